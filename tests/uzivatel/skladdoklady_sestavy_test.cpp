@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include "shared/dialogs/exporty.h"
 #include "shared/dialogs/formtd1.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "stock/doklady/pamet.h"
 #include "stock/doklady/sestavovac.h"
@@ -240,6 +242,24 @@ TEST(UzivatelSkladDokladySestavy, EachPrintOfTheListPrintsItsRows)
         d->RadioGroup1->button(0)->click();   // sales on invoice only
         QTest::mouseClick(d->btnTisk, Qt::LeftButton);
     };
+    const auto vyhodnoceni = [](int vyh, int trideni, const char* pocet = nullptr, bool volba = false) -> Krok {
+        return [=](QWidget* w) {
+            auto* d = qobject_cast<TFormSDG*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->RadioGroup3->button(vyh)->click();
+            if (trideni >= 0) {
+                ASSERT_TRUE(d->RadioGroup2->button(trideni)->isVisible());
+                d->RadioGroup2->button(trideni)->click();
+            }
+            if (pocet) {
+                ASSERT_TRUE(d->Pocet->isVisible());
+                d->Pocet->selectAll();
+                QTest::keyClicks(d->Pocet, QLatin1String(pocet));
+            }
+            if (volba) QTest::mouseClick(d->CheckBoxOZ1, Qt::LeftButton);
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        };
+    };
 
     struct Pripad {
         const char* sablona;
@@ -279,6 +299,21 @@ TEST(UzivatelSkladDokladySestavy, EachPrintOfTheListPrintsItsRows)
         {"TSKPPRO1", 240001, {odberatele},
          {u("Přehled prodeje podle odběratelů"), u("na fakturu"), u("Vinotéka Říha"), u("450,00")},
          {u("Železářství"), u("Ocel Vítkovice")}},
+        {"TSKPPRO1", 240001, {vyhodnoceni(4, -1)},
+         {u("Přehled prodeje podle odběratelů"), u("celkem"), u("Vinotéka Říha"), u("450,00"), u("Železářství Novák"), u("18,00"),
+          u("468,00")},
+         {u("Ocel Vítkovice")}},
+        {"TSKPPRO1", 240001, {vyhodnoceni(5, 2, "1")},
+         {u("Přehled prodeje podle sortimentu"), u("RUM"), u("Rum Tuzemák"), u("3,00"), u("450,00")},
+         {u("Šroub"), u("SROUB")}},
+        {"TSKPPRO1", 240001, {vyhodnoceni(6, 1)},
+         {u("Přehled prodeje podle stat.skupiny 2"), u("LIH"), u("468,00")}, {}},
+        {"TSKPPRO1", 240001, {vyhodnoceni(2, -1, nullptr, true)},
+         {u("Přehled prodeje - přehled DPH s odběrateli"), u("Vinotéka Říha"), u("Železářství Novák")}, {u("Ocel Vítkovice")}},
+        {"TSKPPRO1", 240001, {vyhodnoceni(7, 1)},
+         // Without orders all sales and the receipt are one row: the goods bought and all sold.
+         {u("Přehled prodeje podle objednávek"), u("Železářství Novák"), u("40,00"), u("468,00")},
+         {u("Vinotéka Říha"), u("Ocel Vítkovice")}},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.sablona);
@@ -594,7 +629,7 @@ TEST(UzivatelSkladDokladySestavy, TheMarkedStockCardsSelectTheOverviewsItems)
 
 // The sales of tyres by Intrastat groups under the installation's tyre
 // grouping, each row the item's supplier, at the customs rate typed: the
-// sales abroad offered only for the sales, the Intrastat file not yet; a
+// sales abroad offered only for the sales, the Intrastat file only by country, VAT number and group; a
 // customs rate of letters is told and nothing printed.
 TEST(UzivatelSkladDokladySestavy, TheTyresSoldPrintByIntrastatGroupsOfTheirSuppliers)
 {
@@ -698,6 +733,131 @@ TEST(UzivatelSkladDokladySestavy, TwoDocumentsWrittenInTheMovementWindowPrintInT
     // 2 and 3 screws at 41,322: 82,64 and 123,97, together 206,61; at the stock price 14 and 21, 35
     for (const QString& co : {doklady[0], doklady[1], u("82,64"), u("123,97"), u("206,61"), u("35,00")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+// Two sales to two customers typed into "Pohyb zásob" and written there,
+// then the sales overview from the book's F6 by customers: both customers
+// with their sales and the total in the PDF; by assortment with a count of
+// one, only the item sold most.
+TEST(UzivatelSkladDokladySestavy, TwoSalesWrittenInTheMovementWindowPrintInTheSalesOverview)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO) values (1, 'Železářství Novák', 'Železářství Novák s.r.o.', 'Brno')"));
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO) values (2, 'Vinotéka Říha', 'Vinotéka Říha', 'Znojmo')"));
+    for (const char* i : {"'SROUB', 'ŠROUB M6', 41.322, 50", "'HREBIK', 'HŘEBÍK', 10, 12.1"})
+        proved(u("insert into S010 (CISLO, NAZEV, PCENA, PCENAD, MJ, DRUH, SK, TYPD, CENA) values (") + u(i)
+               + u(", 'ks', '1', '30', '2', 7)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA) values (1, 'SROUB', 'ŠROUB M6', 'ks', 50, 350, 7)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA) values (1, 'HREBIK', 'HŘEBÍK', 'ks', 50, 350, 7)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    const struct {
+        const char *odberatel, *polozka, *mnoz;
+    } prodeje[] = {{"Železářství Novák", "sroub", "2"}, {"Vinotéka Říha", "hrebik", "3"}};
+    for (const auto& s : prodeje) {
+        napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
+        zpracuj();
+        napis(o->pole.value(QStringLiteral("NAZEVDO")), u(s.odberatel));
+        zpracuj();
+        radkypohybu::vezmiPolozku(o, u(s.polozka), QLatin1String(s.mnoz));
+        p.odpovedi().clear();
+        klikni(o->btnZapsat);
+        zpracuj();
+    }
+    ASSERT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, u("select NAZEVDO from S021 order by DOKLAD")),
+              (QStringList{u("Železářství Novák"), u("Vinotéka Říha")}))
+        << zpravy(p).toStdString();
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    const Krok odberatele = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDG*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->RadioGroup3->button(4), Qt::LeftButton);
+        EXPECT_TRUE(d->RadioGroup2->button(4)->isChecked()) << "the customers start sorted by name";
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const QString text = vytiskni(p, k, QStringLiteral("TSKPPRO1"), {odberatele});
+    ASSERT_FALSE(text.isEmpty()) << "no PDF " << zpravy(p).toStdString();
+    // 2 screws at 41,322: 82,64; 3 nails at 10: 30,00; together 112,64
+    for (const QString& co : {u("Přehled prodeje podle odběratelů"), u("Železářství Novák"), u("Vinotéka Říha"), u("82,64"),
+                              u("30,00"), u("112,64")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+
+    const Krok sortiment = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDG*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->RadioGroup3->button(5), Qt::LeftButton);
+        EXPECT_FALSE(d->Pocet->isVisible());
+        QTest::mouseClick(d->RadioGroup2->button(2), Qt::LeftButton);
+        ASSERT_TRUE(d->Pocet->isVisible());
+        d->Pocet->selectAll();
+        QTest::keyClicks(d->Pocet, QStringLiteral("1"));
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const QString polozky = vytiskni(p, k, QStringLiteral("TSKPPRO1"), {sortiment});
+    ASSERT_FALSE(polozky.isEmpty()) << "no PDF " << zpravy(p).toStdString();
+    EXPECT_TRUE(polozky.contains(u("HREBIK"))) << polozky.toStdString();
+    EXPECT_FALSE(polozky.contains(u("SROUB"))) << polozky.toStdString();
+}
+
+// The Intrastat file of the dispatches from the overview's Intrastat groups
+// by country, VAT number and group: the export ticked, the file named in the
+// save dialog and read back; a country the code list lacks is told and no
+// file is written.
+TEST(UzivatelSkladDokladySestavy, TheIntrastatFileOfTheSalesAbroad)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into SC09 (DRUH, KOD, NAZEV) values ('3', '8471', '84713000-Počítače')"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT3, VAHA) values ('NB', 'Notebook', 'ks', '1', '8471', 0.2)"));
+    zapisDoklad(240001, "52", "PR", u("Computer GmbH"), {{"NB", "Notebook", "2", "617.25"}});
+    proved(u("update S021 set ZEME = 'Německo', DIC = 'DE811234567' where DOKLAD = 240001"));
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("intrastat.csv"));
+    const Krok intrastat = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDE*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->RadioGroup1->button(8), Qt::LeftButton);
+        zpracuj();
+        QTest::mouseClick(d->RadioGroup3->button(1), Qt::LeftButton);
+        EXPECT_FALSE(d->CheckBox21->isEnabled()) << "the Intrastat groups alone carry no country";
+        QTest::mouseClick(d->RadioGroup2->button(1), Qt::LeftButton);
+        ASSERT_TRUE(d->CheckBox21->isEnabled());
+        QTest::mouseClick(d->CheckBox21, Qt::LeftButton);
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const Krok ulozit = [soubor](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), u("Uložení souboru exportu dat"));
+        auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(jmeno);
+        jmeno->setFocus();
+        jmeno->selectAll();
+        QTest::keyClicks(jmeno, soubor);
+        QTest::keyClick(jmeno, Qt::Key_Return);
+    };
+    vytiskni(p, k, QStringLiteral("TSKPDOK1"), {intrastat, ulozit}, false);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << zpravy(p).toStdString();
+    const QByteArray obsah = f.readAll();
+    // 2 notebooks of 0.2 kg for 1 234,50 Kč: 0,4 kg, 1235 Kč, to Germany.
+    const QByteArray radek = QStringLiteral("%1;%2;").arg(denObdobi().month()).arg(denObdobi().year()).toUtf8()
+                             + TH002.DIC.str().trimmed().toUtf8() + ";2;DE811234567;DE;;QU;11;3;K;ST;84713000;;;0,4;2;1235;;;\r\n";
+    EXPECT_TRUE(obsah.startsWith("\xEF\xBB\xBFmes;rok;dic;smer;")) << obsah.toStdString();
+    EXPECT_TRUE(obsah.endsWith(radek)) << obsah.toStdString();
+
+    f.close();
+    QFile::remove(soubor);
+    proved(u("update S021 set ZEME = 'Atlantida' where DOKLAD = 240001"));
+    vytiskni(p, k, QStringLiteral("TSKPDOK1"), {intrastat}, false);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Země „Atlantida“ není v číselníku zemí, soubor nebyl zapsán !")});
+    EXPECT_FALSE(QFile::exists(soubor));
 }
 
 // An entry left with a value its code list lacks opens the list's picker on

@@ -369,6 +369,9 @@ TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
     pole_->addRow(LabelKurzCS, KurzCS);
     connect(RadioGroup1, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup1Click);
     connect(RadioGroup2, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup2Click);
+    connect(RadioGroup2, &QButtonGroup::idClicked, this, [this] { nastavExport(); });
+    connect(CheckBoxDleZeme, &QCheckBox::toggled, this, [this] { nastavExport(); });
+    connect(CheckBoxPneuDod, &QCheckBox::toggled, this, [this] { nastavExport(); });
     connect(RadioGroup3, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup3Click);
     RadioGroup1Click(0);
     dokonci();
@@ -378,12 +381,15 @@ TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
 void TFormSDE::nastavExport()
 {
     if (!CheckBox21) return;
-    // The Intrastat file is a print of its own that comes later.
+    // The Intrastat file needs each row's country and partner's VAT number:
+    // only the grouping by them carries both.
     const bool intrastat = RadioGroup1->checkedId() == 8;
-    CheckBox21->setEnabled(!intrastat);
-    if (intrastat) CheckBox21->setChecked(false);
-    CheckBox21->setToolTip(intrastat ? QStringLiteral("Export podle intrastat skupin do CSV souboru přibude v další verzi.")
-                                     : QString());
+    const bool zemeDic = RadioGroup2->checkedId() == 1 && !CheckBoxDleZeme->isChecked() && !CheckBoxPneuDod->isChecked();
+    CheckBox21->setEnabled(!intrastat || zemeDic);
+    if (intrastat && !zemeDic) CheckBox21->setChecked(false);
+    CheckBox21->setToolTip(intrastat && !zemeDic
+                               ? QStringLiteral("Export do CSV souboru podle intrastat skupin je jen pro třídění podle země, DIČ a skupin.")
+                               : QString());
 }
 
 void TFormSDE::RadioGroup3Click(int e)
@@ -648,18 +654,44 @@ TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
     DatDPH2 = dialogysestav::pole(this, "DatDPH2", 10);
     DP1 = dialogysestav::pole(this, "DP1", 2);
     DP2 = dialogysestav::pole(this, "DP2", 2);
+    Stred1 = dialogysestav::pole(this, "Stred1", 4);
+    Stred2 = dialogysestav::pole(this, "Stred2", 4);
+    Zeme = dialogysestav::pole(this, "Zeme", 30);
+    KodOZ1 = dialogysestav::pole(this, "KodOZ1", 5);
+    KodOZ2 = dialogysestav::pole(this, "KodOZ2", 5);
     Sklad1 = dialogysestav::pole(this, "Sklad1", 5);
     Sklad2 = dialogysestav::pole(this, "Sklad2", 5);
     Cislo1 = dialogysestav::pole(this, "Cislo1", 15);
     Cislo2 = dialogysestav::pole(this, "Cislo2", 15);
     Nazev = dialogysestav::pole(this, "Nazev", 15);
     NazevDO = dialogysestav::pole(this, "NazevDO", 40);
+    Stat1 = dialogysestav::pole(this, "Stat1", 100);
+    Stat2 = dialogysestav::pole(this, "Stat2", 100);
+    Stat3 = dialogysestav::pole(this, "Stat3", 100);
+    Pocet = dialogysestav::pole(this, "Pocet", 6);
+    Pocet->setText(QStringLiteral("100"));
     h.dvojice(QStringLiteral("Datum DPH"), DatDPH1, DatDPH2);
     h.dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
+    auto* stredZeme = new QWidget(this);
+    {
+        auto* l = new QHBoxLayout(stredZeme);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(Stred1);
+        l->addWidget(Stred2);
+        l->addWidget(Zeme, 2);
+    }
+    h.dvojice(QStringLiteral("Středisko / Země"), stredZeme);
+    h.dvojice(QStringLiteral("Obchodní zástupce"), KodOZ1, KodOZ2);
     h.dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
     h.dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
     h.dvojice(QStringLiteral("Název položky"), Nazev);
     h.dvojice(QStringLiteral("Název firmy"), NazevDO);
+    h.dvojice(QStringLiteral("Statist.skupina 1"), Stat1);
+    h.dvojice(QStringLiteral("Statist.skupina 2"), Stat2);
+    h.dvojice(QStringLiteral("Statist.skupina 3"), Stat3);
+    h.dvojice(QStringLiteral("Počet položek"), Pocet);
+    formular = h.pole;
+    radekPoctu = formular->rowCount() - 1;
 
     h.skupina(QString(), "RadioGroup1",
             {{0, QStringLiteral("Prodej na fakturu")}, {1, QStringLiteral("Prodej za hotové")}, {2, QStringLiteral("Prodej celkem")}},
@@ -671,21 +703,33 @@ TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
              {5, QStringLiteral("Podle sortimentu")}, {6, QStringLiteral("Podle stat.skupin")},
              {7, QStringLiteral("Podle objednávek")}},
             RadioGroup3);
-    // The evaluations by revenue, VAT, sales rep, assortment, statistical group
-    // and order need the overview's work table; until it is built they are shown but not offered.
-    for (int i : {1, 2, 3, 5, 6, 7}) RadioGroup3->button(i)->setEnabled(false);
     RadioGroup3->button(0)->setChecked(true);
-    h.skupina(QStringLiteral("Třídit podle"), "RadioGroup2",
-            {{0, QStringLiteral("Faktur / Prodejek")}, {1, QStringLiteral("Dokladů (výdejek)")}, {2, QStringLiteral("Datumu vystavení")},
-             {3, QStringLiteral("Datumu DPH")}, {4, QStringLiteral("Odběratelů")}, {5, QStringLiteral("Celkové ceny")},
-             {6, QStringLiteral("Obch.zástupců")}},
+    // Seven places; each evaluation names as many as it sorts by.
+    GroupBox2 = h.skupina(QStringLiteral("Třídit podle"), "RadioGroup2",
+            {{0, QString()}, {1, QString()}, {2, QString()}, {3, QString()}, {4, QString()}, {5, QString()}, {6, QString()}},
             RadioGroup2);
-    CheckBoxFP1 = new QCheckBox(QStringLiteral("Vynechat fakturační položky"), this);
-    CheckBoxFP1->setObjectName(QStringLiteral("CheckBoxFP1"));
-    CheckBoxFP1->setChecked(true);
-    h.prava->addWidget(CheckBoxFP1);
+    auto zaskrtavatko = [&](const char* jmeno, const QString& text, bool zaskrtnuto) {
+        auto* c = new QCheckBox(text, this);
+        c->setObjectName(QString::fromLatin1(jmeno));
+        c->setChecked(zaskrtnuto);
+        h.prava->addWidget(c);
+        return c;
+    };
+    CheckBoxFP1 = zaskrtavatko("CheckBoxFP1", QStringLiteral("Vynechat fakturační položky"), true);
+    CheckBoxOZ1 = zaskrtavatko("CheckBoxOZ1", QStringLiteral("Jen součty"), false);
+    CheckBoxPol = zaskrtavatko("CheckBoxPol", QStringLiteral("Včetně položek"), false);
+    CheckBoxCP1 = zaskrtavatko("CheckBoxCP1", QStringLiteral("Tisk cen pořízení"), true);
+    CheckBoxArch = zaskrtavatko("CheckBoxArch", QStringLiteral("Výběr dat i z achivu"), true);
+    CheckBoxObaly = zaskrtavatko("CheckBoxObaly", QStringLiteral("Vynechat vratné obaly"), false);
+    CheckBoxOznDok = zaskrtavatko("CheckBoxOznDok", QStringLiteral("Označené doklady"), false);
+    CheckBoxOznDok->setEnabled(false);
+    CheckBoxFIR1 = zaskrtavatko("CheckBoxFIR1", QStringLiteral("Označené firmy"), false);
+    CheckBoxFIR1->setEnabled(false);
+    CheckBoxFIR1->setToolTip(QStringLiteral("Výběr firem označených v adresáři přibude v další verzi."));
     h.prava->addStretch(1);
     connect(RadioGroup3, &QButtonGroup::idClicked, this, &TFormSDG::RadioGroup3Click);
+    connect(RadioGroup2, &QButtonGroup::idClicked, this, &TFormSDG::RadioGroup2Click);
+    connect(CheckBoxOZ1, &QCheckBox::clicked, this, &TFormSDG::CheckBoxOZ1Click);
     RadioGroup3Click(0);
     dialogysestav::tlacitka(this, v, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
 }
@@ -693,9 +737,65 @@ TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
 void TFormSDG::RadioGroup3Click(int v)
 {
     if (RadioGroup3->checkedId() != v) RadioGroup3->button(v)->setChecked(true);
-    // The customers start sorted by their names, the documents by their invoices.
-    RadioGroup2->button(v == 4 ? 4 : 0)->setChecked(true);
-    for (int i : {0, 1, 2, 3}) RadioGroup2->button(i)->setEnabled(v != 4);
+    const QStringList doklady = {QStringLiteral("Faktur / Prodejek"), QStringLiteral("Dokladů (výdejek)"),
+                                 QStringLiteral("Datumu vystavení"),  QStringLiteral("Datumu DPH"),
+                                 QStringLiteral("Odběratelů"),        QStringLiteral("Celkové ceny"),
+                                 QStringLiteral("Obch.zástupců")};
+    QStringList polozky;
+    QString volba;
+    QString polozkyText;
+    switch (v) {
+    case 7: polozky = {QStringLiteral("Objednávek"), QStringLiteral("Názvu odběratele"), QStringLiteral("Zák.čísel objednávek")}; break;
+    case 6: polozky = {QStringLiteral("Stat.skupina 1"), QStringLiteral("Stat.skupina 2"), QStringLiteral("Stat.skupina 3")}; break;
+    case 5:
+        polozky = {QStringLiteral("Čísel položek"), QStringLiteral("Názvu a popisu"), QStringLiteral("Prodaného množství"),
+                   QStringLiteral("EAN kódu položek")};
+        volba = QStringLiteral("Tisk s aktuálním stavem");
+        polozkyText = QStringLiteral("Označit položky");
+        break;
+    case 4: polozky = doklady; volba = QStringLiteral("Sčítat podle OZ"); break;
+    case 3: polozky = doklady; volba = QStringLiteral("Jen součty"); break;
+    case 2: volba = QStringLiteral("Tisk názvu odběratele"); break;
+    case 1: polozky = doklady; volba = QStringLiteral("Jen součty"); polozkyText = QStringLiteral("Včetně položek"); break;
+    default: polozky = doklady; break;
+    }
+    for (int i = 0; i < 7; ++i) {
+        QAbstractButton* b = RadioGroup2->button(i);
+        b->setText(i < polozky.size() ? polozky[i] : QString());
+        b->setVisible(i < polozky.size());
+        b->setEnabled(true);
+    }
+    GroupBox2->setVisible(!polozky.isEmpty());
+    GroupBox2->setEnabled(true);
+    if (!polozky.isEmpty()) RadioGroup2->button(v == 4 ? 4 : 0)->setChecked(true);
+    CheckBoxOZ1->setText(volba);
+    CheckBoxOZ1->setChecked(false);
+    CheckBoxOZ1->setVisible(!volba.isEmpty() && v != 1);
+    CheckBoxPol->setText(polozkyText);
+    CheckBoxPol->setChecked(false);
+    CheckBoxPol->setVisible(!polozkyText.isEmpty());
+    CheckBoxCP1->setVisible(v == 5);
+    CheckBoxArch->setVisible(true);
+    RadioGroup2Click(RadioGroup2->checkedId());
+}
+
+void TFormSDG::RadioGroup2Click(int i)
+{
+    const int v = RadioGroup3->checkedId();
+    formular->setRowVisible(radekPoctu, v == 5 && i == 2);
+    // The revenues sum per customer only when sorted by customers.
+    if (v == 1) {
+        CheckBoxOZ1->setVisible(i == 4);
+        if (i != 4) CheckBoxOZ1->setChecked(false);
+    }
+}
+
+void TFormSDG::CheckBoxOZ1Click()
+{
+    // The sales reps' totals are per customer; the sort has no say.
+    if (RadioGroup3->checkedId() != 3) return;
+    if (CheckBoxOZ1->isChecked()) RadioGroup2->button(4)->setChecked(true);
+    GroupBox2->setEnabled(!CheckBoxOZ1->isChecked());
 }
 
 stock::sestavyknihy::VyberProdeje TFormSDG::vyber(QString& chyba) const
@@ -721,5 +821,61 @@ stock::sestavyknihy::VyberProdeje TFormSDG::vyber(QString& chyba) const
     v.cislo1 = Cislo1->text().trimmed();
     v.cislo2 = Cislo2->text().trimmed();
     v.nazev = Nazev->text().trimmed();
+    v.stred1 = Stred1->text().trimmed();
+    v.stred2 = Stred2->text().trimmed();
+    v.zeme = Zeme->text().trimmed();
+    v.kodOZ1 = KodOZ1->text().trimmed().toInt();
+    v.kodOZ2 = KodOZ2->text().trimmed().toInt();
+    QLineEdit* staty[] = {Stat1, Stat2, Stat3};
+    for (int i = 0; i < 3; ++i)
+        for (const QString& k : staty[i]->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (!k.trimmed().isEmpty()) v.stat[i] << k.trimmed().toUpper();
+    v.volba = CheckBoxOZ1->isVisibleTo(this) && CheckBoxOZ1->isChecked();
+    v.polozky = CheckBoxPol->isChecked() && !CheckBoxPol->text().isEmpty();
+    v.cenyPorizeni = CheckBoxCP1->isChecked();
+    v.archiv = CheckBoxArch->isChecked();
+    v.bezObalu = CheckBoxObaly->isChecked();
+    v.oznaceneDoklady = CheckBoxOznDok->isEnabled() && CheckBoxOznDok->isChecked();
+    if (v.vyhodnoceni == 5 && v.trideni == 2) {
+        bool ok = false;
+        v.pocet = Pocet->text().trimmed().toInt(&ok);
+        if (!ok || v.pocet < 0) chyba = QStringLiteral("Chybně zadaný počet položek !");
+    }
+    return v;
+}
+
+TFormSEB::TFormSEB(const QDate& dnes, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSEB"));
+    setWindowTitle(QStringLiteral("Export dat pro agenturu GFK"));
+    auto* v = new QVBoxLayout(this);
+    const dialogysestav::Horni h(this, v);
+    h.obdobi(QStringLiteral("Období"), Datum1, Datum2);
+    const stock::gfk::VyberGfK vychozi = stock::gfk::VychoziVyber(dnes);
+    Datum1->setDate(vychozi.datum1);
+    Datum2->setDate(vychozi.datum2);
+    Sklad1 = dialogysestav::pole(this, "Sklad1", 5);
+    Sklad2 = dialogysestav::pole(this, "Sklad2", 5);
+    Sklad1->setText(QString::number(vychozi.sklad1));
+    Sklad2->setText(QString::number(vychozi.sklad2));
+    h.dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
+    h.skupina(QStringLiteral("Tisknout"), "RadioGroup1",
+            {{0, QStringLiteral("Prodej úhrnem")}, {1, QStringLiteral("Prodej detailně")}}, RadioGroup1);
+    RadioGroup1->button(0)->setChecked(true);
+    h.prava->addStretch(1);
+    dialogysestav::tlacitka(this, v, QStringLiteral("Odeslat data"), QStringLiteral("Konec"), btnTisk, btnKonec);
+}
+
+stock::gfk::VyberGfK TFormSEB::vyber(QString& chyba) const
+{
+    stock::gfk::VyberGfK v;
+    v.datum1 = Datum1->date();
+    v.datum2 = Datum2->date();
+    bool ok1 = false, ok2 = false;
+    v.sklad1 = Sklad1->text().trimmed().toInt(&ok1);
+    v.sklad2 = Sklad2->text().trimmed().toInt(&ok2);
+    if (!ok1 || !ok2 || v.sklad1 < 0 || v.sklad2 < v.sklad1) chyba = QStringLiteral("Chybně zadaný rozsah skladů !");
+    if (v.datum2 < v.datum1) chyba = QStringLiteral("Chybné zadání datumu !");
+    v.detail = RadioGroup1->checkedId() == 1;
     return v;
 }

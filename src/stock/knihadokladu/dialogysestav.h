@@ -2,12 +2,14 @@
 // The entry dialogs of the book's prints: the disposal protocol's committee,
 // reason and manner, and the selection of the document overviews.
 #include <QDialog>
+#include "stock/knihadokladu/gfk.h"
 #include "stock/knihadokladu/sestavyknihy.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -138,9 +140,8 @@ public:
     stock::sestavyknihy::VyberOprav vyber(QString& chyba) const;
 };
 
-// "Zadání tisku přehled prodeje": the kind of sale, the evaluation (the
-// documents at selling prices or the customers), the order, and the
-// selection of the sales.
+// "Zadání tisku přehled prodeje": the kind of sale, the evaluation (eight of
+// them), its order and own switches, and the selection of the sales.
 class TFormSDG : public QDialog {
     Q_OBJECT
 public:
@@ -149,12 +150,43 @@ public:
     QLineEdit *DatDPH1 = nullptr, *DatDPH2 = nullptr;   // empty: any
     QLineEdit *DP1 = nullptr, *DP2 = nullptr, *NazevDO = nullptr, *Sklad1 = nullptr, *Sklad2 = nullptr, *Cislo1 = nullptr,
               *Cislo2 = nullptr, *Nazev = nullptr;
+    QLineEdit *Stred1 = nullptr, *Stred2 = nullptr, *Zeme = nullptr, *KodOZ1 = nullptr, *KodOZ2 = nullptr;
+    QLineEdit *Stat1 = nullptr, *Stat2 = nullptr, *Stat3 = nullptr, *Pocet = nullptr;
     QButtonGroup* RadioGroup1 = nullptr;   // kind of sale
-    QButtonGroup* RadioGroup3 = nullptr;   // "Způsob vyhodnocení": ids 0 and 4
-    QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle"
+    QButtonGroup* RadioGroup3 = nullptr;   // "Způsob vyhodnocení": ids 0 to 7
+    QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle": the items of the evaluation
+    QGroupBox* GroupBox2 = nullptr;
     QCheckBox* CheckBoxFP1 = nullptr;
+    QCheckBox* CheckBoxOZ1 = nullptr;      // the evaluation's own switch
+    QCheckBox* CheckBoxPol = nullptr;      // "Včetně položek" / "Označit položky"
+    QCheckBox* CheckBoxCP1 = nullptr;      // "Tisk cen pořízení"
+    QCheckBox* CheckBoxArch = nullptr;     // "Výběr dat i z achivu"
+    QCheckBox* CheckBoxObaly = nullptr;    // "Vynechat vratné obaly"
+    QCheckBox* CheckBoxOznDok = nullptr;   // "Označené doklady": the book's marks
+    QCheckBox* CheckBoxFIR1 = nullptr;     // "Označené firmy"
     QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
     void RadioGroup3Click(int v);
+    void RadioGroup2Click(int i);
+    void CheckBoxOZ1Click();
+
+private:
+    QFormLayout* formular = nullptr;
+    int radekPoctu = -1;                   // "Počet položek", shown for the assortment by sold quantity
+public:
     // The selection as typed; `chyba` the user's message when a VAT date is no date.
     stock::sestavyknihy::VyberProdeje vyber(QString& chyba) const;
+};
+
+// "Export dat pro agenturu GFK": the period, the warehouses and the summary
+// or the sale lines in detail.
+class TFormSEB : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSEB(const QDate& dnes, QWidget* parent = nullptr);
+    QDateEdit *Datum1 = nullptr, *Datum2 = nullptr;
+    QLineEdit *Sklad1 = nullptr, *Sklad2 = nullptr;
+    QButtonGroup* RadioGroup1 = nullptr;   // "Tisknout"
+    QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
+    // The selection as typed; `chyba` the user's message for a warehouse that is no number.
+    stock::gfk::VyberGfK vyber(QString& chyba) const;
 };

@@ -101,6 +101,10 @@ void TFormS13::postavKnihu()
         stock::TiskEtiketDokladu(this, pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong());
         DBGrid1->setFocus();
     });
+    // The purchase closing: for a firm whose receipts wait for it.
+    btnUzavNak = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUzavNak"), QStringLiteral("Uzávěrka nák."));
+    btnUzavNak->setVisible(!TS001.CenRozDp2.trimmed().isEmpty());
+    connect(btnUzavNak, &QPushButton::clicked, this, [this] { btnUzavNakClick(); });
     LabelOznaceno = new QLabel(Panel2);
     LabelOznaceno->setObjectName(QStringLiteral("LabelOznaceno"));
     LabelOznaceno->setVisible(false);

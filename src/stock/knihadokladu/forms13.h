@@ -19,6 +19,7 @@ class QLineEdit;
 class TVyberRadkuDialog;
 class MemTableModel;
 namespace stock::rozvozy { struct Rozvoz; }
+namespace stock::sestavyknihy { struct VyberPrehledu; }
 
 namespace stock {
 // Registers the book's descriptor (menu command "mnuSklDok"); called once at start-up.
@@ -66,6 +67,9 @@ public:
     QButtonGroup* RadioGroupUzel = nullptr;   // "Podle původu": all, local, the workstation's book
     QPushButton* btnArchiv = nullptr;
     QPushButton* btnTiskEtiket = nullptr;
+    QPushButton* btnUzavNak = nullptr;        // "Uzávěrka nák.": the purchase closing
+    void btnUzavNakClick();
+    void mnuCF8_9Click();                     // "Export dat pro GFK"
     QLabel* LabelOznaceno = nullptr;          // the count and sum of the marked documents
     // The detail page: the head, the lines and the serial numbers of the current line.
     QLabel* LabelHlava = nullptr;
@@ -143,6 +147,7 @@ public:
     void ulozPrehledNakupu(MemTable& nakupy);
     // The sales overview after its dialog.
     void tiskProdeje(int zpus);
+    void exportIntrastat(MemTable& data, const stock::sestavyknihy::VyberPrehledu& v);
     // The corrections of the documents after their dialog.
     void tiskOprav(int zpus);
     // The discount report of the last computation on the discounts page.

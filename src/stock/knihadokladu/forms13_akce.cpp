@@ -57,7 +57,7 @@ constexpr PolozkaMenu kPolozky[] = {
     {"mnuCF8_6", "Přenos označených dokladů", true, false},
     {"mnuCF8_7", "Zápis faktur na FTP", true, false},
     {"mnuCF8_8", "Vytvořit opravný daňový doklad", false, false},
-    {"mnuCF8_9", "Export dat pro GFK", false, false},
+    {"mnuCF8_9", "Export dat pro GFK", true, false},
     {"mnu_CF8_10", "Poslat doklad partnerské firmě", false, false},
     {"mnuCF8_11", "Vytvořit prohlášení o lihovině", false, false},
     {"mnuCF8_14", "Oznamovací povinnost - 307/2013", false, false},
@@ -88,8 +88,11 @@ void TFormS13::postavAkce()
         QAction* a = MenuF8->addAction(QString::fromUtf8(p.titulek));
         a->setObjectName(QString::fromLatin1(p.jmeno));
         a->setEnabled(p.prikaz);
+        if (!p.prikaz) a->setToolTip(QStringLiteral("Příkaz přibude v další verzi."));
         if (p.oddelovac) MenuF8->addSeparator();
     }
+    // The commands still to come say so where they stand greyed.
+    MenuF8->setToolTipsVisible(true);
     const auto spoj = [this](const char* jmeno, void (TFormS13::*metoda)()) {
         if (QAction* a = MenuF8->findChild<QAction*>(QString::fromLatin1(jmeno)))
             connect(a, &QAction::triggered, this, [this, metoda] { (this->*metoda)(); });
@@ -101,6 +104,7 @@ void TFormS13::postavAkce()
     spoj("mnuCF8_6", &TFormS13::mnuCF8_6Click);
     spoj("mnuCF8_7", &TFormS13::mnuCF8_7Click);
     spoj("mnuCF8_12", &TFormS13::mnuCF8_12Click);
+    spoj("mnuCF8_9", &TFormS13::mnuCF8_9Click);
     spoj("mnuCF8A21", &TFormS13::mnuCF8A21Click);
     spoj("mnuCF822", &TFormS13::mnuCF822Click);
     if (QAction* a = MenuF8->findChild<QAction*>(QStringLiteral("mnuCF8_EET1")))

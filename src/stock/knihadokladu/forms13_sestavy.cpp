@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -27,10 +29,12 @@
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
+#include "shared/text/systemove.h"
 #include "stock/karty/forms12.h"
 #include "stock/polozky/forms11.h"
 #include "stock/knihadokladu/dialogysestav.h"
 #include "stock/knihadokladu/forms13.h"
+#include "stock/knihadokladu/intrastatcsv.h"
 #include "stock/knihadokladu/sestavyknihy.h"
 #include "stock/knihadokladu/tiskknihy.h"
 
@@ -232,6 +236,10 @@ void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d, const QStringList& k
                                                   + QString::number(cisla.size()) + QStringLiteral(")"));
         }
     }
+    if (v.csv && v.druh == sk::DruhPrehledu::Intrastat) {
+        exportIntrastat(data, v);
+        return;
+    }
     if (v.csv) {
         // The lines go to a file of the user's choice instead of a print.
         ExportDatTisk(data, QStringLiteral("SKLADDOK"));
@@ -287,9 +295,38 @@ void TFormS13::tiskOprav(int zpus)
     tiskTabulky(sk::SablonaOprav(v), QStringList{TH002.Nazev.str()} + sk::ParametryOprav(v), zpus);
 }
 
+void TFormS13::exportIntrastat(MemTable& data, const sk::VyberPrehledu& v)
+{
+    QString chyba;
+    const QMap<QString, QString> kody = VCteniFirmy([](db::Transaction& tr) { return stock::intrastatcsv::KodyZemi(tr); });
+    const QByteArray obsah = stock::intrastatcsv::SouborIntrastat(data, v.typDp, v.datum1, TH002.DIC.str().trimmed(), kody, chyba);
+    if (!chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    QFileDialog d(this, QStringLiteral("Uložení souboru exportu dat"));
+    d.setObjectName(QStringLiteral("SaveDialog1"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix(QStringLiteral("csv"));
+    d.setNameFilters({QStringLiteral("CSV soubory (*.csv)")});
+    d.setDirectory(VratSlozkuDokumentu());
+    if (SpustDialog(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    QFile f(d.selectedFiles().first());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(obsah) != obsah.size()) {
+        ui::ShowMessage(QStringLiteral("Soubor ") + QDir::toNativeSeparators(f.fileName()) + QStringLiteral(" nelze zapsat !\r")
+                        + f.errorString());
+        return;
+    }
+}
+
 void TFormS13::tiskProdeje(int zpus)
 {
     TFormSDG d(this);
+    // The book's marks restrict the overview unless the user unticks them.
+    d.CheckBoxOznDok->setEnabled(!f5key.isEmpty());
+    d.CheckBoxOznDok->setChecked(!f5key.isEmpty());
     if (SpustDialog(d) != QDialog::Accepted) return;
     QString chyba;
     sk::VyberProdeje v = d.vyber(chyba);
@@ -298,8 +335,39 @@ void TFormS13::tiskProdeje(int zpus)
         return;
     }
     v.platceDph = TH002.PlatceDPH.str() != QLatin1String("N");
+    // The assortment marks its items in the item book, opened for it when it is not.
+    TFormS11* polozky = nullptr;
+    if (v.vyhodnoceni == 5 && v.polozky) {
+        polozky = OtevreneOkno<TFormS11>();
+        if (!polozky) {
+            OtevriPolozky();
+            polozky = OtevreneOkno<TFormS11>();
+        }
+        v.polozky = polozky != nullptr;
+    }
     MemTable& data = *DatSestavy;
-    VCteniFirmy([&](db::Transaction& tr) { sk::NactiPrehledProdeje(tr, v, data); });
+    VCteniFirmy([&](db::Transaction& tr) {
+        if (v.oznaceneDoklady) sk::ZapisOznaceneDoklady(tr, f5key);
+        sk::NactiPrehledProdeje(tr, v, data);
+        if (v.vyhodnoceni == 5 && v.volba) {
+            sk::VyberDoplneni dv;
+            dv.cislo1 = v.cislo1;
+            dv.cislo2 = v.cislo2;
+            dv.nazev = v.nazev;
+            for (int i = 0; i < 3; ++i) dv.stat[i] = v.stat[i];
+            dv.limit = v.trideni == 2 && v.pocet > 0 ? v.pocet : 999999;
+            sk::DoplnStavAObjednavky(tr, data, dv);
+            const char* razeni[] = {"CISLO", "NAZEV;POPIS", "MNOZ DESC;NAZEV;POPIS", "CARKOD"};
+            data.setIndexFieldNames(QString::fromLatin1(razeni[qBound(0, v.trideni, 3)]));
+            data.First();
+        }
+    });
+    if (polozky) {
+        QStringList cisla;
+        for (data.First(); !data.Eof(); data.Next()) cisla << data.FieldByName(QStringLiteral("CISLO")).AsString();
+        data.First();
+        polozky->OznacPodleKaret(cisla);
+    }
     tiskTabulky(sk::SablonaProdeje(v), QStringList{TH002.Nazev.str()} + sk::ParametryProdeje(v, TS001.ZpusPrir), zpus);
 }
 

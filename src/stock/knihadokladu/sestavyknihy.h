@@ -105,7 +105,7 @@ struct VyberPrehledu {
     bool podleSk = false;
     int trideni = 0;                  // the sort of the purchases, monthly units and transfers
     bool jenCelkem = false;
-    bool csv = false;                 // for the CSV export: of the overviews the lines themselves
+    bool csv = false;                 // for the CSV export: of the overviews the lines themselves, of the Intrastat groups the file
     bool bezFakturacnich = true;      // leave out invoice-only lines
     QDate datum1, datum2;
     QString dp1, dp2;                 // one type, a range, or in dp1 a comma list
@@ -276,26 +276,43 @@ QDate ZacatekHistorie();
 // ---- the sales overview
 
 // The selection of the sales overview: the evaluation (0 the documents at
-// selling prices, 4 the customers), the kind of sale (0 on invoice, 1 for
-// cash, 2 all), the order of the rows (the seven sorts of the dialog), the
-// periods, movement types, customer, warehouses and items.
+// selling prices, 1 revenues and rebates, 2 the VAT recap, 3 the sales reps,
+// 4 the customers, 5 the assortment, 6 the statistical groups, 7 the
+// orders), the kind of sale (0 on invoice, 1 for cash, 2 all), the order of
+// the rows (the sort choice of the evaluation), the periods, movement types,
+// customer, warehouses and items.
 struct VyberProdeje {
     int vyhodnoceni = 0;
     int druhProdeje = 2;
     int trideni = 0;
     bool bezFakturacnich = true;
     bool platceDph = true;        // the firm's totals leave out the part without tax
+    // The evaluation's own switch: 1 and 3 totals only, 2 the customer's
+    // name, 4 summed by sales rep, 5 with the current stock.
+    bool volba = false;
+    bool polozky = false;         // 1: the lines of each document; 5: mark the items
+    bool cenyPorizeni = true;     // 5, 6: print the purchase prices
+    bool archiv = false;          // the archived documents add their rows
+    bool bezObalu = false;        // leave out the returnable packaging
+    int pocet = 100;              // 5 by sold quantity: the rows printed
+    bool oznaceneDoklady = false; // only the documents of this connection's H007 rows
     QDate datum1, datum2;
     QDate datDph1, datDph2;       // invalid: not applied
     QString dp1, dp2;
     QString nazevDO;              // "*x" contains, "x*" starts, else equal
     int sklad1 = 0, sklad2 = 0;
+    int kodOZ1 = 0, kodOZ2 = 0;
     QString cislo1, cislo2;
     QString nazev;
+    QString stred1, stred2;
+    QString zeme;
+    QStringList stat[3];          // the statistical groups' codes
 };
-// TSKPPRO1 for the documents, TSKPPRO5 for the customers.
+// The template of the evaluation: TSKPPRO1 to TSKPPRO8 and their variants.
 QString SablonaProdeje(const VyberProdeje& v);
-// The rows of the overview into `cil`.
+// The rows of the overview into `cil`; the assortment and the statistical
+// groups and the orders are summed in S395 of this transaction first. The
+// assortment by sold quantity keeps its first `pocet` items.
 void NactiPrehledProdeje(db::Transaction& tr, const VyberProdeje& v, MemTable& cil);
 // The report parameters after the template and the firm's name.
 QStringList ParametryProdeje(const VyberProdeje& v, int zpusPrir);

@@ -883,9 +883,12 @@ TEST_F(SestavyKnihy, TheUpgradeBringsTheWorkTablesColumnsAsTheTemplateHasThem)
     const QStringList ocekavane = popis(dm.pFIBDBData);
     ASSERT_TRUE(ocekavane.join('\n').contains(QStringLiteral("H007_SPOJENI"))) << ocekavane.join('\n').toStdString();
     ASSERT_TRUE(ocekavane.join('\n').contains(QStringLiteral("PORIZNAK")));
+    ASSERT_TRUE(ocekavane.join('\n').contains(QStringLiteral("OBJEDNAVKA")));
     overUpgradZ533({{"without them",
                      {"DROP INDEX H007_SPOJENI", "ALTER TABLE H007 DROP SPOJENI",
-                      "ALTER TABLE S395 DROP TYPDP, DROP CISLO, DROP NAZEV, DROP MNOZ, DROP PORIZNAK"}},
+                      "ALTER TABLE S395 DROP TYPDP, DROP CISLO, DROP NAZEV, DROP MNOZ, DROP PORIZNAK, DROP POPIS, DROP MJ,"
+                      " DROP STAT1, DROP STAT2, DROP STAT3, DROP KCCELC, DROP PCENA, DROP PCENAD, DROP PCENAP, DROP PCENAPD,"
+                      " DROP DEALER, DROP ANAL, DROP OBJEDNAVKA"}},
                     {"with them", {}}},
                    popis, ocekavane);
 }

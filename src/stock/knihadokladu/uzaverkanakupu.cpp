@@ -1,0 +1,255 @@
+#include "stock/knihadokladu/uzaverkanakupu.h"
+#include <QList>
+#include <QVariant>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/text/dates.h"
+#include "shared/text/rounding.h"
+
+namespace stock::uzaverkanakupu {
+
+namespace {
+
+QString P(const char* s) { return QString::fromUtf8(s); }
+
+// A new receipt: a head of kind NA not yet taken by a closing, with a line that counts.
+const char* const kNovePrijemky = "(H.BF = '9') and (H.TYPDP = 'NA')"
+                                  " and exists (select 1 from S022 R where R.DOKLAD = H.DOKLAD and R.BS = 'N')";
+
+// One card to be corrected and the item's data for its line.
+struct Oprava {
+    int sklad = 0;
+    QString cislo, nazev, popis, mj, sk, druh, typD, katSlev;
+    Currency cena, pcena, pcenaD, kc, pn;
+};
+
+QString text(const db::Query& q, const char* pole) { return q.FieldByName(P(pole)).AsString(); }
+
+// The unit value of a group, rounded once to thousandths.
+Currency prumer(Currency soucet, Currency mnozstvi)
+{
+    return Currency::mulDiv(soucet, Currency::Scale, mnozstvi.raw(), Rounding{Rounding::Mode::HalfAway, 10});
+}
+
+// The cards of the group `g` to be corrected, appended to `opravy`; `znamenko`
+// 1 for a receipt-kind document (the new value less the old), -1 for an issue.
+void opravySkupiny(db::Transaction& tr, const QString& sloupec, const QString& g, const NastaveniUzaverky& n, int znamenko,
+                   QList<Oprava>& opravy)
+{
+    db::Query q(tr, P("select K.SKLAD, K.CISLO, K.ZUST, K.KZUST, K.PNZUST, A.NAZEV, A.POPIS, A.MJ, A.CENA, A.PCENA,"
+                      " A.PCENAD, A.SK, A.DRUH, A.TYPD, A.KATSLEV"
+                      " from S011 K join S010 A on A.CISLO = K.CISLO"
+                      " where upper(cast(A.")
+                        + sloupec + P(" as varchar(100))) = :G order by K.SKLAD, K.CISLO"));
+    q.ParamByName(P("G")).setString(g);
+    q.ExecQuery();
+    struct Karta {
+        Oprava o;
+        Currency zust, kzust, pnzust;
+    };
+    QList<Karta> karty;
+    Currency zust, kzust, pnzust;
+    for (; !q.Eof(); q.Next()) {
+        Karta k;
+        k.o.sklad = q.FieldByName(P("SKLAD")).AsInteger();
+        k.o.cislo = text(q, "CISLO");
+        k.o.nazev = text(q, "NAZEV");
+        k.o.popis = text(q, "POPIS");
+        k.o.mj = text(q, "MJ");
+        k.o.sk = text(q, "SK");
+        k.o.druh = text(q, "DRUH");
+        k.o.typD = text(q, "TYPD");
+        k.o.katSlev = text(q, "KATSLEV");
+        k.o.cena = q.FieldByName(P("CENA")).AsCurrency();
+        k.o.pcena = q.FieldByName(P("PCENA")).AsCurrency();
+        k.o.pcenaD = q.FieldByName(P("PCENAD")).AsCurrency();
+        k.zust = q.FieldByName(P("ZUST")).AsCurrency();
+        k.kzust = q.FieldByName(P("KZUST")).AsCurrency();
+        k.pnzust = q.FieldByName(P("PNZUST")).AsCurrency();
+        zust += k.zust;
+        kzust += k.kzust;
+        pnzust += k.pnzust;
+        karty << k;
+    }
+    // A single card has no average to meet.
+    if (zust.isZero() || kzust.isZero() || karty.size() < 2) return;
+    const Currency a = prumer(kzust, zust);
+    const Currency p = prumer(pnzust, zust);
+    const qsizetype prvni = opravy.size();
+    Currency sumaKc, sumaPN;
+    for (Karta& k : karty) {
+        if (k.zust.isZero() || k.kzust.isZero()) continue;
+        const Currency v = Zaokrouhli(-2, k.zust * a);
+        const Currency c = Zaokrouhli(-2, k.zust * p);
+        const Currency rozdil = v - k.kzust;
+        if ((rozdil < Currency() ? -rozdil : rozdil) <= n.minimum) continue;
+        k.o.kc = znamenko > 0 ? rozdil : -rozdil;
+        k.o.pn = znamenko > 0 ? c - k.pnzust : k.pnzust - c;
+        sumaKc += k.o.kc;
+        sumaPN += k.o.pn;
+        opravy << k.o;
+    }
+    // The group's differences add up to nothing: the last card takes the remainder.
+    if (opravy.size() > prvni) {
+        opravy.last().kc -= sumaKc;
+        opravy.last().pn -= sumaPN;
+    }
+}
+
+QString typPohybu(db::Transaction& tr, const QString& dp)
+{
+    db::Query q(tr, P("select TYP from SC02 where DP = :DP"));
+    q.ParamByName(P("DP")).setString(dp);
+    q.ExecQuery();
+    return q.Eof() ? QString() : q.field(0).AsString().trimmed();
+}
+
+Currency sazba(const QString& typD, const NastaveniUzaverky& n)
+{
+    if (typD == QLatin1String("1")) return n.dph1;
+    if (typD == QLatin1String("2")) return n.dph2;
+    if (typD == QLatin1String("8")) return n.dph3;
+    return Currency();
+}
+
+void zapisDoklad(db::Transaction& tr, const NastaveniUzaverky& n, const QList<Oprava>& opravy, const QString& typDp,
+                 int druhDp, qint64 doklad)
+{
+    db::Query r(tr, P("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, STRED, ANAL, VYKON, ZAKAZKA, SKLAD, CISLO,"
+                      " NAZEV, POPIS, MJ, CENA, PCENA, PCENAD, SK, DRUH, TYPDPH, KATSLEV, KC, PORIZNAK, PCENAP, PCENAPD,"
+                      " SAZBADPH, MNOZ, MNOZREZ, KCR, PROC, BS, BU, BZ, TISKPARAM)"
+                      " values (:DOKLAD, :RADEK, :DATUM, :DP, :TYPDP, :DRUHDP, :STRED, :ANAL, :VYKON, :ZAKAZKA, :SKLAD,"
+                      " :CISLO, :NAZEV, :POPIS, :MJ, :CENA, :PCENA, :PCENAD, :SK, :DRUH, :TYPDPH, :KATSLEV, :KC, :PORIZNAK,"
+                      " :PCENA, :PCENAD, :SAZBADPH, 0, 0, 0, 0, 'N', 'N', 'A', '0000000000')"));
+    int radek = 0;
+    for (const Oprava& o : opravy) {
+        r.ParamByName(P("DOKLAD")).setInt64(doklad);
+        r.ParamByName(P("RADEK")).setInt64(++radek);
+        r.ParamByName(P("DATUM")).setDate(n.datum);
+        r.ParamByName(P("DP")).setString(n.dp);
+        r.ParamByName(P("TYPDP")).setString(typDp);
+        r.ParamByName(P("DRUHDP")).setInt64(druhDp);
+        r.ParamByName(P("STRED")).setString(n.stred);
+        r.ParamByName(P("ANAL")).setString(n.anal);
+        r.ParamByName(P("VYKON")).setString(n.vykon);
+        r.ParamByName(P("ZAKAZKA")).setInt64(n.zakazka);
+        r.ParamByName(P("SKLAD")).setInt64(o.sklad);
+        r.ParamByName(P("CISLO")).setString(o.cislo);
+        r.ParamByName(P("NAZEV")).setString(o.nazev);
+        r.ParamByName(P("POPIS")).setString(o.popis);
+        r.ParamByName(P("MJ")).setString(o.mj);
+        r.ParamByName(P("CENA")).setCurrency(o.cena);
+        r.ParamByName(P("PCENA")).setCurrency(o.pcena);
+        r.ParamByName(P("PCENAD")).setCurrency(o.pcenaD);
+        r.ParamByName(P("SK")).setString(o.sk);
+        r.ParamByName(P("DRUH")).setString(o.druh);
+        r.ParamByName(P("TYPDPH")).setString(o.typD);
+        r.ParamByName(P("KATSLEV")).setString(o.katSlev);
+        r.ParamByName(P("KC")).setCurrency(o.kc);
+        r.ParamByName(P("PORIZNAK")).setCurrency(o.pn);
+        r.ParamByName(P("SAZBADPH")).setCurrency(sazba(o.typD, n));
+        r.ExecQuery();
+    }
+    db::Query h(tr, P("insert into S021 (DOKLAD, DATUM, DATSPLAT, DATDPH, DP, TYPDP, NAZEVDO, TYPCENY, KCND, KCBD10, KCBD11,"
+                      " KCBD12, KCBD13, KCBD14, KCBD1, KCBD2, KCBD3, KCDPH1, KCDPH2, KCDPH3, FAKTCELK, KCCELC, MENA, KURZ,"
+                      " KOEFKURZU, OBDOBI, OBDOBIDPH, KNIHA, CU, CU2, UZEL, POL, KU1, BN, BU, BH, BV, BP, BS, TISKST1,"
+                      " TISKPROD, BF, DPH1, DPH2, DPH3)"
+                      " values (:DOKLAD, :DATUM, :DATUM, :DATUM, :DP, :TYPDP, :NAZEVDO, '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
+                      " 0, 0, 0, 0, 'CZK', 0, 0, :OBDOBI, :OBDOBIDPH, :KNIHA, :CU, :CU, :UZEL, :POL, 0, 'N', 'N', 'N', 'N',"
+                      " 'N', 'N', 'N', 'N', '0', :DPH1, :DPH2, :DPH3)"));
+    h.ParamByName(P("DOKLAD")).setInt64(doklad);
+    h.ParamByName(P("DATUM")).setDate(n.datum);
+    h.ParamByName(P("DP")).setString(n.dp);
+    h.ParamByName(P("TYPDP")).setString(typDp);
+    h.ParamByName(P("NAZEVDO")).setString(P("zaúčtování cenových rozdílů"));
+    h.ParamByName(P("OBDOBI")).setInt64(VratObdobiUc(n.datum));
+    h.ParamByName(P("OBDOBIDPH")).setInt64(VratObdobiDPH(n.datum));
+    h.ParamByName(P("KNIHA")).setInt64(n.kniha);
+    h.ParamByName(P("CU")).setInt64(n.cu);
+    h.ParamByName(P("UZEL")).setInt64(n.uzel);
+    h.ParamByName(P("POL")).setInt64(opravy.size());
+    h.ParamByName(P("DPH1")).setCurrency(n.dph1);
+    h.ParamByName(P("DPH2")).setCurrency(n.dph2);
+    h.ParamByName(P("DPH3")).setCurrency(n.dph3);
+    h.ExecQuery();
+}
+
+} // namespace
+
+QString ChybaSkupiny(db::Transaction& tr, const QString& skupina)
+{
+    const QString s = skupina.trimmed().toUpper();
+    if (s.isEmpty()) return P("Není zadán název skupinového údaje !");
+    bool jmeno = s.at(0).isLetter();
+    for (QChar c : s)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_')) || c.unicode() > 0x7f) jmeno = false;
+    if (!jmeno || !db::columnExists(tr, P("S010"), s))
+        return P("Skupinový údaj ") + skupina.trimmed() + P(" není sloupcem tabulky položek !");
+    return {};
+}
+
+TUkonKnihy UkonUzaverkyNakupu(const NastaveniUzaverky& n, TDotazyUkonu& dotazy, VysledekUzaverky& vysledek)
+{
+    TUkonKnihy u;
+    u.rutina = P("TFormS13.btnUzavNakClick");
+    u.tabulkaChyby = P("S021");
+    u.zprava = P("Během zpracování průměrných cen došlo k chybě !");
+    u.zmena = P("Uzávěrka nákupu");
+    u.kliceChyby = [&vysledek] { return QString::number(vysledek.doklad); };
+    u.klicePoPraci = [&vysledek] { return QString::number(vysledek.doklad); };
+    u.prace = [n, &dotazy, &vysledek](TTransakceKnihy& t) {
+        vysledek = {};
+        db::Transaction& tr = t.rok;
+        const QString chyba = ChybaSkupiny(tr, n.skupina);
+        if (!chyba.isEmpty()) throw TOdmitnutiUkonu(chyba, false);
+        const QString sloupec = n.skupina.trimmed().toUpper();
+        QList<qint64> prijemky;
+        {
+            db::Query q(tr, P("select H.DOKLAD from S021 H where ") + P(kNovePrijemky) + P(" order by 1"));
+            q.ExecQuery();
+            for (; !q.Eof(); q.Next()) prijemky << q.field(0).AsInt64();
+        }
+        if (prijemky.isEmpty()) throw TOdmitnutiUkonu(P("Nebyl nalezen žádný doklad pro přepočet průměrných cen !"), false);
+        if (!dotazy.Otazka(P("Opravdu provést přepočet průměrných cen ?"), false)) throw TOdmitnutiUkonu(QString(), false);
+
+        QStringList skupiny;
+        {
+            db::Query q(tr, P("select distinct upper(cast(A.") + sloupec
+                                + P(" as varchar(100))) from S022 R join S021 H on H.DOKLAD = R.DOKLAD"
+                                    " join S010 A on A.CISLO = R.CISLO"
+                                    " where R.BS = 'N' and (")
+                                + P(kNovePrijemky) + P(") and A.") + sloupec + P(" is not null order by 1"));
+            q.ExecQuery();
+            for (; !q.Eof(); q.Next()) skupiny << q.field(0).AsString();
+        }
+        const QString typDp = typPohybu(tr, n.dp);
+        const int druhDp = !typDp.isEmpty() && P("NA,VY,PP").contains(typDp) ? 1 : 3;
+        QList<Oprava> opravy;
+        for (const QString& g : skupiny) opravySkupiny(tr, sloupec, g, n, druhDp == 1 ? 1 : -1, opravy);
+
+        db::Query oznac(tr, P("update S021 set BH = 'A', BF = '0' where DOKLAD = :DOKLAD"));
+        for (qint64 d : prijemky) {
+            oznac.ParamByName(P("DOKLAD")).setInt64(d);
+            oznac.ExecQuery();
+        }
+        vysledek.prijemek = int(prijemky.size());
+        if (opravy.isEmpty()) return;
+        db::Query c(tr);
+        const int64_t doklad = DalsiCislo(P("SD"), n.kniha, true, c);
+        if (doklad <= 0) throw TOdmitnutiUkonu(P("Není nastavena číselná řada pro zápis skladových dokladů"));
+        zapisDoklad(tr, n, opravy, typDp, druhDp, doklad);
+        vysledek.doklad = doklad;
+        vysledek.radku = int(opravy.size());
+    };
+    return u;
+}
+
+QString TextUzaverky(const VysledekUzaverky& v)
+{
+    return P("Byla provedena uzávěrka nákupu !\n")
+         + (v.radku > 0 ? P("Aktualizovány průměrné ceny položek (") + QString::number(v.radku) + P(")")
+                        : P("Nebyly nalezeny žádné nové nákupy !"));
+}
+
+} // namespace stock::uzaverkanakupu
