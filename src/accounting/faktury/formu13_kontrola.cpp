@@ -35,7 +35,9 @@ void TFormU13::KontrolaPredZap()
     fv::FirmaKontroly firma;
     firma.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
     firma.obdobiKH = [](const QDate& d) { return int(VratObdobiKH(d)); };
-    if (fv::DoplnObdobiKH(U223, firma) && FrameUF3) FrameUF3->ObnovEditHlavicky();
+    // Only the period filled is shown anew: the other edits keep their texts
+    // behind the questions that follow.
+    if (fv::DoplnObdobiKH(U223, firma) && FrameUF3) FrameUF3->ObnovEditPole(QStringLiteral("OBDOBIKH"));
     fv::UdajeKontroly u = fv::CtiUdajeKontroly(U223, U224);
     // A new invoice gets its number from the series when it is written.
     u.cisloZeZapisu = bF2 && !zapisPS;

@@ -84,8 +84,7 @@ void TFormU13::NaplnU223()
             FrameUF3->CheckBoxOpravnyDD->setChecked(text("OPRAVNYDD") == QLatin1String("A"));
         }
         FrameUF3->ukazPDP = v.prenesenaDan;
-        FrameUF3->ObnovEditHlavicky();
-        FrameUF3->UkazHlavicku();
+        FrameUF3->ObnovAUkazHlavicku();
         FrameUF3->UkazStavUhrad();
         FrameUF3->NastavPopiskySazeb();
         rozvrhniRadky(QStringLiteral("A"));

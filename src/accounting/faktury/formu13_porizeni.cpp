@@ -388,8 +388,7 @@ void TFormU13::dokonciStart()
     if (f2opravnyDD) OznacOpravnyDD();
     if (!FrameUF3) return;
     TFrameUF3* f = FrameUF3;
-    f->ObnovEditHlavicky();
-    f->UkazHlavicku();
+    f->ObnovAUkazHlavicku();
     f->NastavPopiskySazeb();
     // The item picker below the lines, the invoicing items offered first.
     if (f->PanelA22) f->PanelA22->setVisible(true);

@@ -34,6 +34,9 @@ public:
     // labels of the first totals group show the head's rates; status panel 4
     // shows "CELKEM " and the total.
     void UkazHlavicku();
+    // The base frame's edits with the head's texts, then UkazHlavicku: an edit
+    // both fill gets its text once, as UkazHlavicku gives it.
+    void ObnovAUkazHlavicku();
     // The labels "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 10%"
     // of both totals groups from the head's DPH2, DPH1, DPH3.
     void NastavPopiskySazeb();
@@ -152,4 +155,7 @@ private:
     // it, or (a form without one) as it was before (`predtim`).
     void uctemFormyUhrady(const QVariant& predtim);
     void textPole(QLineEdit* e, const QString& pole);
+    // Edits whose text the base frame would have set just before: they are
+    // set anew even to the text they hold (the cursor, the undo steps).
+    QSet<const QLineEdit*> nastavitZnovu_;
 };

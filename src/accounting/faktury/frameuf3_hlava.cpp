@@ -117,7 +117,19 @@ void TFrameUF3::textPole(QLineEdit* e, const QString& pole)
             else t = f.AsString();
         }
     }
-    if (e->text() != t) e->setText(t);
+    if (e->text() != t || (!nastavitZnovu_.isEmpty() && nastavitZnovu_.remove(e))) e->setText(t);
+}
+
+void TFrameUF3::ObnovAUkazHlavicku()
+{
+    QSet<const QLineEdit*> moje;
+    for (const auto& [e, pole] : std::as_const(zobrazeni_))
+        // A refused rate keeps its text: the base frame still fills that edit.
+        if (e != DBEditA16B) moje.insert(e);
+    nastavitZnovu_.clear();
+    ObnovEditHlavicky(moje, nastavitZnovu_);
+    UkazHlavicku();
+    nastavitZnovu_.clear();
 }
 
 void TFrameUF3::UkazHlavicku()

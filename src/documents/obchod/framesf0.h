@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -203,6 +204,13 @@ public:
     // stands for KNIHA); the edits' texts follow the head after every exit.
     static QString PoleEditu(const QWidget* edit);
     void ObnovEditHlavicky();
+    // The same, but the edits of `dalsi` that have no focus are left to the
+    // caller, who gives every one of them its own text at once: those whose
+    // text this would have changed are put in `zmenene` instead.
+    void ObnovEditHlavicky(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene);
+    // Only the edits of head field `pole` (a field filled by the program, the
+    // others as they were).
+    void ObnovEditPole(const QString& pole);
     // ==== end of head section ====
 
     // ==== item picker ====
@@ -357,6 +365,8 @@ private:
     std::vector<EditHlavicky> edityHlavicky_;
     QObject* hlidacPoli_ = nullptr;
     const std::vector<EditHlavicky>& edityHlavicky();
+    // The edits of every field, or of `jen` only.
+    void obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene, const QString* jen);
     bool odchodKlavesou() const;
     void hlavaKniha(bool zmena);
     void hlavaPartner(const QString& pole);

@@ -103,15 +103,38 @@ const std::vector<TFrameSF0::EditHlavicky>& TFrameSF0::edityHlavicky()
 
 void TFrameSF0::ObnovEditHlavicky()
 {
+    QSet<const QLineEdit*> zmenene;
+    ObnovEditHlavicky({}, zmenene);
+}
+
+void TFrameSF0::ObnovEditHlavicky(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene)
+{
+    obnovEdity(dalsi, zmenene, nullptr);
+}
+
+void TFrameSF0::ObnovEditPole(const QString& pole)
+{
+    QSet<const QLineEdit*> zmenene;
+    obnovEdity({}, zmenene, &pole);
+}
+
+void TFrameSF0::obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene, const QString* jen)
+{
     if (!DSA1 || !DSA1->isActive()) return;
     // A copy: setting a text may run code that changes the edits.
     const std::vector<EditHlavicky> edity = edityHlavicky();
     for (const EditHlavicky& h : edity) {
         QLineEdit* e = h.edit;
         const QString& pole = h.pole;
+        if (jen && pole.compare(*jen, Qt::CaseInsensitive) != 0) continue;
         if (!h.zivy || pole.isEmpty() || !DSA1->hasField(pole)) continue;
         const QString t = DSA1->FieldByName(pole).AsString();
         if (e->text() == t) continue;
+        // A text replaced at once by the caller's own is not laid out first.
+        if (!dalsi.isEmpty() && dalsi.contains(e) && !e->hasFocus()) {
+            zmenene.insert(e);
+            continue;
+        }
         e->setText(t);
         // An edit entered while a picker was open was filled since: what it holds now is not the user's change.
         if (e->hasFocus()) value1 = hodnotaPole(*DSA1, pole);

@@ -231,6 +231,39 @@ TEST_F(KontrolaTest, AnOldControlStatementPeriodAsksAnEmptyOneIsFilled)
     EXPECT_EQ(radky(data(), "select OBDOBIKH from H023"), QStringList{"201512"});
 }
 
+// The period the checks fill is shown in its edit at once; the other head
+// edits keep the texts they showed, amounts in Czech format, behind the
+// question that follows and after its "No".
+TEST_F(KontrolaTest, ThePeriodFilledByTheChecksShowsTheOtherEditsKeepTheirTexts)
+{
+    TH002.PlatceDPH = QStringLiteral("A");
+    TH002.PeriodaKH = QStringLiteral("M");
+    testsupport::vloz(data(), "H031", {{"CISLO", 901}, {"NAZEV", "Beta a.s."}});
+    zacni(QStringLiteral("Beta a.s."), QStringLiteral("20000"));
+    ASSERT_FALSE(HasFatalFailure());
+    vymazVHlave(QStringLiteral("OBDOBIKH"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList pole{QStringLiteral("KCCELC"), QStringLiteral("KCBD2"), QStringLiteral("DATVYST"), QStringLiteral("NAZEV")};
+    QStringList predtim;
+    for (const QString& p : pole) {
+        QLineEdit* e = ramec()->EditPole(p);
+        ASSERT_TRUE(e) << p.toStdString();
+        predtim << e->text();
+    }
+    ASSERT_EQ(predtim.first(), QStringLiteral("24\u00A0200,00"));
+    program->odpovedi().clear();
+    zapsat();
+    ASSERT_EQ(zpravy().size(), 1) << vypis().toStdString();
+    EXPECT_TRUE(zpravy().first().startsWith(QStringLiteral("Vystavená faktura je na částku nad 10.000 Kč !"))) << vypis().toStdString();
+    nicZapsano();
+    ASSERT_TRUE(k->bF2);
+    const QDate dph = QDate::currentDate();
+    EXPECT_EQ(ramec()->EditPole(QStringLiteral("OBDOBIKH"))->text(), QString::number(dph.year() * 100 + dph.month()));
+    QStringList potom;
+    for (const QString& p : pole) potom << ramec()->EditPole(p)->text();
+    EXPECT_EQ(potom, predtim);
+}
+
 // The customer missing from the address book is asked about: "Yes" adds it
 // with the invoice, "No" writes the invoice alone; a customer found by IČO or
 // by name (any letter case) is not asked about; IČO "00000000" counts as none.
