@@ -21,6 +21,8 @@
 #include "books/provadecukonu.h"
 #include "books/vyber.h"
 #include "payroll/formm01.h"
+#include "payroll/formm72.h"
+#include "shared/dialogs/statusbar.h"
 #include "payroll/tm001.h"
 #include "platform/memtable/memtable.h"
 #include "shared/text/dates.h"
@@ -205,7 +207,7 @@ void TFormM13::postavPostranniPanel()
         });
         btnVypocetMzdy = new QPushButton(Tm13("Výpočet mzdy"), Panel2);
         btnVypocetMzdy->setObjectName(QStringLiteral("btnVypocetMzdy"));
-        btnVypocetMzdy->setEnabled(false);
+        connect(btnVypocetMzdy, &QPushButton::clicked, this, [this] { btnVypocetMzdyClick(); });
         if (auto* pl = qobject_cast<QBoxLayout*>(Panel2->layout())) pl->addWidget(btnVypocetMzdy);
     }
     ukazObdobiP();
@@ -706,6 +708,41 @@ void TFormM13::StartPorizeni()
         ukazRadky();
         GridA13->setFocus();
     }
+}
+
+void TFormM13::btnVypocetMzdyClick()
+{
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("M030"), QStringLiteral("F2"))) {
+        ui::ShowMessage(Tm13("Nemáte oprávnění pro výpočet mezd !"));
+        return;
+    }
+    if (const QString r = PorizeniSluzba::KontrolaObdobiVypoctu(TM002.ObdobiP, TM002.MesP, TM001.ObdobiMzdy, TM001.Mes);
+        !r.isEmpty()) {
+        ui::ShowMessage(r);
+        return;
+    }
+    SpoctiMzdu(pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt());
+}
+
+void TFormM13::SpoctiMzdu(int cPracov)
+{
+    switch (VypocetMzdyPracovnika(cPracov, this)) {
+    case TVysledekVypoctu::Zapsano: UkazPrubeh(Tm13("Mzda zapsána !")); break;
+    case TVysledekVypoctu::Nedokonceno: ui::ShowMessage(Tm13("Zápis vypočtené mzdy nebyl dokončen !")); break;
+    default: break;
+    }
+}
+
+void TFormM13::btnZapsatClick(QObject* sender)
+{
+    const bool oprava = bF9;
+    const int pred = PocetVet1;
+    const int c = hlavicka_.CPracov;
+    TFormH90::btnZapsatClick(sender);
+    // a new entry counts once written, a correction ends
+    const bool zapsano = oprava ? !bF9 : PocetVet1 > pred;
+    if (!zapsano || c <= 0 || TM002.ObdobiP != TM001.ObdobiMzdy) return;
+    if (ui::Question(Tm13("Provést výpočet mzdy ?"))) SpoctiMzdu(c);
 }
 
 void TFormM13::btnOpravitClick(QObject* sender)

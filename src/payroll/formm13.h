@@ -40,17 +40,23 @@ public:
     // The list's period: the entry month, its year, every period.
     QGroupBox* RadioGroupObdobiP = nullptr;
     QButtonGroup* obdobiP = nullptr;
-    // One employee's wage calculated from the entry: waits for the single-wage
-    // dialog and stays disabled until then.
+    // "Výpočet mzdy": the list row's employee's wage of the payroll month
+    // calculated in its dialog, when the entry period is the payroll month.
     QPushButton* btnVypocetMzdy = nullptr;
 
     static const QStringList& Sloupce();
     int sloupec(const QString& nazev) const { return Sloupce().indexOf(nazev); }
 
     void DetailSetFocus() override;
+    void btnVypocetMzdyClick();
+    // The employee's wage calculated in the dialog "Výpočet mzdy" and its
+    // outcome told: on the status line when written, a message when not.
+    void SpoctiMzdu(int cPracov);
     void StartProhlizeni() override;
     void StartPorizeni() override;
     void btnOpravitClick(QObject* sender = nullptr) override;
+    // Written in the payroll month: the employee's wage calculated at once when the user wants.
+    void btnZapsatClick(QObject* sender = nullptr) override;
     void KontrolaPredZap() override;
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;

@@ -82,6 +82,13 @@ QString KontrolaOpravy(int obdobiRadku, int obdobiP)
     return {};
 }
 
+QString KontrolaObdobiVypoctu(int obdobiP, int mesP, int obdobiMzdy, int mes)
+{
+    if (obdobiP == obdobiMzdy) return {};
+    return Tp("Nesouhlasí období pořízení (") + QString::number(mesP) + Tp(")\r")
+           + Tp("s aktuálním obdobím výpočtu mezd (") + QString::number(mes) + Tp(") !");
+}
+
 int Kontrola(const std::vector<TPolozkaMzdy>& polozky, QString& zprava)
 {
     for (int i = 0; i < int(polozky.size()); ++i)

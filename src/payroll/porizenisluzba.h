@@ -73,6 +73,9 @@ QString KontrolaSouctu(const std::vector<TPolozkaMzdy>& polozky);
 inline const QString textVelkySoucetMezd = QStringLiteral("Součet položek mezd je příliš velká částka !");
 // A correction outside the entry period is refused: the message or empty.
 QString KontrolaOpravy(int obdobiRadku, int obdobiP);
+// A wage calculated from the entry only when the entry period is the payroll
+// month: the message naming both months, or empty.
+QString KontrolaObdobiVypoctu(int obdobiP, int mesP, int obdobiMzdy, int mes);
 // The first item without a wage type, or the item that takes the total
 // beyond the range: its index and the message, or -1.
 int Kontrola(const std::vector<TPolozkaMzdy>& polozky, QString& zprava);

@@ -105,9 +105,9 @@ QString bez13(QString t)
 void testyDruheCasti13(UzivatelskyProgram& program, TFormM13* f, int rok)
 {
     db::Database& d = DataModule1->pFIBDBData;
-    // one employee's calculation waits for its dialog
+    // one employee's calculation from the entry
     ASSERT_TRUE(f->btnVypocetMzdy);
-    EXPECT_FALSE(f->btnVypocetMzdy->isEnabled());
+    EXPECT_TRUE(f->btnVypocetMzdy->isEnabled());
     // the list's period: the entry month, its year, everything
     ASSERT_TRUE(f->obdobiP);
     EXPECT_EQ(f->obdobiP->button(0)->text(), T13("Měsíc - 7"));
