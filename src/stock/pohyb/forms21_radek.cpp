@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include "books/vyber.h"
@@ -30,6 +31,8 @@
 #include "stock/pohyb/volnyradek.h"
 #include "stock/pohyb/vstupradku.h"
 #include "stock/pohyb/vyberpohybu.h"
+
+using namespace stock::pohyb;
 
 namespace {
 
