@@ -144,6 +144,7 @@ void TFormV14::postavDetail()
         const int r = it->row();
         if (it->column() == sCislo) return prevezmiPolozku(r);
         if (it->column() == sNazev || it->column() == sPopis) return vyberPolozku(r, it->column());
+        if (it->column() == sZakazka && TV001.DVyr_Zak == 1) overZakazku(r);
         radekZGridu(r);
         // the routing the product is made by, when the line's quantity is given
         if (it->column() == sMnoz && TV001.DVyr_Postup == 1 && r < int(den_.radky.size())) vyberPostup(r);
@@ -437,6 +438,18 @@ void TFormV14::vyberPostup(int r)
     x.vyrPostup = VyberVyrobniPostup(postupy, this);
     zobrazuji_ = true;
     nastav14(GridRadky, r, sVyrPostup, x.vyrPostup);
+    zobrazuji_ = false;
+}
+
+void TFormV14::overZakazku(int r)
+{
+    const QString text = bunka14(GridRadky, r, sZakazka);
+    if (text.isEmpty()) return;
+    // the job of the line is one of the open jobs: found, or chosen from their list
+    const TVybranaHodnota v = VyberHodnotu(text, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), QString(), false);
+    const qlonglong c = v.prijato ? v.radek.value(QStringLiteral("ZAKAZKA"), v.hodnota).toLongLong() : 0;
+    zobrazuji_ = true;
+    nastav14(GridRadky, r, sZakazka, c > 0 ? QString::number(c) : QString());
     zobrazuji_ = false;
 }
 

@@ -68,6 +68,7 @@ private:
     void vyberPolozku(int r, int sloupec);
     void vezmiPolozku(int r, const dennivyroba::RadekDne& p);
     void vyberPostup(int r);
+    void overZakazku(int r);
     void seradRadky(bool podleObjemu);
     QString cisloRadku(int& sklad) const;
     void radekZGridu(int r);

@@ -282,17 +282,20 @@ TEST(UzivatelDenniVyroba, LinesAreFoundByNameAndRoutingAndTheDayPrintsItsMateria
     proved(u("insert into V023 (POLVYS, TYP_PN, POLNIZ, MNOZ, KOEF, ZTRATY, VYRPOSTUP) values ('KOLO', '1', 'TRUBKA', 2, 1, 0, 'SVAR')"));
     proved(u("insert into V023 (POLVYS, TYP_PN, POLNIZ, MNOZ, KOEF, ZTRATY) values ('RAM', '1', 'TRUBKA', 3, 1, 0)"));
     proved(u("insert into V023 (POLVYS, TYP_PN, POLNIZ, MNOZ, KOEF, ZTRATY) values ('RAM', '1', 'LAK', 0.5, 1, 0)"));
-    const int postup = TV001.DVyr_Postup;
+    proved(u("insert into V021 (ZAKAZKA, NAZEV, NAZEVZAK, DATPRI) values (120, 'Novák', 'Kola', current_date)"));
+    const int postup = TV001.DVyr_Postup, zakazky = TV001.DVyr_Zak;
     TV001.DVyr_Postup = 1;   // "Výrobní postup" entered with the line
+    TV001.DVyr_Zak = 1;      // the line's job checked against the job book
     Volby.DenVyrobaPodleObjemu = true;
     struct Obnova {
-        int postup;
+        int postup, zakazky;
         ~Obnova()
         {
             TV001.DVyr_Postup = postup;
+            TV001.DVyr_Zak = zakazky;
             Volby.DenVyrobaPodleObjemu = false;
         }
-    } obnova{postup};
+    } obnova{postup, zakazky};
     const QDate den = QDate::currentDate();
 
     ASSERT_TRUE(p.menu({u("Výroba"), u("Denní výroba")}));
@@ -358,6 +361,21 @@ TEST(UzivatelDenniVyroba, LinesAreFoundByNameAndRoutingAndTheDayPrintsItsMateria
         zpracuj();
     }
     EXPECT_EQ(g->item(1, TFormV14::sVyrPostup)->text(), u("SVAR"));
+    // the line's job: one the book does not have offers the open jobs, left without a choice it is cleared
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
+        });
+        g->item(1, TFormV14::sZakazka)->setText(u("999"));
+        zpracuj();
+    }
+    EXPECT_EQ(g->item(1, TFormV14::sZakazka)->text(), QString());
+    g->item(1, TFormV14::sZakazka)->setText(u("120"));
+    zpracuj();
+    EXPECT_EQ(g->item(1, TFormV14::sZakazka)->text(), u("120"));
     // a name no item has: the line stays empty
     p.odpovedi().clear();
     g->item(2, TFormV14::sNazev)->setText(u("Neznámé"));
@@ -408,9 +426,9 @@ TEST(UzivatelDenniVyroba, LinesAreFoundByNameAndRoutingAndTheDayPrintsItsMateria
     klikni(k->btnZapsat);
     ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
     EXPECT_FALSE(k->CheckObjem->isChecked());
-    EXPECT_EQ(radky(u("select RADEK, CISLO, MNOZ, coalesce(VYRPOSTUP, '-') from V038 where DATUM = '%1' order by RADEK")
+    EXPECT_EQ(radky(u("select RADEK, CISLO, MNOZ, coalesce(VYRPOSTUP, '-'), ZAKAZKA from V038 where DATUM = '%1' order by RADEK")
                         .arg(den.toString(u("yyyy-MM-dd")))),
-              (QStringList{u("1|RAM|2|-"), u("2|KOLO|3|SVAR")}));
+              (QStringList{u("1|RAM|2|-|0"), u("2|KOLO|3|SVAR|120")}));
 
     // the material of the day: 3 tubes a frame and 2 a wheel, paint for the frames
     naDenDV(k, den);
