@@ -7,6 +7,7 @@
 #include "shared/text/rounding.h"
 #include <QMap>
 #include <algorithm>
+#include <tuple>
 
 namespace dennivyroba {
 
@@ -35,9 +36,10 @@ Den NactiDen(db::Transaction& tr, const QDate& datum)
 {
     Den d;
     d.datum = datum;
-    db::Query q(tr, QStringLiteral("select ID, SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, MNOZPREV, PRUMCS, ZAKAZKA, DOKLADMAT,"
-                                   " DOKLADVYR, ZPUSOBSM, EVCISLO, VYRPOSTUP from V038 where")
-                        + QLatin1String(kVlastni) + QStringLiteral(" order by RADEK, ID"));
+    db::Query q(tr, QStringLiteral("select A.ID, A.SKLAD, A.CISLO, A.NAZEV, A.POPIS, A.MJ, A.MNOZ, A.MNOZPREV, A.PRUMCS, A.ZAKAZKA,"
+                                   " A.DOKLADMAT, A.DOKLADVYR, A.ZPUSOBSM, A.EVCISLO, A.VYRPOSTUP, A.RADEK, B.OBJEM from V038 A"
+                                   " left join S010 B on B.CISLO = A.CISLO where (A.DATUM = :DATUM) and (A.DOKLAD is null)"
+                                   " order by A.RADEK, A.ID"));
     q.ParamByName(QStringLiteral("DATUM")).setDate(datum);
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         RadekDne r;
@@ -57,6 +59,8 @@ Den NactiDen(db::Transaction& tr, const QDate& datum)
         r.zpusobSM = q.field(12).isNull() ? 0 : q.field(12).AsInteger();
         r.evCislo = q.field(13).AsString().trimmed();
         r.vyrPostup = q.field(14).AsString().trimmed();
+        r.radek = int(d.radky.size()) + 1;
+        r.objem1 = q.field(16).isNull() ? 0 : Objem1(q.field(16).AsCurrency());
         if (r.dokladMat > 0) d.dokladMat = r.dokladMat;
         d.radky.push_back(r);
     }
@@ -65,7 +69,7 @@ Den NactiDen(db::Transaction& tr, const QDate& datum)
 
 std::optional<RadekDne> Polozka(db::Transaction& tr, const QString& cislo)
 {
-    db::Query q(tr, QStringLiteral("select CISLO, NAZEV, POPIS, MJ, CENA from S010 where CISLO = :CISLO"));
+    db::Query q(tr, QStringLiteral("select CISLO, NAZEV, POPIS, MJ, CENA, OBJEM from S010 where CISLO = :CISLO"));
     q.ParamByName(QStringLiteral("CISLO")).setString(cislo.trimmed().toUpper());
     q.ExecQuery();
     if (q.Eof()) return std::nullopt;
@@ -75,7 +79,49 @@ std::optional<RadekDne> Polozka(db::Transaction& tr, const QString& cislo)
     r.popis = q.field(2).AsString().trimmed();
     r.mj = q.field(3).AsString().trimmed();
     r.prumCS = q.field(4).isNull() ? Currency() : q.field(4).AsCurrency();
+    r.objem1 = q.field(5).isNull() ? 0 : Objem1(q.field(5).AsCurrency());
     return r;
+}
+
+HledaniPolozky DotazPolozky(const QString& sloupec, const QString& text)
+{
+    QString t = text.trimmed().toUpper();
+    const bool uvnitr = t.startsWith(QLatin1Char('*')) || sloupec == u"POPIS";
+    if (t.startsWith(QLatin1Char('*'))) t = t.mid(1).trimmed();
+    const QString s = sloupec == u"NAZEV" || sloupec == u"POPIS" ? sloupec : QStringLiteral("CISLO");
+    return {QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD,TYPD,DRUH,INFO9,CENA FROM S010 WHERE (UPPER(") + s
+                + QStringLiteral(" COLLATE PXW_CSY)") + (uvnitr ? QStringLiteral(" CONTAINING ") : QStringLiteral(" STARTING "))
+                + QStringLiteral(":S)"),
+            t};
+}
+
+QStringList PostupyPolozky(db::Transaction& tr, const QString& cislo)
+{
+    db::Query q(tr, QStringLiteral("select distinct VYRPOSTUP from V023 where (POLVYS = :CISLO) and (VYRPOSTUP is not null)"
+                                   " and (VYRPOSTUP <> '') order by VYRPOSTUP"));
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo.trimmed());
+    QStringList p;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const QString v = q.field(0).AsString().trimmed();
+        if (!v.isEmpty() && !p.contains(v)) p << v;
+    }
+    return p;
+}
+
+int64_t Objem1(Currency objem)
+{
+    // the volume in thousandths as a whole number; a finer fraction does not sort
+    return objem.raw() % (Currency::Scale / 1000) == 0 ? objem.raw() / (Currency::Scale / 1000) : 0;
+}
+
+void SeradRadky(std::vector<RadekDne>& radky, bool podleObjemu)
+{
+    if (podleObjemu)
+        std::stable_sort(radky.begin(), radky.end(), [](const RadekDne& a, const RadekDne& b) {
+            return std::tuple(a.nazev, a.objem1, a.radek) < std::tuple(b.nazev, b.objem1, b.radek);
+        });
+    else
+        std::stable_sort(radky.begin(), radky.end(), [](const RadekDne& a, const RadekDne& b) { return a.radek < b.radek; });
 }
 
 QString KontrolaMnozstvi(const QString& text, Currency& mnoz)
@@ -100,7 +146,7 @@ std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, D
     const QString hlavy = p.prijate ? QStringLiteral("S041") : QStringLiteral("S043");
     const QString radky = p.prijate ? QStringLiteral("S042") : QStringLiteral("S044");
     db::Query q(tr, QStringLiteral("select B.EVIDCIS, B.RADEK, B.SKLAD, B.CISLO, B.NAZEV, B.POPIS, B.MJ, B.MNOZOBJ, B.MNOZDOD,"
-                                   " C.CENA from ") + radky + QStringLiteral(" B join ") + hlavy
+                                   " C.CENA, C.OBJEM from ") + radky + QStringLiteral(" B join ") + hlavy
                         + QStringLiteral(" A on A.EVIDCIS = B.EVIDCIS left join S010 C on C.CISLO = B.CISLO"
                                          " where (B.EVIDCIS = :EVIDCIS) and (B.MNOZOBJ > B.MNOZDOD) and (A.DATVYRIZ is null)"
                                          " order by B.EVIDCIS, B.RADEK"));
@@ -131,6 +177,7 @@ std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, D
             r.mj = q.field(6).AsString().trimmed();
             r.mnoz = mnoz;
             r.prumCS = kc(9);
+            r.objem1 = q.field(10).isNull() ? 0 : Objem1(q.field(10).AsCurrency());
             r.zakazka = evid;
             den.radky.push_back(r);
         }
@@ -175,7 +222,8 @@ std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, D
         TRozpisKusovniku rozpis;
         rozpis.NaplnKusovnikPor(data, r.cislo, r.nazev, r.popis, r.vyrPostup, r.mnoz, 1, 1, !r.vyrPostup.isEmpty());
         for (const RadekRozpisu& x : rozpis.V072) {
-            if (x.Typ_PN != QLatin1String("1") || x.Cislo.trimmed() == r.cislo) continue;
+            // material, operations and wages alike; a store marked 9999 leaves its rows unchecked
+            if (x.Typ_PN.isEmpty() || x.Typ_PN > QLatin1String("3") || x.Cislo.trimmed() == r.cislo) continue;
             const int sklad = p.skladKusov < 1 || x.Sklad < 1 ? p.sklMat : x.Sklad;
             slozky.push_back({sklad, x.Cislo.trimmed(), x.Nazev, x.Popis, x.MJ, x.Mnoz});
         }
@@ -190,13 +238,13 @@ std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, D
             const Currency muze = Zaokrouhli(-2, ma / s.mnoz * r.mnoz);
             if (r.mnoz > muze) {
                 if (muze < maxMat) maxMat = muze;
-                redukce.push_back({poradi, ++radekRedukce, s.cislo, s.nazev, s.popis, s.mj, s.mnoz, ma});
+                redukce.push_back({poradi, ++radekRedukce, s.cislo, s.nazev, s.popis, s.mj, s.mnoz, ma, s.sklad, r.zakazka});
             }
         }
         if (r.mj.trimmed().toUpper() == QLatin1String("MJ")) maxMat = Zaokrouhli(0, maxMat - *Currency::parse(QStringLiteral("0.49")));
         const Currency pred = r.mnoz;
         if (r.mnoz > maxMat) {
-            redukce.push_back({poradi, 1, r.cislo, r.nazev, r.popis, r.mj, r.mnoz, maxMat});
+            redukce.push_back({poradi, 1, r.cislo, r.nazev, r.popis, r.mj, r.mnoz, maxMat, r.sklad, r.zakazka});
             r.mnoz = maxMat;
         }
         if (r.mnoz <= Currency()) continue;
@@ -211,14 +259,46 @@ std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, D
         return std::pair(a.nazev, a.popis) < std::pair(b.nazev, b.popis);
     });
     den.radky = zustava;
+    int n = 0;
+    for (RadekDne& r : den.radky) r.radek = ++n;
     std::sort(redukce.begin(), redukce.end(),
               [](const Redukce& a, const Redukce& b) { return std::pair(a.poradi, a.radek) < std::pair(b.poradi, b.radek); });
     return redukce;
 }
 
+QString TitulekRedukci(const QStringList& klice) { return txtDV("Seznam redukovaných položek objednávky ") + klice.join(QLatin1Char(',')); }
+
+void SeznamRedukci(const std::vector<Redukce>& r, MemTable& tab)
+{
+    static const MemFieldSpec pole[] = {
+        {"DOKLAD", MemFieldType::Integer, 0}, {"RADEK", MemFieldType::Integer, 0}, {"SKLAD", MemFieldType::Integer, 0},
+        {"CISLO", MemFieldType::String, 15},  {"NAZEV", MemFieldType::String, 40}, {"POPIS", MemFieldType::String, 40},
+        {"MJ", MemFieldType::String, 3},      {"MNOZ", MemFieldType::Currency, 0}, {"ZUSTSKUT", MemFieldType::Currency, 0},
+        {"EVIDCIS", MemFieldType::LargeInt, 0}};
+    tab.Close();
+    tab.clearFields();
+    tab.addFields(pole);
+    tab.Open();
+    for (const Redukce& x : r) {
+        tab.Append();
+        tab.NastavPole(QStringLiteral("DOKLAD"), x.poradi);
+        tab.NastavPole(QStringLiteral("RADEK"), x.radek);
+        tab.NastavPole(QStringLiteral("SKLAD"), x.sklad);
+        tab.NastavPole(QStringLiteral("CISLO"), x.cislo);
+        tab.NastavPole(QStringLiteral("NAZEV"), x.nazev);
+        tab.NastavPole(QStringLiteral("POPIS"), x.popis);
+        tab.NastavPole(QStringLiteral("MJ"), x.mj);
+        tab.NastavPole(QStringLiteral("MNOZ"), QVariant::fromValue(x.mnoz));
+        tab.NastavPole(QStringLiteral("ZUSTSKUT"), QVariant::fromValue(x.zustSkut));
+        if (x.zakazka > 0) tab.NastavPole(QStringLiteral("EVIDCIS"), qlonglong(x.zakazka));
+        tab.Post();
+    }
+    tab.First();
+}
+
 QString TextRedukci(const std::vector<Redukce>& r, const QStringList& klice)
 {
-    QStringList t{txtDV("Seznam redukovaných položek objednávky ") + klice.join(QLatin1Char(','))};
+    QStringList t{TitulekRedukci(klice)};
     for (const Redukce& x : r)
         t << txtDV("%1  %2 %3  požadováno %4 %5, skutečný zůstatek %6")
                  .arg(x.radek == 1 ? QString::number(x.poradi) + QLatin1Char('.') : QStringLiteral("   "), x.cislo, x.nazev,

@@ -27,6 +27,8 @@ struct RadekDne {
     int64_t dokladMat = 0, dokladVyr = 0;
     int zpusobSM = 1;
     QString evCislo, vyrPostup;
+    int radek = 0;           // the order the line was entered in (RADEK once written)
+    int64_t objem1 = 0;      // the item's volume in thousandths, 0 when it has a finer fraction
 };
 
 struct Den {
@@ -40,6 +42,24 @@ Den NactiDen(db::Transaction& tr, const QDate& datum);
 
 // The item's texts and price for a line typed by its number: none when no item has it.
 std::optional<RadekDne> Polozka(db::Transaction& tr, const QString& cislo);
+
+// The item lookup of a line by the text typed into its number, name or
+// description (`sloupec` "CISLO", "NAZEV", "POPIS"): the picker's select
+// (:S the upper-cased text) and its search text. A leading "*" searches
+// inside the column, as the description always does.
+struct HledaniPolozky {
+    QString dotaz, text;
+};
+HledaniPolozky DotazPolozky(const QString& sloupec, const QString& text);
+
+// The routings the item's bill of materials names (distinct, not empty).
+QStringList PostupyPolozky(db::Transaction& tr, const QString& cislo);
+
+// The volume of an item (S010.OBJEM) as the volume sort compares it.
+int64_t Objem1(Currency objem);
+// The lines in the volume sort (by name, volume and the order they were
+// entered in), or back in the order they were entered in.
+void SeradRadky(std::vector<RadekDne>& radky, bool podleObjemu);
 
 // A quantity typed into a line: the message, empty when it is a number the
 // table holds (below 10^12 either way).
@@ -58,6 +78,8 @@ struct Redukce {
     int poradi = 0, radek = 0;   // the day's line (from 1) and 1 the line, 2.. its components
     QString cislo, nazev, popis, mj;
     Currency mnoz, zustSkut;     // asked for; what the stock has (for the line: what it allows)
+    int sklad = 0;               // the store it was checked in
+    int64_t zakazka = 0;         // the order of the day's line
 };
 // Adds to the day the open quantities of the orders' lines not yet reported
 // for them on any day, then cuts every line of the day to what the first
@@ -66,8 +88,12 @@ struct Redukce {
 // lines left with nothing, sorts them by name and description and numbers
 // them. Gives the cut lines and components.
 std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, Den& den);
-// The reduction list as the text the user is shown.
+// The reduction list as the text of its title, and as the rows of the
+// not-in-stock list (the fields of S099 and DOKLAD, RADEK: the day's line
+// and 1 the line, 2.. its components).
 QString TextRedukci(const std::vector<Redukce>& r, const QStringList& klice);
+QString TitulekRedukci(const QStringList& klice);
+void SeznamRedukci(const std::vector<Redukce>& r, MemTable& tab);
 
 // The choice of the overview of daily production ("Přehled denní výroby"):
 // the period, the ranges (a range whose first value is empty is no

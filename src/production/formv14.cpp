@@ -2,7 +2,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include "books/seznamknihy.h"
+#include "books/sloupce.h"
+#include "books/vyber.h"
+#include "documents/obchod/sluzbyskladu.h"
+#include "platform/memtable/memtablemodel.h"
+#include "production/formvda.h"
+#include "shared/context/globaly.h"
+#include "shared/dialogs/formhdi.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "platform/memtable/memtable.h"
@@ -104,6 +113,24 @@ void TFormV14::postavDetail()
     CheckOpravaPrevodu->setObjectName(QStringLiteral("CheckOpravaPrevodu"));
     g->addWidget(CheckOpravaPrevodu, 1, 0, 1, 4);
     connect(CheckOpravaPrevodu, &QCheckBox::toggled, this, [this] { nastavPristup(); });
+    CheckObjem = new QCheckBox(txtV14("Setřídit položky podle objemu"), TabList2);
+    CheckObjem->setObjectName(QStringLiteral("CheckObjem"));
+    g->addWidget(CheckObjem, 1, 4, 1, 2);
+    connect(CheckObjem, &QCheckBox::toggled, this, [this](bool ano) { seradRadky(ano); });
+    auto* tlacitka = new QHBoxLayout;
+    obal->addLayout(tlacitka);
+    auto tlacitko = [&](const char* jmeno, const char* text) {
+        auto* b = new QPushButton(txtV14(text), TabList2);
+        b->setObjectName(QLatin1String(jmeno));
+        b->setFocusPolicy(Qt::NoFocus);
+        tlacitka->addWidget(b);
+        return b;
+    };
+    btnKarta = tlacitko("btnKarta", "Karta        (F8)");
+    btnPolozka = tlacitko("btnPolozka", "Položka (SF9)");
+    tlacitka->addStretch(1);
+    connect(btnKarta, &QPushButton::clicked, this, [this] { btnKartaClick(); });
+    connect(btnPolozka, &QPushButton::clicked, this, [this] { btnPolozkaClick(); });
     GridRadky = new QTableWidget(0, PocetSloupcu, TabList2);
     GridRadky->setObjectName(QStringLiteral("CRDBGridA21"));
     GridRadky->setHorizontalHeaderLabels({txtV14("Číslo položky"), txtV14("Název"), txtV14("Popis"), txtV14("MJ"),
@@ -114,8 +141,13 @@ void TFormV14::postavDetail()
     obal->addWidget(GridRadky, 1);
     connect(GridRadky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (zobrazuji_ || !upravy()) return;
-        if (it->column() == sCislo) prevezmiPolozku(it->row());
-        else radekZGridu(it->row());
+        const int r = it->row();
+        if (it->column() == sCislo) return prevezmiPolozku(r);
+        if (it->column() == sNazev || it->column() == sPopis) return vyberPolozku(r, it->column());
+        if (it->column() == sZakazka && TV001.DVyr_Zak == 1) overZakazku(r);
+        radekZGridu(r);
+        // the routing the product is made by, when the line's quantity is given
+        if (it->column() == sMnoz && TV001.DVyr_Postup == 1 && r < int(den_.radky.size())) vyberPostup(r);
     });
 }
 
@@ -181,6 +213,7 @@ void TFormV14::nastavPristup()
     GridRadky->setColumnHidden(sVyrPostup, TV001.DVyr_Postup <= 0);
     CheckOpravaPrevodu->setVisible(u);
     CheckOpravaPrevodu->setEnabled(u && FormH02 && FormH02->PravoTab(QStringLiteral("V038"), QStringLiteral("F9")));
+    CheckObjem->setVisible(u && Volby.DenVyrobaPodleObjemu);
     GridRadky->setEditTriggers(u ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     GridRadky->setSelectionBehavior(u ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
     const bool z = zobrazuji_;
@@ -189,8 +222,8 @@ void TFormV14::nastavPristup()
         for (int c = 0; c < PocetSloupcu; ++c) {
             QTableWidgetItem* i = GridRadky->item(r, c);
             if (!i) continue;
-            // the texts come from the item; what stock took only with the permission
-            const bool pevny = c == sNazev || c == sPopis || (c == sMnozPrev && !CheckOpravaPrevodu->isChecked());
+            // the name and description find the item; what stock took only with the permission
+            const bool pevny = c == sMJ || (c == sMnozPrev && !CheckOpravaPrevodu->isChecked());
             i->setFlags(u && !pevny ? (i->flags() | Qt::ItemIsEditable) : (i->flags() & ~Qt::ItemIsEditable));
         }
     zobrazuji_ = z;
@@ -210,12 +243,45 @@ void TFormV14::prevezmiPolozku(int r)
         tr.start();
         p = dennivyroba::Polozka(tr, cislo);
     }
-    zobrazuji_ = true;
-    if (!p) {
-        nastav14(GridRadky, r, sCislo, {});
+    if (!p) return vyberPolozku(r, sCislo);
+    vezmiPolozku(r, *p);
+}
+
+void TFormV14::vyberPolozku(int r, int sloupec)
+{
+    const QString text = bunka14(GridRadky, r, sloupec);
+    const QString pole = sloupec == sNazev ? QStringLiteral("NAZEV") : sloupec == sPopis ? QStringLiteral("POPIS") : QStringLiteral("CISLO");
+    // a cancelled look-up leaves the line as it was
+    auto vrat = [&] {
+        zobrazuji_ = true;
+        const bool je = r < int(den_.radky.size());
+        nastav14(GridRadky, r, sCislo, je ? den_.radky[size_t(r)].cislo : QString());
+        nastav14(GridRadky, r, sNazev, je ? den_.radky[size_t(r)].nazev : QString());
+        nastav14(GridRadky, r, sPopis, je ? den_.radky[size_t(r)].popis : QString());
         zobrazuji_ = false;
-        return ui::ShowMessage(txtV14("Položka %1 není v číselníku položek !").arg(cislo));
+    };
+    const dennivyroba::HledaniPolozky h = dennivyroba::DotazPolozky(pole, text);
+    if (h.text.isEmpty()) return vrat();
+    const TVybranaHodnota v = VyberHodnotu(h.text, pole, QStringLiteral("S010"), h.dotaz, false, {{QStringLiteral("S"), h.text}});
+    const QString cislo = v.prijato ? v.radek.value(QStringLiteral("CISLO")).toString().trimmed() : QString();
+    std::optional<dennivyroba::RadekDne> p;
+    if (!cislo.isEmpty()) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        p = dennivyroba::Polozka(tr, cislo);
     }
+    if (!p) {
+        vrat();
+        if (sloupec == sCislo && !v.prijato) ui::ShowMessage(txtV14("Položka %1 není v číselníku položek !").arg(text.toUpper()));
+        return;
+    }
+    vezmiPolozku(r, *p);
+}
+
+void TFormV14::vezmiPolozku(int r, const dennivyroba::RadekDne& polozka)
+{
+    const std::optional<dennivyroba::RadekDne> p = polozka;
+    zobrazuji_ = true;
     for (int i = 0; i < GridRadky->rowCount(); ++i)
         if (i != r && bunka14(GridRadky, i, sCislo).toUpper() == p->cislo.toUpper()) {
             ui::ShowMessage(txtV14("Položka %1 už je v denním hlášení !").arg(p->cislo));
@@ -231,6 +297,8 @@ void TFormV14::prevezmiPolozku(int r)
         const int sklad = EditSklad->text().trimmed().toInt(&ok);
         n.sklad = ok ? sklad : TV001.SklVyr;
         n.zakazka = EditZakazka->text().trimmed().toLongLong();
+        n.radek = 1;
+        for (const dennivyroba::RadekDne& x : den_.radky) n.radek = qMax(n.radek, x.radek + 1);
         nastav14(GridRadky, r, sSklad, QString::number(n.sklad));
         nastav14(GridRadky, r, sZakazka, n.zakazka > 0 ? QString::number(n.zakazka) : QString());
         den_.radky.resize(size_t(r));
@@ -242,6 +310,7 @@ void TFormV14::prevezmiPolozku(int r)
         x.popis = p->popis;
         x.mj = p->mj;
         x.prumCS = p->prumCS;
+        x.objem1 = p->objem1;
     }
     zobrazuji_ = false;
     if (r == GridRadky->rowCount() - 1) pridejPrazdny();
@@ -263,6 +332,18 @@ void TFormV14::radekZGridu(int r)
 
 bool TFormV14::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == GridRadky && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const auto m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (k->key() == Qt::Key_F8 && m == Qt::NoModifier) {
+            btnKartaClick();
+            return true;
+        }
+        if (k->key() == Qt::Key_F9 && m == Qt::ShiftModifier) {
+            btnPolozkaClick();
+            return true;
+        }
+    }
     // Enter in the last column of a line goes on to the next line's item
     if (o == GridRadky && e->type() == QEvent::KeyPress && upravy()) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -288,6 +369,10 @@ void TFormV14::StartProhlizeni()
 {
     datumPevne_ = false;
     CheckOpravaPrevodu->setChecked(false);
+    {
+        const QSignalBlocker b(CheckObjem);
+        CheckObjem->setChecked(false);
+    }
     if (PageControl1->currentIndex() == 1) {
         nactiDen(denSeznamu());
         zobrazDen();
@@ -321,13 +406,119 @@ void TFormV14::naplnDen()
         tr.start();
         r = dennivyroba::NaplnZObjednavek(tr, *plneni_, den_);
     }
-    if (!r.empty()) ui::ShowMessage(dennivyroba::TextRedukci(r, plneni_->klice));
+    if (r.empty()) return;
+    // the lines and components the stock cut down, in the list of items not in stock
+    if (!DatRedukce) DatRedukce = std::make_unique<MemTable>(QStringLiteral("S099"));
+    dennivyroba::SeznamRedukci(r, *DatRedukce);
+    const QString titulek = dennivyroba::TitulekRedukci(plneni_->klice);
+    TFormHD4 info(this);
+    info.setObjectName(QStringLiteral("SeznamRedukci"));
+    info.setWindowTitle(titulek);
+    info.btnOK->hide();
+    info.NastavPolozky(DatRedukce.get());
+    RozvrhniMrizku(info.DBGrid1, qobject_cast<MemTableModel*>(info.DBGrid1->model()), *DatRedukce, QStringLiteral("S099"),
+                   QStringLiteral("S099"), QString(), 1);
+    info.TiskInit(QStringLiteral("TDENVYRX"), titulek);
+    info.PageControl1->setCurrentWidget(info.DBGrid1);
+    info.PageControl1->setTabVisible(0, false);
+    SpustDialog(info);
+    info.NastavPolozky(nullptr);
+}
+
+void TFormV14::vyberPostup(int r)
+{
+    dennivyroba::RadekDne& x = den_.radky[size_t(r)];
+    if (x.cislo.isEmpty()) return;
+    QStringList postupy;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        postupy = dennivyroba::PostupyPolozky(tr, x.cislo);
+    }
+    x.vyrPostup = VyberVyrobniPostup(postupy, this);
+    zobrazuji_ = true;
+    nastav14(GridRadky, r, sVyrPostup, x.vyrPostup);
+    zobrazuji_ = false;
+}
+
+void TFormV14::overZakazku(int r)
+{
+    const QString text = bunka14(GridRadky, r, sZakazka);
+    if (text.isEmpty()) return;
+    // the job of the line is one of the open jobs: found, or chosen from their list
+    const TVybranaHodnota v = VyberHodnotu(text, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), QString(), false);
+    const qlonglong c = v.prijato ? v.radek.value(QStringLiteral("ZAKAZKA"), v.hodnota).toLongLong() : 0;
+    zobrazuji_ = true;
+    nastav14(GridRadky, r, sZakazka, c > 0 ? QString::number(c) : QString());
+    zobrazuji_ = false;
+}
+
+void TFormV14::seradRadky(bool podleObjemu)
+{
+    if (!upravy()) return;
+    ui::UkonciEditorBunky(GridRadky);
+    for (int r = 0; r < int(den_.radky.size()) && r < GridRadky->rowCount(); ++r) {
+        radekZGridu(r);
+        Currency m;
+        if (dennivyroba::KontrolaMnozstvi(bunka14(GridRadky, r, sMnoz), m).isEmpty()) den_.radky[size_t(r)].mnoz = m;
+    }
+    dennivyroba::SeradRadky(den_.radky, podleObjemu);
+    zobrazDen();
+}
+
+QString TFormV14::cisloRadku(int& sklad) const
+{
+    sklad = 1;
+    const int r = GridRadky->currentRow();
+    if (PageControl1->currentIndex() == 1 && r >= 0 && r < GridRadky->rowCount()) {
+        bool ok = false;
+        const int s = bunka14(GridRadky, r, sSklad).toInt(&ok);
+        if (ok && s > 0) sklad = s;
+        return bunka14(GridRadky, r, sCislo).toUpper();
+    }
+    if (pFIBDataSet1 && !pFIBDataSet1->IsEmpty()) {
+        const QVariant c = pFIBDataSet1->FieldValue(QStringLiteral("CISLO"));
+        const int s = pFIBDataSet1->FieldValue(QStringLiteral("SKLAD")).toInt();
+        if (s > 0) sklad = s;
+        return c.toString().trimmed();
+    }
+    return {};
+}
+
+void TFormV14::btnKartaClick()
+{
+    int sklad = 1;
+    const QString cislo = cisloRadku(sklad);
+    if (cislo.isEmpty()) return ui::ShowMessage(txtV14("Není zadána položka !"));
+    if (const auto& f = obchod::SluzbySkladu().ukazSkladovouKartu) f(sklad, cislo, QString(), 0);
+    GridRadky->setFocus();
+}
+
+void TFormV14::btnPolozkaClick()
+{
+    int sklad = 1;
+    const QString cislo = cisloRadku(sklad);
+    if (cislo.isEmpty()) return ui::ShowMessage(txtV14("Není zadána položka !"));
+    if (const auto& f = obchod::SluzbySkladu().zapisPolozku) f(3, cislo, sklad, 0, nullptr);
+    GridRadky->setFocus();
+}
+
+void TFormV14::keyPressEvent(QKeyEvent* e)
+{
+    const auto m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F8 && m == Qt::NoModifier) return btnKartaClick();
+    if (e->key() == Qt::Key_F9 && m == Qt::ShiftModifier) return btnPolozkaClick();
+    TFormH90::keyPressEvent(e);
 }
 
 void TFormV14::StartPorizeni()
 {
     plneni_.reset();
     CheckOpravaPrevodu->setChecked(false);
+    {
+        const QSignalBlocker b(CheckObjem);
+        CheckObjem->setChecked(false);
+    }
     if (PageControl1->currentIndex() != 1) PageControl1->setCurrentIndex(1);
     if (bF2) {
         datumPevne_ = false;
@@ -381,6 +572,8 @@ void TFormV14::KontrolaPredZap()
             }
         }
     }
+    // the day is written in the order its lines were entered in
+    if (CheckObjem->isChecked()) CheckObjem->setChecked(false);
 }
 
 void TFormV14::PripravZapis(TUkonKnihy& u, bool& dokoncit)
@@ -448,8 +641,13 @@ void TFormV14::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     if (DatTisk->IsEmpty()) return ui::ShowMessage(txtV14("Sestava je prázdná !"));
     TiskovaUloha uloha;
     uloha.nazev = rname.trimmed();
+    // the overview by days or by items, each on its own variant of the template
+    if (druh == 3) uloha.nazev += prehled.poPolozkach ? QLatin1Char('2') : QLatin1Char('1');
     const char* const tituly[] = {"", "Denní hlášení výroby", "Nepřevedená výroba", "Přehled denní výroby", "Materiál denní výroby"};
     uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), txtV14(tituly[druh]), popis};
+    if (druh == 3)
+        uloha.parametry << prehled.datum1.toString(QStringLiteral("d.M.yyyy")) << prehled.datum2.toString(QStringLiteral("d.M.yyyy"))
+                        << prehled.zakazka1 << prehled.zakazka2 << prehled.sklad1 << prehled.sklad2;
     uloha.radky = DatTisk.get();
     uloha.tiskarna = AktualniTiskarna();
     SpustSestavu(uloha, zpus);

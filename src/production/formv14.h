@@ -13,6 +13,7 @@
 class MemTable;
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 // Opens the book from the main menu ("Výroba → Denní výroba").
@@ -30,6 +31,8 @@ public:
     QLineEdit *EditDatum = nullptr, *EditSklad = nullptr, *EditZakazka = nullptr;
     QTableWidget* GridRadky = nullptr;
     QCheckBox* CheckOpravaPrevodu = nullptr;   // "Povolit opravu převedeného množství"
+    QCheckBox* CheckObjem = nullptr;           // "Setřídit položky podle objemu" (an installation's option)
+    QPushButton *btnKarta = nullptr, *btnPolozka = nullptr;   // "Karta (F8)", "Položka (SF9)"
     const dennivyroba::Den& Zadavany() const { return den_; }
 
     // "Naplnit denní výrobu" of the order books: a new day filled, when its
@@ -47,8 +50,13 @@ public:
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     void btnF6Click(QObject* sender = nullptr) override;
 
+    // The stock card (F8) and the item card (Shift+F9) of the current line.
+    void btnKartaClick();
+    void btnPolozkaClick();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void postavDetail();
@@ -57,6 +65,12 @@ private:
     void zobrazDen();
     void nastavPristup();
     void prevezmiPolozku(int r);
+    void vyberPolozku(int r, int sloupec);
+    void vezmiPolozku(int r, const dennivyroba::RadekDne& p);
+    void vyberPostup(int r);
+    void overZakazku(int r);
+    void seradRadky(bool podleObjemu);
+    QString cisloRadku(int& sklad) const;
     void radekZGridu(int r);
     void pridejPrazdny();
     void naplnDen();
@@ -64,6 +78,7 @@ private:
     dennivyroba::Den den_;
     std::optional<dennivyroba::PlneniDne> plneni_;
     std::unique_ptr<MemTable> DatTisk;   // the rows of a print
+    std::unique_ptr<MemTable> DatRedukce;   // the lines and components the stock cut down
     bool zobrazuji_ = false;
     bool datumPevne_ = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
+#include "shared/context/globaly.h"
 
 namespace objmat {
 
@@ -369,6 +370,14 @@ TUkonKnihy UkonObjednavky(std::shared_ptr<const ObjednavkaMaterialu> o, std::sha
             textNeboNull(hlava, "JMENO", h.info8.join(QLatin1Char(',')).left(30));
             hlava.ParamByName(QStringLiteral("WMSZNAK")).setString(h.wms);
             t.Proved(hlava);
+            // the installations that pass their orders on learn of the new one from the change queue
+            if (Volby.ObjFrontaZmen) {
+                db::Query fronta(t.rok, QStringLiteral("insert into HP21 (Tabulka, TypZM, IDkod1) values (:Tabulka, :TypZM, :IDkod1)"));
+                fronta.ParamByName(QStringLiteral("Tabulka")).setString(QStringLiteral("S041"));
+                fronta.ParamByName(QStringLiteral("TypZM")).setString(QStringLiteral("I"));
+                fronta.ParamByName(QStringLiteral("IDkod1")).setString(QString::number(c));
+                fronta.ExecQuery();
+            }
             s072.ParamByName(QStringLiteral("EvidCis")).setInteger(c);
             s072.ParamByName(QStringLiteral("Text")).setString(
                 (txtO("Zápis objednávky materiálu ") + h.znak + (textCasti.isEmpty() ? QString() : u'(' + textCasti + u')')

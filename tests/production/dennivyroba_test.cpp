@@ -106,4 +106,49 @@ TEST_F(DenDalsiRok, TheMaterialIssueGoesIntoBothYears)
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select CISLO, MNOZ from S022"), QStringList{"M|8"});
 }
 
+
+// The material check of a day filled from orders counts the wage and operation rows of a bill
+// like its material: a wage item no store holds cuts the product away and is listed; in a store
+// whose cost unit is marked 9999 nothing is checked.
+class KontrolaMaterialuDne : public firmatest::FirmaTest {
+protected:
+    std::vector<dennivyroba::Redukce> napln(dennivyroba::Den& den)
+    {
+        dennivyroba::PlneniDne p;
+        p.klice = QStringList{QStringLiteral("2001")};
+        db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        return dennivyroba::NaplnZObjednavek(tr, p, den);
+    }
+};
+
+TEST_F(KontrolaMaterialuDne, WagesAndOperationsOfTheBillAreCheckedLikeItsMaterial)
+{
+    auto& d = dm.pFIBDBData;
+    testsupport::proved(d, "insert into S010 (CISLO, NAZEV, MJ, TYP1) values ('VYR', 'Výrobek', 'ks', '2')");
+    testsupport::proved(d, "insert into S010 (CISLO, NAZEV, MJ) values ('MAT', 'Plech', 'kg')");
+    testsupport::proved(d, "insert into VC05 (CISLO, NAZEV, MJ, CENA) values ('MZDA', 'Svařování', 'hod', 200)");
+    testsupport::proved(d, "insert into V023 (POLVYS, TYP_PN, POLNIZ, MNOZ, KOEF, ZTRATY) values ('VYR', '1', 'MAT', 1, 1, 0)");
+    testsupport::proved(d, "insert into V023 (POLVYS, TYP_PN, POLNIZ, MNOZ, KOEF, ZTRATY) values ('VYR', '3', 'MZDA', 0.5, 1, 0)");
+    testsupport::proved(d, "insert into S011 (SKLAD, CISLO, PRIJEM) values (1, 'MAT', 10)");
+    testsupport::proved(d, "insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO) values (2001, 1, current_date, 'Novák')");
+    testsupport::proved(d, "insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD) values (2001, 1, 1, 'VYR', 'Výrobek', 'ks', 4, 0)");
+    dennivyroba::Den den;
+    den.datum = QDate(2025, 6, 2);
+    std::vector<dennivyroba::Redukce> r = napln(den);
+    EXPECT_TRUE(den.radky.empty()) << "the wage no store holds allows none";
+    QStringList seznam;
+    for (const dennivyroba::Redukce& x : r)
+        seznam << QStringLiteral("%1|%2|%3|%4|%5").arg(x.poradi).arg(x.radek).arg(x.cislo, x.mnoz.toString(1), x.zustSkut.toString(1));
+    EXPECT_EQ(seznam, (QStringList{QStringLiteral("1|1|VYR|4.0|0.0"), QStringLiteral("1|2|MZDA|2.0|0.0")}));
+
+    // the store's cost unit 9999: its rows are not checked
+    testsupport::proved(d, "update SC04 set VYKON = '9999' where SKLAD = 1");
+    dennivyroba::Den den2;
+    den2.datum = QDate(2025, 6, 2);
+    EXPECT_TRUE(napln(den2).empty());
+    ASSERT_EQ(den2.radky.size(), 1u);
+    EXPECT_EQ(den2.radky[0].mnoz, Currency::fromInt(4));
+}
+
 } // namespace dennivyroba_test

@@ -28,6 +28,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include "production/formvd9.h"
+#include "production/formvda.h"
+#include "production/tv001.h"
+#include "shared/context/globaly.h"
+#include "shared/dialogs/formhdi.h"
+#include "stock/karty/forms04.h"
+#include "books/formc01.h"
+#include <QListWidget>
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
@@ -244,6 +251,191 @@ TEST(UzivatelDenniVyroba, ADayIsTypedWrittenReceivedAndEdited)
     EXPECT_TRUE(prehled.contains(u("zakázka 77"))) << prehled.toStdString();
     EXPECT_TRUE(prehled.contains(u("77 1 R"))) << prehled.toStdString();
     EXPECT_FALSE(prehled.contains(u(" P "))) << "only the one job: " << prehled.toStdString();
+    // by items: the variant that starts with the item
+    const QString poPolozkach = tiskniDV(p, k, "TDENVYR3", [&](QWidget* w) {
+        auto* d = qobject_cast<TFormVD9*>(w);
+        ASSERT_TRUE(d);
+        napis(d->Datum1, den.addDays(-5).toString(u("dd.MM.yyyy")));
+        d->rbPoPolozkach->setChecked(true);
+        d->accept();
+    });
+    // the text as the PDF gives it, column by column: the items before the days
+    EXPECT_TRUE(poPolozkach.contains(u("Položka Název P R P R Popis Den %1 %1").arg(d))) << poPolozkach.toStdString();
+    EXPECT_TRUE(prehled.startsWith(poPolozkach.left(10)) && !prehled.contains(u("Položka Název"))) << prehled.toStdString();
+}
+
+// The lines of a day found by the item's name or description through the picker, the routing
+// chosen of those of the item's bill of materials, the stock card (F8) and the item card
+// (Shift+F9) of the current line; under the installation's option the lines sorted by their
+// items' volume while the day keeps the order they were entered in; the material of the day
+// printed from the bills of materials.
+TEST(UzivatelDenniVyroba, LinesAreFoundByNameAndRoutingAndTheDayPrintsItsMaterial)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyDV(p, {{"KOLO", "100"}, {"RAM", "300"}, {"TRUBKA", "10"}, {"LAK", "5"}});
+    proved(u("update S010 set NAZEV = 'Kolo', POPIS = 'Kolo 28 palců', OBJEM = 2 where CISLO = 'KOLO'"));
+    proved(u("update S010 set NAZEV = 'Kolo', POPIS = 'Kolo 20 palců', OBJEM = 2.5 where CISLO = 'RAM'"));
+    proved(u("update S010 set TYP1 = '2' where CISLO in ('KOLO', 'RAM')"));   // made, not bought
+    // the bills of materials: the wheel by two routings, the frame of tube and paint
+    proved(u("insert into V023 (POLVYS, TYP_PN, POLNIZ, MNOZ, KOEF, ZTRATY, VYRPOSTUP) values ('KOLO', '1', 'TRUBKA', 1, 1, 0, 'LIS')"));
+    proved(u("insert into V023 (POLVYS, TYP_PN, POLNIZ, MNOZ, KOEF, ZTRATY, VYRPOSTUP) values ('KOLO', '1', 'TRUBKA', 2, 1, 0, 'SVAR')"));
+    proved(u("insert into V023 (POLVYS, TYP_PN, POLNIZ, MNOZ, KOEF, ZTRATY) values ('RAM', '1', 'TRUBKA', 3, 1, 0)"));
+    proved(u("insert into V023 (POLVYS, TYP_PN, POLNIZ, MNOZ, KOEF, ZTRATY) values ('RAM', '1', 'LAK', 0.5, 1, 0)"));
+    proved(u("insert into V021 (ZAKAZKA, NAZEV, NAZEVZAK, DATPRI) values (120, 'Novák', 'Kola', current_date)"));
+    const int postup = TV001.DVyr_Postup, zakazky = TV001.DVyr_Zak;
+    TV001.DVyr_Postup = 1;   // "Výrobní postup" entered with the line
+    TV001.DVyr_Zak = 1;      // the line's job checked against the job book
+    Volby.DenVyrobaPodleObjemu = true;
+    struct Obnova {
+        int postup, zakazky;
+        ~Obnova()
+        {
+            TV001.DVyr_Postup = postup;
+            TV001.DVyr_Zak = zakazky;
+            Volby.DenVyrobaPodleObjemu = false;
+        }
+    } obnova{postup, zakazky};
+    const QDate den = QDate::currentDate();
+
+    ASSERT_TRUE(p.menu({u("Výroba"), u("Denní výroba")}));
+    TFormV14* k = p.okno<TFormV14>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(k->bF2);
+    napis(k->EditDatum, den.toString(u("dd.MM.yyyy")));
+    EXPECT_TRUE(k->CheckObjem->isVisible());
+    QTableWidget* g = k->GridRadky;
+    // the frame by a word inside its description: the picker offers the one item
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            ASSERT_EQ(c01->pFIBDataSetC.RecordCount(), 1);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        g->setCurrentCell(0, TFormV14::sPopis);
+        g->item(0, TFormV14::sPopis)->setText(u("20 pal"));
+        zpracuj();
+    }
+    EXPECT_EQ(g->item(0, TFormV14::sCislo)->text(), u("RAM"));
+    EXPECT_EQ(g->item(0, TFormV14::sPopis)->text(), u("Kolo 20 palců"));
+    g->item(0, TFormV14::sMnoz)->setText(u("2"));
+    zpracuj();
+    EXPECT_EQ(g->item(0, TFormV14::sVyrPostup)->text(), QString()) << "no routing in its bill";
+    // the wheel by the start of its name: two items, the first of them chosen
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            ASSERT_EQ(c01->pFIBDataSetC.RecordCount(), 2);
+            QAbstractItemModel* m = c01->DBGridC->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->index(r, 0).data().toString().trimmed() == u("KOLO")) c01->DBGridC->setCurrentIndex(m->index(r, 0));
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        g->setCurrentCell(1, TFormV14::sNazev);
+        g->item(1, TFormV14::sNazev)->setText(u("kol"));
+        zpracuj();
+    }
+    ASSERT_EQ(g->item(1, TFormV14::sCislo)->text(), u("KOLO"));
+    EXPECT_FALSE(p.odpovedi().saw(u("Položka KOLO už je v denním hlášení !")));
+    // its quantity: the routing chosen of the two
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormVDA*>(w);
+            ASSERT_TRUE(d);
+            ASSERT_EQ(d->ListPostupy->count(), 2);
+            EXPECT_EQ(d->ListPostupy->currentItem()->text(), u("LIS"));
+            d->ListPostupy->setCurrentRow(1);
+            QTest::keyClick(d->ListPostupy, Qt::Key_Return);
+        });
+        g->item(1, TFormV14::sMnoz)->setText(u("3"));
+        zpracuj();
+    }
+    EXPECT_EQ(g->item(1, TFormV14::sVyrPostup)->text(), u("SVAR"));
+    // the line's job: one the book does not have offers the open jobs, left without a choice it is cleared
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
+        });
+        g->item(1, TFormV14::sZakazka)->setText(u("999"));
+        zpracuj();
+    }
+    EXPECT_EQ(g->item(1, TFormV14::sZakazka)->text(), QString());
+    g->item(1, TFormV14::sZakazka)->setText(u("120"));
+    zpracuj();
+    EXPECT_EQ(g->item(1, TFormV14::sZakazka)->text(), u("120"));
+    // a name no item has: the line stays empty
+    p.odpovedi().clear();
+    g->item(2, TFormV14::sNazev)->setText(u("Neznámé"));
+    zpracuj();
+    EXPECT_EQ(g->item(2, TFormV14::sCislo)->text(), QString());
+    EXPECT_EQ(k->Zadavany().radky.size(), 2u);
+
+    // the volume sort: both named Kolo, the smaller (the wheel) first; unticked back as entered
+    k->CheckObjem->setChecked(true);
+    EXPECT_EQ(g->item(0, TFormV14::sCislo)->text(), u("KOLO"));
+    EXPECT_EQ(g->item(1, TFormV14::sCislo)->text(), u("RAM"));
+    EXPECT_EQ(g->item(1, TFormV14::sMnoz)->text(), u("2")) << "the quantities go with their lines";
+    k->CheckObjem->setChecked(false);
+    EXPECT_EQ(g->item(0, TFormV14::sCislo)->text(), u("RAM"));
+    k->CheckObjem->setChecked(true);
+
+    // the cards of the current line
+    g->setFocus();
+    g->setCurrentCell(0, TFormV14::sMnoz);
+    {
+        ModalniSkript s;
+        bool karta = false;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS04*>(w);
+            ASSERT_TRUE(d);
+            karta = true;
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F8);
+        zpracuj();
+        EXPECT_TRUE(karta) << zpravy(p).toStdString();
+    }
+    {
+        ModalniSkript s;
+        QString polozka;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            polozka = d->FrameSF1->pole(QStringLiteral("CISLO"))->text();
+            d->reject();
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F9, Qt::ShiftModifier);
+        zpracuj();
+        EXPECT_EQ(polozka, u("KOLO")) << zpravy(p).toStdString();
+    }
+
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    EXPECT_FALSE(k->CheckObjem->isChecked());
+    EXPECT_EQ(radky(u("select RADEK, CISLO, MNOZ, coalesce(VYRPOSTUP, '-'), ZAKAZKA from V038 where DATUM = '%1' order by RADEK")
+                        .arg(den.toString(u("yyyy-MM-dd")))),
+              (QStringList{u("1|RAM|2|-|0"), u("2|KOLO|3|SVAR|120")}));
+
+    // the material of the day: 3 tubes a frame and 2 a wheel, paint for the frames
+    naDenDV(k, den);
+    const QString material = tiskniDV(p, k, "TDENVYR4");
+    EXPECT_TRUE(material.contains(u("Materiál denní výroby"))) << material.toStdString();
+    EXPECT_TRUE(material.contains(u("LAK"))) << material.toStdString();
+    EXPECT_TRUE(material.contains(u("TRUBKA"))) << material.toStdString();
 }
 
 // "Naplnit denní výrobu" of an order received of 10 of P and 5 of Q, of which 6 of P were reported
@@ -310,8 +502,30 @@ TEST(UzivatelDenniVyroba, ADayIsFilledFromTheOpenLinesOfAnOrder)
     TFormV14* k = p.okno<TFormV14>();
     ASSERT_TRUE(k) << zpravy(p).toStdString();
     ASSERT_TRUE(k->bF2) << zpravy(p).toStdString();
-    napis(k->EditDatum, den.toString(u("dd.MM.yyyy")));
-    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(u("Seznam redukovaných položek objednávky 1001"))) << zpravy(p).toStdString();
+    {
+        // the lines the stock cut down, in the list of items not in stock
+        ModalniSkript s;
+        QStringList seznam;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormHD4*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), u("Seznam redukovaných položek objednávky 1001"));
+            QAbstractItemModel* m = d->DBGrid1->model();
+            QStringList titulky;
+            for (int c = 0; c < m->columnCount(); ++c) titulky << m->headerData(c, Qt::Horizontal).toString();
+            EXPECT_TRUE(titulky.contains(u("Požadováno")) && titulky.contains(u("Skladem"))) << titulky.join('|').toStdString();
+            MemTable* t = d->polozky();
+            ASSERT_TRUE(t);
+            for (t->First(); !t->Eof(); t->Next())
+                seznam << t->FieldByName(QStringLiteral("DOKLAD")).AsString() + u'|' + t->FieldByName(QStringLiteral("RADEK")).AsString()
+                              + u'|' + t->FieldByName(QStringLiteral("CISLO")).AsString().trimmed() + u'|'
+                              + t->FieldByName(QStringLiteral("MNOZ")).AsCurrency().toString(0) + u'|'
+                              + t->FieldByName(QStringLiteral("ZUSTSKUT")).AsCurrency().toString(0);
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        napis(k->EditDatum, den.toString(u("dd.MM.yyyy")));
+        EXPECT_EQ(seznam, (QStringList{u("1|1|Q|5|2"), u("1|2|Q|5|2")})) << zpravy(p).toStdString();
+    }
     ASSERT_EQ(k->Zadavany().radky.size(), 2u);
     EXPECT_EQ(k->GridRadky->item(0, TFormV14::sCislo)->text(), u("P"));
     EXPECT_EQ(k->GridRadky->item(0, TFormV14::sMnoz)->text(), u("4"));

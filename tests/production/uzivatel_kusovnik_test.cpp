@@ -5,6 +5,7 @@
 // copied into another item's bill; a component replaced in three marked
 // bills; an item that other rows name kept on deletion; the costing page.
 #include <gtest/gtest.h>
+#include "shared/context/globaly.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -1012,13 +1013,18 @@ TEST(UzivatelVyrobniPrikazy, TheMissingMaterialIsOrderedInPartsByTheirTimes)
     EXPECT_TRUE(p.odpovedi().saw(u("Nebyl nalezen žádný materiál pro objednání !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select count(*) from S041")), QStringList{u("3")});
 
-    // group B, not split: one order
+    EXPECT_EQ(radky(u("select count(*) from HP21 where TABULKA = 'S041'")), QStringList{u("0")}) << "no change queue by default";
+
+    // group B, not split: one order, announced in the change queue of an installation that passes its orders on
+    Volby.ObjFrontaZmen = true;
+    struct Obnova { ~Obnova() { Volby.ObjFrontaZmen = false; } } obnova;
     naPrikazK(k, "P");
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
     p.odpovedi().answer(ui::No);
     objednavkaK(k, "B", den, u("10:00"));
     const QString b = radky(u("select max(EVIDCIS) from S041")).value(0);
+    EXPECT_EQ(radky(u("select TABULKA, TYPZM, IDKOD1 from HP21 where TABULKA = 'S041'")), QStringList{u("S041|I|%1").arg(b)});
     EXPECT_TRUE(p.odpovedi().saw(u("Byla zapsána objednávka materiálu č. %1").arg(b))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select B.CISLO, B.MNOZOBJ, A.ZNAK1 from S042 B join S041 A on A.EVIDCIS = B.EVIDCIS where A.EVIDCIS = %1").arg(b)),
               QStringList{u("N|4|B")});

@@ -134,8 +134,9 @@ struct TH002Rec {
     X(ObjWMS) X(ObjCeleKusy) X(ObjTextDodani) X(ObjImportEshop1) X(ObjPartnerXml)                       \
     /* supplier orders */                                                                              \
     X(NavrhZasob) X(ObjVRamcove)                                                                        \
-    /* production: exploded rows numbered by the item's InfoA */                                       \
-    X(PoradiZInfoA)                                                                                     \
+    /* production: exploded rows numbered by the item's InfoA; the daily production's lines sorted by   \
+       their items' volume */                                                                        \
+    X(PoradiZInfoA) X(DenVyrobaPodleObjemu)                                                             \
     /* payroll: the second set of health and social rates and what goes with it */                    \
     X(DruhaSadaSazeb)
 

@@ -45,6 +45,9 @@ void ZapisVyrobnihoPrijmu(db::Transaction& tr, int64_t doklad, const QDate& den,
 // The production rows of the day `den` not yet linked to a consumption issue
 // (and not empty) linked to the issue `doklad`.
 void ZapisSpotrebuDne(db::Transaction& tr, int64_t doklad, const QDate& den);
+// The material issue `doklad` of the kit rows of the sale `prodej`: its
+// rows with a quantity that no issue took yet.
+void ZapisVydejeProdeje(db::Transaction& tr, int64_t doklad, int64_t prodej);
 // The material line of production order `cislovp` (item `cislo`, the line
 // `idV047` when above 0) issued by `mnoz` more by `doklad` of `datum`
 // (negative: an issue taken back, which leaves the issue's number and date).

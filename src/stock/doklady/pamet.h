@@ -53,6 +53,7 @@ struct OknoDokladu {
     QString nazevSkladu;         // name of the source store shown in the head
     QString VL;                  // pallets to add to the order
     bool kcZRadku = false;       // the lines carry their values as computed (the closing of an inventory)
+    int64_t vydejProdeje = 0;    // the sale whose kit material this document issues
 };
 
 } // namespace stock::doklady

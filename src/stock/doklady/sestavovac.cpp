@@ -140,6 +140,8 @@ void SestavovacDokladu::zapisVyrobuRadku()
 
 void SestavovacDokladu::zapisVyrobuPoRadcich()
 {
+    // the material issue of a sale: the sale's kit rows learn which document issued them
+    if (okno_.vydejProdeje > 0) ZapisVydejeProdeje(tr_, doklad_, okno_.vydejProdeje);
     // a corrected sale: what its earlier version left in the daily production
     if (!okno_.zapis && typ_ == u"PR") {
         const int64_t spotreba = UklidVyroby(tr_, doklad_, zmenenoV038_, dokladMat_);

@@ -97,6 +97,15 @@ void ZapisSpotrebuDne(db::Transaction& tr, int64_t doklad, const QDate& den)
     q.ExecQuery();
 }
 
+void ZapisVydejeProdeje(db::Transaction& tr, int64_t doklad, int64_t prodej)
+{
+    if (doklad <= 0 || prodej <= 0) return;
+    db::Query q(tr, QStringLiteral("update V038 set DOKLADMAT = :DOKLADMAT where (MNOZ <> 0) and (DOKLADMAT is null) and (DOKLAD = :DOKLAD)"));
+    q.ParamByName(QStringLiteral("DOKLADMAT")).setInt64(doklad);
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(prodej);
+    q.ExecQuery();
+}
+
 void ZapisVydejeVyrobnihoPrikazu(db::Transaction& tr, int64_t doklad, const QDate& datum, const QString& cislovp,
                                  const QString& cislo, int64_t idV047, Currency mnoz)
 {

@@ -755,12 +755,14 @@ struct VyrobaDokladu : DokladySkladu {
         DokladySkladu::TearDown();
     }
     // One document of type `typ` composed and committed; the composer's messages.
-    QStringList zapis(const char* typ, const std::function<void(PametDokladu&)>& naplnit, bool oprava = false)
+    QStringList zapis(const char* typ, const std::function<void(PametDokladu&)>& naplnit, bool oprava = false,
+                      int64_t vydejProdeje = 0)
     {
         TS003Rec s003;
         s003.Typ = typ;
         s003.DanDokl = "0";
         OknoDokladu okno;
+        okno.vydejProdeje = vydejProdeje;
         okno.zapis = !oprava;
         okno.novyDoklad = !oprava;
         okno.zmena1 = "Zápis";
@@ -914,4 +916,30 @@ TEST_F(VyrobaDokladu, AKitSaleKeepsOrRenewsItsProductionRows)
     EXPECT_EQ(radky("select DOKLAD, RADEK, MNOZ, coalesce(DOKLADMAT, 0), coalesce(VYDLIST, '-') from V038 order by DOKLAD"),
               (QStringList{"7001|1|3|0|-", "7002|1|1|7100|#"}));
     EXPECT_EQ(radky("select distinct DRUHDP from S022 where DOKLAD = 7100"), QStringList{"9"}) << "the issue is cancelled";
+}
+
+// The material issue written for a kit sale takes the sale's rows with a quantity that no issue
+// took yet; another sale's row, an empty row and a row another issue took stay as they were.
+TEST_F(VyrobaDokladu, TheMaterialIssueOfAKitSaleTakesOnlyThatSalesOpenRows)
+{
+    proved("insert into S012 (CISLO, POLOZKA, TYP, KOEF) values ('A100', 'B200', '6', 1)");
+    zapis("PR", [&](PametDokladu& p) {
+        hlava(p, 7001, "51", 1);
+        radek(p, "A100", "ks", "2", "50", 1);
+    });
+    proved("insert into V038 (DOKLAD, RADEK, DATUM, CISLO, MNOZ, MNOZPREV) values (7001, 5, '2024-03-15', 'A100', 0, 0)");
+    proved("insert into V038 (DOKLAD, RADEK, DATUM, CISLO, MNOZ, MNOZPREV, DOKLADMAT) values (7001, 6, '2024-03-15', 'A100', 1, 0, 7050)");
+    proved("insert into V038 (DOKLAD, RADEK, DATUM, CISLO, MNOZ, MNOZPREV) values (7002, 1, '2024-03-15', 'A100', 4, 0)");
+    zapis("SP", [&](PametDokladu& p) {
+        hlava(p, 7100, "62", 1);
+        radek(p, "B200", "ks", "2", "50", 1);
+    }, false, 7001);
+    EXPECT_EQ(radky("select DOKLAD, RADEK, MNOZ, coalesce(DOKLADMAT, 0) from V038 order by DOKLAD, RADEK"),
+              (QStringList{"7001|1|2|7100", "7001|5|0|0", "7001|6|1|7050", "7002|1|4|0"}));
+    // an issue that is no sale's touches no row
+    zapis("SP", [&](PametDokladu& p) {
+        hlava(p, 7101, "62", 1);
+        radek(p, "B200", "ks", "1", "50", 1);
+    });
+    EXPECT_EQ(radky("select count(*) from V038 where DOKLADMAT = 7101"), QStringList{"0"});
 }
