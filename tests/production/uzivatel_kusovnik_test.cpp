@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QRadioButton>
+#include "stock/nastaveni/dialogs01.h"
 #include "stock/polozky/forms02.h"
 #include "stock/karty/forms04.h"
 #include "stock/polozky/formsdk.h"
@@ -178,6 +180,33 @@ testsupport::ModalniSkript::Krok vyberK(const char* klic, const QString& kod)
         for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
         QTest::keyClick(c01->DBGridC, Qt::Key_Return);
     };
+}
+
+// The workstation's item search ("Výběr položky dokladu - hledat podle") set in "Sklady → Nastavení parametrů".
+void hledejPolK(UzivatelskyProgram& p, const char* hodnota)
+{
+    ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniSkladu*>(w);
+        ASSERT_TRUE(d);
+        testsupport::zalozka(d->PageControl1, u("Pohyb zásob"));
+        auto* e = d->findChild<QLineEdit*>(QStringLiteral("DBEdit_S002_HLEDEJPOLF3"));
+        ASSERT_TRUE(e);
+        testsupport::prepis(e, QLatin1String(hodnota));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Nastavení parametrů")}));
+    EXPECT_EQ(radky(u("select HLEDEJPOLF3 from S002")), QStringList{QLatin1String(hodnota)}) << zpravy(p).toStdString();
+}
+
+// The order's logged changes of its head, sorted.
+QStringList opravyHlavickyK(const char* cisloVP)
+{
+    QStringList t = radky(u("select TEXT from V049 where CISLOVP = '%1' and TEXT starting with 'Oprava '").arg(QLatin1String(cisloVP)));
+    for (QString& x : t) x = x.trimmed();
+    t.sort();
+    return t;
 }
 
 QString bomK(const char* polVys)
@@ -1242,10 +1271,27 @@ TEST(UzivatelKusovnik, EachPostOfALineIsToldAndTheItemButtonsOpenTheStockWindows
     EXPECT_EQ(k->GridRadky->currentColumn(), int(kMnoz));
     bunkaK(k->GridRadky, 0, kSkup, u("a"));
     EXPECT_EQ(k->GridRadky->currentRow(), 1);
-    EXPECT_EQ(k->GridRadky->currentColumn(), int(kCislo));
+    // a fresh workstation searches items by their name: the new line begins in the name column
+    EXPECT_EQ(k->GridRadky->currentColumn(), int(kNazev));
     EXPECT_EQ(k->TextyZapisu(), QStringList{u("nová položka: M1 množství: 1 ks")});
+    // the name typed there finds the item
+    bunkaK(k->GridRadky, 1, kNazev, u("M2"));
+    EXPECT_EQ(k->GridRadky->item(1, kCislo)->text(), u("M2"));
     zapsatK(p, k);
-    EXPECT_EQ(bomK("NOVA"), u("M1|1|A"));
+    EXPECT_EQ(bomK("NOVA"), u("M1|1|A/M2|1|"));
+
+    // the workstation set to search by description, then by number: the new line follows it
+    for (const auto& [hledej, sloupec] : {std::pair{"2", int(kPopis)}, {"0", int(kCislo)}}) {
+        SCOPED_TRACE(hledej);
+        hledejPolK(p, hledej);
+        naPolozkuK(k, "NOVA");
+        f9K(k);
+        ASSERT_EQ(k->GridRadky->rowCount(), 3);
+        bunkaK(k->GridRadky, 1, kSkup, u("b"));
+        EXPECT_EQ(k->GridRadky->currentRow(), 2);
+        EXPECT_EQ(k->GridRadky->currentColumn(), sloupec);
+        klikni(k->btnZrusit);
+    }
 }
 
 // The order head's pickers: a job number not among the open jobs opens the job list, a
@@ -1327,6 +1373,17 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     EXPECT_FALSE(k->btnF9a->isVisible());
     ASSERT_EQ(k->Zadavany().radky.size(), 2u);
     ASSERT_EQ(k->GridRadky->item(0, 1)->text(), u("M"));
+    // the head: each field changed is told with its new value, one left as it was is not
+    const QString letos = QString::number(QDate::currentDate().year());
+    poleK(k, "TERMIN", u("20.12.") + letos);
+    poleK(k, "ZAKAZKA", zak);
+    k->MemoPoznamka->setFocus();
+    zpracuj();
+    UzivatelskyProgram::pis(u("Spěchá"));
+    k->pole.value("MNOZSTVI")->setFocus();
+    zpracuj();
+    EXPECT_TRUE(k->Zmeny().contains(u("Oprava údaje TERMIN = 20.12.") + letos)) << k->Zmeny().join(" / ").toStdString();
+    EXPECT_TRUE(k->Zmeny().contains(u("Oprava údaje POZNAMKA1 = Spěchá"))) << k->Zmeny().join(" / ").toStdString();
     bunkaK(k->GridRadky, 0, 5, u("3"));
     bunkaK(k->GridRadky, 0, 5, u("5"));
     bunkaK(k->GridRadky, 0, 5, u("2"));
@@ -1370,6 +1427,8 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     klikni(k->btnZapsat);
     ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
     EXPECT_EQ(radkyVP("P"), u("1||P|1/2|A|M|2"));
+    // the entry of the order told no head fields; the edit told the two it changed, once each
+    EXPECT_EQ(opravyHlavickyK("P"), (QStringList{u("Oprava údaje POZNAMKA1 = Spěchá"), u("Oprava údaje TERMIN = 20.12.") + letos}));
 
     // completed on a day; "F9" while editing moves the daily production row before any receipt
     const QString rok = QString::number(QDate::currentDate().year());
@@ -1423,6 +1482,10 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select DATUM, MNOZ, MNOZPREV, PRUMCS from V038 where CISLO = 'P' order by DATUM")),
               (QStringList{u("12.12.%1|1|1|100").arg(rok), u("14.12.%1|1|0|100").arg(rok)}));
+    // the completion date's corrections are told in the log: moved, cleared after the receipt, entered anew
+    EXPECT_EQ(opravyHlavickyK("P"), (QStringList{u("Oprava údaje DATUMUKON ="), u("Oprava údaje DATUMUKON = 12.12.") + rok,
+                                                 u("Oprava údaje DATUMUKON = 14.12.") + rok,
+                                                 u("Oprava údaje POZNAMKA1 = Spěchá"), u("Oprava údaje TERMIN = 20.12.") + rok}));
     // answered No, nothing is opened
     f9();
     p.odpovedi().clear();
