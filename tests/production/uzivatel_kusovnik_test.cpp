@@ -443,11 +443,17 @@ TEST(UzivatelKusovnik, TheCostingPageCostsTheCurrentItem)
             r << k->GridKalkulace->item(i, 0)->text() + ' ' + k->GridKalkulace->item(i, 2)->text();
     EXPECT_EQ(r, (QStringList{"1 100,00", "10 10,00", "80 100,00", "81 10,00", "88 10,00", "89 110,00", "90 22,00", "99 132,00"}))
         << zpravy(p).toStdString();
-    // the costing printed (TKUSOV41) reads back its figures
+    // the costing printed (TKUSOV41, which the costing page preselects) reads back its figures
     {
         QTemporaryDir vystup;
         ModalniSkript s;
-        s.pak(testsupport::nahledSestavy(QStringLiteral("TKUSOV41")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d);
+            ASSERT_GE(testsupport::radekSestavy(d, u("TKUSOV41")), 1);
+            EXPECT_EQ(d->ListBox1->currentRow(), testsupport::radekSestavy(d, u("TKUSOV41")));
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
         s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("tisk")));
         QTest::mouseClick(k->btnF6, Qt::LeftButton);
         zpracuj();
@@ -457,6 +463,24 @@ TEST(UzivatelKusovnik, TheCostingPageCostsTheCurrentItem)
         for (const char* t : {"Kalkulace položky", "VYR", "Základní kalkulace", "100,00", "10,00", "110,00", "132,00", "Prodejní cena"})
             EXPECT_TRUE(text.contains(u(t))) << t << "\n" << text.toStdString();
     }
+    // the detail page keeps the book's first report
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    {
+        ModalniSkript s;
+        int vybrana = -1;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d);
+            vybrana = d->ListBox1->currentRow();
+            d->reject();
+        });
+        QTest::mouseClick(k->btnF6, Qt::LeftButton);
+        zpracuj();
+        EXPECT_EQ(vybrana, 0);
+    }
+    k->PageControl1->setCurrentWidget(k->TabKalkulace);
+    zpracuj();
     // a quantity of letters is said, nothing computed
     p.odpovedi().clear();
     napis(k->EditKalkMnoz, u("abc"));
