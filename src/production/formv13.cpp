@@ -324,6 +324,8 @@ void TFormV13::zobrazRadky()
         bunkaNastav(GridRadky, r, pMJ, x.mj, false);
         bunkaNastav(GridRadky, r, pMnoz, textMn(x.mnoz), u);
         bunkaNastav(GridRadky, r, pMnozVyd, textMn(x.mnozVyd), false);
+        // a quantity already issued stands out in blue
+        GridRadky->item(r, pMnozVyd)->setForeground(x.mnozVyd != Currency() ? QBrush(Qt::blue) : QBrush());
         bunkaNastav(GridRadky, r, pMnozObj, textMn(x.mnozObj), false);
     }
     zobrazuji_ = false;

@@ -831,6 +831,15 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
     p.odpovedi().clear();
     klikni(k->btnVydej);
     EXPECT_TRUE(p.odpovedi().saw(u("Na výrobní příkaz P byl již výdej materiálu dokončen !"))) << zpravy(p).toStdString();
+    // on the detail page the quantities issued stand out in blue, a line not issued keeps the grid's colour
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    QStringList modre;
+    for (int r = 0; r < k->GridRadky->rowCount(); ++r)
+        if (k->GridRadky->item(r, 6)->foreground().color() == QColor(Qt::blue)) modre << k->GridRadky->item(r, 1)->text();
+    modre.sort();
+    EXPECT_EQ(modre, (QStringList{u("M"), u("N")}));
+    EXPECT_EQ(k->GridRadky->rowCount(), 3);
 
     // an order of group "A" material only issued by group "B": nothing issued, the number not used up
     naPrikazK(k, "R");
