@@ -32,6 +32,7 @@
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 
@@ -530,7 +531,30 @@ void TFormV12::naDalsiSloupec()
         if (radky_[size_t(r)].polNiz.isEmpty()) return;
         pridejPrazdny();
     }
-    GridRadky->setCurrentCell(r + 1, kCislo);
+    // a new line is searched where the workstation searches its items: by name, description or number
+    const bool nova = neulozene_.contains(radky_[size_t(r + 1)].id) && radky_[size_t(r + 1)].polNiz.isEmpty();
+    GridRadky->setCurrentCell(r + 1, nova ? sloupecNoveho() : int(kCislo));
+}
+
+int TFormV12::sloupecNoveho() const
+{
+    switch (TS002.HledejPolF3) {
+    case 1: return kNazev;
+    case 2: return kPopis;
+    default: return kCislo;
+    }
+}
+
+void TFormV12::NastavCisloSest(int& c)
+{
+    TFormH90::NastavCisloSest(c);
+    // the costing page offers its own print; the list's order is the book's, so it is found by name
+    if (PageControl1->currentWidget() != TabKalkulace) return;
+    for (int i = 0; i < f6pocet; ++i)
+        if (f6param[size_t(i)].NAZEV.str().trimmed().compare(QLatin1String("TKUSOV41"), Qt::CaseInsensitive) == 0) {
+            c = i;
+            return;
+        }
 }
 
 bool TFormV12::eventFilter(QObject* o, QEvent* e)

@@ -92,6 +92,8 @@ public:
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    // The report the print dialog preselects: on the costing page its costing.
+    void NastavCisloSest(int& c) override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -108,6 +110,8 @@ private:
     void vyberSoucast(int r, int c);
     // Enter while editing: the next visible column, past the last the next line.
     void naDalsiSloupec();
+    // The column a new line begins in, by the workstation's item search (name, description, number).
+    int sloupecNoveho() const;
     // A line's edit begins (its state before the first change kept) and ends
     // (the texts of its changes against that state, or its "nová položka").
     void zacniUpravu(const RadekKus& pred);

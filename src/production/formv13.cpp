@@ -139,6 +139,7 @@ void TFormV13::postavDetail()
             if (naVstupu_.value(e) == e->text()) return;
             naVstupu_.insert(e, e->text());
             zmenaPole(s);
+            zalogujHlavicku();
         });
         ++i;
     }
@@ -160,6 +161,7 @@ void TFormV13::postavDetail()
     MemoPoznamka = new QPlainTextEdit(TabList2);
     MemoPoznamka->setObjectName(QStringLiteral("MemoPoznamka"));
     MemoPoznamka->setMaximumHeight(60);
+    MemoPoznamka->installEventFilter(this);
     g->addWidget(new QLabel(txtP13("Poznámka"), TabList2), 5, 0);
     g->addWidget(MemoPoznamka, 5, 1, 1, 5);
 
@@ -322,6 +324,8 @@ void TFormV13::zobrazRadky()
         bunkaNastav(GridRadky, r, pMJ, x.mj, false);
         bunkaNastav(GridRadky, r, pMnoz, textMn(x.mnoz), u);
         bunkaNastav(GridRadky, r, pMnozVyd, textMn(x.mnozVyd), false);
+        // a quantity already issued stands out in blue
+        GridRadky->item(r, pMnozVyd)->setForeground(x.mnozVyd != Currency() ? QBrush(Qt::blue) : QBrush());
         bunkaNastav(GridRadky, r, pMnozObj, textMn(x.mnozObj), false);
     }
     zobrazuji_ = false;
@@ -354,6 +358,15 @@ void TFormV13::pridejZmenu(const QString& text)
 {
     zmeny_ << text.left(100);
     zobrazZmeny();
+}
+
+void TFormV13::zalogujHlavicku()
+{
+    if (!bF9) return;
+    prikaz_.poznamka = MemoPoznamka->toPlainText();
+    auto ted = prikazy::PoleHlavicky(prikaz_);
+    for (const QString& t : prikazy::TextyOpravHlavicky(hlavickaLogu_, ted)) pridejZmenu(t);
+    hlavickaLogu_ = std::move(ted);
 }
 
 void TFormV13::prepoctiCenuKc() { LabelCenaKc->setText(prikazy::CenaKc(prikaz_).toString(2, QLatin1Char(','))); }
@@ -523,6 +536,7 @@ void TFormV13::btnF9aClick()
         zobrazuji_ = false;
         ui::ShowMessage(txtP13("Nezapomeňte opravit naskladnění výrobku - doklad %1 !").arg(v.doklad));
         oprava_ = prikazy::OpravaUkonceni::PoPrijmu;
+        zalogujHlavicku();
     }
     nastavPristup();
     e->setFocus();
@@ -668,6 +682,8 @@ bool TFormV13::eventFilter(QObject* o, QEvent* e)
     if ((o == GridRadky || o == GridZasobnik) && e->type() == QEvent::KeyPress)
         f2ZMrizky_ = static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2 ? e : nullptr;
 
+    // the note is told when it is left
+    if (o == MemoPoznamka && e->type() == QEvent::FocusOut && bF9) zalogujHlavicku();
     if (e->type() == QEvent::FocusIn)
         if (auto* l = qobject_cast<QLineEdit*>(o); l && pole.key(l, QString()) != QString()) naVstupu_.insert(l, l->text());
     // Delete during entry takes the current line out, with its log text
@@ -795,6 +811,7 @@ void TFormV13::StartPorizeni()
         puvodni_ = prikaz_.radky;
     }
     puvodniUkonceni_ = prikaz_.datumUkon;
+    hlavickaLogu_ = prikazy::PoleHlavicky(prikaz_);
     if (PageControl1->currentIndex() != 1) PageControl1->setCurrentIndex(1);
     zobrazHlavicku();
     zobrazRadky();
@@ -814,6 +831,7 @@ void TFormV13::KontrolaPredZap()
             naVstupu_.insert(it.value(), it.value()->text());
             zmenaPole(it.key());
         }
+    zalogujHlavicku();
     prikaz_.poznamka = MemoPoznamka->toPlainText();
     TDotazyOknem otazky;
     QString zprava;

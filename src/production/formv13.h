@@ -95,6 +95,8 @@ private:
     void vyberDoZasobniku(int r, int c);
     void zapamatujRadek(int r);
     void prepoctiCenuKc();
+    // While an order is edited, each header field changed since it was last told gets its "Oprava údaje" text.
+    void zalogujHlavicku();
     bool upravy() const { return bF2 || bF9; }
     QString aktualniPrikaz() const;
     Prikaz prikaz_;
@@ -114,4 +116,5 @@ private:
     } prichod_;
     prikazy::OpravaUkonceni oprava_ = prikazy::OpravaUkonceni::Zadna;
     QDate puvodniUkonceni_;     // the completion date at the entry's start
+    std::vector<std::pair<QString, QString>> hlavickaLogu_;   // the header as last told in the log
 };

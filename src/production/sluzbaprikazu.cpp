@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "production/kusovnik.h"
+#include "production/sluzbakusovniku.h"
 
 namespace prikazy {
 
@@ -493,6 +494,39 @@ void VlozZeZasobniku(std::vector<RadekPrikazu>& radky, const std::vector<RadekPr
         radky.push_back(r);
     }
     serad(radky);
+}
+
+std::vector<std::pair<QString, QString>> PoleHlavicky(const Prikaz& p)
+{
+    auto dat = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    return {{QStringLiteral("CISLOVP"), p.cisloVP},
+            {QStringLiteral("NAZEV"), p.nazev},
+            {QStringLiteral("POPIS"), p.popis},
+            {QStringLiteral("ZAKAZKA"), p.zakazka > 0 ? QString::number(p.zakazka) : QString()},
+            {QStringLiteral("MNOZSTVI"), kusovniky::TextMnozstvi(p.mnozstvi)},
+            {QStringLiteral("MJ"), p.mj},
+            {QStringLiteral("CENA"), kusovniky::TextMnozstvi(p.cena)},
+            {QStringLiteral("MENA"), p.mena},
+            {QStringLiteral("KURZ"), kusovniky::TextMnozstvi(p.kurz)},
+            {QStringLiteral("TERMIN"), dat(p.termin)},
+            {QStringLiteral("DATZARDOV"), dat(p.datZarDov)},
+            {QStringLiteral("DATUMUKON"), dat(p.datumUkon)},
+            {QStringLiteral("POZNAMKA1"), p.poznamka}};
+}
+
+QStringList TextyOpravHlavicky(const std::vector<std::pair<QString, QString>>& pred,
+                               const std::vector<std::pair<QString, QString>>& po)
+{
+    QStringList t;
+    for (const auto& [sloupec, hodnota] : po) {
+        auto it = std::find_if(pred.begin(), pred.end(), [&](const auto& x) { return x.first == sloupec; });
+        if (it != pred.end() && it->second == hodnota) continue;
+        // a note is told on one line, as far as the log's text reaches
+        QString h = hodnota;
+        h.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        t << (QString::fromUtf8("Oprava údaje ") + sloupec + QStringLiteral(" = ") + h).left(100);
+    }
+    return t;
 }
 
 } // namespace prikazy

@@ -134,4 +134,11 @@ QString TextDoplneni(const RadekPrikazu& r);
 QString TextOpravyMnozstvi(const RadekPrikazu& r, Currency stare);
 QString TextOpravySkupiny(const RadekPrikazu& r, const QString& stara);
 
+// ---- the header's change log
+// The stored header fields of an order as their texts (column, text), the job's name and the price in crowns left out.
+std::vector<std::pair<QString, QString>> PoleHlavicky(const Prikaz& p);
+// "Oprava údaje " column " = " value: one per field changed from `pred` to `po`, in the fields' order.
+QStringList TextyOpravHlavicky(const std::vector<std::pair<QString, QString>>& pred,
+                               const std::vector<std::pair<QString, QString>>& po);
+
 } // namespace prikazy

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QRadioButton>
+#include "stock/nastaveni/dialogs01.h"
 #include "stock/polozky/forms02.h"
 #include "stock/karty/forms04.h"
 #include "stock/polozky/formsdk.h"
@@ -179,6 +181,33 @@ testsupport::ModalniSkript::Krok vyberK(const char* klic, const QString& kod)
         for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
         QTest::keyClick(c01->DBGridC, Qt::Key_Return);
     };
+}
+
+// The workstation's item search ("Výběr položky dokladu - hledat podle") set in "Sklady → Nastavení parametrů".
+void hledejPolK(UzivatelskyProgram& p, const char* hodnota)
+{
+    ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniSkladu*>(w);
+        ASSERT_TRUE(d);
+        testsupport::zalozka(d->PageControl1, u("Pohyb zásob"));
+        auto* e = d->findChild<QLineEdit*>(QStringLiteral("DBEdit_S002_HLEDEJPOLF3"));
+        ASSERT_TRUE(e);
+        testsupport::prepis(e, QLatin1String(hodnota));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Nastavení parametrů")}));
+    EXPECT_EQ(radky(u("select HLEDEJPOLF3 from S002")), QStringList{QLatin1String(hodnota)}) << zpravy(p).toStdString();
+}
+
+// The order's logged changes of its head, sorted.
+QStringList opravyHlavickyK(const char* cisloVP)
+{
+    QStringList t = radky(u("select TEXT from V049 where CISLOVP = '%1' and TEXT starting with 'Oprava '").arg(QLatin1String(cisloVP)));
+    for (QString& x : t) x = x.trimmed();
+    t.sort();
+    return t;
 }
 
 QString bomK(const char* polVys)
@@ -415,11 +444,17 @@ TEST(UzivatelKusovnik, TheCostingPageCostsTheCurrentItem)
             r << k->GridKalkulace->item(i, 0)->text() + ' ' + k->GridKalkulace->item(i, 2)->text();
     EXPECT_EQ(r, (QStringList{"1 100,00", "10 10,00", "80 100,00", "81 10,00", "88 10,00", "89 110,00", "90 22,00", "99 132,00"}))
         << zpravy(p).toStdString();
-    // the costing printed (TKUSOV41) reads back its figures
+    // the costing printed (TKUSOV41, which the costing page preselects) reads back its figures
     {
         QTemporaryDir vystup;
         ModalniSkript s;
-        s.pak(testsupport::nahledSestavy(QStringLiteral("TKUSOV41")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d);
+            ASSERT_GE(testsupport::radekSestavy(d, u("TKUSOV41")), 1);
+            EXPECT_EQ(d->ListBox1->currentRow(), testsupport::radekSestavy(d, u("TKUSOV41")));
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
         s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("tisk")));
         QTest::mouseClick(k->btnF6, Qt::LeftButton);
         zpracuj();
@@ -429,6 +464,24 @@ TEST(UzivatelKusovnik, TheCostingPageCostsTheCurrentItem)
         for (const char* t : {"Kalkulace položky", "VYR", "Základní kalkulace", "100,00", "10,00", "110,00", "132,00", "Prodejní cena"})
             EXPECT_TRUE(text.contains(u(t))) << t << "\n" << text.toStdString();
     }
+    // the detail page keeps the book's first report
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    {
+        ModalniSkript s;
+        int vybrana = -1;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d);
+            vybrana = d->ListBox1->currentRow();
+            d->reject();
+        });
+        QTest::mouseClick(k->btnF6, Qt::LeftButton);
+        zpracuj();
+        EXPECT_EQ(vybrana, 0);
+    }
+    k->PageControl1->setCurrentWidget(k->TabKalkulace);
+    zpracuj();
     // a quantity of letters is said, nothing computed
     p.odpovedi().clear();
     napis(k->EditKalkMnoz, u("abc"));
@@ -779,6 +832,15 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
     p.odpovedi().clear();
     klikni(k->btnVydej);
     EXPECT_TRUE(p.odpovedi().saw(u("Na výrobní příkaz P byl již výdej materiálu dokončen !"))) << zpravy(p).toStdString();
+    // on the detail page the quantities issued stand out in blue, a line not issued keeps the grid's colour
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    QStringList modre;
+    for (int r = 0; r < k->GridRadky->rowCount(); ++r)
+        if (k->GridRadky->item(r, 6)->foreground().color() == QColor(Qt::blue)) modre << k->GridRadky->item(r, 1)->text();
+    modre.sort();
+    EXPECT_EQ(modre, (QStringList{u("M"), u("N")}));
+    EXPECT_EQ(k->GridRadky->rowCount(), 3);
 
     // an order of group "A" material only issued by group "B": nothing issued, the number not used up
     naPrikazK(k, "R");
@@ -1248,10 +1310,27 @@ TEST(UzivatelKusovnik, EachPostOfALineIsToldAndTheItemButtonsOpenTheStockWindows
     EXPECT_EQ(k->GridRadky->currentColumn(), int(kMnoz));
     bunkaK(k->GridRadky, 0, kSkup, u("a"));
     EXPECT_EQ(k->GridRadky->currentRow(), 1);
-    EXPECT_EQ(k->GridRadky->currentColumn(), int(kCislo));
+    // a fresh workstation searches items by their name: the new line begins in the name column
+    EXPECT_EQ(k->GridRadky->currentColumn(), int(kNazev));
     EXPECT_EQ(k->TextyZapisu(), QStringList{u("nová položka: M1 množství: 1 ks")});
+    // the name typed there finds the item
+    bunkaK(k->GridRadky, 1, kNazev, u("M2"));
+    EXPECT_EQ(k->GridRadky->item(1, kCislo)->text(), u("M2"));
     zapsatK(p, k);
-    EXPECT_EQ(bomK("NOVA"), u("M1|1|A"));
+    EXPECT_EQ(bomK("NOVA"), u("M1|1|A/M2|1|"));
+
+    // the workstation set to search by description, then by number: the new line follows it
+    for (const auto& [hledej, sloupec] : {std::pair{"2", int(kPopis)}, {"0", int(kCislo)}}) {
+        SCOPED_TRACE(hledej);
+        hledejPolK(p, hledej);
+        naPolozkuK(k, "NOVA");
+        f9K(k);
+        ASSERT_EQ(k->GridRadky->rowCount(), 3);
+        bunkaK(k->GridRadky, 1, kSkup, u("b"));
+        EXPECT_EQ(k->GridRadky->currentRow(), 2);
+        EXPECT_EQ(k->GridRadky->currentColumn(), sloupec);
+        klikni(k->btnZrusit);
+    }
 }
 
 // The order head's pickers: a job number not among the open jobs opens the job list, a
@@ -1333,6 +1412,17 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     EXPECT_FALSE(k->btnF9a->isVisible());
     ASSERT_EQ(k->Zadavany().radky.size(), 2u);
     ASSERT_EQ(k->GridRadky->item(0, 1)->text(), u("M"));
+    // the head: each field changed is told with its new value, one left as it was is not
+    const QString letos = QString::number(QDate::currentDate().year());
+    poleK(k, "TERMIN", u("20.12.") + letos);
+    poleK(k, "ZAKAZKA", zak);
+    k->MemoPoznamka->setFocus();
+    zpracuj();
+    UzivatelskyProgram::pis(u("Spěchá"));
+    k->pole.value("MNOZSTVI")->setFocus();
+    zpracuj();
+    EXPECT_TRUE(k->Zmeny().contains(u("Oprava údaje TERMIN = 20.12.") + letos)) << k->Zmeny().join(" / ").toStdString();
+    EXPECT_TRUE(k->Zmeny().contains(u("Oprava údaje POZNAMKA1 = Spěchá"))) << k->Zmeny().join(" / ").toStdString();
     bunkaK(k->GridRadky, 0, 5, u("3"));
     bunkaK(k->GridRadky, 0, 5, u("5"));
     bunkaK(k->GridRadky, 0, 5, u("2"));
@@ -1376,6 +1466,8 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     klikni(k->btnZapsat);
     ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
     EXPECT_EQ(radkyVP("P"), u("1||P|1/2|A|M|2"));
+    // the entry of the order told no head fields; the edit told the two it changed, once each
+    EXPECT_EQ(opravyHlavickyK("P"), (QStringList{u("Oprava údaje POZNAMKA1 = Spěchá"), u("Oprava údaje TERMIN = 20.12.") + letos}));
 
     // completed on a day; "F9" while editing moves the daily production row before any receipt
     const QString rok = QString::number(QDate::currentDate().year());
@@ -1429,6 +1521,10 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select DATUM, MNOZ, MNOZPREV, PRUMCS from V038 where CISLO = 'P' order by DATUM")),
               (QStringList{u("12.12.%1|1|1|100").arg(rok), u("14.12.%1|1|0|100").arg(rok)}));
+    // the completion date's corrections are told in the log: moved, cleared after the receipt, entered anew
+    EXPECT_EQ(opravyHlavickyK("P"), (QStringList{u("Oprava údaje DATUMUKON ="), u("Oprava údaje DATUMUKON = 12.12.") + rok,
+                                                 u("Oprava údaje DATUMUKON = 14.12.") + rok,
+                                                 u("Oprava údaje POZNAMKA1 = Spěchá"), u("Oprava údaje TERMIN = 20.12.") + rok}));
     // answered No, nothing is opened
     f9();
     p.odpovedi().clear();
