@@ -25,6 +25,7 @@
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QTabWidget>
+#include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
