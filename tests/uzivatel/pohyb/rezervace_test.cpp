@@ -128,6 +128,31 @@ TEST(UzivatelPohybRezervace, CancellingAnOrderLinesReservationKeepsTheLine)
               QStringList{u("77|5|3|0|0")});
 }
 
+// A new reservation the database refuses is told and its dialog ends as
+// cancelled, not as a reservation made.
+TEST(UzivatelPohybRezervace, ANewReservationNotWrittenClosesAsCancelled)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(u("create exception E_REZERVACE_TEST 'no reservations today'"));
+    proved(u("create trigger S042_REZERVACE_TEST for S042 before insert as begin exception E_REZERVACE_TEST; end"));
+    TFormS21* o = okno(p);
+    ASSERT_TRUE(o);
+    p.odpovedi().fallback = ui::Yes;
+    int vysledek = -1;
+    rezervace(o, [&vysledek](QWidget* w) {
+        auto* d = qobject_cast<TFormSD3*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QObject::connect(d, &QDialog::finished, [&vysledek](int r) { vysledek = r; });
+        QTest::keyClicks(d->EditMnoz, u("4"));
+        testsupport::pis(d->EditZakaznik, u("Novák Jan"));
+        QTest::keyClick(d->EditMnoz, Qt::Key_Return, Qt::ControlModifier);
+    });
+    EXPECT_TRUE(p.odpovedi().saw(u("Zápis rezervace se nepovedl"))) << zpravy(p).toStdString();
+    EXPECT_EQ(vysledek, int(QDialog::Rejected));
+    EXPECT_EQ(radky(u("select count(*) from S042")), QStringList{u("0")});
+}
+
 // With stock 10, card reservations 8 of which 3 are the line's, a line open
 // for 5 is marked; one open for 6 is not. Marking toggles the line under the
 // cursor; only marked lines come into the document, linked to their rows.
