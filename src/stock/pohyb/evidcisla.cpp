@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
+#include "shared/records/fields.h"
 
 namespace stock::pohyb {
 
@@ -58,6 +59,30 @@ int64_t NejvyssiEvidCisloSkladu(const QString& cislo)
     q.Close();
     g.commit();
     return nejvyssi;
+}
+
+void NactiEvidCislaSkladem(MemTable& t, int sklad, const QString& cislo)
+{
+    t.EmptyTable();
+    if (cislo.trimmed().isEmpty()) return;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    db::TransactionGuard g(tr);
+    db::Query q(tr, QStringLiteral("SELECT EVCISLO, DATPRIJ, ZARLIST, DATZAR, MNOZ, MNOZREZ FROM S014"
+                                   " WHERE (SKLAD = :SKLAD) AND (CISLO = :CISLO) AND (MNOZ <> 0)"
+                                   " ORDER BY DATPRIJ, EVCISLO"));
+    q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo.trimmed());
+    q.ExecQuery();
+    t.DisableControls();
+    for (; !q.Eof(); q.Next()) {
+        t.Append();
+        KopirujZDotazu(t, q);
+        t.Post();
+    }
+    t.EnableControls();
+    t.First();
+    q.Close();
+    g.commit();
 }
 
 int64_t NejvyssiEvidCisloRadku(const MemTable& s096, int radEvCis)

@@ -24,6 +24,10 @@ QString DalsiEvidCislo(int64_t nejvyssiDokladu, int64_t nejvyssiSkladu);
 // compared as numbers, not as texts ("1000" above "999"); 0 with none.
 int64_t NejvyssiEvidCisloSkladu(const QString& cislo);
 
+// The serial numbers item `cislo` has on stock in warehouse `sklad` into `t`
+// (its fields named as S014's), the oldest first; emptied without an item.
+void NactiEvidCislaSkladem(MemTable& t, int sklad, const QString& cislo);
+
 // The greatest number among the serial rows of the line `radEvCis`.
 int64_t NejvyssiEvidCisloRadku(const MemTable& s096, int radEvCis);
 

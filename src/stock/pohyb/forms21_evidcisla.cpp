@@ -8,9 +8,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
-#include "shared/context/datamodule1.h"
 #include "stock/pohyb/evidcisla.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/hlavapartner.h"
@@ -163,30 +161,13 @@ void TFormS21::DBGrid4Exit(QWidget* kam)
 
 void TFormS21::NactiEvidCislaSkladem()
 {
-    evidSkladu_.EmptyTable();
     const MemTable& r = pamet.S092;
-    if (!r.isActive()) return;
-    const QString cislo = r.TextPole(QStringLiteral("CISLO")).trimmed();
-    if (cislo.isEmpty()) return;
-    const int sklad = r.FieldByName(QStringLiteral("SKLAD")).AsInteger();
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    db::TransactionGuard g(tr);
-    db::Query q(tr, QStringLiteral("SELECT EVCISLO, DATPRIJ, ZARLIST, DATZAR, MNOZ, MNOZREZ FROM S014"
-                                   " WHERE (SKLAD = :SKLAD) AND (CISLO = :CISLO) AND (MNOZ <> 0)"
-                                   " ORDER BY DATPRIJ, EVCISLO"));
-    q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
-    q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-    q.ExecQuery();
-    evidSkladu_.DisableControls();
-    for (; !q.Eof(); q.Next()) {
-        evidSkladu_.Append();
-        KopirujZDotazu(evidSkladu_, q);
-        evidSkladu_.Post();
+    if (!r.isActive()) {
+        evidSkladu_.EmptyTable();
+        return;
     }
-    evidSkladu_.EnableControls();
-    evidSkladu_.First();
-    q.Close();
-    g.commit();
+    stock::pohyb::NactiEvidCislaSkladem(evidSkladu_, r.FieldByName(QStringLiteral("SKLAD")).AsInteger(),
+                                        r.TextPole(QStringLiteral("CISLO")));
 }
 
 void TFormS21::S096NewRecord()
