@@ -648,6 +648,32 @@ public:
     bool zapisBezi_ = false;   // a write command is under way
     // (declarations of the write command go above this line)
 
+    // ---- serial numbers of the lines (forms21_evidcisla.cpp)
+    void PostavEvidCisla();
+    // The serial grid of the current line opened: its height, its first
+    // column and the focus; leaving it takes the numbers' total into the line.
+    void OtevriEvidCisla();
+    // The focus came into the serial grid / left it for `kam`.
+    void DBGrid4Enter();
+    void DBGrid4Exit(QWidget* kam);
+    // Keys of the serial grid and of the grid of numbers on stock; true when dealt with.
+    bool KlavesyEvidCisel(QObject* o, QEvent* e);
+    // Enter in the serial grid, a cell's value taken or none typed.
+    void DBGrid4Potvrzeni();
+    // F8: the next free number into the line's serials.
+    void NavrhniEvidCislo();
+    // The serial row being typed stored; one without a number dropped.
+    void UlozEvidRadek();
+    // The serial numbers the line's item has on stock in its warehouse.
+    void NactiEvidCislaSkladem();
+    void S096NewRecord();
+    void S096BeforePost();
+    // The current line's serial tag, item and warehouse.
+    int radEvCisRadku() const;
+    bool prevzitMnoz = false;   // the serial grid was entered: leaving it sets the line's quantity
+    bool vyberEvcis = false;    // the user chooses among the numbers on stock
+    // (declarations of the serial numbers go above this line)
+
     // ---- the document's commands and its saved copies (forms21_koncept.cpp)
     void PostavPrikazyDokladu();
     // "Zrušit doklad" (Ctrl+Shift+End): a new document dropped when the user

@@ -221,6 +221,12 @@ void TFormS21::PotvrzeniSloupce(const QString& pole, bool zmena, bool enter, boo
         }
     } else if (p == QLatin1String("MNOZ")) {
         if (zmena) CenaCelychBaleni();
+        // An item kept by serial or batch numbers goes on with its numbers.
+        const QString typ2 = pamet.S092.TextPole(QStringLiteral("TYP2")).trimmed();
+        if (enter && (typ2 == QLatin1String("2") || typ2 == QLatin1String("3"))) {
+            OtevriEvidCisla();
+            return;
+        }
     } else if (p == QLatin1String("NAZEV") || p == QLatin1String("POPIS")) {
         if (zmena && HledejTextRadku(p == QLatin1String("POPIS"))) return;
     } else if (p == QLatin1String("ZMNOZ")) {

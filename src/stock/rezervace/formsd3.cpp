@@ -217,7 +217,9 @@ void TFormSD3::Zapsat()
     if (!chyba.isEmpty()) dotazy_.Oznameni(chyba);
     nastavStav(false);
     if (nova) {
-        accept();
+        // a new reservation not written is no reservation to go on with
+        if (chyba.isEmpty()) accept();
+        else QDialog::reject();
         return;
     }
     obnov();

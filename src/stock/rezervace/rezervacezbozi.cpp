@@ -150,8 +150,9 @@ QString ZapisRezervaci(const Rezervace& r, TDotazyUkonu&)
 QString ZrusRezervaci(int64_t id, int64_t evidcis, TDotazyUkonu&)
 {
     return rp::proved(QStringLiteral("TFormSD3.btnZrusitClick"), QStringLiteral("Nelze zrušit rezervaci"), [&](db::Transaction& tr) {
+        // An order's line stays the customer's order: only its reservation goes.
         db::Query q(tr, evidcis == kVolneRezervace ? QStringLiteral("update S042 set MNOZOBJ = 0 where ID = :ID")
-                                                   : QStringLiteral("delete from S042 where ID = :ID"));
+                                                   : QStringLiteral("update S042 set MNOZREZ = 0, DATREZ = null where ID = :ID"));
         q.ParamByName(QStringLiteral("ID")).setInt64(id);
         q.ExecQuery();
     });

@@ -50,7 +50,8 @@ struct Rezervace {
 // Returns the user's message of a failure (empty: written).
 QString ZapisRezervaci(const Rezervace& r, TDotazyUkonu& dotazy);
 // Cancels reservation `id`: a free one keeps its row with nothing reserved,
-// an order line is deleted. Returns the message of a failure.
+// an order line keeps the line with its reservation cleared (MNOZREZ 0, no
+// DATREZ). Returns the message of a failure.
 QString ZrusRezervaci(int64_t id, int64_t evidcis, TDotazyUkonu& dotazy);
 
 // The customer's open reservations and order lines on stock cards, but

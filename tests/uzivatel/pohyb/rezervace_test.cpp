@@ -103,6 +103,56 @@ TEST(UzivatelPohybRezervace, AFreeReservationIsWrittenSeenWithTheTotalsAndCancel
     EXPECT_EQ(radky(u("select count(*) from S041")), QStringList{u("1")}) << "the head is made once";
 }
 
+// A reservation on a customer's order line cancelled: the order keeps its
+// line, only the reservation goes (reserved quantity 0, no reservation date).
+TEST(UzivatelPohybRezervace, CancellingAnOrderLinesReservationKeepsTheLine)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(u("insert into S041 (EVIDCIS, NAZEVDO, DATUM, DATREZER) values (5, 'Odběratel', current_date, current_date)"));
+    proved(u("insert into S042 (ID, EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD, MNOZREZ, DATREZ)"
+             " values (77, 5, 1, 1, 'ZBOZI', 'Zboží', 'ks', 3, 0, 3, current_timestamp)"));
+    TFormS21* o = okno(p);
+    ASSERT_TRUE(o);
+    p.odpovedi().fallback = ui::Yes;
+    rezervace(o, [](QWidget* w) {
+        auto* d = qobject_cast<TFormSD3*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        ASSERT_EQ(d->DBGrid1->model()->rowCount(), 1);
+        d->DBGrid1->setFocus();
+        QTest::keyClick(d->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(d->DBGrid1, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu zrušit rezervaci ?"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select ID, EVIDCIS, MNOZOBJ, MNOZREZ, iif(DATREZ is null, 0, 1) from S042")),
+              QStringList{u("77|5|3|0|0")});
+}
+
+// A new reservation the database refuses is told and its dialog ends as
+// cancelled, not as a reservation made.
+TEST(UzivatelPohybRezervace, ANewReservationNotWrittenClosesAsCancelled)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(u("create exception E_REZERVACE_TEST 'no reservations today'"));
+    proved(u("create trigger S042_REZERVACE_TEST for S042 before insert as begin exception E_REZERVACE_TEST; end"));
+    TFormS21* o = okno(p);
+    ASSERT_TRUE(o);
+    p.odpovedi().fallback = ui::Yes;
+    int vysledek = -1;
+    rezervace(o, [&vysledek](QWidget* w) {
+        auto* d = qobject_cast<TFormSD3*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QObject::connect(d, &QDialog::finished, [&vysledek](int r) { vysledek = r; });
+        QTest::keyClicks(d->EditMnoz, u("4"));
+        testsupport::pis(d->EditZakaznik, u("Novák Jan"));
+        QTest::keyClick(d->EditMnoz, Qt::Key_Return, Qt::ControlModifier);
+    });
+    EXPECT_TRUE(p.odpovedi().saw(u("Zápis rezervace se nepovedl"))) << zpravy(p).toStdString();
+    EXPECT_EQ(vysledek, int(QDialog::Rejected));
+    EXPECT_EQ(radky(u("select count(*) from S042")), QStringList{u("0")});
+}
+
 // With stock 10, card reservations 8 of which 3 are the line's, a line open
 // for 5 is marked; one open for 6 is not. Marking toggles the line under the
 // cursor; only marked lines come into the document, linked to their rows.
