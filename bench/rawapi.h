@@ -227,6 +227,36 @@ void alternatingPairs(benchmark::State& state, IMaster* master, int rounds, Nas 
     }
 }
 
+// One pair a benchmark iteration: the program's work (`nas`) and the same
+// work on the raw API (`surove`), each giving its milliseconds, the side that
+// starts alternating from one iteration to the next. The times go to their
+// lists and the program's time is the iteration's.
+template <class Nas, class Surove>
+void pairEachIteration(benchmark::State& state, IMaster* master, Nas nas, Surove surove, std::vector<double>& nasMs,
+                       std::vector<double>& rawMs)
+{
+    int kolo = 0;
+    for (auto _ : state) {
+        try {
+            double a = 0, b = 0;
+            if (kolo++ % 2 == 0) {
+                a = nas();
+                b = surove();
+            } else {
+                b = surove();
+                a = nas();
+            }
+            nasMs.push_back(a);
+            rawMs.push_back(b);
+            state.SetIterationTime(a / 1e3);
+        } catch (const FbException& e) {
+            state.SkipWithError(TextChyby(master, e).c_str());
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
+    }
+}
+
 // One manually timed run of rounds of a write path (`write`) against the raw
 // API (`raw`), each giving its rate (documents a second) for a round of
 // `perRound` documents; the side that starts alternates, so neither always

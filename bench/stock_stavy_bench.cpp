@@ -135,26 +135,7 @@ double serviceRun()
 
 void paired(benchmark::State& state)
 {
-    int kolo = 0;
-    for (auto _ : state) {
-        try {
-            double s = 0, r = 0;
-            if (kolo++ % 2 == 0) {
-                s = serviceRun();
-                r = rawRun();
-            } else {
-                r = rawRun();
-                s = serviceRun();
-            }
-            env->serviceMs.push_back(s);
-            env->rawMs.push_back(r);
-            state.SetIterationTime(s / 1e3);
-        } catch (const Firebird::FbException& e) {
-            state.SkipWithError(rawapi::TextChyby(env->raw.master, e).c_str());
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-        }
-    }
+    rawapi::pairEachIteration(state, env->raw.master, serviceRun, rawRun, env->serviceMs, env->rawMs);
 }
 
 void registerBenchmarks()

@@ -41,6 +41,7 @@
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "support/tiskovyseznam.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
 
@@ -331,16 +332,7 @@ QString opisZeSeznamu(UzivatelskyProgram& p, TFormH90* k, const QString& sablona
     p.odpovedi().clear();
     {
         testsupport::ModalniSkript s;
-        s.pak([&](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == sablona) break;
-            ASSERT_LT(i, d->ListBox1->count()) << "no " << sablona.toStdString() << " among the prints of the book";
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(sablona));
         if (volby) s.pak(volby);
         if (nahled) s.pak(ulozNahled(vystup.path(), QStringLiteral("opis")));
         klikni(k->btnF6);
@@ -571,16 +563,7 @@ TEST(UzivatelKartyTisk, TheItemsBookPrintsTheMaterialIssuedForTheProductsSold)
     p.odpovedi().clear();
     {
         testsupport::ModalniSkript s;
-        s.pak([&](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == u("TPOLVYR1")) break;
-            ASSERT_LT(i, d->ListBox1->count());
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(u("TPOLVYR1")));
         s.pak(zadani);
         s.pak([&](QWidget* w) {
             // the second time the dialog keeps the backwards dates: put right

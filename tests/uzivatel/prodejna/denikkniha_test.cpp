@@ -23,6 +23,7 @@
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/uzivatel.h"
+#include "support/tiskovyseznam.h"
 #include "uzivatel/cesta.h"
 
 namespace prodejna_denikkniha_test {
@@ -46,16 +47,7 @@ QString tisk(TFormS23* k, const QString& sablona)
     QTemporaryDir vystup;
     {
         testsupport::ModalniSkript s;
-        s.pak([&](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == sablona) break;
-            ASSERT_LT(i, d->ListBox1->count()) << "no " << sablona.toStdString() << " among the prints of the book";
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(sablona));
         s.pak(ulozNahled(vystup.path(), QStringLiteral("denik")));
         s.jinak([](QWidget* w) { ADD_FAILURE() << "unexpected " << w->metaObject()->className(); });
         klikni(k->btnF6);

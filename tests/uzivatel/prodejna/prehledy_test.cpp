@@ -22,6 +22,7 @@
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "support/tiskovyseznam.h"
 #include "uzivatel/cesta.h"
 
 namespace prodejna_prehledy_test {
@@ -74,16 +75,7 @@ TEST(UzivatelPrehledyDeniku, TheOverviewByDaysPrintsTheBalancesOfTheDays)
     QTemporaryDir vystup;
     {
         testsupport::ModalniSkript s;
-        s.pak([&](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == u("TSKPOKD5")) break;
-            ASSERT_LT(i, d->ListBox1->count()) << "the overview is in the print list";
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(u("TSKPOKD5")));
         s.pak([&](QWidget* w) {
             auto* d = qobject_cast<TFormSDM*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
@@ -149,16 +141,7 @@ TEST(UzivatelPrehledyDeniku, TheOverviewByStatementSumsTheSalesOfTheClosedStatem
     QTemporaryDir vystup;
     {
         testsupport::ModalniSkript s;
-        s.pak([&](QWidget* w) {
-            auto* t = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(t) << w->metaObject()->className();
-            int i = 0;
-            for (; i < t->ListBox1->count(); ++i)
-                if (t->f6param[size_t(i)].NAZEV.str().trimmed() == u("TSKPOKD5")) break;
-            ASSERT_LT(i, t->ListBox1->count());
-            t->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(t->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(u("TSKPOKD5")));
         s.pak([&](QWidget* w) {
             auto* dlg = qobject_cast<TFormSDM*>(w);
             ASSERT_TRUE(dlg) << w->metaObject()->className();

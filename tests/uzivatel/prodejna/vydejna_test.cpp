@@ -26,6 +26,7 @@
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "support/tiskovyseznam.h"
 #include "uzivatel/cesta.h"
 
 namespace prodejna_vydejna_test {
@@ -127,16 +128,7 @@ TEST(UzivatelVydejna, TheDispensarysIssueNotesBecomeCashSalesOfTheOpenStatement)
         QTemporaryDir vystup;
         {
             testsupport::ModalniSkript s;
-            s.pak([&](QWidget* w) {
-                auto* t = qobject_cast<TFormTD1*>(w);
-                ASSERT_TRUE(t) << w->metaObject()->className();
-                int i = 0;
-                for (; i < t->ListBox1->count(); ++i)
-                    if (t->f6param[size_t(i)].NAZEV.str().trimmed() == u("TSKPOKD71")) break;
-                ASSERT_LT(i, t->ListBox1->count()) << "the takings overview is in the print list";
-                t->ListBox1->setCurrentRow(i);
-                QTest::mouseClick(t->btnPreview, Qt::LeftButton);
-            });
+            s.pak(testsupport::nahledSestavy(u("TSKPOKD71")));
             s.pak([&, varianta = varianta](QWidget* w) {
                 auto* e = qobject_cast<TFormSEE*>(w);
                 ASSERT_TRUE(e) << w->metaObject()->className();
