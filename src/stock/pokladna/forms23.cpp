@@ -685,6 +685,10 @@ void TFormS23::TiskPrehleduVypisu(int zpus)
     z.souctyPoDnech = zd.souctyPoDnech;
     z.rozuctovani = zd.rozuctovani;
     z.jenOznacene = zd.jenOznacene;
+    // the statements the list shows: its origin filter and the user's own condition
+    if (rbUzel[1] && rbUzel[1]->isChecked()) z.uzel = TH002.Uzel;
+    else if (rbUzel[2] && rbUzel[2]->isChecked()) z.kniha = TS002.KnihaSPok;
+    z.podminkaUzivatele = Q1uzivp;
     // the marks are the statements' numbers: one that is no number is none of them
     for (const QString& k : f5key) {
         bool ok = false;

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 #include "platform/currency.h"
 
@@ -40,6 +41,12 @@ struct ZadaniPrehleduVypisu {
     bool souctyPoDnech = false, rozuctovani = false;
     std::vector<int64_t> oznacene;   // the marked statements; none: the dates and ranges above
     bool jenOznacene = false;
+    // The list's own origin filter: this node's (uzel) or this book's
+    // (kniha) statements only; none for all.
+    std::optional<int> uzel, kniha;
+    // The user's own condition of the book's definition, as the list applies
+    // it (a leading "#" switches it off); its KNIHA and UZEL name the journal's.
+    QString podminkaUzivatele;
 };
 // One day of one statement in the by-days overview.
 struct DenPokladny {
@@ -53,6 +60,8 @@ struct DenPokladny {
 void KonecneStavyDnu(std::vector<DenPokladny>& dny);
 // The days of the journal from `od` to `do_` (statements `vypis1`..`vypis2` when given), in order.
 std::vector<DenPokladny> DnyPokladny(const QDate& od, const QDate& do_, int64_t vypis1, int64_t vypis2);
+// The user's condition `podminka` with its bare KNIHA and UZEL named as the columns of `tabulka` (empty when switched off).
+QString PodminkaDenikuPro(const QString& podminka, const QString& tabulka);
 void TiskPrehleduVypisu(const ZadaniPrehleduVypisu& z, int zpus);
 
 // The takings overview (TSKPOKD71 documents, 72 VAT, 73 VAT totals): the

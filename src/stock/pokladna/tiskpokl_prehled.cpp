@@ -38,6 +38,21 @@ void navazDatum(db::Query& q, const char* jmeno, const QDate& d)
     if (q.hasParam(QLatin1String(jmeno))) q.ParamByName(QLatin1String(jmeno)).setDate(d);
 }
 
+// The list's origin filter and the user's condition, on the statements of table (or alias) `tab`.
+void puvod(QString& sql, const QString& tab, const ZadaniPrehleduVypisu& z)
+{
+    if (z.uzel) sql += QStringLiteral(" and (") + tab + QStringLiteral(".UZEL = :UZELP)");
+    if (z.kniha) sql += QStringLiteral(" and (") + tab + QStringLiteral(".KNIHA = :KNIHAP)");
+    const QString u = PodminkaDenikuPro(z.podminkaUzivatele, tab);
+    if (!u.isEmpty()) sql += QStringLiteral(" and (") + u + QLatin1Char(')');
+}
+
+void navazPuvod(db::Query& q, const ZadaniPrehleduVypisu& z)
+{
+    if (z.uzel) navaz(q, "UZELP", *z.uzel);
+    if (z.kniha) navaz(q, "KNIHAP", *z.kniha);
+}
+
 // The one head row of an overview: its dates.
 void hlavaPrehledu(RamecTisku& r, const QDate& od, const QDate& do_)
 {
@@ -52,7 +67,8 @@ void hlavaPrehledu(RamecTisku& r, const QDate& od, const QDate& do_)
 
 const char* const polozkyDne[] = {"POCSTAV", "TRZBY", "TRZBYK", "OSTPRIJMY", "OSTVYDAJE", "ODVODTRZEB", "KOMISNAKUP", "KONSTAV"};
 
-std::vector<DenPokladny> dny(db::Transaction& tr, const QDate& od, const QDate& do_, int64_t vypis1, int64_t vypis2)
+std::vector<DenPokladny> dny(db::Transaction& tr, const QDate& od, const QDate& do_, int64_t vypis1, int64_t vypis2,
+                             const ZadaniPrehleduVypisu& f)
 {
     QString sql = QStringLiteral(
         "select A.VYPIS, cast(A.DATUM as DATE) as DATUM, sum(PocStav) as PocStav, sum(Trzby) as Trzby, sum(TrzbyK) as TrzbyK,"
@@ -60,6 +76,7 @@ std::vector<DenPokladny> dny(db::Transaction& tr, const QDate& od, const QDate& 
         " sum(KomisNakup) as KomisNakup"
         " from S017 A where (A.DATUM >= :DATUM1) and (A.DATUM < :DATUM2)");
     rozsah(sql, QStringLiteral("A.VYPIS"), "VYPIS1", "VYPIS2", vypis1, vypis2);
+    puvod(sql, QStringLiteral("A"), f);
     sql += QStringLiteral(" group by 1, 2 order by 2, 1");
     db::Query q(tr, sql);
     q.ParamByName(QStringLiteral("DATUM1")).setDateTime(QDateTime(od, QTime(0, 0)));
@@ -67,6 +84,7 @@ std::vector<DenPokladny> dny(db::Transaction& tr, const QDate& od, const QDate& 
     q.ParamByName(QStringLiteral("DATUM2")).setDateTime(QDateTime(do_.addDays(1), QTime(0, 0)));
     navaz(q, "VYPIS1", vypis1);
     navaz(q, "VYPIS2", vypis2);
+    navazPuvod(q, f);
     std::vector<DenPokladny> v;
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         DenPokladny d;
@@ -88,7 +106,7 @@ std::vector<DenPokladny> dny(db::Transaction& tr, const QDate& od, const QDate& 
 
 bool naplnPoDnech(RamecTisku& r, const ZadaniPrehleduVypisu& z)
 {
-    const std::vector<DenPokladny> v = dny(r.pFIBTransaction(), z.datum1, z.datum2, z.vypis1, z.vypis2);
+    const std::vector<DenPokladny> v = dny(r.pFIBTransaction(), z.datum1, z.datum2, z.vypis1, z.vypis2, z);
     if (v.empty()) return false;
     hlavaPrehledu(r, z.datum1, z.datum2);
     MemTable& t = r.pFIBDataSet2;
@@ -125,6 +143,7 @@ bool naplnPoVypisech(RamecTisku& r, const ZadaniPrehleduVypisu& z)
         " sum(S021.KCBD10 + S021.KCBD11 + S021.KCBD12 + S021.KCBD13 + S021.KCBD14) as KCBD0, sum(S021.KCND) as KCND"
         " from S017 left join S021 on S021.VYPIS = S017.VYPIS"
         " where (S021.BS = 'N') and (S017.DatumUz is not null)");
+    puvod(sql, QStringLiteral("S017"), z);
     if (TS001.TiskPoklKa == 2) sql += QStringLiteral(" and (coalesce(KodOZ, 0) <> 901)");
     if (z.jenOznacene) {
         // the marked statements, each bound
@@ -146,6 +165,7 @@ bool naplnPoVypisech(RamecTisku& r, const ZadaniPrehleduVypisu& z)
     navaz(q, "OBDOBI2", z.obdobi2);
     navaz(q, "VYPIS1", z.vypis1);
     navaz(q, "VYPIS2", z.vypis2);
+    navazPuvod(q, z);
     for (size_t i = 0; i < z.oznacene.size(); ++i)
         q.ParamByName(QStringLiteral("OZN%1").arg(i)).setInt64(z.oznacene[i]);
     q.ExecQuery();
@@ -165,6 +185,7 @@ bool naplnPoVypisech(RamecTisku& r, const ZadaniPrehleduVypisu& z)
             " left join SC01 D on D.Sk = B.Sk"
             " where (B.Datum >= :DATUM1) and (B.Datum <= :DATUM2) and (C.DatumUz >= :DATUM1) and (C.DatumUz < :DATUMUZ2)");
         rozsah(s, QStringLiteral("A.Vypis"), "VYPIS1", "VYPIS2", z.vypis1, z.vypis2);
+        puvod(s, QStringLiteral("C"), z);
         s += QStringLiteral(" group by 1, 2 order by 1, 2");
         db::Query b(r.pFIBTransaction(), s);
         b.ParamByName(QStringLiteral("DATUM1")).setDate(z.datum1);
@@ -172,6 +193,7 @@ bool naplnPoVypisech(RamecTisku& r, const ZadaniPrehleduVypisu& z)
         b.ParamByName(QStringLiteral("DATUMUZ2")).setDate(z.datum2.addDays(1));
         navaz(b, "VYPIS1", z.vypis1);
         navaz(b, "VYPIS2", z.vypis2);
+        navazPuvod(b, z);
         b.ExecQuery();
         NaplnZDotazu(r.pFIBDataSet3, b);
         r.vazbaDetailu2.clear();
@@ -262,7 +284,58 @@ std::vector<DenPokladny> DnyPokladny(const QDate& od, const QDate& do_, int64_t 
 {
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     db::TransactionGuard g(tr);
-    return dny(tr, od, do_, vypis1, vypis2);
+    return dny(tr, od, do_, vypis1, vypis2, ZadaniPrehleduVypisu{});
+}
+
+QString PodminkaDenikuPro(const QString& podminka, const QString& tabulka)
+{
+    const QString t = podminka.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char('#'))) return {};
+    QString r;
+    const auto slovni = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
+    for (qsizetype i = 0; i < t.size();) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // a text or a quoted name stays as it is, to its closing quote (doubled quotes inside)
+            qsizetype j = i + 1;
+            while (j < t.size()) {
+                if (t[j] == c && j + 1 < t.size() && t[j + 1] == c) j += 2;
+                else if (t[j] == c) break;
+                else ++j;
+            }
+            r += t.mid(i, j + 1 - i);
+            i = j + 1;
+            continue;
+        }
+        if (slovni(c)) {
+            qsizetype j = i;
+            while (j < t.size() && slovni(t[j])) ++j;
+            QString slovo = t.mid(i, j - i);
+            // "A.Kniha" or "S017.Uzel" of the list: the column of this statement's table
+            if (j < t.size() && t[j] == QLatin1Char('.') && j + 1 < t.size() && slovni(t[j + 1])) {
+                qsizetype k = j + 1;
+                while (k < t.size() && slovni(t[k])) ++k;
+                const QString sloupec = t.mid(j + 1, k - j - 1);
+                const bool nas = sloupec.compare(QLatin1String("KNIHA"), Qt::CaseInsensitive) == 0 ||
+                                 sloupec.compare(QLatin1String("UZEL"), Qt::CaseInsensitive) == 0;
+                const bool alias = slovo.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 ||
+                                   slovo.compare(QLatin1String("S017"), Qt::CaseInsensitive) == 0;
+                r += nas && alias ? tabulka + QLatin1Char('.') + sloupec : t.mid(i, k - i);
+                i = k;
+                continue;
+            }
+            const bool kvalifikovane = i > 0 && t[i - 1] == QLatin1Char('.');
+            if (!kvalifikovane && (slovo.compare(QLatin1String("KNIHA"), Qt::CaseInsensitive) == 0 ||
+                                   slovo.compare(QLatin1String("UZEL"), Qt::CaseInsensitive) == 0))
+                slovo = tabulka + QLatin1Char('.') + slovo;
+            r += slovo;
+            i = j;
+            continue;
+        }
+        r += c;
+        ++i;
+    }
+    return r;
 }
 
 void TiskPrehleduVypisu(const ZadaniPrehleduVypisu& z, int zpus)

@@ -165,4 +165,104 @@ TEST(UzivatelPrehledyDeniku, TheOverviewByStatementSumsTheSalesOfTheClosedStatem
     }
 }
 
+// The list limited to this node's statements ("Jen místní", a fresh desk's
+// choice): both overviews hold only the statements the list shows, another
+// node's closed statement with its sale of 555 is in neither; with "Všechny"
+// it is in both.
+TEST(UzivatelPrehledyDeniku, TheOverviewsHoldOnlyTheStatementsOfTheFilteredList)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    const QDate d = QDate::currentDate().addDays(-2);
+    const QString den = d.toString(Qt::ISODate);
+    const int cizi = TH002.Uzel + 1;
+    const struct {
+        int vypis, uzel, castka;
+    } vypisy[] = {{7, TH002.Uzel, 121}, {9, cizi, 555}};
+    for (const auto& v : vypisy) {
+        proved(u("insert into S017 (VYPIS, TYP, DATUM, DATUMUZ, POCSTAV, KNIHA, UZEL, CU)"
+                 " values (%1, 'PH', '%2 08:00:00', '%2 18:00:00', 0, 1, %3, 1)")
+                   .arg(v.vypis)
+                   .arg(den)
+                   .arg(v.uzel));
+        proved(u("insert into S017 (VYPIS, TYP, DATUM, TRZBY, KNIHA, UZEL, CU) values (%1, 'PR', '%2 10:00:00', %3, 1, %4, 1)")
+                   .arg(v.vypis)
+                   .arg(den)
+                   .arg(v.castka)
+                   .arg(v.uzel));
+        proved(u("insert into S021 (DOKLAD, DP, TYPDP, DATUM, VYPIS, KODOZ, FAKTCELK, KCCELC, KCND, BS, MENA, KURZ)"
+                 " values (%1, '56', 'PR', '%2', %1, 0, %3, %3, %3, 'N', 'CZK', 1)")
+                   .arg(v.vypis)
+                   .arg(den)
+                   .arg(v.castka));
+    }
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní deník")}));
+    auto* k = p.okno<TFormS23>();
+    ASSERT_TRUE(k);
+    // a fresh desk shows its own statements; "Všechny" shows the other node's too
+    ASSERT_TRUE(k->rbUzel[1]->isChecked());
+    for (const auto& [volba, poDnech] : {std::pair{1, false}, std::pair{1, true}, std::pair{0, false}, std::pair{0, true}}) {
+        SCOPED_TRACE(std::string(volba == 1 ? "this node's, " : "all, ") + (poDnech ? "by days" : "by statement"));
+        k->rbUzel[volba]->click();
+        zpracuj();
+        ASSERT_EQ(k->pFIBDataSet1->RecordCount(), volba == 1 ? 1 : 2);
+        QTemporaryDir vystup;
+        {
+            testsupport::ModalniSkript s;
+            s.pak([&](QWidget* w) {
+                auto* t = qobject_cast<TFormTD1*>(w);
+                ASSERT_TRUE(t) << w->metaObject()->className();
+                int i = 0;
+                for (; i < t->ListBox1->count(); ++i)
+                    if (t->f6param[size_t(i)].NAZEV.str().trimmed() == u("TSKPOKD5")) break;
+                ASSERT_LT(i, t->ListBox1->count());
+                t->ListBox1->setCurrentRow(i);
+                QTest::mouseClick(t->btnPreview, Qt::LeftButton);
+            });
+            s.pak([&](QWidget* w) {
+                auto* dlg = qobject_cast<TFormSDM*>(w);
+                ASSERT_TRUE(dlg) << w->metaObject()->className();
+                if (poDnech) {
+                    dlg->RadioGroup1->findChildren<QRadioButton*>().value(1)->click();
+                    zpracuj();
+                    dlg->CheckBox2->setChecked(true);
+                }
+                dlg->DBEdit1->setText(d.addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
+                dlg->DBEdit2->setText(d.addDays(1).toString(QStringLiteral("dd.MM.yyyy")));
+                QTest::mouseClick(dlg->btnTisk, Qt::LeftButton);
+            });
+            s.pak(ulozNahled(vystup.path(), QStringLiteral("prehled")));
+            s.jinak([](QWidget* w) { ADD_FAILURE() << "unexpected " << w->metaObject()->className(); });
+            klikni(k->btnF6);
+            zpracuj();
+        }
+        const QString pdf = vystup.filePath(QStringLiteral("prehled.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+        const QString text = testsupport::textPdf(pdf).replace(QChar(0x00A0), QLatin1Char(' '));
+        EXPECT_TRUE(text.contains(u("121,00"))) << text.toStdString();
+        EXPECT_EQ(text.contains(u("555,00")), volba == 0) << text.toStdString();
+    }
+}
+
+// The user's own condition of the book reaches the overviews' queries with
+// its KNIHA and UZEL naming the statements' table; texts and other columns
+// stay as they are, a switched-off one gives none.
+TEST(UzivatelPrehledyDeniku, TheUserConditionNamesTheStatementsColumns)
+{
+    const struct {
+        const char *podminka, *tabulka, *vysledek;
+    } pripady[] = {
+        {"(Kniha = 1)", "S017", "(S017.Kniha = 1)"},
+        {"(A.UZEL = 3) and (Typ = 'PR')", "S017", "(S017.UZEL = 3) and (Typ = 'PR')"},
+        {"uzel in (1,2) or Poznamka = 'Uzel A.Kniha'", "C", "C.uzel in (1,2) or Poznamka = 'Uzel A.Kniha'"},
+        {"(B.Uzel = 1) and (KnihaX = 2)", "A", "(B.Uzel = 1) and (KnihaX = 2)"},
+        {"#(Kniha = 1)", "S017", ""},
+        {"   ", "S017", ""},
+    };
+    for (const auto& c : pripady)
+        EXPECT_EQ(stock::PodminkaDenikuPro(QString::fromUtf8(c.podminka), QString::fromUtf8(c.tabulka)).toStdString(),
+                  std::string(c.vysledek))
+            << c.podminka;
+}
+
 } // namespace prodejna_prehledy_test
