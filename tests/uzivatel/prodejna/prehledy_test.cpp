@@ -209,16 +209,7 @@ TEST(UzivatelPrehledyDeniku, TheOverviewsHoldOnlyTheStatementsOfTheFilteredList)
         QTemporaryDir vystup;
         {
             testsupport::ModalniSkript s;
-            s.pak([&](QWidget* w) {
-                auto* t = qobject_cast<TFormTD1*>(w);
-                ASSERT_TRUE(t) << w->metaObject()->className();
-                int i = 0;
-                for (; i < t->ListBox1->count(); ++i)
-                    if (t->f6param[size_t(i)].NAZEV.str().trimmed() == u("TSKPOKD5")) break;
-                ASSERT_LT(i, t->ListBox1->count());
-                t->ListBox1->setCurrentRow(i);
-                QTest::mouseClick(t->btnPreview, Qt::LeftButton);
-            });
+            s.pak(testsupport::nahledSestavy(u("TSKPOKD5")));
             s.pak([&](QWidget* w) {
                 auto* dlg = qobject_cast<TFormSDM*>(w);
                 ASSERT_TRUE(dlg) << w->metaObject()->className();
