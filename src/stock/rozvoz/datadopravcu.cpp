@@ -352,21 +352,12 @@ KrokDopravce::Vysledek KrokPostaSoubor::proved(db::Transaction& tr, const QList<
         }
     }
     const int citac = dalsiCitacSouboru(tr, davka);
+    if (!SlozkaZasilekExistuje(slozka, chyba)) return Vysledek::Chyba;
     const QDir dir(slozka);
-    if (slozka.trimmed().isEmpty() || !dir.exists()) {
-        chyba = QStringLiteral("Složka souborů zásilek (%1) neexistuje !").arg(slozka);
-        return Vysledek::Chyba;
-    }
     const QString soubor = dir.filePath(SouborDatPosta(kodZakaznika, citac));
     const QString archiv = dir.filePath(ArchivDatPosta(kodZakaznika, citac));
-    {
-        QFile f(soubor);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || f.write(codepage::encode(vety.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), codepage::CP852)) < 0) {
-            chyba = QStringLiteral("Soubor %1 nelze zapsat !").arg(soubor);
-            return Vysledek::Chyba;
-        }
-    }
+    if (!ZapisSouborZasilek(soubor, codepage::encode(vety.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), codepage::CP852), chyba))
+        return Vysledek::Chyba;
     QFile::remove(archiv);
     TDataModule2 zip;
     if (!zip.Pridej(archiv, {soubor})) {
@@ -474,24 +465,15 @@ KrokDopravce::Vysledek KrokDPDSoubor::proved(db::Transaction& tr, const QList<Za
             return Vysledek::Chyba;
         }
     }
+    if (!SlozkaZasilekExistuje(slozka, chyba)) return Vysledek::Chyba;
     const QDir dir(slozka);
-    if (slozka.trimmed().isEmpty() || !dir.exists()) {
-        chyba = QStringLiteral("Složka souborů zásilek (%1) neexistuje !").arg(slozka);
-        return Vysledek::Chyba;
-    }
     const int citac = dalsiCitacSouboru(tr, davka);
     const QString soubor = dir.filePath(SouborDatDPD(nastaveni, davka.cas));
     const QByteArray obsah = codepage::encode(RadkyDPD(zasilky, nastaveni, odesilatel, davka.cas, citac).join(QStringLiteral("\r\n"))
                                                   + QStringLiteral("\r\n"),
                                               "windows-1250");
-    auto zapis = [&](const QString& f, const QByteArray& data) {
-        QFile o(f);
-        if (o.open(QIODevice::WriteOnly | QIODevice::Truncate) && o.write(data) == data.size()) return true;
-        chyba = QStringLiteral("Soubor %1 nelze zapsat !").arg(f);
-        return false;
-    };
     const QString znacka = soubor + QStringLiteral(".sem");
-    if (!zapis(soubor, obsah) || !zapis(znacka, "1\r\n")) return Vysledek::Chyba;
+    if (!ZapisSouborZasilek(soubor, obsah, chyba) || !ZapisSouborZasilek(znacka, "1\r\n", chyba)) return Vysledek::Chyba;
     // the marker tells DPD the file is whole: it goes only after the file
     for (const QString& f : {soubor, znacka}) {
         if (!nahraj || !nahraj(f)) {
@@ -588,12 +570,23 @@ QString UlozSouborDavky(const SouborDavky& s, const QString& slozka, QString& ch
         return {};
     }
     const QString cesta = QDir(slozka).filePath(jmeno);
-    QFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(s.data) != s.data.size()) {
-        chyba = QStringLiteral("Soubor %1 nelze zapsat !").arg(cesta);
-        return {};
-    }
+    if (!ZapisSouborZasilek(cesta, s.data, chyba)) return {};
     return cesta;
+}
+
+bool SlozkaZasilekExistuje(const QString& slozka, QString& chyba)
+{
+    if (!slozka.trimmed().isEmpty() && QDir(slozka).exists()) return true;
+    chyba = QStringLiteral("Složka souborů zásilek (%1) neexistuje !").arg(slozka);
+    return false;
+}
+
+bool ZapisSouborZasilek(const QString& soubor, const QByteArray& data, QString& chyba)
+{
+    QFile f(soubor);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size()) return true;
+    chyba = QStringLiteral("Soubor %1 nelze zapsat !").arg(soubor);
+    return false;
 }
 
 } // namespace stock::baliky

@@ -197,5 +197,9 @@ std::optional<SouborDavky> NactiSouborDavky(db::Transaction& tr, int64_t id);
 // The file written into `slozka` under the file part of its stored name (a
 // name of a Windows path too); the path, or empty with `chyba` said.
 QString UlozSouborDavky(const SouborDavky& s, const QString& slozka, QString& chyba);
+// `data` written whole into `soubor`; false with "Soubor … nelze zapsat !" in `chyba`.
+// The carriers' files folder given and there; false with its text in `chyba`.
+bool SlozkaZasilekExistuje(const QString& slozka, QString& chyba);
+bool ZapisSouborZasilek(const QString& soubor, const QByteArray& data, QString& chyba);
 
 } // namespace stock::baliky

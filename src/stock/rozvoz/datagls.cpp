@@ -1,7 +1,6 @@
 #include "stock/rozvoz/datagls.h"
 #include <cstdlib>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include "books/provadecukonu.h"
 #include "platform/codepage.h"
@@ -55,21 +54,6 @@ QString cas(const QDateTime& t)
     const int m = std::abs(posun) / 60;
     return t.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")) + z
            + QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
-}
-
-bool zapis(const QString& soubor, const QByteArray& data, QString& chyba)
-{
-    QFile f(soubor);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size()) return true;
-    chyba = QStringLiteral("Soubor %1 nelze zapsat !").arg(soubor);
-    return false;
-}
-
-bool slozkaExistuje(const QString& slozka, QString& chyba)
-{
-    if (!slozka.trimmed().isEmpty() && QDir(slozka).exists()) return true;
-    chyba = QStringLiteral("Složka souborů zásilek (%1) neexistuje !").arg(slozka);
-    return false;
 }
 
 } // namespace
@@ -198,7 +182,7 @@ KrokDopravce::Vysledek KrokGLSSoubory::proved(db::Transaction& tr, const QList<Z
 {
     chyba = ChybaNastaveniGLS(nastaveni);
     if (!chyba.isEmpty()) return Vysledek::Chyba;
-    if (!slozkaExistuje(slozka, chyba)) return Vysledek::Chyba;
+    if (!SlozkaZasilekExistuje(slozka, chyba)) return Vysledek::Chyba;
     QStringList bal, dob, csv, seznam;
     for (const ZasilkaDat& z : zasilky) {
         const QString v = VetaGLS(z, NactiSmerovaniGLS(tr, z.psc), nastaveni);
@@ -222,7 +206,7 @@ KrokDopravce::Vysledek KrokGLSSoubory::proved(db::Transaction& tr, const QList<Z
         }
         const QString soubor = QDir(slozka).filePath(jmena[i]);
         const QByteArray data = codepage::encode(obsahy[i].join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "windows-1250");
-        if (!zapis(soubor, data, chyba)) return Vysledek::Chyba;
+        if (!ZapisSouborZasilek(soubor, data, chyba)) return Vysledek::Chyba;
         if (!nahraj || !nahraj(soubor)) {
             chyba = QStringLiteral("Při odeslání souboru %1 na ftp došlo k chybě !").arg(soubor);
             return Vysledek::Chyba;
@@ -239,7 +223,7 @@ KrokDopravce::Vysledek KrokGLSSoubory::proved(db::Transaction& tr, const QList<Z
     if (nastaveni.sk && !adresaSK.trimmed().isEmpty() && !seznam.isEmpty()) {
         const QString den = zasilky.last().datum.toString(QStringLiteral("yyyyMMdd"));
         const QString soubor = QDir(slozkaSeznamu).filePath(QStringLiteral("baliky_GLSSK_") + den + QStringLiteral(".csv"));
-        if (!zapis(soubor, codepage::encode(seznam.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "windows-1250"), chyba))
+        if (!ZapisSouborZasilek(soubor, codepage::encode(seznam.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "windows-1250"), chyba))
             return Vysledek::Chyba;
         if (dotazy && dotazy->Otazka(QStringLiteral("Poslat CSV soubor mailem na GLS-SK ?"), true)) {
             if (!posli || !posli(adresaSK, kopieSK, predmetSK + QStringLiteral(" zasilky - PSČ ") + den, soubor)) {
@@ -255,11 +239,11 @@ KrokDopravce::Vysledek KrokGLSXml::proved(db::Transaction& tr, const QList<Zasil
 {
     chyba = ChybaNastaveniGLS(nastaveni);
     if (!chyba.isEmpty()) return Vysledek::Chyba;
-    if (!slozkaExistuje(slozka, chyba)) return Vysledek::Chyba;
+    if (!SlozkaZasilekExistuje(slozka, chyba)) return Vysledek::Chyba;
     const QByteArray data =
         XmlGLS(zasilky, nastaveni, odesilatel, davka.cas, [&tr](const QString& psc) { return NactiSmerovaniGLS(tr, psc); });
     soubor = QDir(slozka).filePath(SouborXmlGLS(davka.cas));
-    if (!zapis(soubor, data, chyba)) return Vysledek::Chyba;
+    if (!ZapisSouborZasilek(soubor, data, chyba)) return Vysledek::Chyba;
     if (!test && (!nahraj || !nahraj(soubor))) {
         chyba = QStringLiteral("Při odeslání souboru %1 na ftp došlo k chybě !").arg(soubor);
         return Vysledek::Chyba;

@@ -1,6 +1,5 @@
 #include "stock/rozvoz/datappl.h"
 #include <QDir>
-#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include "platform/codepage.h"
@@ -169,11 +168,8 @@ KrokDopravce::Vysledek KrokPPLMyApi::proved(db::Transaction&, const QList<Zasilk
     if (zasilky.isEmpty()) return Vysledek::Nic;
     chyba = ChybaNastaveniPPL(nastaveni);
     if (!chyba.isEmpty()) return Vysledek::Chyba;
+    if (!SlozkaZasilekExistuje(slozka, chyba)) return Vysledek::Chyba;
     const QDir dir(slozka);
-    if (slozka.trimmed().isEmpty() || !dir.exists()) {
-        chyba = QStringLiteral("Složka souborů zásilek (%1) neexistuje !").arg(slozka);
-        return Vysledek::Chyba;
-    }
     net::HttpRequest q;
     q.url = nastaveni.adresa;
     q.post = true;
@@ -191,11 +187,7 @@ KrokDopravce::Vysledek KrokPPLMyApi::proved(db::Transaction&, const QList<Zasilk
     const QString soubor =
         dir.filePath(QStringLiteral("ppl_") + davka.cas.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".txt"));
     const QByteArray data = codepage::encode(protokol, "windows-1250");
-    QFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size()) {
-        chyba = QStringLiteral("Soubor %1 nelze zapsat !").arg(soubor);
-        return Vysledek::Chyba;
-    }
+    if (!ZapisSouborZasilek(soubor, data, chyba)) return Vysledek::Chyba;
     for (const ZasilkaDat& z : zasilky) (typB(z) ? davka.pocetB : davka.pocetD) += 1;
     davka.nazvy = {soubor, QStringLiteral("Počet chyb: %1").arg(chyb)};
     davka.data = {data};

@@ -342,10 +342,8 @@ QString TFormS41::PosliArchivPPL(const QDateTime& odeslano)
     QStringList prilohy;
     for (int i = 0; i < 4; ++i) {
         const QString cesta = QDir(slozka).filePath(bl::SouboryPPL().at(i));
-        QFile f(cesta);
-        const QByteArray data = codepage::encode(texty.at(i), "windows-1250");
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
-            return QStringLiteral("Soubor %1 nelze zapsat !").arg(cesta);
+        QString chyba;
+        if (!bl::ZapisSouborZasilek(cesta, codepage::encode(texty.at(i), "windows-1250"), chyba)) return chyba;
         prilohy << cesta;
     }
     if (OdesliMail(adresa, QString(), QString(), TH002.Nazev.str().trimmed() + QStringLiteral(" pruvodni seznam baliku a dobirek"),
