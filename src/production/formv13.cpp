@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "documents/obchod/sluzbyskladu.h"
 #include "books/dotazyoknem.h"
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
@@ -29,7 +30,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include "production/tv001.h"
-#include "shared/printing/nahledskladu.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
@@ -983,7 +983,7 @@ void TFormV13::btnVydejClick()
     posledniVydejka = *doklad;
     btnObnovitClick();
     // the written issue document, as it prints
-    UkazNahledSkladDokladu(*doklad);
+    if (const auto& nahled = obchod::SluzbySkladu().nahledDokladu) nahled(*doklad);
 }
 
 void TFormV13::btnUkonceniClick()

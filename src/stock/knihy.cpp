@@ -1,6 +1,4 @@
 #include "stock/knihy.h"
-#include "shared/printing/nahledskladu.h"
-#include "stock/tisk/tiskdokl.h"
 #include "stock/pravidla.h"
 #include "stock/sluzbyobchodu.h"
 #include "books/pravidlaknih.h"
@@ -60,12 +58,6 @@ void RegistrujKnihySkladu()
     stock::RegistrujSluzbyStromu();
     // The books' search formats a typed tyre size in the "Název+popis" field.
     ::UpravNazevPol = stock::UpravNazevHledani;
-    // A stock document another module wrote, shown in the preview of its printout.
-    NastavNahledSkladDokladu([](int64_t doklad) {
-        if (!FormS01) return;
-        const QString c = QString::number(doklad);
-        stock::TiskDokl(FormS01->Ramec(), c, c, 21, 1, false);
-    });
     // The stock documents' print list prints tax documents through the stock
     // printout (the accounting invoice print is wired to it by the shell).
     stock::NastavTiskFaktDokl2([](stock::RamecTisku& r, const QString& c, int z, int p, bool pp, bool a,

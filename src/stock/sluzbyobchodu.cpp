@@ -11,6 +11,7 @@
 #include "stock/sluzby/sklady.h"
 #include "shared/printing/tisk.h"
 #include "stock/karty/opiskarty_okno.h"
+#include "stock/tisk/tiskdokl.h"
 
 void RegistrujSluzbyObchodu()
 {
@@ -67,6 +68,12 @@ void RegistrujSluzbyObchodu()
         const MemTable::State predStav = radky.state();
         zprava = baleni ? stock::ZadejBaleni(napsano, radky, nullptr) : stock::ZadejAltMJ(QString(), radky, nullptr);
         return radky.state() != predStav || stav() != pred;
+    };
+    // A stock document another module wrote, shown in the preview of its printout.
+    s.nahledDokladu = [](int64_t doklad) {
+        if (!FormS01 || doklad <= 0) return;
+        const QString c = QString::number(doklad);
+        stock::TiskDokl(FormS01->Ramec(), c, c, 21, 1, false);
     };
     obchod::RegistrujSluzbySkladu(std::move(s));
 }

@@ -2,8 +2,10 @@
 // What the trade frame and its line services ask of the stock module: the
 // tyre-size typing help, warehouse lists, the price levels with VAT, the
 // dealer price, the reservation dialog, the stock card, the item state and
-// the item entry dialog, the package and other-unit quantity dialogs. The stock module fills these at start-up (its registration); until
+// the item entry dialog, the package and other-unit quantity dialogs, the
+// preview of a written stock document. The stock module fills these at start-up (its registration); until
 // then, or where it leaves one empty, the frame goes without that step.
+#include <cstdint>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -66,6 +68,10 @@ struct TSluzbySkladu {
     // the line's quantity split). True when the dialog was confirmed and the
     // line holds its quantity; a message to show comes back in `zprava`.
     std::function<bool(bool baleni, const QString& napsano, MemTable& radky, QString& zprava)> zadejMnozstvi;
+    // A written stock document shown in the preview of its printout (one
+    // copy), for the modules that write stock documents without knowing the
+    // stock module's prints.
+    std::function<void(int64_t doklad)> nahledDokladu;
 };
 
 // Gives the stock module's services (registering again replaces them).
