@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -180,15 +181,27 @@ TEST(UzivatelSkladoveDoklady, ASaleWithItsInvoiceIsSentToThePartnerFirmItNames)
     EXPECT_TRUE(QDir(vymena.path()).isEmpty());
 
     // The partner's exchange as the firm's administrator set it up: stock
-    // documents and invoices both into its exchange folder.
+    // documents and invoices both into its exchange folder, first one that
+    // climbs out of it.
+    const QString ven = vymena.filePath(u("omega/../../jinam"));
     for (const char* typ : {"SD", "FV"})
         testsupport::proved(DataModule1->pFIBDBData,
                             u("insert into HP05 (NAZEVDO, TYPKNIHY, VYSTUPZPUSOB, VYSTUPSLOZKA) values ('ŽELEZÁŘSTVÍ KOVÁŘ', :P1, 1, :P2)"),
-                            {QString::fromLatin1(typ), vymena.path()});
+                            {QString::fromLatin1(typ), ven});
     p.odpovedi().clear();
     akce(kniha, "mnu_CF8_10");
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Doklad ") + cislo + u(" byl odeslán !")});
-    const QDir d(vymena.path());
+    const QString neplatna = u("Složka ") + ven + u(" pro výstup dokladů partnerské firmy není platná !");
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Během odeslání dokladu došlo k chybě !\r") + neplatna + u("\r") + neplatna});
+    EXPECT_FALSE(QFileInfo::exists(vymena.filePath(u("../jinam"))));
+    // the folder not made yet: made on the user's word
+    const QString slozka = vymena.filePath(u("omega"));
+    testsupport::proved(DataModule1->pFIBDBData, u("update HP05 set VYSTUPSLOZKA = :P1"), {slozka});
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    akce(kniha, "mnu_CF8_10");
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Složka ") + slozka + u(" není vytvořena !\rPřejete si složku vytvořit ?"),
+                                                 u("Doklad ") + cislo + u(" byl odeslán !")}));
+    const QDir d(slozka);
     QStringList cekano{u("FV1_") + faktura + u(".DAT"), u("FV2_") + faktura + u(".DAT"), u("SD1_") + cislo + u(".DAT"),
                        u("SD2_") + cislo + u(".DAT"), u("SD3_") + cislo + u(".DAT")};
     EXPECT_EQ(d.entryList(QDir::Files, QDir::Name), cekano);
