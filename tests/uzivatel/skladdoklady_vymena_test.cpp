@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
+#include "accounting/faktury/formu13.h"
 #include "platform/db/columns.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
@@ -141,11 +142,10 @@ QStringList sloupce(const char* tabulka)
     return r;
 }
 
-TEST(UzivatelSkladoveDoklady, ASaleWithItsInvoiceIsSentToThePartnerFirmItNames)
+// The sale on invoice typed in "Pohyb zásob": two lines for "Železářství
+// Kovář", written with Ctrl+Enter; its document and invoice numbers.
+void prodejNaFakturu(UzivatelskyProgram& p, QString& cislo, QString& faktura)
 {
-    UzivatelskyProgram p;
-    polozky();
-    // ---- the sale on invoice typed in "Pohyb zásob"
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
     auto* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
@@ -163,10 +163,28 @@ TEST(UzivatelSkladoveDoklady, ASaleWithItsInvoiceIsSentToThePartnerFirmItNames)
     zpracuj();
     const QStringList zapsany = radky(u("select DOKLAD, FAKTURA from S021"));
     ASSERT_EQ(zapsany.size(), 1) << zpravy(p).toStdString();
-    const QString cislo = zapsany[0].section(QLatin1Char('|'), 0, 0);
-    const QString faktura = zapsany[0].section(QLatin1Char('|'), 1, 1);
+    cislo = zapsany[0].section(QLatin1Char('|'), 0, 0);
+    faktura = zapsany[0].section(QLatin1Char('|'), 1, 1);
     ASSERT_NE(faktura, u("0"));
     ASSERT_FALSE(faktura.isEmpty());
+}
+
+// The partner's exchange as the firm's administrator set it up: stock
+// documents and invoices both into `slozka`.
+void partner(const QString& slozka)
+{
+    for (const char* typ : {"SD", "FV"})
+        testsupport::proved(DataModule1->pFIBDBData,
+                            u("insert into HP05 (NAZEVDO, TYPKNIHY, VYSTUPZPUSOB, VYSTUPSLOZKA) values ('ŽELEZÁŘSTVÍ KOVÁŘ', :P1, 1, :P2)"),
+                            {QString::fromLatin1(typ), slozka});
+}
+
+TEST(UzivatelSkladoveDoklady, ASaleWithItsInvoiceIsSentToThePartnerFirmItNames)
+{
+    UzivatelskyProgram p;
+    polozky();
+    QString cislo, faktura;
+    ASSERT_NO_FATAL_FAILURE(prodejNaFakturu(p, cislo, faktura));
     // a cash sale of the same customer: no invoice
     doklad(9001, "56", "PR", "2", "Železářství Kovář");
 
@@ -184,10 +202,7 @@ TEST(UzivatelSkladoveDoklady, ASaleWithItsInvoiceIsSentToThePartnerFirmItNames)
     // documents and invoices both into its exchange folder, first one that
     // climbs out of it.
     const QString ven = vymena.filePath(u("omega/../../jinam"));
-    for (const char* typ : {"SD", "FV"})
-        testsupport::proved(DataModule1->pFIBDBData,
-                            u("insert into HP05 (NAZEVDO, TYPKNIHY, VYSTUPZPUSOB, VYSTUPSLOZKA) values ('ŽELEZÁŘSTVÍ KOVÁŘ', :P1, 1, :P2)"),
-                            {QString::fromLatin1(typ), ven});
+    partner(ven);
     p.odpovedi().clear();
     akce(kniha, "mnu_CF8_10");
     const QString neplatna = u("Složka ") + ven + u(" pro výstup dokladů partnerské firmy není platná !");
@@ -236,6 +251,43 @@ TEST(UzivatelSkladoveDoklady, ASaleWithItsInvoiceIsSentToThePartnerFirmItNames)
     EXPECT_EQ(d.entryList(QDir::Files, QDir::Name), cekano);
     // nothing in the database changed
     EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("2")});
+}
+
+// The same sale's invoice sent from "Účetnictví → Faktury vystavené": the
+// stock document it came from goes with it.
+TEST(UzivatelSkladoveDoklady, AnIssuedInvoiceIsSentWithItsStockDocumentFromTheInvoiceBook)
+{
+    UzivatelskyProgram p;
+    polozky();
+    QString cislo, faktura;
+    ASSERT_NO_FATAL_FAILURE(prodejNaFakturu(p, cislo, faktura));
+    QTemporaryDir vymena;
+    partner(vymena.path());
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    auto* kniha = p.okno<TFormU13>();
+    ASSERT_TRUE(kniha);
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {faktura}));
+    kniha->activateWindow();
+    kniha->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+    zpracuj();
+    ASSERT_TRUE(kniha->MenuF8->isVisible());
+    QAction* a = kniha->MenuF8->findChild<QAction*>(QStringLiteral("mnuF8_7"));
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(a->isVisible() && a->isEnabled());
+    kniha->MenuF8->close();
+    p.odpovedi().clear();
+    a->trigger();
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Doklad ") + faktura + u(" byl odeslán !")});
+    const QDir d(vymena.path());
+    EXPECT_EQ(d.entryList(QDir::Files, QDir::Name),
+              (QStringList{u("FV1_") + faktura + u(".DAT"), u("FV2_") + faktura + u(".DAT"), u("SD1_") + cislo + u(".DAT"),
+                           u("SD2_") + cislo + u(".DAT"), u("SD3_") + cislo + u(".DAT")}));
+    EXPECT_EQ(obsah(d.filePath(u("FV1_") + faktura + u(".DAT")), {u("FAKTURA"), u("DOKLAD"), u("NAZEV")}),
+              QStringList{faktura + u("|") + cislo + u("|Železářství Kovář")});
+    EXPECT_EQ(obsah(d.filePath(u("SD2_") + cislo + u(".DAT")), {u("CISLO")}), (QStringList{u("VRTACKA"), u("VRTAK")}));
 }
 
 TEST(UzivatelSkladoveDoklady, TheYearsIssueListsAreMarkedAndShown)

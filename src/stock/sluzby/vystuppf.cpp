@@ -211,4 +211,30 @@ VystupPartnera VystupPF1(db::Transaction& tr, const QString& typKnihy, qint64 ci
     return v;
 }
 
+VystupPartnera VystupFakturyPF(db::Transaction& tr, qint64 faktura, TDotazyUkonu& dotazy, const QString& slozkaProgramu)
+{
+    VystupPartnera v;
+    QString nazev;
+    qint64 doklad = 0;
+    {
+        db::Query q(tr, QStringLiteral("select Nazev, Doklad from H023 where Faktura = :Faktura"));
+        q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+        q.ExecQuery();
+        if (q.Eof()) return v;
+        nazev = q.field(0).AsString().trimmed();
+        doklad = q.field(1).isNull() ? 0 : q.field(1).AsInt64();
+    }
+    QStringList chyby;
+    const auto pridej = [&](const VystupPartnera& d) {
+        v.pocetDok += d.pocetDok;
+        v.soubory += d.soubory;
+        if (!d.slozka.isEmpty()) v.slozka = d.slozka;
+        if (!d.chyba.isEmpty()) chyby << d.chyba;
+    };
+    if (doklad > 0) pridej(VystupPF(tr, nazev, QStringLiteral("SD"), doklad, dotazy, slozkaProgramu));
+    if (faktura > 0) pridej(VystupPF(tr, nazev, QStringLiteral("FV"), faktura, dotazy, slozkaProgramu));
+    v.chyba = chyby.join(QLatin1Char('\r'));
+    return v;
+}
+
 } // namespace stock

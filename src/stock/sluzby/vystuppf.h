@@ -57,4 +57,9 @@ struct DokladPartnera {
 };
 DokladPartnera NactiDokladPartnera(db::Transaction& tr, qint64 doklad);
 
+// An issued invoice sent to its customer's partner firm: its stock document
+// (when it came from one) and the invoice itself, both counted in `pocetDok`
+// and their files and faults gathered; a missing invoice sends nothing.
+VystupPartnera VystupFakturyPF(db::Transaction& tr, qint64 faktura, TDotazyUkonu& dotazy, const QString& slozkaProgramu);
+
 } // namespace stock
