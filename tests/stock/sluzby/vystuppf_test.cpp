@@ -243,6 +243,18 @@ TEST_F(VystupPFTest, TheFolderSettingIsCheckedBeforeAnythingIsWritten)
     EXPECT_FALSE(QFileInfo::exists(inst.programDir() + u("vymena")));
 }
 
+// A partner without a sending folder gets its files in the program's work folder.
+TEST_F(VystupPFTest, WithoutAFolderTheFilesGoToTheProgramsWorkFolder)
+{
+    testsupport::proved(dm.pFIBDBData, u("update HP05 set VYSTUPSLOZKA = null"));
+    const QString prace = QDir(inst.programDir()).filePath(u("work"));
+    const stock::VystupPartnera v = vystup(u("Partner Omega"), u("SD"), 4711);
+    EXPECT_EQ(v.pocetDok, 1);
+    EXPECT_EQ(v.slozka, prace);
+    EXPECT_EQ(soubory(prace), (QStringList{u("SD1_4711.DAT"), u("SD2_4711.DAT"), u("SD3_4711.DAT")}));
+    EXPECT_TRUE(soubory().isEmpty());
+}
+
 // An earlier send of the same document is replaced; a head that cannot be
 // written takes the document's lines and items files with it, so that the
 // partner never lists a document that is not whole.
