@@ -228,6 +228,7 @@ public:
     void ZapisPocatecnihoStavu();     // "Zápis počátečního stavu"
     void VytvoritOpravnyDD();         // "Vytvořit opravný daňový doklad"
     void VytvoritDanDokladPP();       // "Vytvořit daňový doklad k přijaté platbě"
+    void mnuF8_7Click();              // "Poslat doklad partnerské firmě" (formu13_partner.cpp)
     int64_t zdrojovaFaktura = 0;      // the list's invoice a copy, correction or tax document is made from
 private:
     // The parts of an entry's start: what every entry resets, the defaults of

@@ -123,7 +123,7 @@ void TFormU13::postavAkce()
     });
     akce("mnuF8_6A", QStringLiteral("Vytvořit daňový doklad k přijaté platbě"), [this] { VytvoritDanDokladPP(); });
     mnuF8_6B = pozdeji("mnuF8_6B", "Vytvořit výdejku k faktuře", "Výdejka k faktuře přijde s dalším vydáním");
-    pozdeji("mnuF8_7", "Poslat doklad partnerské firmě", "Posílání dokladů partnerským firmám přijde s dalším vydáním");
+    akce("mnuF8_7", QStringLiteral("Poslat doklad partnerské firmě"), [this] { mnuF8_7Click(); });
     // The marked invoices' overpayments go to a payment order as refunds.
     mnuF8_9 = MenuF8->addAction(QStringLiteral("Zapsat označené do příkazu k úhradě"));
     mnuF8_9->setObjectName(QStringLiteral("mnuF8_9"));

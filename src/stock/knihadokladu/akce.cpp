@@ -296,4 +296,26 @@ TUkonKnihy UkonOdblokovani(qint64 doklad)
     return u;
 }
 
+QStringList VydejniListy(db::Transaction& tr, const QDate& datumOd)
+{
+    db::Query q(tr, QStringLiteral("select Doklad, Dp, Datum, NazevDO\n  from S021\n where Datum >= :Datum1\n"
+                                   "   and (Dp >= '71' and Dp <= '72')\n   and (BS = 'N')\n order by Doklad"));
+    q.ParamByName(QStringLiteral("Datum1")).setDate(datumOd);
+    QStringList klice;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) klice << QString::number(q.field(0).AsInt64());
+    return klice;
+}
+
+QStringList PolozkyDokladu(db::Transaction& tr, qint64 doklad)
+{
+    db::Query q(tr, QStringLiteral("select distinct Cislo\n  from S022\n where Doklad = :Doklad"));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+    QStringList cisla;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const QString c = q.field(0).AsString().trimmed();
+        if (!c.isEmpty()) cisla << c;
+    }
+    return cisla;
+}
+
 } // namespace stock::knihadokladu

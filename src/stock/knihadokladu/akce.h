@@ -83,4 +83,10 @@ bool JePrevodPrijem(db::Transaction& tr, qint64 doklad);
 // The lines of kind 7 of the transfer receipt turned into ordinary ones.
 TUkonKnihy UkonOdblokovani(qint64 doklad);
 
+// The issue lists (movement types 71 and 72, not cancelled) dated from
+// `datumOd` on, as key texts in document order.
+QStringList VydejniListy(db::Transaction& tr, const QDate& datumOd);
+// The item numbers of the document's lines, each once.
+QStringList PolozkyDokladu(db::Transaction& tr, qint64 doklad);
+
 } // namespace stock::knihadokladu

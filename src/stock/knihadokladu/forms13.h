@@ -283,5 +283,9 @@ public:
     void mnuCF8A21Click();      // blocked transfer receipts marked and shown
     void mnuCF822Click();       // a transfer receipt unblocked
     void mnuCF8_EETClick(int zpus);   // a sale sent to EET: 0 a verification, 1 late registration
+    // ---- the commands that hand documents on (forms13_vymena.cpp)
+    void mnuCF8_VL1Click();       // the year's issue lists marked and shown
+    void mnu_CF8_OznPolClick();   // the current document's items marked in the item book
+    void mnu_CF8_10Click();       // the document (and a sale's invoice) written for its partner firm
     // (declarations of the action menu go above this line)
 };

@@ -35,14 +35,16 @@ namespace {
 using namespace stock::knihadokladu;
 
 // The items in their order; `null` marks a separator after the item. Items
-// whose command is not here are shown disabled: the carrier dialog, the
-// consumption of products, the corrective tax document, EET, the inventory
-// and the exchange and export commands come with the work that brings them.
+// whose command is not here are shown disabled: the consumption of products,
+// the corrective tax document, the inventory, the spirits declaration, the
+// 307/2013 notice and the BENEFIT Plus and Tandem exports come with the work
+// that brings them.
 struct PolozkaMenu {
     const char* jmeno;
     const char* titulek;
     bool prikaz;   // the command is here
     bool oddelovac;
+    const char* pozdeji = nullptr;   // what a command still to come says where it stands greyed
 };
 constexpr PolozkaMenu kPolozky[] = {
     {"mnuCF8_1", "Změnit způsob dopravy", true, false},
@@ -51,21 +53,23 @@ constexpr PolozkaMenu kPolozky[] = {
     {"mnuCF8_4", "Nastavit jako nevyfakturovaný DL", true, false},
     {"mnuCF8_5", "Oprava úhrady hotově - kartou", true, false},
     {"mnu_CF8_Pozn", "Naplnit poznámku dokladu", true, false},
-    {"mnu_CF8_OznPol", "Označit položky podle dokladu", false, false},
-    {"mnuCF8_VL1", "Zobrazit výdejní listy", false, true},
+    {"mnu_CF8_OznPol", "Označit položky podle dokladu", true, false},
+    {"mnuCF8_VL1", "Zobrazit výdejní listy", true, true},
     {"mnuCF8_12", "Poslat fakturu mailem", true, false},
     {"mnuCF8_6", "Přenos označených dokladů", true, false},
     {"mnuCF8_7", "Zápis faktur na FTP", true, false},
     {"mnuCF8_8", "Vytvořit opravný daňový doklad", false, false},
     {"mnuCF8_9", "Export dat pro GFK", true, false},
-    {"mnu_CF8_10", "Poslat doklad partnerské firmě", false, false},
-    {"mnuCF8_11", "Vytvořit prohlášení o lihovině", false, false},
-    {"mnuCF8_14", "Oznamovací povinnost - 307/2013", false, false},
+    {"mnu_CF8_10", "Poslat doklad partnerské firmě", true, false},
+    {"mnuCF8_11", "Vytvořit prohlášení o lihovině", false, false,
+     "Prohlášení o lihovině přibude s knihou cenových nabídek v dalším vydání."},
+    {"mnuCF8_14", "Oznamovací povinnost - 307/2013", false, false,
+     "Oznámení podle zákona 307/2013 Sb. přibude v dalším vydání."},
     {"mnuCF8_EET1", "Test odeslání dokladu do EET", true, false},
     {"mnuCF8_EET2", "Dodatečné odeslání dokladu do EET", true, false},
     {"mnuCF8_13", "Připojit doklady k inventuře", false, false},
-    {"mnuCF8_15", "BENEFIT Plus - export dat", false, false},
-    {"mnuCF8_16", "TANDEM PREMIUM - export dat", false, true},
+    {"mnuCF8_15", "BENEFIT Plus - export dat", false, false, "Export dat pro BENEFIT Plus přibude v dalším vydání."},
+    {"mnuCF8_16", "TANDEM PREMIUM - export dat", false, true, "Export dat pro TANDEM PREMIUM přibude v dalším vydání."},
     {"mnuCF8A21", "Zobrazit blokované převodky", true, false},
     {"mnuCF822", "Odblokovat převodku", true, false},
 };
@@ -88,7 +92,8 @@ void TFormS13::postavAkce()
         QAction* a = MenuF8->addAction(QString::fromUtf8(p.titulek));
         a->setObjectName(QString::fromLatin1(p.jmeno));
         a->setEnabled(p.prikaz);
-        if (!p.prikaz) a->setToolTip(QStringLiteral("Příkaz přibude v další verzi."));
+        if (!p.prikaz)
+            a->setToolTip(p.pozdeji ? QString::fromUtf8(p.pozdeji) : QStringLiteral("Příkaz přibude v další verzi."));
         if (p.oddelovac) MenuF8->addSeparator();
     }
     // The commands still to come say so where they stand greyed.
@@ -105,6 +110,9 @@ void TFormS13::postavAkce()
     spoj("mnuCF8_7", &TFormS13::mnuCF8_7Click);
     spoj("mnuCF8_12", &TFormS13::mnuCF8_12Click);
     spoj("mnuCF8_9", &TFormS13::mnuCF8_9Click);
+    spoj("mnuCF8_VL1", &TFormS13::mnuCF8_VL1Click);
+    spoj("mnu_CF8_OznPol", &TFormS13::mnu_CF8_OznPolClick);
+    spoj("mnu_CF8_10", &TFormS13::mnu_CF8_10Click);
     spoj("mnuCF8A21", &TFormS13::mnuCF8A21Click);
     spoj("mnuCF822", &TFormS13::mnuCF822Click);
     if (QAction* a = MenuF8->findChild<QAction*>(QStringLiteral("mnuCF8_EET1")))
