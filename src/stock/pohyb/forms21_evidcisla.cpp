@@ -310,8 +310,10 @@ bool TFormS21::KlavesyEvidCisel(QObject* o, QEvent* e)
     // (Enter then moves on from there), the grid does nothing of its own.
     if (QApplication::focusWidget() != DBGrid4) {
         // F8 over an open cell editor: its text goes into the row first, then
-        // a row left without a number gets the proposal.
-        if (k->key() == Qt::Key_F8 && bez && e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) {
+        // a row left without a number gets the proposal. The editor keeps its
+        // key release: the press is the one the grid hears; the release then
+        // finds the row numbered and leaves it.
+        if (k->key() == Qt::Key_F8 && bez && e->type() == QEvent::KeyPress && !k->isAutoRepeat()) {
             DBGrid4->setFocus();
             NavrhniEvidCislo();
         }
