@@ -8,6 +8,9 @@
 #include <QTableView>
 #include <QTest>
 #include "platform/memtable/memtable.h"
+#include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
+#include "support/instalace.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/polozky/forms02.h"
 #include "stock/polozky/framesf1.h"
@@ -103,6 +106,29 @@ TEST(UzivatelPohybNovaPolozka, ACancelledEntryWritesNothing)
     EXPECT_EQ(radky(u("select count(*) from S010")), QStringList{u("1")});
     EXPECT_TRUE(o->stav.zapisDokladu.novePol.isEmpty());
     EXPECT_EQ(UzivatelskyProgram::fokus(), o->DBGrid1);
+}
+
+// A user who may not write items has the button disabled; Shift+F2 tells
+// so and opens nothing.
+TEST(UzivatelPohybNovaPolozka, WithoutTheRightToWriteItemsShiftF2OnlyTellsSo)
+{
+    UzivatelskyProgram p;
+    sroub();
+    TH002.CU = 5;
+    // a user's own rights are kept in the firm's database
+    proved(u("insert into H012 (CU, TABULKA, KOD, PRAVO) values (5, 'S010', 'F2', 'N')"));
+    p.instalace().h02().NactiVzorPrav();
+    p.instalace().h02().NactiPravaUziv();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->btnF2->isEnabled());
+    p.odpovedi().clear();
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2, Qt::ShiftModifier);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nemáte oprávnění pro zápis !")});
+    EXPECT_EQ(radky(u("select count(*) from S010")), QStringList{u("1")});
 }
 
 } // namespace pohyb_novapolozka_uzivatel_test
