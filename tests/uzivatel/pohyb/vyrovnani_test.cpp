@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include "platform/memtable/memtable.h"
+#include "shared/records/ts001.h"
 #include "stock/pohyb/forms21.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
@@ -143,6 +144,42 @@ TEST(UzivatelPohybVyrovnani, ASaleTakesTheOppositeSignAndACancelledDateMeansToda
         klikniVMenu(o, kVydej);
     }
     EXPECT_EQ(radkyDokladu(o), QStringList{u("SROUB|-3")});
+}
+
+// To a past date only the issues up to it count, not those the card
+// gathered since; a date before the stock year means today.
+TEST(UzivatelPohybVyrovnani, ToAPastDateOnlyTheIssuesUpToItCountAndADateBeforeTheYearMeansToday)
+{
+    UzivatelskyProgram p;
+    const QDate dnes = QDate::currentDate();
+    if (TS001.Datum0101 >= dnes) GTEST_SKIP() << "the stock year starts today";
+    const QDate vcera = dnes.addDays(-1);
+    karty({{"SROUB", 2, 0}});
+    // Issues the balance did not cover, written unposted: 5 yesterday, 4 today.
+    int radek = 0;
+    for (const auto& [datum, mnoz] : {std::pair{vcera, 5}, {dnes, 4}})
+        proved(u("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BZ, BS, SKLAD, CISLO, DRUH, MNOZ, CENA, KC, PORIZNAK)"
+                 " values (900, %1, '%2', '51', 'PR', 2, 'N', 'N', 1, 'SROUB', '1', %3, 0, 0, 0)")
+                   .arg(++radek).arg(datum.toString(Qt::ISODate)).arg(mnoz));
+    ASSERT_EQ(radky(u("select NVYDEJ from S011 where CISLO = 'SROUB'")), QStringList{u("9")}) << "the card counts both";
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), u("10"));
+    {
+        testsupport::ModalniSkript s;
+        s.pak(datum(nullptr, vcera.toString(u("d.M.yyyy"))));
+        klikniVMenu(o, kVydej);
+    }
+    EXPECT_EQ(radkyDokladu(o), QStringList{u("SROUB|3")});
+    o->pamet.S092.First();
+    o->pamet.S092.Delete();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(datum(nullptr, TS001.Datum0101.addDays(-1).toString(u("d.M.yyyy"))));
+        klikniVMenu(o, kVydej);
+    }
+    EXPECT_EQ(radkyDokladu(o), QStringList{u("SROUB|7")}) << "today: the card's own unposted issues";
 }
 
 TEST(UzivatelPohybVyrovnani, ACardBelowZeroGetsItsBalanceBackAndAVanishedItemIsTold)
