@@ -36,6 +36,11 @@ void TFormS21::btnF2Click()
     const int cisDod = stav.S003.Typ.str().trimmed() == QLatin1String("NA") ? int(stav.S003.CisDod) : 0;
 
     const bool zapsana = FormS01->ZapisSklPol(1, cislo, QString(), sklad, cisDod, popis, carKod) == 1;
+    // The imported line's proposal is for this entry only.
+    if (stav.importPol1) {
+        FormS01->SklPolNazev.clear();
+        FormS01->SklPolCena = Currency();
+    }
     const QString nove = FormS01->SklPolCislo.trimmed();
     if (zapsana && stav.importPol1 && radek)
         NaplnPol2(r.TextPole(QStringLiteral("SKLAD")), r.TextPole(QStringLiteral("CISLO")), 2);
