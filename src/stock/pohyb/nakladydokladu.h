@@ -11,7 +11,7 @@ namespace stock::pohyb {
 // The cost items (kind "8") of the item master, by number: the picker's list.
 QString DotazPolozekNakladu();
 // The picker layout of that list.
-inline const char* kSeznamPolozekNakladu = "S010#PN";
+inline constexpr const char* kSeznamPolozekNakladu = "S010#PN";
 
 // The cost line `naklady` (being edited or inserted) takes the number,
 // description, price and VAT type of the chosen row `vybrany`.
