@@ -148,6 +148,9 @@ void seznamyVyberuSkladu()
     // "+" in the statistics fields of a query dialog picks from their code lists.
     for (const char* pole : {"STAT1", "STAT2", "STAT3"})
         RegistrujSeznamPole(QLatin1String(pole), QStringLiteral("SC09") + QLatin1String(pole).back());
+    // The acquisition-cost items of a stock document: a number found is taken
+    // without the picker (the items' own list always shows it).
+    RegistrujSeznamVyberu(QStringLiteral("S010#PN"), {.titulek = QStringLiteral("Číselník pořizovacích nákladů")});
 }
 
 // The entry dialogs check the stock's fields against its code lists: movement

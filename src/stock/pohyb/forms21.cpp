@@ -199,6 +199,7 @@ void TFormS21::FormCreate()
     PostavTlacitkaOkna();
     PostavPrikazyDokladu();
     PostavEvidCisla();
+    PostavNaklady();
     PostavObsluhuHlavy();
     PostavMenuRadku();
     PostavProdejnu();
@@ -436,7 +437,7 @@ void TFormS21::PrevezmiZHlavy(const QString& n, const QString& t)
 
 bool TFormS21::eventFilter(QObject* o, QEvent* e)
 {
-    if (!zniceno_ && (KlavesyEvidCisel(o, e) || FiltrKlavesOkna(o, e) || FiltrVyberu(o, e) || FiltrMenuRadku(o, e) || FiltrRadku(o, e) || FiltrCen(o, e)))
+    if (!zniceno_ && (KlavesyEvidCisel(o, e) || KlavesyNakladu(o, e) || FiltrKlavesOkna(o, e) || FiltrVyberu(o, e) || FiltrMenuRadku(o, e) || FiltrRadku(o, e) || FiltrCen(o, e)))
         return true;
     auto* edit = qobject_cast<QLineEdit*>(o);
     if (edit && !zniceno_ && edit->property("poleS091").isValid()) {

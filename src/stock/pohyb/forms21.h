@@ -15,7 +15,9 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 #include "books/dotazyoknem.h"
 #include "shared/context/seznamoken.h"
@@ -38,7 +40,7 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 class MemTableModel;
-namespace stock::pohyb { class PartnerHlavy; struct NactenaFaktura; }
+namespace stock::pohyb { class PartnerHlavy; struct NactenaFaktura; struct KartaVyrovnani; }
 
 class TFormS21 : public OknoModulu {
 public:
@@ -529,6 +531,9 @@ public:
     QPushButton* btnUkazKartu = nullptr;    // "Sklad. karta   (F8)"
     QPushButton* btnUkazPol = nullptr;      // "Položka        (SF9)"
     QPushButton* btnF2 = nullptr;           // "Nová položka (SF2)"
+    // "Nová položka (SF2)" (Shift+F2): a new item card through the item entry,
+    // the picker on it (forms21_novapolozka.cpp).
+    void btnF2Click();
     QPushButton* btnAres[2] = {};           // "ARES" on the pages "Faktura" and "Zákazník"
     QPushButton* btnSidloFirmy = nullptr;   // "Sídlo firmy"
     QPushButton* btnPostAdresa = nullptr;   // "Poštovní adresa"
@@ -626,6 +631,17 @@ public:
     bool slevaPP = false;           // the discount column is shown in the cash sale
     bool oznacovaniRadku = false;   // Insert marks the line instead of copying the line above
     bool poznamkaTitulkem_ = false; // the note column was shown under a title of its own
+    // Lines that balance negative stock in the head's warehouse
+    // (forms21_vyrovnani.cpp): the issues beyond the balance to a date the
+    // user gives, the cards below zero.
+    void mnuS092_1aClick();
+    void mnuS092_1bClick();
+    // A line being typed posted first; false when it stays (nothing is added).
+    bool PripravVyrovnani();
+    // A line per card with the quantity `mnozstvi` gives (issue-type
+    // documents: true), the progress shown, the cards left out told.
+    void NaplnVyrovnaniStavu(const std::vector<stock::pohyb::KartaVyrovnani>& karty,
+                             const std::function<Currency(const stock::pohyb::KartaVyrovnani&, bool)>& mnozstvi);
     // (declarations of the line menu go above this line)
 
     // ---- the write command (forms21_zapsat.cpp)
@@ -672,6 +688,12 @@ public:
     int radEvCisRadku() const;
     bool prevzitMnoz = false;   // the serial grid was entered: leaving it sets the line's quantity
     bool vyberEvcis = false;    // the user chooses among the numbers on stock
+    // The acquisition-cost grid (forms21_naklady.cpp): its editor and keys;
+    // Enter (in the grid or a cell's editor) checks the number against the
+    // cost items or moves on.
+    void PostavNaklady();
+    bool KlavesyNakladu(QObject* o, QEvent* e);
+    void DBGridNakladyPotvrzeni();
     // (declarations of the serial numbers go above this line)
 
     // ---- the document's commands and its saved copies (forms21_koncept.cpp)

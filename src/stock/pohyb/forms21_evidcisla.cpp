@@ -11,6 +11,8 @@
 #include "platform/memtable/memtablemodel.h"
 #include "stock/pohyb/evidcisla.h"
 #include "stock/pohyb/forms21.h"
+#include "shared/text/filtryklaves.h"
+#include "shared/text/texts.h"
 #include "stock/pohyb/hlavapartner.h"
 
 namespace {
@@ -22,11 +24,21 @@ class EvidCislaS21 : public QStyledItemDelegate {
 public:
     EvidCislaS21(TFormS21* okno, TDotazyUkonu& dotazy) : QStyledItemDelegate(okno), okno_(okno), dotazy_(dotazy) {}
 
+    QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem& volby, const QModelIndex& index) const override
+    {
+        QWidget* w = QStyledItemDelegate::createEditor(rodic, volby, index);
+        auto* m = qobject_cast<const MemTableModel*>(index.model());
+        if (w && m) w->setProperty("poleEvid", m->fieldName(index.column()).toUpper());
+        return w;
+    }
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (qobject_cast<QLineEdit*>(o) && e->type() == QEvent::KeyPress) {
+        auto* le = qobject_cast<QLineEdit*>(o);
+        if (le && e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) enter_ = true;
+            else if (filtruj(le, k)) return true;
         }
         return QStyledItemDelegate::eventFilter(o, e);
     }
@@ -67,6 +79,30 @@ public:
     }
 
 private:
+    // The typed character as the column takes it: a number's column by the
+    // shared filter of its type, the serial number from the Czech layout to
+    // the US one (barcode readers type through the layout the system has).
+    // True when the key was swallowed or typed here.
+    bool filtruj(QLineEdit* le, const QKeyEvent* k) const
+    {
+        if (k->text().size() != 1 || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || le->isReadOnly())
+            return false;
+        const QChar c = k->text().at(0);
+        if (!c.isPrint()) return false;
+        const QString pole = le->property("poleEvid").toString();
+        if (pole == QLatin1String("EVCISLO")) {
+            const QChar us = PrevedZnakKlavesnice(c);
+            if (us == c || us.isNull()) return false;
+            le->insert(QString(us));
+            return true;
+        }
+        const MemTable& t = okno_->pamet.S096;
+        if (pole.isEmpty() || !t.hasField(pole)) return false;
+        QChar x = c;
+        FiltrujPodleTypu(le, t.FieldByName(pole).type(), x);
+        return VlozFiltrovanyZnak(le, c, x);
+    }
+
     // Told once the editor has closed: a message over an open editor would
     // take its focus and close it a second time.
     void odmitni(const QString& text) const
@@ -272,7 +308,17 @@ bool TFormS21::KlavesyEvidCisel(QObject* o, QEvent* e)
     }
     // A key the cell's editor let through: the editor's own commit goes on
     // (Enter then moves on from there), the grid does nothing of its own.
-    if (QApplication::focusWidget() != DBGrid4) return enter || k->key() == Qt::Key_F8;
+    if (QApplication::focusWidget() != DBGrid4) {
+        // F8 over an open cell editor: its text goes into the row first, then
+        // a row left without a number gets the proposal. The editor keeps its
+        // key release: the press is the one the grid hears; the release then
+        // finds the row numbered and leaves it.
+        if (k->key() == Qt::Key_F8 && bez && e->type() == QEvent::KeyPress && !k->isAutoRepeat()) {
+            DBGrid4->setFocus();
+            NavrhniEvidCislo();
+        }
+        return enter || k->key() == Qt::Key_F8;
+    }
     if (k->key() == Qt::Key_F8 && bez) {
         if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) NavrhniEvidCislo();
         return true;

@@ -112,7 +112,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 }
 
 // ---- commands of other groups that are not there yet: each key or button
-// that reaches one does nothing. They come with the new-item card, the
+// that reaches one does nothing. They come with the
 // partner-firm documents, the tax-document print, the returns of goods, the
 // packaging balance, the repricing dialog,
 // the vending-machine issue, the cover
@@ -121,7 +121,6 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 
 namespace tlacitka_pohybu_cekaji {
 
-void btnF2Click() {}
 void DokladyPartnerskeFirmy() {}
 void btnVratkaClick() {}
 void btnSaldoObaluClick() {}
@@ -164,8 +163,7 @@ void TFormS21::PostavTlacitkaOkna()
     connect(btnAF9, &QPushButton::clicked, this, [this] { btnAF9Click(); });
     connect(btnUkazKartu, &QPushButton::clicked, this, [this] { btnUkazKartuClick(); });
     connect(btnUkazPol, &QPushButton::clicked, this, [this] { btnUkazPolClick(); });
-    // The new item card comes with the new items of a document.
-    btnF2->setEnabled(false);
+    connect(btnF2, &QPushButton::clicked, this, [this] { btnF2Click(); });
     connect(btnSF1, &QPushButton::clicked, this, [this] { btnSF1Click(); });
     connect(btnSF8, &QPushButton::clicked, this, [this] { btnSF8Click(); });
     connect(btnOdecet, &QPushButton::clicked, this, [this] { btnOdecetClick(); });
@@ -223,9 +221,8 @@ void TFormS21::NastavTlacitkaPol()
     btnUkazKartu->setVisible(!uzivatel3 && prikazMenuPovolenT(this, "mnuSklKar"));
     btnUkazPol->setVisible(!uzivatel3 && prikazMenuPovolenT(this, "mnuSklPol"));
     btnF2->setVisible(!uzivatel3);
-    // Enabled by the right F2 on S010 once the new-item card of a document is
-    // there; until then it stays disabled.
-    btnF2->setEnabled(false);
+    // A new item card only for those who may write items.
+    btnF2->setEnabled(pravoS010F2);
 }
 
 void TFormS21::NastavTlacitkaVyberu()

@@ -42,10 +42,9 @@ std::vector<PolozkaNabidky> NabidkaRadku(const VstupNabidkyRadku& v)
     };
 
     dej("mnuS092_1", txtMR("Naplnit do dokladu označené karty"));
-    // The fills that balance negative stock and the product-list import are
-    // separate pieces of work the program does not have yet.
-    dej("mnuS092_1a", txtMR("Naplnit položky pro vyrovnání výdeje do mínusu")).povolena = false;
-    dej("mnuS092_1b", txtMR("Naplnit položky pro vyrovnání záporných stavů")).povolena = false;
+    dej("mnuS092_1a", txtMR("Naplnit položky pro vyrovnání výdeje do mínusu"));
+    dej("mnuS092_1b", txtMR("Naplnit položky pro vyrovnání záporných stavů"));
+    // The product-list import is a piece of work the program does not have yet.
     dej("mnuS092_CSV1", txtMR("Načíst seznam výrobků")).povolena = false;
     oddel("N1");
     dej("mnuS092_4", txtMR("Vyhledat a pokrýt objednávku"));

@@ -111,4 +111,32 @@ TEST(UzivatelEvidCislaPohybu, AnOverlongNumberAndAnAbsurdQuantityAreToldAndNotTa
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
+// A barcode reader types the number through the Czech layout: the grid
+// takes the digits the US layout gives; F8 over an open, empty cell editor
+// proposes the next number into that row.
+TEST(UzivatelEvidCislaPohybu, ANumberTypedThroughTheCzechLayoutTurnsDigitsAndF8WorksOverAnOpenEditor)
+{
+    UzivatelskyProgram p;
+    televizor();
+    TFormS21* o = prijemka(p);
+    ASSERT_TRUE(o);
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(radkypohybu::vezmiPolozku(o, u("tv"), u("1")));
+    ASSERT_TRUE(vMrizce(o->DBGrid4));
+    UzivatelskyProgram::pis(u("+ěščř"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    EXPECT_EQ(o->pamet.S096.TextPole(QStringLiteral("EVCISLO")).trimmed(), u("12345"));
+    // on along the row to the next one, where the editor is opened empty
+    for (int c = 0; c < 3; ++c) UzivatelskyProgram::klavesa(Qt::Key_Return);
+    ASSERT_EQ(o->DBGrid4->currentIndex().column(), 0);
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_NE(UzivatelskyProgram::fokus(), o->DBGrid4) << "a cell editor is open";
+    ASSERT_TRUE(vMrizce(o->DBGrid4));
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    ASSERT_TRUE(vMrizce(o->DBGrid4));
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    EXPECT_EQ(evidCisla(o), (QStringList{u("12345|1"), u("12346|1")}));
+    EXPECT_EQ(o->pamet.S092.FieldByName(QStringLiteral("MNOZ")).AsCurrency(), Currency::fromInt(2));
+}
+
 } // namespace pohyb_evidcisla_uzivatel_test
