@@ -20,7 +20,11 @@
 #include "shared/dialogs/formtd1.h"
 #include "shared/records/ts001.h"
 #include "stock/knihadokladu/dialogysestav.h"
+#include "addresses/formh32.h"
+#include "books/formc01.h"
+#include "platform/memtable/memtable.h"
 #include "stock/knihadokladu/forms13.h"
+#include "support/pdftext.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -256,6 +260,80 @@ TEST(UzivatelSkladDokladyExportyProdeje, WithoutTheOptionThereIsNoExport)
          QTest::mouseClick(d->btnKonec, Qt::LeftButton);
      }});
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+}
+
+// The overview of the customers kept to the firms marked in the address
+// book and to one supplier's items: the firm marked with the space bar in
+// "Adresář firem", the box "Označené firmy" offered and ticked, the supplier
+// typed and taken in the picker with its number; the print holds only the
+// marked firm's sale of that supplier's item.
+TEST(UzivatelSkladDokladyExportyProdeje, TheMarkedFirmsAndTheSupplierSelectTheSales)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO) values (1, 'Železářství Novák', 'Železářství Novák', 'Brno')"));
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO) values (2, 'Vinotéka Říha', 'Vinotéka Říha', 'Znojmo')"));
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO) values (7, 'Ocel Vítkovice', 'Ocel Vítkovice a.s.', 'Ostrava')"));
+    prodej(250001, "Železářství Novák", "", 3, "SROUB", "10", "30", 2600001);
+    prodej(250002, "Vinotéka Říha", "", 4, "HREBIK", "10", "10", 2600002);
+    prodej(250003, "Vinotéka Říha", "", 5, "SROUB", "1", "30", 2600003);
+    proved(u("update S010 set CISDOD = 7 where CISLO = 'SROUB'"));
+
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Adresář firem")}));
+    auto* adresar = p.okno<TFormH32>();
+    ASSERT_TRUE(adresar);
+    ASSERT_TRUE(adresar->pFIBDataSet1->Locate(QStringLiteral("NAZEV"), {u("Vinotéka Říha")}));
+    zpracuj();
+    adresar->DBGrid1->setFocus();
+    QTest::keyClick(adresar->DBGrid1, Qt::Key_Space);
+    zpracuj();
+    ASSERT_EQ(adresar->f5key.size(), 1);
+
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    QString cisloDod;
+    int pickeru = 0;
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(vyberZeSeznamu(QStringLiteral("TSKPPRO1")));
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDG*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::mouseClick(d->RadioGroup3->button(4), Qt::LeftButton);
+            ASSERT_TRUE(d->CheckBoxFIR1->isEnabled());
+            QTest::mouseClick(d->CheckBoxFIR1, Qt::LeftButton);
+            {
+                testsupport::ModalniSkript vyber;
+                vyber.pak([&](QWidget* c) {
+                    ++pickeru;
+                    auto* c01 = qobject_cast<TFormC01*>(c);
+                    ASSERT_TRUE(c01) << c->metaObject()->className();
+                    QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+                });
+                napis(d->NazevDod, u("vítkov"), Qt::Key_Tab);
+                zpracuj();
+            }
+            EXPECT_EQ(d->NazevDod->text(), u("Ocel Vítkovice"));
+            cisloDod = d->CisloDod->text();
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("sestava")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    EXPECT_EQ(pickeru, 1);
+    EXPECT_EQ(cisloDod, u("7"));
+    ASSERT_TRUE(k->DatSestavy);
+    MemTable& t = *k->DatSestavy;
+    ASSERT_EQ(t.RecordCount(), 1) << zpravy(p).toStdString();
+    t.First();
+    EXPECT_EQ(t.FieldByName(u("NAZEVDO")).AsString(), u("Vinotéka Říha"));
+    EXPECT_EQ(t.FieldByName(u("CELKKCBD")).AsString(), u("30"));
+    const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("sestava.pdf")));
+    EXPECT_TRUE(text.contains(u("Vinotéka Říha"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u("Železářství Novák"))) << text.toStdString();
 }
 
 } // namespace skladdoklady_exportyprodeje_test
