@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <memory>
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/cteni.h"
+#include "shared/context/seznamoken.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/exporty.h"
 #include "shared/records/parametry.h"
@@ -23,8 +25,15 @@ void TFormS13::exportProdeje(const TFormSDG& d)
     namespace ep = stock::exportyprodeje;
     const ep::VyberExportu v = d.vyberExportu();
     MemTable radky;
+    // The message panel says what is being read, and goes in every case.
+    struct Info {
+        Info() { UkazInfo1(3, QStringLiteral("Výpočet - prodejní doklady")); }
+        ~Info() { UkazInfo1(2, QString()); }
+    };
+    auto info = std::make_unique<Info>();
     if (Volby.ExportProdejeVyrobci) {
         VCteniFirmy([&](db::Transaction& tr) { ep::NactiProdejVyrobci(tr, v, Volby.VyrobceUcetDistributora, radky); });
+        info.reset();
         ExportDatTisk(radky, ep::NazevExportuVyrobci());
         return;
     }
@@ -34,6 +43,7 @@ void TFormS13::exportProdeje(const TFormSDG& d)
         else ep::NactiProdejOdberatelu(tr, v, radky);
     });
     const QByteArray obsah = ep::SouborExportu(radky);
+    info.reset();
     const QString klic = QString::fromLatin1(statistika ? ep::kParamStatistiky : ep::kParamOdberatelu);
     QString posledni = VratParam(TH002.CU, klic);
     if (posledni.trimmed().isEmpty()) posledni = QDir(VratSlozkuDokumentu()).filePath(QStringLiteral("prodej.csv"));

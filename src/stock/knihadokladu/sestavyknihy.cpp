@@ -1464,6 +1464,8 @@ Podminky podminkyProdeje(const VyberProdeje& v, const VyrazyProdeje& x)
     if (v.oznaceneDoklady)
         p.pridej(P("exists (select 1 from H007 Z where Z.SPOJENI = current_connection and Z.DOKLAD = H.DOKLAD)"));
     if (v.vyhodnoceni == 5 && v.volba) p.pridej(P("(coalesce(A.KOEFMJ, 0) >= 0)"));
+    // The lines of the accounting groups that are payments are no sales.
+    p.pridej(P("not exists (select 1 from SC01 SKP where SKP.SK = R.SK and SKP.PLATBY = 1)"));
     // Purchases count only for the assortment and the orders without a movement type.
     if ((v.vyhodnoceni == 5 || v.vyhodnoceni == 7) && v.dp1.trimmed().isEmpty()) p.pridej(P("(H.TYPDP in ('NA', 'PR'))"));
     else p.pridej(P("(H.TYPDP = 'PR')"));

@@ -267,7 +267,8 @@ TEST_F(PrehledProdeje, TheCustomersWildcards)
 // supplier's items (by the number picked, or by the name), the items bought
 // from the supplier since a day, the book's condition (its tables and its
 // bare DP meaning the overview's heads and lines), the address book's marked
-// firms in any case of letters (none marked: nothing).
+// firms in any case of letters (none marked: nothing); the lines of an
+// accounting group of payments are no sales.
 TEST_F(PrehledProdeje, TheFurtherSelectionsOfTheDialog)
 {
     proved(QStringLiteral("insert into H031 (CISLO, NAZEV, ZKRATKA) values (7, 'Ocel Vítkovice', 'OCV')"));
@@ -308,9 +309,13 @@ TEST_F(PrehledProdeje, TheFurtherSelectionsOfTheDialog)
         {"OznaceneFirmy", [](sk::VyberProdeje& v) { v.jenOznaceneFirmy = true; v.oznaceneFirmy = {QString::fromUtf8("vinotéka říha")}; },
          {"240002", "240003"}},
         {"ZadnaFirma", [](sk::VyberProdeje& v) { v.jenOznaceneFirmy = true; }, {}},
+        {"BezPlateb", [](sk::VyberProdeje&) {}, {"240001", "240003"}},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.pripad);
+        // The last case: the group of the wine's line turns out to be a payment.
+        if (QLatin1String(c.pripad) == QLatin1String("BezPlateb"))
+            proved(QString::fromUtf8("insert into SC01 (SK, NAZEV, PLATBY) values ('31', 'Úhrady', 1)"));
         sk::VyberProdeje v = vyber(0, 1);
         c.zadej(v);
         MemTable t;
