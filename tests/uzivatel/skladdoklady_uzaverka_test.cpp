@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "stock/knihadokladu/dialogysestav.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/seznamoken.h"
@@ -217,21 +218,33 @@ TEST(UzivatelSkladDokladyUzaverka, TheAveragePriceClosingOfAWrittenReceipt)
     ASSERT_TRUE(k->btnUzavNak->isVisible());
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
+    QTemporaryDir vystup;
     {
         testsupport::ModalniSkript s;
-        s.pak([](QWidget* w) {
+        s.pak([&](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), u("Položky s rozdílem nákupní a průměrné ceny > 20%"));
             auto* g = w->findChild<QTableView*>(QStringLiteral("DBGrid1"));
             ASSERT_TRUE(g);
             ASSERT_EQ(g->model()->rowCount(), 1);
             QPushButton* tisk = w->findChild<QPushButton*>(QStringLiteral("btnTisk"));
-            ASSERT_TRUE(tisk);
-            EXPECT_FALSE(tisk->isEnabled());
-            EXPECT_FALSE(tisk->toolTip().isEmpty());
+            ASSERT_TRUE(tisk && tisk->isEnabled());
+            {
+                // The list printed into the preview, saved as a PDF.
+                testsupport::ModalniSkript nahled;
+                nahled.pak(ulozNahled(vystup.path(), QStringLiteral("rozdily")));
+                QTest::mouseClick(tisk, Qt::LeftButton);
+                zpracuj();
+            }
             QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnKonec")), Qt::LeftButton);
         });
         klikni(k->btnUzavNak);
         zpracuj();
+    }
+    if (testsupport::maProgram(QStringLiteral("pdftotext"))) {
+        const QString pdf = testsupport::textPdf(vystup.filePath(QStringLiteral("rozdily.pdf")));
+        for (const QString& co : {u("Položky s rozdílem nákupní a průměrné ceny > 20%"), u("NB"), u("160,00"), u("130,00"),
+                                  u("23,08"), cislo})
+            EXPECT_TRUE(pdf.contains(co)) << co.toStdString() << " in\n" << pdf.toStdString();
     }
     EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu provést přepočet průměrných cen ?"),
                                                  u("Byly nalezeny položky (1) s rozdílem nákupní a průměrné ceny > 20%"),

@@ -16,6 +16,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/seznamoken.h"
 #include "shared/journal/log.h"
+#include "shared/printing/tisk.h"
 #include "shared/startup/formh02.h"
 #include "stock/polozky/forms11.h"
 #include "books/dotazyoknem.h"
@@ -48,8 +49,15 @@ static void ukazRozdily(QWidget* rodic, MemTable& rozdily)
     auto* radek = new QHBoxLayout;
     auto* tisk = new QPushButton(QStringLiteral("Tisk"), &d);
     tisk->setObjectName(QStringLiteral("btnTisk"));
-    tisk->setEnabled(false);
-    tisk->setToolTip(QStringLiteral("Tisk seznamu položek s rozdílem cen přibude v další verzi."));
+    QObject::connect(tisk, &QPushButton::clicked, &d, [&rozdily] {
+        TiskovaUloha uloha;
+        uloha.nazev = QStringLiteral("TSKUZNA1");
+        uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str()};
+        uloha.radky = &rozdily;
+        uloha.tiskarna = AktualniTiskarna();
+        SpustSestavu(uloha, TiskNahled);
+        rozdily.First();
+    });
     auto* konec = new QPushButton(QStringLiteral("Konec"), &d);
     konec->setObjectName(QStringLiteral("btnKonec"));
     QObject::connect(konec, &QPushButton::clicked, &d, &QDialog::accept);

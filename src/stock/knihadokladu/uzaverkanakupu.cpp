@@ -266,6 +266,9 @@ void PripravRozdily(MemTable& t)
     };
     t.clearFields();
     t.addFields(pole);
+    // Prices and percents as the stock shows them.
+    for (const char* c : {"Cena", "PrumCena", "Proc"}) t.fieldDef(t.fieldIndex(P(c))).displayFormat = P("#,##0.00");
+    t.fieldDef(t.fieldIndex(P("Datum"))).displayFormat = P("dd.mm.yyyy");
     t.Open();
 }
 
