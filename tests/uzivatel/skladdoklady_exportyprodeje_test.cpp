@@ -336,4 +336,63 @@ TEST(UzivatelSkladDokladyExportyProdeje, TheMarkedFirmsAndTheSupplierSelectTheSa
     EXPECT_FALSE(text.contains(u("Železářství Novák"))) << text.toStdString();
 }
 
+// "+" in a statistical group of the sales overview opens the list of the
+// groups at once; the groups marked there are taken as a comma list, and the
+// overview by groups prints only those.
+TEST(UzivatelSkladDokladyExportyProdeje, ThePlusKeyTakesTheMarkedGroups)
+{
+    UzivatelskyProgram p;
+    for (const char* g : {"'NAR', 'Nářadí'", "'OCE', 'Ocel'", "'SPO', 'Spojovací materiál'"})
+        proved(u("insert into SC09 (DRUH, KOD, NAZEV) values ('1', ") + u(g) + u(")"));
+    int d = 3;
+    for (const char* c : {"KLADIVO", "PLECH", "SROUB"}) {
+        prodej(250000 + d, "Železářství Novák", "", d, c, "1", "10", 2600000 + d);
+        ++d;
+    }
+    proved(u("update S010 set STAT1 = case CISLO when 'KLADIVO' then 'NAR' when 'PLECH' then 'OCE' else 'SPO' end"));
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    QString zadano;
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Převzít označené položky ?"
+    {
+        testsupport::ModalniSkript s;
+        s.pak(vyberZeSeznamu(QStringLiteral("TSKPPRO1")));
+        s.pak([&](QWidget* w) {
+            auto* dlg = qobject_cast<TFormSDG*>(w);
+            ASSERT_TRUE(dlg) << w->metaObject()->className();
+            QTest::mouseClick(dlg->RadioGroup3->button(6), Qt::LeftButton);
+            {
+                testsupport::ModalniSkript vyber;
+                vyber.pak([](QWidget* c) {
+                    auto* c01 = qobject_cast<TFormC01*>(c);
+                    ASSERT_TRUE(c01) << c->metaObject()->className();
+                    ASSERT_EQ(c01->pFIBDataSetC.RecordCount(), 3);
+                    QTest::keyClick(c01->DBGridC, Qt::Key_Space);   // NAR, then on to OCE
+                    QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+                    QTest::keyClick(c01->DBGridC, Qt::Key_Space);   // SPO
+                    QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+                });
+                dlg->Stat1->setFocus();
+                QTest::keyClick(dlg->Stat1, Qt::Key_Plus);
+                zpracuj();
+            }
+            zadano = dlg->Stat1->text();
+            EXPECT_FALSE(dlg->Stat1->hasFocus()) << "on to the next entry";
+            QTest::mouseClick(dlg->btnTisk, Qt::LeftButton);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("sestava")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    EXPECT_EQ(zadano, u("NAR,SPO"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Převzít označené položky ?")});
+    ASSERT_TRUE(k->DatSestavy);
+    QStringList skupiny;
+    for (k->DatSestavy->First(); !k->DatSestavy->Eof(); k->DatSestavy->Next())
+        skupiny << k->DatSestavy->FieldByName(u("STAT")).AsString();
+    EXPECT_EQ(skupiny, (QStringList{u("NAR"), u("SPO")}));
+}
+
 } // namespace skladdoklady_exportyprodeje_test

@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -865,8 +866,13 @@ stock::sestavyknihy::VyberProdeje TFormSDG::vyber(QString& chyba) const
     v.jenOznaceneFirmy = CheckBoxFIR1->isEnabled() && CheckBoxFIR1->isChecked();
     QLineEdit* staty[] = {Stat1, Stat2, Stat3};
     for (int i = 0; i < 3; ++i)
-        for (const QString& k : staty[i]->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
-            if (!k.trimmed().isEmpty()) v.stat[i] << k.trimmed().toUpper();
+        for (const QString& k : staty[i]->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            // The picker puts a code with a blank in apostrophes.
+            QString kod = k.trimmed();
+            if (kod.size() > 1 && kod.startsWith(QLatin1Char('\'')) && kod.endsWith(QLatin1Char('\'')))
+                kod = kod.mid(1, kod.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            if (!kod.isEmpty()) v.stat[i] << kod.toUpper();
+        }
     v.volba = CheckBoxOZ1->isVisibleTo(this) && CheckBoxOZ1->isChecked();
     v.polozky = CheckBoxPol->isChecked() && !CheckBoxPol->text().isEmpty();
     v.cenyPorizeni = CheckBoxCP1->isChecked();
@@ -884,6 +890,16 @@ stock::sestavyknihy::VyberProdeje TFormSDG::vyber(QString& chyba) const
 bool TFormSDG::eventFilter(QObject* o, QEvent* e)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(o)) {
+        // "+" in a statistical group: the whole list at once, its marked codes written as a comma list.
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->text() == QLatin1String("+")
+            && (edit == Stat1 || edit == Stat2 || edit == Stat3)) {
+            const QString druh = edit->objectName().right(1);
+            const TVybranaHodnota v = VyberHodnotu(QString(), QStringLiteral("KOD"), QStringLiteral("SC09") + druh, QString(), true);
+            if (v.prijato) edit->setText(v.hodnota.left(edit->maxLength()));
+            value1_ = edit->text();   // taken from the list: nothing to check on leaving
+            focusNextChild();
+            return true;
+        }
         if (e->type() == QEvent::FocusIn) {
             edit->setStyleSheet(QStringLiteral("background-color: #A6CAF0"));
             value1_ = edit->text();
