@@ -395,4 +395,37 @@ TEST(UzivatelSkladDokladyExportyProdeje, ThePlusKeyTakesTheMarkedGroups)
     EXPECT_EQ(skupiny, (QStringList{u("NAR"), u("SPO")}));
 }
 
+// The outsider's entries in the sales overview's dialog: a purchase date
+// that is no date is told and nothing prints; a warehouse beyond any there
+// is (and letters for the other bound) prints the overview of nothing
+// instead of failing in the statement.
+TEST(UzivatelSkladDokladyExportyProdeje, BadEntriesOfTheDialog)
+{
+    UzivatelskyProgram p;
+    prodej(250001, "Železářství Novák", "", 3, "SROUB", "1", "10", 2600001);
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    f6(p, k, {[](QWidget* w) {
+         auto* d = qobject_cast<TFormSDG*>(w);
+         ASSERT_TRUE(d) << w->metaObject()->className();
+         d->NazevDod->setText(u("Ocel Vítkovice"));
+         d->DatSplat1->setText(u("31.2.2026"));
+         QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+     }});
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybné zadání datumu !")});
+
+    QTemporaryDir vystup;
+    f6(p, k, {[](QWidget* w) {
+                  auto* d = qobject_cast<TFormSDG*>(w);
+                  ASSERT_TRUE(d) << w->metaObject()->className();
+                  d->Sklad1->setText(u("99999"));
+                  d->Sklad2->setText(u("abc"));
+                  QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+              },
+              ulozNahled(vystup.path(), QStringLiteral("sestava"))});
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_TRUE(k->DatSestavy);
+    EXPECT_EQ(k->DatSestavy->RecordCount(), 0);
+}
+
 } // namespace skladdoklady_exportyprodeje_test

@@ -844,8 +844,9 @@ stock::sestavyknihy::VyberProdeje TFormSDG::vyber(QString& chyba) const
     v.dp1 = DP1->text().trimmed();
     v.dp2 = DP2->text().trimmed();
     v.nazevDO = NazevDO->text().trimmed();
-    v.sklad1 = Sklad1->text().trimmed().toInt();
-    v.sklad2 = Sklad2->text().trimmed().toInt();
+    // A warehouse beyond the small numbers of the lines would stop the statement: the largest one instead.
+    v.sklad1 = qBound(0, Sklad1->text().trimmed().toInt(), 32767);
+    v.sklad2 = qBound(0, Sklad2->text().trimmed().toInt(), 32767);
     v.cislo1 = Cislo1->text().trimmed();
     v.cislo2 = Cislo2->text().trimmed();
     v.nazev = Nazev->text().trimmed();
@@ -946,8 +947,9 @@ stock::exportyprodeje::VyberExportu TFormSDG::vyberExportu() const
     stock::exportyprodeje::VyberExportu v;
     v.datum1 = Datum1->date();
     v.datum2 = Datum2->date();
-    v.sklad1 = qMax(0, Sklad1->text().trimmed().toInt());   // no number: not given
-    v.sklad2 = qMax(0, Sklad2->text().trimmed().toInt());
+    // No number: not given; the warehouses are small numbers.
+    v.sklad1 = qBound(0, Sklad1->text().trimmed().toInt(), 32767);
+    v.sklad2 = qBound(0, Sklad2->text().trimmed().toInt(), 32767);
     v.dp1 = DP1->text().trimmed();
     v.dp2 = DP2->text().trimmed();
     v.nazev = Nazev->text().trimmed();

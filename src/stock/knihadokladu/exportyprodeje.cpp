@@ -80,9 +80,10 @@ void NactiProdejVyrobci(db::Transaction& tr, const VyberExportu& v, const QStrin
     p.pridej(P("(R.DRUH in ('1', '2'))"));
     // Each range takes its lower bound alone when the upper one is not given.
     if (v.sklad1 > 0) {
+        // The warehouses are small numbers: a larger bound is the largest one.
         p.pridej(P("(R.SKLAD >= :SKLAD1) and (R.SKLAD <= :SKLAD2)"));
-        p.hodnota("SKLAD1", v.sklad1);
-        p.hodnota("SKLAD2", v.sklad2 > 0 ? v.sklad2 : v.sklad1);
+        p.hodnota("SKLAD1", qMin(v.sklad1, 32767));
+        p.hodnota("SKLAD2", qMin(v.sklad2 > 0 ? v.sklad2 : v.sklad1, 32767));
     }
     if (!v.dp1.trimmed().isEmpty()) {
         p.pridej(P("(R.DP >= :DP1) and (R.DP <= :DP2)"));

@@ -160,6 +160,7 @@ TEST_F(ExportyProdeje, TheManufacturersRowsCarryItsNamesAndCodes)
         {0, 0, "52", nullptr, {u("2600001"), u("2600002"), u("2600003")}},
         {0, 0, "53", nullptr, {}},
         {0, 0, "50", "52", {u("2600001"), u("2600002"), u("2600003")}},
+        {99999, 0, nullptr, nullptr, {}},   // no such warehouse, and no overflow of the statement
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.sklad1 * 10 + c.sklad2);
