@@ -746,6 +746,7 @@ TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
     CheckBoxOznDok->setEnabled(false);
     CheckBoxFIR1 = zaskrtavatko("CheckBoxFIR1", QStringLiteral("Označené firmy"), false);
     CheckBoxFIR1->setEnabled(false);   // the book enables it when the address book has marked firms
+    CheckBoxFIR1->setToolTip(QStringLiteral("Jen firmy označené v otevřeném adresáři firem"));
     // The manufacturer's file names its manufacturer.
     const QString vyrobce = Volby.VyrobceNazev.trimmed();
     CheckBoxExport = zaskrtavatko("CheckBoxExport",
