@@ -60,12 +60,13 @@ void prodej(int64_t doklad, const char* odberatel, const char* ico, int d, const
 {
     proved(u("update or insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('%1', '%1', 'ks', '1') matching (CISLO)")
                .arg(QLatin1String(cislo)));
-    proved(u("insert into S021 (DOKLAD, DP, TYPDP, DATUM, DATDPH, NAZEVDO, MISTO, ICO, BS, KURZ, MENA, FAKTURA, CISLOOBJ)"
-             " values (%1, '52', 'PR', '%2', '%2', '%3', 'Brno', '%4', 'N', 1, 'Kč', %5, '%6')")
+    proved(u("insert into S021 (DOKLAD, DP, TYPDP, DATUM, DATDPH, NAZEVDO, MISTO, ICO, BS, KURZ, MENA, FAKTURA, CISLOOBJ, UZEL)"
+             " values (%1, '52', 'PR', '%2', '%2', '%3', 'Brno', '%4', 'N', 1, 'Kč', %5, '%6', %7)")
                .arg(doklad)
                .arg(den(d).toString(Qt::ISODate), u(odberatel), QLatin1String(ico))
                .arg(faktura)
-               .arg(QLatin1String(cisloObj)));
+               .arg(QLatin1String(cisloObj))
+               .arg(TH002.Uzel));
     proved(u("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BZ, BS, SKLAD, CISLO, NAZEV, MJ, DRUH, MNOZ, CENA, KC,"
              " PORIZNAK, PCENA, PCENAD) values (%1, 1, '%2', '52', 'PR', 2, 'A', 'N', 1, '%3', '%3', 'ks', '1', %4, 5, 5 * %4,"
              " 0, %5, %5)")
@@ -426,6 +427,30 @@ TEST(UzivatelSkladDokladyExportyProdeje, BadEntriesOfTheDialog)
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     ASSERT_TRUE(k->DatSestavy);
     EXPECT_EQ(k->DatSestavy->RecordCount(), 0);
+}
+
+// A double click on an entry of the sales overview's dialog takes the value
+// of the book's current document: its customer, its movement type for both
+// bounds; an entry the list has no column for stays as it is.
+TEST(UzivatelSkladDokladyExportyProdeje, ADoubleClickTakesTheCurrentDocumentsValue)
+{
+    UzivatelskyProgram p;
+    prodej(250001, "Železářství Novák", "", 3, "SROUB", "1", "10", 2600001);
+    prodej(250002, "Vinotéka Říha", "", 4, "SROUB", "1", "10", 2600002);
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    knihadokladu::naDoklad(k, 250002);
+    QStringList texty;
+    f6(p, k, {[&](QWidget* w) {
+         auto* d = qobject_cast<TFormSDG*>(w);
+         ASSERT_TRUE(d) << w->metaObject()->className();
+         for (QLineEdit* e : {d->NazevDO, d->DP1, d->DP2, d->Pocet}) {
+             QTest::mouseDClick(e, Qt::LeftButton);
+             texty << e->text();
+         }
+         QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+     }});
+    EXPECT_EQ(texty, (QStringList{u("Vinotéka Říha"), u("52"), u("52"), u("100")}));
 }
 
 } // namespace skladdoklady_exportyprodeje_test

@@ -902,6 +902,15 @@ bool TFormSDG::eventFilter(QObject* o, QEvent* e)
             focusNextChild();
             return true;
         }
+        if (e->type() == QEvent::MouseButtonDblClick && hodnotaKnihy && !edit->isReadOnly()) {
+            QString n = edit->objectName().toUpper();
+            QString h = hodnotaKnihy(n);
+            if (h.trimmed().isEmpty() && n.size() > 1 && n.back().isDigit()) h = hodnotaKnihy(n.chopped(1));
+            if (!h.trimmed().isEmpty()) {
+                edit->setText(h.trimmed().left(edit->maxLength()));
+                return true;
+            }
+        }
         if (e->type() == QEvent::FocusIn) {
             edit->setStyleSheet(QStringLiteral("background-color: #A6CAF0"));
             value1_ = edit->text();

@@ -2,6 +2,7 @@
 // The entry dialogs of the book's prints: the disposal protocol's committee,
 // reason and manner, and the selection of the document overviews.
 #include <QDialog>
+#include <functional>
 #include "stock/knihadokladu/exportyprodeje.h"
 #include "stock/knihadokladu/gfk.h"
 #include "stock/knihadokladu/sestavyknihy.h"
@@ -170,6 +171,9 @@ public:
     QCheckBox* CheckBoxFIR1 = nullptr;     // "Označené firmy"
     // "Export dat prodeje": shown only where the installation sends its sales to a partner.
     QCheckBox* CheckBoxExport = nullptr;
+    // The value of a column of the book's current row (empty when it has none):
+    // a double click on an entry takes the column of its name ("DP1" the "DP").
+    std::function<QString(const QString&)> hodnotaKnihy;
     QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
     void RadioGroup3Click(int v);
     void RadioGroup2Click(int i);

@@ -31,6 +31,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/text/systemove.h"
 #include "addresses/formh32.h"
+#include "books/seznamknihy.h"
 #include "stock/karty/forms12.h"
 #include "stock/polozky/forms11.h"
 #include "stock/knihadokladu/dialogysestav.h"
@@ -334,6 +335,12 @@ void TFormS13::tiskProdeje(int zpus)
         return adresar ? adresar->f5key : QStringList();
     };
     d.CheckBoxFIR1->setEnabled(!oznaceneFirmy().isEmpty());
+    // A double click on an entry takes the current document's value.
+    d.hodnotaKnihy = [this](const QString& sloupec) {
+        return pFIBDataSet1 && pFIBDataSet1->RecordCount() > 0 && pFIBDataSet1->fieldIndex(sloupec) >= 0
+                 ? pFIBDataSet1->FieldText(sloupec)
+                 : QString();
+    };
     const int odpoved = SpustDialog(d);
     // The partner's file goes whichever button closed the dialog, and nothing prints.
     if (d.exportZadan()) {
