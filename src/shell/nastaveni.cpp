@@ -209,6 +209,8 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     Volby.CisloVolby = ini.cislo(QStringLiteral("CisloVolby"), 0);
     Volby.PolozkaVyrovnani = ini.hodnota(QStringLiteral("PolozkaVyrovnani")).trimmed().toUpper();
     Volby.FirmaOsobnihoOdberu = ini.hodnota(QStringLiteral("FirmaOsobnihoOdberu")).trimmed();
+    Volby.VyrobceNazev = ini.hodnota(QStringLiteral("VyrobceNazev")).trimmed();
+    Volby.VyrobceUcetDistributora = ini.hodnota(QStringLiteral("VyrobceUcetDistributora")).trimmed();
     Volby.VydejnaSlozka = ini.hodnota(QStringLiteral("VydejnaSlozka")).trimmed();
     Volby.VydejnaSklad = ini.cislo(QStringLiteral("VydejnaSklad"), 201);
     Volby.VydejnaStred = ini.ma(QStringLiteral("VydejnaStred")) ? ini.hodnota(QStringLiteral("VydejnaStred")).trimmed()

@@ -13,13 +13,20 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTest>
 #include "platform/codepage.h"
 #include "stock/knihadokladu/dialogysestav.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/seznamoken.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
+#include "stock/knihadokladu/forms13.h"
+#include "stock/polozky/forms11.h"
 #include "stock/pohyb/forms21.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -170,6 +177,99 @@ TEST(UzivatelSkladDokladyUzaverka, TheGfKFileOfLastMonth)
     ASSERT_EQ(p.odpovedi().texts().size(), 1);
     EXPECT_TRUE(p.odpovedi().texts().first().startsWith(u("Soubor ") + chybi + u(" nelze zapsat !"))) << zpravy(p).toStdString();
     EXPECT_FALSE(QFile::exists(chybi));
+}
+
+// The closing by the items' average prices of an installation with that
+// option: a receipt typed in "Pohyb zásob" waits for it; the button asks,
+// writes the item's average over its stock, lists the line whose price is
+// more than a fifth off it, shows the item marked in the item book and
+// leaves its log in the work folder. Nothing new the next time: nothing
+// written and no log.
+TEST(UzivatelSkladDokladyUzaverka, TheAveragePriceClosingOfAWrittenReceipt)
+{
+    UzivatelskyProgram p;
+    Volby.UzaverkaPrumCeny = true;
+    struct Vrat {
+        ~Vrat() { Volby.UzaverkaPrumCeny = false; }
+    } vrat;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, CENA, PCENA) values ('NB', 'NB', 'ks', '1', '30', '2', 160, 200)"));
+    // Ten at 100 in stock, the card's price for the receipt 160.
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA) values (1, 'NB', 'NB', 'ks', 10, 1000, 160)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("10"));
+    zpracuj();
+    radkypohybu::vezmiPolozku(o, u("nb"), QStringLiteral("10"));
+    p.odpovedi().clear();
+    klikni(o->btnZapsat);
+    zpracuj();
+    const QStringList prijemka = radky(u("select DOKLAD, BF from S021"));
+    ASSERT_EQ(prijemka.size(), 1) << zpravy(p).toStdString();
+    ASSERT_TRUE(prijemka.first().endsWith(u("|9"))) << prijemka.first().toStdString();
+    const QString cislo = prijemka.first().section(QLatin1Char('|'), 0, 0);
+    const QStringList stav = radky(u("select sum(ZUST), sum(KZUST + PNZUST) from S011 where CISLO = 'NB'"));
+    ASSERT_EQ(stav, QStringList{u("20|2600")}) << "the receipt of 10 at 160 on the card";
+    const QString log = FormH02->programDir + TH002.WrkDirName.trimmed() + u("/uzav_nakupu_") + cislo + u(".txt");
+    QFile::remove(log);
+
+    TFormS13* k = knihadokladu::kniha(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->btnUzavNak->isVisible());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), u("Položky s rozdílem nákupní a průměrné ceny > 20%"));
+            auto* g = w->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            ASSERT_TRUE(g);
+            ASSERT_EQ(g->model()->rowCount(), 1);
+            QPushButton* tisk = w->findChild<QPushButton*>(QStringLiteral("btnTisk"));
+            ASSERT_TRUE(tisk && tisk->isEnabled());
+            {
+                // The list printed into the preview, saved as a PDF.
+                testsupport::ModalniSkript nahled;
+                nahled.pak(ulozNahled(vystup.path(), QStringLiteral("rozdily")));
+                QTest::mouseClick(tisk, Qt::LeftButton);
+                zpracuj();
+            }
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnKonec")), Qt::LeftButton);
+        });
+        klikni(k->btnUzavNak);
+        zpracuj();
+    }
+    if (testsupport::maProgram(QStringLiteral("pdftotext"))) {
+        const QString pdf = testsupport::textPdf(vystup.filePath(QStringLiteral("rozdily.pdf")));
+        for (const QString& co : {u("Položky s rozdílem nákupní a průměrné ceny > 20%"), u("NB"), u("160,00"), u("130,00"),
+                                  u("23,08"), cislo})
+            EXPECT_TRUE(pdf.contains(co)) << co.toStdString() << " in\n" << pdf.toStdString();
+    }
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu provést přepočet průměrných cen ?"),
+                                                 u("Byly nalezeny položky (1) s rozdílem nákupní a průměrné ceny > 20%"),
+                                                 u("Byla provedena uzávěrka nákupu !\nByly aktualizovány průměrné ceny položek (1)")}));
+    EXPECT_EQ(radky(u("select PRUMCENA1 from S010 where CISLO = 'NB'")), QStringList{u("130")});
+    EXPECT_EQ(radky(u("select BF, BH from S021")), QStringList{u("0|A")});
+    auto* polozky = OtevreneOkno<TFormS11>();
+    ASSERT_TRUE(polozky) << "the item book shows the items priced";
+    EXPECT_EQ(polozky->f5key, QStringList{u("NB")});
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << log.toStdString();
+    const QString text = QString::fromUtf8(f.readAll());
+    for (const QString& krok : {u("start zpracování"), u("NB zapsána průměrná cena"), u("NB zapsán protokol změny > 20%"),
+                                u("potvrzení zápisu do DB (commit)"), u("otevřena kniha položek"), u("konec zpracování")})
+        EXPECT_TRUE(text.contains(u(" - ") + krok)) << krok.toStdString() << " in\n" << text.toStdString();
+    f.close();
+    QFile::remove(log);
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnUzavNak);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu provést přepočet průměrných cen ?"),
+                                                 u("Byla provedena uzávěrka nákupu !\nNebyly nalezeny žádné nové nákupy !")}));
+    EXPECT_FALSE(QFile::exists(log));
 }
 
 } // namespace skladdoklady_uzaverka_test

@@ -120,6 +120,9 @@ struct TH002Rec {
     /* stock overviews: tyres grouped by packaging unit for Intrastat; the partner's relation and the   \
        line's order symbol as the overviews' abbreviation and order */                                 \
     X(IntrastatPneu) X(VztahAVarSymbol)                                                                 \
+    /* the sales overview's partner files instead of its print: the manufacturer's point-of-sale file,  \
+       the order statistics, the customers' quarters; the purchase closing by item average prices */    \
+    X(ExportProdejeVyrobci) X(ExportStatistikyZakazek) X(ExportProdejeOdberatelu) X(UzaverkaPrumCeny)   \
     /* the stock-movement window */                                                                    \
     X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad) X(CenyVOMO) X(HledaniBezCeny)          \
     X(TextSlevyPLEUR) X(VyrovnaniMaleCastky) X(MinimalniFaktura) X(BezTextuPLN) X(EmailZPoznamky)     \
@@ -156,6 +159,10 @@ struct InstallOptions {
     QString VydejnaSlozka;
     int VydejnaSklad = 201;
     QString VydejnaStred = QStringLiteral("17");
+    // The manufacturer of ExportProdejeVyrobci: its name on the export box and
+    // the distributor's account number with it, written on every row.
+    QString VyrobceNazev;
+    QString VyrobceUcetDistributora;
 };
 #undef INSTALL_OPTION_MEMBER
 

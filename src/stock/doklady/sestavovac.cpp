@@ -185,7 +185,7 @@ void SestavovacDokladu::zapisHlavu()
     q.nastav(QStringLiteral("UZEL"), int(TH002.Uzel));
     q.nastav(QStringLiteral("POL"), p_.S092.RecordCount());
     for (const char* b : {"BN", "BU", "BH", "BV", "BP", "BS"}) q.nastav(QLatin1String(b), QStringLiteral("N"));
-    q.nastav(QStringLiteral("BF"), BfDokladu(typ_, s003_.DanDokl, okno_.balik, TS001.CenRozDp2, okno_.potvrzeniVyvozu));
+    q.nastav(QStringLiteral("BF"), BfDokladu(typ_, s003_.DanDokl, okno_.balik, TS001.CenRozDp2, okno_.potvrzeniVyvozu || Volby.UzaverkaPrumCeny));
     q.nastav(QStringLiteral("SLEVA2"), QVariant::fromValue(s003_.FUhrSleva));
     q.nastav(QStringLiteral("DPH1"), QVariant::fromValue(Currency::fromDouble(s003_.DPH1)));
     q.nastav(QStringLiteral("DPH2"), QVariant::fromValue(Currency::fromDouble(s003_.DPH2)));

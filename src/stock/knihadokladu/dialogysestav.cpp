@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -682,16 +683,36 @@ TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
     }
     h.dvojice(QStringLiteral("Středisko / Země"), stredZeme);
     h.dvojice(QStringLiteral("Obchodní zástupce"), KodOZ1, KodOZ2);
-    h.dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
+    SK1 = dialogysestav::pole(this, "SK1", 2);
+    SK2 = dialogysestav::pole(this, "SK2", 2);
+    Zkratka = dialogysestav::pole(this, "Zkratka", 3);
+    NazevDod = dialogysestav::pole(this, "NazevDod", 40);
+    CisloDod = dialogysestav::pole(this, "CisloDod", 10);
+    CisloDod->setReadOnly(true);
+    CisloDod->setToolTip(QStringLiteral("Číslo dodavatele vybraného podle názvu"));
+    DatSplat1 = dialogysestav::pole(this, "DatSplat1", 10);
+    // Two pairs in one row: the warehouses, then the accounting groups.
+    auto radek = [this](std::initializer_list<QWidget*> w) {
+        auto* r = new QWidget(this);
+        auto* l = new QHBoxLayout(r);
+        l->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* x : w) l->addWidget(x);
+        return r;
+    };
+    h.dvojice(QStringLiteral("Sklad / účet.skupina"), radek({Sklad1, new QLabel(QStringLiteral("až"), this), Sklad2, SK1,
+                                                             new QLabel(QStringLiteral("až"), this), SK2}));
     h.dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
     h.dvojice(QStringLiteral("Název položky"), Nazev);
-    h.dvojice(QStringLiteral("Název firmy"), NazevDO);
+    h.dvojice(QStringLiteral("Název firmy / zkratka"), radek({NazevDO, Zkratka}));
     h.dvojice(QStringLiteral("Statist.skupina 1"), Stat1);
     h.dvojice(QStringLiteral("Statist.skupina 2"), Stat2);
     h.dvojice(QStringLiteral("Statist.skupina 3"), Stat3);
     h.dvojice(QStringLiteral("Počet položek"), Pocet);
     formular = h.pole;
     radekPoctu = formular->rowCount() - 1;
+    h.dvojice(QStringLiteral("Dodavatel / nákup od"), radek({NazevDod, CisloDod, DatSplat1}));
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty() && !qobject_cast<QDateEdit*>(e->parentWidget())) e->installEventFilter(this);
 
     h.skupina(QString(), "RadioGroup1",
             {{0, QStringLiteral("Prodej na fakturu")}, {1, QStringLiteral("Prodej za hotové")}, {2, QStringLiteral("Prodej celkem")}},
@@ -724,8 +745,16 @@ TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
     CheckBoxOznDok = zaskrtavatko("CheckBoxOznDok", QStringLiteral("Označené doklady"), false);
     CheckBoxOznDok->setEnabled(false);
     CheckBoxFIR1 = zaskrtavatko("CheckBoxFIR1", QStringLiteral("Označené firmy"), false);
-    CheckBoxFIR1->setEnabled(false);
-    CheckBoxFIR1->setToolTip(QStringLiteral("Výběr firem označených v adresáři přibude v další verzi."));
+    CheckBoxFIR1->setEnabled(false);   // the book enables it when the address book has marked firms
+    CheckBoxFIR1->setToolTip(QStringLiteral("Jen firmy označené v otevřeném adresáři firem"));
+    // The manufacturer's file names its manufacturer.
+    const QString vyrobce = Volby.VyrobceNazev.trimmed();
+    CheckBoxExport = zaskrtavatko("CheckBoxExport",
+                                  !Volby.ExportProdejeVyrobci ? QStringLiteral("Export dat prodeje")
+                                  : vyrobce.isEmpty()         ? QStringLiteral("Export dat prodeje výrobci")
+                                                              : QStringLiteral("Export dat prodeje pro ") + vyrobce,
+                                  false);
+    CheckBoxExport->setVisible(Volby.ExportProdejeVyrobci || Volby.ExportStatistikyZakazek || Volby.ExportProdejeOdberatelu);
     h.prava->addStretch(1);
     connect(RadioGroup3, &QButtonGroup::idClicked, this, &TFormSDG::RadioGroup3Click);
     connect(RadioGroup2, &QButtonGroup::idClicked, this, &TFormSDG::RadioGroup2Click);
@@ -816,8 +845,9 @@ stock::sestavyknihy::VyberProdeje TFormSDG::vyber(QString& chyba) const
     v.dp1 = DP1->text().trimmed();
     v.dp2 = DP2->text().trimmed();
     v.nazevDO = NazevDO->text().trimmed();
-    v.sklad1 = Sklad1->text().trimmed().toInt();
-    v.sklad2 = Sklad2->text().trimmed().toInt();
+    // A warehouse beyond the small numbers of the lines would stop the statement: the largest one instead.
+    v.sklad1 = qBound(0, Sklad1->text().trimmed().toInt(), 32767);
+    v.sklad2 = qBound(0, Sklad2->text().trimmed().toInt(), 32767);
     v.cislo1 = Cislo1->text().trimmed();
     v.cislo2 = Cislo2->text().trimmed();
     v.nazev = Nazev->text().trimmed();
@@ -826,10 +856,25 @@ stock::sestavyknihy::VyberProdeje TFormSDG::vyber(QString& chyba) const
     v.zeme = Zeme->text().trimmed();
     v.kodOZ1 = KodOZ1->text().trimmed().toInt();
     v.kodOZ2 = KodOZ2->text().trimmed().toInt();
+    v.sk1 = SK1->text().trimmed();
+    v.sk2 = SK2->text().trimmed();
+    v.zkratka = Zkratka->text().trimmed();
+    v.nazevDod = NazevDod->text().trimmed();
+    v.cisloDod = CisloDod->text().trimmed().toInt();
+    if (!DatSplat1->text().trimmed().isEmpty()) {
+        v.datSplat1 = QDate::fromString(DatSplat1->text().trimmed(), QStringLiteral("d.M.yyyy"));
+        if (!v.datSplat1.isValid()) chyba = QStringLiteral("Chybné zadání datumu !");
+    }
+    v.jenOznaceneFirmy = CheckBoxFIR1->isEnabled() && CheckBoxFIR1->isChecked();
     QLineEdit* staty[] = {Stat1, Stat2, Stat3};
     for (int i = 0; i < 3; ++i)
-        for (const QString& k : staty[i]->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
-            if (!k.trimmed().isEmpty()) v.stat[i] << k.trimmed().toUpper();
+        for (const QString& k : staty[i]->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            // The picker puts a code with a blank in apostrophes.
+            QString kod = k.trimmed();
+            if (kod.size() > 1 && kod.startsWith(QLatin1Char('\'')) && kod.endsWith(QLatin1Char('\'')))
+                kod = kod.mid(1, kod.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            if (!kod.isEmpty()) v.stat[i] << kod.toUpper();
+        }
     v.volba = CheckBoxOZ1->isVisibleTo(this) && CheckBoxOZ1->isChecked();
     v.polozky = CheckBoxPol->isChecked() && !CheckBoxPol->text().isEmpty();
     v.cenyPorizeni = CheckBoxCP1->isChecked();
@@ -841,6 +886,84 @@ stock::sestavyknihy::VyberProdeje TFormSDG::vyber(QString& chyba) const
         v.pocet = Pocet->text().trimmed().toInt(&ok);
         if (!ok || v.pocet < 0) chyba = QStringLiteral("Chybně zadaný počet položek !");
     }
+    return v;
+}
+
+bool TFormSDG::eventFilter(QObject* o, QEvent* e)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(o)) {
+        // "+" in a statistical group: the whole list at once, its marked codes written as a comma list.
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->text() == QLatin1String("+")
+            && (edit == Stat1 || edit == Stat2 || edit == Stat3)) {
+            const QString druh = edit->objectName().right(1);
+            const TVybranaHodnota v = VyberHodnotu(QString(), QStringLiteral("KOD"), QStringLiteral("SC09") + druh, QString(), true);
+            if (v.prijato) edit->setText(v.hodnota.left(edit->maxLength()));
+            value1_ = edit->text();   // taken from the list: nothing to check on leaving
+            focusNextChild();
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonDblClick && hodnotaKnihy && !edit->isReadOnly()) {
+            QString n = edit->objectName().toUpper();
+            QString h = hodnotaKnihy(n);
+            if (h.trimmed().isEmpty() && n.size() > 1 && n.back().isDigit()) h = hodnotaKnihy(n.chopped(1));
+            if (!h.trimmed().isEmpty()) {
+                edit->setText(h.trimmed().left(edit->maxLength()));
+                return true;
+            }
+        }
+        if (e->type() == QEvent::FocusIn) {
+            edit->setStyleSheet(QStringLiteral("background-color: #A6CAF0"));
+            value1_ = edit->text();
+        } else if (e->type() == QEvent::FocusOut) {
+            DBEdit1Exit(edit);
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFormSDG::DBEdit1Exit(QLineEdit* e)
+{
+    e->setStyleSheet(QString());
+    const QString byla = value1_;
+    value1_.clear();
+    if (!isVisible() || (e->text() == byla && !byla.trimmed().isEmpty())) return;
+    const QString jmeno = e->objectName().toUpper();
+    TVyberRadkuDialog::Ciselnik c;
+    if (jmeno.startsWith(QLatin1String("KODOZ"))) {
+        if (!e->text().trimmed().isEmpty()) c = {QStringLiteral("SC08"), QStringLiteral("KOD"), QString()};
+    } else if (jmeno == QLatin1String("NAZEVDOD")) {
+        // The supplier is found as a customer is; without a name it has no number.
+        if (e->text().trimmed().isEmpty()) CisloDod->clear();
+        else c = TVyberRadkuDialog::CiselnikPole(QStringLiteral("NAZEVDO"), e->text());
+    } else if (jmeno.startsWith(QLatin1String("DP")) || jmeno == QLatin1String("NAZEVDO") || jmeno.startsWith(QLatin1String("STRED"))
+               || jmeno.startsWith(QLatin1String("SKLAD")) || jmeno == QLatin1String("NAZEV") || jmeno.startsWith(QLatin1String("STAT"))) {
+        c = TVyberRadkuDialog::CiselnikPole(jmeno, e->text());
+    }
+    if (c.tabulka.isEmpty()) return;
+    const TVybranaHodnota v = VyberHodnotu(e->text(), c.klic, c.tabulka, c.dotaz, false);
+    if (!v.prijato || v.hodnota.isEmpty()) return;
+    e->setText(v.hodnota.left(e->maxLength()));
+    if (e == NazevDod) CisloDod->setText(v.radek.value(QStringLiteral("CISLO")).toString());
+}
+
+bool TFormSDG::exportZadan() const
+{
+    return CheckBoxExport->isChecked()
+        && (Volby.ExportProdejeVyrobci || Volby.ExportStatistikyZakazek || Volby.ExportProdejeOdberatelu);
+}
+
+stock::exportyprodeje::VyberExportu TFormSDG::vyberExportu() const
+{
+    stock::exportyprodeje::VyberExportu v;
+    v.datum1 = Datum1->date();
+    v.datum2 = Datum2->date();
+    // No number: not given; the warehouses are small numbers.
+    v.sklad1 = qBound(0, Sklad1->text().trimmed().toInt(), 32767);
+    v.sklad2 = qBound(0, Sklad2->text().trimmed().toInt(), 32767);
+    v.dp1 = DP1->text().trimmed();
+    v.dp2 = DP2->text().trimmed();
+    v.nazev = Nazev->text().trimmed();
+    v.bezFakturacnich = CheckBoxFP1->isChecked();
     return v;
 }
 

@@ -2,6 +2,8 @@
 // The entry dialogs of the book's prints: the disposal protocol's committee,
 // reason and manner, and the selection of the document overviews.
 #include <QDialog>
+#include <functional>
+#include "stock/knihadokladu/exportyprodeje.h"
 #include "stock/knihadokladu/gfk.h"
 #include "stock/knihadokladu/sestavyknihy.h"
 
@@ -152,6 +154,9 @@ public:
               *Cislo2 = nullptr, *Nazev = nullptr;
     QLineEdit *Stred1 = nullptr, *Stred2 = nullptr, *Zeme = nullptr, *KodOZ1 = nullptr, *KodOZ2 = nullptr;
     QLineEdit *Stat1 = nullptr, *Stat2 = nullptr, *Stat3 = nullptr, *Pocet = nullptr;
+    QLineEdit *SK1 = nullptr, *SK2 = nullptr, *Zkratka = nullptr;
+    // The supplier: its name (its number from the picker, read-only) and the date purchases count from.
+    QLineEdit *NazevDod = nullptr, *CisloDod = nullptr, *DatSplat1 = nullptr;
     QButtonGroup* RadioGroup1 = nullptr;   // kind of sale
     QButtonGroup* RadioGroup3 = nullptr;   // "Způsob vyhodnocení": ids 0 to 7
     QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle": the items of the evaluation
@@ -164,17 +169,33 @@ public:
     QCheckBox* CheckBoxObaly = nullptr;    // "Vynechat vratné obaly"
     QCheckBox* CheckBoxOznDok = nullptr;   // "Označené doklady": the book's marks
     QCheckBox* CheckBoxFIR1 = nullptr;     // "Označené firmy"
+    // "Export dat prodeje": shown only where the installation sends its sales to a partner.
+    QCheckBox* CheckBoxExport = nullptr;
+    // The value of a column of the book's current row (empty when it has none):
+    // a double click on an entry takes the column of its name ("DP1" the "DP").
+    std::function<QString(const QString&)> hodnotaKnihy;
     QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
     void RadioGroup3Click(int v);
     void RadioGroup2Click(int i);
     void CheckBoxOZ1Click();
 
+protected:
+    // An entry left changed is looked up in its code list (the picker offers
+    // the nearest when it is not there); the supplier's number comes with its name.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void DBEdit1Exit(QLineEdit* e);
+    QString value1_;                       // the entry's value when it was entered
     QFormLayout* formular = nullptr;
     int radekPoctu = -1;                   // "Počet položek", shown for the assortment by sold quantity
 public:
     // The selection as typed; `chyba` the user's message when a VAT date is no date.
     stock::sestavyknihy::VyberProdeje vyber(QString& chyba) const;
+    // The partner's export is asked for instead of the print.
+    bool exportZadan() const;
+    // What the partner's export reads of the dialog.
+    stock::exportyprodeje::VyberExportu vyberExportu() const;
 };
 
 // "Export dat pro agenturu GFK": the period, the warehouses and the summary

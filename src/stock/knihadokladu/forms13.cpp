@@ -103,7 +103,7 @@ void TFormS13::postavKnihu()
     });
     // The purchase closing: for a firm whose receipts wait for it.
     btnUzavNak = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUzavNak"), QStringLiteral("Uzávěrka nák."));
-    btnUzavNak->setVisible(!TS001.CenRozDp2.trimmed().isEmpty());
+    btnUzavNak->setVisible(!TS001.CenRozDp2.trimmed().isEmpty() || Volby.UzaverkaPrumCeny);
     connect(btnUzavNak, &QPushButton::clicked, this, [this] { btnUzavNakClick(); });
     LabelOznaceno = new QLabel(Panel2);
     LabelOznaceno->setObjectName(QStringLiteral("LabelOznaceno"));

@@ -147,6 +147,12 @@ public:
     void ulozPrehledNakupu(MemTable& nakupy);
     // The sales overview after its dialog.
     void tiskProdeje(int zpus);
+    // The partner's file of the installation instead of the overview
+    // (forms13_exportyprodeje.cpp): the dialog's inputs, the file saved where
+    // the user confirms.
+    void exportProdeje(const class TFormSDG& d);
+    // "Uzávěrka nák." by the items' average prices (forms13_uzaverka.cpp).
+    void uzaverkaPrumCen();
     void exportIntrastat(MemTable& data, const stock::sestavyknihy::VyberPrehledu& v);
     // The corrections of the documents after their dialog.
     void tiskOprav(int zpus);

@@ -30,6 +30,8 @@
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 #include "shared/text/systemove.h"
+#include "addresses/formh32.h"
+#include "books/seznamknihy.h"
 #include "stock/karty/forms12.h"
 #include "stock/polozky/forms11.h"
 #include "stock/knihadokladu/dialogysestav.h"
@@ -327,7 +329,25 @@ void TFormS13::tiskProdeje(int zpus)
     // The book's marks restrict the overview unless the user unticks them.
     d.CheckBoxOznDok->setEnabled(!f5key.isEmpty());
     d.CheckBoxOznDok->setChecked(!f5key.isEmpty());
-    if (SpustDialog(d) != QDialog::Accepted) return;
+    // The address book's marked firms may restrict it, while the book is open with them.
+    const auto oznaceneFirmy = [] {
+        const TFormH32* adresar = OtevreneOkno<TFormH32>();
+        return adresar ? adresar->f5key : QStringList();
+    };
+    d.CheckBoxFIR1->setEnabled(!oznaceneFirmy().isEmpty());
+    // A double click on an entry takes the current document's value.
+    d.hodnotaKnihy = [this](const QString& sloupec) {
+        return pFIBDataSet1 && pFIBDataSet1->RecordCount() > 0 && pFIBDataSet1->fieldIndex(sloupec) >= 0
+                 ? pFIBDataSet1->FieldText(sloupec)
+                 : QString();
+    };
+    const int odpoved = SpustDialog(d);
+    // The partner's file goes whichever button closed the dialog, and nothing prints.
+    if (d.exportZadan()) {
+        exportProdeje(d);
+        return;
+    }
+    if (odpoved != QDialog::Accepted) return;
     QString chyba;
     sk::VyberProdeje v = d.vyber(chyba);
     if (!chyba.isEmpty()) {
@@ -335,6 +355,11 @@ void TFormS13::tiskProdeje(int zpus)
         return;
     }
     v.platceDph = TH002.PlatceDPH.str() != QLatin1String("N");
+    v.podminkaKnihy = sk::PodminkaKnihyProdeje(Q1uzivp);
+    if (v.jenOznaceneFirmy) v.oznaceneFirmy = oznaceneFirmy();
+    // One marked firm names the print's customer.
+    sk::VyberProdeje hlavicka = v;
+    if (v.jenOznaceneFirmy && v.oznaceneFirmy.size() == 1) hlavicka.nazevDO = v.oznaceneFirmy.first();
     // The assortment marks its items in the item book, opened for it when it is not.
     TFormS11* polozky = nullptr;
     if (v.vyhodnoceni == 5 && v.polozky) {
@@ -349,7 +374,8 @@ void TFormS13::tiskProdeje(int zpus)
     VCteniFirmy([&](db::Transaction& tr) {
         if (v.oznaceneDoklady) sk::ZapisOznaceneDoklady(tr, f5key);
         sk::NactiPrehledProdeje(tr, v, data);
-        if (v.vyhodnoceni == 5 && v.volba) {
+        // The completion reads the stock without the book's condition: not with one.
+        if (v.vyhodnoceni == 5 && v.volba && v.podminkaKnihy.isEmpty()) {
             sk::VyberDoplneni dv;
             dv.cislo1 = v.cislo1;
             dv.cislo2 = v.cislo2;
@@ -368,7 +394,7 @@ void TFormS13::tiskProdeje(int zpus)
         data.First();
         polozky->OznacPodleKaret(cisla);
     }
-    tiskTabulky(sk::SablonaProdeje(v), QStringList{TH002.Nazev.str()} + sk::ParametryProdeje(v, TS001.ZpusPrir), zpus);
+    tiskTabulky(sk::SablonaProdeje(v), QStringList{TH002.Nazev.str()} + sk::ParametryProdeje(hlavicka, TS001.ZpusPrir), zpus);
 }
 
 void TFormS13::tiskSlev(int zpus, const QString& r)

@@ -8,6 +8,17 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+#include "shared/context/seznamoken.h"
+#include "shared/journal/log.h"
+#include "shared/printing/tisk.h"
+#include "shared/startup/formh02.h"
+#include "stock/polozky/forms11.h"
 #include "books/dotazyoknem.h"
 #include "shared/context/cteni.h"
 #include "shared/records/parametry.h"
@@ -22,9 +33,94 @@
 #include "stock/knihadokladu/forms13.h"
 #include "stock/knihadokladu/uzaverkanakupu.h"
 
+// The lines whose price is off the average, read-only, until the user closes them.
+static void ukazRozdily(QWidget* rodic, MemTable& rozdily)
+{
+    QDialog d(rodic);
+    d.setObjectName(QStringLiteral("FormInfoRozdily"));
+    d.setWindowTitle(QStringLiteral("Položky s rozdílem nákupní a průměrné ceny > 20%"));
+    auto* l = new QVBoxLayout(&d);
+    auto* g = new QTableView(&d);
+    g->setObjectName(QStringLiteral("DBGrid1"));
+    MemTableModel model(&rozdily);
+    g->setModel(&model);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(g);
+    auto* radek = new QHBoxLayout;
+    auto* tisk = new QPushButton(QStringLiteral("Tisk"), &d);
+    tisk->setObjectName(QStringLiteral("btnTisk"));
+    QObject::connect(tisk, &QPushButton::clicked, &d, [&rozdily] {
+        TiskovaUloha uloha;
+        uloha.nazev = QStringLiteral("TSKUZNA1");
+        uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str()};
+        uloha.radky = &rozdily;
+        uloha.tiskarna = AktualniTiskarna();
+        SpustSestavu(uloha, TiskNahled);
+        rozdily.First();
+    });
+    auto* konec = new QPushButton(QStringLiteral("Konec"), &d);
+    konec->setObjectName(QStringLiteral("btnKonec"));
+    QObject::connect(konec, &QPushButton::clicked, &d, &QDialog::accept);
+    radek->addStretch(1);
+    radek->addWidget(tisk);
+    radek->addWidget(konec);
+    l->addLayout(radek);
+    d.resize(800, 400);
+    SpustDialog(d);
+}
+
+void TFormS13::uzaverkaPrumCen()
+{
+    namespace un = stock::uzaverkanakupu;
+    un::NastaveniPrumCen n;
+    n.zpusRecPri = TS001.ZpusRecPri;
+    n.sazbaRPneuKg = TS001.SazbaRPneuKg;
+    TDotazyOknem dotazy;
+    un::VysledekPrumCen v;
+    const bool hotovo = ProvedUkon(un::UkonUzaverkyPrumCen(n, dotazy, v));
+    if (v.protokol.isEmpty()) return;   // not confirmed
+    QStringList& log = v.protokol;
+    if (hotovo) {
+        un::ZapisProtokol(QStringLiteral("potvrzení zápisu do DB (commit)"), log);
+        btnObnovitClick(nullptr);
+        if (v.rozdily && v.rozdily->RecordCount() > 0) {
+            ui::ShowMessage(QStringLiteral("Byly nalezeny položky (") + QString::number(v.rozdily->RecordCount())
+                            + QStringLiteral(") s rozdílem nákupní a průměrné ceny > 20%"));
+            ukazRozdily(this, *v.rozdily);
+        }
+        // The items just priced, marked and shown alone in the item book.
+        TFormS11* polozky = OtevreneOkno<TFormS11>();
+        if (!polozky) {
+            OtevriPolozky();
+            polozky = OtevreneOkno<TFormS11>();
+        }
+        un::ZapisProtokol(QStringLiteral("otevřena kniha položek"), log);
+        if (polozky) {
+            polozky->OznacPodleKaret(v.polozky);
+            un::ZapisProtokol(QStringLiteral("zobrazeny označené - přepočtené položky"), log);
+        }
+    }
+    un::ZapisProtokol(QStringLiteral("konec zpracování"), log);
+    if (hotovo) ui::ShowMessage(un::TextUzaverkyPrumCen(v));
+    if (v.radku > 0) {
+        const QString slozka = (FormH02 ? FormH02->programDir : QCoreApplication::applicationDirPath() + QLatin1Char('/'))
+                             + TH002.WrkDirName.trimmed();
+        QDir().mkpath(slozka);
+        QFile f(un::SouborProtokolu(slozka, v.prvniPrijemka));
+        // The log is the user's record of the run; a log that cannot be written stops nothing.
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
+            || f.write((log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0)
+            ZapisLog(QStringLiteral("Protokol uzávěrky nákupu ") + f.fileName() + QStringLiteral(": ") + f.errorString());
+    }
+}
+
 void TFormS13::btnUzavNakClick()
 {
     namespace un = stock::uzaverkanakupu;
+    if (Volby.UzaverkaPrumCeny) {
+        uzaverkaPrumCen();
+        return;
+    }
     un::NastaveniUzaverky n;
     n.skupina = TS001.CenRozNaz.trimmed();
     if (n.skupina.isEmpty()) {

@@ -515,6 +515,45 @@ QString PodminkaKnihyNaRadky(const QString& podminka)
     return r;
 }
 
+QString PodminkaKnihyProdeje(const QString& podminka)
+{
+    const QString t = PodminkaKnihyNaRadky(podminka);
+    QString r;
+    const auto slovni = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
+    for (qsizetype i = 0; i < t.size();) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype j = i + 1;
+            while (j < t.size()) {
+                if (t[j] == c) {
+                    if (j + 1 < t.size() && t[j + 1] == c) j += 2;
+                    else break;
+                } else {
+                    ++j;
+                }
+            }
+            r += t.mid(i, j + 1 - i);
+            i = j + 1;
+            continue;
+        }
+        if (slovni(c)) {
+            qsizetype j = i;
+            while (j < t.size() && slovni(t[j])) ++j;
+            const QString slovo = t.mid(i, j - i);
+            const bool tabulka = j < t.size() && t[j] == QLatin1Char('.') && (i == 0 || t[i - 1] != QLatin1Char('.'));
+            // The overview names its heads H and its lines R, the archive's as well.
+            if (tabulka && slovo.compare(P("S021"), Qt::CaseInsensitive) == 0) r += P("H");
+            else if (tabulka && slovo.compare(P("S022"), Qt::CaseInsensitive) == 0) r += P("R");
+            else r += slovo;
+            i = j;
+            continue;
+        }
+        r += c;
+        ++i;
+    }
+    return r;
+}
+
 QString ChybaVyberu(db::Transaction& tr, const VyberPrehledu& v)
 {
     if (!v.datum1.isValid() || !v.datum2.isValid() || v.datum1 < QDate(1980, 1, 1) || v.datum2 > QDate(2099, 12, 31))
@@ -1425,6 +1464,8 @@ Podminky podminkyProdeje(const VyberProdeje& v, const VyrazyProdeje& x)
     if (v.oznaceneDoklady)
         p.pridej(P("exists (select 1 from H007 Z where Z.SPOJENI = current_connection and Z.DOKLAD = H.DOKLAD)"));
     if (v.vyhodnoceni == 5 && v.volba) p.pridej(P("(coalesce(A.KOEFMJ, 0) >= 0)"));
+    // The lines of the accounting groups that are payments are no sales.
+    p.pridej(P("not exists (select 1 from SC01 SKP where SKP.SK = R.SK and SKP.PLATBY = 1)"));
     // Purchases count only for the assortment and the orders without a movement type.
     if ((v.vyhodnoceni == 5 || v.vyhodnoceni == 7) && v.dp1.trimmed().isEmpty()) p.pridej(P("(H.TYPDP in ('NA', 'PR'))"));
     else p.pridej(P("(H.TYPDP = 'PR')"));
@@ -1471,6 +1512,37 @@ Podminky podminkyProdeje(const VyberProdeje& v, const VyrazyProdeje& x)
         const QString c = P("A.STAT%1").arg(s + 1);
         p.pridej(P("(") + c + P(" in (") + seznamKodu(p, v.stat[s], P("STAT%1").arg(s + 1)) + P(")) and (coalesce(") + c
                  + P(", '') <> '')"));
+    }
+    rozsah(p, P("R.SK"), v.sk1, v.sk1.trimmed().isEmpty() ? QString() : v.sk2, "SK1", "SK2");
+    if (!v.zkratka.trimmed().isEmpty()) {
+        p.pridej(P("exists (select 1 from H031 F where F.NAZEV = H.NAZEVDO and upper(F.ZKRATKA collate PXW_CSY) = :ZKRATKA)"));
+        p.hodnota("ZKRATKA", velka(v.zkratka));
+    }
+    if (!v.nazevDod.trimmed().isEmpty()) {
+        if (!v.datSplat1.isValid()) {
+            if (v.cisloDod > 0) {
+                p.pridej(P("(A.CISDOD = :CISLODOD)"));
+                p.hodnota("CISLODOD", v.cisloDod);
+            } else {
+                p.pridej(P("(A.CISDOD = (select first 1 F.CISLO from H031 F where F.NAZEV = :NAZEVDOD))"));
+                p.hodnota("NAZEVDOD", v.nazevDod.trimmed());
+            }
+        } else {
+            p.pridej(P("exists (select 1 from S022 N join S021 NH on NH.DOKLAD = N.DOKLAD where N.CISLO = R.CISLO"
+                       " and N.TYPDP = 'NA' and N.BS = 'N' and NH.NAZEVDO = :NAZEVDOD and NH.DATUM >= :DATSPLAT1)"));
+            p.hodnota("NAZEVDOD", v.nazevDod.trimmed());
+            p.hodnota("DATSPLAT1", v.datSplat1);
+        }
+    }
+    // The administrator's condition of the book, after the selections.
+    if (!v.podminkaKnihy.isEmpty()) p.pridej(P("(") + v.podminkaKnihy + P(")"));
+    if (v.jenOznaceneFirmy) {
+        // Bound names, a few hundred to a list, so that no list grows past what the server takes.
+        QStringList seznamy;
+        for (qsizetype i = 0; i < v.oznaceneFirmy.size(); i += 500)
+            seznamy << P("(upper(H.NAZEVDO collate PXW_CSY) in (")
+                           + seznamKodu(p, v.oznaceneFirmy.mid(i, 500), P("FIRMA%1").arg(i / 500)) + P("))");
+        p.pridej(seznamy.isEmpty() ? P("(1 = 0)") : P("(") + seznamy.join(P(" or ")) + P(")"));
     }
     return p;
 }

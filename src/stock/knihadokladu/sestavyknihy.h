@@ -307,7 +307,20 @@ struct VyberProdeje {
     QString stred1, stred2;
     QString zeme;
     QStringList stat[3];          // the statistical groups' codes
+    QString sk1, sk2;             // the lines' accounting group; sk1 alone: that one
+    QString zkratka;              // the customer's abbreviation in the address book
+    // The supplier: its items (S010.CisDod; the number looked up by the name
+    // when none was picked), or with `datSplat1` the items bought from it since.
+    QString nazevDod;
+    int cisloDod = 0;
+    QDate datSplat1;
+    QString podminkaKnihy;        // the book's condition, over the heads (H) and lines (R)
+    bool jenOznaceneFirmy = false;
+    QStringList oznaceneFirmy;    // the address book's marked firms (names)
 };
+// The book's condition over the heads and lines of the sales overview: every
+// bare DP the line's, and the tables named by their aliases.
+QString PodminkaKnihyProdeje(const QString& podminka);
 // The template of the evaluation: TSKPPRO1 to TSKPPRO8 and their variants.
 QString SablonaProdeje(const VyberProdeje& v);
 // The rows of the overview into `cil`; the assortment and the statistical

@@ -1,6 +1,10 @@
 #include "stock/knihadokladu/uzaverkanakupu.h"
+#include <QDateTime>
+#include <QDir>
 #include <QList>
+#include <QSet>
 #include <QVariant>
+#include "platform/memtable/memtable.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
@@ -250,6 +254,138 @@ QString TextUzaverky(const VysledekUzaverky& v)
     return P("Byla provedena uzávěrka nákupu !\n")
          + (v.radku > 0 ? P("Aktualizovány průměrné ceny položek (") + QString::number(v.radku) + P(")")
                         : P("Nebyly nalezeny žádné nové nákupy !"));
+}
+
+void PripravRozdily(MemTable& t)
+{
+    static const MemFieldSpec pole[] = {
+        {"Sklad", MemFieldType::SmallInt, 0}, {"Cislo", MemFieldType::String, 15},   {"Nazev", MemFieldType::String, 15},
+        {"Popis", MemFieldType::String, 40},  {"MJ", MemFieldType::String, 3},       {"Cena", MemFieldType::Currency, 0},
+        {"PrumCena", MemFieldType::Currency, 0}, {"Proc", MemFieldType::Currency, 0}, {"Doklad", MemFieldType::String, 10},
+        {"DP", MemFieldType::String, 2},      {"Datum", MemFieldType::DateTime, 0},  {"Faktura", MemFieldType::String, 10},
+    };
+    t.clearFields();
+    t.addFields(pole);
+    // Prices and percents as the stock shows them.
+    for (const char* c : {"Cena", "PrumCena", "Proc"}) t.fieldDef(t.fieldIndex(P(c))).displayFormat = P("#,##0.00");
+    t.fieldDef(t.fieldIndex(P("Datum"))).displayFormat = P("dd.mm.yyyy");
+    t.Open();
+}
+
+void ZapisProtokol(const QString& text, QStringList& protokol)
+{
+    protokol << QDateTime::currentDateTime().toString(P("dd.MM.yyyy hh:mm:ss:zzz")) + P(" - ") + text;
+}
+
+QString SouborProtokolu(const QString& slozka, qint64 prvniPrijemka)
+{
+    return QDir(slozka).filePath(P("uzav_nakupu_") + QString::number(prvniPrijemka) + P(".txt"));
+}
+
+namespace {
+
+// The tyre groups that carry the recycling fee by weight.
+bool jePneu(const QString& stat1)
+{
+    static const QSet<QString> skupiny = {P("OL"), P("OZ"), P("OU"), P("CL"), P("CZ"), P("CU"), P("4L"),
+                                          P("4S"), P("4Z"), P("4U"), P("M"), P("NN"), P("NNX"), P("NV"),
+                                          P("NVX"), P("NVZ"), P("NXX"), P("NZ"), P("NZN"), P("NZX"), P("AS")};
+    return skupiny.contains(stat1.trimmed().toUpper());
+}
+
+} // namespace
+
+TUkonKnihy UkonUzaverkyPrumCen(const NastaveniPrumCen& n, TDotazyUkonu& dotazy, VysledekPrumCen& vysledek)
+{
+    TUkonKnihy u;
+    u.rutina = P("TFormS13.btnUzavNakClick");
+    u.tabulkaChyby = P("S021");
+    u.zprava = P("Během zpracování průměrných cen došlo k chybě !");
+    u.zmena = P("Uzávěrka nákupu");
+    auto cislo = std::make_shared<QString>();   // the item in work, the key of a failure
+    u.kliceChyby = [cislo] { return *cislo; };
+    u.klicePoPraci = [&vysledek] { return QString::number(vysledek.prvniPrijemka); };
+    u.prace = [n, &dotazy, &vysledek, cislo](TTransakceKnihy& t) {
+        if (!dotazy.Otazka(P("Opravdu provést přepočet průměrných cen ?"), false)) throw TOdmitnutiUkonu(QString(), false);
+        vysledek = {};
+        vysledek.rozdily = std::make_shared<MemTable>();
+        MemTable& rozdily = *vysledek.rozdily;
+        PripravRozdily(rozdily);
+        QStringList& log = vysledek.protokol;
+        ZapisProtokol(P("start zpracování"), log);
+        db::Transaction& tr = t.rok;
+        db::Query q(tr, P("select R.SKLAD, R.CISLO, R.NAZEV, R.POPIS, R.MJ, R.MNOZ, R.CENA,"
+                          " coalesce(R.KC, 0) + coalesce(R.PORIZNAK, 0) as KC, R.DOKLAD, R.DATUM, R.DP, H.FAKTURA,"
+                          " A.STAT1, A.VAHA, (select first 1 F.KSKLAD from H031 F where F.NAZEV = H.NAZEVDO) as KSKLAD"
+                          " from S022 R join S021 H on H.DOKLAD = R.DOKLAD join S010 A on A.CISLO = R.CISLO"
+                          " where R.BS = 'N' and H.BF = '9' and H.TYPDP = 'NA' and A.CISKV <> 2"
+                          " order by R.SKLAD, R.CISLO, R.DOKLAD, R.RADEK"));
+        q.ExecQuery();
+        ZapisProtokol(P("načteny doklady ke zpracování"), log);
+        db::Query stav(tr, P("select sum(ZUST), sum(coalesce(KZUST, 0) + coalesce(PNZUST, 0)) from S011 where CISLO = :CISLO"));
+        db::Query zapis(tr, P("update S010 set PRUMCENA1 = :PRUMCENA1 where CISLO = :CISLO"));
+        QSet<QString> hotove;
+        for (; !q.Eof(); q.Next()) {
+            const QString c = q.FieldByName(P("CISLO")).AsString();
+            if (vysledek.radku++ == 0) vysledek.prvniPrijemka = q.FieldByName(P("DOKLAD")).AsInt64();
+            // An item gets one price in a run, from its first line.
+            if (hotove.contains(c)) continue;
+            *cislo = c;
+            stav.ParamByName(P("CISLO")).setString(c);
+            stav.ExecQuery();
+            const Currency zust = stav.field(0).AsCurrency();
+            const Currency hodnota = stav.field(1).AsCurrency();
+            stav.Close();
+            ZapisProtokol(c + P("zjištěn stav položky "), log);
+            if (zust <= Currency()) continue;
+            Currency poplatek;
+            if (n.zpusRecPri == 21 && jePneu(q.FieldByName(P("STAT1")).AsString()))
+                poplatek = Zaokrouhli(-2, q.FieldByName(P("VAHA")).AsCurrency() * n.sazbaRPneuKg);
+            Currency s = hodnota;
+            if (!q.FieldByName(P("KSKLAD")).isNull() && q.FieldByName(P("KSKLAD")).AsInteger() == 999 && poplatek > Currency())
+                s += q.FieldByName(P("MNOZ")).AsCurrency() * poplatek;
+            const Currency a = s / zust;
+            if (a <= Currency()) continue;
+            zapis.ParamByName(P("PRUMCENA1")).setCurrency(a);
+            zapis.ParamByName(P("CISLO")).setString(c);
+            zapis.ExecQuery();
+            ZapisProtokol(c + P(" zapsána průměrná cena"), log);
+            hotove.insert(c);
+            vysledek.polozky << c;
+            // Off by more than a fifth either way, compared exactly.
+            const Currency cena = q.FieldByName(P("CENA")).AsCurrency();
+            if (cena * 10 < a * 8 || cena * 10 > a * 12) {
+                rozdily.Append();
+                rozdily.FieldByName(P("Sklad")).setAsInteger(q.FieldByName(P("SKLAD")).AsInteger());
+                rozdily.FieldByName(P("Cislo")).setAsString(c);
+                for (const char* pole : {"Nazev", "Popis", "MJ", "DP"})
+                    rozdily.FieldByName(P(pole)).setAsString(q.FieldByName(QString::fromLatin1(pole).toUpper()).AsString());
+                rozdily.FieldByName(P("Cena")).setAsCurrency(cena);
+                rozdily.FieldByName(P("PrumCena")).setAsCurrency(a);
+                rozdily.FieldByName(P("Proc")).setAsCurrency(Zaokrouhli(-2, Currency::mulDiv(cena - a, 100 * Currency::Scale, a.raw())));
+                rozdily.FieldByName(P("Doklad")).setAsString(q.FieldByName(P("DOKLAD")).AsString());
+                if (!q.FieldByName(P("DATUM")).isNull())
+                    rozdily.FieldByName(P("Datum")).setAsDateTime(QDateTime(q.FieldByName(P("DATUM")).AsDate(), QTime(0, 0)));
+                rozdily.FieldByName(P("Faktura")).setAsString(q.FieldByName(P("FAKTURA")).AsString());
+                rozdily.Post();
+                ZapisProtokol(c + P(" zapsán protokol změny > 20%"), log);
+            }
+        }
+        cislo->clear();
+        db::Query(tr, P("update S021 set BH = 'A', BF = '0' where BF = '9' and TYPDP = 'NA'")).ExecQuery();
+        ZapisProtokol(P("nastaven příznak zpracovaných příjemek"), log);
+        // Without a price the receipts keep waiting: nothing of this run stays.
+        if (vysledek.polozky.isEmpty())
+            throw TOdmitnutiUkonu(P("Byla provedena uzávěrka nákupu !\nNebyly nalezeny žádné nové nákupy !"), false);
+        rozdily.First();
+    };
+    return u;
+}
+
+QString TextUzaverkyPrumCen(const VysledekPrumCen& v)
+{
+    return P("Byla provedena uzávěrka nákupu !\nByly aktualizovány průměrné ceny položek (") + QString::number(v.polozky.size())
+         + P(")");
 }
 
 } // namespace stock::uzaverkanakupu

@@ -4,6 +4,7 @@
 // by sold quantity), the statistical groups and the orders; the archived
 // documents add to the same totals and each connection keeps its own work rows.
 #include <gtest/gtest.h>
+#include <functional>
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "stock/knihadokladu/firmadokladu.h"
@@ -259,6 +260,70 @@ TEST_F(PrehledProdeje, TheCustomersWildcards)
         nacti(v, t);
         EXPECT_EQ(sloupce(t, {"DOKLAD"}), cekane);
     }
+}
+
+// The dialog's further selections, each alone: the lines' accounting group
+// (one, or a range), the customer's abbreviation in the address book, the
+// supplier's items (by the number picked, or by the name), the items bought
+// from the supplier since a day, the book's condition (its tables and its
+// bare DP meaning the overview's heads and lines), the address book's marked
+// firms in any case of letters (none marked: nothing); the lines of an
+// accounting group of payments are no sales.
+TEST_F(PrehledProdeje, TheFurtherSelectionsOfTheDialog)
+{
+    proved(QStringLiteral("insert into H031 (CISLO, NAZEV, ZKRATKA) values (7, 'Ocel Vítkovice', 'OCV')"));
+    proved(QString::fromUtf8("insert into H031 (CISLO, NAZEV, ZKRATKA) values (8, 'Železářství Novák', 'nov')"));
+    polozka("SROUB", "Šroub");
+    polozka("HREBIK", "Hřebík");
+    proved(QStringLiteral("update S010 set CISDOD = 7 where CISLO = 'SROUB'"));
+    hlava(240001, "Železářství Novák", "PR", "52", 3);
+    radek(240001, 1, "SROUB", "1", "1", "10", "12.1");
+    hlava(240002, "Vinotéka Říha", "PR", "53", 4);
+    radek(240002, 1, "HREBIK", "1", "1", "10", "12.1");
+    hlava(240003, "Vinotéka Říha", "PR", "52", 4);
+    radek(240003, 1, "SROUB", "1", "1", "10", "12.1");
+    proved(QStringLiteral("update S022 set SK = '30' where DOKLAD = 240001"));
+    proved(QStringLiteral("update S022 set SK = '31' where DOKLAD = 240002"));
+    proved(QStringLiteral("update S022 set SK = '32' where DOKLAD = 240003"));
+    // The nails bought from the supplier on 15.3.2026.
+    hlava(240004, "Ocel Vítkovice", "NA", "10");
+    radek(240004, 1, "HREBIK", "5", "5", "0", "0", "NA");
+    const struct {
+        const char* pripad;
+        std::function<void(sk::VyberProdeje&)> zadej;
+        QStringList doklady;
+    } pripady[] = {
+        {"SK1", [](sk::VyberProdeje& v) { v.sk1 = QStringLiteral("31"); }, {"240002"}},
+        {"SK1-SK2", [](sk::VyberProdeje& v) { v.sk1 = QStringLiteral("31"); v.sk2 = QStringLiteral("32"); }, {"240002", "240003"}},
+        {"Zkratka", [](sk::VyberProdeje& v) { v.zkratka = QStringLiteral("NOV"); }, {"240001"}},
+        {"CisloDod", [](sk::VyberProdeje& v) { v.nazevDod = QStringLiteral("x"); v.cisloDod = 7; }, {"240001", "240003"}},
+        {"NazevDod", [](sk::VyberProdeje& v) { v.nazevDod = QString::fromUtf8("Ocel Vítkovice"); }, {"240001", "240003"}},
+        {"NakupOd", [](sk::VyberProdeje& v) { v.nazevDod = QString::fromUtf8("Ocel Vítkovice"); v.datSplat1 = QDate(2026, 3, 1); },
+         {"240002"}},
+        {"NakupPozdeji", [](sk::VyberProdeje& v) { v.nazevDod = QString::fromUtf8("Ocel Vítkovice"); v.datSplat1 = QDate(2026, 4, 1); },
+         {}},
+        {"PodminkaKnihy", [](sk::VyberProdeje& v) { v.podminkaKnihy = sk::PodminkaKnihyProdeje(QStringLiteral("S021.KODOZ = 4 and S021.DP = '52' and DP = '52'")); },
+         {"240003"}},
+        {"PodminkaVypnuta", [](sk::VyberProdeje& v) { v.podminkaKnihy = sk::PodminkaKnihyProdeje(QStringLiteral("#KODOZ = 9")); },
+         {"240001", "240002", "240003"}},
+        {"OznaceneFirmy", [](sk::VyberProdeje& v) { v.jenOznaceneFirmy = true; v.oznaceneFirmy = {QString::fromUtf8("vinotéka říha")}; },
+         {"240002", "240003"}},
+        {"ZadnaFirma", [](sk::VyberProdeje& v) { v.jenOznaceneFirmy = true; }, {}},
+        {"BezPlateb", [](sk::VyberProdeje&) {}, {"240001", "240003"}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pripad);
+        // The last case: the group of the wine's line turns out to be a payment.
+        if (QLatin1String(c.pripad) == QLatin1String("BezPlateb"))
+            proved(QString::fromUtf8("insert into SC01 (SK, NAZEV, PLATBY) values ('31', 'Úhrady', 1)"));
+        sk::VyberProdeje v = vyber(0, 1);
+        c.zadej(v);
+        MemTable t;
+        nacti(v, t);
+        EXPECT_EQ(sloupce(t, {"DOKLAD"}), c.doklady);
+    }
+    EXPECT_EQ(sk::PodminkaKnihyProdeje(QStringLiteral("S022.SK = 'S021.X' and s021.DP > '5'")),
+              QStringLiteral("R.SK = 'S021.X' and H.DP > '5'"));
 }
 
 } // namespace prodej_test

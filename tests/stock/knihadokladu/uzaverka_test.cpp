@@ -4,6 +4,8 @@
 // a single card, a difference within the minimum and a group column that is
 // no column of the items are handled as the user is told.
 #include <gtest/gtest.h>
+#include <QRegularExpression>
+#include "platform/memtable/memtable.h"
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "stock/knihadokladu/firmadokladu.h"
@@ -187,6 +189,130 @@ TEST_F(UzaverkaNakupu, NothingIsWrittenWithoutAColumnAReceiptOrTheUsersYes)
         EXPECT_EQ(radky("select count(*) from S021 where DOKLAD > 2026000000"), QStringList{"0"});
         EXPECT_EQ(radky("select sum(KZUST) from S011"), QStringList{"2200"});
     }
+}
+
+// The closing by the items' average prices.
+struct UzaverkaPrumCen : UzaverkaNakupu {
+    // An item with its costing formula (null: none), group, weight and one card (quantity, value).
+    void polozkaKV(const char* cislo, const char* cisKV, const char* stat1, const char* vaha, int mnoz, int kc)
+    {
+        proved(QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, STAT1, VAHA, CISKV) values ('%1', '%1', 'popis %1',"
+                              " 'ks', '1', '%2', %3, %4)")
+                   .arg(QLatin1String(cislo), QLatin1String(stat1), QLatin1String(vaha), QLatin1String(cisKV)));
+        proved(QStringLiteral("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ) values (1, '%1', '%1', 'ks', %2, %3)")
+                   .arg(QLatin1String(cislo))
+                   .arg(mnoz)
+                   .arg(kc));
+    }
+    // A receipt from `dodavatel` waiting for the closing, one line per (item, quantity, price).
+    void prijemkaOd(int64_t doklad, const char* dodavatel, std::initializer_list<std::tuple<const char*, int, int>> radky)
+    {
+        proved(QStringLiteral("insert into S021 (DOKLAD, DP, TYPDP, DATUM, NAZEVDO, BS, BF, BH, KURZ, FAKTURA) "
+                              "values (%1, '10', 'NA', '2026-03-15', '%2', 'N', '9', 'N', 1, 7001)")
+                   .arg(doklad)
+                   .arg(QString::fromUtf8(dodavatel)));
+        int r = 0;
+        for (const auto& [cislo, mnoz, cena] : radky)
+            proved(QStringLiteral("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BZ, BS, SKLAD, CISLO, NAZEV, MJ, DRUH,"
+                                  " MNOZ, CENA, KC, PORIZNAK) values (%1, %2, '2026-03-15', '10', 'NA', 0, 'A', 'N', 1, '%3', '%3',"
+                                  " 'ks', '1', %4, %5, %6, 0)")
+                       .arg(doklad)
+                       .arg(++r)
+                       .arg(QLatin1String(cislo))
+                       .arg(mnoz)
+                       .arg(cena)
+                       .arg(mnoz * cena));
+    }
+    TVysledekUkonu uzavriPrumCeny(TDotazyUkonu& d, un::VysledekPrumCen& v, int zpusRecPri = 0)
+    {
+        un::NastaveniPrumCen n;
+        n.zpusRecPri = zpusRecPri;
+        n.sazbaRPneuKg = *Currency::parse(QStringLiteral("2.5"));
+        db::Transaction tr(dm.pFIBDBData);
+        TProvadecUkonu provadec(tr);
+        return provadec.Proved(un::UkonUzaverkyPrumCen(n, d, v), QStringLiteral("S021"), {});
+    }
+};
+
+// Each item of the new receipts gets the average of its stock over the
+// warehouses once, from its first line: 2 600 for 20 pcs is 130, and the
+// price 160 of that line is off by more than a fifth (+23,08 %), the later
+// line at 50 is not looked at; 105 for 10 nails is 10,5 and 11 is near it. A
+// tyre from a consignment supplier carries its recycling fee (8 kg x 2,50 for
+// each of 4 pcs). An item of costing formula 2 or of none stays out, one
+// without stock gets no price; the receipts are taken.
+TEST_F(UzaverkaPrumCen, EachItemGetsTheAverageOfItsStockOnce)
+{
+    polozkaKV("NB", "0", "", "0", 10, 1000);
+    proved(QStringLiteral("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ) values (2, 'NB', 'NB', 'ks', 10, 1600)"));
+    polozkaKV("HR", "0", "", "0", 10, 105);
+    polozkaKV("PNEU", "0", "ol ", "8", 4, 4000);
+    polozkaKV("KV2", "2", "", "0", 10, 100);
+    polozkaKV("BEZKV", "null", "", "0", 10, 100);
+    polozkaKV("NIC", "0", "", "0", 0, 0);
+    proved(QStringLiteral("insert into H031 (CISLO, NAZEV, KSKLAD) values (31, 'Pneu Sklad', 999)"));
+    prijemkaOd(240001, "Ocel Vítkovice", {{"NB", 10, 160}, {"HR", 10, 11}, {"KV2", 1, 5}, {"BEZKV", 1, 5}, {"NIC", 1, 5}});
+    prijemkaOd(240002, "Ocel Vítkovice", {{"NB", 1, 50}});
+    prijemkaOd(240003, "Pneu Sklad", {{"PNEU", 4, 1000}});
+    Odpovedi ano(true);
+    un::VysledekPrumCen v;
+    const TVysledekUkonu r = uzavriPrumCeny(ano, v, 21);
+    ASSERT_TRUE(r.hotovo()) << r.zprava.toStdString() << r.chyba.toStdString();
+    EXPECT_EQ(ano.otazky, QStringList{QString::fromUtf8("Opravdu provést přepočet průměrných cen ?")});
+    EXPECT_EQ(radky("select CISLO, PRUMCENA1 from S010 order by CISLO"),
+              (QStringList{"BEZKV|0", "HR|10.5", "KV2|0", "NB|130", "NIC|0", "PNEU|1020"}));
+    EXPECT_EQ(v.polozky, (QStringList{"HR", "NB", "PNEU"}));
+    EXPECT_EQ(v.radku, 5);   // HR, NB twice, NIC, PNEU
+    EXPECT_EQ(v.prvniPrijemka, 240001);
+    ASSERT_TRUE(v.rozdily);
+    ASSERT_EQ(v.rozdily->RecordCount(), 1);
+    v.rozdily->First();
+    QStringList rozdil;
+    // The line's own fields (its description empty), the item's average.
+    for (const char* c : {"Sklad", "Cislo", "Popis", "Cena", "PrumCena", "Proc", "Doklad", "DP", "Faktura"})
+        rozdil << v.rozdily->FieldByName(QLatin1String(c)).AsString();
+    EXPECT_EQ(rozdil, (QStringList{"1", "NB", "", "160", "130", "23.08", "240001", "10", "7001"}));
+    EXPECT_EQ(radky("select DOKLAD, BF, BH from S021 order by 1"), (QStringList{"240001|0|A", "240002|0|A", "240003|0|A"}));
+    // The steps in their order, each stamped.
+    QStringList kroky;
+    for (const QString& l : v.protokol) kroky << l.section(QStringLiteral(" - "), 1);
+    EXPECT_EQ(kroky, (QStringList{QString::fromUtf8("start zpracování"), QString::fromUtf8("načteny doklady ke zpracování"),
+                                  QString::fromUtf8("HRzjištěn stav položky "), QString::fromUtf8("HR zapsána průměrná cena"),
+                                  QString::fromUtf8("NBzjištěn stav položky "), QString::fromUtf8("NB zapsána průměrná cena"),
+                                  QString::fromUtf8("NB zapsán protokol změny > 20%"), QString::fromUtf8("NICzjištěn stav položky "),
+                                  QString::fromUtf8("PNEUzjištěn stav položky "), QString::fromUtf8("PNEU zapsána průměrná cena"),
+                                  QString::fromUtf8("nastaven příznak zpracovaných příjemek")}));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3} - "))
+                    .match(v.protokol.value(0))
+                    .hasMatch())
+        << v.protokol.value(0).toStdString();
+    EXPECT_EQ(un::TextUzaverkyPrumCen(v), QString::fromUtf8("Byla provedena uzávěrka nákupu !\nByly aktualizovány průměrné ceny položek (3)"));
+    EXPECT_EQ(un::SouborProtokolu(QStringLiteral("/x/prace"), v.prvniPrijemka), QStringLiteral("/x/prace/uzav_nakupu_240001.txt"));
+
+    // Without the tyre rule the tyre's price is its stock's alone.
+    proved(QStringLiteral("update S021 set BF = '9'"));
+    un::VysledekPrumCen bez;
+    ASSERT_TRUE(uzavriPrumCeny(ano, bez, 0).hotovo());
+    EXPECT_EQ(radky("select PRUMCENA1 from S010 where CISLO = 'PNEU'"), QStringList{"1000"});
+}
+
+// No price written: the user is told and nothing stays, the receipts keep
+// waiting; without the user's yes nothing is read at all.
+TEST_F(UzaverkaPrumCen, WithoutAPriceTheReceiptsKeepWaiting)
+{
+    polozkaKV("NIC", "0", "", "0", 0, 0);
+    prijemkaOd(240001, "Ocel Vítkovice", {{"NIC", 1, 5}});
+    Odpovedi ne(false);
+    un::VysledekPrumCen v;
+    EXPECT_FALSE(uzavriPrumCeny(ne, v).hotovo());
+    EXPECT_TRUE(v.protokol.isEmpty());
+    Odpovedi ano(true);
+    const TVysledekUkonu r = uzavriPrumCeny(ano, v);
+    EXPECT_FALSE(r.hotovo());
+    EXPECT_EQ(r.zprava, QString::fromUtf8("Byla provedena uzávěrka nákupu !\nNebyly nalezeny žádné nové nákupy !"));
+    EXPECT_EQ(v.radku, 1);
+    EXPECT_FALSE(v.protokol.isEmpty());
+    EXPECT_EQ(radky("select BF, BH from S021"), QStringList{"9|N"});
 }
 
 } // namespace uzaverka_test
