@@ -16,6 +16,7 @@
 #include "platform/db/columns.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "stock/doklady/pamet.h"
 #include "stock/doklady/sestavovac.h"
@@ -350,6 +351,18 @@ TEST(UzivatelSkladoveDoklady, TheExportsStillToComeAreGreyedWithTheirReason)
         EXPECT_FALSE(a->isEnabled()) << jmeno;
         EXPECT_TRUE(a->toolTip().contains(u("přibude"))) << jmeno;
     }
+    // The order of a supplier's transport shows only where the installation uses it, greyed too.
+    QAction* doprava = kniha->MenuF8->findChild<QAction*>(QStringLiteral("mnuCF8_17"));
+    ASSERT_TRUE(doprava);
+    const bool puvodne = Volby.ObjednavkaDopravyDodavatele;
+    for (const bool volba : {false, true}) {
+        Volby.ObjednavkaDopravyDodavatele = volba;
+        kniha->MenuF8Popup();
+        EXPECT_EQ(doprava->isVisible(), volba);
+        EXPECT_FALSE(doprava->isEnabled());
+        EXPECT_TRUE(doprava->toolTip().contains(u("přibude")));
+    }
+    Volby.ObjednavkaDopravyDodavatele = puvodne;
 }
 
 } // namespace skladdoklady_vymena_test

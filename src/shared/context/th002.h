@@ -123,6 +123,8 @@ struct TH002Rec {
     /* the sales overview's partner files instead of its print: the manufacturer's point-of-sale file,  \
        the order statistics, the customers' quarters; the purchase closing by item average prices */    \
     X(ExportProdejeVyrobci) X(ExportStatistikyZakazek) X(ExportProdejeOdberatelu) X(UzaverkaPrumCeny)   \
+    /* the stock document book's order of a supplier's transport for a sale */                      \
+    X(ObjednavkaDopravyDodavatele)                                                                      \
     /* the stock-movement window */                                                                    \
     X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad) X(CenyVOMO) X(HledaniBezCeny)          \
     X(TextSlevyPLEUR) X(VyrovnaniMaleCastky) X(MinimalniFaktura) X(BezTextuPLN) X(EmailZPoznamky)     \

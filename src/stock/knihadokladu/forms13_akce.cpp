@@ -61,6 +61,8 @@ constexpr PolozkaMenu kPolozky[] = {
     {"mnuCF8_8", "Vytvořit opravný daňový doklad", false, false},
     {"mnuCF8_9", "Export dat pro GFK", true, false},
     {"mnu_CF8_10", "Poslat doklad partnerské firmě", true, false},
+    {"mnuCF8_17", "Objednat dopravu u dodavatele", false, false,
+     "Objednávka dopravy u dodavatele přibude s elektronickými objednávkami dodavatelům v dalším vydání."},
     {"mnuCF8_11", "Vytvořit prohlášení o lihovině", false, false,
      "Prohlášení o lihovině přibude s knihou cenových nabídek v dalším vydání."},
     {"mnuCF8_14", "Oznamovací povinnost - 307/2013", false, false,
@@ -150,6 +152,8 @@ void TFormS13::MenuF8Popup()
         a->setVisible(n.fakturace);
     }
     if (QAction* a = polozka("mnuCF8_8")) a->setVisible(n.opravnyDoklad);
+    // The supplier's transport is ordered only where the installation uses it.
+    if (QAction* a = polozka("mnuCF8_17")) a->setVisible(Volby.ObjednavkaDopravyDodavatele);
     if (QAction* a = polozka("mnuCF8_EET1")) a->setVisible(n.eet);
     if (QAction* a = polozka("mnuCF8_EET2")) a->setVisible(n.eet);
     // The inventory is offered once open inventories are kept.
