@@ -202,6 +202,8 @@ void TFormS21::FormCreate()
     PostavObsluhuHlavy();
     PostavMenuRadku();
     PostavProdejnu();
+    PostavVratky();
+    PostavOdecetZalohy();
     NastavPP();
 }
 

@@ -113,7 +113,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 
 // ---- commands of other groups that are not there yet: each key or button
 // that reaches one does nothing. They come with the new-item card, the
-// partner-firm documents, the tax-document print, the returns of goods, the
+// partner-firm documents, the tax-document print, the
 // packaging balance, the repricing dialog,
 // the vending-machine issue, the cover
 // by supplier orders and the receipts list.
@@ -123,7 +123,6 @@ namespace tlacitka_pohybu_cekaji {
 
 void btnF2Click() {}
 void DokladyPartnerskeFirmy() {}
-void btnVratkaClick() {}
 void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
 void NaplnVydejAutomatu() {}
