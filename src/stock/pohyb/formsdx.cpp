@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "platform/format.h"
+#include "platform/ui.h"
 
 using namespace stock::pohyb;
 
@@ -65,6 +66,7 @@ TFormSDX::TFormSDX(QWidget* parent) : QDialog(parent)
     connect(btnPrevzit, &QPushButton::clicked, this, [this] {
         if (Cena()) accept();
         else {
+            ui::ShowMessage(QString::fromUtf8("Chybně zadaná cena pořízení !"));
             EditCena->setFocus();
             EditCena->selectAll();
         }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "books/vyber.h"
 #include "platform/memtable/gridcursor.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/records/fields.h"
@@ -117,7 +118,16 @@ TFormSEC::TFormSEC(QWidget* parent) : QDialog(parent)
         if (EditNazevDO->text() == nazevPriVstupu_) return;
         const QString t = EditNazevDO->text().trimmed().toUpper();
         EditNazevDO->setText(t);
-        nazevPriVstupu_ = t;
+        // the firm looked up in the address book, its name as the book has it
+        if (!t.isEmpty()) {
+            const TVybranaHodnota v =
+                VyberHodnotu(t, QStringLiteral("NAZEV"), QStringLiteral("H031"), HledanyOdberatel(t), false);
+            if (v.prijato) {
+                const QString nazev = v.radek.value(QStringLiteral("NAZEV"), v.hodnota).toString().trimmed();
+                if (!nazev.isEmpty()) EditNazevDO->setText(nazev);
+            }
+        }
+        nazevPriVstupu_ = EditNazevDO->text();
     });
 }
 

@@ -21,6 +21,8 @@
 #include "stock/pohyb/formsdx.h"
 #include "stock/pohyb/formsec.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/otevreni.h"
+#include "stock/pohyb/stavpohybu.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/uzivatel.h"
@@ -125,6 +127,8 @@ TEST(UzivatelPohybVratka, ReturnedGoodsMakeACorrectiveDocumentThatListsTheSaleAn
             ASSERT_TRUE(d) << w->metaObject()->className();
             EXPECT_EQ(d->CheckBox1->text(), u("Vrátit na sklad 1"));
             EXPECT_EQ(d->EditNazevDO->text(), u("Novák Jan"));
+            // a year back to today: older sales are found once the range is widened
+            EXPECT_EQ(d->EditDatum1->text(), QDate::currentDate().addDays(-365).toString(u("dd.MM.yyyy")));
             // the customer's lines were searched as the dialog showed
             EXPECT_EQ(nabidka(d), (QStringList{u("LEDNICE|5|0"), u("PRACKA|1|0")}));
             d->DBGrid1->setFocus();
@@ -150,12 +154,23 @@ TEST(UzivatelPohybVratka, ReturnedGoodsMakeACorrectiveDocumentThatListsTheSaleAn
             auto* d = qobject_cast<TFormSDX*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
             EXPECT_EQ(d->EditCena->text().replace(QChar(0x00A0), QLatin1Char(' ')), u("6 000,00"));
+            // letters are told and not taken; the card's price taken by its button then
+            d->EditCena->clear();
+            testsupport::pis(d->EditCena, u("abc"));
+            klikni(d->btnPrevzit);
+            EXPECT_TRUE(d->isVisible());
+            klikni(d->btnCenaS011);
             klikni(d->btnPrevzit);
         });
         bunka(o->DBGrid1, 0, "MNOZ", u("-2"));
     }
     if (o->pamet.S092.state() != MemTable::State::Browse) ASSERT_TRUE(o->pamet.S092.Post());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaná cena pořízení !")});
+    p.odpovedi().clear();
     EXPECT_EQ(radkyOkna(o), (QStringList{u("LEDNICE|-2|5|V|1"), u("PRACKA|-1|1|V|2")})) << zpravy(p).toStdString();
+    o->pamet.S092.First();
+    EXPECT_EQ(o->pamet.S092.CastkaPole(QStringLiteral("CENA")), Currency::fromInt(6000));
+    EXPECT_EQ(o->pamet.S092.TextPole(QStringLiteral("TISKPARAM")).mid(7, 1), u("1"));
     zapis(p, o);
     ASSERT_EQ(radky(u("select count(*) from S021")), QStringList{u("2")}) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select CISLO, MNOZREZ from S022 where DOKLAD = ") + doklad + u(" order by RADEK")),
@@ -217,6 +232,41 @@ TEST(UzivatelPohybVratka, ReturnedGoodsMakeACorrectiveDocumentThatListsTheSaleAn
     const QString tisk = testsupport::textPdf(pdf);
     for (const QString& co : {u("Seznam dokladů vráceného zboží: DD-") + faktura + u(","), u("Vrácení zboží"), u("Lednice")})
         EXPECT_TRUE(tisk.contains(co)) << co.toStdString() << " in\n" << tisk.toStdString();
+}
+
+// A corrective tax document of a written sale (the correction window in its
+// corrective mode): the head's amounts with reversed signs, "Opravný
+// daň.doklad" ticked and the text naming the original invoice, the user
+// reminded to fill in the reason.
+TEST(UzivatelPohybVratka, ACorrectiveDocumentOfASaleReversesItsAmountsAndNamesTheOriginalInvoice)
+{
+    UzivatelskyProgram p;
+    polozky();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    prodej(o);
+    radek(o, "lednice", "2");
+    zapis(p, o);
+    const QStringList prodano = radky(u("select DOKLAD, FAKTURA, FAKTCELK from S021"));
+    ASSERT_EQ(prodano.size(), 1) << zpravy(p).toStdString();
+    const QString faktura = prodano[0].section(QLatin1Char('|'), 1, 1);
+    const QString celkem = prodano[0].section(QLatin1Char('|'), 2, 2);
+    ASSERT_NE(celkem, u("0"));
+
+    p.odpovedi().clear();
+    TFormS21* k = stock::pohyb::OtevriDoklad(stock::pohyb::RezimOpravnyDD, prodano[0].section(QLatin1Char('|'), 0, 0).toLongLong());
+    ASSERT_TRUE(k) << zpravy(p).toStdString();
+    zpracuj();
+    EXPECT_EQ(k->pamet.S091.CastkaPole(QStringLiteral("FAKTCELK")).toString(0), u("-") + celkem);
+    EXPECT_TRUE(k->CheckBoxOpravnyDD->isChecked());
+    EXPECT_EQ(k->Memo1->toPlainText(),
+              u("Původní daňový doklad: ") + faktura + u("\nDůvod vystavení opravného daňového dokladu: "));
+    EXPECT_TRUE(p.odpovedi().saw(u("Nezapomeňte vyplnit číslo původního daňového dokladu\r"
+                                   "a důvod opravného daňového dokladu !")))
+        << zpravy(p).toStdString();
+    k->close();
+    zpracuj();
 }
 
 } // namespace uzivatel_pohyb_vratka_test
