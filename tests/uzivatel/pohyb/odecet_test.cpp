@@ -169,6 +169,11 @@ TEST(UzivatelPohybOdecet, AnAdvanceInvoiceDeductsWithoutVatAndABadAmountIsToldAn
         s.pak([&](QWidget* w) {
             auto* d = qobject_cast<TFormSG3*>(w);
             ASSERT_TRUE(d);
+            // the kinds by the rates of the sale's date: from 2024 one reduced rate of 12 %
+            QStringList druhy;
+            for (const QRadioButton* b : d->druhy) druhy << b->text();
+            EXPECT_EQ(druhy, (QStringList{u("Zálohy bez DPH"), u("Daň. dokladu k přijaté platbě 21%"),
+                                          u("Daň. dokladu k přijaté platbě 12%")}));
             for (const char* spatne : {"abc", "-5"}) {
                 d->EditKcZal->clear();
                 testsupport::napisAOdesli(d->EditKcZal, u(spatne));
