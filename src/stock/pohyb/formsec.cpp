@@ -116,9 +116,9 @@ TFormSEC::TFormSEC(QWidget* parent) : QDialog(parent)
     // The customer typed is prepared for the address book's search on leaving it.
     connect(EditNazevDO, &QLineEdit::editingFinished, this, [this] {
         if (EditNazevDO->text() == nazevPriVstupu_) return;
+        // the firm looked up in the address book, its name as the book has it;
+        // a name the book does not know stays as typed, as the documents have it
         const QString t = EditNazevDO->text().trimmed().toUpper();
-        EditNazevDO->setText(t);
-        // the firm looked up in the address book, its name as the book has it
         if (!t.isEmpty()) {
             const TVybranaHodnota v =
                 VyberHodnotu(t, QStringLiteral("NAZEV"), QStringLiteral("H031"), HledanyOdberatel(t), false);

@@ -269,4 +269,59 @@ TEST(UzivatelPohybVratka, ACorrectiveDocumentOfASaleReversesItsAmountsAndNamesTh
     zpracuj();
 }
 
+// A return for another customer than the document's is warned about and
+// still made; an item of type "3" with a card price comes back at that price
+// without being asked.
+TEST(UzivatelPohybVratka, AnotherCustomersGoodsAreWarnedAboutAndAServiceTakesItsCardPriceSilently)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYP1, TYPD, CENA, PCENA, PCENAD)"
+             " values ('OBAL', 'Paleta', 'Vratná', 'ks', '1', '30', '3', '2', 0, 300, 363)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+             " values (1, 'OBAL', 'Paleta', 'ks', 100, 0, 250, 300, 363)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    prodej(o);
+    radek(o, "obal", "4");
+    zapis(p, o);
+    ASSERT_EQ(radky(u("select count(*) from S021")), QStringList{u("1")}) << zpravy(p).toStdString();
+
+    p.odpovedi().clear();
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("51"));
+    napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Dvořák Petr"));
+    o->DBGrid1->setFocus();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSEC*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            // nothing sold to the document's customer: the customer is to be typed
+            EXPECT_TRUE(d->DatA2.IsEmpty());
+            // the customer typed over (not in the address book: it stays as typed)
+            d->EditNazevDO->setFocus();
+            d->EditNazevDO->selectAll();
+            testsupport::napisAOdesli(d->EditNazevDO, u("Novák Jan"));
+            EXPECT_EQ(d->EditNazevDO->text(), u("Novák Jan"));
+            klikni(d->btnVyhledat);
+            EXPECT_EQ(nabidka(d), QStringList{u("OBAL|4|0")});
+            klikni(d->btnVratit);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F6, Qt::ShiftModifier);
+        zpracuj();
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("POZOR ! Nesouhlasí odběratel Dvořák Petr\r"
+                                                  "s odběratelem vráceného zboží Novák Jan")});
+    EXPECT_EQ(radkyOkna(o), QStringList{u("OBAL|-4|4|V|1")});
+    // one pallet back only: no dialog, the card's price
+    {
+        testsupport::ModalniSkript s;
+        bunka(o->DBGrid1, 0, "MNOZ", u("-1"));
+    }
+    if (o->pamet.S092.state() != MemTable::State::Browse) ASSERT_TRUE(o->pamet.S092.Post());
+    o->pamet.S092.First();
+    EXPECT_EQ(o->pamet.S092.CastkaPole(QStringLiteral("CENA")), Currency::fromInt(250));
+    EXPECT_EQ(o->pamet.S092.TextPole(QStringLiteral("TISKPARAM")).mid(7, 1), u("1"));
+}
+
 } // namespace uzivatel_pohyb_vratka_test
