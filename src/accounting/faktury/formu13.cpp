@@ -213,8 +213,7 @@ void TFormU13::postavRamec()
     FrameUF3->btnB6->setText(QStringLiteral("Odečet záloh"));
     FrameUF3->btnB6->setVisible(true);
     QObject::disconnect(FrameUF3->btnB6, &QPushButton::clicked, nullptr, nullptr);
-    FrameUF3->btnB6->setEnabled(false);
-    FrameUF3->btnB6->setToolTip(QStringLiteral("Odečet záloh z faktury přijde s dalším vydáním"));
+    connect(FrameUF3->btnB6, &QPushButton::clicked, this, [this] { OdectiZalohu(); });
     FrameUF3->btnB21->setVisible(true);
     FrameUF3->btnB22->setVisible(false);
     if (FrameUF3->RadioGroupABox) FrameUF3->RadioGroupABox->setTitle(QStringLiteral("Výběr položek"));

@@ -108,6 +108,9 @@ public:
     int rozdilyObdobiDPH_ = 0;   // the VAT period of the last selection of differing control-statement periods
     // The line grid's "Import položek faktury z CSV souboru": the file's lines appended to the invoice being edited.
     void ImportPolozekCSV();
+    // "Odečet záloh" (and the lines menu's deduction) while an invoice is
+    // entered or corrected: the advance item's negative line of the amount paid.
+    void OdectiZalohu();
 
     // ---- the send log tab "Odesílání faktur"
     QWidget* TabSheet5 = nullptr;

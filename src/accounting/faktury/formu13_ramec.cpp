@@ -52,14 +52,6 @@ private:
     std::function<void()> akce_;
 };
 
-// A frame command whose work comes with a later release: off, its tooltip says what comes.
-template <typename Prikaz>
-void pozdeji(Prikaz* p, const char* coPrijde)
-{
-    p->setEnabled(false);
-    p->setToolTip(QString::fromUtf8(coPrijde));
-}
-
 } // namespace
 
 void TFormU13::NavazRamec()
@@ -81,7 +73,7 @@ void TFormU13::NavazRamec()
     connect(f->btnB2, &QPushButton::clicked, this, [this] { FrameUF3btnB2Click(); });
     connect(f->btnB3, &QPushButton::clicked, this, [this] { FrameUF3btnB3Click(); });
     connect(f->btnPrepocetDPH, &QPushButton::clicked, this, [this] { PrepoctiDPHRadku(); });
-    pozdeji(f->mnuOdecetZalohy, "Odečet záloh z faktury přijde s dalším vydáním");
+    connect(f->mnuOdecetZalohy, &QAction::triggered, this, [this] { OdectiZalohu(); });
     connect(f->mnuU224_A2, &QAction::triggered, this, [this] { ImportPolozekCSV(); });
     connect(f, &TFrameUF3::DataSourceA1DataChange, this, [this] { FrameUF3DataSourceA1DataChange(); });
     connect(f->PageControlA1, &QTabWidget::currentChanged, this, [this](int i) { FrameUF3PageControlA1Change(i); });

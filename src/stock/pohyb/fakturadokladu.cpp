@@ -213,7 +213,7 @@ void zapisHlavu(KontextZapisu& k, bool dalsiRok, int64_t faktura, Currency kcCel
     v[QStringLiteral("VYVOZ_ZV")] = QStringLiteral("N");
     v[QStringLiteral("VYVOZ_TYP")] = VyvozTypFaktury(s.S003.TypDPH.str().trimmed(), s.faktPar92);
     v[QStringLiteral("OPRAVNYDD")] =
-        s.DruhZap == RezimOpravnyDD || s.f2opravnyDD ? QStringLiteral("A") : QStringLiteral("N");
+        s.DruhZap == RezimOpravnyDD || s.f2opravnyDD || s.zapisDokladu.opravnyDD ? QStringLiteral("A") : QStringLiteral("N");
     v[QStringLiteral("STAV")] = QVariant();
     v[QStringLiteral("UPOMINKA")] = QVariant();
     for (const char* p : {"BP2", "BP", "SKONTO"}) v[QLatin1String(p)] = QStringLiteral("N");

@@ -203,6 +203,8 @@ void TFormS21::FormCreate()
     PostavObsluhuHlavy();
     PostavMenuRadku();
     PostavProdejnu();
+    PostavVratky();
+    PostavOdecetZalohy();
     NastavPP();
 }
 

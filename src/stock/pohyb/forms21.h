@@ -696,6 +696,29 @@ public:
     void DBGridNakladyPotvrzeni();
     // (declarations of the serial numbers go above this line)
 
+    // ---- returns of sold goods and the corrective tax document (forms21_vratky.cpp)
+    void PostavVratky();
+    // "Vratka zboží  (SF6)": the return of the current line's item (of the
+    // picker's row when the picker has the focus; none: any item).
+    void btnVratkaClick();
+    // The customer's sold lines chosen in the return dialog become negative
+    // lines linked to them; the upper text lists the returned documents.
+    void VraceniZbozi(const QString& cislo);
+    // "Opravný daň.doklad" ticked: the text of a corrective document prepared.
+    void CheckBoxOpravnyDDClick();
+    // The purchase price at which the line's returned goods come back to
+    // stock (vynutit: asked even where the card's price would be taken).
+    void ZadejCenuVratky(bool vynutit);
+    QPushButton* btnVratka = nullptr;   // "Vratka zboží  (SF6)"
+    // (declarations of the returns go above this line)
+
+    // ---- the deduction of a paid advance (forms21_odecet.cpp)
+    void PostavOdecetZalohy();
+    // "Odečet zálohy, daň.dokladu k přijaté platbě": the advance item's
+    // negative line of the amount paid, left in editing.
+    void mnuS092_45Click();
+    // (declarations of the advance deduction go above this line)
+
     // ---- the document's commands and its saved copies (forms21_koncept.cpp)
     void PostavPrikazyDokladu();
     // "Zrušit doklad" (Ctrl+Shift+End): a new document dropped when the user

@@ -176,7 +176,11 @@ void TFormS21::StartPorizeni(bool nacist)
         value1.clear();
         DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
     }
-    if (stav.f2opravnyDD) CheckBoxOpravnyDD->setChecked(true);
+    // a corrective document (its amounts reversed by the load) prepares its text as the ticked box does
+    if (stav.f2opravnyDD) {
+        CheckBoxOpravnyDD->setChecked(true);
+        CheckBoxOpravnyDDClick();
+    }
     // A new document at the desk is a cash sale, its head the cash sale's:
     // the sale type shows it, so that the card of the sale before is never
     // taken for this one's.

@@ -113,7 +113,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 
 // ---- commands of other groups that are not there yet: each key or button
 // that reaches one does nothing. They come with the
-// partner-firm documents, the tax-document print, the returns of goods, the
+// partner-firm documents, the tax-document print, the
 // packaging balance, the repricing dialog,
 // the vending-machine issue, the cover
 // by supplier orders and the receipts list.
@@ -122,7 +122,6 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 namespace tlacitka_pohybu_cekaji {
 
 void DokladyPartnerskeFirmy() {}
-void btnVratkaClick() {}
 void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
 void NaplnVydejAutomatu() {}

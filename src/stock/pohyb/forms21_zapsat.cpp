@@ -108,6 +108,7 @@ void TFormS21::btnZapsatClick()
     zw.Memo1 = Memo1 ? Memo1->toPlainText() : QString();
     zw.Memo2 = Memo2 ? Memo2->toPlainText() : QString();
     zw.checkBoxRecPri = CheckBoxRecPri && CheckBoxRecPri->isChecked();
+    zw.opravnyDD = CheckBoxOpravnyDD && CheckBoxOpravnyDD->isChecked();
     if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit4N"))) zw.nazevSkladu = n->text().trimmed();
 
     VstupKontroly v;

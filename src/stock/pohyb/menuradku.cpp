@@ -56,7 +56,6 @@ std::vector<PolozkaNabidky> NabidkaRadku(const VstupNabidkyRadku& v)
     {
         PolozkaNabidky& p = dej("mnuS092_45", txtMR("Odečet zálohy, daň.dokladu k přijaté platbě"));
         p.viditelna = jeTypMR(v.typ, {"PR"});
-        p.povolena = false;   // the deduction of advances is a piece of work of its own, not there yet
     }
     oddel("N2");
     dej("mnuS092_2", txtMR("Zrušit třídění položek dokladu")).povolena = v.tridPol;

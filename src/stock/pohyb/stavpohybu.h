@@ -87,6 +87,7 @@ struct StavZapisu {
     QString jmenoPrijal;
     bool zapisCenNak = true;  // purchase prices go into the items and the cards
     bool checkBoxRecPri = false;   // the fee summary rows asked for
+    bool opravnyDD = false;   // "Opravný daň.doklad" ticked: the invoice is a corrective tax document
     bool tiskDD = false;      // printed as a tax document
     bool balik = false;       // goes as a parcel
     QString novePol;          // ",ITEM,ITEM," items created during the entry

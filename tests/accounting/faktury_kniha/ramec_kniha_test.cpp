@@ -300,22 +300,14 @@ TEST_F(RamecKnihyTest, RepricingStartsFromTheInvoicesCurrency)
     EXPECT_TRUE(k->bF2);
 }
 
-// The head commands of later work are off and their tooltips say what comes.
-TEST_F(RamecKnihyTest, CommandsOfLaterWorkAreOffAndSayWhatComes)
+// The frame's side commands of an invoice are there.
+TEST_F(RamecKnihyTest, TheFramesSideCommandsAreThere)
 {
     TFormU13* k = novaFaktura();
     ASSERT_TRUE(k);
-    const std::pair<QPushButton*, const char*> tlacitka[] = {
-        {ramec()->btnB6, "Odečet záloh z faktury přijde s dalším vydáním"},
-    };
-    for (const auto& [b, coPrijde] : tlacitka) {
-        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-        EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde));
-    }
-    for (auto [a, coPrijde] : {std::pair{ramec()->mnuOdecetZalohy, "Odečet záloh z faktury přijde s dalším vydáním"}}) {
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-        EXPECT_EQ(a->toolTip(), QString::fromUtf8(coPrijde));
-    }
+    // the deduction of an advance is there, from the button and from the lines menu
+    EXPECT_TRUE(ramec()->btnB6->isEnabled());
+    EXPECT_TRUE(ramec()->mnuOdecetZalohy->isEnabled());
     // the lines from a CSV file are there
     EXPECT_TRUE(ramec()->mnuU224_A2->isEnabled());
     // the register's look-up and the VIES check are there: without a company ID Shift+F7 says so
