@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "books/provadecukonu.h"
+#include "books/sloupce.h"
 #include "books/vyber.h"
 #include "documents/formhd9.h"
 #include "documents/obchod/hlavickadokladu.h"
@@ -146,7 +147,23 @@ void TFormSD3::obnov()
         const int i = Seznam.fieldIndex(QLatin1String(f));
         if (i >= 0) Seznam.fieldDef(i).visible = false;
     }
+    static const std::pair<const char*, const char*> kTitulky[] = {
+        {"EVIDCIS", "Objednávka"}, {"RADEK", "Řádek"},        {"SKLAD", "Sklad"},     {"ZAKAZNIK", "Zákazník"},
+        {"DATUMREZ", "Rezervováno"}, {"MNOZOBJ", "Objednáno"}, {"MNOZDOD", "Dodáno"}, {"MNOZREZ", "Rezervace"},
+        {"PCENA", "Cena"},          {"PCENAD", "Cena s DPH"},  {"POZNAMKA3", "Poznámka"}, {"ZAKAZKA", "Zakázka"},
+        {"MJ", "MJ"}};
+    for (const auto& [pole, titulek] : kTitulky) {
+        const int i = Seznam.fieldIndex(QLatin1String(pole));
+        if (i < 0) continue;
+        MemFieldDef& d = Seznam.fieldDef(i);
+        d.displayLabel = t8(titulek);
+        if (d.type == MemFieldType::Currency) d.displayFormat = QStringLiteral("#,##0.00");
+    }
+    const int datum = Seznam.fieldIndex(QStringLiteral("DATUMREZ"));
+    if (datum >= 0) Seznam.fieldDef(datum).displayFormat = QStringLiteral("dd.mm.yyyy hh:nn");
     Model->setColumns({});
+    // a layout the user keeps for the list goes over the columns above
+    RozvrhniMrizku(DBGrid1, Model, Seznam, QStringLiteral("S011"), QStringLiteral("S42B"), QStringLiteral("A"));
     const SouctyRezervaci s = SpoctiRezervace(*tr_, zadani_.polozka.Cislo);
     // tyres are counted in whole pieces
     const QString fmt = Volby.ObchodPneu ? QStringLiteral("#0.") : QStringLiteral("#,##0.00");

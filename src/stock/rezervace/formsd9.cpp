@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/memtable/gridcursor.h"
 #include "platform/memtable/memtablemodel.h"
@@ -77,8 +78,19 @@ bool TFormSD9::DatOpen()
 {
     NactiRezervaceZakaznika(*tr_, s003_.NazevDO.str(), vynechId_, Seznam);
     NastavFormatyPoli(Seznam);
-    Model->setColumns({QStringLiteral("NAZEV"), QStringLiteral("POPIS"), QStringLiteral("EVIDCIS"), QStringLiteral("SKLAD"),
-                       QStringLiteral("CISLO"), QStringLiteral("MNOZPOZ"), QStringLiteral("ZUST"), QStringLiteral("MJ")});
+    static const std::pair<const char*, const char*> kTitulky[] = {
+        {"NAZEV", "Název"}, {"POPIS", "Popis"},       {"EVIDCIS", "Objednávka"}, {"SKLAD", "Sklad"},
+        {"CISLO", "Číslo"}, {"MNOZPOZ", "Množství"}, {"ZUST", "Zůstatek"},       {"MJ", "MJ"}};
+    QStringList sloupce;
+    for (const auto& [pole, titulek] : kTitulky) {
+        const int i = Seznam.fieldIndex(QLatin1String(pole));
+        if (i < 0) continue;
+        Seznam.fieldDef(i).displayLabel = QString::fromUtf8(titulek);
+        sloupce << QLatin1String(pole);
+    }
+    Model->setColumns(sloupce);
+    // a layout the user keeps for the list goes over these columns
+    RozvrhniMrizku(DBGrid1, Model, Seznam, QStringLiteral("H031"), QStringLiteral("S042"), QStringLiteral("A"));
     oznacene_.clear();
     for (Seznam.First(); !Seznam.Eof(); Seznam.Next())
         if (Seznam.FieldByName(QStringLiteral("OZNACIT")).AsInteger() == 1)

@@ -303,6 +303,40 @@ TEST(UzivatelPohybRezervaceZadani, TheTyreTradeOffersTheCustomersLevelPrice)
     });
 }
 
+// A line of an order kept in pieces of an item kept in kilograms shows its
+// weight beside it: 5 pieces of 2.5 kg are 12.50 KG. The list titles its
+// columns and shows the reservation's date and time.
+TEST(UzivatelPohybRezervaceZadani, ALineInPiecesOfAnItemInKilogramsShowsItsWeight)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYP1, TYPD, CENA, PCENA, PCENAD, VAHA)"
+             " values ('HREBIKY', 'Hřebíky', 'C', 'KG', '1', '30', '1', '2', 50, 100, 121, 2.5)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA) values (1, 'HREBIKY', 'Hřebíky', 'KG', 100, 5000, 50)"));
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, DATREZER, NAZEVDO) values (403, 1, '2026-03-01', '2026-03-02 10:15', 'Dvořák Petr')"));
+    proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD) values (403, 1, 1, 'HREBIKY', 'Hřebíky', 'ks', 5, 0)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
+    napis(o->EditCislo, u("hrebiky"));
+    QString evid, datum;
+    QStringList titulky;
+    rezervace(o, [&](QWidget* w) {
+        TFormSD3* d = sd3(w);
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->DBGrid1->model()->rowCount(), 1);
+        evid = d->LabelEvid->text();
+        for (int c = 0; c < d->DBGrid1->model()->columnCount(); ++c)
+            titulky << d->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        const int sloupec = titulky.indexOf(u("Rezervováno"));
+        if (sloupec >= 0) datum = d->DBGrid1->model()->index(0, sloupec).data().toString();
+        QTest::keyClick(d->DBGrid1, Qt::Key_Escape);
+    });
+    EXPECT_EQ(evid, u("12,50 KG"));
+    EXPECT_TRUE(titulky.contains(u("Zákazník"))) << titulky.join(u(",")).toStdString();
+    EXPECT_EQ(datum, u("02.03.2026 10:15"));
+}
+
 // Where the free quantity counts only stores 1 to 3, a card of store 5 adds nothing.
 TEST(UzivatelPohybRezervaceZadani, TheFreeQuantityCanCountStoresOneToThreeOnly)
 {
