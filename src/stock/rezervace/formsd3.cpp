@@ -151,7 +151,7 @@ void TFormSD3::obnov()
         {"EVIDCIS", "Objednávka"}, {"RADEK", "Řádek"},        {"SKLAD", "Sklad"},     {"ZAKAZNIK", "Zákazník"},
         {"DATUMREZ", "Rezervováno"}, {"MNOZOBJ", "Objednáno"}, {"MNOZDOD", "Dodáno"}, {"MNOZREZ", "Rezervace"},
         {"PCENA", "Cena"},          {"PCENAD", "Cena s DPH"},  {"POZNAMKA3", "Poznámka"}, {"ZAKAZKA", "Zakázka"},
-        {"MJ", "MJ"}};
+        {"MJ", "MJ"},               {"UZIVATEL", "Uživatel"}};
     for (const auto& [pole, titulek] : kTitulky) {
         const int i = Seznam.fieldIndex(QLatin1String(pole));
         if (i < 0) continue;

@@ -8,6 +8,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
 #include "shared/text/rounding.h"
 
 namespace stock::rezervace {
@@ -62,7 +63,8 @@ void NactiRezervacePolozky(db::Transaction& tr, const QString& cislo, MemTable& 
                         "       case when B.EVIDCIS = 9999999999 then B.POZNAMKA2 else A.NAZEVDO end as ZAKAZNIK,"
                         "       case when B.EVIDCIS = 9999999999 then B.DATREZ else A.DATREZER end as DATUMREZ,"
                         "       B.MNOZOBJ, B.MNOZDOD, (B.MNOZOBJ - B.MNOZDOD) as MNOZREZ, B.PCENA, B.PCENAD, B.POZNAMKA2,"
-                        "       B.POZNAMKA3, B.TEXT, B.ZAKAZKA, B.MJ, C.MJ as EVIDMJ, C.VAHA, C.KOEFMJ, B.CU"
+                        "       B.POZNAMKA3, B.TEXT, B.ZAKAZKA, B.MJ, C.MJ as EVIDMJ, C.VAHA, C.KOEFMJ, B.CU,"
+                        "       cast('' as varchar(30)) as UZIVATEL"
                         "  from S042 B join S041 A on A.EVIDCIS = B.EVIDCIS"
                         "              left join S010 C on C.CISLO = B.CISLO"
                         " where B.CISLO = :CISLO and A.DATVYRIZ is null and A.DATUM is not null"
@@ -71,6 +73,14 @@ void NactiRezervacePolozky(db::Transaction& tr, const QString& cislo, MemTable& 
     q.ParamByName(QStringLiteral("CISLO")).setString(cislo.trimmed());
     q.ExecQuery();
     NaplnZDotazu(t, q);
+    // the users are the system database's: their names come from the login's list
+    if (!FormH02) return;
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        t.FieldByName(QStringLiteral("UZIVATEL")).setAsString(FormH02->VratUdajUzivatele(t.FieldByName(QStringLiteral("CU")).AsInteger(), 1));
+        t.Post();
+    }
+    t.First();
 }
 
 SouctyRezervaci SpoctiRezervace(db::Transaction& tr, const QString& cislo)

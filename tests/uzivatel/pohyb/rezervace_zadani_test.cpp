@@ -149,10 +149,14 @@ TEST(UzivatelPohybRezervaceZadani, TheCustomersDiscountIsWrittenAndF7ShowsItsCar
         << zpravy(p).toStdString();
 
     int karet = 0;
+    QString uzivatel;
     rezervace(o, [&](QWidget* w) {
         TFormSD3* d = sd3(w);
         ASSERT_TRUE(d);
         ASSERT_EQ(d->DBGrid1->model()->rowCount(), 1);
+        QAbstractItemModel* m = d->DBGrid1->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == u("Uživatel")) uzivatel = m->index(0, c).data().toString();
         EXPECT_TRUE(d->btnInfo->isEnabled());
         testsupport::ModalniSkript karta;
         karta.pak([&](QWidget* k) {
@@ -165,6 +169,8 @@ TEST(UzivatelPohybRezervaceZadani, TheCustomersDiscountIsWrittenAndF7ShowsItsCar
         QTest::keyClick(d->DBGrid1, Qt::Key_Escape);
     });
     EXPECT_EQ(karet, 1) << zpravy(p).toStdString();
+    EXPECT_FALSE(TH002.Uzivatel.str().trimmed().isEmpty());
+    EXPECT_EQ(uzivatel.trimmed(), TH002.Uzivatel.str().trimmed()) << "the user who wrote it";
 }
 
 // Ctrl+F5 in the quantity: the calculator counts 2 × 3 + 1 and "Převzít (F4)"
