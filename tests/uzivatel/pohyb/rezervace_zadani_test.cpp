@@ -339,7 +339,9 @@ TEST(UzivatelPohybRezervaceZadani, ALineInPiecesOfAnItemInKilogramsShowsItsWeigh
         QTest::keyClick(d->DBGrid1, Qt::Key_Escape);
     });
     EXPECT_EQ(evid, u("12,50 KG"));
-    EXPECT_TRUE(titulky.contains(u("Zákazník"))) << titulky.join(u(",")).toStdString();
+    // the installation's layout of the list
+    EXPECT_EQ(titulky, (QStringList{u("Objednávka"), u("Řádek"), u("Sklad"), u("Zákazník"), u("Rezervováno"), u("Rezervace"),
+                                    u("Objednáno"), u("Dodáno"), u("Cena s DPH"), u("Poznámka"), u("Uživatel")}));
     EXPECT_EQ(datum, u("02.03.2026 10:15"));
 }
 
