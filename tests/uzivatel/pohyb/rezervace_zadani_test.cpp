@@ -17,6 +17,8 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shell/formhd1.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/rezervace/formsd3.h"
 #include "stock/rezervace/formsd9.h"
@@ -118,6 +120,57 @@ TEST(UzivatelPohybRezervaceZadani, TheSellersCodeSignsTheReservationAndABadCodeW
     });
     EXPECT_EQ(psano, 0);
     EXPECT_EQ(radky(u("select MNOZOBJ, CU from S042")), QStringList{u("2|7")}) << zpravy(p).toStdString();
+}
+
+// A workstation that signs each entry asks who enters a reservation; a
+// cancelled login opens no entry, and no login is asked where the seller's
+// code signs the write.
+TEST(UzivatelPohybRezervaceZadani, AnEntryAsksForTheUserWhereTheWorkstationSignsEachEntry)
+{
+    UzivatelskyProgram p;
+    udaje();
+    TFormS21* o = okno(p);
+    ASSERT_TRUE(o);
+    Obnov<int16_t> heslo(TS002.Heslo_PZ);
+    Obnov<int16_t> kod(TS001.PPKodProd);
+    TS002.Heslo_PZ = 1;
+    TS001.PPKodProd = 0;
+    QStringList dialogy;
+    const auto zrusPrihlaseni = [&](QWidget* w) {
+        dialogy << QString::fromLatin1(w->metaObject()->className());
+        auto* d = qobject_cast<TFormHD1*>(w);
+        ASSERT_TRUE(d);
+        d->btnStorno->click();
+    };
+    bool zadani = true, nova = false;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zrusPrihlaseni);   // the entry the empty list starts
+        s.pak([&](QWidget* w) {
+            TFormSD3* d = sd3(w);
+            ASSERT_TRUE(d);
+            testsupport::ModalniSkript znovu;
+            znovu.pak(zrusPrihlaseni);   // F2
+            QTest::keyClick(d->DBGrid1, Qt::Key_F2);
+            zadani = d->btnZapsat->isEnabled();
+            nova = d->btnNova->isEnabled();
+            QTest::keyClick(d->DBGrid1, Qt::Key_Escape);
+        });
+        o->DBGrid2->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ShiftModifier);
+        zpracuj();
+    }
+    EXPECT_EQ(dialogy, (QStringList{u("TFormHD1"), u("TFormHD1")}));
+    EXPECT_FALSE(zadani);
+    EXPECT_TRUE(nova);
+
+    TS001.PPKodProd = 1;
+    rezervace(o, [&](QWidget* w) {
+        TFormSD3* d = sd3(w);
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->btnZapsat->isEnabled()) << "the seller's code signs: no login";
+        QTest::keyClick(d->EditMnoz, Qt::Key_Escape);
+    });
 }
 
 // A customer of the address book: its discount of the item's category lowers
