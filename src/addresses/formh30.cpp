@@ -320,11 +320,17 @@ bool TFormH30::eventFilter(QObject* o, QEvent* e)
 
 void RegistrujKartuFirmy()
 {
-    obchod::InfoFirmyDokladu() = [](TS003Rec& s003, int) {
-        // The card comes up by itself only where the partner has branches to
-        // choose the delivery address from; otherwise the pick goes on.
+    obchod::InfoFirmyDokladu() = [](TS003Rec& s003, int rezim) {
+        // The card asked for (mode 0) is shown; on a document head it comes
+        // up by itself only where the partner has branches to choose the
+        // delivery address from; otherwise the pick goes on.
+        if (!DataModule1) return 0;
+        if (rezim == 0) {
+            TFormH30 d(s003);
+            return SpustDialog(d);
+        }
         try {
-            if (!DataModule1 || kartafirmy::Pobocky(DataModule1->pFIBDBData, s003.NazevDO.str().trimmed()).isEmpty()) return 0;
+            if (kartafirmy::Pobocky(DataModule1->pFIBDBData, s003.NazevDO.str().trimmed()).isEmpty()) return 0;
         } catch (const std::exception& e) {
             ZapisLog(QStringLiteral("TFormH30: ") + QString::fromUtf8(e.what()));
             return 0;

@@ -26,7 +26,7 @@ int DnySplatnosti(int splatnostFormy, int firSplat);
 QString OtazkaSplatnosti(const QDate& ted, const QDate& nove, bool podleFormyUhrady);
 
 // The partner information card: shows the partner of `s003` (mode 1 on a
-// document head) and returns its result; 21 when the user chose a delivery
+// document head, only where it has branches; mode 0 always) and returns its result; 21 when the user chose a delivery
 // address (then in s003.Dod…). Until the address-book module supplies it,
 // there is no card: none comes back and the pick goes on without it.
 using InfoFirmyFn = std::function<int(TS003Rec& s003, int rezim)>;

@@ -131,6 +131,8 @@ struct TH002Rec {
     X(RozdilneCeny) X(FakturyNaFTP)                                                                     \
     /* the stock cash journal: the issue notes of a dispensary read from its file */                  \
     X(VydejnaCSV)                                                                                       \
+    /* goods reservations: the free quantity counts the cards of warehouses 1 to 3 only */             \
+    X(VolneJenSklady1az3)                                                                               \
     /* items and stock cards */                                                                         \
     X(ObchodPneu) X(CenikyZahranici) X(ZmenyPolozekDoHP21) X(KopieBezCen) X(WebExportXML)               \
     X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)                     \

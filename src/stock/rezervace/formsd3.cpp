@@ -1,5 +1,6 @@
 #include "stock/rezervace/formsd3.h"
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,13 +10,22 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "books/provadecukonu.h"
+#include "books/sloupce.h"
+#include "books/vyber.h"
+#include "documents/formhd9.h"
+#include "documents/obchod/hlavickadokladu.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "platform/memtable/gridcursor.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/startup/formh02.h"
+#include "stock/forms01.h"
 #include "stock/rezervace/rezervacezbozi.h"
 
 using namespace stock::rezervace;
@@ -64,23 +74,41 @@ TFormSD3::TFormSD3(const stock::ZadaniRezervaceZbozi& zadani, TDotazyUkonu& dota
     LabelVolnych->setObjectName(QStringLiteral("LabelVolnych"));
     LabelEvid = new QLabel;
     LabelEvid->setObjectName(QStringLiteral("LabelEvid"));
-    for (QLabel* l : {LabelCelkem, LabelVolnych, LabelEvid}) souhrn->addWidget(l);
+    LabelRez1 = new QLabel;
+    LabelRez1->setObjectName(QStringLiteral("LabelRez1"));
+    LabelRez4 = new QLabel;
+    LabelRez4->setObjectName(QStringLiteral("LabelRez4"));
+    for (QLabel* l : {LabelRez1, LabelRez4, LabelCelkem, LabelVolnych, LabelEvid}) souhrn->addWidget(l);
+    // the reserved counts of the two tyre stores are the tyre trade's
+    LabelRez1->setVisible(Volby.ObchodPneu);
+    LabelRez4->setVisible(Volby.ObchodPneu);
     souhrn->addStretch();
     v->addLayout(souhrn);
 
     auto* f = new QGridLayout;
-    const auto pole = [&](const char* jmeno, const char* popis, int radek) {
+    const auto pole = [&](const char* jmeno, const char* popis, int radek, int delka, bool viditelne = true) {
         auto* e = new QLineEdit;
         e->setObjectName(QLatin1String(jmeno));
-        f->addWidget(new QLabel(t8(popis)), radek, 0);
+        e->setMaxLength(delka);
+        auto* l = new QLabel(t8(popis));
+        f->addWidget(l, radek, 0);
         f->addWidget(e, radek, 1);
+        l->setVisible(viditelne);
+        e->setVisible(viditelne);
         return e;
     };
-    EditSklad = pole("EditSklad", "Sklad", 0);
-    EditMnoz = pole("EditMnoz", "Množství", 1);
-    EditZakaznik = pole("EditZakaznik", "Zákazník", 2);
-    EditPoznamka3 = pole("EditPoznamka3", "Poznámka", 3);
+    EditSklad = pole("EditSklad", "Sklad", 0, 5);
+    EditMnoz = pole("EditMnoz", "Množství", 1, 20);
+    EditZakaznik = pole("EditZakaznik", "Zákazník", 2, 50);
+    EditPoznamka3 = pole("EditPoznamka3", "Poznámka", 3, 50);
+    EditText = pole("EditText", "Text", 4, 250);
+    EditPCenaD = pole("EditPCenaD", "Cena s DPH", 5, 20, Volby.ObchodPneu);
+    // jobs are entered only where the firm orders internally
+    EditZakazka = pole("EditZakazka", "Zakázka", 6, 18, TS001.ObjPVnitro == 9);
     v->addLayout(f);
+    connect(EditZakaznik, &QLineEdit::editingFinished, this, &TFormSD3::KontrolaZakaznika);
+    connect(EditSklad, &QLineEdit::editingFinished, this, &TFormSD3::KontrolaSkladu);
+    connect(EditZakaznik, &QLineEdit::textChanged, this, [this] { nastavInfo(); });
 
     auto* tl = new QHBoxLayout;
     btnNova = tlacitko("btnNova", "Nová            (F2)", tl);
@@ -88,12 +116,14 @@ TFormSD3::TFormSD3(const stock::ZadaniRezervaceZbozi& zadani, TDotazyUkonu& dota
     btnZapsat = tlacitko("btnZapsat", "Zapsat   (Ctrl-Enter)", tl);
     btnZrusit = tlacitko("btnZrusit", "Zrušit   (Ctrl-Del)", tl);
     btnInfo = tlacitko("btnInfo", "Zákazník     (F7)", tl);
+    btnTisk = tlacitko("btnTisk", "Tisk              (F6)", tl);
     btnProdej = tlacitko("btnProdej", "Prodej         (F8)", tl);
     btnPrevzitNazev = tlacitko("btnPrevzitNazev", "Převzít firmu (F4)", tl);
     btnKonec = tlacitko("btnKonec", "Konec        (Esc)", tl);
     v->addLayout(tl);
-    // the customer's card comes with the address book's card dialog
-    btnInfo->setEnabled(false);
+    btnTisk->setEnabled(false);
+    btnTisk->setToolTip(t8("Tisk rezervací zatím není určen"));
+    connect(btnInfo, &QPushButton::clicked, this, &TFormSD3::Zakaznik);
     connect(btnNova, &QPushButton::clicked, this, &TFormSD3::Nova);
     connect(btnOpravit, &QPushButton::clicked, this, &TFormSD3::Opravit);
     connect(btnZapsat, &QPushButton::clicked, this, &TFormSD3::Zapsat);
@@ -102,6 +132,7 @@ TFormSD3::TFormSD3(const stock::ZadaniRezervaceZbozi& zadani, TDotazyUkonu& dota
     connect(btnPrevzitNazev, &QPushButton::clicked, this, [this] { EditZakaznik->setText(zadani_.nazevJmeno.trimmed()); });
     connect(btnKonec, &QPushButton::clicked, this, &TFormSD3::reject);
     tr_ = std::make_unique<db::Transaction>(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    udaje_ = NactiPolozkuRezervace(*tr_, p.Cislo);
 }
 
 TFormSD3::~TFormSD3() { delete DBGrid1; }
@@ -116,10 +147,30 @@ void TFormSD3::obnov()
         const int i = Seznam.fieldIndex(QLatin1String(f));
         if (i >= 0) Seznam.fieldDef(i).visible = false;
     }
+    static const std::pair<const char*, const char*> kTitulky[] = {
+        {"EVIDCIS", "Objednávka"}, {"RADEK", "Řádek"},        {"SKLAD", "Sklad"},     {"ZAKAZNIK", "Zákazník"},
+        {"DATUMREZ", "Rezervováno"}, {"MNOZOBJ", "Objednáno"}, {"MNOZDOD", "Dodáno"}, {"MNOZREZ", "Rezervace"},
+        {"PCENA", "Cena"},          {"PCENAD", "Cena s DPH"},  {"POZNAMKA3", "Poznámka"}, {"ZAKAZKA", "Zakázka"},
+        {"MJ", "MJ"},               {"UZIVATEL", "Uživatel"}};
+    for (const auto& [pole, titulek] : kTitulky) {
+        const int i = Seznam.fieldIndex(QLatin1String(pole));
+        if (i < 0) continue;
+        MemFieldDef& d = Seznam.fieldDef(i);
+        d.displayLabel = t8(titulek);
+        if (d.type == MemFieldType::Currency) d.displayFormat = QStringLiteral("#,##0.00");
+    }
+    const int datum = Seznam.fieldIndex(QStringLiteral("DATUMREZ"));
+    if (datum >= 0) Seznam.fieldDef(datum).displayFormat = QStringLiteral("dd.mm.yyyy hh:nn");
     Model->setColumns({});
+    // a layout the user keeps for the list goes over the columns above
+    RozvrhniMrizku(DBGrid1, Model, Seznam, QStringLiteral("S011"), QStringLiteral("S42B"), QStringLiteral("A"));
     const SouctyRezervaci s = SpoctiRezervace(*tr_, zadani_.polozka.Cislo);
-    LabelCelkem->setText(t8("Celkem: ") + format::formatCurrency(QStringLiteral("#,##0.00"), s.rezC));
-    LabelVolnych->setText(t8("Volných: ") + format::formatCurrency(QStringLiteral("#,##0.00"), s.stav));
+    // tyres are counted in whole pieces
+    const QString fmt = Volby.ObchodPneu ? QStringLiteral("#0.") : QStringLiteral("#,##0.00");
+    LabelRez1->setText(t8("Sklad 1: ") + format::formatCurrency(fmt, s.rez1));
+    LabelRez4->setText(t8("Sklad 4: ") + format::formatCurrency(fmt, s.rez4));
+    LabelCelkem->setText(t8("Celkem: ") + format::formatCurrency(fmt, s.rezC));
+    LabelVolnych->setText(t8("Volných: ") + format::formatCurrency(fmt, s.stav));
     ukazRadek();
 }
 
@@ -142,6 +193,11 @@ void TFormSD3::ukazRadek()
     EditMnoz->setText(format::currToStr(mnoz));
     EditZakaznik->setText(Seznam.TextPole(QStringLiteral("ZAKAZNIK")).trimmed());
     EditPoznamka3->setText(Seznam.TextPole(QStringLiteral("POZNAMKA3")).trimmed());
+    EditText->setText(Seznam.TextPole(QStringLiteral("TEXT")).trimmed());
+    EditPCenaD->setText(format::currToStr(Seznam.CastkaPole(QStringLiteral("PCENAD"))));
+    const QString zakazka = Seznam.TextPole(QStringLiteral("ZAKAZKA")).trimmed();
+    EditZakazka->setText(zakazka == u"0" ? QString() : zakazka);
+    overenyZakaznik_ = EditZakaznik->text();
     // a line in another unit than the item's shows the item's quantity beside
     const QString mj = Seznam.TextPole(QStringLiteral("MJ")).trimmed().toUpper();
     const QString evidMj = Seznam.TextPole(QStringLiteral("EVIDMJ")).trimmed().toUpper();
@@ -162,18 +218,40 @@ void TFormSD3::nastavStav(bool zadani)
     btnZapsat->setEnabled(zadani);
     btnProdej->setEnabled(!zadani && zadani_.btnF8enable && !Seznam.IsEmpty());
     btnPrevzitNazev->setEnabled(zadani && !zadani_.nazevJmeno.trimmed().isEmpty());
-    for (QLineEdit* e : {EditSklad, EditMnoz, EditZakaznik, EditPoznamka3}) e->setReadOnly(!zadani);
+    for (QLineEdit* e : {EditSklad, EditMnoz, EditZakaznik, EditPoznamka3, EditText, EditPCenaD, EditZakazka})
+        e->setReadOnly(!zadani);
+    nastavInfo();
+}
+
+void TFormSD3::nastavInfo()
+{
+    btnInfo->setEnabled(!EditZakaznik->text().trimmed().isEmpty());
+}
+
+bool TFormSD3::prihlaseni()
+{
+    // a workstation where each entry is signed asks for the user again,
+    // unless the seller's code signs the write
+    if (TS002.Heslo_PZ != 1 || TS001.PPKodProd >= 1) return true;
+    if (!FormH02 || !FormH02->prihlasovaciDialog) return TH002.CU >= 0;
+    std::unique_ptr<QObject> dialog;
+    return FormH02->prihlasovaciDialog(TH002.ZadaniHesla != 1, dialog) == TFormH02::Prihlaseni::Prihlasen;
 }
 
 void TFormSD3::Nova()
 {
     if (vZadani_) return;
+    if (!prihlaseni()) return;
     id_ = 0;
     nastavStav(true);
-    EditSklad->setText(QString::number(zadani_.polozka.Sklad > 0 ? zadani_.polozka.Sklad : 1));
+    EditSklad->setText(QString::number(VychoziSklad(zadani_.polozka.Sklad)));
     EditMnoz->clear();
     EditZakaznik->clear();
+    overenyZakaznik_.clear();
     EditPoznamka3->clear();
+    EditText->clear();
+    EditZakazka->clear();
+    EditPCenaD->setText(format::currToStr(udaje_.ceny.PCenaMO));
     LabelEvid->clear();
     EditMnoz->setFocus();
 }
@@ -185,6 +263,7 @@ void TFormSD3::Opravit()
         dotazy_.Oznameni(t8("Rezervaci objednávky lze opravit jen v knize objednávek !"));
         return;
     }
+    if (!prihlaseni()) return;
     ukazRadek();
     id_ = Seznam.FieldByName(QStringLiteral("ID")).AsInt64();
     nastavStav(true);
@@ -194,15 +273,51 @@ void TFormSD3::Opravit()
 void TFormSD3::Zapsat()
 {
     if (!vZadani_) return;
-    const std::optional<Currency> mnoz = Currency::parse(EditMnoz->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
-    if (!mnoz || *mnoz <= Currency()) {
+    // a customer typed just now is checked as on leaving the field
+    KontrolaZakaznika();
+    const auto cislo = [](const QLineEdit* e) {
+        return Currency::parse(e->text().trimmed().remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')));
+    };
+    const std::optional<Currency> mnoz = cislo(EditMnoz);
+    if (!mnoz || *mnoz <= Currency() || *mnoz > kNejvyssiMnozstvi) {
         dotazy_.Oznameni(t8("Zadejte rezervované množství !"));
         EditMnoz->setFocus();
         return;
     }
+    const std::optional<Currency> pcenaD = EditPCenaD->text().trimmed().isEmpty() ? Currency() : cislo(EditPCenaD);
+    if (!pcenaD || *pcenaD < Currency() || *pcenaD > kNejvyssiMnozstvi) {
+        dotazy_.Oznameni(t8("Neplatná cena !"));
+        EditPCenaD->setFocus();
+        return;
+    }
+    bool zakazkaOk = true;
+    const int64_t zakazka = EditZakazka->text().trimmed().isEmpty() ? 0 : EditZakazka->text().trimmed().toLongLong(&zakazkaOk);
+    if (!zakazkaOk || zakazka < 0) {
+        dotazy_.Oznameni(t8("Neplatné číslo zakázky !"));
+        EditZakazka->setFocus();
+        return;
+    }
+    const int sklad = EditSklad->text().trimmed().toInt();
+    if (sklad < 1 || sklad > 32767) {
+        dotazy_.Oznameni(t8("Neplatný sklad !"));
+        EditSklad->setFocus();
+        return;
+    }
+    int cu = TH002.CU;
+    if (TS001.PPKodProd > 0) {
+        // the seller signs the reservation with the code
+        int kod = 0;
+        QString jmeno;
+        if (FormS01) FormS01->ZadaniProd(kod, jmeno);
+        if (kod < 1) {
+            dotazy_.Oznameni(t8("Byl zadán neplatný kód prodávajícího !"));
+            return;
+        }
+        cu = kod;
+    }
     Rezervace r;
     r.id = id_;
-    r.sklad = EditSklad->text().trimmed().toInt();
+    r.sklad = sklad;
     r.cislo = zadani_.polozka.Cislo;
     r.nazev = zadani_.polozka.Nazev;
     r.popis = zadani_.polozka.Popis;
@@ -211,7 +326,10 @@ void TFormSD3::Zapsat()
     r.datRez = QDateTime::currentDateTime();
     r.zakaznik = EditZakaznik->text().trimmed();
     r.poznamka3 = EditPoznamka3->text().trimmed();
-    r.cu = TH002.CU;
+    r.text = EditText->text().trimmed();
+    r.zakazka = zakazka;
+    r.pcenaD = *pcenaD;
+    r.cu = cu;
     const bool nova = id_ == 0;
     const QString chyba = ZapisRezervaci(r, dotazy_);
     if (!chyba.isEmpty()) dotazy_.Oznameni(chyba);
@@ -254,6 +372,43 @@ void TFormSD3::Prodej()
     done(stock::kRezervaceKProdeji);
 }
 
+void TFormSD3::Zakaznik()
+{
+    const QString nazev = EditZakaznik->text().trimmed();
+    if (nazev.isEmpty()) return;
+    TS003Rec s = zadani_.S003;
+    s.NazevDO = nazev;
+    // mode 0: the card is shown whatever the firm owes or has
+    obchod::UkazInfoFirmyDokladu(s, 0);
+    DBGrid1->setFocus();
+}
+
+void TFormSD3::KontrolaZakaznika()
+{
+    if (!vZadani_) return;
+    const QString napsano = EditZakaznik->text().trimmed();
+    if (napsano == overenyZakaznik_.trimmed() || napsano.isEmpty()) return;
+    overenyZakaznik_ = napsano;
+    // longer than the address book's names: a customer of no firm there
+    if (napsano.size() > 40) return;
+    const TVybranaHodnota v = VyberHodnotu(napsano, QStringLiteral("NAZEV"), QStringLiteral("H031"),
+                                           QStringLiteral("#") + napsano.toUpper(), false);
+    // a name not in the address book stays as typed
+    if (!v.prijato || v.radek.value(QStringLiteral("NAZEV")).toString().trimmed().isEmpty()) return;
+    const QString nazev = v.radek.value(QStringLiteral("NAZEV")).toString().trimmed();
+    overenyZakaznik_ = nazev;
+    EditZakaznik->setText(nazev);
+    if (Volby.ObchodPneu)
+        EditPCenaD->setText(format::currToStr(CenaRezervace(udaje_, v.radek.value(QStringLiteral("DEALER")).toString())));
+}
+
+void TFormSD3::KontrolaSkladu()
+{
+    if (!vZadani_ || EditSklad->text().trimmed().isEmpty()) return;
+    const TVybranaHodnota v = VyberHodnotu(EditSklad->text().trimmed(), QStringLiteral("SKLAD"), QStringLiteral("SC04"), QString(), false);
+    if (v.prijato && !v.hodnota.trimmed().isEmpty()) EditSklad->setText(v.hodnota.trimmed());
+}
+
 stock::VolbaRezervaceZbozi TFormSD3::Volba() const
 {
     stock::VolbaRezervaceZbozi v;
@@ -278,6 +433,19 @@ void TFormSD3::keyPressEvent(QKeyEvent* e)
     case Qt::Key_F2: Nova(); return;
     case Qt::Key_F9: Opravit(); return;
     case Qt::Key_F8: Prodej(); return;
+    case Qt::Key_F7:
+        if (btnInfo->isEnabled()) Zakaznik();
+        return;
+    case Qt::Key_F5:
+        if (ctrl) {
+            Kalkulacka(QApplication::focusWidget(), dotazy_);
+            return;
+        }
+        break;
+    case Qt::Key_F6:
+        // the print is not settled: the key only goes back to the list
+        DBGrid1->setFocus();
+        return;
     case Qt::Key_F4:
         if (btnPrevzitNazev->isEnabled()) btnPrevzitNazev->click();
         return;

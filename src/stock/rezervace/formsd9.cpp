@@ -8,11 +8,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/memtable/gridcursor.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/fields.h"
+#include "stock/forms01.h"
 #include "stock/rezervace/rezervacezbozi.h"
 #include "stock/sluzby/ceny.h"
 
@@ -54,9 +56,8 @@ TFormSD9::TFormSD9(const TS003Rec& s003, int64_t vynechId, QWidget* parent)
     btnPolozka = tlacitko("btnPolozka", "Položka   (SF9)");
     btnKonec = tlacitko("btnKonec", "Konec       (Esc)");
     v->addLayout(tl);
-    // the stock and item cards open from the books of cards and items
-    btnKarta->setEnabled(false);
-    btnPolozka->setEnabled(false);
+    connect(btnKarta, &QPushButton::clicked, this, &TFormSD9::Karta);
+    connect(btnPolozka, &QPushButton::clicked, this, &TFormSD9::Polozka);
     connect(btnProdej, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { PrepniOznaceni(); });
@@ -77,8 +78,19 @@ bool TFormSD9::DatOpen()
 {
     NactiRezervaceZakaznika(*tr_, s003_.NazevDO.str(), vynechId_, Seznam);
     NastavFormatyPoli(Seznam);
-    Model->setColumns({QStringLiteral("NAZEV"), QStringLiteral("POPIS"), QStringLiteral("EVIDCIS"), QStringLiteral("SKLAD"),
-                       QStringLiteral("CISLO"), QStringLiteral("MNOZPOZ"), QStringLiteral("ZUST"), QStringLiteral("MJ")});
+    static const std::pair<const char*, const char*> kTitulky[] = {
+        {"NAZEV", "Název"}, {"POPIS", "Popis"},       {"EVIDCIS", "Objednávka"}, {"SKLAD", "Sklad"},
+        {"CISLO", "Číslo"}, {"MNOZPOZ", "Množství"}, {"ZUST", "Zůstatek"},       {"MJ", "MJ"}};
+    QStringList sloupce;
+    for (const auto& [pole, titulek] : kTitulky) {
+        const int i = Seznam.fieldIndex(QLatin1String(pole));
+        if (i < 0) continue;
+        Seznam.fieldDef(i).displayLabel = QString::fromUtf8(titulek);
+        sloupce << QLatin1String(pole);
+    }
+    Model->setColumns(sloupce);
+    // a layout the user keeps for the list goes over these columns
+    RozvrhniMrizku(DBGrid1, Model, Seznam, QStringLiteral("H031"), QStringLiteral("S042"), QStringLiteral("A"));
     oznacene_.clear();
     for (Seznam.First(); !Seznam.Eof(); Seznam.Next())
         if (Seznam.FieldByName(QStringLiteral("OZNACIT")).AsInteger() == 1)
@@ -112,6 +124,22 @@ void TFormSD9::NaplnPol(int64_t id, MemTable& Dat)
                         Currency::fromDouble(s003_.DPH3), stock::CenaSDPH(s003_.TypCeny.str()));
 }
 
+void TFormSD9::Karta()
+{
+    if (Seznam.IsEmpty() || Seznam.Eof() || !FormS01) return;
+    FormS01->UkazSklKar(Seznam.FieldByName(QStringLiteral("SKLAD")).AsInteger(), Seznam.TextPole(QStringLiteral("CISLO")).trimmed(),
+                        QStringLiteral("CZK"), Currency::fromInt(1), s003_.NazevDO.str().trimmed(), 0);
+    DBGrid1->setFocus();
+}
+
+void TFormSD9::Polozka()
+{
+    if (Seznam.IsEmpty() || Seznam.Eof() || !FormS01) return;
+    FormS01->ZapisSklPol(3, Seznam.TextPole(QStringLiteral("CISLO")).trimmed(), QString(),
+                         Seznam.FieldByName(QStringLiteral("SKLAD")).AsInteger(), 0, QString(), QString());
+    DBGrid1->setFocus();
+}
+
 bool TFormSD9::eventFilter(QObject* o, QEvent* e)
 {
     if (o == DBGrid1 && e->type() == QEvent::KeyPress) {
@@ -124,12 +152,24 @@ bool TFormSD9::eventFilter(QObject* o, QEvent* e)
             accept();
             return true;
         }
+        if (k->key() == Qt::Key_F8 || (k->key() == Qt::Key_F9 && (k->modifiers() & Qt::ShiftModifier))) {
+            keyPressEvent(k);
+            return true;
+        }
     }
     return QDialog::eventFilter(o, e);
 }
 
 void TFormSD9::keyPressEvent(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_F8) {
+        Karta();
+        return;
+    }
+    if (e->key() == Qt::Key_F9 && (e->modifiers() & Qt::ShiftModifier)) {
+        Polozka();
+        return;
+    }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ControlModifier)) {
         accept();
         return;

@@ -2,7 +2,8 @@
 // "Rezervace": the open reservations and order lines of one customer, the
 // lines its stock cards can cover marked; Space, Insert or a double click
 // mark and unmark the current line (marked lines are red), "Prodej
-// (Ctrl-Enter)" takes the marked ones, Esc none.
+// (Ctrl-Enter)" takes the marked ones, Esc none; F8 shows the line's stock
+// card, Shift+F9 its item.
 #include <QDialog>
 #include <QList>
 #include <memory>
@@ -29,14 +30,18 @@ public:
     QList<int64_t> Oznacene() const;
     // Appends reservation `id` as a line of the document lines `Dat`.
     void NaplnPol(int64_t id, MemTable& Dat);
+    // "Karta (F8)": the stock card of the line's item and warehouse.
+    void Karta();
+    // "Položka (SF9)": the item card of the line's item, to view.
+    void Polozka();
 
     MemTable Seznam{QStringLiteral("REZERVACEZAK")};
     MemTableModel* Model = nullptr;
     QLabel* LabelZakaznik = nullptr;
     QTableView* DBGrid1 = nullptr;
     QPushButton* btnProdej = nullptr;
-    QPushButton* btnKarta = nullptr;     // the stock card: not in this dialog yet
-    QPushButton* btnPolozka = nullptr;   // the item card: not in this dialog yet
+    QPushButton* btnKarta = nullptr;
+    QPushButton* btnPolozka = nullptr;
     QPushButton* btnKonec = nullptr;
 
 protected:

@@ -8,8 +8,10 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include "documents/ts003.h"
 #include "platform/currency.h"
+#include "stock/sluzby/ceny.h"
 
 class MemTable;
 class TDotazyUkonu;
@@ -25,11 +27,39 @@ inline constexpr int64_t kVolneRezervace = 9999999999LL;
 // date. Fills `t`.
 void NactiRezervacePolozky(db::Transaction& tr, const QString& cislo, MemTable& t);
 
-// Reserved by warehouse 1 and 4 and in total, and the free stock.
+// Reserved by warehouse 1 and 4 and in total, and the free stock: what the
+// cards hold (only warehouses 1 to 3 where the installation counts so) less
+// what is reserved. A total kept in another unit than the item's (KG, M2)
+// is counted in the item's unit.
 struct SouctyRezervaci {
     Currency rez1, rez4, rezC, stav;
 };
 SouctyRezervaci SpoctiRezervace(db::Transaction& tr, const QString& cislo);
+
+// The item as the reservations use it: its list values, the VAT rate of its
+// band and, in the tyre trade, its wholesale and retail prices.
+struct UdajePolozkyRezervace {
+    bool nalezena = false;
+    QString Nazev, Popis, MJ, Druh, TypD, Stat1, KatSlev;
+    Currency PCena, PCenaD, PrumCena1, sazba;
+    std::optional<int> CisKV;
+    stock::XCeny ceny;   // PCenaVO, PCenaMO … (tyre trade only, else zeros)
+};
+UdajePolozkyRezervace NactiPolozkuRezervace(db::Transaction& tr, const QString& cislo);
+// The VAT rate of band `typD` at the login's rates (1 basic, 2 reduced, else 0).
+Currency SazbaTypu(const QString& typD);
+// The warehouse a new reservation starts in: in the tyre trade the node's
+// (1 on node 1, else 4), otherwise the item's or the stock setting's.
+int VychoziSklad(int skladPolozky);
+// The price with VAT a customer of dealer level `dealer` reserves at in the
+// tyre trade: the wholesale price for "V", the retail one otherwise.
+Currency CenaRezervace(const UdajePolozkyRezervace& p, const QString& dealer);
+// The customer's discount of the item: SC07 for the item's category and the
+// customer's dealer level (in the tyre trade every level but "V" is "M", and
+// the seasonal discounts are added by the item's season code).
+Currency SlevaRezervace(db::Transaction& tr, const QString& zakaznik, const QString& katSlev, const QString& stat1);
+// The largest quantity a reservation takes.
+inline constexpr Currency kNejvyssiMnozstvi = Currency::fromInt(1000000000);
 
 // A free reservation as the dialog enters it (id 0: a new one).
 struct Rezervace {
@@ -42,11 +72,14 @@ struct Rezervace {
     QString zakaznik, poznamka3, text;
     int64_t zakazka = 0;
     int cu = 0;
+    Currency pcenaD;   // the price with VAT as entered (the tyre trade writes it)
 };
 
 // Writes the reservation in one piece of work: the free-reservation head
 // when the database has none, the prices of the item less the customer's
-// discount of the item's category, then the new row or the changed one.
+// discount (SlevaRezervace), rounded by the firm's price steps — in the tyre
+// trade the entered price with VAT and its price without — the item's VAT
+// band and rate, then the new row or the changed one.
 // Returns the user's message of a failure (empty: written).
 QString ZapisRezervaci(const Rezervace& r, TDotazyUkonu& dotazy);
 // Cancels reservation `id`: a free one keeps its row with nothing reserved,
