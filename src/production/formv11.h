@@ -100,6 +100,8 @@ public:
     void btnServisZak();
     // "Vyúčtování": the job under the cursor settled by an invoice in the settlement dialog.
     void VyuctovaniZak();
+    // "Vyúčtovat přes": the job invoiced through a stock document of "Pohyb zásob".
+    void VyuctujPresSklad();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
