@@ -113,9 +113,6 @@ QStringList radkyDokladu(TFormS21* o)
     return v;
 }
 
-} // namespace vyuctovanipres_test
-
-using namespace vyuctovanipres_test;
 
 TEST(UzivatelVyuctovaniPresSklad, TheStockDocumentSettlesTheJobInItsWrite)
 {
@@ -208,3 +205,5 @@ TEST(UzivatelVyuctovaniPresSklad, AJobSettledMeanwhileRefusesTheDocument)
     EXPECT_EQ(radkyP(QStringLiteral("select count(*) from S021")), predtim);
     EXPECT_EQ(radkyP(QStringLiteral("select TYPVY, count(*) from V021 where ZAKAZKA = %1 group by TYPVY").arg(zak)), QStringLiteral("H|1"));
 }
+
+} // namespace vyuctovanipres_test
