@@ -1487,11 +1487,21 @@ void TFormV11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     const bool rucni = bF2 && TV001.Zak_ZadCisla != 0;
     u = zakazky::UkonZapisuZakazky(z, bF2, rucni, prodejce_ > 0 ? prodejce_ : int(TH002.CU), TH002.LanCisloPC);
     auto prace = u.prace;
+    stitkyPoZapisu_ = 0;
     u.prace = [this, z, prace, &dokoncit](TTransakceKnihy& t) {
         prace(t);
         klic1 = QString::number(z->cislo());
+        stitkyPoZapisu_ = z->hlava.value(QStringLiteral("TYPZAK")).toString().trimmed() == u"3" ? z->cislo() : 0;
         dokoncit = true;
     };
+}
+
+void TFormV11::btnZapsatClick(QObject* sender)
+{
+    stitkyPoZapisu_ = 0;
+    TFormH90::btnZapsatClick(sender);
+    // the labels of the stored tyres once the job is in
+    if (const qint64 c = std::exchange(stitkyPoZapisu_, 0); c > 0 && !bF2 && !bF9) tiskzak::StitkySkladPneu(c, TiskNahled);
 }
 
 void TFormV11::TestZrusit(bool& zrusit)

@@ -82,6 +82,8 @@ public:
     void btnOpravitClick(QObject* sender = nullptr) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     void btnF6Click(QObject* sender = nullptr) override;
+    // The write; a tyre-storage job written prints its tyre labels in preview.
+    void btnZapsatClick(QObject* sender = nullptr) override;
 
     // The page of a job type; during an entry the rate that goes with it.
     void NastavTypZakazky(int typ);
@@ -116,6 +118,7 @@ private:
     // the selection record's proposal for the next new service line
     QDate datumRNove_;
     qint64 zakazkaNova_ = 0;
+    qint64 stitkyPoZapisu_ = 0;   // the tyre-storage job the write just wrote
     QString nazevDONovy_;
     void startSluzeb();
     void pridejRadekSluzby();
