@@ -2,6 +2,7 @@
 #include "production/tiskzakazek.h"
 #include "production/fakturacesluzeb.h"
 #include "production/formvd6.h"
+#include "production/formvd7.h"
 #include "production/rozesilani.h"
 #include "shared/records/ts001.h"
 #include "platform/memtable/memtable.h"
@@ -1563,6 +1564,14 @@ void TFormV11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     if (r.startsWith(QLatin1String("TZAKPRE"))) {
         // the marked jobs, or all of the list
         ok = tiskzak::TiskPrehledZak(f5key, QStringLiteral("ZAKAZKA"), zpus, zprava);
+    } else if (r.startsWith(QLatin1String("TZAKSER1"))) {
+        // the service jobs of a period the dialog chooses
+        TFormVD7 d(this);
+        d.Nastav(TS001.Datum0101, TS001.Datum3112);
+        if (SpustDialog(d) != QDialog::Accepted) return;
+        tiskzak::VyberServisu v;
+        if (!d.Vyber(v, zprava)) return ui::ShowMessage(zprava);
+        ok = tiskzak::TiskPrehledServisu(v, zpus, zprava);
     } else {
         if (!pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
         const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
@@ -1575,6 +1584,11 @@ void TFormV11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
             ok = tiskzak::TiskVyuctZak(cislo, typ.isEmpty() ? QLatin1Char('H') : typ.at(0), zpus, zprava);
         } else if (r.startsWith(QLatin1String("TZAKSTI"))) {
             tiskzak::StitkySkladPneu(cislo, zpus);
+        } else if (r.startsWith(QLatin1String("TZAKNDL"))) {
+            // the customer's uninvoiced delivery notes; "2" only those of this job
+            ok = tiskzak::TiskNevyfaktDL(cislo, r.mid(7, 1) == QLatin1String("2"), zpus, zprava);
+        } else if (r.startsWith(QLatin1String("TZAKROZ1"))) {
+            ok = tiskzak::TiskRozpisuMaterialu(cislo, zpus, zprava);
         } else if (r.startsWith(QLatin1String("TZAKVYH1")) || r.startsWith(QLatin1String("TZAKVYH2"))) {
             return tiskVyhodnoceni(r.startsWith(QLatin1String("TZAKVYH2")), cislo, zpus);
         }
