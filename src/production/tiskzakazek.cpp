@@ -498,7 +498,7 @@ bool TiskRozpisuMaterialu(int64_t zakazka, int zpus, QString& zprava)
     tzp::formatyCastek(radky, {"CENA", "CENAKAL"}, {"MNOZ"});
     radky.First();
     TiskovaUloha uloha;
-    uloha.nazev = QStringLiteral("TKUSOV14");
+    uloha.nazev = QStringLiteral("TZAKROZ1");
     uloha.parametry = QStringList{uloha.nazev, QStringLiteral("Kusovníkový rozpis zakázky"), QStringLiteral("Zakázka"),
                                   QStringLiteral("č. ") + QString::number(zakazka), nazev, QString(), QString()};
     uloha.radky = &radky;

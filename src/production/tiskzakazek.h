@@ -75,7 +75,7 @@ bool NactiPrehledServisu(db::Transaction& tr, const VyberServisu& v, MemTable& r
 bool TiskPrehledServisu(const VyberServisu& v, int zpus, QString& zprava);
 
 // The material of job `zakazka` through the bills of materials of its items
-// (TKUSOV14, from the print list's TZAKROZ1); false with `zprava` when the
+// (TZAKROZ1); false with `zprava` when the
 // breakdown is empty or the bills contain themselves.
 bool TiskRozpisuMaterialu(int64_t zakazka, int zpus, QString& zprava);
 
