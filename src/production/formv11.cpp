@@ -2,6 +2,7 @@
 #include "production/tiskzakazek.h"
 #include "production/fakturacesluzeb.h"
 #include "production/formvd6.h"
+#include "production/formvd7.h"
 #include "production/rozesilani.h"
 #include "shared/records/ts001.h"
 #include "platform/memtable/memtable.h"
@@ -30,6 +31,7 @@
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
 #include "documents/dokladzakazky.h"
+#include "documents/obchod/sluzbyskladu.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "platform/ui.h"
@@ -37,6 +39,7 @@
 #include "production/formvd8.h"
 #include "production/formvdb.h"
 #include "production/tv001.h"
+#include "production/vyuctovani.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
@@ -127,8 +130,9 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     };
     btnVyuctovani = tlacitko("btnVyuctovani", "Vyúčtování", nullptr);
     connect(btnVyuctovani, &QPushButton::clicked, this, [this] { VyuctovaniZak(); });
-    btnVyuctovatPres = tlacitko("btnVyuctovatPres", "Vyúčtovat přes",
-                                "Vyúčtování zakázky skladovým dokladem přijde se zápisem fakturace zakázky v pohybu zásob.");
+    btnVyuctovatPres = tlacitko("btnVyuctovatPres", "Vyúčtovat přes", nullptr);
+    btnVyuctovatPres->setToolTip(txtV("Vyúčtování zakázky skladovým dokladem v pohybu zásob"));
+    connect(btnVyuctovatPres, &QPushButton::clicked, this, [this] { VyuctujPresSklad(); });
     btnFoto = tlacitko("btnFoto", "Foto dokumentace", "Foto dokumentace zakázky přijde s galerií fotografií zakázek.");
     btnServis = tlacitko("btnServis", "Servis zakázky", nullptr);
     connect(btnServis, &QPushButton::clicked, this, [this] { btnServisZak(); });
@@ -216,6 +220,32 @@ void TFormV11::VyuctovaniZak()
     if (::VyuctovaniZak(cislo, QLatin1Char('H'), this) <= 0) return;
     klic1 = QString::number(cislo);
     btnObnovitClick();
+}
+
+void TFormV11::VyuctujPresSklad()
+{
+    if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
+    if (cislo <= 0) return;
+    QVariantMap hlava;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        hlava = vyuctovani::HlavaZakazky(tr, cislo);
+    }
+    if (hlava.isEmpty()) return;
+    // a settled job is not invoiced again
+    if (const QVariant pre = hlava.value(QStringLiteral("DATPRE")); pre.isValid() && !pre.isNull())
+        return ui::ShowMessage(txtV("Zakázka %1 je již uzavřena !").arg(cislo));
+    const auto& fakturuj = obchod::SluzbySkladu().fakturaceZakazky;
+    if (!fakturuj) return;
+    // the settlement items the stock document may take
+    if (TV001.Zak_CisPolV1.str().trimmed().isEmpty() || TV001.Zak_CisPolV2.str().trimmed().isEmpty()
+        || TV001.Zak_CisPolV9.str().trimmed().isEmpty()) {
+        if (const TVysledekUkonu v = vyuctovani::ZajistiPolozkyVyuctovani(DataModule1->pFIBDBData); !v.hotovo())
+            return ui::ShowMessage(v.zprava);
+    }
+    TDotazyOknem dotazy;
+    fakturuj(cislo, hlava.value(QStringLiteral("TYPZAK")).toString().trimmed().toInt(), dotazy);
 }
 
 void TFormV11::vyberPolozku(int radek, int sloupec)
@@ -639,6 +669,21 @@ void TFormV11::NastavTypZakazky(int typ)
         zakazka_.hlava.insert(QStringLiteral("TYPZAK"), QString::number(typ));
         const Currency sazba = typ == 3 ? TV001.Zak_SazbaSP : TV001.Zak_Sazba;
         for (QLineEdit* e : pole.values(QStringLiteral("SAZBA"))) e->setText(textCastky(sazba));
+        // a line not yet filled takes the kind of the new type: an item of a
+        // production job, a service of the others
+        for (int r = 0; r < GridPolozky->rowCount(); ++r) {
+            QTableWidgetItem* i = GridPolozky->item(r, sDatumR);
+            if (!i || !bunka(GridPolozky, r, sCislo).isEmpty() || !bunka(GridPolozky, r, sNazev).isEmpty()
+                || !bunka(GridPolozky, r, sPopis).isEmpty())
+                continue;
+            const QString druh = typ == 4 ? QStringLiteral("1") : QStringLiteral("9");
+            i->setData(Qt::UserRole, druh);
+            if (r >= DokladZakazky->pocetRadku()) continue;
+            RadekZakazky x = DokladZakazky->radek(r);
+            x.TypPol = druh;
+            QString zprava;
+            DokladZakazky->UlozRadek(r, x, zprava);
+        }
     }
 }
 
@@ -1443,11 +1488,21 @@ void TFormV11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     const bool rucni = bF2 && TV001.Zak_ZadCisla != 0;
     u = zakazky::UkonZapisuZakazky(z, bF2, rucni, prodejce_ > 0 ? prodejce_ : int(TH002.CU), TH002.LanCisloPC);
     auto prace = u.prace;
+    stitkyPoZapisu_ = 0;
     u.prace = [this, z, prace, &dokoncit](TTransakceKnihy& t) {
         prace(t);
         klic1 = QString::number(z->cislo());
+        stitkyPoZapisu_ = z->hlava.value(QStringLiteral("TYPZAK")).toString().trimmed() == u"3" ? z->cislo() : 0;
         dokoncit = true;
     };
+}
+
+void TFormV11::btnZapsatClick(QObject* sender)
+{
+    stitkyPoZapisu_ = 0;
+    TFormH90::btnZapsatClick(sender);
+    // the labels of the stored tyres once the job is in
+    if (const qint64 c = std::exchange(stitkyPoZapisu_, 0); c > 0 && !bF2 && !bF9) tiskzak::StitkySkladPneu(c, TiskNahled);
 }
 
 void TFormV11::TestZrusit(bool& zrusit)
@@ -1509,6 +1564,14 @@ void TFormV11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     if (r.startsWith(QLatin1String("TZAKPRE"))) {
         // the marked jobs, or all of the list
         ok = tiskzak::TiskPrehledZak(f5key, QStringLiteral("ZAKAZKA"), zpus, zprava);
+    } else if (r.startsWith(QLatin1String("TZAKSER1"))) {
+        // the service jobs of a period the dialog chooses
+        TFormVD7 d(this);
+        d.Nastav(TS001.Datum0101, TS001.Datum3112);
+        if (SpustDialog(d) != QDialog::Accepted) return;
+        tiskzak::VyberServisu v;
+        if (!d.Vyber(v, zprava)) return ui::ShowMessage(zprava);
+        ok = tiskzak::TiskPrehledServisu(v, zpus, zprava);
     } else {
         if (!pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
         const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
@@ -1521,6 +1584,11 @@ void TFormV11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
             ok = tiskzak::TiskVyuctZak(cislo, typ.isEmpty() ? QLatin1Char('H') : typ.at(0), zpus, zprava);
         } else if (r.startsWith(QLatin1String("TZAKSTI"))) {
             tiskzak::StitkySkladPneu(cislo, zpus);
+        } else if (r.startsWith(QLatin1String("TZAKNDL"))) {
+            // the customer's uninvoiced delivery notes; "2" only those of this job
+            ok = tiskzak::TiskNevyfaktDL(cislo, r.mid(7, 1) == QLatin1String("2"), zpus, zprava);
+        } else if (r.startsWith(QLatin1String("TZAKROZ1"))) {
+            ok = tiskzak::TiskRozpisuMaterialu(cislo, zpus, zprava);
         } else if (r.startsWith(QLatin1String("TZAKVYH1")) || r.startsWith(QLatin1String("TZAKVYH2"))) {
             return tiskVyhodnoceni(r.startsWith(QLatin1String("TZAKVYH2")), cislo, zpus);
         }

@@ -82,6 +82,8 @@ public:
     void btnOpravitClick(QObject* sender = nullptr) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     void btnF6Click(QObject* sender = nullptr) override;
+    // The write; a tyre-storage job written prints its tyre labels in preview.
+    void btnZapsatClick(QObject* sender = nullptr) override;
 
     // The page of a job type; during an entry the rate that goes with it.
     void NastavTypZakazky(int typ);
@@ -100,6 +102,8 @@ public:
     void btnServisZak();
     // "Vyúčtování": the job under the cursor settled by an invoice in the settlement dialog.
     void VyuctovaniZak();
+    // "Vyúčtovat přes": the job invoiced through a stock document of "Pohyb zásob".
+    void VyuctujPresSklad();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -114,6 +118,7 @@ private:
     // the selection record's proposal for the next new service line
     QDate datumRNove_;
     qint64 zakazkaNova_ = 0;
+    qint64 stitkyPoZapisu_ = 0;   // the tyre-storage job the write just wrote
     QString nazevDONovy_;
     void startSluzeb();
     void pridejRadekSluzby();

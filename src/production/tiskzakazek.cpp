@@ -1,9 +1,11 @@
 #include "production/tiskzakazek.h"
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "production/kusovnik.h"
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -277,6 +279,231 @@ bool TiskSluzeb(std::vector<zakazky::RadekSluzby> radky, const QStringList& meze
     uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed()} + meze;
     uloha.radky = &t;
     uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+    return true;
+}
+
+} // namespace tiskzak
+
+namespace tiskzak {
+
+namespace tiskyzakazek_p {
+
+// The job's customer as the stock documents name it; empty when there is no job.
+std::optional<QString> odberatelZakazky(db::Transaction& tr, int64_t zakazka)
+{
+    db::Query q(tr, QStringLiteral("select NAZEV from V021 where ZAKAZKA = :ZAKAZKA"));
+    q.ParamByName(QStringLiteral("ZAKAZKA")).setInt64(zakazka);
+    q.ExecQuery();
+    if (q.Eof()) return std::nullopt;
+    return q.field(0).AsString().trimmed();
+}
+
+void formatyCastek(MemTable& t, std::initializer_list<const char*> kc, std::initializer_list<const char*> mnoz)
+{
+    for (const char* p : kc)
+        if (const int i = t.fieldIndex(QLatin1String(p)); i >= 0) t.fieldDef(i).displayFormat = QStringLiteral("#,##0.00");
+    for (const char* p : mnoz)
+        if (const int i = t.fieldIndex(QLatin1String(p)); i >= 0) t.fieldDef(i).displayFormat = QStringLiteral("#,##0.####");
+}
+
+} // namespace tiskyzakazek_p
+
+namespace tzp = tiskyzakazek_p;
+
+bool NactiNevyfaktDL(db::Transaction& tr, int64_t zakazka, bool jenZakazky, MemTable& radky)
+{
+    const std::optional<QString> odberatel = tzp::odberatelZakazky(tr, zakazka);
+    if (!odberatel) return false;
+    QString sql = QStringLiteral("select NazevDO, Datum, Doklad, Dp, DodList, KcCelC, Misto"
+                                 "  from S021"
+                                 " where (BF = '1') and (BS = 'N')"
+                                 "   and (upper(NazevDO collate PXW_CSY) = :NAZEVDO)");
+    if (jenZakazky)
+        sql += QStringLiteral("   and exists (select 1 from S022 B where B.Doklad = S021.Doklad and B.Zakazka = :ZAKAZKA)");
+    sql += QStringLiteral(" order by 1,2,3");
+    db::Query q(tr, sql);
+    q.ParamByName(QStringLiteral("NAZEVDO")).setString(odberatel->toUpper());
+    if (jenZakazky) q.ParamByName(QStringLiteral("ZAKAZKA")).setInt64(zakazka);
+    q.ExecQuery();
+    NaplnZDotazu(radky, q);
+    tzp::formatyCastek(radky, {"KCCELC"}, {});
+    radky.First();
+    return !radky.IsEmpty();
+}
+
+bool TiskNevyfaktDL(int64_t zakazka, bool jenZakazky, int zpus, QString& zprava)
+{
+    MemTable radky(QStringLiteral("DatTisk"));
+    QString nazev;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        const std::optional<QString> odberatel = tzp::odberatelZakazky(tr, zakazka);
+        if (!odberatel) {
+            zprava = QStringLiteral("Zakázka %1 nenalezena !").arg(zakazka);
+            return false;
+        }
+        nazev = *odberatel;
+        if (!NactiNevyfaktDL(tr, zakazka, jenZakazky, radky)) {
+            zprava = QStringLiteral("Nebyl nalezen žádný nevyfakturovaný dodací list !");
+            return false;
+        }
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = jenZakazky ? QStringLiteral("TZAKNDL2") : QStringLiteral("TZAKNDL1");
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), nazev,
+                                  QStringLiteral("Zakázka č. ") + QString::number(zakazka)};
+    uloha.radky = &radky;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailPredmet = QStringLiteral("Nevyfakturované dodací listy - ") + nazev;
+    SpustSestavu(uloha, zpus);
+    return true;
+}
+
+bool NactiPrehledServisu(db::Transaction& tr, const VyberServisu& v, MemTable& radky)
+{
+    QString sql = QStringLiteral("select A.Zakazka, A.Nazev as NazevDO, A.NazevZak, A.DatPri, A.Faktura, A.DatDoh, A.Poznamka,"
+                                 "       A.Nazev1, A.Nazev2, A.Ulice, A.Misto, A.PSC, A.Zeme, A.ICO, A.DIC, A.Jmeno, A.Tel1,"
+                                 "       B.Sklad, B.Cislo, B.Nazev, B.Popis, B.MJ, B.Mnoz, B.PCena, B.Datum, B.Doklad"
+                                 "  from V021 A left join V022 B on B.Zakazka = A.Zakazka"
+                                 " where (A.DatPri >= :DATUM1) and (A.DatPri < :DATUM2)");
+    if (v.zakazka1 > 0 && v.zakazka2 > 0) sql += QStringLiteral("   and (A.Zakazka >= :ZAKAZKA1) and (A.Zakazka <= :ZAKAZKA2)");
+    else if (v.zakazka1 > 0) sql += QStringLiteral("   and (A.Zakazka = :ZAKAZKA1)");
+    const QString nazev = v.nazevDO.trimmed();
+    if (!nazev.isEmpty()) sql += QStringLiteral("   and (upper(A.Nazev collate PXW_CSY) starting with :NAZEVDO)");
+    sql += v.podleOdberatelu ? QStringLiteral(" order by A.Nazev, A.Zakazka, B.Datum, B.Radek")
+                             : QStringLiteral(" order by A.Zakazka, B.Datum, B.Radek");
+    db::Query q(tr, sql);
+    q.ParamByName(QStringLiteral("DATUM1")).setDate(v.datum1.isValid() ? v.datum1 : QDate(1900, 1, 1));
+    // the whole last day of the period
+    q.ParamByName(QStringLiteral("DATUM2")).setDate((v.datum2.isValid() ? v.datum2 : QDate(2999, 12, 31)).addDays(1));
+    if (v.zakazka1 > 0) q.ParamByName(QStringLiteral("ZAKAZKA1")).setInt64(v.zakazka1);
+    if (v.zakazka1 > 0 && v.zakazka2 > 0) q.ParamByName(QStringLiteral("ZAKAZKA2")).setInt64(v.zakazka2);
+    if (!nazev.isEmpty()) q.ParamByName(QStringLiteral("NAZEVDO")).setString(nazev.toUpper());
+    q.ExecQuery();
+    NaplnZDotazu(radky, q);
+    tzp::formatyCastek(radky, {"PCENA"}, {"MNOZ"});
+    radky.First();
+    return !radky.IsEmpty();
+}
+
+bool TiskPrehledServisu(const VyberServisu& v, int zpus, QString& zprava)
+{
+    MemTable radky(QStringLiteral("DatTisk"));
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        if (!NactiPrehledServisu(tr, v, radky)) {
+            zprava = QStringLiteral("V zadaném výběru není žádná servisní zakázka !");
+            return false;
+        }
+    }
+    auto datum = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    auto cislo = [](int64_t c) { return c > 0 ? QString::number(c) : QString(); };
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TZAKSER1");
+    uloha.parametry = QStringList{uloha.nazev,        TH002.Nazev.str().trimmed(), datum(v.datum1), datum(v.datum2),
+                                  cislo(v.zakazka1), cislo(v.zakazka2),           v.nazevDO.trimmed()};
+    uloha.radky = &radky;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailPredmet = QStringLiteral("Přehled servisních zakázek");
+    SpustSestavu(uloha, zpus);
+    return true;
+}
+
+bool TiskRozpisuMaterialu(int64_t zakazka, int zpus, QString& zprava)
+{
+    static const MemFieldSpec pole[] = {
+        {"CISZAK", MemFieldType::String, 15}, {"POLVYS", MemFieldType::String, 15}, {"TYP_PN", MemFieldType::String, 1},
+        {"CISLO", MemFieldType::String, 15},  {"NAZEV", MemFieldType::String, 40},  {"POPIS", MemFieldType::String, 100},
+        {"MJ", MemFieldType::String, 3},      {"SKUP", MemFieldType::String, 1},    {"MNOZ", MemFieldType::Currency, 0},
+        {"CENA", MemFieldType::Currency, 0},  {"CENAKAL", MemFieldType::Currency, 0},
+    };
+    MemTable radky(QStringLiteral("DatTisk"));
+    radky.clearFields();
+    radky.addFields(pole);
+    radky.Open();
+    QString nazev;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        const std::optional<QString> odberatel = tzp::odberatelZakazky(tr, zakazka);
+        if (!odberatel) {
+            zprava = QStringLiteral("Zakázka %1 nenalezena !").arg(zakazka);
+            return false;
+        }
+        nazev = *odberatel;
+        // the job's lines are the roots the explosion starts from
+        TRozpisKusovniku rozpis;
+        {
+            db::Query q(tr, QStringLiteral("select B.*, C.Typ1"
+                                           "  from V022 B left join S010 C on C.Cislo = B.Cislo"
+                                           " where B.Zakazka = :Zakazka"
+                                           " order by B.ID"));
+            q.ParamByName(QStringLiteral("Zakazka")).setInt64(zakazka);
+            q.ExecQuery();
+            auto t = [&q](const char* p) {
+                const int i = q.fieldIndex(QLatin1String(p));
+                return i < 0 || q.field(i).isNull() ? QString() : q.field(i).AsString().trimmed();
+            };
+            auto kc = [&q](const char* p) {
+                const int i = q.fieldIndex(QLatin1String(p));
+                return i < 0 || q.field(i).isNull() ? Currency() : q.field(i).AsCurrency();
+            };
+            for (; !q.Eof(); q.Next()) {
+                if (t("CISLO").isEmpty()) continue;
+                RadekRozpisu r;
+                r.CisZak = QString::number(zakazka);
+                r.PolVys = t("CISLO");
+                r.Typ_PN = QStringLiteral("1");
+                r.Cislo = t("CISLO");
+                r.Nazev = t("NAZEV");
+                r.Popis = t("POPIS");
+                r.MJ = t("MJ");
+                r.Typ1 = t("TYP1");
+                r.TypD = t("TYPD");
+                r.Mnoz = kc("MNOZ");
+                r.Sklad = t("SKLAD").toInt();
+                rozpis.V072.push_back(r);
+            }
+        }
+        TDataVyroby data(tr);
+        if (!rozpis.V072.empty()) {
+            if (const VysledekRozpisu v = rozpis.NaplnKusovnik(data, QStringLiteral("#"), Currency::fromInt(1), 10, 1); !v.hotovo()) {
+                zprava = v.zprava;
+                return false;
+            }
+        }
+        for (const RadekRozpisu& r : rozpis.V072) {
+            radky.Append();
+            radky.FieldByName(QStringLiteral("CISZAK")).setAsString(r.CisZak);
+            radky.FieldByName(QStringLiteral("POLVYS")).setAsString(r.PolVys);
+            radky.FieldByName(QStringLiteral("TYP_PN")).setAsString(r.Typ_PN);
+            radky.FieldByName(QStringLiteral("CISLO")).setAsString(r.Cislo);
+            radky.FieldByName(QStringLiteral("NAZEV")).setAsString(r.Nazev);
+            radky.FieldByName(QStringLiteral("POPIS")).setAsString(r.Popis);
+            radky.FieldByName(QStringLiteral("MJ")).setAsString(r.MJ);
+            radky.FieldByName(QStringLiteral("SKUP")).setAsString(r.Skup);
+            radky.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(r.Mnoz);
+            radky.FieldByName(QStringLiteral("CENA")).setAsCurrency(r.Cena);
+            radky.FieldByName(QStringLiteral("CENAKAL")).setAsCurrency(r.CenaKal);
+            radky.Post();
+        }
+    }
+    if (radky.IsEmpty()) {
+        zprava = QStringLiteral("Kusovníkový rozpis materiálu je prázdný !");
+        return false;
+    }
+    tzp::formatyCastek(radky, {"CENA", "CENAKAL"}, {"MNOZ"});
+    radky.First();
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TZAKROZ1");
+    uloha.parametry = QStringList{uloha.nazev, QStringLiteral("Kusovníkový rozpis zakázky"), QStringLiteral("Zakázka"),
+                                  QStringLiteral("č. ") + QString::number(zakazka), nazev, QString(), QString()};
+    uloha.radky = &radky;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailPredmet = QStringLiteral("Kusovníkový rozpis zakázky ") + QString::number(zakazka);
     SpustSestavu(uloha, zpus);
     return true;
 }

@@ -3,6 +3,7 @@
 // settled job (its customer, the document it was settled by, the items and
 // the totals) read into rows and handed to the report runner.
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -52,5 +53,30 @@ void StitkySkladPneu(int64_t zakazka, int zpus);
 // job, date and item, the selection's bounds as its parameters. False when
 // there are none.
 bool TiskSluzeb(std::vector<zakazky::RadekSluzby> radky, const QStringList& meze, int zpus);
+
+// The uninvoiced delivery notes of the job's customer (TZAKNDL1) or only
+// those with a line of the job (TZAKNDL2, `jenZakazky`). False with `zprava`
+// when the job is missing or there is no such note.
+bool TiskNevyfaktDL(int64_t zakazka, bool jenZakazky, int zpus, QString& zprava);
+// The rows of that print: the notes (BF "1", not cancelled) of the customer
+// named as the job's customer whatever the case of its letters.
+bool NactiNevyfaktDL(db::Transaction& tr, int64_t zakazka, bool jenZakazky, MemTable& radky);
+
+// The choice of the overview of service jobs.
+struct VyberServisu {
+    QDate datum1, datum2;            // the jobs received in the period
+    int64_t zakazka1 = 0, zakazka2 = 0;   // 0: not given; only the first: that job
+    QString nazevDO;                 // customers whose name begins so (any case)
+    bool podleOdberatelu = false;    // ordered by customer first
+};
+// The rows of the overview (TZAKSER1): each job with every line.
+bool NactiPrehledServisu(db::Transaction& tr, const VyberServisu& v, MemTable& radky);
+// Prints it; false with `zprava` when nothing was found.
+bool TiskPrehledServisu(const VyberServisu& v, int zpus, QString& zprava);
+
+// The material of job `zakazka` through the bills of materials of its items
+// (TZAKROZ1); false with `zprava` when the
+// breakdown is empty or the bills contain themselves.
+bool TiskRozpisuMaterialu(int64_t zakazka, int zpus, QString& zprava);
 
 } // namespace tiskzak

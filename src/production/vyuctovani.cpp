@@ -569,6 +569,19 @@ TVysledekUkonu Vyuctuj(db::Database& d, const Vyuctovani& v, DokladyVyuctovani& 
     return vysl;
 }
 
+TVysledekUkonu ZajistiPolozkyVyuctovani(db::Database& d)
+{
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Položky vyúčtování zakázek");
+    u.popis = QStringLiteral("Kniha zakázek");
+    u.rutina = QStringLiteral("TFormV01.KontrolaPolZakV");
+    u.zprava = QStringLiteral("Položky vyúčtování zakázek se nepodařilo zapsat !");
+    u.prace = [](TTransakceKnihy& t) { zajistiPolozky(t); };
+    db::Transaction rok(d);
+    TProvadecUkonu provadec(rok);
+    return provadec.Proved(u, QStringLiteral("S010"), QString());
+}
+
 void ZapisVyuctZak(db::Transaction& tr, const Vyuctovani& v, int64_t cisFa, int64_t vypis)
 {
     if (v.polozkaSazba > Currency() && !v.polozkaMnoz.isZero()) {
@@ -604,7 +617,7 @@ void ZapisVyuctZak(db::Transaction& tr, const Vyuctovani& v, int64_t cisFa, int6
                                    "  Technik = :Technik,\n  CU1 = :CU1\n WHERE ZAKAZKA = :ZAKAZKA"));
     z.ParamByName(QStringLiteral("DATPRE")).setDateTime(QDateTime(v.datPre, QTime(0, 0)));
     z.ParamByName(QStringLiteral("KCSKUT")).setCurrency(v.ceny.kccelc);
-    z.ParamByName(QStringLiteral("TYPVY")).setString(QString(v.typVy));
+    z.ParamByName(QStringLiteral("TYPVY")).setString(v.typVy.isNull() ? QString() : QString(v.typVy));
     z.ParamByName(QStringLiteral("FAKTURA")).setInt64(cisFa);
     z.ParamByName(QStringLiteral("VYPIS")).setInt64(vypis);
     z.ParamByName(QStringLiteral("ProvZak")).setString(v.provZak);

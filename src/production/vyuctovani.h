@@ -102,6 +102,11 @@ struct DokladyVyuctovani {
 // its settlement line close the work.
 TVysledekUkonu Vyuctuj(db::Database& d, const Vyuctovani& v, DokladyVyuctovani& doklady);
 
+// The settlement items of the item master made where they are missing (an
+// empty number of the production parameters by its default), as one piece
+// of work.
+TVysledekUkonu ZajistiPolozkyVyuctovani(db::Database& d);
+
 // Records a settlement in its job inside the caller's transaction, never
 // committing: the stamp (date, actual price, way, document `cisFa`,
 // statement `vypis`, description, technician, user) and the settlement item

@@ -11,6 +11,7 @@
 #include "stock/sluzby/sklady.h"
 #include "shared/printing/tisk.h"
 #include "stock/karty/opiskarty_okno.h"
+#include "stock/pohyb/otevreni.h"
 #include "stock/tisk/tiskdokl.h"
 
 void RegistrujSluzbyObchodu()
@@ -74,6 +75,10 @@ void RegistrujSluzbyObchodu()
         if (!FormS01 || doklad <= 0) return;
         const QString c = QString::number(doklad);
         stock::TiskDokl(FormS01->Ramec(), c, c, 21, 1, false);
+    };
+    // A job invoiced through a stock document.
+    s.fakturaceZakazky = [](int64_t zakazka, int typZak, TDotazyUkonu& dotazy) {
+        stock::pohyb::OtevriFakturaciZakazky(zakazka, typZak, dotazy);
     };
     obchod::RegistrujSluzbySkladu(std::move(s));
 }

@@ -178,3 +178,30 @@ TEST_F(UpgradeDenniVyroby, TheUpgradeBringsTheDailyProductionAndTheIssueRows)
     proved("insert into V038 (DATUM, CISLO, MNOZ) values ('2026-01-05', 'A', 1)");
     EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from V038 where ID > 0")), QStringList{QStringLiteral("1")});
 }
+
+// A system database whose job book lists the prints of before gets the
+// uninvoiced delivery notes, the material breakdown and the service overview
+// after them; a second run adds nothing, and a print the installation moved keeps its place.
+TEST_F(UpgradeKnihyZakazek, TheUpgradeAddsTheJobBooksLaterPrints)
+{
+    db::Database& sys = dm.pFIBDBSys;
+    const QString nove = QStringLiteral("('TZAKNDL1','TZAKNDL2','TZAKROZ1','TZAKSER1')");
+    const QString dotaz = QStringLiteral("select NAZEV, POPIS from HCF6 where TABULKA = 'V021' and NAZEV in %1 order by PORADI").arg(nove);
+    const QStringList ocekavane = testsupport::radky(sys, dotaz);
+    ASSERT_EQ(ocekavane.size(), 4);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int pred = 646;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', pred));
+    proved(sys, QStringLiteral("delete from HCF6 where TABULKA = 'V021' and NAZEV in %1").arg(nove));
+    proved(sys, QStringLiteral("update HCF6 set PORADI = 40 where TABULKA = 'V021' and NAZEV = 'TZAKFAK1'"));
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
+        EXPECT_EQ(testsupport::radky(sys, dotaz), ocekavane) << beh;
+        EXPECT_EQ(testsupport::radky(sys, QStringLiteral("select min(PORADI) from HCF6 where TABULKA = 'V021' and NAZEV in %1").arg(nove)),
+                  QStringList{QStringLiteral("41")})
+            << beh;
+        EXPECT_EQ(testsupport::radky(sys, QStringLiteral("select PORADI from HCF6 where NAZEV = 'TZAKFAK1'")), QStringList{QStringLiteral("40")});
+    }
+}

@@ -29,6 +29,9 @@
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
+#include "support/pdftext.h"
+#include "uzivatel/cesta.h"
+#include <QTemporaryDir>
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
@@ -106,8 +109,9 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     ASSERT_GT(dalsi, 0);
     // the buttons of the later work are disabled and say what comes
     EXPECT_TRUE(k->btnVyuctovani->isEnabled());
+    EXPECT_TRUE(k->btnVyuctovatPres->isEnabled());
     EXPECT_TRUE(k->btnF6->isEnabled());
-    for (QPushButton* b : {k->btnVyuctovatPres, k->btnFoto}) {
+    for (QPushButton* b : {k->btnFoto}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
@@ -310,9 +314,20 @@ TEST(UzivatelKnihaZakazek, ATyreStorageJobIsChargedAndKeepsItsTyres)
     for (int i = 0; i < 2; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Down);
     ASSERT_EQ(k->GridPneu->rowCount(), 4);
     EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("1810,00"));
-    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
-    UzivatelskyProgram::zpracujUdalosti();
+    // the written job's tyre labels follow in preview, saved as PDF
+    QTemporaryDir stitky;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(cesta::ulozNahled(stitky.path(), QStringLiteral("stitky")));
+        QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    {
+        const QString text = testsupport::textPdf(stitky.filePath(QStringLiteral("stitky.pdf")));
+        for (const QString& c : {QStringLiteral("Dvořák Petr"), QStringLiteral("1AB2345"), QStringLiteral("205/55R16"), QStringLiteral("PZ")})
+            EXPECT_TRUE(text.contains(c)) << c.toStdString() << "\n" << text.toStdString();
+    }
     EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, KCZAK, POCETPNEU, RZ, NAZEVZAK from V021")),
               QStringLiteral("3|1810|4|1AB2345|1AB2345 - Škoda Octavia"));
     EXPECT_EQ(radkyZak(QStringLiteral("select RADEK || POLOHA || ROZMER || coalesce(STAV, '') from V051 order by RADEK")),

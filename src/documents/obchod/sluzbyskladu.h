@@ -14,6 +14,7 @@
 
 class MemTable;
 class QLineEdit;
+class TDotazyUkonu;
 struct TS003Rec;
 
 namespace obchod {
@@ -72,6 +73,11 @@ struct TSluzbySkladu {
     // copy), for the modules that write stock documents without knowing the
     // stock module's prints.
     std::function<void(int64_t doklad)> nahledDokladu;
+    // The invoicing of a job order through a stock document: the correction
+    // window opens in its job mode filled from the job `zakazka` of kind
+    // `typZak` (3 tyre storage); a window busy with other work is told
+    // through `dotazy`, the caller's answerer.
+    std::function<void(int64_t zakazka, int typZak, TDotazyUkonu& dotazy)> fakturaceZakazky;
 };
 
 // Gives the stock module's services (registering again replaces them).

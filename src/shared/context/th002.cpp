@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 607;
-const int VerzeSysDB = 647;
+const int VerzeSysDB = 648;
 
 TH002Rec TH002;
 InstallOptions Volby;

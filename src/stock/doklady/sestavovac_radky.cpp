@@ -405,7 +405,8 @@ void SestavovacDokladu::zapisEvidCisla()
 void SestavovacDokladu::zapisPolozkuZakazky()
 {
     const int64_t zakazka = sc02Zakazka_ == u"1" ? cislo(p_.S091, "ZAKAZKA") : cislo(p_.S092, "ZAKAZKA");
-    if (zakazka <= 0) return;
+    // the invoiced job's own lines are in it already; its settlement line follows the write
+    if (zakazka <= 0 || zakazka == okno_.fakturovanaZakazka) return;
     ZapisPolozkyZakazky(tr_, zakazka, doklad_, radek_, p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), p_.S092);
 }
 

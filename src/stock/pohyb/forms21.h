@@ -407,6 +407,9 @@ public:
     // The transfer into the invoicing warehouse (mode 9) copying the goods
     // lines of the written transfer `OprDoklad`.
     void NaplnPrevodkuFakt();
+    // The invoicing of a job (mode 11): the customer and the goods lines of
+    // the job `cisFaZak`, or its storage line (forms21_zakazka.cpp).
+    void NaplnZakazku();
     // The recycling-fee line (kind 1, or 2 the car fee) of `mnoz` pieces at
     // `poplatek` after goods line `radek`, inserted at the current line or
     // appended after the last.

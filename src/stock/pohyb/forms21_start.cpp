@@ -196,6 +196,8 @@ void TFormS21::StartPorizeni(bool nacist)
     }
     // the invoicing transfer copies the written transfer's goods
     if (rezim == RezimPrevodkaFakturace) NaplnPrevodkuFakt();
+    // the invoicing of a job fills the new document from the job
+    if (rezim == RezimFakturaceZakazky) NaplnZakazku();
 
     ZobrazHlavu();
     ZvyrazniDatum();

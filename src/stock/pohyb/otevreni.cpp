@@ -173,6 +173,28 @@ TFormS21* FakturujObjednavkuZKnihy(int64_t evidC, const QStringList& seznObj, TD
     return nullptr;
 }
 
+TFormS21* OtevriFakturaciZakazky(int64_t zakazka, int typZak, TDotazyUkonu& dotazy)
+{
+    if (auto* o = ziveOkno<TFormS24>()) {
+        const QString text = rozpracovano(*o);
+        dotazy.Oznameni(text.isEmpty() ? txtOt("Pohyb zásob je již spuštěn !") : text);
+        return nullptr;
+    }
+    auto* o = new TFormS24(PlochaOken());
+    ZapisOtevreneOkno<TFormS24>(o);
+    o->stav.DruhZap = RezimFakturaceZakazky;
+    o->stav.OprDoklad = 0;
+    o->stav.cisFaZak = zakazka;
+    o->stav.typZak = typZak;
+    o->StartZprac();
+    if (o->uvolneno() || o->stav.cisDok1 <= 0) {
+        delete o;
+        return nullptr;
+    }
+    RegistrujOkno(o, txtOt("Fakturace zakázky"));
+    return o;
+}
+
 void RegistrujOknaPohybu()
 {
     RegistrujPopisKnihy({

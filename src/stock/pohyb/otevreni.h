@@ -47,6 +47,12 @@ TFormS21* OtevriFakturaciObjednavky(int64_t evidC, int64_t idRez, const QStringL
 // mode is told through `dotazy` and nothing opens. Returns the window, or nullptr.
 TFormS21* FakturujObjednavkuZKnihy(int64_t evidC, const QStringList& seznObj, TDotazyUkonu& dotazy);
 
+// The invoicing of job `zakazka` of kind `typZak` (mode 11) in TFormS24,
+// listed as "Fakturace zakázky": with no correction window open one starts
+// filled from the job; an open one is told through `dotazy` what it must
+// finish first and nothing opens. Returns the window, or nullptr.
+TFormS21* OtevriFakturaciZakazky(int64_t zakazka, int typZak, TDotazyUkonu& dotazy);
+
 // Registers the menu commands and fills the stock services' slot of the open
 // correction window. Called by the stock module's registration.
 void RegistrujOknaPohybu();

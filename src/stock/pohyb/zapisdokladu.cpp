@@ -13,6 +13,7 @@
 #include "stock/doklady/odvozeni.h"
 #include "stock/doklady/sestavovac.h"
 #include "stock/pohyb/davkaprevodky.h"
+#include "stock/pohyb/fakturacezakazky.h"
 #include "stock/pohyb/fakturadokladu.h"
 #include "stock/pohyb/pokladnizapisy.h"
 #include "stock/pohyb/servisnizakazka.h"
@@ -69,6 +70,7 @@ doklady::OknoDokladu oknoDokladu(const StavPohybu& s)
     o.novyDoklad = s.DruhZap == RezimZapis;
     o.puvTypDp = s.puvTypDp.trimmed();
     o.fakturaceZakazky = s.DruhZap == RezimFakturaceZakazky;
+    o.fakturovanaZakazka = o.fakturaceZakazky ? s.cisFaZak : 0;
     o.uhradaKc = s.uhradaKc;
     o.pprodej = s.pprodej;
     o.balik = z.balik;
@@ -114,8 +116,11 @@ bool zkontrolujPredZapisem(KontextZapisu& k, int pokus)
                           + QStringLiteral(" není platné") + kNelze);
         return false;
     }
-    if (s.DruhZap == RezimFakturaceZakazky)
-        throw ChybiZapis(QStringLiteral("V021"), QStringLiteral("vyúčtování zakázky"));
+    // the invoiced job is held against a second settlement until the commit
+    if (s.DruhZap == RezimFakturaceZakazky && !DrzOtevrenouZakazku(k.tr, s.cisFaZak)) {
+        k.dotazy.Oznameni(ZpravaUzavreneZakazky(s.cisFaZak));
+        return false;
+    }
     if (s.DruhZap == RezimPrevodkaReklamace || s.DruhZap == RezimNavratkaReklamace)
         throw ChybiZapis(QStringLiteral("S025"), QStringLiteral("převodku reklamace"));
     if (s.S003.DanDokl.str() == u"1") {
@@ -420,6 +425,8 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
     if (s.pprodej && !s.zalohaDL.isZero()) ZapisUhraduZalohy(k);
     // a transfer into a warehouse of another node served by batches travels there
     if (typ == u"PV") ZapisDavkuPrevodky(k);
+    // the invoiced job is settled by this document in the same transaction
+    if (s.DruhZap == RezimFakturaceZakazky) ZapisVyuctovaniZakazky(k);
 }
 
 } // namespace zapisdokladu_p

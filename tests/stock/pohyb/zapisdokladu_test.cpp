@@ -123,7 +123,7 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         {"a number the series did not give", "60", "N1", "30", -3, "Číslo dokladu -3 není platné - doklad nelze zapsat !"},
         {"a complaint transfer", "60", "R1", "30", 0, "převodku reklamace", RezimPrevodkaReklamace},
         {"a complaint return", "60", "C1", "30", 0, "převodku reklamace", RezimNavratkaReklamace},
-        {"a job order's invoicing", "60", "J1", "30", 0, "vyúčtování zakázky", RezimFakturaceZakazky},
+        {"the invoicing of a job that is not open", "60", "J1", "30", 0, "Zakázka 0 je již uzavřena !", RezimFakturaceZakazky},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.jmeno);

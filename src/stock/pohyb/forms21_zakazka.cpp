@@ -1,0 +1,41 @@
+// The invoicing of a job order in the stock-movement window: the new
+// document takes the job's customer and lines; the user then checks and
+// writes it as any other, and the write settles the job.
+#include <QTableView>
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "shared/context/datamodule1.h"
+#include "stock/pohyb/fakturacezakazky.h"
+#include "stock/pohyb/forms21.h"
+#include "stock/sluzby/ceny.h"
+
+using namespace stock::pohyb;
+
+void TFormS21::NaplnZakazku()
+{
+    MemTable& h = pamet.S091;
+    MemTable& r = pamet.S092;
+    if (!h.isActive() || h.IsEmpty() || !DataModule1) return;
+    struct Obnova {
+        TFormS21* o;
+        ~Obnova()
+        {
+            o->pamet.S092.First();
+            o->DBGrid1->setUpdatesEnabled(true);
+        }
+    } obnova{this};
+    DBGrid1->setUpdatesEnabled(false);
+    if (r.state() == MemTable::State::Insert) r.Cancel();
+    ZadaniFakturaceZakazky z;
+    z.zakazka = stav.cisFaZak;
+    z.typZak = stav.typZak;
+    z.datum = h.FieldByName(QStringLiteral("DATUM")).AsDate();
+    z.cenaSDph = stock::CenaSDPH(stav.S003.TypCeny.str());
+    z.dph1 = Currency::fromDouble(stav.S003.DPH1);
+    z.dph2 = Currency::fromDouble(stav.S003.DPH2);
+    z.dph3 = Currency::fromDouble(stav.S003.DPH3);
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    if (!stock::pohyb::NaplnZakazku(tr, z, h, r)) return;
+    // the postal address is the customer's seat
+    NaplnPostAdresuFirmy();
+}
