@@ -15,6 +15,7 @@ void MemTable::clearFields()
 {
     Close();
     defs_.clear();
+    visibleCount_ = -1;
     names_.clear();
     absent_.clear();
     absentFrom_.clear();
@@ -38,6 +39,7 @@ int MemTable::addField(const QString& name, MemFieldType type, int size)
     d.type = type;
     d.size = type == MemFieldType::String ? qMax(size, 0) : 0;
     defs_.push_back(d);
+    visibleCount_ = -1;
     names_.insert(name, int(defs_.size()) - 1);
     absent_.clear();
     absentFrom_.clear();
@@ -184,6 +186,16 @@ bool MemTable::namesAsWhenAbsent() const
         if (a.constData() != b.constData() || a.size() != b.size()) return false;
     }
     return true;
+}
+
+int MemTable::visibleFieldCount() const
+{
+    if (visibleCount_ < 0) {
+        int n = 0;
+        for (const MemFieldDef& d : defs_) n += d.visible;
+        visibleCount_ = n;
+    }
+    return visibleCount_;
 }
 
 QStringList MemTable::fieldNames() const

@@ -181,7 +181,14 @@ public:
     int fieldCount() const { return int(defs_.size()); }
     const MemFieldDef& fieldDef(int i) const { return defs_.at(size_t(i)); }
     // The caller may rename the field: fieldsByUpperName() sees it by the names it was built from.
-    MemFieldDef& fieldDef(int i) { return defs_.at(size_t(i)); }
+    // It may show or hide it too: the count of visible fields is made afresh after this.
+    MemFieldDef& fieldDef(int i)
+    {
+        visibleCount_ = -1;
+        return defs_.at(size_t(i));
+    }
+    // How many fields are visible (what a grid of every visible field shows).
+    int visibleFieldCount() const;
     int fieldIndex(const QString& name) const;   // without regard to case; -1 when absent
     // The same for a name given in Latin-1 (a column named in the code).
     int fieldIndex(QLatin1String name) const;
@@ -327,6 +334,8 @@ private:
     void startInsert(bool append);
 
     std::vector<MemFieldDef> defs_;
+    // Counted when first asked after the fields last changed or were handed out (fieldDef()).
+    mutable int visibleCount_ = -1;
     // The field fieldIndex() found last (see there).
     mutable size_t fieldHint_ = 0;
     // The field last found under a name's text, by where the text lies: the
