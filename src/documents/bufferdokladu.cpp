@@ -221,7 +221,20 @@ void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)
 {
     if (maSoucty(tHlavy, s)) return;
     UpravaHlavy uprava(tHlavy);
-    for (const PoleSouctu& p : kSoucty) zapisKc(tHlavy, p.jmeno, s.*p.clen);
+    // A head being inserted takes every total (each counts as its change);
+    // an edited one only those that differ, the others hold them already (a
+// column with handlers of its own hears of every value, as before).
+    const bool vklada = tHlavy.state() == MemTable::State::Insert;
+    for (const PoleSouctu& p : kSoucty) {
+        const int i = tHlavy.fieldIndex(QLatin1String(p.jmeno));
+        if (i < 0) continue;
+        const MemField f = tHlavy.field(i);
+        const MemFieldDef& d = f.def();
+        if (!vklada && !d.OnValidate && !d.OnChange && d.type == MemFieldType::Currency && !f.isNull()
+            && f.AsCurrency() == s.*p.clen)
+            continue;
+        f.setValue(QVariant::fromValue(s.*p.clen));
+    }
 }
 
 HlavaDokladu HlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(tHlavy); }
