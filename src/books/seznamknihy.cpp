@@ -417,14 +417,42 @@ TSeznamKnihy::Zapsany TSeznamKnihy::UkazRadek(const QStringList& hodnoty)
         ++klicovychDotazu_;
         if (q.fieldCount() != fieldCount()) return Zapsany::Nelze;
         // The list's old copy of the row: mostly the current row (a correction).
+        // A new document has none, so every row held is looked at: a whole
+        // number of the key is compared as a number where the row holds one
+        // (its text is that number written plainly), the rest by their texts.
         const auto najdiKopii = [&]() -> int {
+            struct Cislo {
+                bool plati = false;
+                qlonglong hodnota = 0;
+            };
+            std::vector<Cislo> cisla(klicPole_.size());
+            for (size_t k = 0; k < klicPole_.size(); ++k) {
+                const MemFieldType t = types_.at(size_t(klicPole_[k]));
+                if (t != MemFieldType::SmallInt && t != MemFieldType::Integer && t != MemFieldType::LargeInt) continue;
+                bool ok = false;
+                const qlonglong c = hodnoty[int(k)].toLongLong(&ok);
+                cisla[k] = {ok && QString::number(c) == hodnoty[int(k)], c};
+            }
+            std::lock_guard<std::mutex> l(mx_);
             const auto shoda = [&](int r) {
-                for (size_t k = 0; k < klicPole_.size(); ++k)
-                    if (text(r, klicPole_[k]).compare(hodnoty[int(k)], Qt::CaseInsensitive) != 0) return false;
+                for (size_t k = 0; k < klicPole_.size(); ++k) {
+                    const int f = klicPole_[k];
+                    const QVariant v = rows_.hodnota(r, f);
+                    if (cisla[k].plati) {
+                        switch (v.typeId()) {
+                        case QMetaType::Short: case QMetaType::Int: case QMetaType::LongLong:
+                            if (v.toLongLong() != cisla[k].hodnota) return false;
+                            continue;
+                        default: break;
+                        }
+                    }
+                    if (memtable::toText(v, types_[size_t(f)]).compare(hodnoty[int(k)], Qt::CaseInsensitive) != 0) return false;
+                }
                 return true;
             };
-            if (cur_ >= 0 && cur_ < RecordCount() && shoda(cur_)) return cur_;
-            for (int r = 0, n = RecordCount(); r < n; ++r)
+            const int n = rows_.pocet();
+            if (cur_ >= 0 && cur_ < n && shoda(cur_)) return cur_;
+            for (int r = 0; r < n; ++r)
                 if (shoda(r)) return r;
             return -1;
         };

@@ -201,10 +201,40 @@ QString SloupecCenyRadku(const MemTable& tRadku)
 
 SouctyHlavy CtiSoucty(const MemTable& tHlavy) { return souctyZ(aktualni(tHlavy)); }
 
+// Whether the head's row holds these totals already, each as an amount: a
+// line posted that changed no total (most of them change a few) leaves the
+// head unedited, as writing the same values again would.
+bool maSoucty(const MemTable& tHlavy, const SouctyHlavy& s)
+{
+    // A head being inserted counts the values written as its change.
+    if (!tHlavy.isActive() || tHlavy.IsEmpty() || tHlavy.state() == MemTable::State::Insert) return false;
+    for (const PoleSouctu& p : kSoucty) {
+        const int i = tHlavy.fieldIndex(QLatin1String(p.jmeno));
+        if (i < 0) continue;
+        const MemField f = tHlavy.field(i);
+        if (f.type() != MemFieldType::Currency || f.isNull() || f.AsCurrency() != s.*p.clen) return false;
+    }
+    return true;
+}
+
 void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)
 {
+    if (maSoucty(tHlavy, s)) return;
     UpravaHlavy uprava(tHlavy);
-    for (const PoleSouctu& p : kSoucty) zapisKc(tHlavy, p.jmeno, s.*p.clen);
+    // A head being inserted takes every total (each counts as its change);
+    // an edited one only those that differ, the others hold them already (a
+// column with handlers of its own hears of every value, as before).
+    const bool vklada = tHlavy.state() == MemTable::State::Insert;
+    for (const PoleSouctu& p : kSoucty) {
+        const int i = tHlavy.fieldIndex(QLatin1String(p.jmeno));
+        if (i < 0) continue;
+        const MemField f = tHlavy.field(i);
+        const MemFieldDef& d = f.def();
+        if (!vklada && !d.OnValidate && !d.OnChange && d.type == MemFieldType::Currency && !f.isNull()
+            && f.AsCurrency() == s.*p.clen)
+            continue;
+        f.setValue(QVariant::fromValue(s.*p.clen));
+    }
 }
 
 HlavaDokladu HlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(tHlavy); }

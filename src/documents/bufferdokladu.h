@@ -15,7 +15,8 @@ namespace doklad {
 Currency CastkaZBufferu(const QVariant& v);
 
 // The bands and totals of the head's current row, and back (the band columns
-// and the derived totals; the row is edited in place or edited and stored).
+// and the derived totals; the row is edited in place or edited and stored, a
+// stored row that holds these totals already is left as it is).
 SouctyHlavy CtiSoucty(const MemTable& tHlavy);
 void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s);
 

@@ -364,6 +364,35 @@ TEST(MemTable, FieldsAreFoundByNameInAnyOrderAndCaseWhateverWasAskedBefore)
     }
 }
 
+// A name asked for again in a variable whose characters changed since (in
+// place where nothing else shares them) finds the field of the name it holds
+// now, never the one it held before.
+TEST(MemTable, ANameWhoseTextChangedInPlaceFindsItsNewField)
+{
+    MemTable t;
+    for (const char* jmeno : {"KC", "IC", "DIC", "KCBD1", "KCBD2"}) t.addField(QLatin1String(jmeno), MemFieldType::String, 10);
+    QString jmeno = QStringLiteral("KCBD1");
+    jmeno.detach();
+    struct Krok { const char* co; std::function<void(QString&)> zmena; int index; };
+    const std::vector<Krok> kroky{
+        {"as given", [](QString&) {}, 3},
+        {"again", [](QString&) {}, 3},
+        {"last letter changed", [](QString& j) { j[4] = QLatin1Char('2'); }, 4},
+        {"lower case", [](QString& j) { j[0] = QLatin1Char('k'); }, 4},
+        {"no field", [](QString& j) { j[1] = QLatin1Char('X'); }, -1},
+        {"shorter, the same buffer", [](QString& j) { j.truncate(2); j[0] = QLatin1Char('I'); j[1] = QLatin1Char('C'); }, 1},
+        {"another field of that length", [](QString& j) { j[0] = QLatin1Char('K'); }, 0},
+    };
+    for (const Krok& k : kroky) {
+        k.zmena(jmeno);
+        EXPECT_EQ(t.fieldIndex(jmeno), k.index) << k.co;
+        EXPECT_EQ(t.hasField(jmeno), k.index >= 0) << k.co;
+    }
+    // Names made afresh each time (their buffers come and go) are found too.
+    const std::vector<std::pair<const char*, int>> dalsi{{"DIC", 2}, {"dic", 2}, {"KCBD2", 4}, {"KC", 0}, {"kcbd1", 3}, {"ICO", -1}};
+    for (const auto& [j, index] : dalsi) EXPECT_EQ(t.fieldIndex(QString::fromLatin1(j)), index) << j;
+}
+
 // The fields by upper-case name (what a document's head travels by) follow
 // every change of the fields: a look at a definition changes nothing, a
 // rename in place, a field added and the fields made anew each show.

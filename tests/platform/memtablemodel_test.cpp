@@ -245,3 +245,56 @@ TEST(MemTableModelEntry, PassingANumberCellKeepsTheDecimalsItsEditFormatHides)
         EXPECT_EQ(t.FieldByName(QStringLiteral("PCENA")).AsCurrency(), Currency::parse(QLatin1String(c.ulozeno)).value());
     }
 }
+
+// A grid of every visible field counts its columns anew after each change of
+// the table's fields: one hidden or shown again, one added, the fields made
+// anew or taken from a saved definition or saved data; a change of a row's
+// values between them tells the views the whole row of the columns it has now.
+TEST(MemTableModelEntry, TheColumnsOfAGridOfEveryVisibleFieldFollowEachChangeOfTheFields)
+{
+    RadkyDokladu r;
+    MemTableModel m(&r.t);
+    MemTable ulozena;
+    ulozena.addField(QStringLiteral("A"), MemFieldType::Integer);
+    ulozena.addField(QStringLiteral("B"), MemFieldType::Integer);
+    ulozena.addField(QStringLiteral("C"), MemFieldType::Integer);
+    ulozena.Open();
+    ulozena.Append();
+    ulozena.field(0).setAsInteger(1);
+    ulozena.Post();
+    const QByteArray definice = ulozena.saveDefinition(), data = ulozena.saveData();
+    struct Krok {
+        const char* co;
+        std::function<void(MemTable&)> zmena;
+        int sloupcu;
+    };
+    const std::vector<Krok> kroky{
+        {"as built", [](MemTable&) {}, 2},
+        {"the number hidden", [](MemTable& t) { t.fieldDef(0).visible = false; }, 1},
+        {"a definition looked at", [](MemTable& t) { (void)t.fieldDef(1).size; }, 1},
+        {"the number shown again", [](MemTable& t) { t.fieldDef(0).visible = true; }, 2},
+        {"a field added", [](MemTable& t) { t.Close(); t.addField(QStringLiteral("KC"), MemFieldType::Currency); t.Open(); }, 3},
+        {"made anew", [](MemTable& t) { t.clearFields(); t.addField(QStringLiteral("X"), MemFieldType::Date); t.Open(); }, 1},
+        {"a saved definition", [&definice](MemTable& t) { t.loadDefinition(definice); t.Open(); }, 3},
+        {"the middle one hidden", [](MemTable& t) { t.fieldDef(1).visible = false; }, 2},
+        {"saved data of other fields", [&data](MemTable& t) { t.clearFields(); t.addField(QStringLiteral("Y"), MemFieldType::Date); t.loadData(data); }, 3},
+    };
+    for (const Krok& k : kroky) {
+        (void)m.columnCount();   // counted before the change
+        k.zmena(r.t);
+        EXPECT_EQ(m.columnCount(), k.sloupcu) << k.co;
+        if (r.t.IsEmpty()) {
+            r.t.Append();
+            r.t.Post();
+        }
+        QSignalSpy zmeny(&m, &QAbstractItemModel::dataChanged);
+        r.t.First();
+        r.t.Edit();
+        r.t.field(r.t.fieldCount() - 1).setValue(r.t.fieldDef(r.t.fieldCount() - 1).type == MemFieldType::Date
+                                                      ? QVariant(QDate(2024, 3, 1))
+                                                      : QVariant(7));
+        ASSERT_FALSE(zmeny.isEmpty()) << k.co;
+        EXPECT_EQ(zmeny.last().at(1).toModelIndex().column(), k.sloupcu - 1) << k.co;
+        r.t.Cancel();
+    }
+}

@@ -23,8 +23,7 @@ void ulozBezChyb(MemTable& t)
 
 void zapis(MemTable& t, const char* pole, const QVariant& hodnota)
 {
-    const QString jmeno = QLatin1String(pole);
-    if (t.hasField(jmeno)) t.FieldByName(jmeno).setValue(hodnota);
+    if (const int i = t.fieldIndex(QLatin1String(pole)); i >= 0) t.field(i).setValue(hodnota);
 }
 
 // What the bands read of a line, and what the write reads besides.

@@ -65,15 +65,21 @@ void Param::setValue(const QVariant& v)
 Param& Query::ParamByName(const QString& name)
 {
     if (int i = d_->paramMemo.hit(name); i >= 0) return d_->params[size_t(i)];
-    // Read only: the index is shared with every query of the same text.
-    auto it = d_->paramIndex.constFind(name.toUpper());
+    // Read only: the index is shared with every query of the same text. Its
+    // names are in upper case, as callers mostly spell them already.
+    auto it = d_->paramIndex.constFind(name.isUpper() ? name : name.toUpper());
     if (it == d_->paramIndex.cend())
         throw DbError(QStringLiteral("Parameter %1 not found").arg(name), -804, 0, sql_);
     d_->paramMemo.remember(name, *it);
     return d_->params[size_t(*it)];
 }
 
-bool Query::hasParam(const QString& name) const { return d_->paramIndex.contains(name.toUpper()); }
+bool Query::hasParam(const QString& name) const
+{
+    // Asked before the parameter is set: the one expected next is not passed by.
+    if (d_->paramMemo.peek(name) >= 0) return true;
+    return d_->paramIndex.contains(name.isUpper() ? name : name.toUpper());
+}
 
 QStringList Query::paramNames() const
 {

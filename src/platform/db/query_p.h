@@ -78,14 +78,19 @@ struct NameMemo {
         asked.assign(n, QString());
         next = 0;
     }
-    int hit(const QString& name)
+    // The one expected next, if it is this name; the expectation stays.
+    int peek(const QString& name) const
     {
         if (next >= asked.size() || name.isEmpty()) return -1;
         const QString& a = asked[next];
         // The same literal each time shares its characters: no need to compare them.
         if (a.size() != name.size() || (a.constData() != name.constData() && a != name)) return -1;
-        const int i = int(next);
-        advance(i);
+        return int(next);
+    }
+    int hit(const QString& name)
+    {
+        const int i = peek(name);
+        if (i >= 0) advance(i);
         return i;
     }
     void remember(const QString& name, int i)

@@ -15,6 +15,7 @@ void MemTable::clearFields()
 {
     Close();
     defs_.clear();
+    visibleCount_ = -1;
     names_.clear();
     absent_.clear();
     absentFrom_.clear();
@@ -38,6 +39,7 @@ int MemTable::addField(const QString& name, MemFieldType type, int size)
     d.type = type;
     d.size = type == MemFieldType::String ? qMax(size, 0) : 0;
     defs_.push_back(d);
+    visibleCount_ = -1;
     names_.insert(name, int(defs_.size()) - 1);
     absent_.clear();
     absentFrom_.clear();
@@ -76,18 +78,67 @@ std::shared_ptr<const std::vector<std::pair<QString, int>>> MemTable::sharedFiel
     return upperNames_;
 }
 
+int MemTable::hintedField(const void* text, QStringView name) const
+{
+    if (!nameHints_) return -1;
+    const NameHint& h = nameHints_[nameHintSlot(text)];
+    if (h.text != text || h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
+    const QString& d = defs_[size_t(h.field)].name;
+    if (d.size() != name.size()) return -1;
+    // Names are unique whatever their case: a field of this name is the one.
+    if (d.constData() == name.data() || QStringView(d) == name || QStringView(d).compare(name, Qt::CaseInsensitive) == 0)
+        return h.field;
+    return -1;
+}
+
+int MemTable::hintedField(const void* text, QLatin1String name) const
+{
+    if (!nameHints_) return -1;
+    const NameHint& h = nameHints_[nameHintSlot(text)];
+    if (h.text != text || h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
+    const QString& d = defs_[size_t(h.field)].name;
+    if (d.size() != name.size()) return -1;
+    return d == name || d.compare(name, Qt::CaseInsensitive) == 0 ? h.field : -1;
+}
+
+void MemTable::keepHint(const void* text, int field) const
+{
+    if (!text) return;
+    if (!nameHints_) nameHints_ = std::make_unique<NameHint[]>(kNameHints);
+    NameHint& h = nameHints_[nameHintSlot(text)];
+    h.text = text;
+    h.field = field;
+}
+
+int MemTable::fieldIndex(QLatin1String name) const
+{
+    const int i = hintedField(name.data(), name);
+    if (i >= 0) {
+        fieldHint_ = size_t(i);
+        return i;
+    }
+    const int f = fieldIndex(QString(name));
+    if (f >= 0) keepHint(name.data(), f);
+    return f;
+}
+
 int MemTable::fieldIndex(const QString& name) const
 {
     // Names are unique whatever their case. Callers mostly ask in the fields'
     // order (a record copied field by field, a row written): the field after
-    // the last one found is tried first, then every spelling met so far
-    // (each field's own, and any other case a caller used once).
+    // the last one found is tried first, then the field last found under the
+    // same text, then every spelling met so far (each field's own, and any
+    // other case a caller used once).
     const size_t n = defs_.size();
     if (n == 0) return -1;
     const size_t dalsi = fieldHint_ + 1 < n ? fieldHint_ + 1 : 0;
     if (defs_[dalsi].name == name) {
         fieldHint_ = dalsi;
         return int(dalsi);
+    }
+    if (const int i = hintedField(name.constData(), QStringView(name)); i >= 0) {
+        fieldHint_ = size_t(i);
+        return i;
     }
     // A field renamed in place (fieldDef()) leaves its old spelling behind:
     // a spelling is taken only while it still names its field.
@@ -97,6 +148,7 @@ int MemTable::fieldIndex(const QString& name) const
             const QString& d = defs_[size_t(*it)].name;
             if (d == name || d.compare(name, Qt::CaseInsensitive) == 0) {
                 fieldHint_ = size_t(*it);
+                keepHint(name.constData(), *it);
                 return *it;
             }
         }
@@ -110,6 +162,7 @@ int MemTable::fieldIndex(const QString& name) const
         if (defs_[i].name.compare(name, Qt::CaseInsensitive) == 0) {
             fieldHint_ = i;
             names_.insert(name, int(i));
+            keepHint(name.constData(), int(i));
             return int(i);
         }
     if (absent_.isEmpty() || !namesAsWhenAbsent()) {
@@ -133,6 +186,16 @@ bool MemTable::namesAsWhenAbsent() const
         if (a.constData() != b.constData() || a.size() != b.size()) return false;
     }
     return true;
+}
+
+int MemTable::visibleFieldCount() const
+{
+    if (visibleCount_ < 0) {
+        int n = 0;
+        for (const MemFieldDef& d : defs_) n += d.visible;
+        visibleCount_ = n;
+    }
+    return visibleCount_;
 }
 
 QStringList MemTable::fieldNames() const

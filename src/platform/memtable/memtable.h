@@ -181,9 +181,19 @@ public:
     int fieldCount() const { return int(defs_.size()); }
     const MemFieldDef& fieldDef(int i) const { return defs_.at(size_t(i)); }
     // The caller may rename the field: fieldsByUpperName() sees it by the names it was built from.
-    MemFieldDef& fieldDef(int i) { return defs_.at(size_t(i)); }
+    // It may show or hide it too: the count of visible fields is made afresh after this.
+    MemFieldDef& fieldDef(int i)
+    {
+        visibleCount_ = -1;
+        return defs_.at(size_t(i));
+    }
+    // How many fields are visible (what a grid of every visible field shows).
+    int visibleFieldCount() const;
     int fieldIndex(const QString& name) const;   // without regard to case; -1 when absent
+    // The same for a name given in Latin-1 (a column named in the code).
+    int fieldIndex(QLatin1String name) const;
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    bool hasField(QLatin1String name) const { return fieldIndex(name) >= 0; }
     // A field's value by name, 0 or an empty text when the table has no field
     // of that name (a null reads as 0 or empty, as the field itself does): for
     // code shared by buffers whose columns differ.
@@ -324,8 +334,27 @@ private:
     void startInsert(bool append);
 
     std::vector<MemFieldDef> defs_;
+    // Counted when first asked after the fields last changed or were handed out (fieldDef()).
+    mutable int visibleCount_ = -1;
     // The field fieldIndex() found last (see there).
     mutable size_t fieldHint_ = 0;
+    // The field last found under a name's text, by where the text lies: the
+    // names a caller spells in its code stay where they are, so asking again
+    // costs one comparison of the names (a hint that no longer names its
+    // field is asked for afresh).
+    struct NameHint {
+        const void* text = nullptr;
+        int field = -1;
+    };
+    static constexpr size_t kNameHints = 256;
+    mutable std::unique_ptr<NameHint[]> nameHints_;   // made when the first name is found
+    static size_t nameHintSlot(const void* text)
+    {
+        return size_t((quintptr(text) >> 3) * 0x9E3779B97F4A7C15ull >> 56) & (kNameHints - 1);
+    }
+    int hintedField(const void* text, QStringView name) const;
+    int hintedField(const void* text, QLatin1String name) const;
+    void keepHint(const void* text, int field) const;
     // Each spelling of a field's name asked for so far and its field: the
     // fields' own names, and other cases learnt by fieldIndex().
     mutable QHash<QString, int> names_;

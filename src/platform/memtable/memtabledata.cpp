@@ -99,6 +99,7 @@ bool MemTable::loadData(const QByteArray& data)
     } else {
         clearFields();
         defs_ = saved.defs_;
+        visibleCount_ = -1;
     }
     rows_ = std::move(rows);
     Open();

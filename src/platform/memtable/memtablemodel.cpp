@@ -80,10 +80,7 @@ int MemTableModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid()) return 0;
     if (!columns_.isEmpty()) return int(columns_.size());
-    const MemTable& t = *table_;
-    int n = 0;
-    for (int i = 0; i < t.fieldCount(); ++i) n += t.fieldDef(i).visible;
-    return n;
+    return table_->visibleFieldCount();
 }
 
 QVariant MemTableModel::data(const QModelIndex& index, int role) const
@@ -224,8 +221,9 @@ void MemTableModel::memTableReset()
 void MemTableModel::memTableRowChanged(int row)
 {
     if (row < 0 || row >= rows_) return;
-    // Every field set in a row tells this: the columns are counted once (as
-    // index() would count them twice more for the two corners).
+    // Every field set in a row tells this: the columns are asked for once (as
+    // index() would ask twice more for the two corners); the table keeps their
+    // count until its fields change.
     const int sloupcu = columnCount();
     if (sloupcu <= 0) emit dataChanged(QModelIndex(), QModelIndex());
     else emit dataChanged(createIndex(row, 0), createIndex(row, sloupcu - 1));
