@@ -149,7 +149,6 @@ TFormH01::TFormH01(QWidget* parent) : QMainWindow(parent)
     // start-up hides at once. No rates are shown or loaded before the start-up.
     Panel1->hide();
     PanelKurzy->hide();
-    ValueListEditorMeny->setRowCount(0);
     TimerMeny->stop();
 
     // Key preview, the mouse wheel over module windows and the time of the last action.

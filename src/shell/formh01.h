@@ -120,7 +120,8 @@ public:
     // The rate box: one row per currency shown (code, rate as text) and the rates' date.
     void UkazKurzy(const QDate& datum, const QList<QPair<QString, QString>>& kurzy);
     QFrame* panelKurzy() const { return PanelKurzy; }
-    QTableWidget* valueListEditorMeny() const { return ValueListEditorMeny; }
+    // The box's table, made at its first use.
+    QTableWidget* valueListEditorMeny();
     void UkazInfo1(int zp, const QString& text) override;
     QLabel* panelInfo1() const { return PanelInfo1; }
 
@@ -181,6 +182,7 @@ private:
     void vytvorMenu();
     void NastavPrikazyShellu();
     void vytvorPanel1();
+    void vytvorTabulkuKurzu();
     void vytvorStatusBar();
     void nastavPovoleni(QAction* a);
     bool FormKeyUp(int key, Qt::KeyboardModifiers mods);

@@ -104,6 +104,19 @@ void TFormH01::vytvorPanel1()
     kp.setColor(QPalette::Window, QColor(255, 251, 240));
     kp.setColor(QPalette::Base, QColor(255, 251, 240));
     PanelKurzy->setPalette(kp);
+    // Its date line and table come with the first rates (vytvorTabulkuKurzu):
+    // the box stays hidden until then, and a table costs the first screen
+    // about as much as the rest of the side panel.
+    PanelKurzy->resize(kSirkaPanelu1, kVyskaPaneluKurzu);
+
+    panel->priZmene = [this] {
+        PanelKurzy->setGeometry(0, Panel1->height() - PanelKurzy->height(), kSirkaPanelu1, PanelKurzy->height());
+    };
+}
+
+void TFormH01::vytvorTabulkuKurzu()
+{
+    if (ValueListEditorMeny) return;
     auto* kl = new QVBoxLayout(PanelKurzy);
     kl->setContentsMargins(1, 1, 1, 1);
     kl->setSpacing(0);
@@ -137,11 +150,17 @@ void TFormH01::vytvorPanel1()
     tp.setColor(QPalette::Text, Qt::red);
     ValueListEditorMeny->setPalette(tp);
     kl->addWidget(ValueListEditorMeny, 1);
-    PanelKurzy->resize(kSirkaPanelu1, kVyskaPaneluKurzu);
+    // Children made in a box already shown appear only when told to.
+    if (PanelKurzy->isVisible()) {
+        LabelDatumKurzu->show();
+        ValueListEditorMeny->show();
+    }
+}
 
-    panel->priZmene = [this] {
-        PanelKurzy->setGeometry(0, Panel1->height() - PanelKurzy->height(), kSirkaPanelu1, PanelKurzy->height());
-    };
+QTableWidget* TFormH01::valueListEditorMeny()
+{
+    vytvorTabulkuKurzu();
+    return ValueListEditorMeny;
 }
 
 // ================================================================ window list on the main window
@@ -288,6 +307,7 @@ void TFormH01::NastavLabelDatZap()
 void TFormH01::UkazKurzy(const QDate& datum, const QList<QPair<QString, QString>>& kurzy)
 {
     // An empty answer leaves the box empty, never the rates of an earlier load.
+    vytvorTabulkuKurzu();
     ValueListEditorMeny->setRowCount(0);
     if (kurzy.isEmpty()) return;
     for (const auto& k : kurzy) {

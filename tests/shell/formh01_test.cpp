@@ -337,6 +337,34 @@ TEST_F(H01Test, RateBoxGrowsWithItsRows)
     EXPECT_EQ(h01.panelKurzy()->findChild<QLabel*>("LabelDatumKurzu")->text(), "5.3.2024");
 }
 
+// The box's table is made with the first rates, not with the window: it must
+// then show with the box, in the side panel's colours, and a second load reuse it.
+TEST_F(H01Test, RateBoxMadeWithTheFirstRatesShowsItsTable)
+{
+    TFormH01 h01;
+    h01.resize(1024, 768);
+    h01.show();
+    h01.panel1()->show();
+    EXPECT_EQ(h01.panelKurzy()->findChild<QTableWidget*>(), nullptr);
+    h01.UkazKurzy(QDate(2024, 3, 5), {{"EUR", "25,305"}});
+    QTableWidget* tabulka = h01.panelKurzy()->findChild<QTableWidget*>("ValueListEditorMeny");
+    ASSERT_NE(tabulka, nullptr);
+    EXPECT_TRUE(tabulka->isVisible());
+    auto* datum = h01.panelKurzy()->findChild<QLabel*>("LabelDatumKurzu");
+    ASSERT_NE(datum, nullptr);
+    EXPECT_TRUE(datum->isVisible());
+    EXPECT_EQ(tabulka->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(tabulka->palette().color(QPalette::Base), QColor(255, 251, 240));
+    h01.UkazKurzy(QDate(2024, 3, 6), {{"EUR", "25,310"}, {"USD", "23,280"}});
+    EXPECT_EQ(h01.panelKurzy()->findChildren<QTableWidget*>().size(), 1);
+    EXPECT_EQ(tabulka->rowCount(), 2);
+    EXPECT_EQ(tabulka->item(0, 1)->text(), "25,310");
+    EXPECT_EQ(datum->text(), "6.3.2024");
+    // An empty answer empties the box it has.
+    h01.UkazKurzy(QDate(2024, 3, 7), {});
+    EXPECT_EQ(tabulka->rowCount(), 0);
+}
+
 TEST_F(H01Test, MessagePanelModes)
 {
     TFormH01 h01;
