@@ -48,35 +48,6 @@ QLineEdit* editZak(TFormV11* k, const char* nazev)
     return e;
 }
 
-void napisZak(TFormV11* k, const char* nazev, const QString& text)
-{
-    QLineEdit* e = editZak(k, nazev);
-    ASSERT_TRUE(e);
-    ASSERT_FALSE(e->isReadOnly()) << nazev;
-    QTest::mouseClick(e, Qt::LeftButton);
-    UzivatelskyProgram::zpracujUdalosti();
-    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
-    e->selectAll();
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    UzivatelskyProgram::zpracujUdalosti();
-}
-
-// A cell typed as a user types it: chosen, the editor opened by the typing, Enter.
-void bunka(QTableWidget* g, int r, int c, const QString& text)
-{
-    g->setFocus();
-    g->setCurrentCell(r, c);
-    UzivatelskyProgram::zpracujUdalosti();
-    QTest::keyClick(g, Qt::Key_F2);
-    UzivatelskyProgram::zpracujUdalosti();
-    if (QWidget* ed = QApplication::focusWidget(); auto* le = qobject_cast<QLineEdit*>(ed)) le->selectAll();
-    if (text.isEmpty()) UzivatelskyProgram::klavesa(Qt::Key_Backspace);
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    UzivatelskyProgram::zpracujUdalosti();
-}
-
 // "Zadání prodejních cen" set to prices with VAT in the production parameters.
 void cenySDph(UzivatelskyProgram& p)
 {
@@ -126,26 +97,26 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     EXPECT_TRUE(editZak(k, "DBEditZAKAZKA")->isReadOnly());
     EXPECT_EQ(k->ComboTyp->currentIndex(), 1);   // the parameters' entry form
     k->ComboTyp->setCurrentIndex(0);
-    napisZak(k, "DBEditNAZEV", QStringLiteral("Novák Jan"));
-    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Oprava pračky"));
-    napisZak(k, "DBEditKCZAK", QStringLiteral("abc"));
+    cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Novák Jan"));
+    cesta::napisDoPole(k, "DBEditNAZEVZAK", QStringLiteral("Oprava pračky"));
+    cesta::napisDoPole(k, "DBEditKCZAK", QStringLiteral("abc"));
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("„abc“ není částka !"))) << p.odpovedi().texts().join('|').toStdString();
     EXPECT_TRUE(k->bF2);
     EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V021")), QStringLiteral("0"));
-    napisZak(k, "DBEditKCZAK", QStringLiteral("1500"));
+    cesta::napisDoPole(k, "DBEditKCZAK", QStringLiteral("1500"));
     ASSERT_EQ(k->GridPolozky->rowCount(), 1);
-    bunka(k->GridPolozky, 0, 2, QStringLiteral("Práce"));
-    bunka(k->GridPolozky, 0, 3, QStringLiteral("Výměna ložiska"));
-    bunka(k->GridPolozky, 0, 5, QStringLiteral("1"));
-    bunka(k->GridPolozky, 0, 6, QStringLiteral("121,00"));
-    bunka(k->GridPolozky, 0, 7, QStringLiteral("2"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 2, QStringLiteral("Práce"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 3, QStringLiteral("Výměna ložiska"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 5, QStringLiteral("1"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 6, QStringLiteral("121,00"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 7, QStringLiteral("2"));
     // a second line: the service item typed by its number is found and fills the line
     testsupport::proved(firmaZak(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, PCENA, PCENAD, TYPD)"
                                                    " values ('SERV1', 'Diagnostika', 'Diagnostika závady', 'hod', '9', 500, 605, '2')"));
     ASSERT_EQ(k->GridPolozky->rowCount(), 2);   // the last column typed opened the next line
-    bunka(k->GridPolozky, 1, 1, QStringLiteral("SERV1"));
+    cesta::bunkaTabulky(k->GridPolozky, 1, 1, QStringLiteral("SERV1"));
     EXPECT_EQ(k->GridPolozky->item(1, 2)->text(), QStringLiteral("Diagnostika"));
     EXPECT_EQ(k->GridPolozky->item(1, 6)->text(), QStringLiteral("605,00"));
     EXPECT_EQ(k->GridPolozky->item(1, 5)->text(), QStringLiteral("1"));
@@ -184,7 +155,7 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(ukazane(), "Práce,Diagnostika");
-    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Oprava pračky a sušičky"));
+    cesta::napisDoPole(k, "DBEditNAZEVZAK", QStringLiteral("Oprava pračky a sušičky"));
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
@@ -289,22 +260,22 @@ TEST(UzivatelKnihaZakazek, ATyreStorageJobIsChargedAndKeepsItsTyres)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF2);
     k->ComboTyp->setCurrentIndex(3);
-    napisZak(k, "DBEditNAZEV", QStringLiteral("Dvořák Petr"));
-    napisZak(k, "DBEditDATPRI", QStringLiteral("1.10.2025"));
-    napisZak(k, "DBEditDATDOH", QStringLiteral("31.3.2026"));
+    cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Dvořák Petr"));
+    cesta::napisDoPole(k, "DBEditDATPRI", QStringLiteral("1.10.2025"));
+    cesta::napisDoPole(k, "DBEditDATDOH", QStringLiteral("31.3.2026"));
     EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("1810,00"));
     k->PocetPneu->setFocus();
     for (int i = 0; i < 2; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Down);
     ASSERT_EQ(k->GridPneu->rowCount(), 2);
     EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("905,00"));
     EXPECT_EQ(k->GridPneu->item(0, 1)->text(), QStringLiteral("L"));   // received in October
-    bunka(k->GridPneu, 0, 2, QStringLiteral("205/55R16"));
+    cesta::bunkaTabulky(k->GridPneu, 0, 2, QStringLiteral("205/55R16"));
     EXPECT_EQ(k->GridPneu->item(0, 3)->text(), QStringLiteral("16"));
-    napisZak(k, "DBEditRZ_TabPneu", QStringLiteral("1ab2345"));
-    napisZak(k, "DBEditZNACKA_TabPneu", QStringLiteral("Škoda"));
-    napisZak(k, "DBEditTYPVOZ_TabPneu", QStringLiteral("Octavia"));
+    cesta::napisDoPole(k, "DBEditRZ_TabPneu", QStringLiteral("1ab2345"));
+    cesta::napisDoPole(k, "DBEditZNACKA_TabPneu", QStringLiteral("Škoda"));
+    cesta::napisDoPole(k, "DBEditTYPVOZ_TabPneu", QStringLiteral("Octavia"));
     EXPECT_EQ(editZak(k, "DBEditNAZEVZAK")->text(), QStringLiteral("1AB2345 - Škoda Octavia"));
-    bunka(k->GridPneu, 1, 5, QStringLiteral("ojetá"));
+    cesta::bunkaTabulky(k->GridPneu, 1, 5, QStringLiteral("ojetá"));
     k->PocetPneu->setFocus();
     for (int i = 0; i < 4; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Up);
     ASSERT_EQ(k->GridPneu->rowCount(), 6);
@@ -476,7 +447,7 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
             QTest::keyClick(d->GridVozidla, Qt::Key_Up);
             QTest::mouseClick(d->btnVybrat, Qt::LeftButton);
         });
-        napisZak(k, "DBEditNAZEV", QStringLiteral("novák jan"));
+        cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("novák jan"));
     }
     EXPECT_EQ(nabidek, 1);
     EXPECT_EQ(editZak(k, "DBEditRZ_TabAuto")->text(), QStringLiteral("1ab2345"));
@@ -496,9 +467,9 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
     QTest::keyClick(lekarnicka, Qt::Key_Space);
     EXPECT_TRUE(lekarnicka->isChecked());
     // a number no job has: no window
-    napisZak(k, "DBEditRZ_TabAuto", QStringLiteral("9zz9999"));
+    cesta::napisDoPole(k, "DBEditRZ_TabAuto", QStringLiteral("9zz9999"));
     EXPECT_EQ(editZak(k, "DBEditRZ_TabAuto")->text(), QStringLiteral("9ZZ9999"));
-    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Servis"));
+    cesta::napisDoPole(k, "DBEditNAZEVZAK", QStringLiteral("Servis"));
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
@@ -566,8 +537,8 @@ TEST(UzivatelKnihaZakazek, AHandTypedNumberThatExistsAsksFirst)
         UzivatelskyProgram::zpracujUdalosti();
         ASSERT_TRUE(k->bF2);
         ASSERT_FALSE(editZak(k, "DBEditZAKAZKA")->isReadOnly());
-        napisZak(k, "DBEditZAKAZKA", cislo);
-        napisZak(k, "DBEditNAZEV", QStringLiteral("Nová"));
+        cesta::napisDoPole(k, "DBEditZAKAZKA", cislo);
+        cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Nová"));
         QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
     };
@@ -619,19 +590,19 @@ TEST(UzivatelKnihaZakazek, TheServicesPageEntersAndCorrectsServiceLines)
     QTableWidget* g = k->GridSluzby;
     ASSERT_EQ(g->rowCount(), 1);
     EXPECT_EQ(g->item(0, 0)->text(), dnes);
-    bunka(g, 0, 1, QStringLiteral("120"));
+    cesta::bunkaTabulky(g, 0, 1, QStringLiteral("120"));
     EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("Zákazník 120"));
-    bunka(g, 0, 9, QStringLiteral("2"));
-    bunka(g, 0, 6, QStringLiteral("2"));
-    bunka(g, 0, 10, QStringLiteral("121,00"));
-    bunka(g, 0, 5, QStringLiteral("Revize kotle"));
+    cesta::bunkaTabulky(g, 0, 9, QStringLiteral("2"));
+    cesta::bunkaTabulky(g, 0, 6, QStringLiteral("2"));
+    cesta::bunkaTabulky(g, 0, 10, QStringLiteral("121,00"));
+    cesta::bunkaTabulky(g, 0, 5, QStringLiteral("Revize kotle"));
     EXPECT_EQ(g->item(0, 7)->text(), QStringLiteral("100,00"));
     EXPECT_EQ(g->item(0, 8)->text(), QStringLiteral("200,00"));
     ASSERT_EQ(g->rowCount(), 2);   // the posted line opened the next with its job and date
     EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("120"));
     EXPECT_EQ(g->item(1, 0)->text(), dnes);
     p.odpovedi().clear();
-    bunka(g, 1, 1, QStringLiteral("999"));
+    cesta::bunkaTabulky(g, 1, 1, QStringLiteral("999"));
     EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Zakázka „999“ neexistuje !")});
     EXPECT_EQ(g->item(1, 1)->text(), QString());
     // the second job found by its customer's name
@@ -643,13 +614,13 @@ TEST(UzivatelKnihaZakazek, TheServicesPageEntersAndCorrectsServiceLines)
             ASSERT_EQ(c01->pFIBDataSetC.RecordCount(), 1);
             QTest::keyClick(c01->DBGridC, Qt::Key_Return);
         });
-        bunka(g, 1, 2, QStringLiteral("ník 121"));
+        cesta::bunkaTabulky(g, 1, 2, QStringLiteral("ník 121"));
     }
     EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("121"));
     EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("Zákazník 121"));
-    bunka(g, 1, 6, QStringLiteral("1"));
-    bunka(g, 1, 10, QStringLiteral("50"));
-    bunka(g, 1, 5, QStringLiteral("Výjezd"));
+    cesta::bunkaTabulky(g, 1, 6, QStringLiteral("1"));
+    cesta::bunkaTabulky(g, 1, 10, QStringLiteral("50"));
+    cesta::bunkaTabulky(g, 1, 5, QStringLiteral("Výjezd"));
     EXPECT_EQ(k->LabelSoucet->text(), QStringLiteral("Celkem: 250,00"));
     p.odpovedi().clear();
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
@@ -671,20 +642,20 @@ TEST(UzivatelKnihaZakazek, TheServicesPageEntersAndCorrectsServiceLines)
     UzivatelskyProgram::klavesa(Qt::Key_F9);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
-    bunka(g, 0, 6, QStringLiteral("3"));
-    bunka(g, 1, 5, QString());
+    cesta::bunkaTabulky(g, 0, 6, QStringLiteral("3"));
+    cesta::bunkaTabulky(g, 1, 5, QString());
     // an overlong text is refused and nothing is written
-    bunka(g, 2, 1, QStringLiteral("120"));
-    bunka(g, 2, 6, QStringLiteral("1"));
-    bunka(g, 2, 10, QStringLiteral("10"));
-    bunka(g, 2, 5, QString(301, u'x'));
+    cesta::bunkaTabulky(g, 2, 1, QStringLiteral("120"));
+    cesta::bunkaTabulky(g, 2, 6, QStringLiteral("1"));
+    cesta::bunkaTabulky(g, 2, 10, QStringLiteral("10"));
+    cesta::bunkaTabulky(g, 2, 5, QString(301, u'x'));
     p.odpovedi().clear();
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(k->bF9);
     EXPECT_EQ(p.odpovedi().texts().size(), 1);
     EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V022")), QStringLiteral("2"));
-    bunka(g, 2, 5, QStringLiteral("Doprava"));
+    cesta::bunkaTabulky(g, 2, 5, QStringLiteral("Doprava"));
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
@@ -735,7 +706,7 @@ TEST(UzivatelKnihaZakazek, ALineFindsItsItemByNameOrDescription)
                 for (int r = 0; r < m.RecordCount(); ++r) nabidnuto << m.valueAt(r, m.fieldIndex(QStringLiteral("CISLO"))).toString().trimmed();
                 QTest::keyClick(c01->DBGridC, Qt::Key_Return);
             });
-            bunka(k->GridPolozky, 0, sloupec, QString::fromUtf8(text));
+            cesta::bunkaTabulky(k->GridPolozky, 0, sloupec, QString::fromUtf8(text));
         }
         EXPECT_EQ(nabidnuto, QStringList{QStringLiteral("SERV2")}) << sloupec;
         EXPECT_EQ(k->GridPolozky->item(0, 1)->text(), QStringLiteral("SERV2")) << sloupec;
@@ -744,10 +715,10 @@ TEST(UzivatelKnihaZakazek, ALineFindsItsItemByNameOrDescription)
         EXPECT_EQ(k->GridPolozky->item(0, 5)->text(), QStringLiteral("1")) << sloupec;
         EXPECT_EQ(k->GridPolozky->item(0, 6)->text(), QStringLiteral("800,00")) << sloupec;
         // texts longer than the items' columns look for nothing and stay as typed
-        bunka(k->GridPolozky, 0, 1, QString());
-        bunka(k->GridPolozky, 0, 3, QString(41, u'd'));
+        cesta::bunkaTabulky(k->GridPolozky, 0, 1, QString());
+        cesta::bunkaTabulky(k->GridPolozky, 0, 3, QString(41, u'd'));
         EXPECT_EQ(k->GridPolozky->item(0, 3)->text(), QString(41, u'd'));
-        bunka(k->GridPolozky, 0, 1, QStringLiteral("12345678901234567890"));
+        cesta::bunkaTabulky(k->GridPolozky, 0, 1, QStringLiteral("12345678901234567890"));
         EXPECT_EQ(k->GridPolozky->item(0, 1)->text(), QStringLiteral("12345678901234567890"));
     }
 }
@@ -786,7 +757,7 @@ TEST(UzivatelKnihaZakazek, TheBookShowsItsNumberAndTheCustomerComesFromTheAddres
             }
             QTest::mouseClick(c01->btnKonec, Qt::LeftButton);
         });
-        napisZak(k, "DBEditKNIHA", QStringLiteral("7"));
+        cesta::napisDoPole(k, "DBEditKNIHA", QStringLiteral("7"));
     }
     EXPECT_EQ(knihy.join(QLatin1Char(',')), QStringLiteral("1,2"));
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join('|').toStdString();
@@ -801,14 +772,14 @@ TEST(UzivatelKnihaZakazek, TheBookShowsItsNumberAndTheCustomerComesFromTheAddres
             c01->DBGridC->setCurrentIndex(c01->DBGridC->model()->index(1, 0));
             QTest::keyClick(c01->DBGridC, Qt::Key_Return);
         });
-        napisZak(k, "DBEditKNIHA", QStringLiteral("8"));
+        cesta::napisDoPole(k, "DBEditKNIHA", QStringLiteral("8"));
     }
     EXPECT_EQ(editZak(k, "DBEditKNIHA")->text(), QStringLiteral("2"));
     EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), QStringLiteral("5"));
     // a book of the list is taken as typed
-    napisZak(k, "DBEditKNIHA", QStringLiteral("1"));
+    cesta::napisDoPole(k, "DBEditKNIHA", QStringLiteral("1"));
     EXPECT_EQ(editZak(k, "DBEditKNIHA")->text(), QStringLiteral("1"));
-    napisZak(k, "DBEditKNIHA", QStringLiteral("2"));
+    cesta::napisDoPole(k, "DBEditKNIHA", QStringLiteral("2"));
     EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), QStringLiteral("5"));
     int nabidek = 0;
     {
@@ -819,14 +790,14 @@ TEST(UzivatelKnihaZakazek, TheBookShowsItsNumberAndTheCustomerComesFromTheAddres
             ++nabidek;
             QTest::keyClick(c01->DBGridC, Qt::Key_Return);
         });
-        napisZak(k, "DBEditNAZEV", QStringLiteral("kovo"));
+        cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("kovo"));
     }
     EXPECT_LE(nabidek, 1);
     EXPECT_EQ(editZak(k, "DBEditNAZEV")->text(), QStringLiteral("Kovo Brno"));
     EXPECT_EQ(editZak(k, "DBEditULICE")->text(), QStringLiteral("Dlouhá 5"));
     EXPECT_EQ(editZak(k, "DBEditTEL1")->text(), QStringLiteral("541 000 111"));
     EXPECT_EQ(UzivatelskyProgram::fokus(), editZak(k, "DBEditJMENO"));
-    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Oprava lisu"));
+    cesta::napisDoPole(k, "DBEditNAZEVZAK", QStringLiteral("Oprava lisu"));
     p.odpovedi().clear();
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
@@ -854,7 +825,7 @@ TEST(UzivatelKnihaZakazek, AServiceLineFindsItsItem)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF2);
     QTableWidget* g = k->GridSluzby;
-    bunka(g, 0, 1, QStringLiteral("130"));
+    cesta::bunkaTabulky(g, 0, 1, QStringLiteral("130"));
     {
         ModalniSkript s;
         s.pak([](QWidget* w) {
@@ -862,7 +833,7 @@ TEST(UzivatelKnihaZakazek, AServiceLineFindsItsItem)
             ASSERT_TRUE(c01);
             QTest::keyClick(c01->DBGridC, Qt::Key_Return);
         });
-        bunka(g, 0, 5, QStringLiteral("geometr"));
+        cesta::bunkaTabulky(g, 0, 5, QStringLiteral("geometr"));
     }
     EXPECT_EQ(g->item(0, 3)->text(), QStringLiteral("SERV2"));
     EXPECT_EQ(g->item(0, 5)->text(), QStringLiteral("Seřízení geometrie"));
@@ -896,15 +867,15 @@ TEST(UzivatelKnihaZakazek, TheLinesAreADocumentPricedAndSummedAndTheJournalIsSho
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF2);
     k->ComboTyp->setCurrentIndex(0);
-    napisZak(k, "DBEditNAZEV", QStringLiteral("Dvořák Petr"));
-    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Revize kotle"));
+    cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Dvořák Petr"));
+    cesta::napisDoPole(k, "DBEditNAZEVZAK", QStringLiteral("Revize kotle"));
     QTableWidget* g = k->GridPolozky;
-    bunka(g, 0, 2, QStringLiteral("Práce"));
-    bunka(g, 0, 5, QStringLiteral("2"));
-    bunka(g, 0, 6, QStringLiteral("121,00"));
+    cesta::bunkaTabulky(g, 0, 2, QStringLiteral("Práce"));
+    cesta::bunkaTabulky(g, 0, 5, QStringLiteral("2"));
+    cesta::bunkaTabulky(g, 0, 6, QStringLiteral("121,00"));
     EXPECT_EQ(g->item(0, 8)->text(), QStringLiteral("242,00"));
     EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 242,00   DPH: 0,00   Celkem s DPH: 242,00"));
-    bunka(g, 0, 7, QStringLiteral("2"));   // the base rate: the price without VAT follows
+    cesta::bunkaTabulky(g, 0, 7, QStringLiteral("2"));   // the base rate: the price without VAT follows
     EXPECT_EQ(k->DokladZakazky->radek(0).PCena, Currency::fromInt(100));
     EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 200,00   DPH: 42,00   Celkem s DPH: 242,00"));
     ASSERT_EQ(g->rowCount(), 2);
@@ -917,20 +888,20 @@ TEST(UzivatelKnihaZakazek, TheLinesAreADocumentPricedAndSummedAndTheJournalIsSho
         const char* text;
         const char* zprava;
     };
-    bunka(g, 1, 2, QStringLiteral("Materiál"));
-    bunka(g, 1, 5, QStringLiteral("999999999"));
+    cesta::bunkaTabulky(g, 1, 2, QStringLiteral("Materiál"));
+    cesta::bunkaTabulky(g, 1, 5, QStringLiteral("999999999"));
     for (const Spatne& x : {Spatne{5, "abc", "není platné číslo"}, Spatne{6, "99999999999", "příliš velká"},
                             Spatne{6, "999999999", "Množství krát cena je příliš velká částka !"}}) {
         p.odpovedi().clear();
         const QString pred = g->item(1, x.sloupec)->text();
-        bunka(g, 1, x.sloupec, QString::fromLatin1(x.text));
+        cesta::bunkaTabulky(g, 1, x.sloupec, QString::fromLatin1(x.text));
         EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QString::fromUtf8(x.zprava)))
             << x.text << ": " << p.odpovedi().texts().join('|').toStdString();
         EXPECT_EQ(g->item(1, x.sloupec)->text(), pred) << x.text;
     }
     EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 200,00   DPH: 42,00   Celkem s DPH: 242,00"));
-    bunka(g, 1, 5, QStringLiteral("1,5"));
-    bunka(g, 1, 6, QStringLiteral("10,01"));
+    cesta::bunkaTabulky(g, 1, 5, QStringLiteral("1,5"));
+    cesta::bunkaTabulky(g, 1, 6, QStringLiteral("10,01"));
     EXPECT_EQ(g->item(1, 8)->text(), QStringLiteral("15,02"));
     EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 215,02   DPH: 42,00   Celkem s DPH: 257,02"));
 
@@ -974,7 +945,7 @@ TEST(UzivatelKnihaZakazek, TheLinesAreADocumentPricedAndSummedAndTheJournalIsSho
     UzivatelskyProgram::klavesa(Qt::Key_F9);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
-    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Revize kotle a komína"));
+    cesta::napisDoPole(k, "DBEditNAZEVZAK", QStringLiteral("Revize kotle a komína"));
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_FALSE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
@@ -1004,8 +975,8 @@ TEST(UzivatelKnihaZakazek, TheSellersCodeIsAskedBeforeTheWrite)
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF2);
-    napisZak(k, "DBEditNAZEV", QStringLiteral("Malý Karel"));
-    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Výměna baterie"));
+    cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Malý Karel"));
+    cesta::napisDoPole(k, "DBEditNAZEVZAK", QStringLiteral("Výměna baterie"));
     for (const char* kod : {"99", "abc", ""}) {
         p.odpovedi().clear();
         QString titulek;

@@ -109,21 +109,6 @@ void naPolozkuK(TFormV12* k, const char* cislo)
     ADD_FAILURE() << "no item " << cislo;
 }
 
-// A cell typed as a user types it: chosen, the editor opened by the typing, Enter.
-void bunkaK(QTableWidget* g, int r, int c, const QString& text)
-{
-    g->setFocus();
-    g->setCurrentCell(r, c);
-    zpracuj();
-    QTest::keyClick(g, Qt::Key_F2);
-    zpracuj();
-    if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget())) le->selectAll();
-    if (text.isEmpty()) UzivatelskyProgram::klavesa(Qt::Key_Backspace);
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
-}
-
 void f9K(TFormV12* k)
 {
     k->DBGrid1->setFocus();
@@ -143,10 +128,10 @@ void napisRadkyK(TFormV12* k, std::initializer_list<std::tuple<const char*, cons
 {
     for (const auto& [cislo, mnoz, skup] : radky) {
         const int r = k->GridRadky->rowCount() - 1;
-        bunkaK(k->GridRadky, r, kCislo, u(cislo));
+        cesta::bunkaTabulky(k->GridRadky, r, kCislo, u(cislo));
         ASSERT_EQ(k->GridRadky->item(r, kCislo)->text(), u(cislo));
-        if (QLatin1String(mnoz) != QLatin1String("1")) bunkaK(k->GridRadky, r, kMnoz, u(mnoz));
-        if (*skup) bunkaK(k->GridRadky, r, kSkup, u(skup));
+        if (QLatin1String(mnoz) != QLatin1String("1")) cesta::bunkaTabulky(k->GridRadky, r, kMnoz, u(mnoz));
+        if (*skup) cesta::bunkaTabulky(k->GridRadky, r, kSkup, u(skup));
     }
 }
 
@@ -257,7 +242,7 @@ TEST(UzivatelKusovnik, TheLinesAreTypedMarkedDeletedChangedAndWritten)
     EXPECT_TRUE(p.odpovedi().saw(u("Položka: VYR - VYR \rOpravdu smazat označené položky kusovníku ?"))) << zpravy(p).toStdString();
     ASSERT_TRUE(k->bF9);
     ASSERT_EQ(k->GridRadky->rowCount(), 3);   // M1, M2 and the empty line
-    bunkaK(k->GridRadky, 0, kMnoz, u("2"));
+    cesta::bunkaTabulky(k->GridRadky, 0, kMnoz, u("2"));
     napisRadkyK(k, {{"M6", "1", ""}});
     zapsatK(p, k);
     EXPECT_EQ(bomK("VYR"), u("M1|2|/M2|1|/M6|1|"));
@@ -275,13 +260,13 @@ TEST(UzivatelKusovnik, TheLinesAreTypedMarkedDeletedChangedAndWritten)
     // bad input: letters and an absurd quantity, a group "J", the item itself as its component
     f9K(k);
     p.odpovedi().clear();
-    bunkaK(k->GridRadky, 0, kMnoz, u("abc"));
+    cesta::bunkaTabulky(k->GridRadky, 0, kMnoz, u("abc"));
     EXPECT_TRUE(p.odpovedi().saw(u("„abc“ není množství !"))) << zpravy(p).toStdString();
-    bunkaK(k->GridRadky, 0, kMnoz, u("10000000000000"));
+    cesta::bunkaTabulky(k->GridRadky, 0, kMnoz, u("10000000000000"));
     EXPECT_TRUE(p.odpovedi().saw(u("„10000000000000“ není množství !"))) << zpravy(p).toStdString();
-    bunkaK(k->GridRadky, 0, kSkup, u("J"));
+    cesta::bunkaTabulky(k->GridRadky, 0, kSkup, u("J"));
     EXPECT_TRUE(p.odpovedi().saw(u("Skupina „J“ není povolena (1, 3, 9, A–I, K) !"))) << zpravy(p).toStdString();
-    bunkaK(k->GridRadky, k->GridRadky->rowCount() - 1, kCislo, u("VYR"));
+    cesta::bunkaTabulky(k->GridRadky, k->GridRadky->rowCount() - 1, kCislo, u("VYR"));
     EXPECT_TRUE(p.odpovedi().saw(u("Položka VYR nemůže být součástí vlastního kusovníku !"))) << zpravy(p).toStdString();
     zapsatK(p, k);
     EXPECT_EQ(bomK("VYR"), u("M1|2|/M2|1|/M6|1|"));
@@ -697,7 +682,7 @@ TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughThe
             d->setTextValue(u("2"));
             d->accept();
         });
-        bunkaK(k->GridZasobnik, 0, kCislo, u("SEMI"));
+        cesta::bunkaTabulky(k->GridZasobnik, 0, kCislo, u("SEMI"));
     }
     ASSERT_GE(k->Zasobnik().size(), 1u);
     EXPECT_EQ(k->Zasobnik().front().cislo, u("N"));
@@ -1119,10 +1104,10 @@ TEST(UzivatelKusovnik, EachPostOfALineIsToldAndTheItemButtonsOpenTheStockWindows
     f9K(k);
     ASSERT_GE(k->GridRadky->rowCount(), 2);
     ASSERT_EQ(k->GridRadky->item(0, kCislo)->text(), u("M1"));
-    bunkaK(k->GridRadky, 0, kMnoz, u("2"));
-    bunkaK(k->GridRadky, 1, kMnoz, u("3"));   // SEMI 2 -> 3, twice in one edit: one text
-    bunkaK(k->GridRadky, 1, kMnoz, u("5"));
-    bunkaK(k->GridRadky, 0, kMnoz, u("7"));   // M1 again: told against 2
+    cesta::bunkaTabulky(k->GridRadky, 0, kMnoz, u("2"));
+    cesta::bunkaTabulky(k->GridRadky, 1, kMnoz, u("3"));   // SEMI 2 -> 3, twice in one edit: one text
+    cesta::bunkaTabulky(k->GridRadky, 1, kMnoz, u("5"));
+    cesta::bunkaTabulky(k->GridRadky, 0, kMnoz, u("7"));   // M1 again: told against 2
     zapsatK(p, k);
     QStringList texty = radky(u("select TEXT from V073 where CISLO = 'VYR'"));
     texty.sort();
@@ -1305,16 +1290,16 @@ TEST(UzivatelKusovnik, EachPostOfALineIsToldAndTheItemButtonsOpenTheStockWindows
     // Enter moves on: a component found goes past its unit to the quantity, the last column to the next line
     f9K(k);
     ASSERT_EQ(k->GridRadky->rowCount(), 1);
-    bunkaK(k->GridRadky, 0, kCislo, u("M1"));
+    cesta::bunkaTabulky(k->GridRadky, 0, kCislo, u("M1"));
     EXPECT_EQ(k->GridRadky->currentRow(), 0);
     EXPECT_EQ(k->GridRadky->currentColumn(), int(kMnoz));
-    bunkaK(k->GridRadky, 0, kSkup, u("a"));
+    cesta::bunkaTabulky(k->GridRadky, 0, kSkup, u("a"));
     EXPECT_EQ(k->GridRadky->currentRow(), 1);
     // a fresh workstation searches items by their name: the new line begins in the name column
     EXPECT_EQ(k->GridRadky->currentColumn(), int(kNazev));
     EXPECT_EQ(k->TextyZapisu(), QStringList{u("nová položka: M1 množství: 1 ks")});
     // the name typed there finds the item
-    bunkaK(k->GridRadky, 1, kNazev, u("M2"));
+    cesta::bunkaTabulky(k->GridRadky, 1, kNazev, u("M2"));
     EXPECT_EQ(k->GridRadky->item(1, kCislo)->text(), u("M2"));
     zapsatK(p, k);
     EXPECT_EQ(bomK("NOVA"), u("M1|1|A/M2|1|"));
@@ -1326,7 +1311,7 @@ TEST(UzivatelKusovnik, EachPostOfALineIsToldAndTheItemButtonsOpenTheStockWindows
         naPolozkuK(k, "NOVA");
         f9K(k);
         ASSERT_EQ(k->GridRadky->rowCount(), 3);
-        bunkaK(k->GridRadky, 1, kSkup, u("b"));
+        cesta::bunkaTabulky(k->GridRadky, 1, kSkup, u("b"));
         EXPECT_EQ(k->GridRadky->currentRow(), 2);
         EXPECT_EQ(k->GridRadky->currentColumn(), sloupec);
         klikni(k->btnZrusit);
@@ -1423,9 +1408,9 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     zpracuj();
     EXPECT_TRUE(k->Zmeny().contains(u("Oprava údaje TERMIN = 20.12.") + letos)) << k->Zmeny().join(" / ").toStdString();
     EXPECT_TRUE(k->Zmeny().contains(u("Oprava údaje POZNAMKA1 = Spěchá"))) << k->Zmeny().join(" / ").toStdString();
-    bunkaK(k->GridRadky, 0, 5, u("3"));
-    bunkaK(k->GridRadky, 0, 5, u("5"));
-    bunkaK(k->GridRadky, 0, 5, u("2"));
+    cesta::bunkaTabulky(k->GridRadky, 0, 5, u("3"));
+    cesta::bunkaTabulky(k->GridRadky, 0, 5, u("5"));
+    cesta::bunkaTabulky(k->GridRadky, 0, 5, u("2"));
     QStringList opravy;
     for (const QString& t : k->Zmeny())
         if (t.startsWith(u("Opraveno"))) opravy << t.simplified();

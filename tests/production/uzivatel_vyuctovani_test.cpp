@@ -51,32 +51,6 @@ QString bezMezer(QString s)
     return s;
 }
 
-void napisV(TFormV11* k, const char* nazev, const QString& text)
-{
-    auto* e = k->findChild<QLineEdit*>(QLatin1String(nazev));
-    ASSERT_TRUE(e) << nazev;
-    QTest::mouseClick(e, Qt::LeftButton);
-    UzivatelskyProgram::zpracujUdalosti();
-    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
-    e->selectAll();
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    UzivatelskyProgram::zpracujUdalosti();
-}
-
-void bunkaV(QTableWidget* g, int r, int c, const QString& text)
-{
-    g->setFocus();
-    g->setCurrentCell(r, c);
-    UzivatelskyProgram::zpracujUdalosti();
-    QTest::keyClick(g, Qt::Key_F2);
-    UzivatelskyProgram::zpracujUdalosti();
-    if (QWidget* ed = QApplication::focusWidget(); auto* le = qobject_cast<QLineEdit*>(ed)) le->selectAll();
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    UzivatelskyProgram::zpracujUdalosti();
-}
-
 void pisDo(QWidget* w, const QString& text)
 {
     w->setFocus(Qt::MouseFocusReason);
@@ -104,18 +78,18 @@ qint64 zakazkaSeDvemaRadky(TFormV11* k)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(k->bF2);
     k->ComboTyp->setCurrentIndex(0);
-    napisV(k, "DBEditNAZEV", QStringLiteral("Novák Jan"));
-    napisV(k, "DBEditNAZEVZAK", QStringLiteral("Oprava pračky"));
-    bunkaV(k->GridPolozky, 0, 2, QStringLiteral("Práce"));
-    bunkaV(k->GridPolozky, 0, 3, QStringLiteral("Výměna ložiska"));
-    bunkaV(k->GridPolozky, 0, 5, QStringLiteral("2"));
-    bunkaV(k->GridPolozky, 0, 6, QStringLiteral("500,00"));
-    bunkaV(k->GridPolozky, 0, 7, QStringLiteral("2"));
-    bunkaV(k->GridPolozky, 1, 2, QStringLiteral("Diagnostika"));
-    bunkaV(k->GridPolozky, 1, 3, QStringLiteral("Diagnostika závady"));
-    bunkaV(k->GridPolozky, 1, 5, QStringLiteral("1"));
-    bunkaV(k->GridPolozky, 1, 6, QStringLiteral("234,50"));
-    bunkaV(k->GridPolozky, 1, 7, QStringLiteral("2"));
+    cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Novák Jan"));
+    cesta::napisDoPole(k, "DBEditNAZEVZAK", QStringLiteral("Oprava pračky"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 2, QStringLiteral("Práce"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 3, QStringLiteral("Výměna ložiska"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 5, QStringLiteral("2"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 6, QStringLiteral("500,00"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 7, QStringLiteral("2"));
+    cesta::bunkaTabulky(k->GridPolozky, 1, 2, QStringLiteral("Diagnostika"));
+    cesta::bunkaTabulky(k->GridPolozky, 1, 3, QStringLiteral("Diagnostika závady"));
+    cesta::bunkaTabulky(k->GridPolozky, 1, 5, QStringLiteral("1"));
+    cesta::bunkaTabulky(k->GridPolozky, 1, 6, QStringLiteral("234,50"));
+    cesta::bunkaTabulky(k->GridPolozky, 1, 7, QStringLiteral("2"));
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF2);

@@ -33,32 +33,6 @@ db::Database& firma() { return DataModule1->pFIBDBData; }
 QString radkyP(const QString& sql) { return testsupport::radky(firma(), sql).join(QLatin1Char('/')); }
 std::string s(const QString& t) { return t.toStdString(); }
 
-void napisK(TFormV11* k, const char* nazev, const QString& text)
-{
-    auto* e = k->findChild<QLineEdit*>(QLatin1String(nazev));
-    ASSERT_TRUE(e) << nazev;
-    QTest::mouseClick(e, Qt::LeftButton);
-    UzivatelskyProgram::zpracujUdalosti();
-    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
-    e->selectAll();
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    UzivatelskyProgram::zpracujUdalosti();
-}
-
-void bunkaK(QTableWidget* g, int r, int c, const QString& text)
-{
-    g->setFocus();
-    g->setCurrentCell(r, c);
-    UzivatelskyProgram::zpracujUdalosti();
-    QTest::keyClick(g, Qt::Key_F2);
-    UzivatelskyProgram::zpracujUdalosti();
-    if (QWidget* ed = QApplication::focusWidget(); auto* le = qobject_cast<QLineEdit*>(ed)) le->selectAll();
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    UzivatelskyProgram::zpracujUdalosti();
-}
-
 // The firm's two services as its item master holds them, without a VAT kind (the job's lines get theirs).
 void polozkyFirmy()
 {
@@ -79,14 +53,14 @@ qint64 zakazkaSPolozkami(TFormV11* k)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(k->bF2);
     k->ComboTyp->setCurrentIndex(4);
-    napisK(k, "DBEditNAZEV", QStringLiteral("Novák Jan"));
-    napisK(k, "DBEditNAZEVZAK", QStringLiteral("Výroba regálu"));
-    bunkaK(k->GridPolozky, 0, 1, QStringLiteral("SERVIS"));
-    bunkaK(k->GridPolozky, 0, 5, QStringLiteral("2"));
-    bunkaK(k->GridPolozky, 0, 7, QStringLiteral("2"));
-    bunkaK(k->GridPolozky, 1, 1, QStringLiteral("MONTAZ"));
-    bunkaK(k->GridPolozky, 1, 5, QStringLiteral("1"));
-    bunkaK(k->GridPolozky, 1, 7, QStringLiteral("2"));
+    cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Novák Jan"));
+    cesta::napisDoPole(k, "DBEditNAZEVZAK", QStringLiteral("Výroba regálu"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 1, QStringLiteral("SERVIS"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 5, QStringLiteral("2"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 7, QStringLiteral("2"));
+    cesta::bunkaTabulky(k->GridPolozky, 1, 1, QStringLiteral("MONTAZ"));
+    cesta::bunkaTabulky(k->GridPolozky, 1, 5, QStringLiteral("1"));
+    cesta::bunkaTabulky(k->GridPolozky, 1, 7, QStringLiteral("2"));
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF2);

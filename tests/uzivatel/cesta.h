@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTableView>
+#include <QTableWidget>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -45,6 +46,38 @@ inline void klikni(QWidget* w)
 {
     ASSERT_TRUE(w);
     UzivatelskyProgram::klikni(w);
+    zpracuj();
+}
+
+// An edit of a window found by its name, clicked, its text selected and typed
+// over, then Enter (for windows whose edits take the focus only when shown).
+inline void napisDoPole(QWidget* okno, const char* nazev, const QString& text)
+{
+    auto* e = okno->findChild<QLineEdit*>(QLatin1String(nazev));
+    ASSERT_TRUE(e) << nazev;
+    ASSERT_FALSE(e->isReadOnly()) << nazev;
+    QTest::mouseClick(e, Qt::LeftButton);
+    zpracuj();
+    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+}
+
+// A cell of a grid of widgets typed as a user types it: chosen, F2, typed over
+// (an empty text clears it), Enter.
+inline void bunkaTabulky(QTableWidget* g, int r, int c, const QString& text)
+{
+    g->setFocus();
+    g->setCurrentCell(r, c);
+    zpracuj();
+    QTest::keyClick(g, Qt::Key_F2);
+    zpracuj();
+    if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget())) le->selectAll();
+    if (text.isEmpty()) UzivatelskyProgram::klavesa(Qt::Key_Backspace);
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
     zpracuj();
 }
 
