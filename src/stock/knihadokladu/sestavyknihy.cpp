@@ -1,4 +1,5 @@
 #include "stock/knihadokladu/sestavyknihy.h"
+#include <functional>
 #include <QLocale>
 #include <QMap>
 #include <QVariant>
@@ -477,16 +478,18 @@ void spolecne(Podminky& p, const VyberPrehledu& v)
 
 } // namespace
 
-QString PodminkaKnihyNaRadky(const QString& podminka)
+namespace {
+
+// A condition walked word by word outside its texts and quoted names (doubled
+// quotes inside them kept); each word is what `slovo` makes of it, given where
+// it stands, everything else is copied.
+QString PrepisSlova(const QString& t, const std::function<QString(const QString&, qsizetype, qsizetype)>& slovo)
 {
-    const QString t = podminka.trimmed();
-    if (t.isEmpty() || t.startsWith(QLatin1Char('#'))) return {};
     QString r;
     const auto slovni = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
     for (qsizetype i = 0; i < t.size();) {
         const QChar c = t[i];
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            // a text or a quoted name, to its closing quote (doubled quotes inside)
             qsizetype j = i + 1;
             while (j < t.size()) {
                 if (t[j] == c) {
@@ -503,9 +506,7 @@ QString PodminkaKnihyNaRadky(const QString& podminka)
         if (slovni(c)) {
             qsizetype j = i;
             while (j < t.size() && slovni(t[j])) ++j;
-            const QString slovo = t.mid(i, j - i);
-            const bool kvalifikovane = i > 0 && t[i - 1] == QLatin1Char('.');
-            r += !kvalifikovane && slovo.compare(P("DP"), Qt::CaseInsensitive) == 0 ? P("S022.DP") : slovo;
+            r += slovo(t, i, j);
             i = j;
             continue;
         }
@@ -515,43 +516,29 @@ QString PodminkaKnihyNaRadky(const QString& podminka)
     return r;
 }
 
+} // namespace
+
+QString PodminkaKnihyNaRadky(const QString& podminka)
+{
+    const QString t = podminka.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char('#'))) return {};
+    return PrepisSlova(t, [](const QString& t, qsizetype i, qsizetype j) {
+        const QString slovo = t.mid(i, j - i);
+        const bool kvalifikovane = i > 0 && t[i - 1] == QLatin1Char('.');
+        return !kvalifikovane && slovo.compare(P("DP"), Qt::CaseInsensitive) == 0 ? P("S022.DP") : slovo;
+    });
+}
+
 QString PodminkaKnihyProdeje(const QString& podminka)
 {
-    const QString t = PodminkaKnihyNaRadky(podminka);
-    QString r;
-    const auto slovni = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
-    for (qsizetype i = 0; i < t.size();) {
-        const QChar c = t[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            qsizetype j = i + 1;
-            while (j < t.size()) {
-                if (t[j] == c) {
-                    if (j + 1 < t.size() && t[j + 1] == c) j += 2;
-                    else break;
-                } else {
-                    ++j;
-                }
-            }
-            r += t.mid(i, j + 1 - i);
-            i = j + 1;
-            continue;
-        }
-        if (slovni(c)) {
-            qsizetype j = i;
-            while (j < t.size() && slovni(t[j])) ++j;
-            const QString slovo = t.mid(i, j - i);
-            const bool tabulka = j < t.size() && t[j] == QLatin1Char('.') && (i == 0 || t[i - 1] != QLatin1Char('.'));
-            // The overview names its heads H and its lines R, the archive's as well.
-            if (tabulka && slovo.compare(P("S021"), Qt::CaseInsensitive) == 0) r += P("H");
-            else if (tabulka && slovo.compare(P("S022"), Qt::CaseInsensitive) == 0) r += P("R");
-            else r += slovo;
-            i = j;
-            continue;
-        }
-        r += c;
-        ++i;
-    }
-    return r;
+    return PrepisSlova(PodminkaKnihyNaRadky(podminka), [](const QString& t, qsizetype i, qsizetype j) {
+        const QString slovo = t.mid(i, j - i);
+        const bool tabulka = j < t.size() && t[j] == QLatin1Char('.') && (i == 0 || t[i - 1] != QLatin1Char('.'));
+        // The overview names its heads H and its lines R, the archive's as well.
+        if (tabulka && slovo.compare(P("S021"), Qt::CaseInsensitive) == 0) return P("H");
+        if (tabulka && slovo.compare(P("S022"), Qt::CaseInsensitive) == 0) return P("R");
+        return slovo;
+    });
 }
 
 QString ChybaVyberu(db::Transaction& tr, const VyberPrehledu& v)
