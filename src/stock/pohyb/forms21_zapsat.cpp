@@ -5,6 +5,7 @@
 #include "shared/dialogs/formse4.h"
 #include "stock/rozvoz/volbadopravce.h"
 #include "platform/ui.h"
+#include <QFile>
 #include <QListWidget>
 
 #include <QApplication>
@@ -203,6 +204,8 @@ void TFormS21::btnZapsatClick()
     const bool pprodej = stav.pprodej;
     const bool oprava = stav.DruhZap == RezimOprava;
     const Currency kZaplaceni = pamet.S091.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
+    // A partner's document taken over is not offered again.
+    for (const QString& f : stav.zapisDokladu.souboryPF) QFile::remove(f);
     VyprazdniDoklad();
     UkazInfo1(2, txtZ("Doklad zapsán"));
     if (!z.ukazTxt.isEmpty()) dotazy.Oznameni(z.ukazTxt);

@@ -19,6 +19,7 @@
 #include "shared/records/tu001.h"
 #include "stock/doklady/koncept.h"
 #include "stock/pohyb/kontrolazapisu.h"
+#include "stock/pohyb/dokladpf.h"
 #include "stock/pohyb/kontextzapisu.h"
 #include "stock/pohyb/zapisdokladu.h"
 
@@ -229,6 +230,8 @@ void ZapisPokusy::pokus(TTransakceKnihy& t)
         z.faktura = pole("FAKTURA").AsInt64();
 
         z.chybaZapis = false;
+        // The partner's items we lack come with the document that brings them.
+        if (!z.polozkyPF.empty()) ZalozPolozkyPF(tr, z.polozkyPF, pole("SKLAD").AsInteger());
         KontextZapisu k{p_, s_, dotazy_, tr, t.dalsiRok};
         ZapisSkladDokladu(k, t.dalsiRok != nullptr, z.pokus);
         if (z.chybaZapis) throw TOdmitnutiUkonu(QString(), false);
