@@ -130,6 +130,9 @@ struct StavZapisu {
     // deleted once the document is written.
     std::vector<PolozkaPF> polozkyPF;
     QStringList souboryPF;
+    // The product list's rows rebuilt with the document's invoice and dates
+    // (the title line first), kept for the file beside the invoice.
+    QStringList seznamVyrobku;
     // (the write command's fields go above this line)
 };
 
