@@ -25,7 +25,7 @@ void TFormS21::NactiSeznamVyrobku(const QString& soubor)
 {
     if (zniceno_ || uvolneno_ || !DataModule1 || !pamet.S091.isActive() || pamet.S091.IsEmpty()) return;
     StavZapisu& z = stav.zapisDokladu;
-    z.seznamVyrobku.clear();
+    z.seznamVyrobku = {};
     SeznamVyrobku s;
     QString chyba;
     if (!stock::pohyb::NactiSeznamVyrobku(soubor, s, chyba)) {
@@ -42,12 +42,7 @@ void TFormS21::NactiSeznamVyrobku(const QString& soubor)
             r.Cancel();
         }
     }
-    z.seznamVyrobku << s.titulek;
     const QString sklad = TextHlavy(h, QStringLiteral("SKLAD"));
-    const QString faktura = TextHlavy(h, QStringLiteral("FAKTURA"));
-    const auto datum = [&h](const char* pole) {
-        return h.FieldByName(QLatin1String(pole)).isNull() ? QDate() : h.FieldByName(QLatin1String(pole)).AsDate();
-    };
     struct Konec {
         TFormS21* o;
         ~Konec()
@@ -93,13 +88,13 @@ void TFormS21::NactiSeznamVyrobku(const QString& soubor)
                     if (!v.karta || v.zust == Currency()) neskladem << cislo;
                 }
             }
-            z.seznamVyrobku << PrestavenyRadek(radek, s.korvan, faktura, datum("DATUM"), datum("DATSPLAT"));
         }
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS21.NactiSeznamVyrobku: ") + QString::fromUtf8(e.what()));
         dotazy.Oznameni(QString::fromUtf8(e.what()));
         return;
     }
+    z.seznamVyrobku = s;
     if (!neskladem.isEmpty())
         dotazy.Oznameni(QStringLiteral("Seznam výrobků, které nejsou skladem:\r") + neskladem.join(QLatin1Char('\r')));
 }

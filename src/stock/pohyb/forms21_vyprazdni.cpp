@@ -22,7 +22,7 @@ void TFormS21::VyprazdniDoklad()
     // A partner's document belongs to the document it was taken into.
     stav.zapisDokladu.polozkyPF.clear();
     stav.zapisDokladu.souboryPF.clear();
-    stav.zapisDokladu.seznamVyrobku.clear();
+    stav.zapisDokladu.seznamVyrobku = {};
     ZobrazHlavu();
     AktualizujProdavajiciho(true);
 }

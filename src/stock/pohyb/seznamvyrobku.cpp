@@ -1,5 +1,7 @@
 #include "stock/pohyb/seznamvyrobku.h"
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include "platform/codepage.h"
@@ -104,6 +106,32 @@ QString PrestavenyRadek(const QStringList& pole, int korvan, const QString& fakt
         r << v;
     }
     return r.join(QLatin1Char(';'));
+}
+
+QStringList PrestavenySeznam(const SeznamVyrobku& s, const QString& faktura, const QDate& datum, const QDate& datSplat)
+{
+    QStringList r{s.titulek};
+    for (const QStringList& pole : s.radky) r << PrestavenyRadek(pole, s.korvan, faktura, datum, datSplat);
+    return r;
+}
+
+bool UlozSeznamVyrobku(const QString& slozka, const QString& cislo, const QStringList& radky, QString& soubor,
+                       QString& chyba)
+{
+    bool cislem = false;
+    cislo.toLongLong(&cislem);
+    if (!cislem || slozka.isEmpty() || !QDir().mkpath(slozka)) {
+        chyba = QStringLiteral("Seznam výrobků dokladu ") + cislo + QStringLiteral(" se nepodařilo uložit !");
+        return false;
+    }
+    soubor = QDir(slozka).filePath(QStringLiteral("SV_") + cislo + QStringLiteral(".csv"));
+    QSaveFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly) || f.write((radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0
+        || !f.commit()) {
+        chyba = QStringLiteral("Soubor ") + soubor + QStringLiteral(" se nepodařilo zapsat !");
+        return false;
+    }
+    return true;
 }
 
 Vyrobek NactiVyrobek(db::Transaction& tr, int sklad, const QString& cislo)

@@ -39,6 +39,14 @@ QString PopisVyrobku(const QString& cislo);
 QString PrestavenyRadek(const QStringList& pole, int korvan, const QString& faktura, const QDate& datum,
                         const QDate& datSplat);
 
+// Every row of the list rebuilt so (the title line first).
+QStringList PrestavenySeznam(const SeznamVyrobku& s, const QString& faktura, const QDate& datum, const QDate& datSplat);
+// The rebuilt list of a written document into the folder of the product
+// lists (made when missing) as "SV_" + the document's number + ".csv", lines
+// ending with CR LF in UTF-8. False with `chyba`; the path written in `soubor`.
+bool UlozSeznamVyrobku(const QString& slozka, const QString& cislo, const QStringList& radky, QString& soubor,
+                       QString& chyba);
+
 // A product with its card in warehouse `sklad` and the production order made
 // for it: ZUST (0 without a card), ZAKAZKA, POPISVYR; `nalezen` false for an
 // item number S010 lacks.

@@ -27,6 +27,7 @@
 #include "documents/ts003.h"
 #include "stock/doklady/plneniobjednavek.h"
 #include "stock/pohyb/dokladpf.h"
+#include "stock/pohyb/seznamvyrobku.h"
 #include "platform/currency.h"
 
 namespace stock::pohyb {
@@ -130,9 +131,9 @@ struct StavZapisu {
     // deleted once the document is written.
     std::vector<PolozkaPF> polozkyPF;
     QStringList souboryPF;
-    // The product list's rows rebuilt with the document's invoice and dates
-    // (the title line first), kept for the file beside the invoice.
-    QStringList seznamVyrobku;
+    // The product list the lines came from: rebuilt with the written
+    // document's invoice and dates, it is saved beside the invoice.
+    SeznamVyrobku seznamVyrobku;
     // (the write command's fields go above this line)
 };
 

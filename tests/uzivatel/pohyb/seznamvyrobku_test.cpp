@@ -8,12 +8,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include "shared/printing/soubory.h"
 #include "stock/pohyb/forms21.h"
+#include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 
@@ -98,6 +102,9 @@ TEST(UzivatelPohybSeznamVyrobku, EachProductOfTheListBecomesOneLineAndTheRowsAre
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
     auto* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
+    // a sale on invoice
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("51"));
+    napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Novák"));
     p.odpovedi().clear();
     p.odpovedi().answerFile(cesta);
     ASSERT_NO_FATAL_FAILURE(nactiSeznam(o));
@@ -107,12 +114,29 @@ TEST(UzivatelPohybSeznamVyrobku, EachProductOfTheListBecomesOneLineAndTheRowsAre
                                          u("123|78|555|Výrobek|1")}))
         << zpravy(p).toStdString();
     EXPECT_TRUE(p.odpovedi().saw(u("Seznam výrobků, které nejsou skladem:\rP123"))) << zpravy(p).toStdString();
-    const QString faktura = o->pamet.S091.TextPole(QStringLiteral("FAKTURA")).trimmed();
-    const QString datum = o->pamet.S091.FieldByName(QStringLiteral("DATUM")).AsDate().toString(u("d.M.yyyy"));
-    EXPECT_EQ(o->stav.zapisDokladu.seznamVyrobku,
-              (QStringList{u("Zakaznik;Faktura;Misto;Datum"), u("Novak;%1;Brno;%2").arg(faktura, datum),
+
+    // written, the rows rebuilt with the invoice and its date go beside it
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    testsupport::ModalniSkript tisk;
+    tisk.jinak([](QWidget* w) {
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    });
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    zpracuj();
+    const QStringList zapsany = radky(u("select FAKTURA, DATUM from S021"));
+    ASSERT_EQ(zapsany.size(), 1) << zpravy(p).toStdString();
+    const QString faktura = zapsany[0].section(QLatin1Char('|'), 0, 0);
+    ASSERT_NE(faktura, u("0"));
+    const QString datum = radky(u("select extract(day from DATUM) || '.' || extract(month from DATUM) || '.' || extract(year from DATUM) from S021")).value(0);
+    QFile f(QDir(VratPracovniSlozku()).filePath(u("seznamy/SV_") + faktura + u(".csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString() << " " << zpravy(p).toStdString();
+    EXPECT_EQ(QString::fromUtf8(f.readAll()),
+              QStringList({u("Zakaznik;Faktura;Misto;Datum"), u("Novak;%1;Brno;%2").arg(faktura, datum),
                            u("Novak;%1;Brno.sever;%2").arg(faktura, datum), u("Novak;%1;Brno;%2").arg(faktura, datum),
-                           u("Dvorak;%1;Zlin;%2").arg(faktura, datum)}));
+                           u("Dvorak;%1;Zlin;%2").arg(faktura, datum), QString()})
+                  .join(u("\r\n")));
 }
 
 TEST(UzivatelPohybSeznamVyrobku, AListWithoutTheItemColumnFillsNothing)
@@ -129,7 +153,7 @@ TEST(UzivatelPohybSeznamVyrobku, AListWithoutTheItemColumnFillsNothing)
     ASSERT_NO_FATAL_FAILURE(nactiSeznam(o));
     EXPECT_TRUE(p.odpovedi().saw(u("Soubor ") + cesta + u(" nemá sloupec KORVAN s číslem položky !"))) << zpravy(p).toStdString();
     EXPECT_TRUE(o->pamet.S092.IsEmpty() || o->pamet.S092.RecordCount() == 0);
-    EXPECT_TRUE(o->stav.zapisDokladu.seznamVyrobku.isEmpty());
+    EXPECT_TRUE(o->stav.zapisDokladu.seznamVyrobku.radky.isEmpty());
 }
 
 } // namespace pohyb_seznamvyrobku_test
