@@ -155,6 +155,8 @@ TEST(UzivatelPrijemPF, ASaleSentToThePartnerIsReceivedThroughAltF2WithItsLines)
     p.odpovedi().answerFile(sd1);
     altF2(o);
     EXPECT_EQ(radkyOkna(o), (QStringList{u("VRTACKA|2.00|2000.00"), u("VRTAK|10.00|100.00")})) << zpravy(p).toStdString();
+    // the dialog alone: no question about cards the receipt makes itself
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Doklady partnerské firmy - Železářství Kovář")});
     const auto h = [o](const char* f) { return o->pamet.S091.TextPole(QLatin1String(f)).trimmed(); };
     EXPECT_EQ(h("FAKTURA") + u("|") + h("DODLIST") + u("|") + h("OBJEDNAVKA"), hlavaProdeje);
     // nothing is written before the receipt is
