@@ -250,6 +250,13 @@ public:
     void PrevezmiFakturuDodavatele(const stock::pohyb::NactenaFaktura& f, const QString& menaDefinice);
     void ZmenaParametru();
     void ZmenaDatum();
+    // Alt+F2 and the confirmed supplier of a receipt: a partner firm's stock
+    // document sent to us, read into the receipt (forms21_partner.cpp).
+    void NactiDokladyPF();
+    // "Načíst seznam výrobků" of the line menu: the product list for
+    // invoicing, one line per product (forms21_seznamvyrobku.cpp).
+    void mnuS092_CSV1Click();
+    void NactiSeznamVyrobku(const QString& soubor);
 
     // The window was released (a failed login, no document could start): the
     // opener that made it must not list it; it is deleted once its event ends.

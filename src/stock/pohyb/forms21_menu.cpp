@@ -61,6 +61,7 @@ void TFormS21::PostavMenuRadku()
         {"mnuS092_7", &TFormS21::mnuS092_7Click},   {"mnuS092_8", &TFormS21::mnuS092_8Click},
         {"mnuS092_9", &TFormS21::mnuS092_9Click},   {"mnuS092_4", &TFormS21::mnuS092_4Click},
         {"mnuS092_1a", &TFormS21::mnuS092_1aClick}, {"mnuS092_1b", &TFormS21::mnuS092_1bClick},
+        {"mnuS092_CSV1", &TFormS21::mnuS092_CSV1Click},
     };
     // A command the lines' rules stop (a refused edit or new line) leaves the
     // lines as they were.

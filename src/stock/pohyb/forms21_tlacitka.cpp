@@ -113,7 +113,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 
 // ---- commands of other groups that are not there yet: each key or button
 // that reaches one does nothing. They come with the
-// partner-firm documents, the tax-document print, the
+// tax-document print, the
 // packaging balance, the repricing dialog,
 // the vending-machine issue, the cover
 // by supplier orders and the receipts list.
@@ -121,7 +121,6 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 
 namespace tlacitka_pohybu_cekaji {
 
-void DokladyPartnerskeFirmy() {}
 void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
 void NaplnVydejAutomatu() {}
@@ -267,7 +266,7 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
         return true;
     case Qt::Key_F2:
         if (shift) btnF2Click();
-        else if (alt) DokladyPartnerskeFirmy();
+        else if (alt) NactiDokladyPF();
         else return false;
         return true;
     case Qt::Key_F3:

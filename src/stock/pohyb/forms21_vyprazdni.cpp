@@ -19,6 +19,10 @@ void vymazPoleHlavy(MemTable& h, std::initializer_list<const char*> pole)
 void TFormS21::VyprazdniDoklad()
 {
     stock::pohyb::VyprazdniPametDokladu(pamet, stav);
+    // A partner's document belongs to the document it was taken into.
+    stav.zapisDokladu.polozkyPF.clear();
+    stav.zapisDokladu.souboryPF.clear();
+    stav.zapisDokladu.seznamVyrobku = {};
     ZobrazHlavu();
     AktualizujProdavajiciho(true);
 }

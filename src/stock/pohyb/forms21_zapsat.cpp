@@ -5,6 +5,8 @@
 #include "shared/dialogs/formse4.h"
 #include "stock/rozvoz/volbadopravce.h"
 #include "platform/ui.h"
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/journal/denik.h"
+#include "shared/printing/soubory.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
@@ -203,6 +206,22 @@ void TFormS21::btnZapsatClick()
     const bool pprodej = stav.pprodej;
     const bool oprava = stav.DruhZap == RezimOprava;
     const Currency kZaplaceni = pamet.S091.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
+    // A partner's document taken over is not offered again.
+    for (const QString& f : stav.zapisDokladu.souboryPF) QFile::remove(f);
+    // The product list the lines came from goes with the written invoice.
+    if (!stav.zapisDokladu.seznamVyrobku.radky.isEmpty()) {
+        const StavZapisu& w = stav.zapisDokladu;
+        const auto den = [this](const char* pole) {
+            const MemField f = pamet.S091.FieldByName(QLatin1String(pole));
+            return f.isNull() ? QDate() : f.AsDate();
+        };
+        const QString cislo = QString::number(w.faktura > 0 ? w.faktura : w.doklad);
+        QString soubor, chyba;
+        if (!UlozSeznamVyrobku(QDir(VratPracovniSlozku()).filePath(QStringLiteral("seznamy")), cislo,
+                               PrestavenySeznam(w.seznamVyrobku, QString::number(w.faktura), den("DATUM"), den("DATSPLAT")),
+                               soubor, chyba))
+            dotazy.Oznameni(chyba);
+    }
     VyprazdniDoklad();
     UkazInfo1(2, txtZ("Doklad zapsán"));
     if (!z.ukazTxt.isEmpty()) dotazy.Oznameni(z.ukazTxt);

@@ -35,7 +35,10 @@ bool TFormS21::event(QEvent* e)
         case ZpravaNavratFP: NavratFP(); break;
         case ZpravaAktivuj: NastavAktivni(); break;
         case ZpravaVolajici: NastavTelU(); break;
-        case ZpravaDokladDodavatele: PrijemDF1(); break;
+        case ZpravaDokladDodavatele:
+            PrijemDF1();
+            NactiDokladyPF();
+            break;
         case ZpravaZmenaParametru: ZmenaParametru(); break;
         case ZpravaDatumZapisu: ZmenaDatum(); break;
         default: break;

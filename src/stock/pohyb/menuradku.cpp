@@ -44,8 +44,7 @@ std::vector<PolozkaNabidky> NabidkaRadku(const VstupNabidkyRadku& v)
     dej("mnuS092_1", txtMR("Naplnit do dokladu označené karty"));
     dej("mnuS092_1a", txtMR("Naplnit položky pro vyrovnání výdeje do mínusu"));
     dej("mnuS092_1b", txtMR("Naplnit položky pro vyrovnání záporných stavů"));
-    // The product-list import is a piece of work the program does not have yet.
-    dej("mnuS092_CSV1", txtMR("Načíst seznam výrobků")).povolena = false;
+    dej("mnuS092_CSV1", txtMR("Načíst seznam výrobků"));
     oddel("N1");
     dej("mnuS092_4", txtMR("Vyhledat a pokrýt objednávku"));
     dej("mnuS092_42", TextSazbyRadku(v.zakladni));

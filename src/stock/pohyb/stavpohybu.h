@@ -26,6 +26,8 @@
 #include "books/sluzbaknihy.h"
 #include "documents/ts003.h"
 #include "stock/doklady/plneniobjednavek.h"
+#include "stock/pohyb/dokladpf.h"
+#include "stock/pohyb/seznamvyrobku.h"
 #include "platform/currency.h"
 
 namespace stock::pohyb {
@@ -124,6 +126,14 @@ struct StavZapisu {
     bool zapsano = false;     // the document was written and committed
     int64_t doklad = 0;       // the written document's number
     int64_t faktura = 0;      // its tax-document number
+    // A partner firm's document taken into the receipt (dokladpf.h): the
+    // items it brings that we lack, made with the document, and its files,
+    // deleted once the document is written.
+    std::vector<PolozkaPF> polozkyPF;
+    QStringList souboryPF;
+    // The product list the lines came from: rebuilt with the written
+    // document's invoice and dates, it is saved beside the invoice.
+    SeznamVyrobku seznamVyrobku;
     // (the write command's fields go above this line)
 };
 

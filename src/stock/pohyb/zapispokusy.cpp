@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <memory>
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
@@ -19,6 +20,7 @@
 #include "shared/records/tu001.h"
 #include "stock/doklady/koncept.h"
 #include "stock/pohyb/kontrolazapisu.h"
+#include "stock/pohyb/dokladpf.h"
 #include "stock/pohyb/kontextzapisu.h"
 #include "stock/pohyb/zapisdokladu.h"
 
@@ -229,6 +231,19 @@ void ZapisPokusy::pokus(TTransakceKnihy& t)
         z.faktura = pole("FAKTURA").AsInt64();
 
         z.chybaZapis = false;
+        // The partner's items we lack come with the document that brings
+        // them, those of the lines it still has.
+        if (!z.polozkyPF.empty()) {
+            MemTable& r = p_.S092;
+            const int kde = r.RecNo();
+            QSet<QString> naRadcich;
+            for (r.First(); !r.Eof(); r.Next()) naRadcich.insert(r.TextPole(QStringLiteral("CISLO")).trimmed());
+            if (kde > 0) r.setRecNo(kde);
+            std::vector<PolozkaPF> polozky;
+            for (const PolozkaPF& n : z.polozkyPF)
+                if (naRadcich.contains(n.cislo)) polozky.push_back(n);
+            ZalozPolozkyPF(tr, polozky, pole("SKLAD").AsInteger());
+        }
         KontextZapisu k{p_, s_, dotazy_, tr, t.dalsiRok};
         ZapisSkladDokladu(k, t.dalsiRok != nullptr, z.pokus);
         if (z.chybaZapis) throw TOdmitnutiUkonu(QString(), false);

@@ -156,10 +156,7 @@ TEST(MenuRadku, MenuItemsComeInOrderAndFollowTheWindowsState)
     EXPECT_FALSE(polozka(v, "mnuS092_45").viditelna);  // not a sale
     EXPECT_FALSE(polozka(v, "mnuS092_33").zaskrtnuta);
     EXPECT_TRUE(polozka(v, "mnuS092_33").zaskrtavaci);
-    // Commands whose work the program does not have are disabled.
-    for (const char* j : {"mnuS092_CSV1"})
-        EXPECT_FALSE(polozka(v, j).povolena) << j;
-    for (const char* j : {"mnuS092_1", "mnuS092_1a", "mnuS092_1b", "mnuS092_4", "mnuS092_42", "mnuS092_44", "mnuS092_45",
+    for (const char* j : {"mnuS092_CSV1", "mnuS092_1", "mnuS092_1a", "mnuS092_1b", "mnuS092_4", "mnuS092_42", "mnuS092_44", "mnuS092_45",
                           "mnuS092_8", "mnuS092_9A", "mnuS092_9B"})
         EXPECT_TRUE(polozka(v, j).povolena) << j;
 

@@ -134,7 +134,7 @@ TEST(UzivatelPohybMenu, TheLineMenuChargesReverseChargeHidesTheLineKeepingItsPri
     if (VratSazbuDPH3(dnes) == VratSazbuDPH2(dnes)) ocekavane.removeAt(8);
     EXPECT_EQ(textyMenu(m), ocekavane);
     EXPECT_EQ(sazba(VratSazbuDPH1(dnes)), u("Položku vyúčtovat se sazbou 21% DPH"));
-    EXPECT_FALSE(akce(m, u("Načíst seznam výrobků"))->isEnabled());
+    EXPECT_TRUE(akce(m, u("Načíst seznam výrobků"))->isEnabled());
     EXPECT_TRUE(akce(m, u("Odečet zálohy, daň.dokladu k přijaté platbě"))->isEnabled());
     EXPECT_TRUE(akce(m, u("Vyhledat a pokrýt objednávku"))->isEnabled());
     m->close();
