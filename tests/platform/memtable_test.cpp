@@ -98,6 +98,23 @@ TEST(MemTable, FieldsConvertValuesToTheirTypes)
     EXPECT_THROW(t.FieldByName(QStringLiteral("S")).setAsString(QStringLiteral("x")), MemTableError);   // not editing
 }
 
+TEST(MemTable, AFieldIsRefusedUnderANameInAnotherCaseAndFoundUnderANameAskedForBeforeItWasAdded)
+{
+    MemTable t;
+    t.addField(QStringLiteral("ČÍSLO"), MemFieldType::Integer);
+    EXPECT_THROW(t.addField(QStringLiteral("číslo"), MemFieldType::Integer), MemTableError);
+    // Asked for while absent, then added: found under either case.
+    EXPECT_FALSE(t.hasField(QStringLiteral("nazev")));
+    t.addField(QStringLiteral("NAZEV"), MemFieldType::String, 10);
+    EXPECT_EQ(t.fieldIndex(QStringLiteral("nazev")), 1);
+    EXPECT_THROW(t.addField(QStringLiteral("Nazev"), MemFieldType::String, 10), MemTableError);
+    // Longer or shorter names that start alike are other fields.
+    t.addField(QStringLiteral("NAZEV2"), MemFieldType::String, 10);
+    t.addField(QStringLiteral("NAZE"), MemFieldType::String, 10);
+    EXPECT_EQ(t.fieldCount(), 4);
+    EXPECT_EQ(t.fieldIndex(QStringLiteral("naze")), 3);
+}
+
 TEST(MemTable, CursorMovesLikeADataset)
 {
     Items it;

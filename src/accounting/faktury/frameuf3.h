@@ -144,6 +144,12 @@ private:
     bool vse_ = false;
     // The sums shown in place of the buffer's (SouctyKZapisu), by head field.
     QHash<QString, Currency> ukazaneSoucty_;
+    // Amounts as the head edits show them, by value, with the separators
+    // they were written with: most of a new entry's sums are the same few
+    // values, written again at every refresh.
+    QString penizeTextem(Currency c);
+    QHash<int64_t, QString> textyCastek_;
+    QChar desetinnaCastek_, tisiceCastek_;
     // The rate edit shows a text the head refused (the head's rate is not
     // shown over it), and the head's rate at that moment: a rate that comes
     // into the head another way replaces the text.

@@ -104,15 +104,28 @@ void barvaTextu(QWidget* w, const QColor& c)
 
 } // namespace
 
+QString TFrameUF3::penizeTextem(Currency c)
+{
+    const format::Settings& st = format::settings();
+    if (st.decimalSeparator != desetinnaCastek_ || st.thousandSeparator != tisiceCastek_) {
+        textyCastek_.clear();
+        desetinnaCastek_ = st.decimalSeparator;
+        tisiceCastek_ = st.thousandSeparator;
+    }
+    if (const auto i = textyCastek_.constFind(c.raw()); i != textyCastek_.cend()) return *i;
+    if (textyCastek_.size() >= 512) textyCastek_.clear();
+    return *textyCastek_.insert(c.raw(), penize(c));
+}
+
 void TFrameUF3::textPole(QLineEdit* e, const QString& pole)
 {
     QString t;
     if (const auto s = ukazaneSoucty_.constFind(pole); s != ukazaneSoucty_.cend()) {
-        t = penize(*s);
+        t = penizeTextem(*s);
     } else if (DSA1 && maRadek(DSA1) && DSA1->hasField(pole)) {
         const MemField f = DSA1->FieldByName(pole);
         if (!f.isNull()) {
-            if (f.type() == MemFieldType::Currency && !kCisla.contains(pole)) t = penize(f.AsCurrency());
+            if (f.type() == MemFieldType::Currency && !kCisla.contains(pole)) t = penizeTextem(f.AsCurrency());
             else if (f.type() == MemFieldType::String) t = f.AsString().trimmed();
             else t = f.AsString();
         }

@@ -126,7 +126,9 @@ void MemField::Clear() const { t_->setValue(i_, QVariant()); }
 
 QString MemField::name() const { return def().name; }
 MemFieldType MemField::type() const { return def().type; }
-const MemFieldDef& MemField::def() const { return t_->fieldDef(i_); }
+// Read through the table's const side: handing out a changeable definition
+// would make the table count its visible fields again at the next notice.
+const MemFieldDef& MemField::def() const { return static_cast<const MemTable*>(t_)->fieldDef(i_); }
 
 namespace memtable {
 

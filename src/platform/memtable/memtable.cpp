@@ -33,7 +33,13 @@ int MemTable::addField(const QString& name, MemFieldType type, int size)
 {
     if (isActive()) throw MemTableError(QStringLiteral("Cannot add field %1 to an open table").arg(name));
     if (name.trimmed().isEmpty()) throw MemTableError(QStringLiteral("A field needs a name"));
-    if (hasField(name)) throw MemTableError(QStringLiteral("Duplicate field name %1").arg(name));
+    // Names are unique whatever their case; a name of another length is
+    // another name (case folds one character into one). The check goes past
+    // the look-up, which would note the new name as absent and copy every
+    // name so far only for this field to drop that note again.
+    for (const MemFieldDef& f : defs_)
+        if (f.name.size() == name.size() && f.name.compare(name, Qt::CaseInsensitive) == 0)
+            throw MemTableError(QStringLiteral("Duplicate field name %1").arg(name));
     MemFieldDef d;
     d.name = name;
     d.type = type;
