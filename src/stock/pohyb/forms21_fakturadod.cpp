@@ -193,7 +193,9 @@ void TFormS21::PrevezmiFakturuDodavatele(const NactenaFaktura& f, const QString&
             fdNastavText(r, "POZNAMKA2", l.poznamka2);
             fdNastavText(r, "CARKOD", l.carKod);
             fdNastavText(r, "CARKOD1", l.carKod1);
+            // The order the invoice names, marked for the cover's first pass (Alt+F9).
             fdNastavText(r, "VARSYMOBJ", l.varSymObj);
+            if (r.hasField(QStringLiteral("EVIDX"))) r.FieldByName(QStringLiteral("EVIDX")).setAsInteger(l.evidX);
             fdNastavCastku(r, "MNOZ", l.mnoz);
             fdNastavCastku(r, "CENA", l.cena);
             fdNastavCastku(r, "CENAPHE", l.cenaPHE);
