@@ -236,4 +236,62 @@ TEST(UzivatelFakturaDodavateleObjednavka, AltF9LinksTheImportedLineToTheOrderThe
               (QStringList{a + u("|4"), b + u("|0")}));
 }
 
+// The head's "Načtení faktury ze souboru" of a receipt: without a supplier it
+// says so; with one it reads the supplier's invoice file again, here after
+// the file dialog brought by typing the supplier was cancelled.
+TEST(UzivatelFakturaDodavateleObjednavka, TheHeadsButtonReadsTheSuppliersInvoiceFile)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(p));
+    sroub();
+    ASSERT_NO_FATAL_FAILURE(definiceXml(p));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString soubor = dir.filePath(u("faktura.xml"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FAKTURY><FAKTURA><CISLOFA>FV-8</CISLOFA><POLOZKY>"
+                "<POLOZKA><EAN>859000000001</EAN><MNOZ>3</MNOZ><CENA>2</CENA></POLOZKA></POLOZKY></FAKTURA></FAKTURY>\n");
+    }
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("10"));
+    zpracuj();
+    ASSERT_TRUE(o->SpeedButtonNactiFP);
+    EXPECT_TRUE(o->SpeedButtonNactiFP->isVisible());
+    p.odpovedi().clear();
+    QTest::mouseClick(o->SpeedButtonNactiFP, Qt::LeftButton);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Není zadán dodavatel !")});
+
+    // typing the supplier asks for the file: cancelled, nothing read
+    p.odpovedi().clear();
+    napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Delta s.r.o."));
+    zpracuj();
+    ASSERT_EQ(o->pamet.S091.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Delta s.r.o.")) << zpravy(p).toStdString();
+    EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
+
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(soubor);
+    testsupport::ModalniSkript s;
+    s.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormSG1*>(w);
+        ASSERT_TRUE(d) << (w ? w->metaObject()->className() : "none");
+        ASSERT_EQ(d->GridHlavy->rowCount(), 1);
+        EXPECT_EQ(d->GridHlavy->item(0, 0)->text(), u("FV-8"));
+        QTest::mouseClick(d->btnPrijemka, Qt::LeftButton);
+    });
+    QTest::mouseClick(o->SpeedButtonNactiFP, Qt::LeftButton);
+    zpracuj();
+    MemTable& r = o->pamet.S092;
+    ASSERT_EQ(r.RecordCount(), 1) << zpravy(p).toStdString();
+    r.First();
+    EXPECT_EQ(udaj(o, "CISLO"), u("SROUB"));
+    EXPECT_EQ(r.FieldByName(QStringLiteral("MNOZ")).AsCurrency().toString(0), u("3"));
+    EXPECT_EQ(r.FieldByName(QStringLiteral("CENA")).AsCurrency().toString(2), u("2.00"));
+
+}
+
 } // namespace uzivatel_pohyb_fakturadodavatele_objednavka_test
