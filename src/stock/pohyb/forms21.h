@@ -248,6 +248,10 @@ public:
     void PrijemDF1();
     // The chosen invoice of a supplier's file into the head and the lines.
     void PrevezmiFakturuDodavatele(const stock::pohyb::NactenaFaktura& f, const QString& menaDefinice);
+    // "Načtení faktury ze souboru" of a receipt's head: the import again, for the supplier entered.
+    void PostavTlacitkoFakturyDod();
+    void SpeedButtonNactiFPClick();
+    QPushButton* SpeedButtonNactiFP = nullptr;
     void ZmenaParametru();
     void ZmenaDatum();
     // Alt+F2 and the confirmed supplier of a receipt: a partner firm's stock

@@ -4,6 +4,8 @@
 // taken over into the head and the lines.
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QPushButton>
 #include <QTableView>
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/db/database.h"
@@ -50,6 +52,34 @@ Currency fdCastka(const MemTable& r, const char* pole)
 }
 
 } // namespace
+
+void TFormS21::PostavTlacitkoFakturyDod()
+{
+    SpeedButtonNactiFP = new QPushButton(QStringLiteral("Načtení faktury ze souboru"));
+    SpeedButtonNactiFP->setObjectName(QStringLiteral("SpeedButtonNactiFP"));
+    SpeedButtonNactiFP->setToolTip(QStringLiteral("Načtení faktury ze souboru"));
+    SpeedButtonNactiFP->setFocusPolicy(Qt::NoFocus);
+    SpeedButtonNactiFP->setVisible(false);
+    // beside "Jen položky dodavatele", the receipt's other supplier control
+    QWidget* rodic = CheckBoxJenDod ? CheckBoxJenDod->parentWidget() : nullptr;
+    if (auto* g = rodic ? qobject_cast<QGridLayout*>(rodic->layout()) : nullptr) {
+        int radek = 0, sloupec = 0, rs = 0, cs = 0;
+        const int i = g->indexOf(CheckBoxJenDod);
+        if (i >= 0) g->getItemPosition(i, &radek, &sloupec, &rs, &cs);
+        g->addWidget(SpeedButtonNactiFP, radek, g->columnCount());
+    }
+    connect(SpeedButtonNactiFP, &QPushButton::clicked, this, [this] { SpeedButtonNactiFPClick(); });
+}
+
+void TFormS21::SpeedButtonNactiFPClick()
+{
+    if (zniceno_ || uvolneno_ || !pamet.S091.isActive() || pamet.S091.IsEmpty()) return;
+    if (TextHlavy(pamet.S091, QStringLiteral("NAZEVDO")).isEmpty()) {
+        dotazy.Oznameni(QStringLiteral("Není zadán dodavatel !"));
+        return;
+    }
+    PrijemDF1();
+}
 
 void TFormS21::PrijemDF1()
 {
@@ -193,7 +223,9 @@ void TFormS21::PrevezmiFakturuDodavatele(const NactenaFaktura& f, const QString&
             fdNastavText(r, "POZNAMKA2", l.poznamka2);
             fdNastavText(r, "CARKOD", l.carKod);
             fdNastavText(r, "CARKOD1", l.carKod1);
+            // The order the invoice names, marked for the cover's first pass (Alt+F9).
             fdNastavText(r, "VARSYMOBJ", l.varSymObj);
+            if (r.hasField(QStringLiteral("EVIDX"))) r.FieldByName(QStringLiteral("EVIDX")).setAsInteger(l.evidX);
             fdNastavCastku(r, "MNOZ", l.mnoz);
             fdNastavCastku(r, "CENA", l.cena);
             fdNastavCastku(r, "CENAPHE", l.cenaPHE);

@@ -522,6 +522,7 @@ void TFormS21::NastavRozvrzeniHlavy()
     else if (je({"PR"})) btnOdecet->setText(txtP("Odečet plateb"));
     btnOdecet->setVisible(!stav.pprodej && je({"NA", "VY", "PR"}));
     CheckBoxJenDod->setVisible(je({"NA"}));
+    if (SpeedButtonNactiFP) SpeedButtonNactiFP->setVisible(je({"NA"}));
     // The VIES check, the e-mailed invoice and the packaging balance are
     // commands of the window that come with them.
 

@@ -193,6 +193,7 @@ void TFormS21::PostavTlacitkaOkna()
         ZobrazHlavu();
     });
     connect(btnVymazAdresu, &QPushButton::clicked, this, [this] { btnVymazAdresuClick(); });
+    PostavTlacitkoFakturyDod();
 
     // The firms the phone link found: a double click or Enter takes the chosen
     // one as "Převzít firmu" does.

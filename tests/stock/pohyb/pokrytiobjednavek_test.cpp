@@ -155,3 +155,56 @@ TEST_F(PokrytiTest, TheGroupCoversAndSomeOrdersNever)
     EXPECT_EQ(pokryj(t, 1, 0, "DODAVATEL", true, true), QStringList{"5 5/51 5/1"});
     EXPECT_EQ(dodanoCelkem(), "5");
 }
+
+// The order an imported line names (VARSYMOBJ, marked by EVIDX -1) is taken
+// first for a supplier whose group has a firm of route 1, before the order of
+// the exact quantity; a typed line, a supplier without a group or a reference
+// that is no number go the usual way. With a route 9 firm in the group, an
+// imported line without a reference takes that firm's orders and every other
+// line the rest.
+TEST_F(PokrytiTest, AnImportedLineTakesTheOrderItNamesFirst)
+{
+    objednavka(1, "2026-01-10", nullptr, "DODAVATEL", 11, "10");
+    objednavka(2, "2026-02-10", nullptr, "DODAVATEL", 21, "4");
+    objednavka(3, "2026-03-10", nullptr, "SKLAD9", 31, "4");
+    struct Pripad {
+        const char* jmeno;
+        const char* zkratka;   // the supplier's short code (nullptr none)
+        int trasa;             // the supplier's route
+        bool skupina9;         // a route 9 firm in its group
+        const char* odkaz;     // VARSYMOBJ of the line
+        int evidX;
+        const char* ocekavano;
+    } pripady[] = {
+        {"imported, naming order 1", "GRP", 1, false, "1", -1, "4 1/11 1/1"},
+        {"typed with a reference", "GRP", 1, false, "1", 0, "4 2/21 2/1"},
+        {"no group", nullptr, 1, false, "1", -1, "4 2/21 2/1"},
+        {"no route 1 in the group", "GRP", 0, false, "1", -1, "4 2/21 2/1"},
+        {"a reference that is no number", "GRP", 1, false, "FV-1", -1, "4 2/21 2/1"},
+        {"an order the supplier has not", "GRP", 1, false, "3", -1, "4 2/21 2/1"},
+        {"imported without a reference, route 9", "GRP", 0, true, "", -1, "4 3/31 3/1"},
+        {"typed, route 9 in the group", "GRP", 0, true, "", 0, "4 2/21 2/1"},
+        {"imported naming order 1, route 9 in the group", "GRP", 1, true, "1", -1, "4 1/11 1/1"},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.jmeno);
+        proved(QStringLiteral("update H031 set ZKRATKA = %1, TRASA = %2 where CISLO = 901")
+                   .arg(c.zkratka ? QStringLiteral("'%1'").arg(QLatin1String(c.zkratka)) : QStringLiteral("null"))
+                   .arg(c.trasa));
+        proved("delete from H031 where CISLO = 909");
+        if (c.skupina9) proved("insert into H031 (CISLO, NAZEV, ZKRATKA, TRASA) values (909, 'SKLAD9', 'GRP', 9)");
+        MemTable t(QStringLiteral("S092"));
+        radky(t, {});
+        t.Close();
+        t.addField("EVIDX", MemFieldType::Integer);
+        t.Open();
+        t.Append();
+        t.FieldByName("CISLO").setAsString(QStringLiteral("SROUB"));
+        t.FieldByName("MNOZ").setAsCurrency(*Currency::parse(QStringLiteral("4")));
+        t.FieldByName("VARSYMOBJ").setAsString(QLatin1String(c.odkaz));
+        t.FieldByName("EVIDX").setAsInteger(c.evidX);
+        t.Post();
+        EXPECT_EQ(pokryj(t, 1), QStringList{QLatin1String(c.ocekavano)});
+    }
+    EXPECT_EQ(dodanoCelkem(), "0");
+}

@@ -19,6 +19,7 @@
 #include <QTest>
 #include "platform/memtable/memtable.h"
 #include "platform/netservers.h"
+#include "shared/journal/log.h"
 #include "shared/printing/soubory.h"
 #include "stock/ceniky/forms35.h"
 #include "stock/pohyb/forms21.h"
@@ -175,8 +176,9 @@ TEST(UzivatelPohybFakturaDodavatele, AReceiptFilledFromTheSuppliersInvoiceFileIs
     EXPECT_EQ(radky(u("select VARSYM, DODLIST from S021 where DOKLAD = %1").arg(doklad)), QStringList{u("123|")});
 }
 
-// A file with a quantity that is no number: its line named, the receipt stays
-// empty; a file that gives no invoice says so.
+// A file with a quantity that is no number or absurd, a binary "CSV" and one
+// of 200 MB: the fault named, the receipt stays empty; a file that gives no
+// invoice says so.
 TEST(UzivatelPohybFakturaDodavatele, AFaultyFileIsNamedAndFillsNothing)
 {
     UzivatelskyProgram p;
@@ -185,14 +187,29 @@ TEST(UzivatelPohybFakturaDodavatele, AFaultyFileIsNamedAndFillsNothing)
     ASSERT_NO_FATAL_FAILURE(definice(p));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const auto& [obsah, zprava] :
-         {std::pair{QByteArray("Faktura;Kod;EAN;Text;Mnozstvi;Cena\nFV-1;A-1;859000000001;x;dva;2\n"),
-                    u("Řádek 2 souboru: „dva“ není množství.")},
-          std::pair{QByteArray("Faktura;Kod;EAN;Text;Mnozstvi;Cena\n"), u("Nebyla načtena žádná faktura !")}}) {
+    struct Pripad {
+        QByteArray obsah;
+        qint64 velikost;   // the file grown to this size (0: as written)
+        QString zprava;
+    };
+    const QByteArray titulky("Faktura;Kod;EAN;Text;Mnozstvi;Cena\n");
+    for (const Pripad& c :
+         {Pripad{titulky + "FV-1;A-1;859000000001;x;dva;2\n", 0, u("Řádek 2 souboru: „dva“ není množství.")},
+          Pripad{titulky, 0, u("Nebyla načtena žádná faktura !")},
+          Pripad{titulky + "FV-1;A-1;859000000001;x;10000000000000;2\n", 0,
+                 u("Řádek 2 souboru: množství nebo množství krát cena je příliš velké.")},
+          Pripad{titulky + QByteArray("FV-1;\0\0\x01;1;2\n", 14), 0, u("Soubor „faktura.csv“ není textový soubor.")},
+          Pripad{titulky, 200ll * 1024 * 1024, u("Soubor „faktura.csv“ je příliš velký (nejvýše 16 MB).")}}) {
+        const QString& zprava = c.zprava;
         SCOPED_TRACE(zprava.toStdString());
         TFormS21* o = prijemka(p);
         ASSERT_TRUE(o);
-        p.odpovedi().answerFile(souborFaktury(dir, obsah));
+        const QString soubor = souborFaktury(dir, c.obsah);
+        if (c.velikost > 0) {
+            QFile f(soubor);
+            ASSERT_TRUE(f.resize(c.velikost));
+        }
+        p.odpovedi().answerFile(soubor);
         napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Delta s.r.o."));
         zpracuj();
         EXPECT_TRUE(p.odpovedi().texts().contains(zprava)) << zpravy(p).toStdString();
@@ -288,9 +305,11 @@ TEST_F(UzivatelFakturaDodavateleFtps, TheInvoiceFileComesFromTheSuppliersServer)
                           " or ZMENA containing 'Tajne' or SEZNAMZMEN containing 'Spatne' or ZMENA containing 'Spatne'")),
                   QStringList{u("0")});
         EXPECT_TRUE(QDir(VratPracovniSlozku()).entryList({u("$stavydod*")}, QDir::Files).isEmpty());
-        // the failed connection is in the change log, without the password
+        // the failed connection is in the change log, without the password, nor is it in the application's log
         if (!spravne)
             EXPECT_EQ(radky(u("select POPISZMENY from H005 where TABULKA = 'ftp'")), QStringList{u("Nelze se připojit k FTP")});
+        const QString log = LogRadky().join(QLatin1Char('\n'));
+        EXPECT_FALSE(log.contains(u("Tajne")) || log.contains(u("Spatne"))) << log.toStdString();
     }
 }
 
