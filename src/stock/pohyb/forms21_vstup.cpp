@@ -222,7 +222,7 @@ void TFormS21::PotvrzeniSloupce(const QString& pole, bool zmena, bool enter, boo
     } else if (p == QLatin1String("MNOZ")) {
         if (zmena) CenaCelychBaleni();
         // goods coming back to stock get the purchase price they return at
-        if (enter && ((castka(r, "MNOZ") < Currency() && !stav.pprodej && stav.DruhZap != RezimOpravnyDD) || shift))
+        if (enter && ((castka(r, "MNOZ") < Currency() && !stav.pprodej && stav.DruhZap != stock::pohyb::RezimOpravnyDD) || shift))
             ZadejCenuVratky(shift);
         // An item kept by serial or batch numbers goes on with its numbers.
         const QString typ2 = pamet.S092.TextPole(QStringLiteral("TYP2")).trimmed();
