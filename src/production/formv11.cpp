@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -1513,6 +1514,17 @@ void TFormV11::btnZapsatClick(QObject* sender)
     const qint64 list = std::exchange(listPoZapisu_, 0);
     const qint64 stitky = std::exchange(stitkyPoZapisu_, 0);
     if (bF2 || bF9) return;
+    // the prints take the focus; the book gets it back after them
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
+    struct Navrat {
+        const QPointer<QWidget>& w;
+        ~Navrat()
+        {
+            if (!w || QApplication::focusWidget()) return;
+            w->window()->activateWindow();
+            w->setFocus();
+        }
+    } navrat{fokus};
     // the job sheet once the job is in: a sheet form in preview, a slip form
     // on the receipt printer, asked first where the workstation wants it
     if (list > 0) {

@@ -1035,6 +1035,8 @@ TEST(UzivatelKnihaZakazek, TheSellersCodeIsAskedBeforeTheWrite)
             d->setTextValue(QStringLiteral("7"));
             d->accept();
         });
+        // the written job's sheet follows in preview
+        s.pak(cesta::zavriNahled());
         QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
     }
