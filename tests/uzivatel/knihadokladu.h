@@ -3,6 +3,7 @@
 // its menu, and the cursor put on a document with the lines' focus in its grid.
 #include <gtest/gtest.h>
 #include <QTableView>
+#include "books/seznamknihy.h"
 #include "platform/db/query.h"
 #include "stock/knihadokladu/forms13.h"
 #include "support/uzivatel.h"
