@@ -5,6 +5,7 @@
 #include "production/formvd7.h"
 #include "production/rozesilani.h"
 #include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
 #include "platform/memtable/memtable.h"
 #include "books/popisknihy.h"
 #include "books/dotazyoknem.h"
@@ -16,6 +17,7 @@
 #include <QEvent>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -131,8 +133,13 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnVyuctovani = tlacitko("btnVyuctovani", "Vyúčtování", nullptr);
     connect(btnVyuctovani, &QPushButton::clicked, this, [this] { VyuctovaniZak(); });
     btnVyuctovatPres = tlacitko("btnVyuctovatPres", "Vyúčtovat přes", nullptr);
-    btnVyuctovatPres->setToolTip(txtV("Vyúčtování zakázky skladovým dokladem v pohybu zásob"));
-    connect(btnVyuctovatPres, &QPushButton::clicked, this, [this] { VyuctujPresSklad(); });
+    btnVyuctovatPres->setToolTip(txtV("Vyúčtování zakázky skladovým dokladem v pohybu zásob nebo v pokladním prodeji"));
+    auto* pres = new QMenu(btnVyuctovatPres);
+    mnuPresPohyb = pres->addAction(txtV("Pohyb zásob"));
+    mnuPresPokladna = pres->addAction(txtV("Pokl. prodej"));
+    btnVyuctovatPres->setMenu(pres);
+    connect(mnuPresPohyb, &QAction::triggered, this, [this] { VyuctujPresSklad(false); });
+    connect(mnuPresPokladna, &QAction::triggered, this, [this] { VyuctujPresSklad(true); });
     btnFoto = tlacitko("btnFoto", "Foto dokumentace", "Foto dokumentace zakázky přijde s galerií fotografií zakázek.");
     btnServis = tlacitko("btnServis", "Servis zakázky", nullptr);
     connect(btnServis, &QPushButton::clicked, this, [this] { btnServisZak(); });
@@ -222,7 +229,7 @@ void TFormV11::VyuctovaniZak()
     btnObnovitClick();
 }
 
-void TFormV11::VyuctujPresSklad()
+void TFormV11::VyuctujPresSklad(bool pokladni)
 {
     if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
     const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
@@ -245,7 +252,7 @@ void TFormV11::VyuctujPresSklad()
             return ui::ShowMessage(v.zprava);
     }
     TDotazyOknem dotazy;
-    fakturuj(cislo, hlava.value(QStringLiteral("TYPZAK")).toString().trimmed().toInt(), dotazy);
+    fakturuj(cislo, hlava.value(QStringLiteral("TYPZAK")).toString().trimmed().toInt(), pokladni, dotazy);
 }
 
 void TFormV11::vyberPolozku(int radek, int sloupec)
@@ -1489,9 +1496,11 @@ void TFormV11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     u = zakazky::UkonZapisuZakazky(z, bF2, rucni, prodejce_ > 0 ? prodejce_ : int(TH002.CU), TH002.LanCisloPC);
     auto prace = u.prace;
     stitkyPoZapisu_ = 0;
+    listPoZapisu_ = 0;
     u.prace = [this, z, prace, &dokoncit](TTransakceKnihy& t) {
         prace(t);
         klic1 = QString::number(z->cislo());
+        listPoZapisu_ = z->cislo();
         stitkyPoZapisu_ = z->hlava.value(QStringLiteral("TYPZAK")).toString().trimmed() == u"3" ? z->cislo() : 0;
         dokoncit = true;
     };
@@ -1500,9 +1509,33 @@ void TFormV11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
 void TFormV11::btnZapsatClick(QObject* sender)
 {
     stitkyPoZapisu_ = 0;
+    listPoZapisu_ = 0;
     TFormH90::btnZapsatClick(sender);
-    // the labels of the stored tyres once the job is in
-    if (const qint64 c = std::exchange(stitkyPoZapisu_, 0); c > 0 && !bF2 && !bF9) tiskzak::StitkySkladPneu(c, TiskNahled);
+    const qint64 list = std::exchange(listPoZapisu_, 0);
+    const qint64 stitky = std::exchange(stitkyPoZapisu_, 0);
+    if (bF2 || bF9) return;
+    // the prints take the focus; the book gets it back after them
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
+    struct Navrat {
+        const QPointer<QWidget>& w;
+        ~Navrat()
+        {
+            if (!w || QApplication::focusWidget()) return;
+            w->window()->activateWindow();
+            w->setFocus();
+        }
+    } navrat{fokus};
+    // the job sheet once the job is in: a sheet form in preview, a slip form
+    // on the receipt printer, asked first where the workstation wants it
+    if (list > 0) {
+        const bool paragon = TV001.Zak_Tisk > 10;
+        if (!paragon || TS002.PPDotazTisk != 1 || ui::Question(txtV("Vytisknout zakázkový list ?"))) {
+            QString zprava;
+            if (!tiskzak::TiskZakList(list, paragon ? TiskTiskarna : TiskNahled, zprava)) ui::ShowMessage(zprava);
+        }
+    }
+    // then the labels of the stored tyres
+    if (stitky > 0) tiskzak::StitkySkladPneu(stitky, TiskNahled);
 }
 
 void TFormV11::TestZrusit(bool& zrusit)

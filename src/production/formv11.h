@@ -50,6 +50,7 @@ public:
     QSpinBox* PocetPneu = nullptr;         // "Počet PNEU"
     QLabel* LabelUzivatel = nullptr;       // "Zakázku přijal"
     QPushButton *btnVyuctovani = nullptr, *btnVyuctovatPres = nullptr, *btnFoto = nullptr, *btnServis = nullptr;
+    QAction *mnuPresPohyb = nullptr, *mnuPresPokladna = nullptr;   // the menu of "Vyúčtovat přes"
     // the page "Služby": the selection and the service lines it found
     QWidget* TabSluzby = nullptr;
     QLineEdit *EditZakazka1 = nullptr, *EditZakazka2 = nullptr, *EditDatum1 = nullptr, *EditDatum2 = nullptr;
@@ -102,8 +103,9 @@ public:
     void btnServisZak();
     // "Vyúčtování": the job under the cursor settled by an invoice in the settlement dialog.
     void VyuctovaniZak();
-    // "Vyúčtovat přes": the job invoiced through a stock document of "Pohyb zásob".
-    void VyuctujPresSklad();
+    // "Vyúčtovat přes": the job invoiced through a stock document of "Pohyb
+    // zásob", or laid out as the cash sale ("Pokl. prodej", `pokladni`).
+    void VyuctujPresSklad(bool pokladni);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -119,6 +121,7 @@ private:
     QDate datumRNove_;
     qint64 zakazkaNova_ = 0;
     qint64 stitkyPoZapisu_ = 0;   // the tyre-storage job the write just wrote
+    qint64 listPoZapisu_ = 0;     // the job the write just wrote, its sheet printed after
     QString nazevDONovy_;
     void startSluzeb();
     void pridejRadekSluzby();

@@ -77,8 +77,8 @@ void RegistrujSluzbyObchodu()
         stock::TiskDokl(FormS01->Ramec(), c, c, 21, 1, false);
     };
     // A job invoiced through a stock document.
-    s.fakturaceZakazky = [](int64_t zakazka, int typZak, TDotazyUkonu& dotazy) {
-        stock::pohyb::OtevriFakturaciZakazky(zakazka, typZak, dotazy);
+    s.fakturaceZakazky = [](int64_t zakazka, int typZak, bool pokladni, TDotazyUkonu& dotazy) {
+        stock::pohyb::FakturujZakazkuZKnihy(zakazka, typZak, pokladni, dotazy);
     };
     obchod::RegistrujSluzbySkladu(std::move(s));
 }

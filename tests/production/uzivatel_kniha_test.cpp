@@ -285,10 +285,11 @@ TEST(UzivatelKnihaZakazek, ATyreStorageJobIsChargedAndKeepsItsTyres)
     for (int i = 0; i < 2; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Down);
     ASSERT_EQ(k->GridPneu->rowCount(), 4);
     EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("1810,00"));
-    // the written job's tyre labels follow in preview, saved as PDF
+    // the written job's sheet and then its tyre labels follow in preview, the labels saved as PDF
     QTemporaryDir stitky;
     {
         testsupport::ModalniSkript skript;
+        skript.pak(cesta::zavriNahled());
         skript.pak(cesta::ulozNahled(stitky.path(), QStringLiteral("stitky")));
         QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
@@ -1005,6 +1006,8 @@ TEST(UzivatelKnihaZakazek, TheSellersCodeIsAskedBeforeTheWrite)
             d->setTextValue(QStringLiteral("7"));
             d->accept();
         });
+        // the written job's sheet follows in preview
+        s.pak(cesta::zavriNahled());
         QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "production/formvd7.h"
 #include "production/tiskzakazek.h"
 #include "production/tv001.h"
+#include "shared/records/ts002.h"
 #include "shared/context/datamodule1.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
@@ -65,6 +67,33 @@ void zakTiskT(UzivatelskyProgram& p, const QString& hodnota)
         QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
     });
     ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Nastavení parametrů")}));
+}
+
+// A job of type 0 for `nazev` typed in the book and written.
+void novaZakazkaT(TFormV11* k, const QString& nazev)
+{
+    // a click into the book's list brings it to the front
+    k->PageControl1->setCurrentIndex(0);
+    UzivatelskyProgram::klikni(k->DBGrid1->viewport());
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    k->ComboTyp->setCurrentIndex(0);
+    for (const auto& [jmeno, text] : {std::pair{"DBEditNAZEV", nazev}, std::pair{"DBEditNAZEVZAK", QStringLiteral("Oprava plotu")}}) {
+        auto* e = k->findChild<QLineEdit*>(QLatin1String(jmeno));
+        ASSERT_TRUE(e) << jmeno;
+        QTest::mouseClick(e, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+        if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
+        e->selectAll();
+        UzivatelskyProgram::pis(text);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
 }
 
 } // namespace
@@ -283,3 +312,41 @@ TEST(UzivatelTiskZakazek, TheMaterialBreakdownOfAJob)
 }
 
 } // namespace tiskyzakazek_test
+
+// A job written in the book prints its sheet: the sheet form in preview
+// (saved as PDF, its customer and title read back); a slip form goes to the
+// receipt printer, where the workstation asks first and No prints nothing.
+TEST(UzivatelTiskZakazek, TheJobSheetFollowsTheWriteOfTheJob)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    QTemporaryDir vystup;
+    {
+        ModalniSkript s;
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("list")));
+        novaZakazkaT(k, QStringLiteral("Zahradnictví Malá"));
+    }
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    const QString pdf = vystup.filePath(QStringLiteral("list.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << p.odpovedi().texts().join('|').toStdString();
+    const QString text = testsupport::textPdf(pdf).simplified();
+    for (const char* t : {"Zahradnictví Malá", "Oprava plotu"}) EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+
+    // the slip form, asked first: No, and nothing is shown
+    zakTiskT(p, QStringLiteral("12"));
+    ASSERT_EQ(TV001.Zak_Tisk, 12);
+    TS002.PPDotazTisk = 1;
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    {
+        ModalniSkript s;   // any preview fails the test
+        novaZakazkaT(k, QStringLiteral("Lesy Horák"));
+    }
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Vytisknout zakázkový list ?")});
+    EXPECT_EQ(testsupport::radky(firmaT(), QStringLiteral("select count(*) from V021 where NAZEV in ('Zahradnictví Malá', 'Lesy Horák')")),
+              QStringList{QStringLiteral("2")});
+}

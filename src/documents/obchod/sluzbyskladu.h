@@ -75,9 +75,10 @@ struct TSluzbySkladu {
     std::function<void(int64_t doklad)> nahledDokladu;
     // The invoicing of a job order through a stock document: the correction
     // window opens in its job mode filled from the job `zakazka` of kind
-    // `typZak` (3 tyre storage); a window busy with other work is told
-    // through `dotazy`, the caller's answerer.
-    std::function<void(int64_t zakazka, int typZak, TDotazyUkonu& dotazy)> fakturaceZakazky;
+    // `typZak` (3 tyre storage), laid out as the cash sale when `pokladni`;
+    // an open correction of a sale is offered the job instead, and a window
+    // busy with other work is told through `dotazy`, the caller's answerer.
+    std::function<void(int64_t zakazka, int typZak, bool pokladni, TDotazyUkonu& dotazy)> fakturaceZakazky;
 };
 
 // Gives the stock module's services (registering again replaces them).

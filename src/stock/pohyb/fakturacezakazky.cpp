@@ -172,6 +172,11 @@ bool DrzOtevrenouZakazku(db::Transaction& tr, int64_t zakazka)
     return z.RowsAffected() > 0;
 }
 
+bool FakturujeZakazku(int druhZap, int64_t cisFaZak)
+{
+    return druhZap == RezimFakturaceZakazky || (druhZap == RezimOprava && cisFaZak > 0);
+}
+
 QString ZpravaUzavreneZakazky(int64_t zakazka)
 {
     return QStringLiteral("Zakázka %1 je již uzavřena !").arg(zakazka);

@@ -41,6 +41,10 @@ bool NaplnZakazku(db::Transaction& tr, const ZadaniFakturaceZakazky& z, MemTable
 // when it is settled already (or does not exist).
 bool DrzOtevrenouZakazku(db::Transaction& tr, int64_t zakazka);
 
+// Whether the document being written invoices a job: the job mode, or a
+// correction of a sale that took a job from the job book.
+bool FakturujeZakazku(int druhZap, int64_t cisFaZak);
+
 // The refusal of a settled job.
 QString ZpravaUzavreneZakazky(int64_t zakazka);
 

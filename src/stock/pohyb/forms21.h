@@ -421,6 +421,10 @@ public:
     // The invoicing of a job (mode 11): the customer and the goods lines of
     // the job `cisFaZak`, or its storage line (forms21_zakazka.cpp).
     void NaplnZakazku();
+    // An open correction of a sale takes the job `zakazka` of kind `typZak`:
+    // today's date, the job's customer and lines in place of its own lines;
+    // its write then settles the job (forms21_zakazka.cpp).
+    void PrevezmiZakazku(int64_t zakazka, int typZak);
     // The recycling-fee line (kind 1, or 2 the car fee) of `mnoz` pieces at
     // `poplatek` after goods line `radek`, inserted at the current line or
     // appended after the last.

@@ -39,3 +39,26 @@ void TFormS21::NaplnZakazku()
     // the postal address is the customer's seat
     NaplnPostAdresuFirmy();
 }
+
+void TFormS21::PrevezmiZakazku(int64_t zakazka, int typZak)
+{
+    stav.cisFaZak = zakazka;
+    stav.typZak = typZak;
+    MemTable& h = pamet.S091;
+    if (h.isActive() && !h.IsEmpty()) {
+        if (h.state() == MemTable::State::Browse) h.Edit();
+        h.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate::currentDate());
+        h.Post();
+    }
+    MemTable& r = pamet.S092;
+    if (r.isActive()) {
+        if (r.state() != MemTable::State::Browse) r.Cancel();
+        r.EmptyTable();
+    }
+    NaplnZakazku();
+    ZobrazHlavu();
+    // the figures of the whole document once, an empty line after the job's
+    S092AfterPost();
+    if (r.state() == MemTable::State::Browse && r.IsEmpty()) r.Append();
+    else S092AfterScroll();
+}

@@ -173,7 +173,7 @@ TFormS21* FakturujObjednavkuZKnihy(int64_t evidC, const QStringList& seznObj, TD
     return nullptr;
 }
 
-TFormS21* OtevriFakturaciZakazky(int64_t zakazka, int typZak, TDotazyUkonu& dotazy)
+TFormS21* OtevriFakturaciZakazky(int64_t zakazka, int typZak, bool pokladni, TDotazyUkonu& dotazy)
 {
     if (auto* o = ziveOkno<TFormS24>()) {
         const QString text = rozpracovano(*o);
@@ -186,6 +186,9 @@ TFormS21* OtevriFakturaciZakazky(int64_t zakazka, int typZak, TDotazyUkonu& dota
     o->stav.OprDoklad = 0;
     o->stav.cisFaZak = zakazka;
     o->stav.typZak = typZak;
+    // the job settled at the desk: the correction window takes the cash sale's layout before its start
+    o->stav.pprodej = pokladni;
+    o->NastavPP();
     o->StartZprac();
     if (o->uvolneno() || o->stav.cisDok1 <= 0) {
         delete o;
@@ -193,6 +196,22 @@ TFormS21* OtevriFakturaciZakazky(int64_t zakazka, int typZak, TDotazyUkonu& dota
     }
     RegistrujOkno(o, txtOt("Fakturace zakázky"));
     return o;
+}
+
+TFormS21* FakturujZakazkuZKnihy(int64_t zakazka, int typZak, bool pokladni, TDotazyUkonu& dotazy)
+{
+    auto* o = ziveOkno<TFormS24>();
+    if (!o) return OtevriFakturaciZakazky(zakazka, typZak, pokladni, dotazy);
+    if (o->stav.DruhZap == RezimOprava && o->stav.S003.Typ.str().trimmed() == QLatin1String("PR")) {
+        if (!dotazy.Otazka(txtOt("POZOR je otevřena oprava skladového dokladu !\rPřejete si fakturovat zakázku v opraveném dokladu ?"),
+                           false))
+            return nullptr;
+        o->PrevezmiZakazku(zakazka, typZak);
+        doPopredi(o);
+        return o;
+    }
+    if (const QString text = rozpracovano(*o); !text.isEmpty()) dotazy.Oznameni(text);
+    return nullptr;
 }
 
 void RegistrujOknaPohybu()

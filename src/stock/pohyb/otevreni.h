@@ -49,9 +49,17 @@ TFormS21* FakturujObjednavkuZKnihy(int64_t evidC, const QStringList& seznObj, TD
 
 // The invoicing of job `zakazka` of kind `typZak` (mode 11) in TFormS24,
 // listed as "Fakturace zakázky": with no correction window open one starts
-// filled from the job; an open one is told through `dotazy` what it must
-// finish first and nothing opens. Returns the window, or nullptr.
-TFormS21* OtevriFakturaciZakazky(int64_t zakazka, int typZak, TDotazyUkonu& dotazy);
+// filled from the job, laid out as the cash sale when `pokladni`; an open one
+// is told through `dotazy` what it must finish first and nothing opens.
+// Returns the window, or nullptr.
+TFormS21* OtevriFakturaciZakazky(int64_t zakazka, int typZak, bool pokladni, TDotazyUkonu& dotazy);
+
+// The job book's invoicing through a stock document: with no correction
+// window open, as OtevriFakturaciZakazky. An open correction of a sale is
+// offered the job (asked through `dotazy`): on Yes it takes the job, today's
+// date and the job's lines in place of its own, and its write settles the
+// job. Any other open mode is told what to finish. Returns the window, or nullptr.
+TFormS21* FakturujZakazkuZKnihy(int64_t zakazka, int typZak, bool pokladni, TDotazyUkonu& dotazy);
 
 // Registers the menu commands and fills the stock services' slot of the open
 // correction window. Called by the stock module's registration.

@@ -69,7 +69,7 @@ doklady::OknoDokladu oknoDokladu(const StavPohybu& s)
     o.zapis = s.DruhZap != RezimOprava;
     o.novyDoklad = s.DruhZap == RezimZapis;
     o.puvTypDp = s.puvTypDp.trimmed();
-    o.fakturaceZakazky = s.DruhZap == RezimFakturaceZakazky;
+    o.fakturaceZakazky = FakturujeZakazku(s.DruhZap, s.cisFaZak);
     o.fakturovanaZakazka = o.fakturaceZakazky ? s.cisFaZak : 0;
     o.uhradaKc = s.uhradaKc;
     o.pprodej = s.pprodej;
@@ -117,7 +117,7 @@ bool zkontrolujPredZapisem(KontextZapisu& k, int pokus)
         return false;
     }
     // the invoiced job is held against a second settlement until the commit
-    if (s.DruhZap == RezimFakturaceZakazky && !DrzOtevrenouZakazku(k.tr, s.cisFaZak)) {
+    if (FakturujeZakazku(s.DruhZap, s.cisFaZak) && !DrzOtevrenouZakazku(k.tr, s.cisFaZak)) {
         k.dotazy.Oznameni(ZpravaUzavreneZakazky(s.cisFaZak));
         return false;
     }
@@ -426,7 +426,7 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
     // a transfer into a warehouse of another node served by batches travels there
     if (typ == u"PV") ZapisDavkuPrevodky(k);
     // the invoiced job is settled by this document in the same transaction
-    if (s.DruhZap == RezimFakturaceZakazky) ZapisVyuctovaniZakazky(k);
+    if (FakturujeZakazku(s.DruhZap, s.cisFaZak)) ZapisVyuctovaniZakazky(k);
 }
 
 } // namespace zapisdokladu_p
