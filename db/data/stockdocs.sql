@@ -67,7 +67,7 @@ CREATE TABLE S021 (
   CISLOOBJ    VARCHAR(30) COLLATE PXW_CSY,
   VARSYM      BIGINT,
   KSYM        VARCHAR(4) COLLATE PXW_CSY,
-  PUVDOKLAD   BIGINT,
+  PUVDOKLAD   TEXT_20,                     -- the supplier's own document number, letters included
   PUVFAKTURA  BIGINT,
   PUVDODLIST  VARCHAR(20) COLLATE PXW_CSY,
   PUVDATUM    DATE,
@@ -265,7 +265,7 @@ CREATE TABLE SA21 (
   CISLOOBJ    VARCHAR(30) COLLATE PXW_CSY,
   VARSYM      BIGINT,
   KSYM        VARCHAR(4) COLLATE PXW_CSY,
-  PUVDOKLAD   BIGINT,
+  PUVDOKLAD   TEXT_20,                     -- the supplier's own document number, letters included
   PUVFAKTURA  BIGINT,
   PUVDODLIST  VARCHAR(20) COLLATE PXW_CSY,
   PUVDATUM    DATE,

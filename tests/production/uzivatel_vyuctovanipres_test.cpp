@@ -289,11 +289,11 @@ TEST(UzivatelVyuctovaniPresSklad, AnOpenCorrectionOfASaleTakesTheJob)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF2);
     k->ComboTyp->setCurrentIndex(4);
-    napisK(k, "DBEditNAZEV", QStringLiteral("Svoboda Karel"));
-    napisK(k, "DBEditNAZEVZAK", QStringLiteral("Oprava vrat"));
-    bunkaK(k->GridPolozky, 0, 1, QStringLiteral("MONTAZ"));
-    bunkaK(k->GridPolozky, 0, 5, QStringLiteral("3"));
-    bunkaK(k->GridPolozky, 0, 7, QStringLiteral("2"));
+    cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Svoboda Karel"));
+    cesta::napisDoPole(k, "DBEditNAZEVZAK", QStringLiteral("Oprava vrat"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 1, QStringLiteral("MONTAZ"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 5, QStringLiteral("3"));
+    cesta::bunkaTabulky(k->GridPolozky, 0, 7, QStringLiteral("2"));
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_FALSE(k->bF2) << s(p.odpovedi().texts().join('|'));

@@ -50,10 +50,9 @@ void ZapisFakturuDoPrijemky(MemTable& s091, const FakturaPrijemky& f)
         if (!v.isValid()) s091.FieldByName(QLatin1String(p)).Clear();
         else s091.FieldByName(QLatin1String(p)).setValue(v);
     };
-    // The head keeps the supplier's number as a number: a text that is none leaves the one typed.
+    // The supplier's own number as it wrote it, letters included; none leaves the one typed.
+    if (!f.puvDoklad.trimmed().isEmpty()) nastav("PUVDOKLAD", f.puvDoklad.trimmed());
     bool ok = false;
-    const qlonglong puv = f.puvDoklad.trimmed().toLongLong(&ok);
-    if (ok) nastav("PUVDOKLAD", puv);
     nastav("FAKTURA", QVariant::fromValue<qlonglong>(f.faktura));
     nastav("DODLIST", f.varSym);
     const qlonglong vs = f.varSym.trimmed().toLongLong(&ok);

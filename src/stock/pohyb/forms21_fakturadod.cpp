@@ -151,11 +151,8 @@ void TFormS21::PrevezmiFakturuDodavatele(const NactenaFaktura& f, const QString&
     MemTable& r = pamet.S092;
     const HlavaFaktury& fh = f.hlava;
     const CislaDokladuFaktury c = CislaZFaktury(fh.varSym, fh.puvDoklad);
-    // The receipt keeps its original document as a number: a supplier's
-    // number with letters is known by its variable symbol alone.
-    bool cislo = false;
-    const qint64 puv = c.puvDoklad.toLongLong(&cislo);
-    if (cislo && puv > 0) ZapisHlavy(h, QStringLiteral("PUVDOKLAD"), puv);
+    // The supplier's own number as it wrote it ("FV-12/3"); the variable symbol takes its digits.
+    if (!c.puvDoklad.trimmed().isEmpty()) ZapisHlavy(h, QStringLiteral("PUVDOKLAD"), c.puvDoklad.trimmed());
     ZapisHlavy(h, QStringLiteral("VARSYM"), c.varSym);
     ZapisHlavy(h, QStringLiteral("DODLIST"), fh.dodList);
     ZapisHlavy(h, QStringLiteral("OBJEDNAVKA"), fh.objednavka);

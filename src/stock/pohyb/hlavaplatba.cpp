@@ -127,10 +127,10 @@ HlavaPlatba::HlavaPlatba(db::Database& d, PametOkna& p, StavPohybu& s, TDotazyUk
 {
 }
 
-int64_t HlavaPlatba::PrijemkaNaDoklad(int64_t puvDoklad) const
+int64_t HlavaPlatba::PrijemkaNaDoklad(const QString& puvDoklad) const
 {
     return hd::nejvyssiPrijemka(d_, QStringLiteral("(PuvDoklad = :PUVDOKLAD)"),
-                            [&](db::Query& q) { q.ParamByName(QStringLiteral("PUVDOKLAD")).setInt64(puvDoklad); });
+                            [&](db::Query& q) { q.ParamByName(QStringLiteral("PUVDOKLAD")).setString(puvDoklad); });
 }
 
 int64_t HlavaPlatba::PrijemkaNaFakturu(int64_t faktura) const
@@ -185,19 +185,16 @@ void HlavaPlatba::DokladDodavatele()
     const QString puv = TextHlavy(h, "PUVDOKLAD");
     if (puv.isEmpty()) return;
     if (s_.oprava && puv == s_.puvPuvDokl.trimmed()) return;
-    if (const auto n = hd::cislo(puv)) {
-        if (const int64_t d = PrijemkaNaDoklad(*n))
-            dotazy_.Oznameni(QStringLiteral("POZOR ! Na doklad číslo ") + puv + QStringLiteral("\r") + hd::prijemka(d));
-    }
+    if (const int64_t d = PrijemkaNaDoklad(puv))
+        dotazy_.Oznameni(QStringLiteral("POZOR ! Na doklad číslo ") + puv + QStringLiteral("\r") + hd::prijemka(d));
     const std::optional<FakturaDodavatele> f = NajdiFakturuDodavatele(puv, TextHlavy(h, "NAZEVDO"));
     if (!f) return;
     Upravuj(h);
     h.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(f->faktura);
     if (f->varSym) h.FieldByName(QStringLiteral("VARSYM")).setAsInteger(*f->varSym);
     else h.FieldByName(QStringLiteral("VARSYM")).Clear();
-    // The head keeps the supplier's number as a number: a received invoice's
-    // text that is none leaves the typed one.
-    if (const auto n = hd::cislo(f->puvDoklad)) h.FieldByName(QStringLiteral("PUVDOKLAD")).setAsInteger(*n);
+    // The received invoice's number as the supplier wrote it; none leaves the typed one.
+    if (!f->puvDoklad.isEmpty()) h.FieldByName(QStringLiteral("PUVDOKLAD")).setAsString(f->puvDoklad);
 }
 
 void HlavaPlatba::KontrolaFaktury()

@@ -77,7 +77,7 @@ public:
 
     // The highest receipt written on the supplier's document / invoice / delivery
     // note / partner's order; 0 when none.
-    int64_t PrijemkaNaDoklad(int64_t puvDoklad) const;
+    int64_t PrijemkaNaDoklad(const QString& puvDoklad) const;
     int64_t PrijemkaNaFakturu(int64_t faktura) const;
     int64_t PrijemkaNaDodaciList(const QString& dodList) const;
     int64_t PrijemkaNaObjednavku(const QString& nazevDO, const QString& objednavka) const;

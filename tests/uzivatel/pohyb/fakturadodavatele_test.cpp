@@ -173,7 +173,7 @@ TEST(UzivatelPohybFakturaDodavatele, AReceiptFilledFromTheSuppliersInvoiceFileIs
     ASSERT_FALSE(doklad.isEmpty()) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select CISLO, MNOZ, CENA from S022 where DOKLAD = %1 order by RADEK").arg(doklad)),
               (QStringList{u("SROUB|10|2.5"), u("MATICE|4|1234.5")}));
-    EXPECT_EQ(radky(u("select VARSYM, DODLIST from S021 where DOKLAD = %1").arg(doklad)), QStringList{u("123|")});
+    EXPECT_EQ(radky(u("select VARSYM, DODLIST, PUVDOKLAD from S021 where DOKLAD = %1").arg(doklad)), QStringList{u("123||FV-12/3")});
 }
 
 // A file with a quantity that is no number or absurd, a binary "CSV" and one
