@@ -2,7 +2,6 @@
 // "FV1_*.dat") read into the received invoice being entered. The file is
 // chosen in the supplier's receiving folder; a supplier without receiving set
 // up, or without a document waiting there, opens no dialog.
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -14,6 +13,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/statusbar.h"
 #include "stock/sluzby/prijempf.h"
+#include "stock/sluzby/vyberpartnera.h"
 #include "platform/ui.h"
 #include "shared/journal/log.h"
 
@@ -26,15 +26,8 @@ void TFormU12::NactiFakturuPF()
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         t.start();
         // without a supplier's name: the partner that sends invoices, or one of them chosen
-        d = stock::PrijemPF(t, nazev, QStringLiteral("FV"), [this](const QStringList& partneri) {
-            QInputDialog v(this);
-            v.setObjectName(QStringLiteral("VyberPartnera"));
-            v.setWindowTitle(QStringLiteral("Doklady partnerské firmy"));
-            v.setLabelText(QStringLiteral("Partnerská firma:"));
-            v.setComboBoxItems(partneri);
-            v.setComboBoxEditable(false);
-            return SpustDialog(v) == QDialog::Accepted ? v.textValue() : QString();
-        });
+        d = stock::PrijemPF(t, nazev, QStringLiteral("FV"),
+                            [this](const QStringList& partneri) { return stock::VyberPartneraPF(this, partneri); });
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormU12.NactiFakturuPF: ") + QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));

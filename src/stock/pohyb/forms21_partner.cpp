@@ -2,7 +2,6 @@
 // file chosen in the partner's receiving folder, its invoice, delivery note
 // and order into the head, its goods lines into the lines at the partner's
 // selling prices. The items we lack are made when the receipt is written.
-#include <QInputDialog>
 #include <QTableView>
 #include "platform/db/database.h"
 #include "platform/ui.h"
@@ -13,6 +12,7 @@
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/polehlavy.h"
 #include "stock/sluzby/prijempf.h"
+#include "stock/sluzby/vyberpartnera.h"
 
 using namespace stock::pohyb;
 
@@ -26,15 +26,8 @@ void TFormS21::NactiDokladyPF()
     try {
         db::Transaction t(data, db::Transaction::ReadOnly);
         t.start();
-        d = stock::PrijemPF(t, nazev, QStringLiteral("SD"), [this](const QStringList& partneri) {
-            QInputDialog v(this);
-            v.setObjectName(QStringLiteral("VyberPartnera"));
-            v.setWindowTitle(QStringLiteral("Doklady partnerské firmy"));
-            v.setLabelText(QStringLiteral("Partnerská firma:"));
-            v.setComboBoxItems(partneri);
-            v.setComboBoxEditable(false);
-            return SpustDialog(v) == QDialog::Accepted ? v.textValue() : QString();
-        });
+        d = stock::PrijemPF(t, nazev, QStringLiteral("SD"),
+                            [this](const QStringList& partneri) { return stock::VyberPartneraPF(this, partneri); });
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS21.NactiDokladyPF: ") + QString::fromUtf8(e.what()));
         dotazy.Oznameni(QString::fromUtf8(e.what()));
