@@ -229,6 +229,20 @@ public:
     void NaplnSouctyFaktury();
     // After a line's post or delete: quantities, ledger, display total, sale rules.
     void S092AfterPost();
+    // While a fill adds lines the grid is not repainted; whatever happens on
+    // the way it is shown again, on the first line where `naPrvni`, the
+    // totals summed again where `secist`.
+    class PlneniRadku {
+    public:
+        PlneniRadku(TFormS21& o, bool naPrvni, bool secist);
+        ~PlneniRadku();
+        PlneniRadku(const PlneniRadku&) = delete;
+        PlneniRadku& operator=(const PlneniRadku&) = delete;
+
+    private:
+        TFormS21& o_;
+        bool naPrvni_, secist_;
+    };
     void DoplnPostovne();
     void S092AfterScroll();
     // The serial numbers S096 shown for the current line only (its RADEVCIS).

@@ -391,15 +391,7 @@ void TFormS21::NaplnPrevodkuFakt()
     MemTable& r = pamet.S092;
     if (!h.isActive() || h.IsEmpty() || !DataModule1) return;
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    struct Obnova {
-        TFormS21* o;
-        ~Obnova()
-        {
-            o->pamet.S092.First();
-            o->DBGrid1->setUpdatesEnabled(true);
-        }
-    } obnova{this};
-    DBGrid1->setUpdatesEnabled(false);
+    PlneniRadku plneni(*this, true, false);
     if (h.state() == MemTable::State::Browse) h.Edit();
     f21f::nastav(h, "DP", QStringLiteral("81"));
     f21f::nastav(h, "DATUM", QDate::currentDate());

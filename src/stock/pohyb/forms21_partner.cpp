@@ -90,16 +90,7 @@ void TFormS21::NactiDokladyPF()
         r.Cancel();
     }
     const QString sklad = TextHlavy(h, QStringLiteral("SKLAD"));
-    struct Konec {
-        TFormS21* o;
-        ~Konec()
-        {
-            o->DBGrid1->setUpdatesEnabled(true);
-            o->pamet.S092.First();
-            o->S092AfterPost();
-        }
-    } konec{this};
-    DBGrid1->setUpdatesEnabled(false);
+    PlneniRadku plneni(*this, true, true);
     for (const RadekPF& l : pf.radkyDokladu) {
         try {
             r.Append();

@@ -159,3 +159,15 @@ Currency TFormS21::VratMnozPolDokladu(const QString& cislo)
     }
     return mnoz;
 }
+
+TFormS21::PlneniRadku::PlneniRadku(TFormS21& o, bool naPrvni, bool secist) : o_(o), naPrvni_(naPrvni), secist_(secist)
+{
+    o_.DBGrid1->setUpdatesEnabled(false);
+}
+
+TFormS21::PlneniRadku::~PlneniRadku()
+{
+    o_.DBGrid1->setUpdatesEnabled(true);
+    if (naPrvni_) o_.pamet.S092.First();
+    if (secist_) o_.S092AfterPost();
+}

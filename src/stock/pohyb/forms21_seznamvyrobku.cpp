@@ -43,16 +43,7 @@ void TFormS21::NactiSeznamVyrobku(const QString& soubor)
         }
     }
     const QString sklad = TextHlavy(h, QStringLiteral("SKLAD"));
-    struct Konec {
-        TFormS21* o;
-        ~Konec()
-        {
-            o->DBGrid1->setUpdatesEnabled(true);
-            o->pamet.S092.First();
-            o->S092AfterPost();
-        }
-    } konec{this};
-    DBGrid1->setUpdatesEnabled(false);
+    PlneniRadku plneni(*this, true, true);
     QSet<QString> zpracovane;
     QStringList neskladem;
     try {

@@ -52,11 +52,7 @@ void TFormS21::NaplnObjW()
     MemTable& r = pamet.S092;
     if (!h.isActive() || h.IsEmpty() || !DataModule1) return;
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    struct Obnova {
-        TFormS21* o;
-        ~Obnova() { o->DBGrid1->setUpdatesEnabled(true); }
-    } obnova{this};
-    DBGrid1->setUpdatesEnabled(false);
+    PlneniRadku plneni(*this, false, false);
     MemTable& neskladem = pamet.S099;
     if (neskladem.isActive()) neskladem.EmptyTable();
     TS003Rec& s3 = stav.S003;

@@ -16,15 +16,7 @@ void TFormS21::NaplnZakazku()
     MemTable& h = pamet.S091;
     MemTable& r = pamet.S092;
     if (!h.isActive() || h.IsEmpty() || !DataModule1) return;
-    struct Obnova {
-        TFormS21* o;
-        ~Obnova()
-        {
-            o->pamet.S092.First();
-            o->DBGrid1->setUpdatesEnabled(true);
-        }
-    } obnova{this};
-    DBGrid1->setUpdatesEnabled(false);
+    PlneniRadku plneni(*this, true, false);
     if (r.state() == MemTable::State::Insert) r.Cancel();
     ZadaniFakturaceZakazky z;
     z.zakazka = stav.cisFaZak;
