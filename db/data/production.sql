@@ -416,3 +416,19 @@ INSERT INTO VC11 (SKUP, NAZEV) VALUES ('G', 'Materiál G');
 INSERT INTO VC11 (SKUP, NAZEV) VALUES ('H', 'Materiál H');
 INSERT INTO VC11 (SKUP, NAZEV) VALUES ('I', 'Materiál I');
 INSERT INTO VC11 (SKUP, NAZEV) VALUES ('K', 'Materiál K');
+
+-- Goods taken from the vending machines, written by the machines' own system:
+-- each row one withdrawal by an employee's card; DATZPRAC stays empty until a
+-- stock issue has taken it over.
+CREATE TABLE V805 (
+  ID         BIGINT NOT NULL,
+  CISLO      VARCHAR(15) COLLATE PXW_CSY,
+  MNOZSTVI   NUMERIC(18,4) DEFAULT 0,
+  DATVYDEJE  TIMESTAMP,
+  CISOSOBY   INTEGER,
+  KARTA2     VARCHAR(20) COLLATE PXW_CSY,
+  DATZPRAC   TIMESTAMP,
+  VYDEJKA    BIGINT,
+  CONSTRAINT PK_V805 PRIMARY KEY (ID)
+);
+CREATE INDEX V805_DATZPRAC ON V805 (DATZPRAC);

@@ -102,5 +102,8 @@ bool ZapisRadkuSestavy(db::Transaction& tr, int64_t doklad, int radek, int puvRa
 // a material issue, the sale's material links are cleared and that issue is
 // given back as its number (0 none), for the caller to cancel.
 int64_t UklidVyroby(db::Transaction& tr, int64_t doklad, bool zmeneno, int64_t dokladMat);
+// The vending machine's withdrawal `id` taken over by the issue `doklad`; a
+// withdrawal another issue took over already refuses the write (automat.cpp).
+void ZapisOdberuAutomatu(db::Transaction& tr, int64_t doklad, int64_t id);
 
 } // namespace stock::doklady

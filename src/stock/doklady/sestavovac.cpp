@@ -132,6 +132,9 @@ void SestavovacDokladu::zapisVyrobuRadku()
         const bool uz = std::any_of(prikazy_.begin(), prikazy_.end(), [&](const auto& p) { return p.first == vp; });
         if (!uz) prikazy_.emplace_back(vp, text(r, "CISLOOBJ"));
     }
+    // the issue desk's issue to the firm itself takes the vending machines' withdrawals over
+    if (okno_.pprodej && typ_ == u"SP" && cislo(p_.S091, "CISODB") == 999999 && cislo(r, "ID_V047") > 0)
+        ZapisOdberuAutomatu(tr_, doklad_, cislo(r, "ID_V047"));
     if (typ_ == u"PR"
         && ZapisRadkuSestavy(tr_, doklad_, radek_, int(cislo(r, "PUVRAD")), p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), r,
                              zmenenoV038_, dokladMat_))

@@ -275,6 +275,9 @@ public:
     // invoicing, one line per product (forms21_seznamvyrobku.cpp).
     void mnuS092_CSV1Click();
     void NactiSeznamVyrobku(const QString& soubor);
+    // "Automat (SF1)" of the issue desk: the vending machines' open
+    // withdrawals as the lines of one issue (forms21_automat.cpp).
+    void NaplnVydejAutomatu();
 
     // The window was released (a failed login, no document could start): the
     // opener that made it must not list it; it is deleted once its event ends.

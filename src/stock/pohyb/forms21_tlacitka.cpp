@@ -115,7 +115,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // that reaches one does nothing. They come with the
 // tax-document print, the
 // packaging balance, the repricing dialog,
-// the vending-machine issue, the cover
+// the cover
 // by supplier orders and the receipts list.
 } // namespace
 
@@ -123,7 +123,6 @@ namespace tlacitka_pohybu_cekaji {
 
 void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
-void NaplnVydejAutomatu() {}
 void UkazSeznamPrijemek(const QString&) {}
 
 } // namespace tlacitka_pohybu_cekaji
@@ -231,15 +230,15 @@ void TFormS21::NastavTlacitkaVyberu()
     btnSF8->setEnabled(otevreny && bool(stock::oknaRezervaci().rezervaceZbozi));
     // The job invoicing button does what its installation gives it: the hose
     // sale always, the offer price list while the picker is open (once its
-    // dialog is there); the vending machines are not there yet; the order
+    // dialog is there); the order
     // choice is, under the order-invoicing setting; else the cash sale's
-    // settlement of a job.
+    // settlement of a job. The issue desk takes the vending machines' goods.
     const bool automat = stav.pprodej && TS002.ProdDp.str() == QLatin1String("63");
     const bool nabidka = Volby.ProdejPLN && otevreny && bool(stock::dialogyCen().cenovaNabidka);
     const bool objednavky = !Volby.ProdejHadic && !Volby.ProdejPLN && TS001.ObjPZpusFakt / 10 == 1;
     // the cash sale settles a job with its own documents
     const bool zakazky = stav.pprodej && !Volby.ProdejHadic && !Volby.ProdejPLN;
-    btnSF1->setEnabled(!automat && (Volby.ProdejHadic || nabidka || objednavky || zakazky));
+    btnSF1->setEnabled(automat || Volby.ProdejHadic || nabidka || objednavky || zakazky);
 }
 
 // ============================================================================ keys
