@@ -195,7 +195,7 @@ Cenik SpoctiCenik(const ZadaniCeniku& z)
         c.radky.push_back(r);
     }
     std::stable_sort(c.radky.begin(), c.radky.end(), [](const RadekCeniku& a, const RadekCeniku& b) {
-        return a.mnozX != b.mnozX ? a.mnozX < b.mnozX : a.popis < b.popis;
+        return a.mnozX != b.mnozX ? a.mnozX < b.mnozX : a.popis.compare(b.popis, Qt::CaseInsensitive) < 0;
     });
     return c;
 }

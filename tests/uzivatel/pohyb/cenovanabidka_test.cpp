@@ -62,6 +62,11 @@ TEST(UzivatelPohybCenovaNabidka, SF1ListsTheSizeInStockAndKeypadPlusTakesTheRowW
     pneu("Z9", "Zimní 91H", "OZ", 9);
     pneu("R5", "Letní RFT 91W", "OL", 5);
     sqlN(u("insert into SC07 (DEALER, KATSLEV, SLEVA) values ('M', 'PL', 10)"));
+    // five more on the branch's warehouse, none here
+    sqlN(u("insert into SC04 (SKLAD, NAZEV, UZEL) values (4, 'Pobočka', 2)"));
+    pneu("B5", "Letní pobočka 91V", "OL", 0);
+    sqlN(u("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+           " values (4, 'B5', '205/55 R16', 'Letní pobočka 91V', 'ks', 5, 7500, 1500, 2000, 2420)"));
     Volby.ProdejPLN = true;
     struct Uklid {
         ~Uklid() { Volby.ProdejPLN = false; }
@@ -88,6 +93,20 @@ TEST(UzivatelPohybCenovaNabidka, SF1ListsTheSizeInStockAndKeypadPlusTakesTheRowW
         EXPECT_EQ(d->Cenik().radky[0].sazbaDph, Currency::fromDouble(TH002.DPH2));
         EXPECT_EQ(d->Cenik().radky[0].mnozX, 999991);
         EXPECT_TRUE(d->Cenik().radky[0].stav4ks.isEmpty());
+        // the retail price: the price with VAT less the category's 10 %, whole units
+        EXPECT_EQ(d->Cenik().radky[0].pcenaX, kc("2178"));
+        EXPECT_EQ(d->Cenik().radky[0].sleva, kc("10"));
+        EXPECT_EQ(d->DBGrid1->item(0, 7)->text(), QStringLiteral("2\u00A0178,00"));
+        // every warehouse: the branch's five count, marked as not here
+        klikni(d->RadioGroup1->button(1));
+        klikni(d->btnVypoc);
+        ASSERT_EQ(cislaRadku(d), (QStringList{"P8", "B5", "R5"}));
+        EXPECT_EQ(d->Cenik().radky[1].stav4ks, u("*"));
+        EXPECT_EQ(d->Cenik().radky[1].cena, kc("1500")) << "the cost of warehouse 1's card, none there";
+        EXPECT_TRUE(d->Cenik().radky[0].stav4ks.isEmpty());
+        klikni(d->RadioGroup1->button(0));
+        klikni(d->btnVypoc);
+        EXPECT_EQ(cislaRadku(d), (QStringList{"P8", "R5"}));
         EXPECT_FALSE(d->btnTisk->isEnabled());
         EXPECT_FALSE(d->btnTisk->toolTip().isEmpty());
 
