@@ -3,6 +3,7 @@
 #include <memory>
 #include "books/dotazyoknem.h"
 #include "platform/ui.h"
+#include "stock/nabidka/formsd6.h"
 #include "stock/rezervace/formsd3.h"
 #include "stock/rezervace/formsd9.h"
 #include "books/popisknihy.h"
@@ -259,6 +260,17 @@ void RegistrujOknaPohybu()
     // A reservation's order is invoiced in the correction window.
     stock::oknaRezervaci().fakturaceObjednavky = [](int64_t evidC, int64_t idRez) {
         OtevriFakturaciObjednavky(evidC, idRez, {});
+    };
+    // The quick offer price list of tyres, for the picker's SF1 and the stock cards.
+    stock::dialogyCen().cenovaNabidka = [](const stock::VstupNabidky& v) {
+        TDotazyOknem dotazy;
+        TFormSD6 d(v, dotazy, PlochaOken());
+        d.Ukaz();
+        const int r = SpustDialog(d);
+        stock::VysledekNabidky x = d.Vysledek();
+        x.modalResult = r == 21 || r == 99 ? r : 2;
+        if (r != 21) x = stock::VysledekNabidky{x.modalResult, {}, {}};
+        return x;
     };
 }
 

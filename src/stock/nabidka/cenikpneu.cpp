@@ -1,0 +1,203 @@
+#include "stock/nabidka/cenikpneu.h"
+#include <algorithm>
+#include "platform/db/query.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/text/rounding.h"
+#include "stock/sluzby/ceny.h"
+
+namespace stock::nabidka {
+
+namespace cenikpneu_p {
+
+Currency castkaC(const db::Query& q, const char* pole)
+{
+    const db::Field f = q.FieldByName(QLatin1String(pole));
+    return f.isNull() ? Currency() : f.AsCurrency();
+}
+
+QString textC(const db::Query& q, const char* pole) { return q.FieldByName(QLatin1String(pole)).AsString(); }
+
+// The description filters of the reinforced and the run-flat tyres; the XL
+// box wins when both are ticked.
+bool projdeFiltrem(const ZadaniCeniku& z, const QString& popis)
+{
+    const QString p = popis.toUpper();
+    if (z.zesilene) return p.contains(QLatin1String("XL"));
+    if (z.dojezdove) {
+        for (const char* s : {"RFT", "SSR", "ROF", "ZP", "ZPS"})
+            if (p.contains(QLatin1String(s))) return true;
+        return false;
+    }
+    return true;
+}
+
+Currency sazbaC(const QString& typD)
+{
+    if (typD.trimmed() == QLatin1String("1")) return Currency::fromDouble(TH002.DPH1);
+    if (typD.trimmed() == QLatin1String("2")) return Currency::fromDouble(TH002.DPH2);
+    return {};
+}
+
+} // namespace cenikpneu_p
+
+namespace cp = cenikpneu_p;
+
+QString DruhaKategorie(const QString& stat1)
+{
+    static const char* const pary[][2] = {{"OL", "4L"}, {"OZ", "4Z"}, {"OU", "4U"}};
+    const QString s = stat1.trimmed();
+    for (const auto& p : pary) {
+        if (s == QLatin1String(p[0])) return QLatin1String(p[1]);
+        if (s == QLatin1String(p[1])) return QLatin1String(p[0]);
+    }
+    return {};
+}
+
+bool KategorieBezCeny(const QString& stat1)
+{
+    const QString s = stat1.trimmed();
+    if (s.isEmpty()) return false;
+    for (const char* k : {"AS", "M", "NN", "NV", "NVZ", "NZ", "NZN"})
+        if (s == QLatin1String(k)) return true;
+    return false;
+}
+
+Currency MnozstviZTextu(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    const std::optional<Currency> m = Currency::parse(t);
+    return m ? *m : Currency();
+}
+
+Cenik SpoctiCenik(const ZadaniCeniku& z)
+{
+    Cenik c;
+    QString dealer;
+    if (z.vyberCen == 0) dealer = QStringLiteral("M");
+    if (z.vyberCen == 1) dealer = QStringLiteral("V");
+    if (z.vyberCen == 3 && !Currency::parse(QString(z.sleva).trimmed().replace(QLatin1Char('.'), QLatin1Char(',')))) {
+        c.chyba = QStringLiteral("Chybně zadaná sleva !");
+        return c;
+    }
+    const Currency minStav = Currency::fromInt(z.zustatky2 ? 2 : 4);
+    // a workstation of a single-site firm has no node of its own: it is the main site's
+    const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
+    int sklad1 = 1, sklad2 = 999;
+    if (z.vyberSkl != 1) {
+        sklad1 = uzel == 1 ? 1 : 4;
+        sklad2 = uzel == 1 ? 2 : 5;
+    }
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    {
+        db::Query q(tr, QStringLiteral("select STAT1 from S010 where CISLO = :CISLO"));
+        q.ParamByName(QStringLiteral("CISLO")).setString(z.cislo.trimmed());
+        q.ExecQuery();
+        if (!q.Eof()) c.kategorie = q.field(0).AsString().trimmed();
+    }
+    if (z.osobniSuv) c.kategorie2 = DruhaKategorie(c.kategorie);
+    const QString podminkaKat = c.kategorie2.isEmpty()
+                                    ? QStringLiteral("   and (S010.STAT1 = :STAT1)")
+                                    : QStringLiteral("   and ((S010.STAT1 = :STAT1) or (S010.STAT1 = :STAT1A))");
+    db::Query q(tr, QStringLiteral("select S011.CISLO, max(S011.POPIS) as POPIS, max(S011.MJ) as MJ,"
+                                   " max(S010.INFO8) as INFO8, max(S010.KATSLEV) as KATSLEV, max(S010.TYPD) as TYPD,"
+                                   " max(S010.CENA) as CENA, max(S010.PCENA) as PCENA, max(S010.PCENAD) as PCENAD,"
+                                   " max(S010.PCENA3) as PCENA3, max(S010.INFOJ) as DOT,"
+                                   " max(S010.POZNAMKA1) as POZNAMKA1, max(S010.STAT1) as STAT1,"
+                                   " sum(S011.ZUST) as ZUST, sum(S011.MNOZREZ) as MNOZREZ"
+                                   "  from S011 join S010 on S010.CISLO = S011.CISLO"
+                                   " where (S011.SKLAD >= :SKLAD1) and (S011.SKLAD <= :SKLAD2)"
+                                   "   and (S011.NAZEV = :NAZEV)")
+                        + podminkaKat
+                        + QStringLiteral(" group by S011.CISLO"
+                                         " having (sum(coalesce(S011.ZUST, 0)) - sum(coalesce(S011.MNOZREZ, 0))) >= :MINSTAV"));
+    q.ParamByName(QStringLiteral("SKLAD1")).setInteger(sklad1);
+    q.ParamByName(QStringLiteral("SKLAD2")).setInteger(sklad2);
+    q.ParamByName(QStringLiteral("NAZEV")).setString(z.nazev);
+    q.ParamByName(QStringLiteral("STAT1")).setString(c.kategorie);
+    if (!c.kategorie2.isEmpty()) q.ParamByName(QStringLiteral("STAT1A")).setString(c.kategorie2);
+    q.ParamByName(QStringLiteral("MINSTAV")).setCurrency(minStav);
+    q.ExecQuery();
+    // the discount of the category for the dealer level; items without one are left out
+    db::Query sleva(tr, QStringLiteral("select first 1 SLEVA from SC07 where KATSLEV = :KATSLEV and DEALER = :DEALER"
+                                       " and coalesce(NAZEVDO, '') = '' and coalesce(CISLO, '') = ''"));
+    db::Query karty(tr, QStringLiteral("select S011.SKLAD, S011.ZUST, S011.MNOZREZ, S011.KZUST, S011.PNZUST,"
+                                       " S011.POSLPRUMC, S011.CENA, coalesce(SC04.UZEL, 1) as UZEL"
+                                       "  from S011 left join SC04 on SC04.SKLAD = S011.SKLAD"
+                                       " where S011.CISLO = :CISLO and S011.SKLAD >= :SKLAD1 and S011.SKLAD <= :SKLAD2"));
+    for (; !q.Eof(); q.Next()) {
+        const QString popis = cp::textC(q, "POPIS");
+        if (!cp::projdeFiltrem(z, popis)) continue;
+        RadekCeniku r;
+        r.cislo = cp::textC(q, "CISLO").trimmed();
+        r.katSlev = cp::textC(q, "KATSLEV");
+        sleva.Close();
+        sleva.ParamByName(QStringLiteral("KATSLEV")).setString(r.katSlev);
+        sleva.ParamByName(QStringLiteral("DEALER")).setString(dealer);
+        sleva.ExecQuery();
+        if (sleva.Eof()) continue;
+        r.sleva = cp::castkaC(sleva, "SLEVA");
+        r.sazbaDph = cp::sazbaC(cp::textC(q, "TYPD"));
+        Currency mistni;
+        karty.Close();
+        karty.ParamByName(QStringLiteral("CISLO")).setString(r.cislo);
+        karty.ParamByName(QStringLiteral("SKLAD1")).setInteger(sklad1);
+        karty.ParamByName(QStringLiteral("SKLAD2")).setInteger(sklad2);
+        karty.ExecQuery();
+        for (; !karty.Eof(); karty.Next()) {
+            const Currency zust = cp::castkaC(karty, "ZUST");
+            const Currency volne = zust - cp::castkaC(karty, "MNOZREZ");
+            r.mnoz += volne;
+            if (karty.FieldByName(QStringLiteral("UZEL")).AsInteger() == uzel) mistni += volne;
+            if (karty.FieldByName(QStringLiteral("SKLAD")).AsInteger() == 1) {
+                Currency n = zust.isZero() ? cp::castkaC(karty, "POSLPRUMC")
+                                           : (cp::castkaC(karty, "KZUST") + cp::castkaC(karty, "PNZUST")) / zust;
+                if (n.isZero()) n = cp::castkaC(karty, "CENA");
+                r.cena = n;
+            }
+        }
+        r.nazev = z.nazev;
+        r.popis = popis;
+        r.mj = cp::textC(q, "MJ");
+        r.stat1 = cp::textC(q, "STAT1");
+        r.stav4ks = mistni < minStav ? QStringLiteral("*") : QString();
+        r.pcena = cp::castkaC(q, "PCENA");
+        r.pcenaD = cp::castkaC(q, "PCENAD");
+        stock::PolozkaXCena px;
+        px.CISLO = r.cislo;
+        px.STAT1 = r.stat1;
+        px.KATSLEV = r.katSlev;
+        px.PCENA = r.pcena;
+        px.PCENAD = r.pcenaD;
+        Currency slevaX;
+        r.pcenaX = Zaokrouhli(0, stock::xCena(true, dealer, slevaX, px));
+        const Currency pcena3 = cp::castkaC(q, "PCENA3");
+        if (pcena3 > Currency()) r.pcenaD = pcena3;
+        r.sleva = r.pcenaD > Currency()
+                      ? Currency::fromInt(((Currency::fromInt(1) - r.pcenaX / r.pcenaD) * Currency::fromInt(100)).raw()
+                                          / Currency::fromInt(1).raw())
+                      : Currency();
+        if (z.kurz > Currency() && z.kurz != Currency::fromInt(1)) {
+            r.pcena = Zaokrouhli(-2, r.pcena / z.kurz);
+            r.pcenaD = Zaokrouhli(-2, r.pcenaD / z.kurz);
+            r.pcenaX = Zaokrouhli(-2, r.pcenaX / z.kurz);
+        }
+        r.mnozX = 999999 - int(r.mnoz.raw() / Currency::fromInt(1).raw());
+        r.poznamka1 = cp::textC(q, "POZNAMKA1").toUpper().contains(QLatin1String("AKCE")) ? QStringLiteral("A") : QString();
+        const QString info8 = cp::textC(q, "INFO8");
+        r.tridaUP = info8.mid(0, 1);
+        r.tridaPR = info8.mid(1, 1);
+        r.tridaUH = info8.mid(2, 1);
+        r.tridaDB = info8.mid(3, 2);
+        r.dot = cp::textC(q, "DOT");
+        c.radky.push_back(r);
+    }
+    std::stable_sort(c.radky.begin(), c.radky.end(), [](const RadekCeniku& a, const RadekCeniku& b) {
+        return a.mnozX != b.mnozX ? a.mnozX < b.mnozX : a.popis.compare(b.popis, Qt::CaseInsensitive) < 0;
+    });
+    return c;
+}
+
+} // namespace stock::nabidka

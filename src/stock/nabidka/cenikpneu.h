@@ -1,0 +1,48 @@
+#pragma once
+// The quick offer price list of tyres, without widgets: every item of the
+// size and tyre category of the item the user is on that is in stock in at
+// least four (or two) pieces over the chosen warehouses, with its stock,
+// purchase price, selling prices, the price of the chosen price level, its
+// discount against the price with VAT, label classes and date code.
+#include <QString>
+#include <vector>
+#include "platform/currency.h"
+
+namespace stock::nabidka {
+
+// What the user chose in the dialog.
+struct ZadaniCeniku {
+    int vyberSkl = 0;    // 0 the local warehouses, 1 every warehouse
+    int vyberCen = 0;    // 0 retail, 1 wholesale, 2 export prices, 3 discount per cent
+    QString cislo;       // the item the user is on
+    QString nazev;       // its size
+    QString sleva;       // the discount typed for "Procento slevy"
+    bool dojezdove = false, zesilene = false, zustatky2 = false, osobniSuv = false;
+    Currency kurz;       // the price list's exchange rate (0 or 1: home currency)
+};
+
+struct RadekCeniku {
+    QString cislo, nazev, popis, mj, stat1, katSlev, stav4ks, poznamka1;
+    QString tridaUP, tridaPR, tridaUH, tridaDB, dot;
+    Currency mnoz, cena, pcena, pcenaD, sazbaDph, sleva, pcenaX;
+    int mnozX = 0;
+};
+
+struct Cenik {
+    QString chyba;                 // the user's message when nothing was computed
+    QString kategorie, kategorie2; // the category and the one added with it
+    std::vector<RadekCeniku> radky; // by MNOZX, then the description
+};
+
+// The category added by "Osobní + SUV" to a passenger or SUV category.
+QString DruhaKategorie(const QString& stat1);
+// Whether the category's offer prints without the customer's price.
+bool KategorieBezCeny(const QString& stat1);
+
+// Reads the list from the firm database in a read transaction of its own.
+Cenik SpoctiCenik(const ZadaniCeniku& z);
+
+// The quantity typed for the chosen row: 0 for a text that is no number.
+Currency MnozstviZTextu(const QString& text);
+
+} // namespace stock::nabidka

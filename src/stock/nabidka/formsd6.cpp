@@ -1,0 +1,274 @@
+#include "stock/nabidka/formsd6.h"
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "books/provadecukonu.h"
+#include "platform/format.h"
+#include "platform/ui.h"
+
+using namespace stock::nabidka;
+
+namespace {
+
+QString tSd6(const char* t) { return QString::fromUtf8(t); }
+
+// The list's columns: the row's field and its title.
+struct SloupecSD6 {
+    const char* pole;
+    const char* titulek;
+};
+constexpr SloupecSD6 kSloupceSD6[] = {
+    {"CISLO", "Číslo"},       {"POPIS", "Popis"},      {"MNOZ", "Množství"},  {"STAV4KS", "<"},
+    {"CENA", "Nák. cena"},    {"PCENA", "Cena"},       {"PCENAD", "Cena s DPH"}, {"PCENAX", "Cena zák."},
+    {"SLEVA", "Sleva %"},     {"SAZBADPH", "DPH %"},   {"TridaUP", "Sp."},    {"TridaPR", "Př."},
+    {"TridaUH", "Hl."},       {"TridaDB", "dB"},       {"DOT", "DOT"},        {"POZNAMKA1", "Akce"},
+};
+
+QString hodnotaSD6(const RadekCeniku& r, const QString& pole)
+{
+    const auto c = [](Currency x) { return format::formatCurrency(QStringLiteral("#,##0.00"), x); };
+    if (pole == u"CISLO") return r.cislo;
+    if (pole == u"POPIS") return r.popis;
+    if (pole == u"MNOZ") return format::formatCurrency(QStringLiteral("#,##0"), r.mnoz);
+    if (pole == u"STAV4KS") return r.stav4ks;
+    if (pole == u"CENA") return c(r.cena);
+    if (pole == u"PCENA") return c(r.pcena);
+    if (pole == u"PCENAD") return c(r.pcenaD);
+    if (pole == u"PCENAX") return c(r.pcenaX);
+    if (pole == u"SLEVA") return format::formatCurrency(QStringLiteral("#,##0"), r.sleva);
+    if (pole == u"SAZBADPH") return format::formatCurrency(QStringLiteral("#,##0"), r.sazbaDph);
+    if (pole == u"TridaUP") return r.tridaUP;
+    if (pole == u"TridaPR") return r.tridaPR;
+    if (pole == u"TridaUH") return r.tridaUH;
+    if (pole == u"TridaDB") return r.tridaDB;
+    if (pole == u"DOT") return r.dot;
+    if (pole == u"POZNAMKA1") return r.poznamka1;
+    return {};
+}
+
+} // namespace
+
+TFormSD6::TFormSD6(const stock::VstupNabidky& vstup, TDotazyUkonu& dotazy, QWidget* parent)
+    : QDialog(parent), vstup_(vstup), dotazy_(dotazy)
+{
+    setObjectName(QStringLiteral("FormSD6"));
+    setWindowTitle(tSd6("Cenová nabídka"));
+    setModal(true);
+    resize(1000, 520);
+    auto* v = new QVBoxLayout(this);
+    auto* horni = new QHBoxLayout;
+    const auto skupina = [this, horni](const char* jmeno, const char* titulek, std::initializer_list<const char*> volby) {
+        auto* g = new QGroupBox(tSd6(titulek));
+        g->setObjectName(QLatin1String(jmeno));
+        auto* l = new QVBoxLayout(g);
+        auto* bg = new QButtonGroup(this);
+        bg->setExclusive(true);
+        int i = 0;
+        for (const char* t : volby) {
+            auto* rb = new QRadioButton(tSd6(t));
+            rb->setObjectName(QLatin1String(jmeno) + QString::number(i));
+            l->addWidget(rb);
+            bg->addButton(rb, i++);
+        }
+        horni->addWidget(g);
+        return bg;
+    };
+    RadioGroup1 = skupina("RadioGroup1", "Výběr skladu", {"Místní sklad", "Všechny sklady"});
+    RadioGroup2 = skupina("RadioGroup2", "Výběr ceny", {"Maloobchod", "Velkoobchod", "Exportní ceny", "Procento slevy"});
+    auto* pole = new QGridLayout;
+    const auto edit = [this, pole](const char* jmeno, const char* popisek, int radek) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QLatin1String(jmeno));
+        pole->addWidget(new QLabel(tSd6(popisek)), radek, 0);
+        pole->addWidget(e, radek, 1);
+        return e;
+    };
+    Edit1 = edit("Edit1", "Sleva: [%]", 0);
+    Edit2 = edit("Edit2", "Měna:", 1);
+    Edit3 = edit("Edit3", "Kurz:", 2);
+    Edit2->setReadOnly(true);
+    Edit3->setReadOnly(true);
+    Edit1->setEnabled(false);
+    horni->addLayout(pole);
+    auto* volby = new QVBoxLayout;
+    const auto box = [this, volby](const char* jmeno, const char* text) {
+        auto* b = new QCheckBox(tSd6(text));
+        b->setObjectName(QLatin1String(jmeno));
+        volby->addWidget(b);
+        return b;
+    };
+    CheckBox1 = box("CheckBox1", "Jen dojezdové pneu");
+    CheckBox2 = box("CheckBox2", "Jen zesílené pneu XL");
+    CheckBox3 = box("CheckBox3", "Vybrat i zůstatky 2 ks");
+    CheckBox4 = box("CheckBox4", "Osobní + SUV");
+    horni->addLayout(volby);
+    v->addLayout(horni);
+    DBGrid1 = new QTableWidget;
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setColumnCount(int(std::size(kSloupceSD6)));
+    QStringList titulky;
+    for (const SloupecSD6& s : kSloupceSD6) titulky << tSd6(s.titulek);
+    DBGrid1->setHorizontalHeaderLabels(titulky);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->installEventFilter(this);
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) { DBGrid1->sortItems(c); });
+    v->addWidget(DBGrid1, 1);
+    auto* tl = new QHBoxLayout;
+    btnVypoc = ui::Tlacitko(this, tl, QStringLiteral("btnVypoc"), tSd6("Výpočet      (F8)"));
+    btnTisk = ui::TlacitkoPozdeji(this, tl, QStringLiteral("btnTisk"), tSd6("&Tisk nabídky (F6)"),
+                                  tSd6("Tisk nabídkového ceníku přijde s jeho tiskovou sestavou."));
+    btnKonec = ui::Tlacitko(this, tl, QStringLiteral("btnKonec"), tSd6("Konec      (Esc)"));
+    v->addLayout(tl);
+    connect(btnVypoc, &QPushButton::clicked, this, &TFormSD6::btnVypocClick);
+    connect(btnKonec, &QPushButton::clicked, this, [this] {
+        vysledek_ = {};
+        done(2);
+    });
+    for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        connect(b, &QCheckBox::toggled, this, [this] {
+            // the run-flat tyres are looked for in full sets only
+            CheckBox3->setEnabled(!CheckBox1->isChecked());
+            if (CheckBox1->isChecked()) CheckBox3->setChecked(false);
+            btnVypocClick();
+        });
+    connect(RadioGroup2, &QButtonGroup::idClicked, this, [this](int) { RadioGroup2Click(); });
+}
+
+void TFormSD6::Ukaz()
+{
+    if (QAbstractButton* b = RadioGroup1->button(vstup_.vyberSkl)) b->setChecked(true);
+    if (QAbstractButton* b = RadioGroup2->button(vstup_.vyberCen)) b->setChecked(true);
+    RadioGroup2Click();
+    Edit2->setText(vstup_.mena);
+    Edit3->setText(vstup_.kurz);
+    setWindowTitle(tSd6("Ceník - ") + vstup_.nazev + tSd6(" - "));
+    if (vstup_.vypoc) btnVypocClick();
+}
+
+void TFormSD6::RadioGroup2Click() { Edit1->setEnabled(RadioGroup2->checkedId() == 3); }
+
+void TFormSD6::btnVypocClick()
+{
+    ZadaniCeniku z;
+    z.vyberSkl = std::max(0, RadioGroup1->checkedId());
+    z.vyberCen = std::max(0, RadioGroup2->checkedId());
+    z.cislo = vstup_.cislo;
+    z.nazev = vstup_.nazev;
+    z.sleva = Edit1->text();
+    z.dojezdove = CheckBox1->isChecked();
+    z.zesilene = CheckBox2->isChecked();
+    z.zustatky2 = CheckBox3->isChecked();
+    z.osobniSuv = CheckBox4->isChecked();
+    if (const std::optional<Currency> k = Currency::parse(vstup_.kurz.trimmed())) z.kurz = *k;
+    stock::nabidka::Cenik c;
+    try {
+        c = SpoctiCenik(z);
+    } catch (const std::exception& e) {
+        dotazy_.Oznameni(tSd6("Výpočet ceníku se nezdařil: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!c.chyba.isEmpty()) {
+        // a bad discount leaves the list as it was
+        dotazy_.Oznameni(c.chyba);
+        return;
+    }
+    cenik_ = std::move(c);
+    ukazRadky();
+    QString titulek = tSd6("Ceník - ") + vstup_.nazev + tSd6(" - ") + cenik_.kategorie;
+    if (!cenik_.kategorie2.isEmpty()) titulek += tSd6(" + ") + cenik_.kategorie2;
+    setWindowTitle(titulek);
+    DBGrid1->setFocus();
+}
+
+void TFormSD6::ukazRadky()
+{
+    DBGrid1->setSortingEnabled(false);
+    DBGrid1->setRowCount(int(cenik_.radky.size()));
+    const QBrush zelena(QColor(0xAA, 0xFF, 0xAA));
+    for (int i = 0; i < int(cenik_.radky.size()); ++i) {
+        const RadekCeniku& r = cenik_.radky[size_t(i)];
+        const bool zvyraznit = r.poznamka1 == u"A" || !r.dot.trimmed().isEmpty();
+        for (int s = 0; s < int(std::size(kSloupceSD6)); ++s) {
+            const QString pole = QLatin1String(kSloupceSD6[s].pole);
+            auto* it = new QTableWidgetItem(hodnotaSD6(r, pole));
+            it->setData(Qt::UserRole, i);
+            if (zvyraznit) it->setBackground(zelena);
+            if (pole == u"POPIS" && !r.dot.trimmed().isEmpty()) {
+                it->setBackground(QBrush(Qt::red));
+                it->setForeground(QBrush(Qt::white));
+            }
+            if (pole == u"STAV4KS") {
+                QFont f = it->font();
+                f.setPointSize(14);
+                it->setFont(f);
+            }
+            DBGrid1->setItem(i, s, it);
+        }
+    }
+    if (!cenik_.radky.empty()) DBGrid1->setCurrentCell(0, 1);
+}
+
+void TFormSD6::PridejDoDokladu()
+{
+    const int radek = DBGrid1->currentRow();
+    if (radek < 0 || !DBGrid1->item(radek, 0)) return;
+    const int i = DBGrid1->item(radek, 0)->data(Qt::UserRole).toInt();
+    if (i < 0 || i >= int(cenik_.radky.size())) return;
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("VstupniDotaz"));
+    d.setWindowTitle(tSd6("Přidá položku do dokladu"));
+    d.setLabelText(tSd6("Zadej množství"));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    vysledek_.cisloP = cenik_.radky[size_t(i)].cislo;
+    vysledek_.mnozP = MnozstviZTextu(d.textValue());
+    vysledek_.modalResult = 21;
+    done(21);
+}
+
+bool TFormSD6::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == DBGrid1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape) {
+            vysledek_ = {};
+            vysledek_.modalResult = 99;
+            done(99);
+            return true;
+        }
+        if (k->key() == Qt::Key_Plus && (k->modifiers() & Qt::KeypadModifier)) {
+            PridejDoDokladu();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFormSD6::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F8 && e->modifiers() == Qt::NoModifier) {
+        btnVypocClick();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        vysledek_ = {};
+        done(2);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

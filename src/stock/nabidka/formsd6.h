@@ -1,0 +1,57 @@
+#pragma once
+// "Cenová nabídka": the items of the size and tyre category of the item the
+// user is on that are in stock, with their prices for the chosen price level;
+// "Výpočet (F8)" and every change of the check boxes compute the list again,
+// keypad "+" puts the current row into the document with a quantity (result
+// 21), Esc in the list closes it with 99, "Konec" with 2.
+#include <QDialog>
+#include "stock/nabidka/cenikpneu.h"
+#include "stock/sluzby/ceny.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class TDotazyUkonu;
+
+class TFormSD6 : public QDialog {
+    Q_OBJECT
+public:
+    TFormSD6(const stock::VstupNabidky& vstup, TDotazyUkonu& dotazy, QWidget* parent = nullptr);
+
+    // Takes the caller's choices; computes at once when asked to.
+    void Ukaz();
+    // "Výpočet (F8)".
+    void btnVypocClick();
+    // Keypad "+": the quantity asked, then the current row with it.
+    void PridejDoDokladu();
+    stock::VysledekNabidky Vysledek() const { return vysledek_; }
+    const stock::nabidka::Cenik& Cenik() const { return cenik_; }
+
+    QButtonGroup* RadioGroup1 = nullptr;   // "Výběr skladu"
+    QButtonGroup* RadioGroup2 = nullptr;   // "Výběr ceny"
+    QLineEdit* Edit1 = nullptr;            // the discount
+    QLineEdit* Edit2 = nullptr;            // the currency
+    QLineEdit* Edit3 = nullptr;            // its rate
+    QCheckBox* CheckBox1 = nullptr;        // "Jen dojezdové pneu"
+    QCheckBox* CheckBox2 = nullptr;        // "Jen zesílené pneu XL"
+    QCheckBox* CheckBox3 = nullptr;        // "Vybrat i zůstatky 2 ks"
+    QCheckBox* CheckBox4 = nullptr;        // "Osobní + SUV"
+    QPushButton* btnVypoc = nullptr;
+    QPushButton* btnTisk = nullptr;
+    QPushButton* btnKonec = nullptr;
+    QTableWidget* DBGrid1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void RadioGroup2Click();
+    void ukazRadky();
+    stock::VstupNabidky vstup_;
+    TDotazyUkonu& dotazy_;
+    stock::nabidka::Cenik cenik_;
+    stock::VysledekNabidky vysledek_;
+};
