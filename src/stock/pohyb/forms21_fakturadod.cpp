@@ -2,6 +2,7 @@
 // definitions of received invoices, the file chosen or fetched from the
 // supplier's server, the invoices it gives in the chooser, and the chosen one
 // taken over into the head and the lines.
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
