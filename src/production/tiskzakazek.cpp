@@ -299,6 +299,14 @@ std::optional<QString> odberatelZakazky(db::Transaction& tr, int64_t zakazka)
     return q.field(0).AsString().trimmed();
 }
 
+// The job's customer, or in `zprava` why a print of the job has none.
+std::optional<QString> odberatelProTisk(db::Transaction& tr, int64_t zakazka, QString& zprava)
+{
+    std::optional<QString> o = odberatelZakazky(tr, zakazka);
+    if (!o) zprava = QStringLiteral("Zakázka %1 nenalezena !").arg(zakazka);
+    return o;
+}
+
 void formatyCastek(MemTable& t, std::initializer_list<const char*> kc, std::initializer_list<const char*> mnoz)
 {
     for (const char* p : kc)
@@ -339,11 +347,8 @@ bool TiskNevyfaktDL(int64_t zakazka, bool jenZakazky, int zpus, QString& zprava)
     {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        const std::optional<QString> odberatel = tzp::odberatelZakazky(tr, zakazka);
-        if (!odberatel) {
-            zprava = QStringLiteral("Zakázka %1 nenalezena !").arg(zakazka);
-            return false;
-        }
+        const std::optional<QString> odberatel = tzp::odberatelProTisk(tr, zakazka, zprava);
+        if (!odberatel) return false;
         nazev = *odberatel;
         if (!NactiNevyfaktDL(tr, zakazka, jenZakazky, radky)) {
             zprava = QStringLiteral("Nebyl nalezen žádný nevyfakturovaný dodací list !");
@@ -428,11 +433,8 @@ bool TiskRozpisuMaterialu(int64_t zakazka, int zpus, QString& zprava)
     {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        const std::optional<QString> odberatel = tzp::odberatelZakazky(tr, zakazka);
-        if (!odberatel) {
-            zprava = QStringLiteral("Zakázka %1 nenalezena !").arg(zakazka);
-            return false;
-        }
+        const std::optional<QString> odberatel = tzp::odberatelProTisk(tr, zakazka, zprava);
+        if (!odberatel) return false;
         nazev = *odberatel;
         // the job's lines are the roots the explosion starts from
         TRozpisKusovniku rozpis;
