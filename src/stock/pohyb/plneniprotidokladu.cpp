@@ -123,7 +123,9 @@ VysledekPlneniProtidokladu NaplnProtidoklad(db::Transaction& tr, int64_t doklad,
             t[7] = QLatin1Char('1');
             pp::nastav(r, "TISKPARAM", t);
         }
-        const QString polozka = pp::text(q, "CISLO");
+        const QString cislo = pp::text(q, "CISLO");
+        const QString polozka = QStringLiteral("řádek ") + pp::text(q, "RADEK")
+                                + (cislo.isEmpty() ? QStringLiteral(" bez položky") : QStringLiteral(" (") + cislo + QLatin1Char(')'));
         try {
             if (r.Post()) {
                 ++v.radku;

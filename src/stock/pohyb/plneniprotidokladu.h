@@ -32,7 +32,7 @@ bool ZnaciTiskProtidokladu(const QString& typ);
 
 struct VysledekPlneniProtidokladu {
     int radku = 0;            // the lines taken over
-    QStringList odmitnute;    // "<item>: <why>" of each line the table refused
+    QStringList odmitnute;    // "řádek <n> (<item>): <why>" of each line the table refused
 };
 
 // The lines of the written document `doklad` appended to `radky` numbered 1,

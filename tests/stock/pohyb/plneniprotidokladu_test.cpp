@@ -141,6 +141,30 @@ TEST(PlneniProtidokladu, AnIssuesCounterDocumentHasNoNote)
     EXPECT_TRUE(r[0].startsWith(u("1|V1|2|"))) << r[0].toStdString();
 }
 
+// A source line the new document's table refuses (a line with no item, as
+// an older version wrote text lines) is left out and told, the lines after
+// it numbered on without a gap.
+TEST(PlneniProtidokladu, ALineTheDocumentRefusesIsToldNotLeftOutUnseen)
+{
+    Okno w("10");
+    ASSERT_TRUE(w.o);
+    polozka("P1");
+    polozka("P2");
+    const int64_t prijem = zapsany(w, {"P1", "P2"}, "3");
+    // a text line without an item between them
+    testsupport::proved(data(), u("update S022 set RADEK = 3 where DOKLAD = %1 and RADEK = 2").arg(prijem));
+    testsupport::proved(data(), u("insert into S022 (DOKLAD, RADEK, DATUM, NAZEV, MNOZ, CENA)"
+                                  " select DOKLAD, 2, DATUM, 'text', 0, 0 from S021 where DOKLAD = %1").arg(prijem));
+    w.p.odpovedi().clear();
+    zacniProtidoklad(w, prijem, "51");
+    const QStringList r = radkyOkna(w.o);
+    ASSERT_EQ(r.size(), 2) << r.join(u(" / ")).toStdString();
+    EXPECT_TRUE(r[0].startsWith(u("1|P1|"))) << r[0].toStdString();
+    EXPECT_TRUE(r[1].startsWith(u("2|P2|"))) << r[1].toStdString();
+    EXPECT_EQ(w.p.odpovedi().texts(),
+              QStringList{u("Tyto řádky dokladu %1 nebylo možné převzít:\rřádek 2 bez položky: řádek nebyl přijat").arg(prijem)});
+}
+
 TEST(PlneniProtidokladu, OnlyTheReceiptClassesAreLeftUnmarked)
 {
     struct Pripad { const char* typ; bool znaci; };
