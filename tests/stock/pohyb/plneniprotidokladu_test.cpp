@@ -165,6 +165,22 @@ TEST(PlneniProtidokladu, ALineTheDocumentRefusesIsToldNotLeftOutUnseen)
               QStringList{u("Tyto řádky dokladu %1 nebylo možné převzít:\rřádek 2 bez položky: řádek nebyl přijat").arg(prijem)});
 }
 
+// A counter type the code list does not hold (deleted since it was named):
+// told, and the window starts an ordinary document without the lines.
+TEST(PlneniProtidokladu, ACounterTypeMissingFromTheCodeListIsTold)
+{
+    Okno w("10");
+    ASSERT_TRUE(w.o);
+    polozka("P1");
+    const int64_t prijem = zapsany(w, {"P1"}, "3");
+    w.p.odpovedi().clear();
+    zacniProtidoklad(w, prijem, "99");
+    EXPECT_EQ(w.p.odpovedi().texts(),
+              QStringList{u("Protidoklad k dokladu %1 nelze založit: druh pohybu 99 není v číselníku !").arg(prijem)});
+    EXPECT_TRUE(radkyOkna(w.o).isEmpty());
+    EXPECT_NE(w.o->pamet.S091.TextPole(QStringLiteral("DP")).trimmed(), u("99"));
+}
+
 TEST(PlneniProtidokladu, OnlyTheReceiptClassesAreLeftUnmarked)
 {
     struct Pripad { const char* typ; bool znaci; };
