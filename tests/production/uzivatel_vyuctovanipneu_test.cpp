@@ -95,6 +95,10 @@ TEST(UzivatelVyuctovaniPneu, TheStorageJobComesAsOneLineOfItsDaysAtTheRateOfAllI
                                + r.TextPole(QStringLiteral("MJ")).trimmed() + QLatin1Char('|')
                                + r.CastkaPole(QStringLiteral("PCENA")).toString(2);
     EXPECT_EQ(naObrazovce, QStringList{QStringLiteral("1|skladování PNEU 4 ks|120|dnů|2.00")});
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join('|').toStdString();
+    // the user checks the head: the date typed over as it stands
+    cesta::napis(o->pole.value(QStringLiteral("DATUM")), o->pole.value(QStringLiteral("DATUM"))->text());
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join('|').toStdString();
 
     p.odpovedi().clear();
     cesta::klikni(o->btnZapsat);
