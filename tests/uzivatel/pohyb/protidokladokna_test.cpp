@@ -71,6 +71,7 @@ TEST(UzivatelPohybProtidoklad, TheCounterSaleOfAReceiptArrivesFilledAndIsWritten
 
     // the customer typed, the sale written with the receipt's line and note
     napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Novák Jan"));
+    EXPECT_EQ(zpravy(p), u("Opravdu zapsat doklad ?")) << "nothing told on leaving the head's fields";
     zapis(p, o);
     EXPECT_EQ(radky(u("select DP, TYPDP, NAZEVDO, POZNAMKA from S021 where DP = '51'")),
               QStringList{u("51|PR|Novák Jan|Dodavatel a.s. - dod.list č.DL-7, faktura č.2024001")})
