@@ -245,9 +245,9 @@ void TFormV11::VyuctujPresSklad(bool pokladni)
         return ui::ShowMessage(txtV("Zakázka %1 je již uzavřena !").arg(cislo));
     const auto& fakturuj = obchod::SluzbySkladu().fakturaceZakazky;
     if (!fakturuj) return;
-    // the settlement items the stock document may take
-    if (TV001.Zak_CisPolV1.str().trimmed().isEmpty() || TV001.Zak_CisPolV2.str().trimmed().isEmpty()
-        || TV001.Zak_CisPolV9.str().trimmed().isEmpty()) {
+    // the settlement items the stock document may take, made where the item
+    // master lacks them (the parameters name them from the first start on)
+    if (vyuctovani::ChybiPolozkyVyuctovani(DataModule1->pFIBDBData)) {
         if (const TVysledekUkonu v = vyuctovani::ZajistiPolozkyVyuctovani(DataModule1->pFIBDBData); !v.hotovo())
             return ui::ShowMessage(v.zprava);
     }

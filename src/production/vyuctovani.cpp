@@ -569,6 +569,22 @@ TVysledekUkonu Vyuctuj(db::Database& d, const Vyuctovani& v, DokladyVyuctovani& 
     return vysl;
 }
 
+bool ChybiPolozkyVyuctovani(db::Database& d)
+{
+    db::Transaction tr(d, db::Transaction::ReadOnly);
+    db::Query q(tr, QStringLiteral("select count(*) from S010 where Cislo = :Cislo"));
+    for (const auto& [cislo, vychozi] : {std::pair{TV001.Zak_CisPolV1.str().trimmed(), "ZAKV1"},
+                                         std::pair{TV001.Zak_CisPolV2.str().trimmed(), "ZAKV2"},
+                                         std::pair{TV001.Zak_CisPolV9.str().trimmed(), "ZAKV9"}}) {
+        q.ParamByName(QStringLiteral("Cislo")).setString(cislo.isEmpty() ? QString::fromLatin1(vychozi) : cislo);
+        q.ExecQuery();
+        const bool chybi = q.field(0).AsInteger() == 0;
+        q.Close();
+        if (chybi) return true;
+    }
+    return false;
+}
+
 TVysledekUkonu ZajistiPolozkyVyuctovani(db::Database& d)
 {
     TUkonKnihy u;

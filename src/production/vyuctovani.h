@@ -106,6 +106,8 @@ TVysledekUkonu Vyuctuj(db::Database& d, const Vyuctovani& v, DokladyVyuctovani& 
 // empty number of the production parameters by its default), as one piece
 // of work.
 TVysledekUkonu ZajistiPolozkyVyuctovani(db::Database& d);
+// Whether one of the settlement items is missing from the item master.
+bool ChybiPolozkyVyuctovani(db::Database& d);
 
 // Records a settlement in its job inside the caller's transaction, never
 // committing: the stamp (date, actual price, way, document `cisFa`,

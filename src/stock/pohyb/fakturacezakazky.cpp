@@ -1,5 +1,6 @@
 #include "stock/pohyb/fakturacezakazky.h"
 #include <QDateTime>
+#include <QStringList>
 #include <QVariant>
 #include <exception>
 #include "documents/pravidladph.h"
@@ -42,14 +43,20 @@ Currency castkaPole(const MemTable& t, const char* pole)
     return i < 0 || t.field(i).isNull() ? Currency() : t.field(i).AsCurrency();
 }
 
-// A line saved, or left out when the table's rules refuse it.
-void uloz(MemTable& r)
+// A line saved, or left out when the table's rules refuse it and named in
+// `odmitnute`.
+bool uloz(MemTable& r, const QString& co, QStringList* odmitnute)
 {
+    QString proc;
     try {
-        r.Post();
-    } catch (const std::exception&) {
-        r.Cancel();
+        if (r.Post()) return true;
+        proc = QStringLiteral("řádek nebyl přijat");
+    } catch (const std::exception& e) {
+        proc = QString::fromUtf8(e.what());
     }
+    if (r.state() != MemTable::State::Browse) r.Cancel();
+    if (odmitnute) *odmitnute << co + QStringLiteral(": ") + proc;
+    return false;
 }
 
 // The prices of a line without and with VAT from the one entered.
@@ -73,7 +80,7 @@ int DnyUskladneni(const QDate& prijato, const QDate& datum)
     return int(dny < 0 ? -dny : dny);
 }
 
-bool NaplnZakazku(db::Transaction& tr, const ZadaniFakturaceZakazky& z, MemTable& h, MemTable& r)
+bool NaplnZakazku(db::Transaction& tr, const ZadaniFakturaceZakazky& z, MemTable& h, MemTable& r, QStringList* odmitnute)
 {
     db::Query a(tr, QStringLiteral("select A.Nazev as NazevDO, A.Nazev1, A.Nazev2, A.Ulice, A.Misto, A.PSC, A.Zeme, A.ICO, A.DIC,"
                                    "       A.DatPri, A.PocetPneu, A.Sazba, A.ProvZak"
@@ -111,9 +118,15 @@ bool NaplnZakazku(db::Transaction& tr, const ZadaniFakturaceZakazky& z, MemTable
         db::Query p(tr, QStringLiteral("select * from S010 where Cislo = :Cislo"));
         p.ParamByName(QStringLiteral("Cislo")).setString(TV001.Zak_CisPolV2.str().trimmed());
         p.ExecQuery();
+        const QString cisloPolozky = TV001.Zak_CisPolV2.str().trimmed();
+        if (p.Eof()) {
+            // without its item the line could not be written: told, not left out unseen
+            if (odmitnute) *odmitnute << popis + QStringLiteral(": položka ") + cisloPolozky + QStringLiteral(" není v číselníku položek");
+            return true;
+        }
         if (r.state() == MemTable::State::Browse) r.Append();
-        if (!p.Eof()) KopirujZDotazu(r, p);
-        const QString typD = p.Eof() ? QString() : fz::text(p, "TYPD");
+        KopirujZDotazu(r, p);
+        const QString typD = fz::text(p, "TYPD");
         p.Close();
         const Currency sazbaDPH = doklady::SazbaPodleTypD(typD, z.dph1, z.dph2, z.dph3);
         fz::nastav(r, "RADEK", 1);
@@ -125,7 +138,7 @@ bool NaplnZakazku(db::Transaction& tr, const ZadaniFakturaceZakazky& z, MemTable
         fz::nastav(r, "DCENA", QVariant::fromValue(zaDen));
         fz::nastav(r, "SAZBADPH", QVariant::fromValue(sazbaDPH));
         fz::cenyRadku(r, zaDen, sazbaDPH, z.cenaSDph);
-        fz::uloz(r);
+        fz::uloz(r, popis, odmitnute);
         return true;
     }
     h.Post();
@@ -159,7 +172,9 @@ bool NaplnZakazku(db::Transaction& tr, const ZadaniFakturaceZakazky& z, MemTable
         fz::nastav(r, "DCENA", QVariant::fromValue(z.cenaSDph ? pcenad : pcena));
         fz::nastav(r, "PCENAP", QVariant::fromValue(pcena));
         fz::nastav(r, "PCENAPD", QVariant::fromValue(pcenad));
-        fz::uloz(r);
+        const QString co = fz::text(q, "CISLO");
+        // the next line takes the number of one left out
+        if (!fz::uloz(r, co, odmitnute)) --radek;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 // document's write in the same transaction.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include "platform/currency.h"
 
@@ -34,8 +35,10 @@ int DnyUskladneni(const QDate& prijato, const QDate& datum);
 // description) and appends the lines to `radky`: the job's lines of kinds 1
 // to 3 numbered 1, 2, ... with their own prices and the rate of their VAT
 // kind, or the storage line of a tyre-storage job. A line the table refuses
-// is left out. Returns false when the job does not exist.
-bool NaplnZakazku(db::Transaction& tr, const ZadaniFakturaceZakazky& z, MemTable& hlava, MemTable& radky);
+// (or the storage line without its item) is left out and named in
+// `odmitnute`. Returns false when the job does not exist.
+bool NaplnZakazku(db::Transaction& tr, const ZadaniFakturaceZakazky& z, MemTable& hlava, MemTable& radky,
+                  QStringList* odmitnute = nullptr);
 
 // Holds the job against a second settlement until the write's commit; false
 // when it is settled already (or does not exist).

@@ -442,6 +442,10 @@ public:
     // today's date, the job's customer and lines in place of its own lines;
     // its write then settles the job (forms21_zakazka.cpp).
     void PrevezmiZakazku(int64_t zakazka, int typZak);
+    // The counter-document (mode 12): the movement type `oprDokDp2` with its
+    // defaults and the lines of the written document `OprDoklad`; lines the
+    // table refused are told (forms21_protidoklad.cpp).
+    void NaplnDokladDp2();
     // The recycling-fee line (kind 1, or 2 the car fee) of `mnoz` pieces at
     // `poplatek` after goods line `radek`, inserted at the current line or
     // appended after the last.

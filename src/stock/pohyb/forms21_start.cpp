@@ -198,6 +198,8 @@ void TFormS21::StartPorizeni(bool nacist)
     if (rezim == RezimPrevodkaFakturace) NaplnPrevodkuFakt();
     // the invoicing of a job fills the new document from the job
     if (rezim == RezimFakturaceZakazky) NaplnZakazku();
+    // the counter-document takes the written document's lines
+    if (rezim == RezimProtidoklad) NaplnDokladDp2();
 
     ZobrazHlavu();
     ZvyrazniDatum();

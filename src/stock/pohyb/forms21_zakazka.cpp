@@ -26,10 +26,16 @@ void TFormS21::NaplnZakazku()
     z.dph1 = Currency::fromDouble(stav.S003.DPH1);
     z.dph2 = Currency::fromDouble(stav.S003.DPH2);
     z.dph3 = Currency::fromDouble(stav.S003.DPH3);
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    if (!stock::pohyb::NaplnZakazku(tr, z, h, r)) return;
+    QStringList odmitnute;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        if (!stock::pohyb::NaplnZakazku(tr, z, h, r, &odmitnute)) return;
+    }
     // the postal address is the customer's seat
     NaplnPostAdresuFirmy();
+    if (!odmitnute.isEmpty())
+        dotazy.Oznameni(QStringLiteral("Tyto řádky zakázky %1 nebylo možné převzít:\r").arg(stav.cisFaZak)
+                        + odmitnute.join(QLatin1Char('\r')));
 }
 
 void TFormS21::PrevezmiZakazku(int64_t zakazka, int typZak)

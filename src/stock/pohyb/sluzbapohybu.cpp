@@ -257,9 +257,9 @@ void SluzbaPohybu::zacniHlavu(bool novaHlava)
 
 void SluzbaPohybu::naplnPodleRezimu()
 {
-    // The fills of modes 4, 5, 6, 9, 11 and 12 (orders, production material,
-    // the transfer to the invoicing warehouse, the job, the counter-document)
-    // come with the issues of those sources; the mode changes happen here.
+    // The window fills the lines of modes 4, 5, 6, 9, 11 and 12 (orders,
+    // production material, the transfer to the invoicing warehouse, the job,
+    // the counter-document) from their sources; the mode changes happen here.
     s_.updateV038 = false;
     switch (s_.DruhZap) {
     case RezimVydejkaMaterialu:

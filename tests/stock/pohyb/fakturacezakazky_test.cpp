@@ -90,6 +90,28 @@ TEST(FakturaceZakazky, ATyreStorageJobIsOneLineOfItsDays)
     }
 }
 
+// A storage job whose storage item is missing from the item master: no line
+// the document could not write, and the missing item named for the user.
+TEST(FakturaceZakazky, AStorageLineWithoutItsItemIsNamedNotLeftOutUnseen)
+{
+    Okno w("51");
+    ASSERT_TRUE(w.o);
+    proved(u("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, DATPRI, POCETPNEU, SAZBA) values (61, 1, '3', 'Novák', '2026-01-01', 4, 0.5)"));
+    ZadaniFakturaceZakazky z;
+    z.zakazka = 61;
+    z.typZak = 3;
+    z.datum = QDate(2026, 5, 1);
+    MemTable& r = w.o->pamet.S092;
+    if (r.state() == MemTable::State::Insert) r.Cancel();
+    r.EmptyTable();
+    QStringList odmitnute;
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    ASSERT_TRUE(NaplnZakazku(tr, z, w.o->pamet.S091, r, &odmitnute));
+    EXPECT_TRUE(r.IsEmpty());
+    EXPECT_EQ(odmitnute, QStringList{u("skladování PNEU 4 ks: položka ") + TV001.Zak_CisPolV2.str().trimmed()
+                                     + u(" není v číselníku položek")});
+}
+
 // A job settled since its document was filled: the write refuses the
 // document and leaves nothing of it; an open job is settled by the write.
 TEST(FakturaceZakazky, TheWriteSettlesAnOpenJobAndRefusesASettledOne)
