@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+#include <QTest>
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -449,6 +451,95 @@ TEST(UzivatelWebObjednavka, AnOrderPaidByCardInTheShopEndsWithNothingToPay)
     EXPECT_EQ(h.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency(), Currency());
     klikni(o->btnZrusit);
     zpracuj();
+}
+
+// From a fresh first start: an order typed into "Sklady → Přijaté objednávky"
+// with the shop's customer data in its internal memo, written, invoiced with
+// "Fakturace (F8)" and the document written: the stock document, its lines
+// and the invoice, the order line delivered.
+TEST(UzivatelWebObjednavka, AnOrderTypedInTheBookIsInvoicedAndWritten)
+{
+    UzivatelskyProgram p;
+    struct Volba {
+        ~Volba() { Volby.ProdejPLN = false; }
+    } volba;
+    Volby.ProdejPLN = true;
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO, ICO) values (31, 'Delta s.r.o.', 'Delta s.r.o.', 'Olomouc', '27082440')"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, TYPD, CENA, PCENA, PCENAD, SK, DRUH, TYP1) values "
+             "('SROUB', 'SROUB', 'M6', 'ks', '2', 40, 164.46, 199, '30', '1', '1')"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD) values "
+             "(1, 'SROUB', 'SROUB', 'ks', 50, 2000, 40, 164.46, 199)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    zpracuj();
+    auto* kniha = p.okno<TFormS31>();
+    ASSERT_TRUE(kniha);
+    kniha->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(kniha->bF2);
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+        napis(kniha->FrameSF5->DBEditA02, u("Delta s.r.o."), Qt::Key_Tab);
+    }
+    // the shop's data: name, street, town, post code, company number, ..., line 8 the discount
+    QPlainTextEdit* memo = kniha->FrameSF5->DBMemoA2;
+    ASSERT_TRUE(memo);
+    memo->setFocus();
+    for (const char* r : {"Delta", "Husova 12", "Olomouc", "779 00", "27082440", "", "", "", "10"}) {
+        QTest::keyClicks(memo, u(r));
+        QTest::keyClick(memo, Qt::Key_Return);
+    }
+    zpracuj();
+    klikni(kniha->FrameSF5->DBGridA2->viewport());
+    UzivatelskyProgram::pis(QStringLiteral("1"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::pis(u("SROUB"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    auto sloupec = [&] {
+        auto* m = qobject_cast<MemTableModel*>(kniha->FrameSF5->DBGridA2->model());
+        return m ? m->fieldName(kniha->FrameSF5->DBGridA2->currentIndex().column()) : QString();
+    };
+    for (int i = 0; i < 20 && sloupec() != QLatin1String("MNOZ"); ++i) UzivatelskyProgram::klavesa(Qt::Key_Return);
+    ASSERT_EQ(sloupec(), QStringLiteral("MNOZ")) << zpravy(p).toStdString();
+    UzivatelskyProgram::pis(u("3"));
+    zpracuj();
+    p.odpovedi().fallback = ui::Yes;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zavriNahled());
+        klikni(kniha->btnZapsat);
+        zpracuj();
+    }
+    ASSERT_FALSE(kniha->bF2) << zpravy(p).toStdString();
+    const QStringList objednavka = radky(u("select EVIDCIS, POZNAMKAI from S041"));
+    ASSERT_EQ(objednavka.size(), 1) << zpravy(p).toStdString();
+    const int64_t evidCis = objednavka[0].section(QLatin1Char('|'), 0, 0).toLongLong();
+    ASSERT_TRUE(objednavka[0].contains(u("Husova 12"))) << objednavka[0].toStdString();
+
+    TFormS24* o = fakturuj(p, evidCis);
+    ASSERT_TRUE(o) << zpravy(p).toStdString();
+    EXPECT_EQ(radkyDokladu(o, {"CISLO", "MNOZ", "PCENA", "RADEVCIS"}), QStringList{u("SROUB|3|179|1")}) << zpravy(p).toStdString();
+    EXPECT_TRUE(o->Memo1->toPlainText().contains(u("Byla vám poskytnuta internetová sleva 10%"))) << o->Memo1->toPlainText().toStdString();
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;   // "Opravdu zapsat doklad ?" and what follows
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { w->close(); });
+        o->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+        zpracuj();
+    }
+    const QStringList doklad = radky(u("select DOKLAD, DP, FAKTURA, NAZEVDO, OBJEDNAVKA from S021"));
+    ASSERT_EQ(doklad.size(), 1) << zpravy(p).toStdString();
+    const QString cislo = doklad[0].section(QLatin1Char('|'), 0, 0);
+    const QString faktura = doklad[0].section(QLatin1Char('|'), 2, 2);
+    EXPECT_EQ(doklad[0].section(QLatin1Char('|'), 1), u("51|") + faktura + u("|Delta s.r.o.|") + QString::number(evidCis));
+    EXPECT_NE(faktura, u("0"));
+    // the order's line and the document's rounding to whole crowns
+    EXPECT_EQ(radky(u("select CISLO, MNOZ, PCENA, CISLOOBJ from S022 order by CISLO")),
+              (QStringList{u("SROUB|3|179|") + QString::number(evidCis), u("ZAOK|1|0.19|")}));
+    EXPECT_EQ(radky(u("select FAKTURA, DOKLAD, NAZEV from H023")), QStringList{faktura + u("|") + cislo + u("|Delta s.r.o.")});
+    EXPECT_EQ(radky(u("select MNOZOBJ, MNOZDOD from S042")), QStringList{u("3|3")});
 }
 
 } // namespace objednavky_uzivatel_webobjednavka_test
