@@ -5,8 +5,11 @@
 // purchase price, selling prices, the price of the chosen price level, its
 // discount against the price with VAT, label classes and date code.
 #include <QString>
+#include <QStringList>
 #include <vector>
 #include "platform/currency.h"
+
+class MemTable;
 
 namespace stock::nabidka {
 
@@ -44,5 +47,23 @@ Cenik SpoctiCenik(const ZadaniCeniku& z);
 
 // The quantity typed for the chosen row: 0 for a text that is no number.
 Currency MnozstviZTextu(const QString& text);
+
+// The list's sort: the fields (of the print's rows, as in TSKCENK1) joined
+// by ";". A title clicked within a second of the one before joins the sort
+// (`pridat`) unless it is part of it already; otherwise it alone sorts.
+QString KlicTrideni(const QString& klice, const QString& pole, bool pridat);
+// Sorts the rows by the keys, each ascending: numbers as numbers, texts
+// regardless of case; rows equal in every key keep their order.
+void SeradCenik(Cenik& c, const QString& klice);
+
+// The rows of the offer's print in the list's order, with the fields the
+// template TSKCENK1 reads.
+void NaplnTiskCeniku(const Cenik& c, MemTable& t);
+// The print's parameter lines: 0 the report, 1-9 the firm (name, street,
+// town, post code, company and VAT numbers, phones, fax), 10 the user, 11
+// the price level, 12 "A" or "N" for a category printed without the
+// customer's price, 13 the currency, 14 its rate.
+QStringList ParametryTiskuCeniku(int vyberCen, const QString& kategorie, const QString& mena, const QString& kurz);
+inline constexpr const char* kSestavaCeniku = "TSKCENK1";
 
 } // namespace stock::nabidka

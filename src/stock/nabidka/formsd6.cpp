@@ -12,11 +12,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "books/provadecukonu.h"
 #include "platform/format.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/printing/tisk.h"
+#include "shared/records/fields.h"
 
 using namespace stock::nabidka;
 
@@ -126,16 +131,16 @@ TFormSD6::TFormSD6(const stock::VstupNabidky& vstup, TDotazyUkonu& dotazy, QWidg
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->installEventFilter(this);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int c) { DBGrid1->sortItems(c); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormSD6::DBGrid1TitleClick);
     v->addWidget(DBGrid1, 1);
     auto* tl = new QHBoxLayout;
     btnVypoc = ui::Tlacitko(this, tl, QStringLiteral("btnVypoc"), tSd6("Výpočet      (F8)"));
-    btnTisk = ui::TlacitkoPozdeji(this, tl, QStringLiteral("btnTisk"), tSd6("&Tisk nabídky (F6)"),
-                                  tSd6("Tisk nabídkového ceníku přijde s jeho tiskovou sestavou."));
+    btnTisk = ui::Tlacitko(this, tl, QStringLiteral("btnTisk"), tSd6("&Tisk nabídky (F6)"));
+    btnTisk->setEnabled(false);
     btnKonec = ui::Tlacitko(this, tl, QStringLiteral("btnKonec"), tSd6("Konec      (Esc)"));
     v->addLayout(tl);
     connect(btnVypoc, &QPushButton::clicked, this, &TFormSD6::btnVypocClick);
+    connect(btnTisk, &QPushButton::clicked, this, &TFormSD6::btnTiskClick);
     connect(btnKonec, &QPushButton::clicked, this, [this] {
         vysledek_ = {};
         done(2);
@@ -189,7 +194,10 @@ void TFormSD6::btnVypocClick()
         return;
     }
     cenik_ = std::move(c);
+    klice_ = QStringLiteral("MNOZX;POPIS");
+    casTitulku_.invalidate();
     ukazRadky();
+    btnTisk->setEnabled(!cenik_.radky.empty());
     QString titulek = tSd6("Ceník - ") + vstup_.nazev + tSd6(" - ") + cenik_.kategorie;
     if (!cenik_.kategorie2.isEmpty()) titulek += tSd6(" + ") + cenik_.kategorie2;
     setWindowTitle(titulek);
@@ -222,6 +230,64 @@ void TFormSD6::ukazRadky()
         }
     }
     if (!cenik_.radky.empty()) DBGrid1->setCurrentCell(0, 1);
+    obarviTitulky();
+}
+
+void TFormSD6::obarviTitulky()
+{
+    for (int s = 0; s < int(std::size(kSloupceSD6)); ++s)
+        if (QTableWidgetItem* t = DBGrid1->horizontalHeaderItem(s))
+            t->setBackground(BarvaTitulku(QString::fromLatin1(kSloupceSD6[s].pole).toUpper(), klice_));
+}
+
+void TFormSD6::DBGrid1TitleClick(int sloupec)
+{
+    if (sloupec < 0 || sloupec >= int(std::size(kSloupceSD6))) return;
+    const bool pridat = casTitulku_.isValid() && casTitulku_.elapsed() < 1000;
+    casTitulku_.start();
+    // the row the user is on stays current
+    const int radek = DBGrid1->currentRow();
+    const QString cislo = radek >= 0 && DBGrid1->item(radek, 0) ? DBGrid1->item(radek, 0)->text() : QString();
+    klice_ = KlicTrideni(klice_, QLatin1String(kSloupceSD6[sloupec].pole), pridat);
+    SeradCenik(cenik_, klice_);
+    ukazRadky();
+    for (int i = 0; i < DBGrid1->rowCount(); ++i)
+        if (DBGrid1->item(i, 0) && DBGrid1->item(i, 0)->text() == cislo) {
+            DBGrid1->setCurrentCell(i, std::max(0, DBGrid1->currentColumn()));
+            break;
+        }
+}
+
+void TFormSD6::btnTiskClick()
+{
+    if (cenik_.radky.empty()) return;
+    TiskovaUloha uloha;
+    uloha.nazev = QLatin1String(kSestavaCeniku);
+    uloha.parametry = ParametryTiskuCeniku(std::max(0, RadioGroup2->checkedId()), cenik_.kategorie, vstup_.mena, vstup_.kurz);
+    MemTable radky(QStringLiteral("SD6A"));
+    NaplnTiskCeniku(cenik_, radky);
+    uloha.radky = &radky;
+    uloha.tiskarna = AktualniTiskarna();
+    // the output (preview, printer, e-mail, the template) as the print choice gives it
+    TPoleTisku menu{};
+    menu[0].NAZEV = uloha.nazev;
+    menu[0].POPIS = tSd6("Nabídkový ceník");
+    TFormTD1* d = VratFormTD1();
+    d->NaplnSeznam(menu, 1);
+    d->setWindowTitle(tSd6("Nabídkový ceník"));
+    d->csestavy = 0;
+    const int zpus = SpustDialog(*d);
+    if (zpus <= 20) return;
+    uloha.kopie = d->SpinEditKopie->value();
+    uloha.odStranky = d->SpinEditOd->value();
+    uloha.doStranky = d->SpinEditDo->value();
+    uloha.mailAdresa = d->Edit2->text();
+    uloha.mailPredmet = d->Edit3->text();
+    try {
+        SpustSestavu(uloha, zpus);
+    } catch (const std::exception& e) {
+        dotazy_.Oznameni(tSd6("Tisk nabídky se nezdařil: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TFormSD6::PridejDoDokladu()
@@ -263,6 +329,10 @@ void TFormSD6::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F8 && e->modifiers() == Qt::NoModifier) {
         btnVypocClick();
+        return;
+    }
+    if (e->key() == Qt::Key_F6 && e->modifiers() == Qt::NoModifier) {
+        if (btnTisk->isEnabled()) btnTiskClick();
         return;
     }
     if (e->key() == Qt::Key_Escape) {

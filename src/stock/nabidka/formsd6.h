@@ -5,6 +5,7 @@
 // keypad "+" puts the current row into the document with a quantity (result
 // 21), Esc in the list closes it with 99, "Konec" with 2.
 #include <QDialog>
+#include <QElapsedTimer>
 #include "stock/nabidka/cenikpneu.h"
 #include "stock/sluzby/ceny.h"
 
@@ -26,6 +27,12 @@ public:
     void btnVypocClick();
     // Keypad "+": the quantity asked, then the current row with it.
     void PridejDoDokladu();
+    // "Tisk nabídky (F6)": the list as it is sorted, through the print choice.
+    void btnTiskClick();
+    // A click on a column's title: that column sorts the list, or joins the
+    // sort when clicked within a second of the title before.
+    void DBGrid1TitleClick(int sloupec);
+    QString Trideni() const { return klice_; }
     stock::VysledekNabidky Vysledek() const { return vysledek_; }
     const stock::nabidka::Cenik& Cenik() const { return cenik_; }
 
@@ -50,6 +57,9 @@ protected:
 private:
     void RadioGroup2Click();
     void ukazRadky();
+    void obarviTitulky();
+    QString klice_;
+    QElapsedTimer casTitulku_;
     stock::VstupNabidky vstup_;
     TDotazyUkonu& dotazy_;
     stock::nabidka::Cenik cenik_;

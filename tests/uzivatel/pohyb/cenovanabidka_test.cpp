@@ -16,10 +16,16 @@
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/records/fields.h"
 #include "stock/nabidka/formsd6.h"
 #include "stock/pohyb/forms21.h"
 #include "support/castky.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/tiskovyseznam.h"
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QFileInfo>
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -107,8 +113,7 @@ TEST(UzivatelPohybCenovaNabidka, SF1ListsTheSizeInStockAndKeypadPlusTakesTheRowW
         klikni(d->RadioGroup1->button(0));
         klikni(d->btnVypoc);
         EXPECT_EQ(cislaRadku(d), (QStringList{"P8", "R5"}));
-        EXPECT_FALSE(d->btnTisk->isEnabled());
-        EXPECT_FALSE(d->btnTisk->toolTip().isEmpty());
+        EXPECT_TRUE(d->btnTisk->isEnabled()) << "a list to print";
 
         klikni(d->CheckBox3);   // "Vybrat i zůstatky 2 ks"
         EXPECT_EQ(cislaRadku(d), (QStringList{"P8", "R5", "P3"}));
@@ -135,6 +140,7 @@ TEST(UzivatelPohybCenovaNabidka, SF1ListsTheSizeInStockAndKeypadPlusTakesTheRowW
         klikni(d->RadioGroup2->button(1));
         klikni(d->btnVypoc);
         EXPECT_TRUE(cislaRadku(d).isEmpty());
+        EXPECT_FALSE(d->btnTisk->isEnabled()) << "nothing to print";
         klikni(d->RadioGroup2->button(0));
         klikni(d->btnVypoc);
         ASSERT_EQ(cislaRadku(d), (QStringList{"P8", "P6", "R5"}));
@@ -213,6 +219,106 @@ TEST(UzivatelPohybCenovaNabidka, SF1ListsTheSizeInStockAndKeypadPlusTakesTheRowW
     });
     klikni(o->btnSF1);
     EXPECT_EQ(r.RecordCount(), radku);
+}
+
+QString bezMezerN(QString s)
+{
+    s.remove(QLatin1Char(' '));
+    s.remove(QChar(0xA0));
+    s.remove(QChar(0x202F));
+    return s;
+}
+
+// A click on a title sorts the list by its column; a second title clicked
+// within a second joins the sort, one clicked later sorts alone. "Tisk
+// nabídky (F6)" prints the list as it is sorted: the offer with the firm,
+// the size, the tyres and the customer's prices, read back from the PDF.
+TEST(UzivatelPohybCenovaNabidka, TitlesSortByOneOrTwoColumnsAndTheOfferPrintsAsSorted)
+{
+    UzivatelskyProgram p;
+    pneu("P8", "Letní 91V", "OL", 8);
+    pneu("R5", "Letní RFT 91W", "OL", 5);
+    pneu("A5", "Alfa 91V", "OL", 5);
+    pneu("C6", "Celoroční 94V", "OL", 6);
+    sqlN(u("update S010 set PCENAD = 2000 where CISLO = 'C6'"));
+    sqlN(u("update S010 set INFOJ = '2325' where CISLO = 'A5'"));
+    sqlN(u("insert into SC07 (DEALER, KATSLEV, SLEVA) values ('M', 'PL', 10)"));
+    Volby.ProdejPLN = true;
+    struct Uklid {
+        ~Uklid() { Volby.ProdejPLN = false; }
+    } uklid;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->EditCislo, u("P8"));
+    ASSERT_TRUE(o->btnSF1->isEnabled());
+    p.odpovedi().clear();
+    QString text;
+    testsupport::ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormSD6*>(w);
+        ASSERT_TRUE(d);
+        // largest stock first, equal stocks by their description
+        ASSERT_EQ(cislaRadku(d), (QStringList{"P8", "C6", "A5", "R5"}));
+        QHeaderView* h = d->DBGrid1->horizontalHeader();
+        const auto sloupec = [&](const QString& titulek) {
+            for (int i = 0; i < d->DBGrid1->columnCount(); ++i)
+                if (d->DBGrid1->horizontalHeaderItem(i)->text() == titulek) return i;
+            return -1;
+        };
+        const int popis = sloupec(u("Popis")), mnoz = sloupec(u("Množství")), cenaD = sloupec(u("Cena s DPH"));
+        ASSERT_GE(popis, 0);
+        ASSERT_GE(mnoz, 0);
+        ASSERT_GE(cenaD, 0);
+        const auto titul = [&](int s) { return QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(s) + 5, 5)); };
+        titul(popis);
+        EXPECT_EQ(d->Trideni(), u("POPIS"));
+        EXPECT_EQ(cislaRadku(d), (QStringList{"A5", "C6", "P8", "R5"}));
+        EXPECT_EQ(d->DBGrid1->item(0, 0)->text(), u("A5")) << "the grid shows the order";
+        // within a second: the quantity joins the description
+        titul(mnoz);
+        EXPECT_EQ(d->Trideni(), u("POPIS;MNOZ"));
+        QTest::qWait(1100);
+        // later: the quantity alone, then the description joins it
+        titul(mnoz);
+        EXPECT_EQ(d->Trideni(), u("MNOZ"));
+        titul(popis);
+        EXPECT_EQ(d->Trideni(), u("MNOZ;POPIS"));
+        EXPECT_EQ(cislaRadku(d), (QStringList{"A5", "R5", "C6", "P8"}));
+        // the sort's columns are coloured, the others not
+        EXPECT_EQ(d->DBGrid1->horizontalHeaderItem(mnoz)->background().color(), BarvaTitulku(u("MNOZ"), d->Trideni()));
+        EXPECT_NE(d->DBGrid1->horizontalHeaderItem(mnoz)->background().color(),
+                  d->DBGrid1->horizontalHeaderItem(cenaD)->background().color());
+        // a title twice in a row is no second key
+        titul(popis);
+        EXPECT_EQ(d->Trideni(), u("MNOZ;POPIS"));
+
+        QTemporaryDir vystup;
+        {
+            testsupport::ModalniSkript tisk;
+            tisk.pak(testsupport::nahledSestavy(QStringLiteral("TSKCENK1")));
+            tisk.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("nabidka")));
+            d->DBGrid1->setFocus();
+            QTest::keyClick(d, Qt::Key_F6);
+            UzivatelskyProgram::zpracujUdalosti();
+        }
+        const QString pdf = vystup.filePath(QStringLiteral("nabidka.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << p.odpovedi().texts().join('|').toStdString();
+        text = testsupport::textPdf(pdf).simplified();
+        klikni(d->btnKonec);
+    });
+    klikni(o->btnSF1);
+    ASSERT_FALSE(text.isEmpty());
+    for (const QString& t : {u("Nabídkový ceník"), TH002.Nazev.str().trimmed(), u("205/55 R16"), u("Alfa 91V"), u("Letní RFT 91W"),
+                             u("Celoroční 94V"), u("Vaše cena"), u("2325")})
+        EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+    // printed as sorted: the five pieces first, then six, then eight
+    EXPECT_LT(text.indexOf(u("Alfa 91V")), text.indexOf(u("Letní RFT 91W")));
+    EXPECT_LT(text.indexOf(u("Letní RFT 91W")), text.indexOf(u("Celoroční 94V")));
+    EXPECT_LT(text.indexOf(u("Celoroční 94V")), text.indexOf(u("Letní 91V")));
+    // the customer's price: 2 420 less 10 % → 2 178; 2 000 less 10 % → 1 800
+    EXPECT_TRUE(bezMezerN(text).contains(u("2178,00"))) << text.toStdString();
+    EXPECT_TRUE(bezMezerN(text).contains(u("1800,00"))) << text.toStdString();
 }
 
 } // namespace pohyb_cenovanabidka_uzivatel_test
