@@ -272,7 +272,6 @@ void SeradCenik(Cenik& c, const QString& klice)
 void NaplnTiskCeniku(const Cenik& c, MemTable& t)
 {
     using T = MemFieldType;
-    t.clearFields();
     const struct {
         const char* pole;
         T typ;
@@ -283,12 +282,24 @@ void NaplnTiskCeniku(const Cenik& c, MemTable& t)
                 {"SLEVA", T::Currency, 0},   {"PCENAX", T::Currency, 0}, {"STAV4KS", T::String, 1},  {"POZNAMKA1", T::String, 20},
                 {"POZNAMKA2", T::String, 20}, {"MNOZX", T::Integer, 0},  {"TRIDAUP", T::String, 1},  {"TRIDAPR", T::String, 1},
                 {"TRIDAUH", T::String, 1},   {"TRIDADB", T::String, 2},  {"DOT", T::String, 40}};
-    for (const auto& p : pole) {
-        const int i = t.addField(QLatin1String(p.pole), p.typ, p.delka);
-        if (p.typ == T::Currency) t.fieldDef(i).displayFormat = QStringLiteral("#,##0.00");
+    // the fields once; a table that has them keeps them (and its grid's columns)
+    if (!t.hasField(QStringLiteral("DOT"))) {
+        t.clearFields();
+        static const std::pair<const char*, const char*> titulky[] = {
+            {"CISLO", "Číslo"},     {"POPIS", "Popis"},     {"MNOZ", "Množství"},     {"STAV4KS", "<"},       {"CENA", "Nák. cena"},
+            {"PCENA", "Cena"},      {"PCENAD", "Cena s DPH"}, {"PCENAX", "Cena zák."}, {"SLEVA", "Sleva %"},  {"SAZBADPH", "DPH %"},
+            {"TRIDAUP", "Sp."},     {"TRIDAPR", "Př."},     {"TRIDAUH", "Hl."},       {"TRIDADB", "dB"},      {"DOT", "DOT"},
+            {"POZNAMKA1", "Akce"},  {"NAZEV", "Rozměr"}};
+        for (const auto& p : pole) {
+            const int i = t.addField(QLatin1String(p.pole), p.typ, p.delka);
+            if (p.typ == T::Currency) t.fieldDef(i).displayFormat = QStringLiteral("#,##0.00");
+            for (const auto& [f, titulek] : titulky)
+                if (qstrcmp(f, p.pole) == 0) t.fieldDef(i).displayLabel = QString::fromUtf8(titulek);
+        }
+        for (const char* p : {"MNOZ", "SLEVA", "SAZBADPH"}) t.fieldDef(t.fieldIndex(QLatin1String(p))).displayFormat = QStringLiteral("#,##0");
     }
-    for (const char* p : {"MNOZ", "SLEVA", "SAZBADPH"}) t.fieldDef(t.fieldIndex(QLatin1String(p))).displayFormat = QStringLiteral("#,##0");
-    t.Open();
+    if (!t.isActive()) t.Open();
+    t.EmptyTable();
     for (const RadekCeniku& r : c.radky) {
         t.Append();
         for (const auto& p : pole) {

@@ -56,8 +56,9 @@ QString KlicTrideni(const QString& klice, const QString& pole, bool pridat);
 // regardless of case; rows equal in every key keep their order.
 void SeradCenik(Cenik& c, const QString& klice);
 
-// The rows of the offer's print in the list's order, with the fields the
-// template TSKCENK1 reads.
+// The rows of the offer's list and its print in the list's order, with the
+// fields the template TSKCENK1 reads (defined, with the list's titles, on a
+// table that has none yet).
 void NaplnTiskCeniku(const Cenik& c, MemTable& t);
 // The print's parameter lines: 0 the report, 1-9 the firm (name, street,
 // town, post code, company and VAT numbers, phones, fax), 10 the user, 11

@@ -3,9 +3,11 @@
 // user is on that are in stock, with their prices for the chosen price level;
 // "Výpočet (F8)" and every change of the check boxes compute the list again,
 // keypad "+" puts the current row into the document with a quantity (result
-// 21), Esc in the list closes it with 99, "Konec" with 2.
+// 21), Esc in the list closes it with 99, "Konec" with 2. The list takes the
+// grid layout S011/S011 variant SD6A of the system database when there is one.
 #include <QDialog>
 #include <QElapsedTimer>
+#include "platform/memtable/memtable.h"
 #include "stock/nabidka/cenikpneu.h"
 #include "stock/sluzby/ceny.h"
 
@@ -13,7 +15,8 @@ class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class MemTableModel;
 class TDotazyUkonu;
 
 class TFormSD6 : public QDialog {
@@ -48,7 +51,9 @@ public:
     QPushButton* btnVypoc = nullptr;
     QPushButton* btnTisk = nullptr;
     QPushButton* btnKonec = nullptr;
-    QTableWidget* DBGrid1 = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    MemTableModel* model1 = nullptr;       // the list, over CDS1
+    MemTable CDS1{QStringLiteral("SD6A")};
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

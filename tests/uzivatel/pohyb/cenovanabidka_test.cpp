@@ -11,11 +11,15 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
+#include "support/fixtures.h"
+#include "platform/db/database.h"
+#include <QDir>
 #include "shared/records/fields.h"
 #include "stock/nabidka/formsd6.h"
 #include "stock/pohyb/forms21.h"
@@ -50,6 +54,9 @@ void pneu(const char* cislo, const char* popis, const char* stat1, int mnoz)
              .arg(mnoz)
              .arg(mnoz * 1500));
 }
+
+// The text of a cell of the list as the grid shows it.
+QString bunka(TFormSD6* d, int radek, int sloupec) { return d->model1->index(radek, sloupec).data().toString(); }
 
 QStringList cislaRadku(TFormSD6* d)
 {
@@ -92,9 +99,10 @@ TEST(UzivatelPohybCenovaNabidka, SF1ListsTheSizeInStockAndKeypadPlusTakesTheRowW
         // four pieces at least, of the size and category; largest stock first
         EXPECT_EQ(cislaRadku(d), (QStringList{"P8", "R5"}));
         EXPECT_EQ(d->windowTitle(), u("Ceník - 205/55 R16 - OL"));
-        ASSERT_EQ(d->DBGrid1->rowCount(), 2) << "node " << TH002.Uzel;
-        EXPECT_EQ(d->DBGrid1->item(0, 2)->text(), u("8"));
-        EXPECT_EQ(d->DBGrid1->item(0, 6)->text(), QStringLiteral("2\u00A0420,00"));
+        ASSERT_EQ(d->model1->rowCount(), 2) << "node " << TH002.Uzel;
+        EXPECT_EQ(bunka(d, 0, 0), u("P8"));
+        EXPECT_EQ(bunka(d, 0, 2), u("8"));
+        EXPECT_EQ(bunka(d, 0, 6), QStringLiteral("2\u00A0420,00"));
         EXPECT_EQ(d->Cenik().radky[0].cena, kc("1500"));
         EXPECT_EQ(d->Cenik().radky[0].sazbaDph, Currency::fromDouble(TH002.DPH2));
         EXPECT_EQ(d->Cenik().radky[0].mnozX, 999991);
@@ -102,7 +110,7 @@ TEST(UzivatelPohybCenovaNabidka, SF1ListsTheSizeInStockAndKeypadPlusTakesTheRowW
         // the retail price: the price with VAT less the category's 10 %, whole units
         EXPECT_EQ(d->Cenik().radky[0].pcenaX, kc("2178"));
         EXPECT_EQ(d->Cenik().radky[0].sleva, kc("10"));
-        EXPECT_EQ(d->DBGrid1->item(0, 7)->text(), QStringLiteral("2\u00A0178,00"));
+        EXPECT_EQ(bunka(d, 0, 7), QStringLiteral("2\u00A0178,00"));
         // every warehouse: the branch's five count, marked as not here
         klikni(d->RadioGroup1->button(1));
         klikni(d->btnVypoc);
@@ -147,7 +155,7 @@ TEST(UzivatelPohybCenovaNabidka, SF1ListsTheSizeInStockAndKeypadPlusTakesTheRowW
 
         // the second row into the document, 4 pieces
         d->DBGrid1->setFocus();
-        d->DBGrid1->setCurrentCell(1, 1);
+        d->DBGrid1->setCurrentIndex(d->model1->index(1, 1));
         testsupport::ModalniSkript mnozstvi;
         mnozstvi.pak([](QWidget* w) {
             auto* q = qobject_cast<QInputDialog*>(w);
@@ -213,7 +221,7 @@ TEST(UzivatelPohybCenovaNabidka, SF1ListsTheSizeInStockAndKeypadPlusTakesTheRowW
         ASSERT_FALSE(d->Cenik().radky.empty());
         EXPECT_EQ(d->Cenik().radky[0].pcena, kc("80"));
         EXPECT_EQ(d->Cenik().radky[0].pcenaD, kc("96.8"));
-        EXPECT_EQ(d->DBGrid1->item(0, 6)->text(), u("96,80"));
+        EXPECT_EQ(bunka(d, 0, 6), u("96,80"));
         klikni(d->btnKonec);
         EXPECT_EQ(d->result(), 2);
     });
@@ -262,8 +270,8 @@ TEST(UzivatelPohybCenovaNabidka, TitlesSortByOneOrTwoColumnsAndTheOfferPrintsAsS
         ASSERT_EQ(cislaRadku(d), (QStringList{"P8", "C6", "A5", "R5"}));
         QHeaderView* h = d->DBGrid1->horizontalHeader();
         const auto sloupec = [&](const QString& titulek) {
-            for (int i = 0; i < d->DBGrid1->columnCount(); ++i)
-                if (d->DBGrid1->horizontalHeaderItem(i)->text() == titulek) return i;
+            for (int i = 0; i < d->model1->columnCount(); ++i)
+                if (d->model1->headerData(i, Qt::Horizontal).toString() == titulek) return i;
             return -1;
         };
         const int popis = sloupec(u("Popis")), mnoz = sloupec(u("Množství")), cenaD = sloupec(u("Cena s DPH"));
@@ -274,7 +282,7 @@ TEST(UzivatelPohybCenovaNabidka, TitlesSortByOneOrTwoColumnsAndTheOfferPrintsAsS
         titul(popis);
         EXPECT_EQ(d->Trideni(), u("POPIS"));
         EXPECT_EQ(cislaRadku(d), (QStringList{"A5", "C6", "P8", "R5"}));
-        EXPECT_EQ(d->DBGrid1->item(0, 0)->text(), u("A5")) << "the grid shows the order";
+        EXPECT_EQ(bunka(d, 0, 0), u("A5")) << "the grid shows the order";
         // within a second: the quantity joins the description
         titul(mnoz);
         EXPECT_EQ(d->Trideni(), u("POPIS;MNOZ"));
@@ -286,9 +294,13 @@ TEST(UzivatelPohybCenovaNabidka, TitlesSortByOneOrTwoColumnsAndTheOfferPrintsAsS
         EXPECT_EQ(d->Trideni(), u("MNOZ;POPIS"));
         EXPECT_EQ(cislaRadku(d), (QStringList{"A5", "R5", "C6", "P8"}));
         // the sort's columns are coloured, the others not
-        EXPECT_EQ(d->DBGrid1->horizontalHeaderItem(mnoz)->background().color(), BarvaTitulku(u("MNOZ"), d->Trideni()));
-        EXPECT_NE(d->DBGrid1->horizontalHeaderItem(mnoz)->background().color(),
-                  d->DBGrid1->horizontalHeaderItem(cenaD)->background().color());
+        const auto barva = [&](int s) { return d->model1->headerData(s, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(); };
+        EXPECT_EQ(barva(mnoz), BarvaTitulku(u("MNOZ"), d->Trideni()));
+        EXPECT_NE(barva(mnoz), barva(cenaD));
+        // the row with a date code is marked, its description white on red
+        EXPECT_EQ(d->model1->index(0, popis).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::red));
+        EXPECT_EQ(d->model1->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0xAA, 0xFF, 0xAA));
+        EXPECT_FALSE(d->model1->index(1, 0).data(Qt::BackgroundRole).isValid());
         // a title twice in a row is no second key
         titul(popis);
         EXPECT_EQ(d->Trideni(), u("MNOZ;POPIS"));
@@ -319,6 +331,65 @@ TEST(UzivatelPohybCenovaNabidka, TitlesSortByOneOrTwoColumnsAndTheOfferPrintsAsS
     // the customer's price: 2 420 less 10 % → 2 178; 2 000 less 10 % → 1 800
     EXPECT_TRUE(bezMezerN(text).contains(u("2178,00"))) << text.toStdString();
     EXPECT_TRUE(bezMezerN(text).contains(u("1800,00"))) << text.toStdString();
+}
+
+// The list shows the grid layout of the system database: the columns, their
+// order and titles as the installation laid them out (here one without the
+// purchase price, the shop turning the screen to the customer); a system
+// database of the version before gets the layout from the upgrade, one with
+// its own keeps it, and a second run adds nothing.
+TEST(UzivatelPohybCenovaNabidka, TheListTakesItsGridLayoutAndTheUpgradeBringsIt)
+{
+    UzivatelskyProgram p;
+    db::Database& sys = DataModule1->pFIBDBSys;
+    const QString rozvrh = QStringLiteral("select CISLOPC, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD2"
+                                          " where TABULKA = 'S011' and TABULKA2 = 'S011' and VARIANTA = 'SD6A' order by CISLOPC, PORADI");
+    const QStringList sablona = testsupport::radky(sys, rozvrh);
+    ASSERT_EQ(sablona.size(), 16);
+    EXPECT_EQ(sablona[0], u("0|10|CISLO|Číslo|90"));
+    const QString updatedb = FormH02->programDir + QStringLiteral("updatedb/");
+    QDir().mkpath(updatedb);
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', 648));
+    testsupport::proved(sys, QStringLiteral("delete from HCD2 where TABULKA = 'S011' and VARIANTA = 'SD6A'"));
+    for (int beh = 1; beh <= 2; ++beh) {
+        testsupport::proved(sys, QStringLiteral("update HVER set VERZE = 648"));
+        FormH02->UpgradeSysDB();
+        EXPECT_EQ(FormH02->verzeSys, VerzeSysDB) << beh;
+        EXPECT_EQ(testsupport::radky(sys, rozvrh), sablona) << beh;
+    }
+    // the installation's own layout: no purchase price, the description first and wider
+    testsupport::proved(sys, QStringLiteral("delete from HCD2 where TABULKA = 'S011' and VARIANTA = 'SD6A' and FIELDNAME = 'CENA'"));
+    testsupport::proved(sys, QStringLiteral("update HCD2 set PORADI = 5, TITLECAPTION = 'Dezén', WIDTH = 300"
+                                            " where TABULKA = 'S011' and VARIANTA = 'SD6A' and FIELDNAME = 'POPIS'"));
+    testsupport::proved(sys, QStringLiteral("update HVER set VERZE = 648"));
+    FormH02->UpgradeSysDB();
+    EXPECT_EQ(testsupport::radky(sys, rozvrh).size(), 15) << "an installation's own layout stays";
+
+    pneu("P8", "Letní 91V", "OL", 8);
+    sqlN(u("insert into SC07 (DEALER, KATSLEV, SLEVA) values ('M', 'PL', 10)"));
+    Volby.ProdejPLN = true;
+    struct Uklid {
+        ~Uklid() { Volby.ProdejPLN = false; }
+    } uklid;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->EditCislo, u("P8"));
+    ASSERT_TRUE(o->btnSF1->isEnabled());
+    testsupport::ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormSD6*>(w);
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->model1->rowCount(), 1);
+        EXPECT_EQ(d->model1->fieldName(0), u("POPIS"));
+        EXPECT_EQ(d->model1->headerData(0, Qt::Horizontal).toString(), u("Dezén"));
+        EXPECT_EQ(d->DBGrid1->columnWidth(0), 300);
+        EXPECT_EQ(bunka(d, 0, 0), u("Letní 91V"));
+        EXPECT_EQ(d->model1->columnOf(u("CENA")), -1) << "no purchase price on the screen";
+        EXPECT_EQ(d->model1->columnCount(), 15);
+        klikni(d->btnKonec);
+    });
+    klikni(o->btnSF1);
 }
 
 } // namespace pohyb_cenovanabidka_uzivatel_test
