@@ -66,6 +66,38 @@ bool KategorieBezCeny(const QString& stat1)
     return false;
 }
 
+NastaveniNabidky& NastaveniNabidkyPneu()
+{
+    static NastaveniNabidky n;
+    return n;
+}
+
+void NastavNabidku(const QString& minKs, const QString& minZustatky, const QString& hlavni, const QString& pobocka)
+{
+    NastaveniNabidky n;
+    const auto kusy = [](const QString& t, int& v) {
+        bool ok = false;
+        const int k = t.trimmed().toInt(&ok);
+        if (ok && k >= 1 && k <= 999) v = k;
+    };
+    kusy(minKs, n.minKs);
+    kusy(minZustatky, n.minZustatky);
+    if (n.minZustatky > n.minKs) n.minZustatky = std::min(NastaveniNabidky{}.minZustatky, n.minKs);
+    const auto rozsah = [](const QString& t, int& od, int& po) {
+        const QStringList c = t.trimmed().split(QLatin1Char('-'));
+        if (c.size() != 2) return;
+        bool ok1 = false, ok2 = false;
+        const int a = c[0].trimmed().toInt(&ok1), b = c[1].trimmed().toInt(&ok2);
+        if (ok1 && ok2 && a >= 1 && a <= b && b <= 999) {
+            od = a;
+            po = b;
+        }
+    };
+    rozsah(hlavni, n.hlavniOd, n.hlavniDo);
+    rozsah(pobocka, n.pobockaOd, n.pobockaDo);
+    NastaveniNabidkyPneu() = n;
+}
+
 Currency MnozstviZTextu(const QString& text)
 {
     QString t = text.trimmed();
@@ -84,13 +116,14 @@ Cenik SpoctiCenik(const ZadaniCeniku& z)
         c.chyba = QStringLiteral("Chybně zadaná sleva !");
         return c;
     }
-    const Currency minStav = Currency::fromInt(z.zustatky2 ? 2 : 4);
+    const NastaveniNabidky& nast = NastaveniNabidkyPneu();
+    const Currency minStav = Currency::fromInt(z.zustatky2 ? nast.minZustatky : nast.minKs);
     // a workstation of a single-site firm has no node of its own: it is the main site's
     const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
     int sklad1 = 1, sklad2 = 999;
     if (z.vyberSkl != 1) {
-        sklad1 = uzel == 1 ? 1 : 4;
-        sklad2 = uzel == 1 ? 2 : 5;
+        sklad1 = uzel == 1 ? nast.hlavniOd : nast.pobockaOd;
+        sklad2 = uzel == 1 ? nast.hlavniDo : nast.pobockaDo;
     }
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     {

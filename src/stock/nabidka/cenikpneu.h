@@ -37,6 +37,22 @@ struct Cenik {
     std::vector<RadekCeniku> radky; // by MNOZX, then the description
 };
 
+// The installation's thresholds of the offer (INI keys NabidkaMinKs,
+// NabidkaMinZustatky, NabidkaSkladyHlavni, NabidkaSkladyPobocka, read at
+// start-up; a value out of range keeps its default): the pieces an item needs
+// in stock, those with "Vybrat i zůstatky 2 ks", and the local warehouses of
+// the main site (node 1) and of any other node.
+struct NastaveniNabidky {
+    int minKs = 4;
+    int minZustatky = 2;
+    int hlavniOd = 1, hlavniDo = 2;
+    int pobockaOd = 4, pobockaDo = 5;
+};
+NastaveniNabidky& NastaveniNabidkyPneu();
+// Takes the INI values over: whole pieces 1-999 (the remainders not above the
+// full count), warehouse ranges "a-b" with 1 <= a <= b <= 999.
+void NastavNabidku(const QString& minKs, const QString& minZustatky, const QString& hlavni, const QString& pobocka);
+
 // The category added by "Osobní + SUV" to a passenger or SUV category.
 QString DruhaKategorie(const QString& stat1);
 // Whether the category's offer prints without the customer's price.

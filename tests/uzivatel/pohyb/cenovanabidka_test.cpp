@@ -20,6 +20,7 @@
 #include "support/fixtures.h"
 #include "platform/db/database.h"
 #include <QDir>
+#include <vector>
 #include "shared/records/fields.h"
 #include "stock/nabidka/formsd6.h"
 #include "stock/pohyb/forms21.h"
@@ -387,6 +388,58 @@ TEST(UzivatelPohybCenovaNabidka, TheListTakesItsGridLayoutAndTheUpgradeBringsIt)
         EXPECT_EQ(bunka(d, 0, 0), u("Letní 91V"));
         EXPECT_EQ(d->model1->columnOf(u("CENA")), -1) << "no purchase price on the screen";
         EXPECT_EQ(d->model1->columnCount(), 15);
+        klikni(d->btnKonec);
+    });
+    klikni(o->btnSF1);
+}
+
+// The thresholds are the installation's settings: values out of range keep
+// the defaults; an installation offering from three pieces lists a tyre of
+// three without "Vybrat i zůstatky 2 ks".
+TEST(UzivatelPohybCenovaNabidka, TheThresholdsAreSettings)
+{
+    using stock::nabidka::NastavNabidku;
+    using stock::nabidka::NastaveniNabidkyPneu;
+    struct Pripad {
+        const char *ks, *zustatky, *hlavni, *pobocka;
+        int minKs, minZust, hOd, hDo, pOd, pDo;
+    };
+    for (const Pripad& c : {Pripad{"", "", "", "", 4, 2, 1, 2, 4, 5}, Pripad{"6", "3", "1-3", "10-12", 6, 3, 1, 3, 10, 12},
+                            Pripad{"abc", "0", "2-1", "5", 4, 2, 1, 2, 4, 5}, Pripad{"1", "2", "0-2", "4-1000", 1, 1, 1, 2, 4, 5},
+                            Pripad{"1000", "-1", " 3 - 4 ", "x-y", 4, 2, 3, 4, 4, 5}}) {
+        NastavNabidku(QLatin1String(c.ks), QLatin1String(c.zustatky), QLatin1String(c.hlavni), QLatin1String(c.pobocka));
+        const auto& n = NastaveniNabidkyPneu();
+        EXPECT_EQ((std::vector<int>{n.minKs, n.minZustatky, n.hlavniOd, n.hlavniDo, n.pobockaOd, n.pobockaDo}),
+                  (std::vector<int>{c.minKs, c.minZust, c.hOd, c.hDo, c.pOd, c.pDo}))
+            << c.ks << "/" << c.zustatky << "/" << c.hlavni << "/" << c.pobocka;
+    }
+    struct Uklid {
+        ~Uklid()
+        {
+            Volby.ProdejPLN = false;
+            stock::nabidka::NastavNabidku({}, {}, {}, {});
+        }
+    } uklid;
+    UzivatelskyProgram p;
+    // as the start-up takes it from the installation's settings
+    NastavNabidku(u("3"), {}, {}, {});
+    pneu("P8", "Letní 91V", "OL", 8);
+    pneu("P3", "Letní 94V XL", "OL", 3);
+    pneu("P2", "Letní 95V", "OL", 2);
+    sqlN(u("insert into SC07 (DEALER, KATSLEV, SLEVA) values ('M', 'PL', 10)"));
+    Volby.ProdejPLN = true;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->EditCislo, u("P8"));
+    ASSERT_TRUE(o->btnSF1->isEnabled());
+    testsupport::ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormSD6*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(cislaRadku(d), (QStringList{"P8", "P3"}));
+        klikni(d->CheckBox3);
+        EXPECT_EQ(cislaRadku(d), (QStringList{"P8", "P3", "P2"}));
         klikni(d->btnKonec);
     });
     klikni(o->btnSF1);
