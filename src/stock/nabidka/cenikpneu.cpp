@@ -321,7 +321,7 @@ void NaplnTiskCeniku(const Cenik& c, MemTable& t)
         static const std::pair<const char*, const char*> titulky[] = {
             {"CISLO", "Číslo"},     {"POPIS", "Popis"},     {"MNOZ", "Množství"},     {"STAV4KS", "<"},       {"CENA", "Nák. cena"},
             {"PCENA", "Cena"},      {"PCENAD", "Cena s DPH"}, {"PCENAX", "Cena zák."}, {"SLEVA", "Sleva %"},  {"SAZBADPH", "DPH %"},
-            {"TRIDAUP", "Sp."},     {"TRIDAPR", "Př."},     {"TRIDAUH", "Hl."},       {"TRIDADB", "dB"},      {"DOT", "DOT"},
+            {"TRIDAUP", "Sp."},     {"TRIDAPR", "Př."},     {"TRIDAUH", "Hl."},       {"TRIDADB", "Hluk dB"},      {"DOT", "DOT"},
             {"POZNAMKA1", "Akce"},  {"NAZEV", "Rozměr"}};
         for (const auto& p : pole) {
             const int i = t.addField(QLatin1String(p.pole), p.typ, p.delka);

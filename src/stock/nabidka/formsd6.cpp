@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include "books/sloupce.h"
 #include "platform/memtable/memtablemodel.h"
@@ -98,6 +99,8 @@ TFormSD6::TFormSD6(const stock::VstupNabidky& vstup, TDotazyUkonu& dotazy, QWidg
     model1 = new MemTableModel(&CDS1, this);
     model1->setReadOnly(true);
     DBGrid1->setModel(model1);
+    // the current row's description is drawn red: the rows left and entered again
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, DBGrid1->viewport(), qOverload<>(&QWidget::update));
     // the layout of the system database, or the list's own columns
     if (RozvrhniMrizku(DBGrid1, model1, CDS1, QStringLiteral("S011"), QStringLiteral("S011"), QStringLiteral("SD6A")).isEmpty()) {
         QStringList pole;
