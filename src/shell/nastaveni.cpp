@@ -1,5 +1,7 @@
 #include "shell/nastaveni.h"
 #include "stock/tisk/dos.h"
+#include "stock/pohyb/webobjednavka.h"
+#include "stock/nabidka/cenikpneu.h"
 #include "shared/context/datamodule1.h"
 #include "shared/text/tajemstvi.h"
 #include "shared/context/th002.h"
@@ -209,6 +211,10 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     Volby.CisloVolby = ini.cislo(QStringLiteral("CisloVolby"), 0);
     Volby.PolozkaVyrovnani = ini.hodnota(QStringLiteral("PolozkaVyrovnani")).trimmed().toUpper();
     Volby.FirmaOsobnihoOdberu = ini.hodnota(QStringLiteral("FirmaOsobnihoOdberu")).trimmed();
+    stock::pohyb::NastavWeb(ini.hodnota(QStringLiteral("WebSklad")), ini.hodnota(QStringLiteral("WebSkladNahradni")),
+                            ini.hodnota(QStringLiteral("WebPolozkaKartou")));
+    stock::nabidka::NastavNabidku(ini.hodnota(QStringLiteral("NabidkaMinKs")), ini.hodnota(QStringLiteral("NabidkaMinZustatky")),
+                                  ini.hodnota(QStringLiteral("NabidkaSkladyHlavni")), ini.hodnota(QStringLiteral("NabidkaSkladyPobocka")));
     Volby.VyrobceNazev = ini.hodnota(QStringLiteral("VyrobceNazev")).trimmed();
     Volby.VyrobceUcetDistributora = ini.hodnota(QStringLiteral("VyrobceUcetDistributora")).trimmed();
     Volby.VydejnaSlozka = ini.hodnota(QStringLiteral("VydejnaSlozka")).trimmed();

@@ -56,6 +56,7 @@ TFrameSF5::TFrameSF5(QWidget* parent) : TFrameSF0(parent)
     DBMemoA2->setProperty("pole", QStringLiteral("POZNAMKA"));
     l3->addWidget(DBMemoA2);
     PageControlA1->addTab(TabSheetA31, QStringLiteral("Poznámky"));
+    for (QPlainTextEdit* m : {DBMemoA1, DBMemoA2}) connect(m, &QPlainTextEdit::textChanged, this, [this, m] { zapisMemo(m); });
     connect(PageControlA1, &QTabWidget::currentChanged, this, [this](int i) { PageControlA1Change(i); });
     // The item state of the current line's item (Alt+F8 too).
     btnB10->disconnect();
@@ -223,6 +224,49 @@ void TFrameSF5::NastavZdroje()
         connect(DataSourceP244, &QAbstractItemModel::rowsInserted, this, [this] { UkazStav(); });
     }
     UkazStav();
+}
+
+namespace framesf5_p {
+
+// The text as the head keeps it: lines ended with CR LF.
+QString textMema(const QString& t)
+{
+    QString r = t;
+    r.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return r.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+} // namespace framesf5_p
+
+void TFrameSF5::ObnovMema()
+{
+    for (QPlainTextEdit* m : {DBMemoA1, DBMemoA2}) {
+        if (m->hasFocus() && !m->isReadOnly()) continue;
+        const QString pole = m->property("pole").toString();
+        const bool ma = DSA1 && DSA1->isActive() && DSA1->hasField(pole) && (DSA1->state() != MemTable::State::Browse || !DSA1->IsEmpty());
+        const QString t = ma ? DSA1->FieldByName(pole).AsString() : QString();
+        if (framesf5_p::textMema(m->toPlainText()) == framesf5_p::textMema(t)) continue;
+        const QSignalBlocker b(m);
+        m->setPlainText(framesf5_p::textMema(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+}
+
+void TFrameSF5::zapisMemo(QPlainTextEdit* m)
+{
+    if (m->isReadOnly() || !DSA1 || !DSA1->isActive()) return;
+    const QString pole = m->property("pole").toString();
+    if (!DSA1->hasField(pole) || (DSA1->state() == MemTable::State::Browse && DSA1->IsEmpty())) return;
+    const MemField f = DSA1->FieldByName(pole);
+    QString t = framesf5_p::textMema(m->toPlainText());
+    const int delka = f.def().type == MemFieldType::String ? f.def().size : 0;
+    if (delka > 0 && t.size() > delka) {
+        t.truncate(delka);
+        if (t.endsWith(QLatin1Char('\r'))) t.chop(1);
+    }
+    if (f.AsString() == t) return;
+    if (DSA1->state() == MemTable::State::Browse) DSA1->Edit();
+    if (t.isEmpty()) DSA1->FieldByName(pole).Clear();
+    else DSA1->FieldByName(pole).setAsString(t);
 }
 
 void TFrameSF5::UkazStav()

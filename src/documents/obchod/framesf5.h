@@ -44,6 +44,10 @@ public:
     // The picker lists items sharing keywords with the line's note.
     void HledejAlternativy();
     void NastavZdroje() override;
+    // The two texts shown from the head fields their property "pole" names
+    // (a text being typed into stays); typed, each goes into its field at once,
+    // cut to the field's size.
+    void ObnovMema();
     void PageControlA1Change(int stranka);
     // The frame showing a written order: lines chosen by row and not edited,
     // the picker and the command column hidden, the first page, texts read-only.
@@ -93,4 +97,7 @@ private:
     void vytvorStav();
     QLineEdit* editHlavy(const char* jmeno, const char* pole, int x, int y, int sirka, bool jenCteni = false);
     void popisek(const QString& text, int x, int y);
+
+private:
+    void zapisMemo(QPlainTextEdit* m);
 };

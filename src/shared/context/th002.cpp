@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 609;
-const int VerzeSysDB = 648;
+const int VerzeSysDB = 649;
 
 TH002Rec TH002;
 InstallOptions Volby;

@@ -228,7 +228,8 @@ TUkonKnihy UkonUzaverkyNakupu(const NastaveniUzaverky& n, TDotazyUkonu& dotazy, 
             for (; !q.Eof(); q.Next()) skupiny << q.field(0).AsString();
         }
         const QString typDp = typPohybu(tr, n.dp);
-        const int druhDp = !typDp.isEmpty() && P("NA,VY,PP").contains(typDp) ? 1 : 3;
+        // one of the kinds exactly: a part of one ("A", "P") is none of them
+        const int druhDp = (typDp == u"NA" || typDp == u"VY" || typDp == u"PP") ? 1 : 3;
         QList<Oprava> opravy;
         for (const QString& g : skupiny) opravySkupiny(tr, sloupec, g, n, druhDp == 1 ? 1 : -1, opravy);
 

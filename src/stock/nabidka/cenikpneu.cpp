@@ -1,6 +1,8 @@
 #include "stock/nabidka/cenikpneu.h"
 #include <algorithm>
+#include <QCollator>
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -64,6 +66,38 @@ bool KategorieBezCeny(const QString& stat1)
     return false;
 }
 
+NastaveniNabidky& NastaveniNabidkyPneu()
+{
+    static NastaveniNabidky n;
+    return n;
+}
+
+void NastavNabidku(const QString& minKs, const QString& minZustatky, const QString& hlavni, const QString& pobocka)
+{
+    NastaveniNabidky n;
+    const auto kusy = [](const QString& t, int& v) {
+        bool ok = false;
+        const int k = t.trimmed().toInt(&ok);
+        if (ok && k >= 1 && k <= 999) v = k;
+    };
+    kusy(minKs, n.minKs);
+    kusy(minZustatky, n.minZustatky);
+    if (n.minZustatky > n.minKs) n.minZustatky = std::min(NastaveniNabidky{}.minZustatky, n.minKs);
+    const auto rozsah = [](const QString& t, int& od, int& po) {
+        const QStringList c = t.trimmed().split(QLatin1Char('-'));
+        if (c.size() != 2) return;
+        bool ok1 = false, ok2 = false;
+        const int a = c[0].trimmed().toInt(&ok1), b = c[1].trimmed().toInt(&ok2);
+        if (ok1 && ok2 && a >= 1 && a <= b && b <= 999) {
+            od = a;
+            po = b;
+        }
+    };
+    rozsah(hlavni, n.hlavniOd, n.hlavniDo);
+    rozsah(pobocka, n.pobockaOd, n.pobockaDo);
+    NastaveniNabidkyPneu() = n;
+}
+
 Currency MnozstviZTextu(const QString& text)
 {
     QString t = text.trimmed();
@@ -82,13 +116,14 @@ Cenik SpoctiCenik(const ZadaniCeniku& z)
         c.chyba = QStringLiteral("Chybně zadaná sleva !");
         return c;
     }
-    const Currency minStav = Currency::fromInt(z.zustatky2 ? 2 : 4);
+    const NastaveniNabidky& nast = NastaveniNabidkyPneu();
+    const Currency minStav = Currency::fromInt(z.zustatky2 ? nast.minZustatky : nast.minKs);
     // a workstation of a single-site firm has no node of its own: it is the main site's
     const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
     int sklad1 = 1, sklad2 = 999;
     if (z.vyberSkl != 1) {
-        sklad1 = uzel == 1 ? 1 : 4;
-        sklad2 = uzel == 1 ? 2 : 5;
+        sklad1 = uzel == 1 ? nast.hlavniOd : nast.pobockaOd;
+        sklad2 = uzel == 1 ? nast.hlavniDo : nast.pobockaDo;
     }
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     {
@@ -198,6 +233,127 @@ Cenik SpoctiCenik(const ZadaniCeniku& z)
         return a.mnozX != b.mnozX ? a.mnozX < b.mnozX : a.popis.compare(b.popis, Qt::CaseInsensitive) < 0;
     });
     return c;
+}
+
+namespace cenikpneu_p {
+
+// A row's value of a print field: a number, or a text.
+struct HodnotaC {
+    bool cislo = false;
+    Currency c;
+    QString t;
+};
+
+HodnotaC hodnotaC(const RadekCeniku& r, const QString& pole)
+{
+    const auto kc = [](Currency v) { return HodnotaC{true, v, {}}; };
+    const auto tx = [](const QString& v) { return HodnotaC{false, {}, v}; };
+    if (pole == u"CISLO") return tx(r.cislo);
+    if (pole == u"NAZEV") return tx(r.nazev);
+    if (pole == u"POPIS") return tx(r.popis);
+    if (pole == u"MJ") return tx(r.mj);
+    if (pole == u"STAT1") return tx(r.stat1);
+    if (pole == u"KATSLEV") return tx(r.katSlev);
+    if (pole == u"MNOZ") return kc(r.mnoz);
+    if (pole == u"CENA") return kc(r.cena);
+    if (pole == u"PCENA") return kc(r.pcena);
+    if (pole == u"PCENAD") return kc(r.pcenaD);
+    if (pole == u"SAZBADPH") return kc(r.sazbaDph);
+    if (pole == u"SLEVA") return kc(r.sleva);
+    if (pole == u"PCENAX") return kc(r.pcenaX);
+    if (pole == u"STAV4KS") return tx(r.stav4ks);
+    if (pole == u"POZNAMKA1") return tx(r.poznamka1);
+    if (pole == u"MNOZX") return kc(Currency::fromInt(r.mnozX));
+    if (pole == u"TRIDAUP") return tx(r.tridaUP);
+    if (pole == u"TRIDAPR") return tx(r.tridaPR);
+    if (pole == u"TRIDAUH") return tx(r.tridaUH);
+    if (pole == u"TRIDADB") return tx(r.tridaDB);
+    if (pole == u"DOT") return tx(r.dot);
+    return {};
+}
+
+} // namespace cenikpneu_p
+
+QString KlicTrideni(const QString& klice, const QString& pole, bool pridat)
+{
+    const QString p = pole.trimmed().toUpper();
+    if (p.isEmpty()) return klice;
+    QStringList k = klice.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& x : k) x = x.trimmed().toUpper();
+    if (!pridat) return p;
+    if (!k.contains(p)) k << p;
+    return k.join(QLatin1Char(';'));
+}
+
+void SeradCenik(Cenik& c, const QString& klice)
+{
+    QStringList k = klice.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& x : k) x = x.trimmed().toUpper();
+    if (k.isEmpty()) return;
+    QCollator kol(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    kol.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(c.radky.begin(), c.radky.end(), [&](const RadekCeniku& a, const RadekCeniku& b) {
+        for (const QString& pole : k) {
+            const cp::HodnotaC x = cp::hodnotaC(a, pole), y = cp::hodnotaC(b, pole);
+            const int r = x.cislo ? (x.c < y.c ? -1 : y.c < x.c ? 1 : 0) : kol.compare(x.t, y.t);
+            if (r != 0) return r < 0;
+        }
+        return false;
+    });
+}
+
+void NaplnTiskCeniku(const Cenik& c, MemTable& t)
+{
+    using T = MemFieldType;
+    const struct {
+        const char* pole;
+        T typ;
+        int delka;
+    } pole[] = {{"SKLAD", T::Integer, 0},    {"CISLO", T::String, 30},   {"NAZEV", T::String, 30},   {"POPIS", T::String, 100},
+                {"MJ", T::String, 3},        {"STAT1", T::String, 3},    {"KATSLEV", T::String, 3},  {"MNOZ", T::Currency, 0},
+                {"CENA", T::Currency, 0},    {"PCENA", T::Currency, 0},  {"PCENAD", T::Currency, 0}, {"SAZBADPH", T::Currency, 0},
+                {"SLEVA", T::Currency, 0},   {"PCENAX", T::Currency, 0}, {"STAV4KS", T::String, 1},  {"POZNAMKA1", T::String, 20},
+                {"POZNAMKA2", T::String, 20}, {"MNOZX", T::Integer, 0},  {"TRIDAUP", T::String, 1},  {"TRIDAPR", T::String, 1},
+                {"TRIDAUH", T::String, 1},   {"TRIDADB", T::String, 2},  {"DOT", T::String, 40}};
+    // the fields once; a table that has them keeps them (and its grid's columns)
+    if (!t.hasField(QStringLiteral("DOT"))) {
+        t.clearFields();
+        static const std::pair<const char*, const char*> titulky[] = {
+            {"CISLO", "Číslo"},     {"POPIS", "Popis"},     {"MNOZ", "Množství"},     {"STAV4KS", "<"},       {"CENA", "Nák. cena"},
+            {"PCENA", "Cena"},      {"PCENAD", "Cena s DPH"}, {"PCENAX", "Cena zák."}, {"SLEVA", "Sleva %"},  {"SAZBADPH", "DPH %"},
+            {"TRIDAUP", "Sp."},     {"TRIDAPR", "Př."},     {"TRIDAUH", "Hl."},       {"TRIDADB", "Hluk dB"},      {"DOT", "DOT"},
+            {"POZNAMKA1", "Akce"},  {"NAZEV", "Rozměr"}};
+        for (const auto& p : pole) {
+            const int i = t.addField(QLatin1String(p.pole), p.typ, p.delka);
+            if (p.typ == T::Currency) t.fieldDef(i).displayFormat = QStringLiteral("#,##0.00");
+            for (const auto& [f, titulek] : titulky)
+                if (qstrcmp(f, p.pole) == 0) t.fieldDef(i).displayLabel = QString::fromUtf8(titulek);
+        }
+        for (const char* p : {"MNOZ", "SLEVA", "SAZBADPH"}) t.fieldDef(t.fieldIndex(QLatin1String(p))).displayFormat = QStringLiteral("#,##0");
+    }
+    if (!t.isActive()) t.Open();
+    t.EmptyTable();
+    for (const RadekCeniku& r : c.radky) {
+        t.Append();
+        for (const auto& p : pole) {
+            const QString n = QLatin1String(p.pole);
+            if (n == u"SKLAD" || n == u"POZNAMKA2") continue;
+            const cp::HodnotaC h = cp::hodnotaC(r, n);
+            if (p.typ == T::Integer) t.FieldByName(n).setAsInteger(int(h.c.toDouble()));
+            else if (h.cislo) t.FieldByName(n).setAsCurrency(h.c);
+            else t.FieldByName(n).setAsString(h.t);
+        }
+        t.Post();
+    }
+    t.First();
+}
+
+QStringList ParametryTiskuCeniku(int vyberCen, const QString& kategorie, const QString& mena, const QString& kurz)
+{
+    return {QLatin1String(kSestavaCeniku), TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(), TH002.Misto.str().trimmed(),
+            TH002.PSC.str().trimmed(), TH002.ICO.str().trimmed(), TH002.DIC.str().trimmed(), TH002.Telefon1.str().trimmed(),
+            TH002.Telefon2.str().trimmed(), TH002.Telefax.str().trimmed(), TH002.Uzivatel.str().trimmed(), QString::number(vyberCen),
+            KategorieBezCeny(kategorie) ? QStringLiteral("N") : QStringLiteral("A"), mena.trimmed(), kurz.trimmed()};
 }
 
 } // namespace stock::nabidka

@@ -12,11 +12,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QSpinBox>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include "books/sloupce.h"
+#include "platform/memtable/memtablemodel.h"
 #include <QVBoxLayout>
 #include "books/provadecukonu.h"
 #include "platform/format.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/printing/tisk.h"
+#include "shared/records/fields.h"
 
 using namespace stock::nabidka;
 
@@ -24,39 +32,9 @@ namespace {
 
 QString tSd6(const char* t) { return QString::fromUtf8(t); }
 
-// The list's columns: the row's field and its title.
-struct SloupecSD6 {
-    const char* pole;
-    const char* titulek;
-};
-constexpr SloupecSD6 kSloupceSD6[] = {
-    {"CISLO", "Číslo"},       {"POPIS", "Popis"},      {"MNOZ", "Množství"},  {"STAV4KS", "<"},
-    {"CENA", "Nák. cena"},    {"PCENA", "Cena"},       {"PCENAD", "Cena s DPH"}, {"PCENAX", "Cena zák."},
-    {"SLEVA", "Sleva %"},     {"SAZBADPH", "DPH %"},   {"TridaUP", "Sp."},    {"TridaPR", "Př."},
-    {"TridaUH", "Hl."},       {"TridaDB", "dB"},       {"DOT", "DOT"},        {"POZNAMKA1", "Akce"},
-};
-
-QString hodnotaSD6(const RadekCeniku& r, const QString& pole)
-{
-    const auto c = [](Currency x) { return format::formatCurrency(QStringLiteral("#,##0.00"), x); };
-    if (pole == u"CISLO") return r.cislo;
-    if (pole == u"POPIS") return r.popis;
-    if (pole == u"MNOZ") return format::formatCurrency(QStringLiteral("#,##0"), r.mnoz);
-    if (pole == u"STAV4KS") return r.stav4ks;
-    if (pole == u"CENA") return c(r.cena);
-    if (pole == u"PCENA") return c(r.pcena);
-    if (pole == u"PCENAD") return c(r.pcenaD);
-    if (pole == u"PCENAX") return c(r.pcenaX);
-    if (pole == u"SLEVA") return format::formatCurrency(QStringLiteral("#,##0"), r.sleva);
-    if (pole == u"SAZBADPH") return format::formatCurrency(QStringLiteral("#,##0"), r.sazbaDph);
-    if (pole == u"TridaUP") return r.tridaUP;
-    if (pole == u"TridaPR") return r.tridaPR;
-    if (pole == u"TridaUH") return r.tridaUH;
-    if (pole == u"TridaDB") return r.tridaDB;
-    if (pole == u"DOT") return r.dot;
-    if (pole == u"POZNAMKA1") return r.poznamka1;
-    return {};
-}
+// The list's own columns, when the system database has no layout of them.
+const char* const kSloupceSD6[] = {"CISLO", "POPIS", "MNOZ", "STAV4KS", "CENA", "PCENA", "PCENAD", "PCENAX",
+                                   "SLEVA", "SAZBADPH", "TRIDAUP", "TRIDAPR", "TRIDAUH", "TRIDADB", "DOT", "POZNAMKA1"};
 
 } // namespace
 
@@ -115,27 +93,53 @@ TFormSD6::TFormSD6(const stock::VstupNabidky& vstup, TDotazyUkonu& dotazy, QWidg
     CheckBox4 = box("CheckBox4", "Osobní + SUV");
     horni->addLayout(volby);
     v->addLayout(horni);
-    DBGrid1 = new QTableWidget;
+    DBGrid1 = new QTableView;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setColumnCount(int(std::size(kSloupceSD6)));
-    QStringList titulky;
-    for (const SloupecSD6& s : kSloupceSD6) titulky << tSd6(s.titulek);
-    DBGrid1->setHorizontalHeaderLabels(titulky);
+    NaplnTiskCeniku({}, CDS1);
+    model1 = new MemTableModel(&CDS1, this);
+    model1->setReadOnly(true);
+    DBGrid1->setModel(model1);
+    // the current row's description is drawn red: the rows left and entered again
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, DBGrid1->viewport(), qOverload<>(&QWidget::update));
+    // the layout of the system database, or the list's own columns
+    if (RozvrhniMrizku(DBGrid1, model1, CDS1, QStringLiteral("S011"), QStringLiteral("S011"), QStringLiteral("SD6A")).isEmpty()) {
+        QStringList pole;
+        for (const char* f : kSloupceSD6) pole << QLatin1String(f);
+        model1->setColumns(pole);
+    }
+    model1->setCellStyle([this](int row, const QString& field, int role) -> QVariant {
+        if (row < 0 || row >= int(cenik_.radky.size())) return {};
+        const RadekCeniku& r = cenik_.radky[size_t(row)];
+        const bool dot = !r.dot.trimmed().isEmpty();
+        const bool popis = field == u"POPIS";
+        if (role == Qt::BackgroundRole) {
+            if (popis && dot) return QBrush(Qt::red);
+            if (r.poznamka1 == u"A" || dot) return QBrush(QColor(0xAA, 0xFF, 0xAA));
+        }
+        if (role == Qt::ForegroundRole && popis && dot) return QBrush(Qt::white);
+        if (role == Qt::ForegroundRole && popis && DBGrid1->currentIndex().row() == row) return QBrush(Qt::red);
+        if (role == Qt::FontRole && field == u"STAV4KS") {
+            QFont f = DBGrid1->font();
+            f.setPointSize(14);
+            return f;
+        }
+        return {};
+    });
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->installEventFilter(this);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int c) { DBGrid1->sortItems(c); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormSD6::DBGrid1TitleClick);
     v->addWidget(DBGrid1, 1);
     auto* tl = new QHBoxLayout;
     btnVypoc = ui::Tlacitko(this, tl, QStringLiteral("btnVypoc"), tSd6("Výpočet      (F8)"));
-    btnTisk = ui::TlacitkoPozdeji(this, tl, QStringLiteral("btnTisk"), tSd6("&Tisk nabídky (F6)"),
-                                  tSd6("Tisk nabídkového ceníku přijde s jeho tiskovou sestavou."));
+    btnTisk = ui::Tlacitko(this, tl, QStringLiteral("btnTisk"), tSd6("&Tisk nabídky (F6)"));
+    btnTisk->setEnabled(false);
     btnKonec = ui::Tlacitko(this, tl, QStringLiteral("btnKonec"), tSd6("Konec      (Esc)"));
     v->addLayout(tl);
     connect(btnVypoc, &QPushButton::clicked, this, &TFormSD6::btnVypocClick);
+    connect(btnTisk, &QPushButton::clicked, this, &TFormSD6::btnTiskClick);
     connect(btnKonec, &QPushButton::clicked, this, [this] {
         vysledek_ = {};
         done(2);
@@ -189,7 +193,10 @@ void TFormSD6::btnVypocClick()
         return;
     }
     cenik_ = std::move(c);
+    klice_ = QStringLiteral("MNOZX;POPIS");
+    casTitulku_.invalidate();
     ukazRadky();
+    btnTisk->setEnabled(!cenik_.radky.empty());
     QString titulek = tSd6("Ceník - ") + vstup_.nazev + tSd6(" - ") + cenik_.kategorie;
     if (!cenik_.kategorie2.isEmpty()) titulek += tSd6(" + ") + cenik_.kategorie2;
     setWindowTitle(titulek);
@@ -198,37 +205,67 @@ void TFormSD6::btnVypocClick()
 
 void TFormSD6::ukazRadky()
 {
-    DBGrid1->setSortingEnabled(false);
-    DBGrid1->setRowCount(int(cenik_.radky.size()));
-    const QBrush zelena(QColor(0xAA, 0xFF, 0xAA));
-    for (int i = 0; i < int(cenik_.radky.size()); ++i) {
-        const RadekCeniku& r = cenik_.radky[size_t(i)];
-        const bool zvyraznit = r.poznamka1 == u"A" || !r.dot.trimmed().isEmpty();
-        for (int s = 0; s < int(std::size(kSloupceSD6)); ++s) {
-            const QString pole = QLatin1String(kSloupceSD6[s].pole);
-            auto* it = new QTableWidgetItem(hodnotaSD6(r, pole));
-            it->setData(Qt::UserRole, i);
-            if (zvyraznit) it->setBackground(zelena);
-            if (pole == u"POPIS" && !r.dot.trimmed().isEmpty()) {
-                it->setBackground(QBrush(Qt::red));
-                it->setForeground(QBrush(Qt::white));
-            }
-            if (pole == u"STAV4KS") {
-                QFont f = it->font();
-                f.setPointSize(14);
-                it->setFont(f);
-            }
-            DBGrid1->setItem(i, s, it);
+    NaplnTiskCeniku(cenik_, CDS1);
+    if (!cenik_.radky.empty()) DBGrid1->setCurrentIndex(model1->index(0, std::min(1, model1->columnCount() - 1)));
+    obarviTitulky();
+}
+
+void TFormSD6::obarviTitulky() { ObarviTitulky(*model1, klice_); }
+
+void TFormSD6::DBGrid1TitleClick(int sloupec)
+{
+    const QString pole = model1->fieldName(sloupec);
+    if (pole.isEmpty()) return;
+    const bool pridat = casTitulku_.isValid() && casTitulku_.elapsed() < 1000;
+    casTitulku_.start();
+    // the row the user is on stays current
+    const int radek = DBGrid1->currentIndex().row();
+    const int sl = std::max(0, DBGrid1->currentIndex().column());
+    const QString cislo = radek >= 0 && radek < int(cenik_.radky.size()) ? cenik_.radky[size_t(radek)].cislo : QString();
+    klice_ = KlicTrideni(klice_, pole, pridat);
+    SeradCenik(cenik_, klice_);
+    ukazRadky();
+    for (int i = 0; i < int(cenik_.radky.size()); ++i)
+        if (cenik_.radky[size_t(i)].cislo == cislo) {
+            DBGrid1->setCurrentIndex(model1->index(i, sl));
+            break;
         }
+}
+
+void TFormSD6::btnTiskClick()
+{
+    if (cenik_.radky.empty()) return;
+    TiskovaUloha uloha;
+    uloha.nazev = QLatin1String(kSestavaCeniku);
+    uloha.parametry = ParametryTiskuCeniku(std::max(0, RadioGroup2->checkedId()), cenik_.kategorie, vstup_.mena, vstup_.kurz);
+    CDS1.First();
+    uloha.radky = &CDS1;
+    uloha.tiskarna = AktualniTiskarna();
+    // the output (preview, printer, e-mail, the template) as the print choice gives it
+    TPoleTisku menu{};
+    menu[0].NAZEV = uloha.nazev;
+    menu[0].POPIS = tSd6("Nabídkový ceník");
+    TFormTD1* d = VratFormTD1();
+    d->NaplnSeznam(menu, 1);
+    d->setWindowTitle(tSd6("Nabídkový ceník"));
+    d->csestavy = 0;
+    const int zpus = SpustDialog(*d);
+    if (zpus <= 20) return;
+    uloha.kopie = d->SpinEditKopie->value();
+    uloha.odStranky = d->SpinEditOd->value();
+    uloha.doStranky = d->SpinEditDo->value();
+    uloha.mailAdresa = d->Edit2->text();
+    uloha.mailPredmet = d->Edit3->text();
+    try {
+        SpustSestavu(uloha, zpus);
+    } catch (const std::exception& e) {
+        dotazy_.Oznameni(tSd6("Tisk nabídky se nezdařil: ") + QString::fromUtf8(e.what()));
     }
-    if (!cenik_.radky.empty()) DBGrid1->setCurrentCell(0, 1);
 }
 
 void TFormSD6::PridejDoDokladu()
 {
-    const int radek = DBGrid1->currentRow();
-    if (radek < 0 || !DBGrid1->item(radek, 0)) return;
-    const int i = DBGrid1->item(radek, 0)->data(Qt::UserRole).toInt();
+    const int i = DBGrid1->currentIndex().row();
     if (i < 0 || i >= int(cenik_.radky.size())) return;
     QInputDialog d(this);
     d.setObjectName(QStringLiteral("VstupniDotaz"));
@@ -263,6 +300,10 @@ void TFormSD6::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F8 && e->modifiers() == Qt::NoModifier) {
         btnVypocClick();
+        return;
+    }
+    if (e->key() == Qt::Key_F6 && e->modifiers() == Qt::NoModifier) {
+        if (btnTisk->isEnabled()) btnTiskClick();
         return;
     }
     if (e->key() == Qt::Key_Escape) {

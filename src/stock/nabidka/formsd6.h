@@ -3,8 +3,11 @@
 // user is on that are in stock, with their prices for the chosen price level;
 // "Výpočet (F8)" and every change of the check boxes compute the list again,
 // keypad "+" puts the current row into the document with a quantity (result
-// 21), Esc in the list closes it with 99, "Konec" with 2.
+// 21), Esc in the list closes it with 99, "Konec" with 2. The list takes the
+// grid layout S011/S011 variant SD6A of the system database when there is one.
 #include <QDialog>
+#include <QElapsedTimer>
+#include "platform/memtable/memtable.h"
 #include "stock/nabidka/cenikpneu.h"
 #include "stock/sluzby/ceny.h"
 
@@ -12,7 +15,8 @@ class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class MemTableModel;
 class TDotazyUkonu;
 
 class TFormSD6 : public QDialog {
@@ -26,6 +30,12 @@ public:
     void btnVypocClick();
     // Keypad "+": the quantity asked, then the current row with it.
     void PridejDoDokladu();
+    // "Tisk nabídky (F6)": the list as it is sorted, through the print choice.
+    void btnTiskClick();
+    // A click on a column's title: that column sorts the list, or joins the
+    // sort when clicked within a second of the title before.
+    void DBGrid1TitleClick(int sloupec);
+    QString Trideni() const { return klice_; }
     stock::VysledekNabidky Vysledek() const { return vysledek_; }
     const stock::nabidka::Cenik& Cenik() const { return cenik_; }
 
@@ -41,7 +51,9 @@ public:
     QPushButton* btnVypoc = nullptr;
     QPushButton* btnTisk = nullptr;
     QPushButton* btnKonec = nullptr;
-    QTableWidget* DBGrid1 = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    MemTableModel* model1 = nullptr;       // the list, over CDS1
+    MemTable CDS1{QStringLiteral("SD6A")};
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -50,6 +62,9 @@ protected:
 private:
     void RadioGroup2Click();
     void ukazRadky();
+    void obarviTitulky();
+    QString klice_;
+    QElapsedTimer casTitulku_;
     stock::VstupNabidky vstup_;
     TDotazyUkonu& dotazy_;
     stock::nabidka::Cenik cenik_;

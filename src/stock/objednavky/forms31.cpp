@@ -301,7 +301,10 @@ void TFormS31::nactiProZobrazeni()
     }
     prepocitavam_ = false;
     VnitroVolbaZHlavy();
-    if (FrameSF5) FrameSF5->ObnovEditHlavicky();
+    if (FrameSF5) {
+        FrameSF5->ObnovEditHlavicky();
+        FrameSF5->ObnovMema();
+    }
 }
 
 void TFormS31::NastavTablet()
@@ -338,7 +341,10 @@ void TFormS31::NastavDatumZapis()
     doEdituS31(pamet.S241);
     nastavS31(pamet.S241, "DATUM", TH002.DatumZapis);
     pamet.S241.Post();
-    if (FrameSF5) FrameSF5->ObnovEditHlavicky();
+    if (FrameSF5) {
+        FrameSF5->ObnovEditHlavicky();
+        FrameSF5->ObnovMema();
+    }
 }
 
 void TFormS31::StartPorizeni()
@@ -429,6 +435,7 @@ void TFormS31::StartPorizeni()
     if (TS001.ObjPVnitro == 9 && f->ComboBoxA19) f->ComboBoxA19->setEnabled(true);
     ukazPotvrzeni(false);
     f->ObnovEditHlavicky();
+    f->ObnovMema();
     if (f->DBEditA01 && f->DBEditA01->isVisible()) {
         f->DBEditA01->setFocus();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

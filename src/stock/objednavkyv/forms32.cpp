@@ -505,6 +505,7 @@ void TFormS32::StartPorizeni()
     ukazPoznamky();
     if (f->DBEditA01) f->DBEditA01->setReadOnly(bF9);
     f->ObnovEditHlavicky();
+    f->ObnovMema();
     if (f->DBEditA02 && f->DBEditA02->isVisible()) f->DBEditA02->setFocus();
 }
 
@@ -648,7 +649,10 @@ void TFormS32::nactiProZobrazeni()
     }
     ukazDruhObjednavky();
     ukazPoznamky();
-    if (FrameSF5) FrameSF5->ObnovEditHlavicky();
+    if (FrameSF5) {
+        FrameSF5->ObnovEditHlavicky();
+        FrameSF5->ObnovMema();
+    }
     // The order shown has its lines' totals and its own in the status bar, as while it was typed.
     PrepoctiRadky();
 }

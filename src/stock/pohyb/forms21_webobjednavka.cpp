@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include "addresses/registr.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
@@ -12,6 +13,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/fakturaceobjednavek.h"
 #include "stock/pohyb/forms21.h"
@@ -33,6 +35,23 @@ void nastav(MemTable& t, const char* pole, const QVariant& h) { t.NastavPole(QLa
 void upravuj(MemTable& t)
 {
     if (t.state() == MemTable::State::Browse) t.Edit();
+}
+
+// The head's VIES fields from the six result lines of a check.
+void zapisVies(MemTable& h, const QStringList& v)
+{
+    if (v.size() < 6) return;
+    const std::pair<const char*, QString> pole[] = {{"VIES_DIC", v.at(1)}, {"VIES_DATUM", v.at(2)}, {"VIES_IDENT", v.at(3)},
+                                                    {"VIES_NAZEV", v.at(4)}, {"VIES_PLATCE", v.at(0)}};
+    for (const auto& [j, hodnota] : pole) {
+        const QString n = QLatin1String(j);
+        if (!h.hasField(n)) continue;
+        const MemField f = h.FieldByName(n);
+        if (hodnota.isEmpty()) f.Clear();
+        else if (f.def().type == MemFieldType::Date || f.def().type == MemFieldType::DateTime)
+            f.setAsDate(QDate::fromString(hodnota, QStringLiteral("dd.MM.yyyy")));
+        else f.setAsString(f.def().size > 0 ? hodnota.left(f.def().size) : hodnota);
+    }
 }
 
 Currency desetinne(const QString& s)
@@ -69,11 +88,59 @@ void TFormS21::NaplnObjW()
                              : zdroj.FieldByName(QStringLiteral("TERMIN")).AsDateTime().date();
     if (termin.isValid() && QDate::currentDate() < termin)
         dotazy.Oznameni(f21w::t8("Termín vyřízení objednávky je až ") + termin.toString(QStringLiteral("dd.MM.yyyy")));
+    const NastaveniWebObjednavek& nast = NastaveniWeb();
+
+    // ---- what cannot be taken stops the fill before anything is filled
+    const QList<int64_t> objednavky = rezervace ? QList<int64_t>{kVolnaRezervace} : ObjednavkyWebZakaznika(tr, zakaznik, evidCis);
+    MemTable obj{QStringLiteral("WEBOBJ")};
+    {
+        QList<int64_t> kontrola = objednavky;
+        if (!kontrola.contains(evidCis)) kontrola.prepend(evidCis);
+        for (const int64_t cislo : kontrola) {
+            QString poznamka;
+            if (cislo == evidCis || cislo == kVolnaRezervace) poznamka = zdroj.TextPole(QStringLiteral("POZNAMKAI"));
+            else {
+                NactiObjednavku(tr, cislo, obj);
+                if (obj.IsEmpty()) continue;
+                poznamka = obj.TextPole(QStringLiteral("POZNAMKAI"));
+            }
+            if (const QString chyba = ChybaWebPoznamky(poznamka); !chyba.isEmpty()) {
+                dotazy.Oznameni(f21w::t8("Data zákazníka v poznámce objednávky č. ") + QString::number(cislo == kVolnaRezervace ? evidCis : cislo)
+                                + f21w::t8(" nelze převzít: ") + chyba + f21w::t8(" !\rDoklad nebyl naplněn."));
+                return;
+            }
+        }
+    }
+    if (f21w::txt(zdroj, "FORMAUHR").toUpper() == u"K") {
+        MemTable srazka{QStringLiteral("WEBSRAZKA")};
+        NactiPolozkuSrazkyWeb(tr, nast.polozkaKartou, srazka);
+        if (srazka.IsEmpty()) {
+            dotazy.Oznameni(f21w::t8("Položka úhrady kartou ") + nast.polozkaKartou
+                            + f21w::t8(" není v ceníku položek !\rDoklad objednávky placené kartou nebyl naplněn."));
+            return;
+        }
+    }
     const WebZakaznik z = CtiWebZakaznika(f21w::txt(zdroj, "POZNAMKAI"));
 
     // ---- the VAT regime and the head
-    const RezimWeb rezim = RezimWebObjednavky(z, f21w::kc(zdroj, "SAZBADPH"));
+    // The domestic rates of the document's date first: the regime compares
+    // the order's rate with their base rate, and a domestic sale keeps them.
+    f21w::upravuj(h);
+    s3.TypDPH = QStringLiteral("000");
+    NastavSazbyDPH();
+    const Currency zakladni = Currency::fromDouble(s3.DPH2);
+    QStringList vies;
+    bool viesPlatny = false;
+    if (z.bezDph && PozadavekBezDphPripustny(z)) {
+        vies = registr::KontrolaVIES(z.dic, dotazy);
+        viesPlatny = vies.size() >= 6 && vies.first() == u"ANO";
+    }
+    const RezimWeb rezim = RezimWebObjednavky(z, f21w::kc(zdroj, "SAZBADPH"), zakladni, viesPlatny);
     if (rezim.zamitnuto) dotazy.Oznameni(f21w::t8("Požadavek na prodej bez DPH zamítnut !\rDIČ: ") + z.dic);
+    else if (rezim.neovereno)
+        dotazy.Oznameni(f21w::t8("Požadavek na prodej bez DPH zamítnut !\rDIČ: ") + z.dic
+                        + (vies.size() >= 6 ? f21w::t8(" není podle VIES platné.") : f21w::t8(" se nepodařilo ověřit ve VIES."))
+                        + f21w::t8("\rDoklad je vystaven s DPH."));
     f21w::upravuj(h);
     s3.TypDPH = rezim.typDph;
     if (rezim.typDph == u"910") {
@@ -146,6 +213,8 @@ void TFormS21::NaplnObjW()
         f21w::nastav(h, "DIC", z.dic);
     }
     f21w::nastav(h, "TEL1", f21w::txt(zdroj, "TELEFON"));
+    f21w::nastav(h, "ZPUSDOPR", f21w::txt(zdroj, "ZPUSDOPR"));
+    if (viesPlatny) f21w::zapisVies(h, vies);
     for (const char* f : {"DODNAZEV1", "DODNAZEV2", "DODULICE", "DODMISTO", "DODPSC", "DODZEME"}) f21w::nastav(h, f, f21w::txt(zdroj, f));
     NaplnPostAdresuFirmy();
     f21w::upravuj(h);
@@ -175,13 +244,13 @@ void TFormS21::NaplnObjW()
     // ---- the lines of the customer's orders of one delivery place
     r.EmptyTable();
     if (pamet.S096.isActive()) pamet.S096.EmptyTable();
-    const QList<int64_t> objednavky = rezervace ? QList<int64_t>{kVolnaRezervace} : ObjednavkyWebZakaznika(tr, zakaznik, evidCis);
     const bool bezDph = rezim.typDph == u"410";
     const bool vlastniDph = rezim.typDph == u"000" || rezim.typDph == u"910";
     Currency obsazenaProc, obsazenaCastka, slevaRadku;
     int jineMisto = 0;
     stav.rad2 = 0;
-    MemTable obj{QStringLiteral("WEBOBJ")}, radky{QStringLiteral("WEBRADKY")}, polozka{QStringLiteral("WEBPOL")};
+    MemTable radky{QStringLiteral("WEBRADKY")}, polozka{QStringLiteral("WEBPOL")};
+    QStringList odmitnute;
     for (const int64_t cislo : objednavky) {
         NactiObjednavku(tr, cislo, obj);
         if (obj.IsEmpty()) continue;
@@ -233,24 +302,24 @@ void TFormS21::NaplnObjW()
             if (tisk.size() < 10) tisk = QStringLiteral("0000000000");
             tisk[8] = QLatin1Char('2');
             f21w::nastav(r, "TISKPARAM", tisk);
-            // a line short in warehouse 1 is issued from warehouse 2
+            // a line short in the shop's warehouse is issued from the replacement one
             const QString polozkaCislo = f21w::txt(radky, "CISLO");
             int sklad = f21w::txt(radky, "SKLAD").toInt();
             const bool sluzba = f21w::txt(polozka, "DRUH") == u"9";
             Currency skladem = ZustatekKarty(tr, sklad, polozkaCislo);
             bool doDvojky = false;
-            if (sklad == 1 && mnoz > Currency() && !sluzba && skladem < mnoz) {
+            if (sklad == nast.sklad && mnoz > Currency() && !sluzba && skladem < mnoz) {
                 doDvojky = true;
-                sklad = 2;
-                f21w::nastav(r, "SKLAD", 2);
+                sklad = nast.skladNahradni;
+                f21w::nastav(r, "SKLAD", sklad);
                 skladem = ZustatekKarty(tr, sklad, polozkaCislo);
             }
             if (mnoz <= Currency()) {
                 r.Cancel();
                 continue;
             }
-            if (mnoz > skladem && !sluzba) {
-                if (doDvojky) f21w::nastav(r, "SKLAD", 1);
+            if (mnoz > skladem && !sluzba && !polozkaCislo.isEmpty()) {
+                if (doDvojky) f21w::nastav(r, "SKLAD", nast.sklad);
                 neskladem.Append();
                 for (int i = 0; i < neskladem.fieldCount(); ++i) {
                     const int j = r.fieldIndex(neskladem.fieldDef(i).name);
@@ -267,20 +336,37 @@ void TFormS21::NaplnObjW()
                 continue;
             }
             bool vlozen = false;
+            QString proc;
             try {
                 vlozen = r.Post();
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                proc = QString::fromUtf8(e.what());
             }
             if (!vlozen) {
+                // the line's rules refused it: said, not lost unseen
+                odmitnute << f21w::t8("obj. ") + QString::number(cislo) + f21w::t8(", řádek ") + f21w::txt(radky, "RADEK") + QStringLiteral(": ")
+                                 + (polozkaCislo.isEmpty() ? f21w::t8("bez čísla položky") : polozkaCislo) + QLatin1Char(' ')
+                                 + f21w::txt(radky, "NAZEV") + (proc.isEmpty() ? QString() : QStringLiteral(" (") + proc + QLatin1Char(')'));
                 if (r.state() != MemTable::State::Browse) r.Cancel();
                 continue;
             }
             if (doDvojky)
                 dotazy.Oznameni(f21w::t8("Položka ") + f21w::txt(r, "NAZEV") + QLatin1Char(' ') + f21w::txt(r, "POPIS")
-                                + f21w::t8("\rbude vydána ze skladu 2 !"));
+                                + f21w::t8("\rbude vydána ze skladu ") + QString::number(nast.skladNahradni) + QStringLiteral(" !"));
         }
     }
     if (h.state() != MemTable::State::Browse) h.Post();
+    // The lines of the document carry 1 to n, whatever was left out on the way.
+    if (!r.IsEmpty() && r.state() == MemTable::State::Browse) {
+        int n = 0;
+        for (r.First(); !r.Eof(); r.Next()) {
+            r.Edit();
+            f21w::nastav(r, "RADEVCIS", ++n);
+            if (TS001.UkazPos == 1) f21w::nastav(r, "POS", n);
+            r.Post();
+        }
+        stav.rad2 = n;
+    }
 
     // ---- the totals and the discount sentences
     if (!r.IsEmpty()) {
@@ -298,11 +384,11 @@ void TFormS21::NaplnObjW()
         if (f21w::txt(h, "FORMAUHR") == u"K") {
             const Currency celkem = f21w::kc(h, "FAKTCELK");
             MemTable srazka{QStringLiteral("WEBSRAZKA")};
-            NactiPolozkuSrazkyWeb(tr, QLatin1String(kPolozkaUhradyKartou), srazka);
+            NactiPolozkuSrazkyWeb(tr, nast.polozkaKartou, srazka);
             r.Last();
             r.Append();
             f21w::nastav(r, "SKLAD", f21w::txt(h, "SKLAD").toInt());
-            f21w::nastav(r, "CISLO", QLatin1String(kPolozkaUhradyKartou));
+            f21w::nastav(r, "CISLO", nast.polozkaKartou);
             for (const char* f : {"NAZEV", "POPIS", "MJ", "SK", "DRUH", "TYPD"})
                 if (!f21w::txt(srazka, f).isEmpty()) f21w::nastav(r, f, f21w::txt(srazka, f));
             f21w::nastav(r, "MNOZ", QVariant::fromValue(Currency::fromInt(-1)));
@@ -313,14 +399,20 @@ void TFormS21::NaplnObjW()
                 vlozen = r.Post();
             } catch (const std::exception&) {
             }
-            if (!vlozen && r.state() != MemTable::State::Browse) r.Cancel();
-            f21w::upravuj(h);
-            f21w::nastav(h, "KCND", QVariant::fromValue(Currency() - celkem));
-            f21w::nastav(h, "KCCELC", QVariant::fromValue(Currency()));
-            f21w::nastav(h, "FAKTCELK", QVariant::fromValue(Currency()));
-            h.Post();
+            if (!vlozen) {
+                if (r.state() != MemTable::State::Browse) r.Cancel();
+                odmitnute << f21w::t8("úhrada kartou: ") + nast.polozkaKartou;
+            } else {
+                f21w::upravuj(h);
+                f21w::nastav(h, "KCND", QVariant::fromValue(Currency() - celkem));
+                f21w::nastav(h, "KCCELC", QVariant::fromValue(Currency()));
+                f21w::nastav(h, "FAKTCELK", QVariant::fromValue(Currency()));
+                h.Post();
+            }
         }
     }
     if (!neskladem.IsEmpty()) UkazSeznamPolozek(neskladem, f21w::t8("Seznam položek, které nejsou skladem"), QStringLiteral("S099"));
+    if (!odmitnute.isEmpty())
+        dotazy.Oznameni(f21w::t8("Tyto řádky objednávky nebyly do dokladu převzaty:\r") + odmitnute.join(QLatin1Char('\r')));
     if (jineMisto > 0) dotazy.Oznameni(f21w::t8("Odběratel má další objednávky s jiným místem dodání !"));
 }

@@ -165,7 +165,7 @@ TFormS21* FakturujObjednavkuZKnihy(int64_t evidC, const QStringList& seznObj, TD
             h.Post();
         }
         if (o->pamet.S092.isActive()) o->pamet.S092.EmptyTable();
-        if (Volby.ObjCeleKusy) o->NaplnObjW();
+        if (Volby.ProdejPLN) o->NaplnObjW();
         else o->NaplnObjF8();
         doPopredi(o);
         return o;

@@ -3,6 +3,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
 #include "shared/text/rounding.h"
+#include <optional>
 
 namespace stock::pohyb {
 
@@ -58,18 +59,70 @@ WebZakaznik CtiWebZakaznika(const QString& poznamkaI)
     return z;
 }
 
-RezimWeb RezimWebObjednavky(const WebZakaznik& z, Currency sazbaObjednavky)
+NastaveniWebObjednavek& NastaveniWeb()
+{
+    static NastaveniWebObjednavek n;
+    return n;
+}
+
+void NastavWeb(const QString& sklad, const QString& skladNahradni, const QString& polozkaKartou)
+{
+    NastaveniWebObjednavek n;
+    bool ok1 = false, ok2 = false;
+    const int s1 = sklad.trimmed().toInt(&ok1), s2 = skladNahradni.trimmed().toInt(&ok2);
+    if (!sklad.trimmed().isEmpty() && ok1 && s1 >= 1 && s1 <= 999) n.sklad = s1;
+    if (!skladNahradni.trimmed().isEmpty() && ok2 && s2 >= 1 && s2 <= 999) n.skladNahradni = s2;
+    if (n.sklad == n.skladNahradni) n = NastaveniWebObjednavek{};
+    const QString p = polozkaKartou.trimmed().toUpper();
+    if (!p.isEmpty() && p.size() <= 20) n.polozkaKartou = p;
+    NastaveniWeb() = n;
+}
+
+QString ChybaWebPoznamky(const QString& poznamkaI)
+{
+    if (poznamkaI.size() > kMaxZnakuWebPoznamky)
+        return wo::t8("má ") + QString::number(poznamkaI.size()) + wo::t8(" znaků (nejvýše ") + QString::number(kMaxZnakuWebPoznamky) + QLatin1Char(')');
+    for (const QChar c : poznamkaI)
+        if ((c < QLatin1Char(' ') && c != QLatin1Char('\r') && c != QLatin1Char('\n') && c != QLatin1Char('\t')) || c == QChar(0x7f)
+            || c == QChar::ReplacementCharacter || c.isNonCharacter())
+            return wo::t8("obsahuje netextové znaky");
+    const int radku = poznamkaI.isEmpty() ? 0 : QString(poznamkaI).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).count(QLatin1Char('\n')) + 1;
+    if (radku > kMaxRadkuWebPoznamky)
+        return wo::t8("má ") + QString::number(radku) + wo::t8(" řádků (nejvýše ") + QString::number(kMaxRadkuWebPoznamky) + QLatin1Char(')');
+    const QStringList r = RadkyWebPoznamky(poznamkaI, 15);
+    const auto procento = [](const QString& t) -> std::optional<Currency> {
+        return Currency::parse(QString(t).trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
+    };
+    const auto mimo = [](Currency p) { return p < Currency() || p >= Currency::fromInt(100); };
+    if (const auto p = procento(r.at(8)); p && mimo(*p)) return wo::t8("sleva ") + r.at(8) + wo::t8(" % není mezi 0 a 100");
+    if (r.at(9).contains(QLatin1Char(';')))
+        if (const auto p = procento(r.at(9).section(QLatin1Char(';'), 0, 0)); p && mimo(*p))
+            return wo::t8("obsažená sleva ") + r.at(9).section(QLatin1Char(';'), 0, 0) + wo::t8(" % není mezi 0 a 100");
+    return {};
+}
+
+bool PozadavekBezDphPripustny(const WebZakaznik& z)
+{
+    if (z.zeme.size() != 2 || z.zeme == u"CZ") return false;
+    const QString kod = z.zeme == u"GR" ? QStringLiteral("EL") : z.zeme;
+    return z.dic.left(2) == kod && z.dic.size() > 2;
+}
+
+RezimWeb RezimWebObjednavky(const WebZakaznik& z, Currency sazbaObjednavky, Currency zakladniSazba, bool viesPlatny)
 {
     RezimWeb r;
     bool bez = z.bezDph;
-    if (bez && z.zeme == u"PL" && z.dic.left(2) != u"PL") {
+    if (bez && !PozadavekBezDphPripustny(z)) {
         r.zamitnuto = true;
+        bez = false;
+    } else if (bez && !viesPlatny) {
+        r.neovereno = true;
         bez = false;
     }
     if (bez) {
         r.typDph = QStringLiteral("410");
         r.dp = QStringLiteral("54");
-    } else if (sazbaObjednavky != Currency::fromInt(21)) {
+    } else if (z.zeme != u"CZ" && sazbaObjednavky != zakladniSazba) {
         r.typDph = QStringLiteral("910");
         r.dp = QStringLiteral("55");
     } else {

@@ -34,15 +34,46 @@ struct WebZakaznik {
 };
 WebZakaznik CtiWebZakaznika(const QString& poznamkaI);
 
-// The VAT regime: "410" without VAT (movement type 54), "910" the one-stop
-// shop (55, when the order's highest rate is not 21), else "000" (51). A
-// Polish customer's request without a Polish VAT number is refused
-// (`zamitnuto`) and the sale is treated as not requested.
+// The installation's settings of the web-order fill (INI keys WebSklad,
+// WebSkladNahradni, WebPolozkaKartou, read at start-up; out-of-range values
+// keep the defaults): the warehouse whose shortage moves a line to the
+// replacement warehouse, and the deduction item of an order paid by card.
+struct NastaveniWebObjednavek {
+    int sklad = 1;
+    int skladNahradni = 2;
+    QString polozkaKartou = QStringLiteral("991");
+};
+NastaveniWebObjednavek& NastaveniWeb();
+// Takes the INI values over, each only when valid (a warehouse 1-999 other
+// than the other one, an item number of 1-20 characters).
+void NastavWeb(const QString& sklad, const QString& skladNahradni, const QString& polozkaKartou);
+
+// The memo the shop writes has about 15 short lines of text; one of more
+// lines or characters, or with control characters, is not the shop's.
+inline constexpr int kMaxRadkuWebPoznamky = 40;
+inline constexpr int kMaxZnakuWebPoznamky = 4000;
+// Why a memo cannot be taken (empty when it can): too long, binary, or a
+// discount per cent (lines 8 and 9) outside 0 to below 100.
+QString ChybaWebPoznamky(const QString& poznamkaI);
+
+// Whether a VAT-free sale may be asked for at all: only a customer of
+// another EU country than CZ whose VAT number begins with that country's
+// code (EL for Greece).
+bool PozadavekBezDphPripustny(const WebZakaznik& z);
+
+// The VAT regime: "410" without VAT (movement type 54) only when asked for,
+// admissible and the VAT number valid in VIES (`viesPlatny`); else "910"
+// the one-stop shop (55) for a customer of another country than CZ whose
+// order's highest rate is not the domestic base rate of the document date
+// (`zakladniSazba`), else "000" (51). An inadmissible request is refused
+// (`zamitnuto`), one VIES did not confirm is `neovereno`; both are then
+// treated as not asked for.
 struct RezimWeb {
     QString typDph, dp;
     bool zamitnuto = false;
+    bool neovereno = false;
 };
-RezimWeb RezimWebObjednavky(const WebZakaznik& z, Currency sazbaObjednavky);
+RezimWeb RezimWebObjednavky(const WebZakaznik& z, Currency sazbaObjednavky, Currency zakladniSazba, bool viesPlatny);
 
 // The seller, the currency and the country name of the shop's customer.
 struct ProdejceWeb {
@@ -72,8 +103,6 @@ QList<int64_t> ObjednavkyWebZakaznika(db::Transaction& tr, const QString& nazevD
 void NactiRadkyWeb(db::Transaction& tr, int64_t evidCis, int64_t idRez, MemTable& t);
 // The item's values a line takes (kind, VAT band, list prices, ...).
 void NactiPolozkuWeb(db::Transaction& tr, const QString& cislo, MemTable& t);
-// The deduction item of an order paid by card in the shop.
-inline constexpr const char* kPolozkaUhradyKartou = "991";
 // An item's own texts and groups (number, name, description, unit, group,
 // kind, VAT band); empty when there is no such item.
 void NactiPolozkuSrazkyWeb(db::Transaction& tr, const QString& cislo, MemTable& t);

@@ -130,7 +130,10 @@ TEST_F(UzaverkaNakupu, TheMinimumAndTheKindOfTheDocument)
         {"100", "10", {}},
         {"99.99", "10", {"100", "-100"}},
         {"0", "52", {"-100", "100"}},
+        // a type whose kind is a part of a receipt kind's name is no receipt kind
+        {"0", "98", {"-100", "100"}},
     };
+    proved("insert into SC02 (DP, NAZEV, TYP) values ('98', 'Zkouska', 'P')");
     int64_t doklad = 240001;
     for (const auto& c : pripady) {
         SCOPED_TRACE(std::string(c.minimum) + " " + c.dp);

@@ -743,4 +743,59 @@ TEST(ObjednavkyZivot, F8InvoicesTheOrderInAnOpenCorrectionOfASale)
     EXPECT_EQ(polozky, QStringList{u("MATICE|6")}) << zpravy(p).toStdString();
 }
 
+// An installation that invoices web orders fills the open correction from the
+// shop's data as a new invoice of the order would be filled: the web mark,
+// the line at the web price less the shop's discount of the order's memo.
+TEST(ObjednavkyZivot, F8InvoicesAWebOrderInAnOpenCorrectionFromTheShopsData)
+{
+    UzivatelskyProgram p;
+    Nastaveni n;
+    struct Volba {
+        ~Volba() { Volby.ProdejPLN = false; }
+    } volba;
+    TS001.ObjPZpusFakt = 2;
+    TS001.Datum0101 = QDate(2024, 1, 1);
+    polozka("SROUB", "Šroub");
+    polozka("MATICE", "Matice");
+    objednavka(9001, "Beta", "2024-03-20", {{"SROUB", "2", "0", "10"}});
+    objednavka(9002, "Beta", "2024-03-25", {{"MATICE", "6", "0", "10"}});
+    testsupport::proved(DataModule1->pFIBDBData, u("update S041 set POZNAMKAI = :P1 where EVIDCIS = 9002"),
+                        {u("Beta\r\nDlouhá 5\r\nBrno\r\n60200\r\n\r\n\r\n\r\n\r\n10")});
+    TFormS31* k = otevri(p);
+    ASSERT_TRUE(k);
+    naObjednavku(k, 9001);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(odpovez(u("20.3.2024")));
+        s.jinak([](QWidget* w) { if (auto* d = qobject_cast<QDialog*>(w)) d->reject(); });
+        klikni(k->btnF8);
+        zpracuj();
+    }
+    const int64_t doklad = radky(u("select DOKLAD from S021")).value(0).toLongLong();
+    ASSERT_GT(doklad, 0) << zpravy(p).toStdString();
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { if (auto* d = qobject_cast<QDialog*>(w)) d->reject(); });
+        stock::pohyb::OtevriDoklad(2, doklad);
+        zpracuj();
+    }
+    auto* s24 = OtevreneOkno<TFormS24>();
+    ASSERT_TRUE(s24) << zpravy(p).toStdString();
+    TS001.ObjPZpusFakt = 0;
+    Volby.ProdejPLN = true;
+    naObjednavku(k, 9002);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().fallback = ui::Yes;
+    klikni(k->btnF8);
+    zpracuj();
+    EXPECT_EQ(s24->stav.CisFaObj, 9002);
+    EXPECT_EQ(s24->pamet.S091.TextPole("ZNAK").trimmed(), u("WWW")) << zpravy(p).toStdString();
+    QStringList polozky;
+    for (s24->pamet.S092.First(); !s24->pamet.S092.Eof(); s24->pamet.S092.Next())
+        polozky << s24->pamet.S092.TextPole("CISLO").trimmed() + QLatin1Char('|') + s24->pamet.S092.FieldByName("MNOZ").AsCurrency().toString(0)
+                       + QLatin1Char('|') + s24->pamet.S092.FieldByName("PCENA").AsCurrency().toString(0);
+    EXPECT_EQ(polozky, QStringList{u("MATICE|6|9")}) << zpravy(p).toStdString();
+}
+
 } // namespace zivot_test
