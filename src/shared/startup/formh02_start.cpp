@@ -141,19 +141,19 @@ void TFormH02::H02_Init()
         }
     }
 
-    // The system database.
-    ZapisRutinniKrok(*this, QStringLiteral("Otevření systémové databáze"));
-    TH002.Sys_DBName = TH002.DBpathName.trimmed() + QStringLiteral("sys") + RozDir + QStringLiteral("syst.fdb");
-    H02_OpenSys();
-    if (AplikaceKonci()) return;
-    // The firm database the last start opened is attached while the user logs
-    // in and the firm is looked up: the start opens the same one unless the
-    // firm or its year changed since.
+    // The firm database the last start opened is attached while the system
+    // database opens, the user logs in and the firm is looked up: the start
+    // opens the same one unless the firm or its year changed since.
     if (TH002.ServerName.str().trimmed().isEmpty()) {
         const QString posledni = settings::read(kKlicPrihlaseni, QStringLiteral("DataDBName")).toString();
         if (!posledni.isEmpty() && posledni.startsWith(TH002.DBpathName.trimmed()) && QFileInfo(posledni).isFile())
             db::attachAhead(TH002.ServerName.str(), posledni, UcetProgramu(), HesloUctuProgramu());
     }
+    // The system database.
+    ZapisRutinniKrok(*this, QStringLiteral("Otevření systémové databáze"));
+    TH002.Sys_DBName = TH002.DBpathName.trimmed() + QStringLiteral("sys") + RozDir + QStringLiteral("syst.fdb");
+    H02_OpenSys();
+    if (AplikaceKonci()) return;
 
     // The user: workstation mail settings, the first administrator when there is none, the login.
     ZapisRutinniKrok(*this, QStringLiteral("Zadání uživatele"));
