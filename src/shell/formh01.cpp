@@ -167,8 +167,13 @@ TFormH01::~TFormH01()
     const bool jinaFirma = !settings::contains(kKlicPrihlaseni, QStringLiteral("CisloFirmy"))
                            || settings::read(kKlicPrihlaseni, QStringLiteral("CisloFirmy")).toString() != firma;
     if (jinaFirma) settings::write(kKlicPrihlaseni, QStringLiteral("CisloFirmy"), firma);
+    // The firm database open at the end: the next start attaches it while the user logs in.
+    const QString databaze = TH002.DataDBName;
+    const bool jinaDatabaze = !databaze.isEmpty() && TH002.ServerName.str().trimmed().isEmpty()
+                              && settings::read(kKlicPrihlaseni, QStringLiteral("DataDBName")).toString() != databaze;
+    if (jinaDatabaze) settings::write(kKlicPrihlaseni, QStringLiteral("DataDBName"), databaze);
     UlozUmisteni();
-    if (jinaFirma) settings::sync();
+    if (jinaFirma || jinaDatabaze) settings::sync();
     // The lower layers stop reaching this window; the log is closed.
     if (statusPanels() == this) setStatusPanels(nullptr);
     if (hlavniOkno() == this) NastavHlavniOkno(nullptr);

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -173,15 +174,14 @@ TFormHD1::~TFormHD1()
     Trans1.reset();
 }
 
-// The users offered on this workstation, the last user preselected.
-void TFormHD1::naplnSeznam()
-{
-    pokus = 0;
-    const QString zapamatovany = settings::read(kKlicPrihlaseni, QStringLiteral("UserName")).toString().left(40);
-    EditHeslo->clear();
-    Label3->clear();
-    ComboBox1->clear();
+namespace {
 
+// The users offered on this workstation, in the order the dialog lists them:
+// their names as shown and their numbers. Read in the shared system
+// transaction, which ends with the reading.
+QVector<QPair<QString, int>> nabizeniUzivatele()
+{
+    QVector<QPair<QString, int>> r;
     restartS();
     qs().setSql(QStringLiteral("select Seznam\n  from H008\n where CisloPC = :CisloPC"));
     qs().ParamByName(QStringLiteral("CisloPC")).setInteger(TH002.LanCisloPC);
@@ -203,41 +203,29 @@ void TFormHD1::naplnSeznam()
     for (; !qs().Eof(); qs().Next()) {
         const int cu = qs().FieldByName(QStringLiteral("CU")).AsInteger();
         if (!seznam.isEmpty() && cu != 0 && !povoleni.contains(cu)) continue;
-        ComboBox1->addItem(qs().FieldByName(QStringLiteral("UZIVATEL")).AsString().toUpper().left(40), cu);
+        r.append({qs().FieldByName(QStringLiteral("UZIVATEL")).AsString().toUpper().left(40), cu});
     }
     konecS();
-
-    int i = zapamatovany.isEmpty() ? -1 : ComboBox1->findText(zapamatovany, Qt::MatchExactly);
-    if (i < 0) i = ComboBox1->findData(0);
-    ComboBox1->setCurrentIndex(i);
+    return r;
 }
 
-bool TFormHD1::vyberJmeno(const QString& jmeno)
+// The name of the user CU of TH002 as the list shows it (empty when there is
+// no such user), read in the running shared system transaction.
+QString jmenoUzivateleCU()
 {
-    const int i = ComboBox1->findText(jmeno, Qt::MatchExactly);
-    ComboBox1->setCurrentIndex(i);
-    return i >= 0;
+    qs().setSql(QStringLiteral("select Uzivatel\n  from H011\n where CU = :CU"));
+    qs().ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+    qs().ExecQuery();
+    const QString jmeno = qs().Eof() ? QString() : qs().FieldByName(QStringLiteral("UZIVATEL")).AsString().toUpper().left(40);
+    qs().Close();
+    return jmeno;
 }
 
-void TFormHD1::ukonci(int vysledek)
+// The password rule of a login attempt (zpus 1 typed into the dialog, 2 the
+// stored key): true when the user's row answers to it; that row is then the
+// current one of the shared system query.
+bool overHeslo(int zpus, const QString& jmeno, const QString& zadane)
 {
-    done(vysledek);
-}
-
-void TFormHD1::LoginUziv(int zpus)
-{
-    restartS();
-    if (zpus == 2) {
-        qs().setSql(QStringLiteral("select Uzivatel\n  from H011\n where CU = :CU"));
-        qs().ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
-        qs().ExecQuery();
-        const QString jmeno =
-            qs().Eof() ? QString() : qs().FieldByName(QStringLiteral("UZIVATEL")).AsString().toUpper().left(40);
-        qs().Close();
-        if (!vyberJmeno(jmeno)) ComboBox1->setCurrentIndex(-1);
-    }
-    QString jmeno = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().left(40) : QString();
-    const QString zadane = EditHeslo->text();
     // A password typed into the dialog is always digested: only the stored key
     // of the automatic login stands as a digest of its own.
     QString vstup = orez(zadane).left(40);
@@ -271,6 +259,67 @@ void TFormHD1::LoginUziv(int zpus)
             else ok = asciiVelka(ulozene) == zadane;
         }
     }
+    return ok;
+}
+
+} // namespace
+
+// The users offered on this workstation, the last user preselected.
+void TFormHD1::naplnSeznam()
+{
+    pokus = 0;
+    const QString zapamatovany = settings::read(kKlicPrihlaseni, QStringLiteral("UserName")).toString().left(40);
+    EditHeslo->clear();
+    Label3->clear();
+    ComboBox1->clear();
+
+    for (const auto& [jmeno, cu] : nabizeniUzivatele()) ComboBox1->addItem(jmeno, cu);
+
+    int i = zapamatovany.isEmpty() ? -1 : ComboBox1->findText(zapamatovany, Qt::MatchExactly);
+    if (i < 0) i = ComboBox1->findData(0);
+    ComboBox1->setCurrentIndex(i);
+}
+
+int PrihlasUlozenymKlicem(const QString& klic)
+{
+    // The user of the key counts only when the workstation offers him, as
+    // the dialog's list would have him.
+    const QVector<QPair<QString, int>> nabizeni = nabizeniUzivatele();
+    restartS();
+    QString jmeno = jmenoUzivateleCU();
+    if (std::none_of(nabizeni.begin(), nabizeni.end(), [&](const QPair<QString, int>& u) { return u.first == jmeno; }))
+        jmeno.clear();
+    if (overHeslo(2, jmeno, klic)) {
+        TFormHD1::PrevezmiUzivatele(jmeno);
+        konecS();
+        return QDialog::Accepted;
+    }
+    konecS();
+    QApplication::beep();
+    ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro vstup !"));
+    UkonciAplikaci();
+    return TFormHD1::mrAbort;
+}
+
+bool TFormHD1::vyberJmeno(const QString& jmeno)
+{
+    const int i = ComboBox1->findText(jmeno, Qt::MatchExactly);
+    ComboBox1->setCurrentIndex(i);
+    return i >= 0;
+}
+
+void TFormHD1::ukonci(int vysledek)
+{
+    done(vysledek);
+}
+
+void TFormHD1::LoginUziv(int zpus)
+{
+    restartS();
+    if (zpus == 2 && !vyberJmeno(jmenoUzivateleCU())) ComboBox1->setCurrentIndex(-1);
+    QString jmeno = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().left(40) : QString();
+    const QString zadane = EditHeslo->text();
+    bool ok = overHeslo(zpus, jmeno, zadane);
 
     if (!ok && zadane.size() == 10) {
         qs().Close();

@@ -20,6 +20,14 @@ namespace db { class Transaction; class Query; }
 // upper-case hexadecimal digits (any non-ASCII character counts as '?').
 QString DigestHesla(const QString& heslo);
 
+// The automatic login with the key stored for the user CU of TH002, without
+// building the dialog: the same reads and the same rule as LoginUziv(2) of a
+// dialog given the key (the user counts only when this workstation offers
+// him). Gives QDialog::Accepted with the user taken into TH002, or, refused,
+// tells "Nemáte oprávnění pro vstup !", asks the program to end and gives
+// TFormHD1::mrAbort.
+int PrihlasUlozenymKlicem(const QString& klic);
+
 class TFormHD1 : public QDialog {
     Q_OBJECT
 public:
@@ -35,7 +43,7 @@ public:
     // Looks the text of EditHeslo up as an access card (kartaCU, kartaJmeno).
     void NajdiKartu();
     // Copies the current row of the shared system-database query into TH002.
-    void PrevezmiUzivatele(const QString& name);
+    static void PrevezmiUzivatele(const QString& name);
     void btnZmenaHeslaClick();
     void btnUlozitZmenuClick();
 

@@ -22,17 +22,17 @@ void InstalujKrokyShellu(TFormH02& h02)
         return nast.chybaCesty;
     };
     h02.prihlasovaciDialog = [](bool zadejUziv, std::unique_ptr<QObject>& drzeni) {
-        auto* dialog = new TFormHD1(FormH01);
-        drzeni.reset(dialog);
-        dialog->zadejUziv = zadejUziv;
         int vysledek = QDialog::Rejected;
         if (TH002.KlicUziv.size() == 40) {
             // The stored login key serves once: a later change of user asks.
-            dialog->EditHeslo->setText(TH002.KlicUziv.str());
-            dialog->LoginUziv(2);
+            // Nothing is shown for it, so no dialog is built.
+            const QString klic = TH002.KlicUziv.str();
+            vysledek = PrihlasUlozenymKlicem(klic);
             TH002.KlicUziv = QString();
-            vysledek = dialog->result();
         } else {
+            auto* dialog = new TFormHD1(FormH01);
+            drzeni.reset(dialog);
+            dialog->zadejUziv = zadejUziv;
             vysledek = SpustDialog(*dialog);
         }
         if (vysledek == TFormHD1::mrAbort) return TFormH02::Prihlaseni::Preruseno;

@@ -174,6 +174,144 @@ void Database::releaseStatements() noexcept { statements_->clear(); }
 
 size_t Database::keptStatements() const { return statements_->idle(); }
 
+namespace {
+
+// The parameters block of an attachment or a new database.
+IXpbBuilder* attachParameters(fb::Status& st, bool createNew, bool embedded, const QByteArray& user,
+                              const QByteArray& password, const QByteArray& role, int pageSize)
+{
+    IXpbBuilder* dpb = fb::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    try {
+        if (!user.isEmpty()) dpb->insertString(&st, isc_dpb_user_name, user.constData());
+        if (!password.isEmpty()) dpb->insertString(&st, isc_dpb_password, password.constData());
+        if (!role.isEmpty()) dpb->insertString(&st, isc_dpb_sql_role_name, role.constData());
+        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        // The embedded engine alone for a local file: no detour through a server
+        // that may not be running, and the file's own error comes back.
+        if (embedded) dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
+        if (createNew) {
+            dpb->insertInt(&st, isc_dpb_page_size, pageSize);
+            dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1250");
+        }
+    } catch (...) {
+        dpb->dispose();
+        throw;
+    }
+    return dpb;
+}
+
+// An attachment made ahead, its parameters and the thread making it.
+struct Ahead {
+    QString server, path, user, password;
+    std::thread worker;
+    IAttachment* att = nullptr;   // set by the worker; null when it failed
+};
+
+struct AheadList {
+    std::mutex m;
+    std::vector<std::unique_ptr<Ahead>> list;
+};
+
+AheadList& aheadList()
+{
+    static AheadList a;
+    return a;
+}
+
+void detachQuietly(IAttachment* att) noexcept
+{
+    if (!att) return;
+    try {
+        fb::Status st;
+        try {
+            att->detach(&st);
+        } catch (const FbException&) {
+            att->release();
+        }
+    } catch (...) {
+    }
+}
+
+// The attachment made ahead with these parameters, once its attempt is over
+// (null when it failed or when none was made with them).
+IAttachment* takeAhead(const QString& server, const QString& path, const QString& user, const QString& password)
+{
+    std::unique_ptr<Ahead> a;
+    {
+        AheadList& l = aheadList();
+        std::lock_guard<std::mutex> g(l.m);
+        if (l.list.empty()) return nullptr;
+        const auto it = std::find_if(l.list.begin(), l.list.end(), [&](const std::unique_ptr<Ahead>& x) {
+            return x->server == server && x->path == path && x->user == user && x->password == password;
+        });
+        if (it == l.list.end()) return nullptr;
+        a = std::move(*it);
+        l.list.erase(it);
+    }
+    if (a->worker.joinable()) a->worker.join();
+    return a->att;
+}
+
+} // namespace
+
+void attachAhead(const QString& server, const QString& path, const QString& user, const QString& password)
+{
+    // One attempt per database: an older one of the same goes unused.
+    detachQuietly(takeAhead(server, path, user, password));
+    auto a = std::make_unique<Ahead>();
+    a->server = server;
+    a->path = path;
+    a->user = user;
+    a->password = password;
+    const QByteArray target = Database::connectString(server, path).toUtf8();
+    const QByteArray u = user.toUtf8(), p = password.toUtf8();
+    const bool embedded = server.isEmpty();
+    Ahead* x = a.get();
+    a->worker = std::thread([x, target, u, p, embedded] {
+        IAttachment* att = nullptr;
+        try {
+            fb::Status st;
+            IXpbBuilder* dpb = nullptr;
+            try {
+                dpb = attachParameters(st, false, embedded, u, p, {}, 0);
+                att = fb::provider()->attachDatabase(&st, target.constData(), dpb->getBufferLength(&st),
+                                                      dpb->getBuffer(&st));
+            } catch (...) {
+                // The connect that comes for it attaches again and tells why.
+                att = nullptr;
+            }
+            if (dpb) dpb->dispose();
+        } catch (...) {
+        }
+        x->att = att;   // read only after the join
+    });
+    AheadList& l = aheadList();
+    std::lock_guard<std::mutex> g(l.m);
+    l.list.push_back(std::move(a));
+}
+
+void dropAttachedAhead() noexcept
+{
+    std::vector<std::unique_ptr<Ahead>> list;
+    {
+        AheadList& l = aheadList();
+        std::lock_guard<std::mutex> g(l.m);
+        list.swap(l.list);
+    }
+    for (const std::unique_ptr<Ahead>& a : list) {
+        if (a->worker.joinable()) a->worker.join();
+        detachQuietly(a->att);
+    }
+}
+
+int attachedAheadPending()
+{
+    AheadList& l = aheadList();
+    std::lock_guard<std::mutex> g(l.m);
+    return int(l.list.size());
+}
+
 void Database::attach(bool createNew, const QString& server, const QString& path, const QString& user,
                       const QString& password, const QString& role, int pageSize)
 {
@@ -182,22 +320,17 @@ void Database::attach(bool createNew, const QString& server, const QString& path
     server_ = server;
     path_ = path;
     user_ = user;
+    if (!createNew && role.isEmpty()) att_ = takeAhead(server, path, user, password);
+    if (att_) {
+        ++generation_;
+        statements_->clear(generation_);
+        return;
+    }
     fb::Status st;
     IXpbBuilder* dpb = nullptr;
     try {
-        dpb = fb::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        if (!user.isEmpty()) dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
-        if (!password.isEmpty()) dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
-        if (!role.isEmpty()) dpb->insertString(&st, isc_dpb_sql_role_name, role.toUtf8().constData());
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
-        // The embedded engine alone for a local file: no detour through a server
-        // that may not be running, and the file's own error comes back.
-        if (server.isEmpty()) dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
-        if (createNew) {
-            dpb->insertInt(&st, isc_dpb_page_size, pageSize);
-            dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1250");
-        }
+        dpb = attachParameters(st, createNew, server.isEmpty(), user.toUtf8(), password.toUtf8(), role.toUtf8(),
+                               pageSize);
         QByteArray target = connectString(server, path).toUtf8();
         if (createNew)
             att_ = fb::provider()->createDatabase(&st, target.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));

@@ -95,6 +95,18 @@ private:
     std::unique_ptr<Transaction> keptReads_;
 };
 
+// Attaching ahead: a database the program will attach soon is attached on a
+// thread of its own while the program goes on with other work. The next
+// connect() of any Database with the same server, path, user and password
+// and no role waits for that attempt and takes its attachment over instead of
+// attaching; an attempt that failed is forgotten, and the connect() attaches
+// as it would have, with the same error. dropAttachedAhead() waits for the
+// attempts and detaches what nobody took.
+void attachAhead(const QString& server, const QString& path, const QString& user, const QString& password);
+void dropAttachedAhead() noexcept;
+// How many attachments made ahead wait to be taken (for tests).
+int attachedAheadPending();
+
 class Transaction {
 public:
     // ShortRead: a read-only use that ends soon (a look-up, not a list kept

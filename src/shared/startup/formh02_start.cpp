@@ -13,7 +13,9 @@
 #include "shared/text/tajemstvi.h"
 #include "shared/context/th002.h"
 #include "shared/context/hlavniokno.h"
+#include "platform/db/database.h"
 #include "platform/db/embedded.h"
+#include "platform/settings.h"
 #include "platform/safefile.h"
 #include "platform/ui.h"
 #include <QApplication>
@@ -88,6 +90,11 @@ void TFormH02::H02_Init()
     struct KonecTichehoStartu {
         ~KonecTichehoStartu() { NastavTichyStart(false); }
     } konecTicha;
+    // The firm database attached ahead and not taken (another firm or year
+    // opened, or the start ended before) is let go with the start.
+    struct KonecPripojeniPredem {
+        ~KonecPripojeniPredem() { db::dropAttachedAhead(); }
+    } konecPredem;
     // The start's many short reads (versions, users, passwords, firms, rights,
     // the books left open) share one transaction per database instead of
     // starting one each; it ends with the start.
@@ -134,6 +141,14 @@ void TFormH02::H02_Init()
         }
     }
 
+    // The firm database the last start opened is attached while the system
+    // database opens, the user logs in and the firm is looked up: the start
+    // opens the same one unless the firm or its year changed since.
+    if (TH002.ServerName.str().trimmed().isEmpty()) {
+        const QString posledni = settings::read(kKlicPrihlaseni, QStringLiteral("DataDBName")).toString();
+        if (!posledni.isEmpty() && posledni.startsWith(TH002.DBpathName.trimmed()) && QFileInfo(posledni).isFile())
+            db::attachAhead(TH002.ServerName.str(), posledni, UcetProgramu(), HesloUctuProgramu());
+    }
     // The system database.
     ZapisRutinniKrok(*this, QStringLiteral("Otevření systémové databáze"));
     TH002.Sys_DBName = TH002.DBpathName.trimmed() + QStringLiteral("sys") + RozDir + QStringLiteral("syst.fdb");
