@@ -105,5 +105,8 @@ int64_t UklidVyroby(db::Transaction& tr, int64_t doklad, bool zmeneno, int64_t d
 // The vending machine's withdrawal `id` taken over by the issue `doklad`; a
 // withdrawal another issue took over already refuses the write (automat.cpp).
 void ZapisOdberuAutomatu(db::Transaction& tr, int64_t doklad, int64_t id);
+// The production package `vyrCislo` taken over by the document `doklad`; a
+// package another document took over already refuses the write (balicek.cpp).
+void ZapisBalickuVyroby(db::Transaction& tr, int64_t doklad, int vyrCislo);
 
 } // namespace stock::doklady

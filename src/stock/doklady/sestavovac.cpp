@@ -1,4 +1,5 @@
 #include "stock/doklady/sestavovac.h"
+#include <QRegularExpression>
 #include <QDateTime>
 #include <algorithm>
 #include "platform/db/query.h"
@@ -126,7 +127,9 @@ void SestavovacDokladu::zapisVyrobuRadku()
         ZapisVyrobnihoPrijmu(tr_, doklad_, denVyroby_, int(cislo(r, "SKLAD")), polozka, zakazka, mnoz);
     }
     const QString vp = text(r, "VARSYMOBJ");
-    if (TV001.VP_AktVyd1 == 1 && !vp.isEmpty()) {
+    // a package's lines name the package, not a production order
+    static const QRegularExpression balicek(QStringLiteral("^K \\d+$"));
+    if (TV001.VP_AktVyd1 == 1 && !vp.isEmpty() && !balicek.match(vp).hasMatch()) {
         ZapisVydejeVyrobnihoPrikazu(tr_, doklad_, p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), vp, polozka,
                                     cislo(r, "ID_V047"), mnoz);
         const bool uz = std::any_of(prikazy_.begin(), prikazy_.end(), [&](const auto& p) { return p.first == vp; });
@@ -135,6 +138,13 @@ void SestavovacDokladu::zapisVyrobuRadku()
     // the issue desk's issue to the firm itself takes the vending machines' withdrawals over
     if (okno_.pprodej && typ_ == u"SP" && cislo(p_.S091, "CISODB") == 999999 && cislo(r, "ID_V047") > 0)
         ZapisOdberuAutomatu(tr_, doklad_, cislo(r, "ID_V047"));
+    // the package line of a production package takes the package over
+    if (cislo(r, "ODP") == 999804) {
+        const QString odkaz = text(r, "VARSYMOBJ");
+        bool je = false;
+        const int balicek = odkaz.startsWith(QLatin1String("K ")) ? odkaz.mid(2).trimmed().toInt(&je) : 0;
+        if (je) ZapisBalickuVyroby(tr_, doklad_, balicek);
+    }
     if (typ_ == u"PR"
         && ZapisRadkuSestavy(tr_, doklad_, radek_, int(cislo(r, "PUVRAD")), p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), r,
                              zmenenoV038_, dokladMat_))

@@ -278,6 +278,9 @@ public:
     // "Automat (SF1)" of the issue desk: the vending machines' open
     // withdrawals as the lines of one issue (forms21_automat.cpp).
     void NaplnVydejAutomatu();
+    // "K" + a production number as a line's item: the package that production
+    // preparation packed for that number as the lines (forms21_balicek.cpp).
+    void NaplnBalicekVyroby(int vyrCislo);
 
     // The window was released (a failed login, no document could start): the
     // opener that made it must not list it; it is deleted once its event ends.
