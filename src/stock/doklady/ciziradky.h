@@ -40,8 +40,11 @@ private:
 // is taken from the rows' received quantities, the last row first. The
 // rows of sales are no production and take none. A day without a row of the
 // item changes nothing.
+// With `jenCoChybi` (the receipt was filled from the day's rows) a receipt
+// of more than the rows still lack refuses the write: another workstation
+// took the production over meanwhile.
 void ZapisVyrobnihoPrijmu(db::Transaction& tr, int64_t doklad, const QDate& den, int sklad, const QString& cislo,
-                          const QVariant& zakazka, Currency mnoz);
+                          const QVariant& zakazka, Currency mnoz, bool jenCoChybi = false);
 // The production rows of the day `den` not yet linked to a consumption issue
 // (and not empty) linked to the issue `doklad`.
 void ZapisSpotrebuDne(db::Transaction& tr, int64_t doklad, const QDate& den);

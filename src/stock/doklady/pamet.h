@@ -54,6 +54,7 @@ struct OknoDokladu {
     QString VL;                  // pallets to add to the order
     bool kcZRadku = false;       // the lines carry their values as computed (the closing of an inventory)
     int64_t vydejProdeje = 0;    // the sale whose kit material this document issues
+    bool vyrobaDne = false;      // the lines were filled from the day's production: no more than it lacks
     int64_t fakturovanaZakazka = 0;   // the job this document invoices: its own lines are not its items again
 };
 

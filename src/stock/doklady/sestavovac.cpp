@@ -124,7 +124,7 @@ void SestavovacDokladu::zapisVyrobuRadku()
         const int z = r.fieldIndex(QStringLiteral("ZAKAZKA"));
         const QVariant zakazka = TV001.DVyr_Zak > 0 ? QVariant(qlonglong(z < 0 || r.field(z).isNull() ? 0 : cislo(r, "ZAKAZKA")))
                                                     : QVariant();
-        ZapisVyrobnihoPrijmu(tr_, doklad_, denVyroby_, int(cislo(r, "SKLAD")), polozka, zakazka, mnoz);
+        ZapisVyrobnihoPrijmu(tr_, doklad_, denVyroby_, int(cislo(r, "SKLAD")), polozka, zakazka, mnoz, okno_.vyrobaDne);
     }
     const QString vp = text(r, "VARSYMOBJ");
     // a package's lines name the package, not a production order

@@ -34,7 +34,7 @@ const QString kSkupinyMaterialu = QStringLiteral("1ABCDEFGHIK");
 } // namespace
 
 void ZapisVyrobnihoPrijmu(db::Transaction& tr, int64_t doklad, const QDate& den, int sklad, const QString& cislo,
-                          const QVariant& zakazka, Currency mnoz)
+                          const QVariant& zakazka, Currency mnoz, bool jenCoChybi)
 {
     if (!den.isValid() || mnoz.isZero()) return;
     struct Radek {
@@ -53,6 +53,16 @@ void ZapisVyrobnihoPrijmu(db::Transaction& tr, int64_t doklad, const QDate& den,
         for (q.ExecQuery(); !q.Eof(); q.Next())
             radky.push_back({q.field(0).AsInt64(), q.field(1).isNull() ? Currency() : q.field(1).AsCurrency(),
                              q.field(2).isNull() ? Currency() : q.field(2).AsCurrency(), Currency()});
+    }
+    if (jenCoChybi && mnoz > Currency()) {
+        Currency chybi;
+        for (const Radek& r : radky)
+            if (r.mnoz > r.prevedeno) chybi = chybi + (r.mnoz - r.prevedeno);
+        if (chybi < mnoz)
+            throw std::runtime_error((QStringLiteral("Výrobu položky ") + cislo + QStringLiteral(" ze dne ")
+                                      + den.toString(QStringLiteral("d.M.yyyy"))
+                                      + QStringLiteral(" už převzal jiný doklad !\rNačtěte výrobu dne znovu !"))
+                                         .toStdString());
     }
     if (radky.empty()) return;
     Currency zbyva = mnoz;

@@ -281,6 +281,9 @@ public:
     // "K" + a production number as a line's item: the package that production
     // preparation packed for that number as the lines (forms21_balicek.cpp).
     void NaplnBalicekVyroby(int vyrCislo);
+    // The production date of an empty production receipt: the day's
+    // production not yet received as the lines (forms21_vyrobadne.cpp).
+    void NaplnMaterialVyroby();
 
     // The window was released (a failed login, no document could start): the
     // opener that made it must not list it; it is deleted once its event ends.

@@ -91,9 +91,15 @@ bool TFormS21::PravidloDatum(const QString&, bool zmena)
 bool TFormS21::PravidloDatSplat(const QString&, bool)
 {
     ZvyrazniDatum();
-    // The lines of production (material not yet issued) and of a material
-    // issue (the production plan of the date) come with the production
-    // fills; until then a date on an empty document fills nothing.
+    // A production date on an empty document: a production receipt takes
+    // the day's production not yet received. The material issue of the
+    // day's plan comes with the bill-of-materials fill.
+    MemTable& r = pamet.S092;
+    const bool prazdny = r.isActive() && r.RecordCount() == 0
+                         && (r.state() == MemTable::State::Browse || r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty());
+    if (prazdny && !pamet.S091.FieldByName(QStringLiteral("DATSPLAT")).isNull()
+        && stav.S003.Typ.str().trimmed() == QLatin1String("VY"))
+        NaplnMaterialVyroby();
     return true;
 }
 

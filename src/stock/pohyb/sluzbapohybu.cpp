@@ -261,6 +261,7 @@ void SluzbaPohybu::naplnPodleRezimu()
     // the transfer to the invoicing warehouse, the job, the counter-document)
     // come with the issues of those sources; the mode changes happen here.
     s_.updateV038 = false;
+    s_.vyrobaDne = false;
     switch (s_.DruhZap) {
     case RezimVydejkaMaterialu:
         s_.DruhZap = s_.oknoOpravy ? RezimFakturaceObjednavky : RezimZapis;

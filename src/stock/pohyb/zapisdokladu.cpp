@@ -91,6 +91,7 @@ doklady::OknoDokladu oknoDokladu(const StavPohybu& s)
     o.Memo2 = z.Memo2;
     o.DokladPP = s.DokladPP;
     o.nazevSkladu = z.nazevSkladu;
+    o.vyrobaDne = s.vyrobaDne;
     return o;
 }
 
