@@ -48,6 +48,9 @@ void ZapisVyrobnihoPrijmu(db::Transaction& tr, int64_t doklad, const QDate& den,
 // The production rows of the day `den` not yet linked to a consumption issue
 // (and not empty) linked to the issue `doklad`.
 void ZapisSpotrebuDne(db::Transaction& tr, int64_t doklad, const QDate& den);
+// The day's plan row `id` whose material the issue `doklad` carries: linked
+// to it, or the write refused when another issue took it first.
+void ZapisPlanuDne(db::Transaction& tr, int64_t doklad, int64_t id);
 // The material issue `doklad` of the kit rows of the sale `prodej`: its
 // rows with a quantity that no issue took yet.
 void ZapisVydejeProdeje(db::Transaction& tr, int64_t doklad, int64_t prodej);

@@ -107,6 +107,27 @@ void ZapisSpotrebuDne(db::Transaction& tr, int64_t doklad, const QDate& den)
     q.ExecQuery();
 }
 
+void ZapisPlanuDne(db::Transaction& tr, int64_t doklad, int64_t id)
+{
+    // Two workstations may fill their issues from one day's plan: only the
+    // one that writes first takes it, the other is refused whole.
+    db::Query q(tr, QStringLiteral("update V038 set DOKLADMAT = :DOKLADMAT where ID = :ID and DOKLADMAT is null"));
+    q.ParamByName(QStringLiteral("DOKLADMAT")).setInt64(doklad);
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    q.ExecQuery();
+    if (q.RowsAffected() == 0) {
+        db::Query c(tr, QStringLiteral("select CISLO, DATUM from V038 where ID = :ID"));
+        c.ParamByName(QStringLiteral("ID")).setInt64(id);
+        c.ExecQuery();
+        const QString co = c.Eof() ? QString::number(id)
+                                   : c.field(0).AsString().trimmed() + QStringLiteral(" ze dne ")
+                                         + c.field(1).AsDate().toString(QStringLiteral("d.M.yyyy"));
+        throw std::runtime_error((QStringLiteral("Materiál výroby ") + co
+                                  + QStringLiteral(" už vydal jiný doklad !\rNačtěte materiál znovu !"))
+                                     .toStdString());
+    }
+}
+
 void ZapisVydejeProdeje(db::Transaction& tr, int64_t doklad, int64_t prodej)
 {
     if (doklad <= 0 || prodej <= 0) return;

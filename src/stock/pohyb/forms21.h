@@ -284,6 +284,9 @@ public:
     // The production date of an empty production receipt: the day's
     // production not yet received as the lines (forms21_vyrobadne.cpp).
     void NaplnMaterialVyroby();
+    // The material of the day's plan (1) or of the head's job (2) by the
+    // bills of materials as the lines of a consumption (forms21_kusovnik.cpp).
+    void NaplnMaterialKusovnik(int rezim);
 
     // The window was released (a failed login, no document could start): the
     // opener that made it must not list it; it is deleted once its event ends.

@@ -92,14 +92,17 @@ bool TFormS21::PravidloDatSplat(const QString&, bool)
 {
     ZvyrazniDatum();
     // A production date on an empty document: a production receipt takes
-    // the day's production not yet received. The material issue of the
-    // day's plan comes with the bill-of-materials fill.
+    // the day's production not yet received, a consumption the material of
+    // the day's plan by the bills of materials.
     MemTable& r = pamet.S092;
     const bool prazdny = r.isActive() && r.RecordCount() == 0
                          && (r.state() == MemTable::State::Browse || r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty());
     if (prazdny && !pamet.S091.FieldByName(QStringLiteral("DATSPLAT")).isNull()
         && stav.S003.Typ.str().trimmed() == QLatin1String("VY"))
         NaplnMaterialVyroby();
+    else if (prazdny && !pamet.S091.FieldByName(QStringLiteral("DATSPLAT")).isNull()
+             && stav.S003.Typ.str().trimmed() == QLatin1String("SP"))
+        NaplnMaterialKusovnik(1);
     return true;
 }
 

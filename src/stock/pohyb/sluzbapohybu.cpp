@@ -262,6 +262,7 @@ void SluzbaPohybu::naplnPodleRezimu()
     // come with the issues of those sources; the mode changes happen here.
     s_.updateV038 = false;
     s_.vyrobaDne = false;
+    s_.planDne.clear();
     switch (s_.DruhZap) {
     case RezimVydejkaMaterialu:
         s_.DruhZap = s_.oknoOpravy ? RezimFakturaceObjednavky : RezimZapis;

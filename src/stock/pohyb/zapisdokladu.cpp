@@ -92,6 +92,7 @@ doklady::OknoDokladu oknoDokladu(const StavPohybu& s)
     o.DokladPP = s.DokladPP;
     o.nazevSkladu = z.nazevSkladu;
     o.vyrobaDne = s.vyrobaDne;
+    o.planDne = s.planDne;
     return o;
 }
 
