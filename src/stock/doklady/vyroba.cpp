@@ -135,6 +135,11 @@ void ZapisVydejeProdeje(db::Transaction& tr, int64_t doklad, int64_t prodej)
     q.ParamByName(QStringLiteral("DOKLADMAT")).setInt64(doklad);
     q.ParamByName(QStringLiteral("DOKLAD")).setInt64(prodej);
     q.ExecQuery();
+    // Two workstations may issue one sale's material: the second is refused whole.
+    if (q.RowsAffected() == 0)
+        throw std::runtime_error((QStringLiteral("Materiál prodeje ") + QString::number(prodej)
+                                  + QStringLiteral(" už vydal jiný doklad !"))
+                                     .toStdString());
 }
 
 void ZapisVydejeVyrobnihoPrikazu(db::Transaction& tr, int64_t doklad, const QDate& datum, const QString& cislovp,

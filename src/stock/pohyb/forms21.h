@@ -287,6 +287,9 @@ public:
     // The material of the day's plan (1) or of the head's job (2) by the
     // bills of materials as the lines of a consumption (forms21_kusovnik.cpp).
     void NaplnMaterialKusovnik(int rezim);
+    // The consumption issue of the written sale OprDoklad: its kits and
+    // their parts as the lines (forms21_spotreba.cpp).
+    void NaplnSpotrebuMaterialu();
 
     // The window was released (a failed login, no document could start): the
     // opener that made it must not list it; it is deleted once its event ends.
