@@ -7,6 +7,7 @@
 // condition occurs, so an ordinary document never reaches a refusal; the
 // writer tells the user the refusal's text and writes nothing.
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -75,8 +76,11 @@ int ZapisDrobnehoMajetku(db::Transaction& tr, int64_t doklad, int radek, const Q
 // the address is the head's e-mail or else the partner's, the format the
 // partner's ("PDF" when it has none).
 void ZapisFrontyFaktur(db::Transaction& tr, const MemTable& hlava, int cu);
-// Vending issue (V806).
-[[noreturn]] void ZapisVydejeAutomatu();
+// Goods handed by the issue desk to the person `cisOsoby` by card (V806):
+// the goods row `radek` of the issue `doklad` from the line `r`, for the
+// vending machines' system to load (automat.cpp).
+void ZapisVydejeAutomatu(db::Transaction& tr, int64_t doklad, int radek, const QDateTime& datZapis, int64_t cisOsoby,
+                         const MemTable& r);
 // Pallet lines of the customer order `objednavka` (S042), one per pallet
 // item with its quantity, numbered after the order's last line, from the
 // item's own values (warehouse 7 when its accounting group lists stores,

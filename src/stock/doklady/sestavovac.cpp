@@ -104,13 +104,6 @@ void SestavovacDokladu::Zapis()
 void SestavovacDokladu::zkontrolujCiziRadky()
 {
     if (cislo(p_.S091, "DOKLADPRON") > 0) ZapisNajemniSmlouvy();
-    for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) zkontrolujCiziRadkyRadku();
-}
-
-void SestavovacDokladu::zkontrolujCiziRadkyRadku()
-{
-    const MemTable& r = p_.S092;
-    if (okno_.pprodej && typ_ == u"SP" && text(r, "STAT1") == u"KAR") ZapisVydejeAutomatu();
 }
 
 // The production records the line serves: the day's production it receives,
@@ -138,6 +131,12 @@ void SestavovacDokladu::zapisVyrobuRadku()
     // the issue desk's issue to the firm itself takes the vending machines' withdrawals over
     if (okno_.pprodej && typ_ == u"SP" && cislo(p_.S091, "CISODB") == 999999 && cislo(r, "ID_V047") > 0)
         ZapisOdberuAutomatu(tr_, doklad_, cislo(r, "ID_V047"));
+    // goods for the vending machines' card accounts handed to a person
+    if (okno_.pprodej && typ_ == u"SP" && text(r, "STAT1") == u"KAR") {
+        const int z = p_.S091.fieldIndex(QStringLiteral("DATZAPIS"));
+        ZapisVydejeAutomatu(tr_, doklad_, radek_, z < 0 || p_.S091.field(z).isNull() ? QDateTime() : p_.S091.field(z).AsDateTime(),
+                            cislo(p_.S091, "CISODB"), r);
+    }
     // the package line of a production package takes the package over
     if (cislo(r, "ODP") == 999804) {
         const QString odkaz = text(r, "VARSYMOBJ");
