@@ -166,8 +166,11 @@ TEST(UzivatelDenniVyroba, ADayIsTypedWrittenReceivedAndEdited)
     auto* denVyroby = o->findChild<QLineEdit*>(QStringLiteral("DBEdit3A"));
     ASSERT_TRUE(denVyroby);
     ASSERT_TRUE(denVyroby->isVisible());
-    napis(denVyroby, den.toString(u("dd.MM.yyyy")));
+    // a line typed first: the production date then fills no more (on an
+    // empty receipt it would fill the day's whole production)
     radkypohybu::vezmiPolozku(o, u("p"), u("4"));
+    napis(denVyroby, den.toString(u("dd.MM.yyyy")));
+    EXPECT_EQ(o->pamet.S092.RecordCount(), 1);
     p.odpovedi().clear();
     p.odpovedi().fallback = ui::No;
     klikni(o->btnZapsat);

@@ -144,6 +144,9 @@ struct TH002Rec {
     /* production: exploded rows numbered by the item's InfoA; the daily production's lines sorted by   \
        their items' volume */                                                                        \
     X(PoradiZInfoA) X(DenVyrobaPodleObjemu)                                                             \
+    /* production: the day's material by the plan orders' lists (in their order, summed by item);      \
+       warehouse 21 receives production at its average production cost */                           \
+    X(MaterialPodlePlanu) X(VyrobniCenaSklad21)                                                         \
     /* payroll: the second set of health and social rates and what goes with it */                    \
     X(DruhaSadaSazeb)
 

@@ -19,7 +19,6 @@ ChybiZapis::ChybiZapis(const QString& tabulka, const QString& co)
 }
 
 void ZapisNajemniSmlouvy() { throw ChybiZapis(QStringLiteral("S027, S028"), QStringLiteral("nájemní smlouvu")); }
-void ZapisVydejeAutomatu() { throw ChybiZapis(QStringLiteral("V806"), QStringLiteral("výdej z automatu")); }
 int ZapisPaletObjednavky(db::Transaction& tr, int64_t objednavka, int64_t doklad,
                          const QList<QPair<QString, Currency>>& palety, Currency dph1, Currency dph2, Currency dph3, int cu)
 {

@@ -7,6 +7,7 @@
 // condition occurs, so an ordinary document never reaches a refusal; the
 // writer tells the user the refusal's text and writes nothing.
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -40,11 +41,17 @@ private:
 // is taken from the rows' received quantities, the last row first. The
 // rows of sales are no production and take none. A day without a row of the
 // item changes nothing.
+// With `jenCoChybi` (the receipt was filled from the day's rows) a receipt
+// of more than the rows still lack refuses the write: another workstation
+// took the production over meanwhile.
 void ZapisVyrobnihoPrijmu(db::Transaction& tr, int64_t doklad, const QDate& den, int sklad, const QString& cislo,
-                          const QVariant& zakazka, Currency mnoz);
+                          const QVariant& zakazka, Currency mnoz, bool jenCoChybi = false);
 // The production rows of the day `den` not yet linked to a consumption issue
 // (and not empty) linked to the issue `doklad`.
 void ZapisSpotrebuDne(db::Transaction& tr, int64_t doklad, const QDate& den);
+// The day's plan row `id` whose material the issue `doklad` carries: linked
+// to it, or the write refused when another issue took it first.
+void ZapisPlanuDne(db::Transaction& tr, int64_t doklad, int64_t id);
 // The material issue `doklad` of the kit rows of the sale `prodej`: its
 // rows with a quantity that no issue took yet.
 void ZapisVydejeProdeje(db::Transaction& tr, int64_t doklad, int64_t prodej);
@@ -69,8 +76,11 @@ int ZapisDrobnehoMajetku(db::Transaction& tr, int64_t doklad, int radek, const Q
 // the address is the head's e-mail or else the partner's, the format the
 // partner's ("PDF" when it has none).
 void ZapisFrontyFaktur(db::Transaction& tr, const MemTable& hlava, int cu);
-// Vending issue (V806).
-[[noreturn]] void ZapisVydejeAutomatu();
+// Goods handed by the issue desk to the person `cisOsoby` by card (V806):
+// the goods row `radek` of the issue `doklad` from the line `r`, for the
+// vending machines' system to load (automat.cpp).
+void ZapisVydejeAutomatu(db::Transaction& tr, int64_t doklad, int radek, const QDateTime& datZapis, int64_t cisOsoby,
+                         const MemTable& r);
 // Pallet lines of the customer order `objednavka` (S042), one per pallet
 // item with its quantity, numbered after the order's last line, from the
 // item's own values (warehouse 7 when its accounting group lists stores,
@@ -105,5 +115,8 @@ int64_t UklidVyroby(db::Transaction& tr, int64_t doklad, bool zmeneno, int64_t d
 // The vending machine's withdrawal `id` taken over by the issue `doklad`; a
 // withdrawal another issue took over already refuses the write (automat.cpp).
 void ZapisOdberuAutomatu(db::Transaction& tr, int64_t doklad, int64_t id);
+// The production package `vyrCislo` taken over by the document `doklad`; a
+// package another document took over already refuses the write (balicek.cpp).
+void ZapisBalickuVyroby(db::Transaction& tr, int64_t doklad, int vyrCislo);
 
 } // namespace stock::doklady

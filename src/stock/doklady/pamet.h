@@ -5,6 +5,7 @@
 // private fields that decide the rows.
 #include <QString>
 #include <cstdint>
+#include <vector>
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
 
@@ -54,6 +55,8 @@ struct OknoDokladu {
     QString VL;                  // pallets to add to the order
     bool kcZRadku = false;       // the lines carry their values as computed (the closing of an inventory)
     int64_t vydejProdeje = 0;    // the sale whose kit material this document issues
+    bool vyrobaDne = false;      // the lines were filled from the day's production: no more than it lacks
+    std::vector<int64_t> planDne; // the day's plan rows whose material the lines are: taken over, or refused
     int64_t fakturovanaZakazka = 0;   // the job this document invoices: its own lines are not its items again
 };
 

@@ -1,4 +1,5 @@
 #include "stock/doklady/sestavovac.h"
+#include <QRegularExpression>
 #include <QDateTime>
 #include <algorithm>
 #include "platform/db/query.h"
@@ -103,13 +104,6 @@ void SestavovacDokladu::Zapis()
 void SestavovacDokladu::zkontrolujCiziRadky()
 {
     if (cislo(p_.S091, "DOKLADPRON") > 0) ZapisNajemniSmlouvy();
-    for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) zkontrolujCiziRadkyRadku();
-}
-
-void SestavovacDokladu::zkontrolujCiziRadkyRadku()
-{
-    const MemTable& r = p_.S092;
-    if (okno_.pprodej && typ_ == u"SP" && text(r, "STAT1") == u"KAR") ZapisVydejeAutomatu();
 }
 
 // The production records the line serves: the day's production it receives,
@@ -123,10 +117,12 @@ void SestavovacDokladu::zapisVyrobuRadku()
         const int z = r.fieldIndex(QStringLiteral("ZAKAZKA"));
         const QVariant zakazka = TV001.DVyr_Zak > 0 ? QVariant(qlonglong(z < 0 || r.field(z).isNull() ? 0 : cislo(r, "ZAKAZKA")))
                                                     : QVariant();
-        ZapisVyrobnihoPrijmu(tr_, doklad_, denVyroby_, int(cislo(r, "SKLAD")), polozka, zakazka, mnoz);
+        ZapisVyrobnihoPrijmu(tr_, doklad_, denVyroby_, int(cislo(r, "SKLAD")), polozka, zakazka, mnoz, okno_.vyrobaDne);
     }
     const QString vp = text(r, "VARSYMOBJ");
-    if (TV001.VP_AktVyd1 == 1 && !vp.isEmpty()) {
+    // a package's lines name the package, not a production order
+    static const QRegularExpression balicek(QStringLiteral("^K \\d+$"));
+    if (TV001.VP_AktVyd1 == 1 && !vp.isEmpty() && !balicek.match(vp).hasMatch()) {
         ZapisVydejeVyrobnihoPrikazu(tr_, doklad_, p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), vp, polozka,
                                     cislo(r, "ID_V047"), mnoz);
         const bool uz = std::any_of(prikazy_.begin(), prikazy_.end(), [&](const auto& p) { return p.first == vp; });
@@ -135,6 +131,19 @@ void SestavovacDokladu::zapisVyrobuRadku()
     // the issue desk's issue to the firm itself takes the vending machines' withdrawals over
     if (okno_.pprodej && typ_ == u"SP" && cislo(p_.S091, "CISODB") == 999999 && cislo(r, "ID_V047") > 0)
         ZapisOdberuAutomatu(tr_, doklad_, cislo(r, "ID_V047"));
+    // goods for the vending machines' card accounts handed to a person
+    if (okno_.pprodej && typ_ == u"SP" && text(r, "STAT1") == u"KAR") {
+        const int z = p_.S091.fieldIndex(QStringLiteral("DATZAPIS"));
+        ZapisVydejeAutomatu(tr_, doklad_, radek_, z < 0 || p_.S091.field(z).isNull() ? QDateTime() : p_.S091.field(z).AsDateTime(),
+                            cislo(p_.S091, "CISODB"), r);
+    }
+    // the package line of a production package takes the package over
+    if (cislo(r, "ODP") == 999804) {
+        const QString odkaz = text(r, "VARSYMOBJ");
+        bool je = false;
+        const int balicek = odkaz.startsWith(QLatin1String("K ")) ? odkaz.mid(2).trimmed().toInt(&je) : 0;
+        if (je) ZapisBalickuVyroby(tr_, doklad_, balicek);
+    }
     if (typ_ == u"PR"
         && ZapisRadkuSestavy(tr_, doklad_, radek_, int(cislo(r, "PUVRAD")), p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), r,
                              zmenenoV038_, dokladMat_))

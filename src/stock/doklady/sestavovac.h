@@ -67,7 +67,6 @@ private:
     void zapisVyrobuRadku();
     void zapisVyrobuPoRadcich();
     void zkontrolujCiziRadky();
-    void zkontrolujCiziRadkyRadku();
 
     QString text(const MemTable& t, const char* pole) const;
     Currency castka(const MemTable& t, const char* pole) const;

@@ -55,7 +55,10 @@ void SestavovacDokladu::zapisRadky()
     p_.RP01.Open();
     radek_ = 0;
     // a consumption issue for a production day takes that day's material
-    if (typ_ == u"SP") ZapisSpotrebuDne(tr_, doklad_, denVyroby_);
+    if (typ_ == u"SP") {
+        for (const int64_t id : okno_.planDne) ZapisPlanuDne(tr_, doklad_, id);
+        ZapisSpotrebuDne(tr_, doklad_, denVyroby_);
+    }
     for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) {
         zapisRadekZbozi();
         zapisVyrobuRadku();

@@ -34,7 +34,7 @@ const QString kSkupinyMaterialu = QStringLiteral("1ABCDEFGHIK");
 } // namespace
 
 void ZapisVyrobnihoPrijmu(db::Transaction& tr, int64_t doklad, const QDate& den, int sklad, const QString& cislo,
-                          const QVariant& zakazka, Currency mnoz)
+                          const QVariant& zakazka, Currency mnoz, bool jenCoChybi)
 {
     if (!den.isValid() || mnoz.isZero()) return;
     struct Radek {
@@ -53,6 +53,16 @@ void ZapisVyrobnihoPrijmu(db::Transaction& tr, int64_t doklad, const QDate& den,
         for (q.ExecQuery(); !q.Eof(); q.Next())
             radky.push_back({q.field(0).AsInt64(), q.field(1).isNull() ? Currency() : q.field(1).AsCurrency(),
                              q.field(2).isNull() ? Currency() : q.field(2).AsCurrency(), Currency()});
+    }
+    if (jenCoChybi && mnoz > Currency()) {
+        Currency chybi;
+        for (const Radek& r : radky)
+            if (r.mnoz > r.prevedeno) chybi = chybi + (r.mnoz - r.prevedeno);
+        if (chybi < mnoz)
+            throw std::runtime_error((QStringLiteral("Výrobu položky ") + cislo + QStringLiteral(" ze dne ")
+                                      + den.toString(QStringLiteral("d.M.yyyy"))
+                                      + QStringLiteral(" už převzal jiný doklad !\rNačtěte výrobu dne znovu !"))
+                                         .toStdString());
     }
     if (radky.empty()) return;
     Currency zbyva = mnoz;
@@ -97,6 +107,27 @@ void ZapisSpotrebuDne(db::Transaction& tr, int64_t doklad, const QDate& den)
     q.ExecQuery();
 }
 
+void ZapisPlanuDne(db::Transaction& tr, int64_t doklad, int64_t id)
+{
+    // Two workstations may fill their issues from one day's plan: only the
+    // one that writes first takes it, the other is refused whole.
+    db::Query q(tr, QStringLiteral("update V038 set DOKLADMAT = :DOKLADMAT where ID = :ID and DOKLADMAT is null"));
+    q.ParamByName(QStringLiteral("DOKLADMAT")).setInt64(doklad);
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    q.ExecQuery();
+    if (q.RowsAffected() == 0) {
+        db::Query c(tr, QStringLiteral("select CISLO, DATUM from V038 where ID = :ID"));
+        c.ParamByName(QStringLiteral("ID")).setInt64(id);
+        c.ExecQuery();
+        const QString co = c.Eof() ? QString::number(id)
+                                   : c.field(0).AsString().trimmed() + QStringLiteral(" ze dne ")
+                                         + c.field(1).AsDate().toString(QStringLiteral("d.M.yyyy"));
+        throw std::runtime_error((QStringLiteral("Materiál výroby ") + co
+                                  + QStringLiteral(" už vydal jiný doklad !\rNačtěte materiál znovu !"))
+                                     .toStdString());
+    }
+}
+
 void ZapisVydejeProdeje(db::Transaction& tr, int64_t doklad, int64_t prodej)
 {
     if (doklad <= 0 || prodej <= 0) return;
@@ -104,6 +135,11 @@ void ZapisVydejeProdeje(db::Transaction& tr, int64_t doklad, int64_t prodej)
     q.ParamByName(QStringLiteral("DOKLADMAT")).setInt64(doklad);
     q.ParamByName(QStringLiteral("DOKLAD")).setInt64(prodej);
     q.ExecQuery();
+    // Two workstations may issue one sale's material: the second is refused whole.
+    if (q.RowsAffected() == 0)
+        throw std::runtime_error((QStringLiteral("Materiál prodeje ") + QString::number(prodej)
+                                  + QStringLiteral(" už vydal jiný doklad !"))
+                                     .toStdString());
 }
 
 void ZapisVydejeVyrobnihoPrikazu(db::Transaction& tr, int64_t doklad, const QDate& datum, const QString& cislovp,

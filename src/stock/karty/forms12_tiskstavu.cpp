@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "books/seznamknihy.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/exporty.h"

@@ -278,6 +278,18 @@ public:
     // "Automat (SF1)" of the issue desk: the vending machines' open
     // withdrawals as the lines of one issue (forms21_automat.cpp).
     void NaplnVydejAutomatu();
+    // "K" + a production number as a line's item: the package that production
+    // preparation packed for that number as the lines (forms21_balicek.cpp).
+    void NaplnBalicekVyroby(int vyrCislo);
+    // The production date of an empty production receipt: the day's
+    // production not yet received as the lines (forms21_vyrobadne.cpp).
+    void NaplnMaterialVyroby();
+    // The material of the day's plan (1) or of the head's job (2) by the
+    // bills of materials as the lines of a consumption (forms21_kusovnik.cpp).
+    void NaplnMaterialKusovnik(int rezim);
+    // The consumption issue of the written sale OprDoklad: its kits and
+    // their parts as the lines (forms21_spotreba.cpp).
+    void NaplnSpotrebuMaterialu();
 
     // The window was released (a failed login, no document could start): the
     // opener that made it must not list it; it is deleted once its event ends.

@@ -91,9 +91,18 @@ bool TFormS21::PravidloDatum(const QString&, bool zmena)
 bool TFormS21::PravidloDatSplat(const QString&, bool)
 {
     ZvyrazniDatum();
-    // The lines of production (material not yet issued) and of a material
-    // issue (the production plan of the date) come with the production
-    // fills; until then a date on an empty document fills nothing.
+    // A production date on an empty document: a production receipt takes
+    // the day's production not yet received, a consumption the material of
+    // the day's plan by the bills of materials.
+    MemTable& r = pamet.S092;
+    const bool prazdny = r.isActive() && r.RecordCount() == 0
+                         && (r.state() == MemTable::State::Browse || r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty());
+    if (prazdny && !pamet.S091.FieldByName(QStringLiteral("DATSPLAT")).isNull()
+        && stav.S003.Typ.str().trimmed() == QLatin1String("VY"))
+        NaplnMaterialVyroby();
+    else if (prazdny && !pamet.S091.FieldByName(QStringLiteral("DATSPLAT")).isNull()
+             && stav.S003.Typ.str().trimmed() == QLatin1String("SP"))
+        NaplnMaterialKusovnik(1);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "production/tv001.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/polehlavy.h"
 #include "stock/pohyb/hlavaplatba.h"
@@ -305,6 +306,10 @@ bool TFormS21::PravidloZakazka(const QString& n, bool zmena)
         h.FieldByName(QStringLiteral("NAZEVDO")).setAsString(zak.left(40));
     }
     if (h.hasField(QStringLiteral("POZNAMKA"))) h.FieldByName(QStringLiteral("POZNAMKA")).setAsString(hpo::sloupec("NAZEVZAK").left(80));
+    // A consumption for a job may take the material of the job's items.
+    if (stav.S003.Typ.str().trimmed() == QLatin1String("SP") && TV001.Zak_VydejMat == 1
+        && dotazy.Otazka(QStringLiteral("Naplnit doklad pro spotřebu materiálu na zakázku ?"), true))
+        NaplnMaterialKusovnik(2);
     return true;
 }
 

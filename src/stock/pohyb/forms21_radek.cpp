@@ -2,6 +2,7 @@
 // current line, the defaults of a new line and the checks before its post.
 // The data work is the line service's (radekpohybu.h); the window opens the
 // warehouse pickers, runs the head rules the service asks for and moves the focus.
+#include "stock/pohyb/balicekvyroby.h"
 #include "stock/pohyb/forms21.h"
 #include <QApplication>
 #include <QClipboard>
@@ -525,6 +526,11 @@ void TFormS21::HledejCisloRadku(const QString& zadano)
     if (s.f3_9) {
         s.f3_9 = false;
         NastavZdrojVyberu(stock::pohyb::ZdrojKarty);
+    }
+    // "K" + a production number: the package prepared for it.
+    if (const std::optional<int> balicek = stock::pohyb::CisloBalicku(zadano)) {
+        NaplnBalicekVyroby(*balicek);
+        return;
     }
     // "+" an alternative code of the item, "/" its marking.
     QString cislo = zadano;

@@ -21,6 +21,7 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/polehlavy.h"
 
 namespace {
 
@@ -144,6 +145,8 @@ void TFormS21::StartPorizeni(bool nacist)
 
     const int rezim = stav.DruhZap;
     sluzba->StartPorizeni(nacist);
+    // a consumption of a sale's material has the consumption's own movement type
+    if (rezim == RezimSpotreba || rezim == RezimVydejkaMaterialu) ZapisHlavy(pamet.S091, QStringLiteral("DP"), QStringLiteral("61"));
     Memo1->clear();
     Memo2->clear();
     const bool nacteny = rezim == RezimOprava || rezim == RezimOpravnyDD || rezim == RezimKopiePlus
@@ -200,6 +203,11 @@ void TFormS21::StartPorizeni(bool nacist)
     if (rezim == RezimFakturaceZakazky) NaplnZakazku();
     // the counter-document takes the written document's lines
     if (rezim == RezimProtidoklad) NaplnDokladDp2();
+    // the consumption issue of a written sale of kits takes the sale's material
+    if (rezim == RezimSpotreba || rezim == RezimVydejkaMaterialu) {
+        NaplnSpotrebuMaterialu();
+        stav.updateV038 = true;
+    }
 
     ZobrazHlavu();
     ZvyrazniDatum();

@@ -205,6 +205,9 @@ void TFormS21::btnZapsatClick()
     const QString danDokl = stav.S003.DanDokl.str().trimmed();
     const bool pprodej = stav.pprodej;
     const bool oprava = stav.DruhZap == RezimOprava;
+    // A sale of kits wrote their production rows: their material may be issued next.
+    const bool materialProdeje = stav.zapisV038 && typ == QLatin1String("PR");
+    stav.zapisV038 = false;
     const Currency kZaplaceni = pamet.S091.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
     // A partner's document taken over is not offered again.
     for (const QString& f : stav.zapisDokladu.souboryPF) QFile::remove(f);
@@ -252,6 +255,13 @@ void TFormS21::btnZapsatClick()
             stav.OprDoklad = z.doklad;
             stav.oprDokDp2 = z.dp2;
         }
+    }
+    if (!protidoklad && materialProdeje && (druh == RezimZapis || druh == RezimFakturaceObjednavky)
+        && dotazy.Otazka(txtZ("Zapsat výdejku materiálu ?"), true)) {
+        stav.DruhZap = RezimVydejkaMaterialu;
+        stav.OprDoklad = z.doklad;
+        StartPorizeni(false);
+        return;
     }
     if (druh == RezimZapis || druh == RezimVydejkaMaterialu || druh == RezimPrevodkaFakturace
         || druh == RezimProtidoklad) {

@@ -261,6 +261,8 @@ void SluzbaPohybu::naplnPodleRezimu()
     // production material, the transfer to the invoicing warehouse, the job,
     // the counter-document) from their sources; the mode changes happen here.
     s_.updateV038 = false;
+    s_.vyrobaDne = false;
+    s_.planDne.clear();
     switch (s_.DruhZap) {
     case RezimVydejkaMaterialu:
         s_.DruhZap = s_.oknoOpravy ? RezimFakturaceObjednavky : RezimZapis;

@@ -186,6 +186,13 @@ struct StavPohybu {
     bool zapisFP1 = false;    // a received invoice was started from this receipt already
     int64_t DokladPP = 0;     // the paired transfer receipt of a transfer issue
     bool zapisV038 = false, updateV038 = false;
+    // The lines were filled from the day's production (DATSPLAT): the write
+    // receives no more than the day's rows still lack.
+    bool vyrobaDne = false;
+    // The day's plan rows (V038) whose material the lines were filled with
+    // by the bills of materials: the write takes them over, or is refused
+    // when another document took one first.
+    std::vector<int64_t> planDne;
     // The partner's e-mail for sending the document's papers; kept with the
     // document, never in the user's settings.
     QString mailAdr;

@@ -91,6 +91,9 @@ doklady::OknoDokladu oknoDokladu(const StavPohybu& s)
     o.Memo2 = z.Memo2;
     o.DokladPP = s.DokladPP;
     o.nazevSkladu = z.nazevSkladu;
+    o.vyrobaDne = s.vyrobaDne;
+    o.planDne = s.planDne;
+    o.vydejProdeje = s.updateV038 ? s.OprDoklad : 0;
     return o;
 }
 
@@ -369,6 +372,7 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
         const doklady::OknoDokladu okno = oknoDokladu(s);
         doklady::SestavovacDokladu sestavovac(k.tr, p, s.S003, okno);
         sestavovac.Zapis();
+        s.zapisV038 = sestavovac.zapsanoV038();
         z.hlaseniPoZapisu.append(sestavovac.hlaseni());
         if (doDalsihoRoku) {
             doklady::SestavovacDokladu dalsi(*k.dalsi, p, s.S003, okno);

@@ -602,6 +602,45 @@ TEST_F(DokladySkladu, ARowForATableNotWrittenYetRefusesTheDocument)
 // An issue into small assets queues its goods for the register: a line once,
 // at its written value, a line of serial numbers once per number; a cost line
 // (a kind from 5 up) none.
+// At the issue desk goods for the vending machines' card accounts (items of
+// statistics "KAR") handed to a person go to the machines' system, one row
+// per such line naming the person; other lines and other desks add none.
+TEST_F(DokladySkladu, TheIssueDesksCardGoodsGoToTheVendingMachinesForThePerson)
+{
+    proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('63', 'Výdejna', 'SP', '0')");
+    TS003Rec s003;
+    s003.Typ = "SP";
+    for (const bool pprodej : {true, false}) {
+        SCOPED_TRACE(pprodej);
+        proved("delete from V806");
+        OknoDokladu okno;
+        okno.pprodej = pprodej;
+        {
+            db::Transaction tr(dm.pFIBDBData);
+            stock::obejdiKarty(tr, true);
+            PametDokladu p;
+            DefinujPametDokladu(tr, p);
+            hlava(p, pprodej ? 8001 : 8002, "63", 1);
+            p.S091.Edit();
+            p.S091.FieldByName("CISODB").setAsInteger(4711);
+            p.S091.FieldByName("DATZAPIS").setAsDateTime(QDateTime(QDate(2026, 1, 5), QTime(10, 15)));
+            p.S091.Post();
+            radek(p, "A100", "ks", "3", "2");
+            radek(p, "B200", "ks", "5", "2");
+            p.S092.Last();
+            p.S092.Edit();
+            p.S092.FieldByName("STAT1").setAsString("KAR");
+            p.S092.FieldByName("NAZEV").setAsString(QStringLiteral("Dobití karty"));
+            p.S092.Post();
+            SestavovacDokladu(tr, p, s003, okno).Zapis();
+            tr.commit();
+        }
+        EXPECT_EQ(radky("select VYDEJKA, RADEK, CISOSOBY, CISLO, NAZEV, MNOZSTVI, MJ, DATVYDEJE, DATZPRAC is null from V806"),
+                  pprodej ? QStringList{QStringLiteral("8001|2|4711|B200|Dobití karty|5|ks|5.1.2026 10:15:00|True")}
+                          : QStringList{});
+    }
+}
+
 TEST_F(DokladySkladu, AnIssueIntoSmallAssetsQueuesItsGoodsForTheRegister)
 {
     TS003Rec s003;
