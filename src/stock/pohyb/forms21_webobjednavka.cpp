@@ -3,6 +3,7 @@
 // the customer's open orders of one delivery place at the web prices, the
 // lines that wait for stock listed, the discount sentences in the text.
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include "addresses/registr.h"
@@ -236,6 +237,10 @@ void TFormS21::NaplnObjW()
         value1.clear();
         DBEditExit(QStringLiteral("KODOZ"));
         f21w::upravuj(h);
+    } else {
+        // a home sale has no seller of its own: no name of an earlier one stays shown
+        for (const char* jmeno : {"Edit6N", "Edit10N"})
+            if (auto* n = findChild<QLineEdit*>(QLatin1String(jmeno))) n->clear();
     }
     value1.clear();
     DBEditExit(QStringLiteral("MENA"), QStringLiteral("DBEdit16"));
