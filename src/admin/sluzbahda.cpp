@@ -229,7 +229,7 @@ TVysledekUkonu TSluzbaPomocnika::Zapis(const TParamPomocnika& p, const QList<TKn
             db::Query q(t.rok, QStringLiteral("insert into H015 (") + pole + QStringLiteral(") values (") + parametry
                                    + QLatin1Char(')'));
             for (const TKnihaPomocnika& k : knihy) {
-                for (const QString& n : q.paramNames()) q.ParamByName(n).setNull();
+                q.clearParams();
                 const auto nastav = [&q](const char* n, auto&& f) {
                     if (q.hasParam(QLatin1String(n))) f(q.ParamByName(QLatin1String(n)));
                 };

@@ -80,8 +80,9 @@ TEST_F(DbTest, RoundTripOfEveryType)
         q.ParamByName("S").setString("42");
         q.ExecQuery();
         EXPECT_EQ(q.RowsAffected(), 1);
+        // Every value of the row before dropped at once, the key set again.
+        q.clearParams();
         q.ParamByName("ID").setInteger(2);
-        for (const QString& n : q.paramNames()) if (n != "ID") q.ParamByName(n).setNull();
         q.ExecQuery();
         g.commit();
     }

@@ -87,6 +87,62 @@ TEST_F(CisRady, NextNumberFromReservationsOrTheCurrentNumber)
     }
 }
 
+// The next number not held by a written document: numbers passed over stay
+// reserved, the series' range and an unknown series answer as DalsiCislo
+// does, and the same query serves one document table after another.
+TEST_F(CisRady, NextUnusedNumberPassesOverWrittenDocumentsAndKeepsThemReserved)
+{
+    struct Pripad {
+        const char* nazev;
+        qint64 akt, max;   // max < 0: no H015 row
+        std::vector<qint64> vzata;
+        std::vector<qint64> faktury;   // H023 rows already written
+        qint64 ocekavane;
+        QStringList rezervaceP;   // H016 afterwards
+    };
+    const std::vector<Pripad> pripady = {
+        {"a free current number", 100, 999, {}, {}, 100, {"100"}},
+        {"a free number after the reservations", 10, 999, {41}, {10, 43}, 42, {"41", "42"}},
+        {"written documents passed over", 10, 999, {41}, {42, 43, 45}, 44, {"41", "42", "43", "44"}},
+        {"the current number written", 100, 999, {}, {100, 101}, 102, {"100", "101", "102"}},
+        {"the range ends among written documents", 10, 999, {996}, {997, 998, 999}, -1, {"996", "997", "998", "999"}},
+        {"past the maximum", 10, 999, {999}, {}, -1, {"999"}},
+        {"unknown series", 0, -1, {}, {}, 0, {}},
+    };
+    TH002.CU = 7;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        SetUp();
+        proved(ins.datDb(), {"delete from H024", "delete from H023"});
+        r.clear();
+        if (p.max >= 0) rada("FV", 1, p.akt, p.max);
+        QStringList sql;
+        for (qint64 c : p.vzata) sql << QString("insert into H016 (TYP, KOD, CISDOK, CU) values ('FV', 1, %1, 1)").arg(c);
+        for (qint64 c : p.faktury) sql << QString("insert into H023 (FAKTURA, KNIHA, NAZEV) values (%1, 1, 'Odběratel')").arg(c);
+        if (!sql.isEmpty()) proved(ins.datDb(), sql);
+        db::Transaction t(ins.datDb());
+        db::Query q(t);
+        EXPECT_EQ(DalsiNepouziteCislo("FV", 1, q, "H023", "FAKTURA"), p.ocekavane);
+        t.commit();
+        EXPECT_EQ(rezervace("FV"), p.rezervaceP);
+        EXPECT_EQ(r.texts(), p.ocekavane < 0 ? QStringList{pozor + "FV-1"} : QStringList{});
+        if (p.ocekavane > 0)
+            EXPECT_EQ(hodnota(ins.datDb(), "select CU from H016 where CISDOK = " + QString::number(p.ocekavane)), "7");
+    }
+    // One query numbering documents of two tables in turn, and a name that is no plain name refused.
+    SetUp();
+    rada("FV", 1, 10, 999);
+    rada("FP", 1, 20, 999);
+    proved(ins.datDb(), {"delete from H021", "insert into H021 (FAKTURA, KNIHA, NAZEV) values (20, 1, 'Dodavatel')"});
+    db::Transaction t(ins.datDb());
+    db::Query q(t);
+    EXPECT_EQ(DalsiNepouziteCislo("FV", 1, q, "H023", "FAKTURA"), 10);
+    EXPECT_EQ(DalsiNepouziteCislo("FP", 1, q, "H021", "FAKTURA"), 21);
+    EXPECT_EQ(DalsiNepouziteCislo("FV", 1, q, "H023", "FAKTURA"), 11);
+    EXPECT_THROW(DalsiNepouziteCislo("FV", 1, q, "H023; delete from H016", "FAKTURA"), db::DbError);
+    t.rollback();
+}
+
 TEST_F(CisRady, ReservationStandsOrFallsWithTheCallersTransaction)
 {
     rada("FV", 1, 10, 999);

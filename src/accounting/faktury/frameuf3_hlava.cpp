@@ -155,8 +155,9 @@ void TFrameUF3::UkazHlavicku()
         if (const std::optional<doklad::SouctyHlavy> s = SouctyKZapisu())
             for (const auto& [pole, clen] : kSoucty) ukazaneSoucty_.insert(QLatin1String(pole), (*s).*clen);
     for (const auto& [e, pole] : std::as_const(zobrazeni_)) {
-        // What the user is typing stays until the edit is left.
-        if (!vse_ && e->hasFocus() && !e->isReadOnly()) continue;
+        // What the user is typing stays until the edit is left (most of the
+        // head's edits are read-only: their focus is not looked for).
+        if (!vse_ && !e->isReadOnly() && e->hasFocus()) continue;
         // A refused rate stays as typed, so the user sees what to correct.
         if (kurzOdmitnut_ && e == DBEditA16B) continue;
         textPole(e, pole);

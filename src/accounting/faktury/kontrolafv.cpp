@@ -151,9 +151,12 @@ VysledekHledani HledejPredZapisem(db::Database& d, bool zapisPS, int64_t faktura
     }
     const QString n = nazev.toUpper();
     if (!v.vAdresari && !n.trimmed().isEmpty() && n.size() <= kDelkaNazvuAdresare) {
-        db::Query q(t, QStringLiteral("select count(*) as Pocet"
-                                      "  from H031"
-                                      " where upper(Nazev collate PXW_CSY) = :Nazev"));
+        // The name as the address book holds it is found by its index; only
+        // another spelling of the letters' case reads the whole address book.
+        db::Query q(t, QStringLiteral("select case when exists (select 1 from H031 where Nazev = :Presne) then 1"
+                                      " when exists (select 1 from H031 where upper(Nazev collate PXW_CSY) = :Nazev) then 1"
+                                      " else 0 end as Pocet from RDB$DATABASE"));
+        q.ParamByName(QStringLiteral("Presne")).setString(nazev);
         q.ParamByName(QStringLiteral("Nazev")).setString(n);
         v.vAdresari = pocetKontroly(q) > 0;
     }

@@ -103,11 +103,34 @@ int64_t PosledniCisloKnihy(db::Database& d, const QString& typ, const QString& t
     return cislo;
 }
 
+namespace {
+
+// The series' next number, its maximum and whether an invoice holds that
+// number, in one statement; null numbers when the series is unknown.
+const QString kDalsiCisloAPouziti = QStringLiteral(
+    "select X.CISLO, X.MAXCISLO, (select count(*) from H023 where FAKTURA = X.CISLO) as POCET from"
+    " (select coalesce((select max(CISDOK) from H016 where TYP = 'FV' and KOD = :KOD) + 1, R.AKTCISLO) as CISLO,"
+    " R.MAXCISLO from RDB$DATABASE left join H015 R on R.TYPKNIHY = 'FV' and R.KOD = :KOD) X");
+
+}   // namespace
+
 int64_t PouziteDalsiCislo(db::Database& d, int kniha)
 {
     // Asked at every new entry: the attachment's kept read sees what is
     // committed as one started for it would, without starting one.
     db::Transaction& t = d.keptReads();
+    {
+        // The usual answer (a number in the series' range that no invoice
+        // holds) in one read; anything else is looked at step by step below,
+        // with the series' warning where it is past its range.
+        db::Query r(t, kDalsiCisloAPouziti);
+        r.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
+        r.ExecQuery();
+        const bool volne = !r.Eof() && !r.field(0).isNull() && !r.field(1).isNull() && r.field(0).AsInt64() > 0
+                           && r.field(0).AsInt64() <= r.field(1).AsInt64() && r.field(2).AsInt64() == 0;
+        r.Close();
+        if (volne) return 0;
+    }
     db::Query q(t);
     const int64_t cislo = DalsiCislo(QStringLiteral("FV"), kniha, false, q);
     db::Query p(t, QStringLiteral("select count(*) as Pocet from H023"

@@ -192,7 +192,7 @@ void zapisHlavu(TTransakceKnihy& t, const Hlavicka& h, const StavZapisu& s, cons
     d.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
     t.Proved(d);
     db::Query q(t.rok, kVlozHlavu);
-    for (const QString& n : q.paramNames()) q.ParamByName(n).setNull();
+    q.clearParams();
     NastavParamDotazu(h.t, q);
     if (s.uhradaKc) {
         q.ParamByName(QStringLiteral("UHRADA_KC")).setString(QStringLiteral("A"));

@@ -28,7 +28,7 @@ const QString kVlozRadek = QStringLiteral(
 // The V022 statement with what every row of the invoice shares.
 void pripravV022(db::Query& q, int64_t zakazka, const Hlava& h)
 {
-    for (const QString& n : q.paramNames()) q.ParamByName(n).setNull();
+    q.clearParams();
     q.ParamByName(QStringLiteral("ZAKAZKA")).setInt64(zakazka);
     q.ParamByName(QStringLiteral("TYPPOL")).setString(QStringLiteral("4"));
     q.ParamByName(QStringLiteral("ZDROJ")).setString(QStringLiteral("FV"));
@@ -272,7 +272,7 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
                 tiskParam[1] = QLatin1Char('1');
             }
         }
-        for (const QString& n : q.paramNames()) q.ParamByName(n).setNull();
+        q.clearParams();
         NastavParamDotazu(u224, q);
         q.ParamByName(QStringLiteral("FAKTURA")).setInt64(h.faktura);
         q.ParamByName(QStringLiteral("RADEK")).setInteger(radek);

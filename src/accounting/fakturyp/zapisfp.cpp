@@ -155,7 +155,7 @@ void zapisSplatky(TTransakceKnihy& t, const Hlava& h, MemTable* h047, int64_t fa
     db::Query q(t.rok, QStringLiteral("insert into H047 (FAKTURA,DATSPLAT,CASTKA,JISTINA,UROKY,POJISTNE,MENA,TEXT,TYP,DATPP,DATZAPL)\n"
                                       "  values (:FAKTURA,:DATSPLAT,:CASTKA,:JISTINA,:UROKY,:POJISTNE,:MENA,:TEXT,:TYP,:DATPP,:DATZAPL)"));
     for (h047->First(); !h047->Eof(); h047->Next()) {
-        for (const QString& n : q.paramNames()) q.ParamByName(n).setNull();
+        q.clearParams();
         NastavParamDotazu(*h047, q);
         q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
         // The first schedule row decides the kind of an ordinary invoice.
@@ -179,7 +179,7 @@ void zapisSchvalovatele(TTransakceKnihy& t, MemTable* h046, int64_t faktura)
                                       "  values (:FAKTURA,:POR,:JMENO,:TYP,:CUS,:STAV,:POZNAMKA,:DATZMENY)"));
     int por = 0;
     for (h046->First(); !h046->Eof(); h046->Next()) {
-        for (const QString& n : q.paramNames()) q.ParamByName(n).setNull();
+        q.clearParams();
         NastavParamDotazu(*h046, q);
         q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
         q.ParamByName(QStringLiteral("POR")).setInteger(++por);
@@ -196,7 +196,7 @@ void zapisHlavu(TTransakceKnihy& t, const Hlava& h, int64_t faktura, const StavZ
     d.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
     t.Proved(d);
     db::Query q(t.rok, QLatin1String(kVlozHlavu));
-    for (const QString& n : q.paramNames()) q.ParamByName(n).setNull();
+    q.clearParams();
     NastavParamDotazu(h.t, q);
     q.ParamByName(QStringLiteral("KHRADEK")).setInteger(s.khRadek ? 1 : 0);
     q.ParamByName(QStringLiteral("KHPOMER")).setInteger(s.khPomer ? 1 : 0);
@@ -266,7 +266,7 @@ void zapisRadky(TTransakceKnihy& t, MemTable& u222, const Hlava& h, int64_t fakt
     int radek = 0;
     for (int i = 0; i < u222.RecordCount(); ++i) {
         u222.setRecNo(i + 1);
-        for (const QString& n : q.paramNames()) q.ParamByName(n).setNull();
+        q.clearParams();
         NastavParamDotazu(u222, q);
         ++radek;
         q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);

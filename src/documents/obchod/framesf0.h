@@ -355,8 +355,9 @@ private:
     QWidget* vstoupeno_ = nullptr;   // the head edit entered and not yet left
     QWidget* editHlavicky(const QString& pole) const;
     // The frame's line edits with the head field each names, as ObnovEditHlavicky
-    // last found them: the property is read again only when the edits change
-    // (one added or gone) or a "pole" property is set anew.
+    // last found them: searched and read again only when a widget of the frame
+    // gets or loses a child or moves among its siblings, or a "pole" property
+    // is set anew.
     struct EditHlavicky {
         QLineEdit* edit;
         QPointer<QObject> zivy;   // null once the edit is gone (its address may be taken again)
@@ -364,6 +365,7 @@ private:
     };
     std::vector<EditHlavicky> edityHlavicky_;
     QObject* hlidacPoli_ = nullptr;
+    bool edityPlatne_ = false;
     const std::vector<EditHlavicky>& edityHlavicky();
     // The edits of every field, or of `jen` only.
     void obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene, const QString* jen);

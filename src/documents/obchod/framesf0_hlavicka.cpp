@@ -65,15 +65,27 @@ QWidget* TFrameSF0::editHlavicky(const QString& pole) const
 
 namespace {
 
-// Tells its frame when a watched edit gets its "pole" property set anew.
+// Tells its frame when its edits may have changed: a watched widget got a
+// child, lost one or was moved among its siblings, or an edit got its "pole"
+// property set anew. Every widget of the frame is watched, so an edit added
+// anywhere below it is noticed.
 class HlidacPoliHlavicky : public QObject {
 public:
     HlidacPoliHlavicky(QObject* parent, std::function<void()> zmena) : QObject(parent), zmena_(std::move(zmena)) {}
     bool eventFilter(QObject*, QEvent* ev) override
     {
-        if (ev->type() == QEvent::DynamicPropertyChange
-            && static_cast<QDynamicPropertyChangeEvent*>(ev)->propertyName() == "pole")
+        switch (ev->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+        case QEvent::ZOrderChange:
             zmena_();
+            break;
+        case QEvent::DynamicPropertyChange:
+            if (static_cast<QDynamicPropertyChangeEvent*>(ev)->propertyName() == "pole") zmena_();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
@@ -85,19 +97,19 @@ private:
 
 const std::vector<TFrameSF0::EditHlavicky>& TFrameSF0::edityHlavicky()
 {
+    // Searching the frame's widgets at every refresh of the head cost as much
+    // as the refresh itself: the edits found are kept until the watch says
+    // the frame's widgets changed.
+    if (edityPlatne_) return edityHlavicky_;
+    if (!hlidacPoli_) hlidacPoli_ = new HlidacPoliHlavicky(this, [this] { edityPlatne_ = false; });
+    // Installed again, a filter only moves to the front.
+    installEventFilter(hlidacPoli_);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(hlidacPoli_);
     const QList<QLineEdit*> edity = findChildren<QLineEdit*>();
-    bool stejne = edity.size() == qsizetype(edityHlavicky_.size());
-    for (qsizetype i = 0; stejne && i < edity.size(); ++i)
-        stejne = edityHlavicky_[size_t(i)].edit == edity[i] && edityHlavicky_[size_t(i)].zivy == edity[i];
-    if (stejne) return edityHlavicky_;
-    if (!hlidacPoli_) hlidacPoli_ = new HlidacPoliHlavicky(this, [this] { edityHlavicky_.clear(); });
     edityHlavicky_.clear();
     edityHlavicky_.reserve(size_t(edity.size()));
-    for (QLineEdit* e : edity) {
-        // Installed again, a filter only moves to the front.
-        e->installEventFilter(hlidacPoli_);
-        edityHlavicky_.push_back({e, e, PoleEditu(e)});
-    }
+    for (QLineEdit* e : edity) edityHlavicky_.push_back({e, e, PoleEditu(e)});
+    edityPlatne_ = true;
     return edityHlavicky_;
 }
 

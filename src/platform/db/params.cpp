@@ -88,6 +88,11 @@ QStringList Query::paramNames() const
     return r;
 }
 
+void Query::clearParams()
+{
+    for (Param& p : d_->params) p.setNull();
+}
+
 // ---------------------------------------------------------------- binding
 
 namespace {

@@ -106,6 +106,8 @@ public:
     Param& ParamByName(const QString& name);
     bool hasParam(const QString& name) const;
     QStringList paramNames() const;
+    // Every parameter set to NULL, as ParamByName(n).setNull() for each name.
+    void clearParams();
 
     // Executes; a statement that returns rows is left open on its first row.
     void ExecQuery();

@@ -101,14 +101,41 @@ const QString kRezervaceCislaRady = QStringLiteral(
     "  SUSPEND;\n"
     "END");
 
-// Runs the reservation. Our transactions do not wait for locks, so a
-// reservation of another workstation in progress is waited out here, a little
-// at a time; a refused run leaves nothing behind.
-int64_t rezervujCisloRady(db::Query& qry, const QString& typ, int kod)
+// The reservation above for a document table: a number that a row of
+// `tabulka` already holds in `sloupec` is passed over (it stays recorded, as
+// used) and the next one reserved, in the same statement. Both names are
+// checked by the caller.
+QString rezervaceVolnehoCisla(const QString& tabulka, const QString& sloupec)
+{
+    return QStringLiteral(
+               "EXECUTE BLOCK (TYP VARCHAR(10) = :TYP, KOD INTEGER = :KOD, CU INTEGER = :CU) RETURNS (CISLO BIGINT) AS\n"
+               "DECLARE AKT BIGINT = 0; DECLARE MAXC BIGINT = 0; DECLARE MAXDOK BIGINT;\n"
+               "BEGIN\n"
+               "  FOR SELECT AKTCISLO, MAXCISLO FROM H015 WHERE TYPKNIHY = :TYP AND KOD = :KOD WITH LOCK INTO :AKT, :MAXC DO\n"
+               "    BEGIN AKT = COALESCE(AKT, 0); MAXC = COALESCE(MAXC, 0); END\n"
+               "  WHILE (1 = 1) DO\n"
+               "  BEGIN\n"
+               "    MAXDOK = NULL;\n"
+               "    SELECT MAX(CISDOK) FROM H016 WHERE TYP = :TYP AND KOD = :KOD INTO :MAXDOK;\n"
+               "    CISLO = COALESCE(MAXDOK + 1, AKT);\n"
+               "    IF (CISLO > MAXC) THEN BEGIN CISLO = -1; LEAVE; END\n"
+               "    IF (CISLO <= 0) THEN LEAVE;\n"
+               "    INSERT INTO H016 (TYP, KOD, CISDOK, CU) VALUES (:TYP, :KOD, :CISLO, :CU);\n"
+               "    IF (NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = :CISLO)) THEN LEAVE;\n"
+               "  END\n"
+               "  SUSPEND;\n"
+               "END")
+        .arg(tabulka, sloupec);
+}
+
+// Runs a reservation (`sql`, one of the two above). Our transactions do not
+// wait for locks, so a reservation of another workstation in progress is
+// waited out here, a little at a time; a refused run leaves nothing behind.
+int64_t rezervujCisloRady(db::Query& qry, const QString& typ, int kod, const QString& sql = kRezervaceCislaRady)
 {
     // A query that reserved before keeps its prepared statement: a write that
     // numbers many rows prepares it once.
-    if (qry.sql() != kRezervaceCislaRady) qry.setSql(kRezervaceCislaRady);
+    if (qry.sql() != sql) qry.setSql(sql);
     qry.ParamByName(QStringLiteral("TYP")).setString(typ);
     qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
     qry.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
@@ -126,6 +153,13 @@ int64_t rezervujCisloRady(db::Query& qry, const QString& typ, int kod)
     }
 }
 
+void varujRozsah(const QString& typ, int kod)
+{
+    ui::ShowMessage(QStringLiteral("POZOR ! Překročen rozsah nastavení číselné řady !\r"
+                                   "Proveďte nastavení nové číselné řady ")
+                    + typ + QLatin1Char('-') + QString::number(kod));
+}
+
 } // namespace
 
 void NastavCekaniNaCislo(int ms) { g_cekaniMs = ms; }
@@ -134,11 +168,7 @@ int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry)
 {
     if (qry.transaction().active()) qry.Close();
     else qry.transaction().start();
-    const auto varuj = [&] {
-        ui::ShowMessage(QStringLiteral("POZOR ! Překročen rozsah nastavení číselné řady !\r"
-                                       "Proveďte nastavení nové číselné řady ")
-                        + typ + QLatin1Char('-') + QString::number(kod));
-    };
+    const auto varuj = [&] { varujRozsah(typ, kod); };
     if (rezervuj) {
         // One round trip instead of three: the lock, the highest number and the record.
         const int64_t cislo = rezervujCisloRady(qry, typ, kod);
@@ -371,13 +401,13 @@ void KontrolaCisRad(const QString& typy)
 
 int64_t DalsiNepouziteCislo(const QString& typ, int kod, db::Query& qry, const QString& tabulka, const QString& sloupec)
 {
-    for (;;) {
-        const int64_t n = DalsiCislo(typ, kod, true, qry);
-        if (n <= 0) return n;
-        db::Query q(qry.transaction(), QStringLiteral("select count(*) from ") + tabulka + QStringLiteral(" where ") + sloupec
-                                           + QStringLiteral(" = :CISLO"));
-        q.ParamByName(QStringLiteral("CISLO")).setInt64(n);
-        q.ExecQuery();
-        if (q.field(0).AsInt64() == 0) return n;
-    }
+    kontrolaJmena(tabulka);
+    kontrolaJmena(sloupec);
+    if (qry.transaction().active()) qry.Close();
+    else qry.transaction().start();
+    // The reservation and the look at the document table in one statement:
+    // every document written asked for both one after the other.
+    const int64_t n = rezervujCisloRady(qry, typ, kod, rezervaceVolnehoCisla(tabulka, sloupec));
+    if (n < 0) varujRozsah(typ, kod);
+    return n;
 }

@@ -63,7 +63,7 @@ int64_t ZapisServisniZakazku(db::Transaction& tr, const PametOkna& p, int kniha,
         "Faktura,Jmeno,Tel1,CU)"
         "  values (:Kniha,:Zakazka,:Nazev,:Nazev1,:Nazev2,:Ulice,:Misto,:PSC,:Zeme,:ICO,:DIC,:DatPri,:DatDoh,:DatPre,"
         ":NazevZak,:Faktura,:Jmeno,:Tel1,:CU)"));
-    for (const QString& n : v021.paramNames()) v021.ParamByName(n).setNull();
+    v021.clearParams();
     NastavParamDotazu(h, v021);
     v021.ParamByName(QStringLiteral("Kniha")).setInteger(kniha);
     v021.ParamByName(QStringLiteral("Zakazka")).setInt64(zakazka);
@@ -86,7 +86,7 @@ int64_t ZapisServisniZakazku(db::Transaction& tr, const PametOkna& p, int kniha,
         "insert into V022 (Zakazka,TypPol,Sklad,Cislo,Nazev,Popis,MJ,Mnoz,PCena,PCenaD,TypD,Zdroj,Doklad,Radek,Datum,Druh)"
         "  values (:Zakazka,:TypPol,:Sklad,:Cislo,:Nazev,:Popis,:MJ,:Mnoz,:PCena,:PCenaD,:TypD,:Zdroj,:Doklad,:Radek,"
         ":Datum,:Druh)"));
-    for (const QString& n : v022.paramNames()) v022.ParamByName(n).setNull();
+    v022.clearParams();
     NastavParamDotazu(r, v022);
     v022.ParamByName(QStringLiteral("Zakazka")).setInt64(zakazka);
     v022.ParamByName(QStringLiteral("TypPol")).setString(QStringLiteral("1"));

@@ -74,6 +74,53 @@ protected:
     }
 };
 
+// What F2 says of the number the series proposes, as the series and the
+// invoices stand: nothing for a free number, a used number (the series' current
+// one, or the one after the highest handed out) said, a series past its range
+// warned of; the entry starts each time.
+TEST_F(PorizeniFakturyTest, F2SaysOfTheProposedNumberOnlyWhatIsWrongWithIt)
+{
+    const qint64 akt = testsupport::hodnota(data(), QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'FV' and KOD = 1")).toLongLong();
+    const QString pouzito = QStringLiteral(" je již použito !\rOpravte si nastavení číselné řady !");
+    const QString rozsah = QStringLiteral("POZOR ! Překročen rozsah nastavení číselné řady !\rProveďte nastavení nové číselné řady FV-1");
+    struct Pripad {
+        const char* nazev;
+        qint64 vydano;      // the highest number handed out (H016), 0 for none
+        qint64 faktura;     // an invoice written under this number, 0 for none
+        qint64 maximum;     // the series' maximum, 0 as the template has it
+        QString zprava;     // what is said, empty for nothing
+    };
+    const Pripad pripady[] = {
+        {"free current number", 0, akt - 5, 0, {}},
+        {"current number used", 0, akt, 0, QStringLiteral("Číslo faktury ") + QString::number(akt) + pouzito},
+        {"free number after the handed out", akt + 3, akt + 5, 0, {}},
+        {"number after the handed out used", akt + 3, akt + 4, 0, QStringLiteral("Číslo faktury ") + QString::number(akt + 4) + pouzito},
+        {"past the range", 0, akt - 5, akt - 1, rozsah},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        testsupport::proved(data(), QStringLiteral("delete from H016 where TYP = 'FV'"));
+        testsupport::proved(data(), QStringLiteral("delete from H024"));
+        testsupport::proved(data(), QStringLiteral("delete from H023"));
+        testsupport::proved(data(), QStringLiteral("update H015 set MAXCISLO = %1 where TYPKNIHY = 'FV' and KOD = 1")
+                                        .arg(p.maximum ? p.maximum : akt + 999999));
+        if (p.vydano)
+            testsupport::proved(data(), QStringLiteral("insert into H016 (TYP, KOD, CISDOK, CU) values ('FV', 1, %1, 1)").arg(p.vydano));
+        vlozFakturu({p.faktura, {}});
+        // The book opened for an earlier case shows the invoices as they are now.
+        if (kniha()) kniha()->btnObnovitClick();
+        TFormU13* k = stiskniNaFakture(p.faktura, Qt::Key_F2);
+        ASSERT_TRUE(k);
+        const QStringList r = program->odpovedi().texts();
+        QStringList oCisle;
+        for (const QString& t : r)
+            if (t.contains(QStringLiteral("číselné řady"))) oCisle << t;
+        EXPECT_EQ(oCisle, p.zprava.isEmpty() ? QStringList() : QStringList{p.zprava}) << r.join(" | ").toStdString();
+        EXPECT_TRUE(k->bF2);
+        zrus();
+    }
+}
+
 TEST_F(PorizeniFakturyTest, F2TakesThePaymentFormsTermsAndAUsedNumberIsOnlySaid)
 {
     const qint64 dalsi = testsupport::hodnota(data(), QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'FV' and KOD = 1")).toLongLong();

@@ -266,7 +266,8 @@ TEST_F(KontrolaTest, ThePeriodFilledByTheChecksShowsTheOtherEditsKeepTheirTexts)
 
 // The customer missing from the address book is asked about: "Yes" adds it
 // with the invoice, "No" writes the invoice alone; a customer found by IČO or
-// by name (any letter case) is not asked about; IČO "00000000" counts as none.
+// by name (as written or in any letter case, but with its accents) is not
+// asked about; IČO "00000000" counts as none.
 TEST_F(KontrolaTest, ACustomerMissingFromTheAddressBookIsAddedOnYes)
 {
     const QString dotaz = QStringLiteral("Odběratel nenalezen v adresáři !\rZapsat odběratele do adresáře ?");
@@ -281,7 +282,9 @@ TEST_F(KontrolaTest, ACustomerMissingFromTheAddressBookIsAddedOnYes)
         int adresar;   // rows of H031 after the write
     } pripady[] = {
         {"known by IČO", "Úplně jiný název", "12345678", false, ui::No, 2},
+        {"known by name as the address book holds it", "Známá firma", "", false, ui::No, 2},
         {"known by name in other letter case", "ZNÁMÁ FIRMA", "", false, ui::No, 2},
+        {"unknown by a name differing in one accent", "Znama firma", "", true, ui::No, 2},
         {"IČO 00000000 is looked up by name", "Nová firma", "00000000", true, ui::No, 2},
         {"unknown, No", "Nová firma", "87654321", true, ui::No, 2},
         {"unknown, Yes", "Nová firma", "87654321", true, ui::Yes, 3},

@@ -197,6 +197,39 @@ TEST_F(HlavaTest, HeadEditsFollowTheirFieldsAsTheEditsChange)
     EXPECT_EQ(obdobi->text(), QStringLiteral("202604"));
 }
 
+// The edits are kept between refreshes: an edit put later deep into a panel
+// made after the first refresh gets its value, one taken out of the frame or
+// moved in front of its siblings is handled as the frame now holds it.
+TEST_F(HlavaTest, HeadEditsAddedDeepOrTakenOutLaterFollowTheHead)
+{
+    otevriFakturu({QStringLiteral("FORMAUHR")}, true);
+    auto* panel = new QWidget(frame->PanelA1);
+    auto* vnitrni = new QWidget(panel);
+    frame->ObnovEditHlavicky();
+    auto* obdobi = new QLineEdit(vnitrni);
+    obdobi->setProperty("pole", QStringLiteral("OBDOBIDPH"));
+    frame->ObnovEditHlavicky();
+    EXPECT_EQ(obdobi->text(), QStringLiteral("202603"));
+
+    QLineEdit* forma = edity.value(QStringLiteral("FORMAUHR"));
+    QWidget venku;
+    forma->setParent(&venku);
+    forma->setText(QStringLiteral("x"));
+    okno->hlava.FieldByName(QStringLiteral("OBDOBIDPH")).setAsInteger(202604);
+    frame->ObnovEditHlavicky();
+    EXPECT_EQ(forma->text(), QStringLiteral("x"));
+    EXPECT_EQ(obdobi->text(), QStringLiteral("202604"));
+
+    forma->setParent(vnitrni);
+    vnitrni->raise();
+    okno->hlava.FieldByName(QStringLiteral("FORMAUHR")).setAsString(QStringLiteral("H"));
+    frame->ObnovEditHlavicky();
+    EXPECT_EQ(forma->text().trimmed(), QStringLiteral("H"));
+    forma->setParent(nullptr);
+    delete forma;
+    edity.remove(QStringLiteral("FORMAUHR"));
+}
+
 TEST_F(HlavaTest, EarlyDueDateWarns)
 {
     TH002.PlatceDPH = QStringLiteral("A");
