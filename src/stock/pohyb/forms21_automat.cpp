@@ -53,16 +53,7 @@ void TFormS21::NaplnVydejAutomatu()
         dotazy.Oznameni(QStringLiteral("Nebyla nalezena žádná položka k výdeji !"));
         return;
     }
-    struct Konec {
-        TFormS21* o;
-        ~Konec()
-        {
-            o->DBGrid1->setUpdatesEnabled(true);
-            o->pamet.S092.First();
-            o->S092AfterPost();
-        }
-    } konec{this};
-    DBGrid1->setUpdatesEnabled(false);
+    PlneniRadku plneni(*this, true, true);
     const Currency sazba = Currency::fromDouble(TH002.DPH2);
     int radku = 0;
     QDate posledni;

@@ -69,16 +69,7 @@ void TFormS21::NaplnBalicekVyroby(int vyrCislo)
                         + QStringLiteral(" již byl vydán\rnebo dosud nebyl připraven !"));
         return;
     }
-    struct Konec {
-        TFormS21* o;
-        ~Konec()
-        {
-            o->DBGrid1->setUpdatesEnabled(true);
-            o->pamet.S092.First();
-            o->S092AfterPost();
-        }
-    } konec{this};
-    DBGrid1->setUpdatesEnabled(false);
+    PlneniRadku plneni(*this, true, true);
     const TS003Rec& s3 = stav.S003;
     const Currency dph1 = Currency::fromDouble(s3.DPH1), dph2 = Currency::fromDouble(s3.DPH2),
                    dph3 = Currency::fromDouble(s3.DPH3);

@@ -86,16 +86,7 @@ void TFormS21::NaplnMaterialKusovnik(int rezim)
     }
     MemTable& neskladem = pamet.S099;
     if (neskladem.isActive()) neskladem.EmptyTable();
-    struct Konec {
-        TFormS21* o;
-        ~Konec()
-        {
-            o->DBGrid1->setUpdatesEnabled(true);
-            o->pamet.S092.First();
-            o->S092AfterPost();
-        }
-    } konec{this};
-    DBGrid1->setUpdatesEnabled(false);
+    PlneniRadku plneni(*this, true, true);
     const bool nulove = TV001.OdpisMat.str().trimmed() == QLatin1String("3");
     QStringList odmitnute;
     for (const MaterialKusovniku& m : material) {

@@ -48,16 +48,7 @@ void TFormS21::NaplnSpotrebuMaterialu()
         dotazy.Oznameni(QString::fromUtf8(e.what()));
         return;
     }
-    struct Konec {
-        TFormS21* o;
-        ~Konec()
-        {
-            o->DBGrid1->setUpdatesEnabled(true);
-            o->pamet.S092.First();
-            o->S092AfterPost();
-        }
-    } konec{this};
-    DBGrid1->setUpdatesEnabled(false);
+    PlneniRadku plneni(*this, true, true);
     const QString skladHlavy = h.TextPole(QStringLiteral("SKLAD")).trimmed();
     QStringList odmitnute;
     const auto radek = [&](const QString& sklad, const QString& cislo, Currency mnoz) {

@@ -60,16 +60,7 @@ void TFormS21::NaplnMaterialVyroby()
         }
     }
     if (radky.empty()) return;
-    struct Konec {
-        TFormS21* o;
-        ~Konec()
-        {
-            o->DBGrid1->setUpdatesEnabled(true);
-            o->pamet.S092.First();
-            o->S092AfterPost();
-        }
-    } konec{this};
-    DBGrid1->setUpdatesEnabled(false);
+    PlneniRadku plneni(*this, true, true);
     const bool cena21 = Volby.VyrobniCenaSklad21 && sklad == SkladVyrobniCeny;
     const bool nakupniCena = stav.S003.TypCenyP.str().trimmed() != QLatin1String("9");
     QStringList odmitnute;
