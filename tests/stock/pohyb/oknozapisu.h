@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts002.h"
@@ -78,6 +79,27 @@ struct Okno {
         if (r.state() == MemTable::State::Browse) r.Edit();
         r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(kc(mnoz));
         ASSERT_TRUE(r.Post()) << cislo;
+    }
+
+    // The next number of the document book reserved as the write command
+    // reserves it and put into the head, which is left in edit for the
+    // caller's own head fields.
+    int64_t cisloDoHlavy()
+    {
+        int64_t cislo = 0;
+        {
+            db::Transaction tr(data());
+            tr.start();
+            db::Query q(tr);
+            cislo = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, q);
+            q.Close();
+            tr.commit();
+        }
+        MemTable& h = o->pamet.S091;
+        h.First();
+        h.Edit();
+        h.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(cislo);
+        return cislo;
     }
 
     int64_t doklad() const

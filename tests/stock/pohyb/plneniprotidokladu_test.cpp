@@ -22,19 +22,8 @@ int64_t zapsany(Okno& w, std::initializer_list<const char*> polozky, const char*
         prvni = false;
         w.radek(p, mnoz);
     }
-    int64_t doklad = 0;
-    {
-        db::Transaction tr(data());
-        tr.start();
-        db::Query q(tr);
-        doklad = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, q);
-        q.Close();
-        tr.commit();
-    }
+    const int64_t doklad = w.cisloDoHlavy();
     MemTable& h = w.o->pamet.S091;
-    h.First();
-    h.Edit();
-    h.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
     h.FieldByName(QStringLiteral("NAZEVDO")).setAsString(u("Dodavatel a.s."));
     h.FieldByName(QStringLiteral("DODLIST")).setAsString(u("DL-7"));
     h.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(2024001);

@@ -21,20 +21,8 @@ int64_t prijem(Okno& w, std::initializer_list<const char*> polozky, const char* 
         prvni = false;
         w.radek(p, mnoz);
     }
-    // the number reserved as the write command reserves it
-    int64_t doklad = 0;
-    {
-        db::Transaction tr(data());
-        tr.start();
-        db::Query q(tr);
-        doklad = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, q);
-        q.Close();
-        tr.commit();
-    }
+    const int64_t doklad = w.cisloDoHlavy();
     MemTable& h = w.o->pamet.S091;
-    h.First();
-    h.Edit();
-    h.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
     h.Post();
     EXPECT_TRUE(w.zapis().zapsano) << w.dotazy.texty.join(u(" / ")).toStdString();
     return doklad;

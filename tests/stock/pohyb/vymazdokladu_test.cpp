@@ -18,19 +18,8 @@ using namespace stock::pohyb;
 // The document in the window written as new under a reserved number.
 int64_t zapisNovy(Okno& w, db::Database* dalsi = nullptr)
 {
-    int64_t doklad = 0;
-    {
-        db::Transaction tr(data());
-        tr.start();
-        db::Query q(tr);
-        doklad = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, q);
-        q.Close();
-        tr.commit();
-    }
+    const int64_t doklad = w.cisloDoHlavy();
     MemTable& h = w.o->pamet.S091;
-    h.First();
-    h.Edit();
-    h.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
     if (w.o->stav.S003.DanDokl.str() == u"1") h.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(doklad + 7000000);
     h.Post();
     w.o->VypocetSouctu(0);
