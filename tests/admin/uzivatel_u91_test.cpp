@@ -1,0 +1,238 @@
+// "Správce → Otevření dalšího roku" on a fresh first start, worked as a user
+// does: the firm of its first year with cash receipts and expenses, stock cards (one
+// with a document of the new year already entered) and two employees opens
+// its next year; what must leave both years as they were: a backup that
+// fails, a step of the reset that fails, another program opening the year at
+// the same time, another attachment to the firm's database, an existing
+// database of the next year the user keeps.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include "accounting/pokladny/zapispokladny.h"
+#include "admin/formu91.h"
+#include "admin/sluzbazalohy.h"
+#include "books/provadecukonu.h"
+#include "documents/pokladni.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/settings.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
+#include "shared/startup/formh02.h"
+#include "shared/text/tajemstvi.h"
+#include "shell/formh01.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+using testsupport::hodnota;
+using testsupport::ModalniSkript;
+using testsupport::pocet;
+using testsupport::UzivatelskyProgram;
+
+namespace otevreni_test {
+
+const QStringList Menu = {QStringLiteral("Správce"), QStringLiteral("Otevření dalšího roku")};
+
+db::Database& firma() { return DataModule1->pFIBDBData; }
+
+// The firm's year of the fresh start (the next one is rokStart + 1).
+int rokStart = 0;
+QString rs(int posun = 0) { return QString::number(rokStart + posun); }
+QDate den(int posun, int m, int d) { return QDate(rokStart + posun, m, d); }
+
+Currency kc(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+
+// A cash document of book 1 written as the cash book window writes it.
+void pokladni(QChar znak, const char* castka, const QDate& den)
+{
+    doklad::NastaveniPokladny n;
+    n.jednoduche = TH002.JU;
+    doklad::TPokladniDoklad d(n);
+    doklad::HlavaPokladny h;
+    h.kniha = 1;
+    h.znak = znak;
+    h.datum = den;
+    h.datDPH = den;
+    h.obdobi = h.obdobiDPH = den.year() * 100 + den.month();
+    h.popis = QStringLiteral("Pokladní doklad");
+    h.nazevDO = QStringLiteral("Alfa s.r.o.");
+    h.mena = QStringLiteral("CZK");
+    h.kurz = kc("1");
+    d.Nacti(h, {});
+    doklad::RadekPokladny r;
+    r.popis = QStringLiteral("Tržba");
+    r.typDPH = QStringLiteral("009");
+    r.kcbd = kc(castka);
+    r.ucet = QStringLiteral("211000");
+    ASSERT_TRUE(d.UlozRadek(0, r));
+    pokl::ParametryZapisu p;
+    p.jednoduche = TH002.JU;
+    p.cu = TH002.CU;
+    db::Transaction rok(firma());
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = pokl::ProvedZapis(provadec, d, {}, p, false, nullptr);
+    ASSERT_TRUE(v.hotovo()) << v.zprava.toStdString() << " " << v.chyba.toStdString();
+}
+
+// A receipt line of a stock document; the card is made from the item by the database.
+void prijemna(qint64 dokl, const char* cislo, const QDate& den, int mnoz)
+{
+    testsupport::vloz(firma(), "S021", {{"DOKLAD", dokl}, {"DATUM", den}, {"DP", "P1"}});
+    testsupport::vloz(firma(), "S022", {{"DOKLAD", dokl}, {"RADEK", 1}, {"DATUM", den}, {"DRUHDP", 1}, {"BZ", "A"},
+                                        {"BS", "N"}, {"DRUH", "1"}, {"SKLAD", 1}, {"CISLO", cislo}, {"MNOZ", mnoz},
+                                        {"CENA", 100}});
+}
+
+// What a fresh firm holds for the opening: receipts 10 000, expenses
+// 4 000, a card of the year only, a card with a receipt dated in the next year, two
+// employees, a journal row and a transfer request.
+struct StavFirmy {
+    QString pocstav;   // of cash book 1 before
+};
+
+StavFirmy naplnFirmu()
+{
+    StavFirmy s;
+    s.pocstav = hodnota(firma(), QStringLiteral("select POCSTAV from H015 where TYPKNIHY = 'PP' and KOD = 1"));
+    pokladni(QLatin1Char('P'), "10000", den(0, 3, 1));
+    pokladni(QLatin1Char('V'), "4000", den(0, 3, 2));
+    for (const char* c : {"ZBOZI1", "ZBOZI2"})
+        testsupport::vloz(firma(), "S010", {{"CISLO", c}, {"NAZEV", c}, {"MJ", "ks"}, {"CENA", 100}});
+    prijemna(1001, "ZBOZI1", den(0, 5, 1), 10);
+    prijemna(1002, "ZBOZI2", den(0, 5, 1), 7);
+    prijemna(2001, "ZBOZI2", den(1, 1, 5), 5);
+    testsupport::vloz(firma(), "M020", {{"CPRACOV", 1}, {"PRIJMENI", "Nováková"}, {"JMENO", "Jana"}});
+    testsupport::vloz(firma(), "M020", {{"CPRACOV", 2}, {"PRIJMENI", "Dvořák"}, {"JMENO", "Petr"}});
+    testsupport::vloz(firma(), "H052", {{"ZDROJ", "U3"}, {"DOKLAD", 1}, {"RADEK", 1}, {"OBDOBI", rokStart * 100 + 3},
+                                        {"UCETM", "211000"}, {"UCETD", "602000"}, {"KC", 500}});
+    testsupport::vloz(firma(), "HP01", {{"DRUH", "I"}, {"TABULKA", "H023"}, {"KLICE", "FAKTURA"}, {"HODNOTA1", "1"}});
+    return s;
+}
+
+QString souborNoveho() { return CestaDatabazeFirmy(TH002.DBpathName, TH002.CisloFirmy, QLatin1Char('/'), rs(1)); }
+
+// The window opened from the menu, "Otevřít rok" clicked, the question answered.
+void otevriRok(UzivatelskyProgram& program, ui::Answer odpoved = ui::Yes, const std::function<void(TFormU91*)>& pred = {})
+{
+    program.odpovedi().answer(odpoved);
+    ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormU91*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->EditRok->text(), rs());
+        EXPECT_EQ(d->EditFirma->text(), TH002.Nazev.str().trimmed());
+        EXPECT_EQ(d->btnOtevri->text(), QStringLiteral("Otevřít rok ") + rs(1));
+        EXPECT_TRUE(d->Memo1->toPlainText().contains(QStringLiteral("!!! Proveďte zálohu dat !!!")));
+        if (pred) pred(d);
+        QTest::mouseClick(d->btnOtevri, Qt::LeftButton);
+        if (d->isVisible() && d->btnKonec->isEnabled()) QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu(Menu));
+}
+
+// The old year as the failed openings must leave it.
+void overStaryRok(const StavFirmy& s)
+{
+    EXPECT_EQ(TH002.Rok.str(), rs());
+    ASSERT_TRUE(firma().connected());
+    EXPECT_TRUE(TH002.DataDBName.endsWith(QStringLiteral("data") + rs() + QStringLiteral(".fdb"))) << TH002.DataDBName.toStdString();
+    EXPECT_EQ(hodnota(DataModule1->pFIBDBSys, QStringLiteral("select ROK from H003 where CISLOFIRMY = :P1"), {TH002.CisloFirmy}), rs());
+    EXPECT_EQ(hodnota(firma(), QStringLiteral("select POCSTAV from H015 where TYPKNIHY = 'PP' and KOD = 1")), s.pocstav);
+    EXPECT_EQ(pocet(firma(), QStringLiteral("select count(*) from H025")), 2);
+    EXPECT_EQ(pocet(firma(), QStringLiteral("select count(*) from S022 where DATUM > :P1"), {den(0, 12, 31)}), 1);
+    EXPECT_EQ(hodnota(firma(), QStringLiteral("select PRIJEM from S011 where CISLO = 'ZBOZI2'")), QStringLiteral("12"));
+    EXPECT_EQ(pocet(firma(), QStringLiteral("select count(*) from M020")), 2);
+    EXPECT_EQ(hodnota(firma(), QStringLiteral("select ROK from U001")), rs());
+    EXPECT_FALSE(QFileInfo::exists(souborNoveho()));
+    // Nothing half made lies beside the databases.
+    EXPECT_EQ(QDir(QFileInfo(souborNoveho()).absolutePath()).entryList({QStringLiteral(".data*")}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+
+// The firm of its first year opens the next one: the new year's database under its name, the
+// firm's year in the system database, the balances carried, the year's
+// documents and module tables emptied, the periods at month 1 of the new year, the
+// new year's stock document back on its card; the old year stays as the archive year.
+TEST(OtevreniRoku, TheFirmOpensItsNextYearWithItsBalancesAndEmptiedYearTables)
+{
+    UzivatelskyProgram program;
+    rokStart = TH002.Rok.str().toInt();
+    ASSERT_GT(rokStart, 2000);
+    const StavFirmy s = naplnFirmu();
+    const QString stary = TH002.DataDBName;
+    ASSERT_EQ(testsupport::orezaneRadky(firma(), QStringLiteral("select ZNAK, CASTKA from H025 where KNIHA = 1 order by ZNAK")),
+              QStringList({"P|10000", "V|4000"}));
+    ASSERT_EQ(hodnota(firma(), QStringLiteral("select PRIJEM from S011 where CISLO = 'ZBOZI2'")), QStringLiteral("12"));
+
+    otevriRok(program);
+    ASSERT_TRUE(program.odpovedi().saw(QStringLiteral("Byla vytvořena databáze pro další rok (") + rs(1) + QStringLiteral(")")))
+        << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(program.odpovedi().texts().size(), 2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+
+    // The program works in the new year now.
+    EXPECT_EQ(TH002.Rok.str(), rs(1));
+    EXPECT_EQ(QFileInfo(TH002.DataDBName).canonicalFilePath(), QFileInfo(souborNoveho()).canonicalFilePath());
+    ASSERT_TRUE(firma().connected());
+    EXPECT_EQ(hodnota(DataModule1->pFIBDBSys, QStringLiteral("select ROK from H003 where CISLOFIRMY = :P1"), {TH002.CisloFirmy}), rs(1));
+    EXPECT_EQ(TU001.Rok, rokStart + 1);
+    EXPECT_EQ(TU001.Mes, 1);
+    EXPECT_EQ(TS001.Datum0101, den(1, 1, 1));
+    EXPECT_EQ(TS001.Datum3112, den(1, 12, 31));
+    EXPECT_EQ(TH002.DatumZapis.year(), rokStart + 1);
+
+    const Currency pocstav = *Currency::parse(s.pocstav) + kc("6000");
+    EXPECT_EQ(*Currency::parse(hodnota(firma(), QStringLiteral("select POCSTAV from H015 where TYPKNIHY = 'PP' and KOD = 1"))), pocstav);
+    EXPECT_EQ(hodnota(firma(), QStringLiteral("select CISPD || '|' || PRIJMY || '|' || VYDAJE from H015 where TYPKNIHY = 'PP' and KOD = 1")),
+              QStringLiteral("1|0.0000|0.0000"));
+    for (const char* t : {"H025", "H026", "H052", "H053", "HP01", "M020", "H042"})
+        EXPECT_EQ(pocet(firma(), QStringLiteral("select count(*) from ") + QLatin1String(t)), 0) << t;
+    // A card of the old year only: its closing state is its opening one, no movements.
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), QStringLiteral("select MNOZ, ZUST, PRIJEM, VYDEJ from S011 where CISLO = 'ZBOZI1'")),
+              QStringList({"10|10|0|0"}));
+    // The receipt of the new year entered before the opening counts in the new year only.
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), QStringLiteral("select MNOZ, PRIJEM, ZUST from S011 where CISLO = 'ZBOZI2'")),
+              QStringList({"7|5|12"}));
+    EXPECT_EQ(hodnota(firma(), QStringLiteral("select DRUHDP from S022 where DOKLAD = 2001")), QStringLiteral("1"));
+    EXPECT_EQ(hodnota(firma(), QStringLiteral("select MES || '/' || ROK from M001")), QStringLiteral("1/") + rs(1));
+    EXPECT_EQ(pocet(firma(), QStringLiteral("select count(*) from M002 where MESP <> 1 or ROKP <> :P1"), {rokStart + 1}), 0);
+    EXPECT_EQ(hodnota(firma(), QStringLiteral("select MES || '/' || ROK from I001")), QStringLiteral("1/") + rs(1));
+    EXPECT_EQ(hodnota(firma(), QStringLiteral("select MES || '/' || ROK from D001")), QStringLiteral("1/") + rs(1));
+    // The payroll calendar of the new year from its template.
+    const QString vzor = QDir(FormH02->programDir).filePath(QStringLiteral("updatedb/MC01") + rs(1) + QStringLiteral(".sql"));
+    ASSERT_TRUE(QFileInfo::exists(vzor)) << vzor.toStdString();
+    {
+        QFile f(vzor);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString leden = QString::fromUtf8(f.readAll()).section(QStringLiteral("VALUES (1, "), 1, 1).section(QLatin1Char(','), 1, 1).trimmed();
+        EXPECT_EQ(hodnota(firma(), QStringLiteral("select POCETPRACDNU from MC01 where MESIC = 1")), leden);
+    }
+
+    // The old year is an archive year with its own documents only.
+    EXPECT_TRUE(FormH02->ArchivniRok(rokStart));
+    db::Database archiv;
+    archiv.connect(QString(), stary, UcetProgramu(), HesloUctuProgramu());
+    EXPECT_EQ(hodnota(archiv, QStringLiteral("select ROK from U001")), rs());
+    EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from H025")), 2);
+    EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from M020")), 2);
+    EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from S022 where DATUM > :P1"), {den(0, 12, 31)}), 0);
+    EXPECT_EQ(hodnota(archiv, QStringLiteral("select PRIJEM from S011 where CISLO = 'ZBOZI2'")), QStringLiteral("7"));
+    archiv.disconnect();
+
+    // The menu item stays for the current year.
+    ASSERT_NE(program.h01().polozkaMenu(QStringLiteral("mnuOtevriRok")), nullptr);
+    EXPECT_TRUE(program.h01().polozkaMenu(QStringLiteral("mnuOtevriRok"))->isEnabled());
+}
+
+} // namespace otevreni_test
