@@ -13,6 +13,7 @@
 #include <QLockFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include "accounting/pokladny/zapispokladny.h"
@@ -233,6 +234,99 @@ TEST(OtevreniRoku, TheFirmOpensItsNextYearWithItsBalancesAndEmptiedYearTables)
     // The menu item stays for the current year.
     ASSERT_NE(program.h01().polozkaMenu(QStringLiteral("mnuOtevriRok")), nullptr);
     EXPECT_TRUE(program.h01().polozkaMenu(QStringLiteral("mnuOtevriRok"))->isEnabled());
+}
+
+} // namespace otevreni_test
+
+namespace otevreni_test {
+
+// What must stop the opening with one message and leave both years as they
+// were, the firm working in its old year: a working backup that cannot be
+// written, a step of the reset that the database refuses, another program
+// opening the year at the same time, another attachment to the firm's
+// database, an existing database of the next year the user keeps.
+TEST(OtevreniRoku, AnOpeningThatCannotFinishLeavesBothYearsAsTheyWere)
+{
+    struct Pripad {
+        const char* nazev;
+        const char* zprava;   // the start of the one message after the question
+        std::function<std::function<void()>(UzivatelskyProgram&, QTemporaryDir&)> priprav;   // gives what ends it
+    };
+    const Pripad pripady[] = {
+        {"backup", "Během vytváření pracovní záložní kopie dat došlo k chybě",
+         [](UzivatelskyProgram&, QTemporaryDir& tmp) -> std::function<void()> {
+             // The backup's folder lies under a file: nothing can be written there.
+             QFile f(tmp.filePath(QStringLiteral("soubor")));
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+             f.close();
+             const QString klic = zaloha::KlicZalohy(FormH02->programDir);
+             zaloha::Nastaveni n = zaloha::NactiNastaveni(klic, FormH02->programDir);
+             n.sdilenaSlozka = n.pracovniSlozka = tmp.filePath(QStringLiteral("soubor/prac"));
+             zaloha::UlozNastaveni(klic, n);
+             return {};
+         }},
+        {"reset step", "Při nastavení období IM došlo k chybě !",
+         [](UzivatelskyProgram&, QTemporaryDir&) -> std::function<void()> {
+             testsupport::proved(firma(), QStringLiteral("CREATE EXCEPTION ZKOUSKA_I001 'I001 nelze změnit'"));
+             testsupport::proved(firma(), QStringLiteral("CREATE TRIGGER ZKOUSKA_I001 FOR I001 BEFORE UPDATE AS BEGIN EXCEPTION ZKOUSKA_I001; END"));
+             return {};
+         }},
+        {"another program opening", "Otevření dalšího roku právě provádí jiný program",
+         [](UzivatelskyProgram&, QTemporaryDir&) -> std::function<void()> {
+             auto zamek = std::make_shared<QLockFile>(QFileInfo(souborNoveho()).absoluteDir().filePath(QStringLiteral("otevreni_roku.lck")));
+             EXPECT_TRUE(QDir().mkpath(QFileInfo(souborNoveho()).absolutePath()));
+             EXPECT_TRUE(zamek->tryLock(0));
+             return [zamek] { zamek->unlock(); };
+         }},
+        {"another attachment", "K databázi firmy jsou připojeni další uživatelé (1) !",
+         [](UzivatelskyProgram&, QTemporaryDir&) -> std::function<void()> {
+             auto jine = std::make_shared<db::Database>();
+             jine->connect(QString(), TH002.DataDBName, UcetProgramu(), HesloUctuProgramu());
+             return [jine] { jine->disconnect(); };
+         }},
+        {"existing next year kept", "Databáze roku ",
+         [](UzivatelskyProgram& program, QTemporaryDir&) -> std::function<void()> {
+             EXPECT_TRUE(QDir().mkpath(QFileInfo(souborNoveho()).absolutePath()));
+             QFile f(souborNoveho());
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("jiná databáze");
+             f.close();
+             program.odpovedi().answer(ui::No);   // "Nahradit ji …?"
+             return [] {
+                 QFile g(souborNoveho());
+                 EXPECT_TRUE(g.open(QIODevice::ReadOnly));
+                 EXPECT_EQ(g.readAll(), QByteArray("jiná databáze"));
+                 g.close();
+                 QFile::remove(souborNoveho());
+             };
+         }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        UzivatelskyProgram program;
+        rokStart = TH002.Rok.str().toInt();
+        const StavFirmy s = naplnFirmu();
+        QTemporaryDir tmp;
+        program.odpovedi().answer(ui::Yes);   // "Bude otevřeno nové účetní období …"
+        const std::function<void()> konec = p.priprav(program, tmp);
+        ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormU91*>(w);
+            ASSERT_NE(d, nullptr);
+            QTest::mouseClick(d->btnOtevri, Qt::LeftButton);
+            // The window stays, only to be closed.
+            EXPECT_FALSE(d->btnOtevri->isEnabled());
+            ASSERT_TRUE(d->btnKonec->isEnabled());
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        ASSERT_TRUE(program.menu(Menu));
+        const QStringList texty = program.odpovedi().texts();
+        ASSERT_GE(texty.size(), 2) << texty.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texty.last().startsWith(QString::fromUtf8(p.zprava))) << texty.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(program.odpovedi().saw(QStringLiteral("Byla vytvořena databáze pro další rok (") + rs(1) + QStringLiteral(")")));
+        if (konec) konec();
+        overStaryRok(s);
+    }
 }
 
 } // namespace otevreni_test
