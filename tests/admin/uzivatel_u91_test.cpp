@@ -13,11 +13,16 @@
 #include <QLockFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <unistd.h>
 #include <QTest>
 #include <memory>
 #include "accounting/pokladny/zapispokladny.h"
 #include "admin/formu91.h"
+#include "admin/otevrenroku.h"
 #include "admin/sluzbazalohy.h"
 #include "books/provadecukonu.h"
 #include "documents/pokladni.h"
@@ -25,6 +30,7 @@
 #include "platform/db/query.h"
 #include "platform/settings.h"
 #include "shared/context/datamodule1.h"
+#include "shared/codelists/vzoryciselniku.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
@@ -327,6 +333,99 @@ TEST(OtevreniRoku, AnOpeningThatCannotFinishLeavesBothYearsAsTheyWere)
         if (konec) konec();
         overStaryRok(s);
     }
+}
+
+} // namespace otevreni_test
+
+namespace otevreni_test {
+
+// The other program of the test below: opens the year from the paths it is
+// given and stops for good inside the reset of the new database, its work
+// uncommitted, until it is killed.
+[[noreturn]] void otevreniZastavene(const QStringList& a)
+{
+    otevrenroku::Zadani z;
+    z.firma = a[0].toInt();
+    z.rok = a[1].toInt();
+    z.databaze = a[2];
+    z.novaDatabaze = a[3];
+    z.zaloha = a[4];
+    z.slozkaVzoru = a[5];
+    z.slozkaZamku = a[6];
+    z.datum3112 = QDate::fromString(a[7], Qt::ISODate);
+    TDotazyBezObsluhy dotazy;
+    otevrenroku::OtevriDalsiRok(z, dotazy, [](const QString& radek) {
+        if (radek == QStringLiteral("Uzávěrka skladových karet")) {
+            std::printf("ZASTAVENO\n");
+            std::fflush(stdout);
+            QThread::sleep(120);
+        }
+    });
+    ::_exit(3);
+}
+
+// Two programs opening the year at once: while the other one is inside the
+// reset of the new database this one is refused; the other one killed there
+// leaves the old year as it was and no next year, and the next opening
+// succeeds, leaving nothing of the killed one behind.
+TEST(OtevreniRoku, AProgramKilledInsideTheResetLeavesNoHalfOpenedYearAndTheNextTrySucceeds)
+{
+    if (qEnvironmentVariableIsSet("KORVAN_TEST_OTEVRENI_ROKU")) otevreniZastavene(qEnvironmentVariable("KORVAN_TEST_OTEVRENI_ROKU").split('|'));
+    UzivatelskyProgram program;
+    rokStart = TH002.Rok.str().toInt();
+    const StavFirmy s = naplnFirmu();
+    QTemporaryDir tmp;
+    const QStringList zadani = {QString::number(TH002.CisloFirmy), rs(), TH002.DataDBName, souborNoveho(),
+                                tmp.filePath(QStringLiteral("kopie1.fbk")), SlozkaVzoru(),
+                                QFileInfo(souborNoveho()).absolutePath(), TS001.Datum3112.toString(Qt::ISODate)};
+    QProcess jiny;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("KORVAN_TEST_OTEVRENI_ROKU"), zadani.join(QLatin1Char('|')));
+    jiny.setProcessEnvironment(e);
+    jiny.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=OtevreniRoku.AProgramKilledInsideTheResetLeavesNoHalfOpenedYearAndTheNextTrySucceeds")});
+    QString vystup;
+    for (int i = 0; i < 600 && !vystup.contains(QStringLiteral("ZASTAVENO")); ++i) {
+        jiny.waitForReadyRead(200);
+        vystup += QString::fromUtf8(jiny.readAllStandardOutput());
+        ASSERT_EQ(jiny.state(), QProcess::Running) << vystup.toStdString() << jiny.readAllStandardError().toStdString();
+    }
+    ASSERT_TRUE(vystup.contains(QStringLiteral("ZASTAVENO"))) << vystup.toStdString();
+
+    // This program is refused while the other one works.
+    program.odpovedi().answer(ui::Yes);
+    {
+        ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormU91*>(w);
+            ASSERT_NE(d, nullptr);
+            QTest::mouseClick(d->btnOtevri, Qt::LeftButton);
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        ASSERT_TRUE(program.menu(Menu));
+    }
+    EXPECT_TRUE(program.odpovedi().texts().last().startsWith(QStringLiteral("Otevření dalšího roku právě provádí jiný program")))
+        << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+
+    // The other one killed inside the reset.
+    jiny.kill();
+    ASSERT_TRUE(jiny.waitForFinished(30000));
+    EXPECT_EQ(TH002.Rok.str(), rs());
+    EXPECT_FALSE(QFileInfo::exists(souborNoveho()));
+    EXPECT_EQ(hodnota(DataModule1->pFIBDBSys, QStringLiteral("select ROK from H003 where CISLOFIRMY = :P1"), {TH002.CisloFirmy}), rs());
+    EXPECT_EQ(pocet(firma(), QStringLiteral("select count(*) from S022 where DATUM > :P1"), {den(0, 12, 31)}), 1);
+    EXPECT_EQ(pocet(firma(), QStringLiteral("select count(*) from H025")), 2);
+
+    // The next try opens the year and clears what the killed one left.
+    program.odpovedi().clear();
+    otevriRok(program);
+    EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Byla vytvořena databáze pro další rok (") + rs(1) + QStringLiteral(")")))
+        << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(TH002.Rok.str(), rs(1));
+    EXPECT_EQ(pocet(firma(), QStringLiteral("select count(*) from H025")), 0);
+    EXPECT_EQ(QDir(QFileInfo(souborNoveho()).absolutePath()).entryList({QStringLiteral(".data*")}, QDir::Files | QDir::Hidden),
+              QStringList());
+    (void)s;
 }
 
 } // namespace otevreni_test
