@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include "accounting/pokladny/zapispokladny.h"
 #include "admin/formu91.h"
 #include "admin/otevrenroku.h"
@@ -61,7 +62,7 @@ QDate den(int posun, int m, int d) { return QDate(rokStart + posun, m, d); }
 Currency kc(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 
 // A cash document of book 1 written as the cash book window writes it.
-void pokladni(QChar znak, const char* castka, const QDate& den)
+void pokladni(QChar znak, const char* castka, const QDate& den, std::optional<int64_t> faktura = {})
 {
     doklad::NastaveniPokladny n;
     n.jednoduche = TH002.JU;
@@ -82,6 +83,10 @@ void pokladni(QChar znak, const char* castka, const QDate& den)
     r.typDPH = QStringLiteral("009");
     r.kcbd = kc(castka);
     r.ucet = QStringLiteral("211000");
+    if (faktura) {
+        r.typFakt = QStringLiteral("FV");
+        r.faktura = faktura;
+    }
     ASSERT_TRUE(d.UlozRadek(0, r));
     pokl::ParametryZapisu p;
     p.jednoduche = TH002.JU;
@@ -112,7 +117,10 @@ StavFirmy naplnFirmu()
 {
     StavFirmy s;
     s.pocstav = hodnota(firma(), QStringLiteral("select POCSTAV from H015 where TYPKNIHY = 'PP' and KOD = 1"));
-    pokladni(QLatin1Char('P'), "10000", den(0, 3, 1));
+    // The receipt pays an issued invoice: its payment stays with the invoice in the new year.
+    testsupport::vloz(firma(), "H023", {{"FAKTURA", 1001}, {"KNIHA", 1}, {"NAZEV", "Alfa s.r.o."}, {"KCCELC", 10000},
+                                        {"FAKTCELK", 10000}});
+    pokladni(QLatin1Char('P'), "10000", den(0, 3, 1), 1001);
     pokladni(QLatin1Char('V'), "4000", den(0, 3, 2));
     for (const char* c : {"ZBOZI1", "ZBOZI2"})
         testsupport::vloz(firma(), "S010", {{"CISLO", c}, {"NAZEV", c}, {"MJ", "ks"}, {"CENA", 100}});
@@ -181,6 +189,8 @@ TEST(OtevreniRoku, TheFirmOpensItsNextYearWithItsBalancesAndEmptiedYearTables)
     const QString stary = TH002.DataDBName;
     ASSERT_EQ(testsupport::orezaneRadky(firma(), QStringLiteral("select ZNAK, CASTKA from H025 where KNIHA = 1 order by ZNAK")),
               QStringList({"P|10000", "V|4000"}));
+    ASSERT_EQ(testsupport::orezaneRadky(firma(), QStringLiteral("select ZDROJ, KC from H073 where FAKTURA = 1001")),
+              QStringList({"PP|10000"}));
     ASSERT_EQ(hodnota(firma(), QStringLiteral("select PRIJEM from S011 where CISLO = 'ZBOZI2'")), QStringLiteral("12"));
 
     otevriRok(program);
@@ -203,6 +213,10 @@ TEST(OtevreniRoku, TheFirmOpensItsNextYearWithItsBalancesAndEmptiedYearTables)
     EXPECT_EQ(*Currency::parse(hodnota(firma(), QStringLiteral("select POCSTAV from H015 where TYPKNIHY = 'PP' and KOD = 1"))), pocstav);
     EXPECT_EQ(hodnota(firma(), QStringLiteral("select CISPD || '|' || PRIJMY || '|' || VYDAJE from H015 where TYPKNIHY = 'PP' and KOD = 1")),
               QStringLiteral("1|0.0000|0.0000"));
+    // The invoice of the old year and the payment its cash receipt made stay.
+    EXPECT_EQ(pocet(firma(), QStringLiteral("select count(*) from H023 where FAKTURA = 1001")), 1);
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), QStringLiteral("select ZDROJ, KC from H073 where FAKTURA = 1001")),
+              QStringList({"PP|10000"}));
     for (const char* t : {"H025", "H026", "H052", "H053", "HP01", "M020", "H042"})
         EXPECT_EQ(pocet(firma(), QStringLiteral("select count(*) from ") + QLatin1String(t)), 0) << t;
     // A card of the old year only: its closing state is its opening one, no movements.
