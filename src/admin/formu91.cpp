@@ -14,6 +14,7 @@
 #include "admin/sluzbazalohy.h"
 #include "books/dotazyoknem.h"
 #include "books/popisknihy.h"
+#include "platform/db/database.h"
 #include "payroll/tm001.h"
 #include "platform/ui.h"
 #include "shared/codelists/vzoryciselniku.h"
@@ -147,6 +148,9 @@ bool TFormU91::btnOtevriClick()
                     : !TH002.ServerPath.trimmed().isEmpty() ? TH002.ServerPath.trimmed()
                     : FormH02 ? FormH02->workDir : QString();
     z.datum3112 = TS001.Datum3112;
+    // The program's firm connection stays; one attached ahead for a start is no other user.
+    db::dropAttachedAhead();
+    z.vlastniPripojeni = DataModule1 && DataModule1->pFIBDBData.connected() ? 1 : 0;
 
     const otevrenroku::Vysledek v = otevrenroku::OtevriDalsiRok(z, dotazy, [this](const QString& r) { pridej(r); });
     for (const QString& r : v.vynechano) pridej(r);

@@ -367,7 +367,7 @@ Vysledek OtevriDalsiRok(const Zadani& z, TDotazyUkonu& dotazy, const Prubeh& pru
     db::Database stary;
     try {
         stary.connect(z.server, z.databaze, UcetProgramu(), HesloUctuProgramu());
-        const int jinych = jinaPripojeni(stary) - 1;   // the program's own connection stays
+        const int jinych = jinaPripojeni(stary) - z.vlastniPripojeni;
         if (jinych > 0)
             return nezdar(text("K databázi firmy jsou připojeni další uživatelé (") + QString::number(jinych)
                           + text(") !\rUkončete Korvantis na ostatních PC v síti a opakujte akci."));

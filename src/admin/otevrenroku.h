@@ -44,6 +44,7 @@ struct Zadani {
     QString slozkaVzoru;         // the program's "updatedb" folder with the payroll code lists of the years
     QString slozkaZamku;         // where the lock file of the opening lies (the firm's database folder)
     QDate datum3112;             // the last day of the old stock year
+    int vlastniPripojeni = 1;    // the caller's own attachments to the firm's database, which may stay
 };
 
 struct Vysledek {

@@ -367,6 +367,7 @@ namespace otevreni_test {
     z.slozkaVzoru = a[5];
     z.slozkaZamku = a[6];
     z.datum3112 = QDate::fromString(a[7], Qt::ISODate);
+    z.vlastniPripojeni = 0;   // this program has no firm connection of its own
     TDotazyBezObsluhy dotazy;
     otevrenroku::OtevriDalsiRok(z, dotazy, [](const QString& radek) {
         if (radek == QStringLiteral("Uzávěrka skladových karet")) {
@@ -379,7 +380,7 @@ namespace otevreni_test {
 }
 
 // Two programs opening the year at once: while the other one is inside the
-// reset of the new database this one is refused; the other one killed there
+// reset of the new database this one, attached since, is refused; the other one killed there
 // leaves the old year as it was and no next year, and the next opening
 // succeeds, leaving nothing of the killed one behind.
 TEST(OtevreniRoku, AProgramKilledInsideTheResetLeavesNoHalfOpenedYearAndTheNextTrySucceeds)
@@ -392,6 +393,8 @@ TEST(OtevreniRoku, AProgramKilledInsideTheResetLeavesNoHalfOpenedYearAndTheNextT
     const QStringList zadani = {QString::number(TH002.CisloFirmy), rs(), TH002.DataDBName, souborNoveho(),
                                 tmp.filePath(QStringLiteral("kopie1.fbk")), SlozkaVzoru(),
                                 QFileInfo(souborNoveho()).absolutePath(), TS001.Datum3112.toString(Qt::ISODate)};
+    // The other program starts the opening while this one is not attached yet.
+    DataModule1->pFIBDBData.disconnect();
     QProcess jiny;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("KORVAN_TEST_OTEVRENI_ROKU"), zadani.join(QLatin1Char('|')));
@@ -405,6 +408,9 @@ TEST(OtevreniRoku, AProgramKilledInsideTheResetLeavesNoHalfOpenedYearAndTheNextT
         ASSERT_EQ(jiny.state(), QProcess::Running) << vystup.toStdString() << jiny.readAllStandardError().toStdString();
     }
     ASSERT_TRUE(vystup.contains(QStringLiteral("ZASTAVENO"))) << vystup.toStdString();
+    // This program attaches its firm and tries too.
+    FormH02->NastavData(TH002.CisloFirmy, QString());
+    ASSERT_TRUE(firma().connected());
 
     // This program is refused while the other one works.
     program.odpovedi().answer(ui::Yes);
@@ -440,6 +446,34 @@ TEST(OtevreniRoku, AProgramKilledInsideTheResetLeavesNoHalfOpenedYearAndTheNextT
     EXPECT_EQ(QDir(QFileInfo(souborNoveho()).absolutePath()).entryList({QStringLiteral(".data*")}, QDir::Files | QDir::Hidden),
               QStringList());
     (void)s;
+}
+
+} // namespace otevreni_test
+
+namespace otevreni_test {
+
+// An existing database of the next year is replaced only after the user
+// agreed: the opening asks (No preselected) and, answered Yes, puts the new
+// year's database in its place.
+TEST(OtevreniRoku, AnExistingNextYearIsReplacedWhenTheUserAgrees)
+{
+    UzivatelskyProgram program;
+    rokStart = TH002.Rok.str().toInt();
+    naplnFirmu();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(souborNoveho()).absolutePath()));
+    {
+        QFile f(souborNoveho());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stará kopie");
+    }
+    program.odpovedi().answer(ui::Yes);   // "Bude otevřeno nové účetní období …"
+    otevriRok(program);                    // "Nahradit ji …?" answered Yes
+    const QStringList texty = program.odpovedi().texts();
+    ASSERT_EQ(texty.size(), 3) << texty.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texty[1].startsWith(QStringLiteral("Databáze roku ") + rs(1) + QStringLiteral(" již existuje:"))) << texty[1].toStdString();
+    EXPECT_EQ(texty[2], QStringLiteral("Byla vytvořena databáze pro další rok (") + rs(1) + QStringLiteral(")"));
+    EXPECT_EQ(TH002.Rok.str(), rs(1));
+    EXPECT_EQ(hodnota(firma(), QStringLiteral("select ROK from U001")), rs(1));
 }
 
 } // namespace otevreni_test
