@@ -715,10 +715,13 @@ END^
 -- class "6"/"7" the issued invoice FAKTURAD (H073). A deleted or changed row
 -- takes its record away (found by the row's GUID, or for an older row without
 -- one by source, document, row and invoice); an inserted or changed row makes
--- its record anew. The year opening switches this trigger off by name.
+-- its record anew. The year opening passes it by in its own transaction (KORVAN_BEZ_UHRAD).
 CREATE TRIGGER H052_AIUD1 FOR H052 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1 AS
 DECLARE VARIABLE PU VARCHAR(1);
 BEGIN
+  -- The year opening empties the year's documents without their payment records.
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_BEZ_UHRAD') IS NOT DISTINCT FROM '1') THEN
+    EXIT;
   IF ((DELETING OR UPDATING) AND OLD.ZDROJ IN ('BV', 'U3')) THEN
   BEGIN
     IF (COALESCE(OLD.GUID, '') <> '') THEN
@@ -760,9 +763,12 @@ END^
 -- come from the cash document's lines. A deleted or changed line takes its
 -- record away (by its GUID, or for a line without one by invoice, number,
 -- line and date); an inserted or changed line makes its record anew. The year
--- opening switches this trigger off by name.
+-- opening passes it by in its own transaction (KORVAN_BEZ_UHRAD).
 CREATE TRIGGER H042_AIUD1 FOR H042 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1 AS
 BEGIN
+  -- The year opening empties the year's documents without their payment records.
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_BEZ_UHRAD') IS NOT DISTINCT FROM '1') THEN
+    EXIT;
   IF ((DELETING OR UPDATING) AND OLD.TYP IN ('B', 'O') AND COALESCE(OLD.FAKTURA, 0) > 0) THEN
   BEGIN
     IF (COALESCE(OLD.GUID, '') <> '') THEN
@@ -814,6 +820,9 @@ DECLARE VARIABLE UZ INTEGER;
 DECLARE VARIABLE ZN INTEGER;
 DECLARE VARIABLE CIS BIGINT;
 BEGIN
+  -- The year opening empties the year's documents without their payment records.
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_BEZ_UHRAD') IS NOT DISTINCT FROM '1') THEN
+    EXIT;
   IF ((DELETING OR UPDATING) AND OLD.TYPFAKT IN ('FP', 'FV')) THEN
   BEGIN
     CIS = OLD.KNIHA * 1000000 + OLD.DOKLAD;
@@ -978,7 +987,8 @@ END^
 -- The open items follow the journal: a row leaving takes its open-item rows
 -- with it (by its GUID, or for a row without one by source, document and
 -- row), a row arriving gives one on each side whose account keeps open items,
--- as a rebuild would make them. The year opening switches this trigger off by name.
+-- as a rebuild would make them; the year opening's emptying of the journal
+-- empties them with it.
 CREATE TRIGGER H052_AIUD2 FOR H052 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 2 AS
 BEGIN
   IF (DELETING OR UPDATING) THEN

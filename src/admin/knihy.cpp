@@ -3,6 +3,7 @@
 #include "admin/formh05.h"
 #include "admin/formh06.h"
 #include "admin/formhd3.h"
+#include "admin/formu91.h"
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
 #include "books/pravidlaknih.h"
@@ -59,5 +60,6 @@ void RegistrujKnihySpravce()
         .titulek = QStringLiteral("Nastavení knih"),
         .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriNastaveniKnih(); },
         .zMenu = [] { OtevriNastaveniKnih(); },
-    });
+    });    // The opening of the next accounting year, a modal window of "Správce".
+    RegistrujOtevreniRoku();
 }

@@ -1,7 +1,7 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 610;
+const int VerzeDatDB = 611;
 const int VerzeSysDB = 649;
 
 TH002Rec TH002;
