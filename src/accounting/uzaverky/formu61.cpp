@@ -186,10 +186,9 @@ TFormU61::TFormU61(QWidget* parent) : QDialog(parent)
     } catch (const std::exception&) {
         pocet = 0;
     }
-    for (int i = 1; i <= pocet && i <= 5; ++i) {
+    for (int i = 0; i < pocet && i < 5; ++i) {
         const QString nazev = seznam[size_t(i)].NAZEV.str().trimmed();
-        tisky->addAction(seznam[size_t(i)].POPIS.str().trimmed(), this, [this, i] { btnTiskRZClick(i - 1); })
-            ->setData(nazev);
+        tisky->addAction(seznam[size_t(i)].POPIS.str().trimmed(), this, [this, i] { btnTiskRZClick(i); })->setData(nazev);
     }
     btnTiskRZ->setMenu(tisky);
 
@@ -231,6 +230,7 @@ void TFormU61::vytvorStranuDane()
     r->addWidget(EditSazba);
     r->addWidget(new QLabel(QStringLiteral("%")));
     pole_.insert(QStringLiteral("SazbaDP"), EditSazba);
+    connect(EditSazba, &QLineEdit::editingFinished, this, [this] { poleOpusteno(QStringLiteral("SazbaDP")); });
     btnVypocetHV = tlacitko("btnVypocetHV", "Výpočet základu daně");
     btnTiskVypocetDP = tlacitko("btnTiskVypocetDP", "Tisk");
     r->addWidget(btnVypocetHV);
