@@ -468,10 +468,7 @@ bool TFormU61::nactiVysledek(int obdobi2, Vysledek& v, std::vector<RadekPredvahy
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::vector<RadekPredvahy> p;
     try {
-        db::Transaction cteni(DataModule1->pFIBDBData);
-        p = NactiPredvahu(cteni, KontextHK(), TU001.Rok, obdobi2);
-        osnova_ = NactiOsnovu(cteni);
-        if (cteni.active()) cteni.rollback();
+        NactiPodklady(DataModule1->pFIBDBData, KontextHK(), TU001.Rok, obdobi2, p, osnova_);
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         stav(QString());

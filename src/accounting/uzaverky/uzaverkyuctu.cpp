@@ -128,6 +128,20 @@ Osnova NactiOsnovu(db::Transaction& tisk)
     return o;
 }
 
+void NactiPodklady(db::Database& d, const KontextU053& k, int rok, int obdobi2, std::vector<RadekPredvahy>& predvaha,
+                   Osnova& osnova)
+{
+    db::Transaction cteni(d, db::Transaction::ReadOnly);
+    try {
+        predvaha = NactiPredvahu(cteni, k, rok, obdobi2);
+        osnova = NactiOsnovu(cteni);
+    } catch (...) {
+        if (cteni.active()) cteni.rollback();
+        throw;
+    }
+    if (cteni.active()) cteni.rollback();
+}
+
 TVysledekUkonu ZauctujDan(TProvadecUkonu& provadec, int rok, const VypocetDane& d, const QDate& den, int cu)
 {
     TUkonKnihy u;

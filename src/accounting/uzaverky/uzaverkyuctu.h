@@ -10,7 +10,7 @@
 #include "accounting/uzaverky/vysledek.h"
 #include "books/provadecukonu.h"
 
-namespace db { class Transaction; }
+namespace db { class Database; class Transaction; }
 struct KontextU053;
 
 namespace uzaverky {
@@ -27,6 +27,9 @@ TVysledekUkonu UzavriMesic(TProvadecUkonu& provadec, int mes);
 std::vector<RadekPredvahy> NactiPredvahu(db::Transaction& tisk, const KontextU053& k, int rok, int obdobi2);
 // The chart of accounts: name, result type and tax flag of every account.
 Osnova NactiOsnovu(db::Transaction& tisk);
+// Both in one read of `d` of its own, ended before the return. Throws db::DbError.
+void NactiPodklady(db::Database& d, const KontextU053& k, int rok, int obdobi2, std::vector<RadekPredvahy>& predvaha,
+                   Osnova& osnova);
 
 // The tax voucher U9 Rok×10000+9000 of period Rok×100+90 in place of the one
 // posted before: one line per activity whose tax after the credit is not 0.
