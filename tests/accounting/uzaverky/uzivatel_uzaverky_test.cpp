@@ -310,6 +310,42 @@ TEST(UzivatelUzaverkyUcetnictvi, TheYearEndClosingIsShownPrintedAndPostedOnce)
     EXPECT_TRUE(t.contains(u("702000"))) << t.toStdString();
 }
 
+// A posting that fails midway is said, logged and rolled back whole: the
+// vouchers posted before stay, and the window goes on working.
+TEST(UzivatelUzaverkyUcetnictvi, AFailedClosingPostingKeepsTheVouchersPostedBefore)
+{
+    UzivatelskyProgram p;
+    const int r = rok();
+    rokSeZtratou();
+    uzaverky(p, [&](TFormU61* f) {
+        testsupport::zalozka(f->PageControl1, u("Roční závěrka"));
+        klikni(f->btnRZaverka);
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnZauctRZ);
+        const QStringList pred = radky(u("select DOKLAD, RADEK, KC, GUID from H052 where ZDROJ = 'U9' order by DOKLAD, RADEK"));
+        ASSERT_EQ(pred.size(), 6);
+        proved(u("create exception E_TEST_H052 'refused'"));
+        proved(u("create trigger T_TEST_H052 for H052 before insert as begin"
+                 " if (new.DOKLAD = %1) then exception E_TEST_H052; end").arg(r * 10000 + 9003));
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnZauctRZ);
+        EXPECT_TRUE(p.odpovedi().saw(u("Během zápisu zaúčtování roční závěrky došlo k chybě !"))) << zpravy(p).toStdString();
+        EXPECT_FALSE(p.odpovedi().saw(u("Bylo zapsáno zaúčtování roční závěrky !")));
+        EXPECT_EQ(radky(u("select DOKLAD, RADEK, KC, GUID from H052 where ZDROJ = 'U9' order by DOKLAD, RADEK")), pred);
+        EXPECT_EQ(radky(u("select TABULKA, ZMENA, POPISZMENY from H005 where ZMENA = 'TFormU61.btnZauctRZClick'")),
+                  QStringList{u("H052|TFormU61.btnZauctRZClick|Během zápisu zaúčtování roční závěrky došlo k chybě !")});
+        EXPECT_TRUE(f->Memo2->toPlainText().contains(u("E_TEST_H052"))) << f->Memo2->toPlainText().toStdString();
+        // nothing stays pending: the next posting goes through
+        proved(u("drop trigger T_TEST_H052"));
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnZauctRZ);
+        EXPECT_TRUE(p.odpovedi().saw(u("Bylo zapsáno zaúčtování roční závěrky !"))) << zpravy(p).toStdString();
+        EXPECT_EQ(radky(u("select count(*) from H052 where ZDROJ = 'U9'")), QStringList{u("6")});
+    });
+}
+
 // ---- the opening balances of the next year
 
 TEST(UzivatelUzaverkyUcetnictvi, TheOpeningBalancesAreCarriedOnlyFromTheArchive)
