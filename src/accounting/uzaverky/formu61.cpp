@@ -231,6 +231,7 @@ void TFormU61::vytvorStranuDane()
     r->addWidget(new QLabel(QStringLiteral("%")));
     pole_.insert(QStringLiteral("SazbaDP"), EditSazba);
     connect(EditSazba, &QLineEdit::editingFinished, this, [this] { poleOpusteno(QStringLiteral("SazbaDP")); });
+    connect(EditSazba, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     btnVypocetHV = tlacitko("btnVypocetHV", "Výpočet základu daně");
     btnTiskVypocetDP = tlacitko("btnTiskVypocetDP", "Tisk");
     r->addWidget(btnVypocetHV);
@@ -246,7 +247,11 @@ void TFormU61::vytvorStranuDane()
         e->setObjectName(nazev);
         e->setReadOnly(!zadava);
         pole_.insert(nazev, e);
-        if (zadava) connect(e, &QLineEdit::editingFinished, this, [this, nazev] { poleOpusteno(nazev); });
+        if (zadava) {
+            connect(e, &QLineEdit::editingFinished, this, [this, nazev] { poleOpusteno(nazev); });
+            // Enter goes on to the next field, as the bookkeeper fills the page from top to bottom
+            connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        }
         return e;
     };
     int radek = 1;

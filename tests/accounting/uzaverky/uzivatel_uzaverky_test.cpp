@@ -5,6 +5,7 @@
 // the archive year into the next one.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -160,6 +161,8 @@ TEST(UzivatelUzaverkyUcetnictvi, TheIncomeTaxIsTypedComputedPrintedAndPostedOnce
         EXPECT_TRUE(f->btnTiskVypocetDP->isEnabled());
         // the credit
         ASSERT_NO_FATAL_FAILURE(napis(f->pole(u("UpravaDanBC")), u("460")));
+        // Enter went on to the next field
+        EXPECT_NE(QApplication::focusWidget(), f->pole(u("UpravaDanBC")));
         EXPECT_EQ(text(f, "DanZaPrijmu"), u("234 000,00"));
         EXPECT_EQ(text(f, "ZauctDanBC"), u("234 000,00"));
         // an absurd adjustment is refused and changes nothing
