@@ -464,7 +464,12 @@ void TFormU61::bunkaU274(int radek, int sloupec)
 
 ParametryVysledku TFormU61::parametry() const
 {
-    return ParametryPodle(TU001.Rok, TU001.TridaN.str(), TU001.TridaV.str(), TU001.UcetZZ.str());
+    const ParametryVysledku p = ParametryPodle(TU001.Rok, TU001.TridaN.str(), TU001.TridaV.str(), TU001.UcetZZ.str());
+    // the defaults hold for the whole program from now on, as the closings read them
+    TU001.TridaN = p.tridaN;
+    TU001.TridaV = p.tridaV;
+    TU001.UcetZZ = p.ucetZZ;
+    return p;
 }
 
 bool TFormU61::nactiVysledek(int obdobi2, Vysledek& v, std::vector<RadekPredvahy>* predvaha)

@@ -410,6 +410,35 @@ TEST(UzivatelUzaverkyUcetnictvi, FromTheArchiveTheNextYearGetsOneSetOfOpeningBal
     EXPECT_EQ(TH002.Rok.str().toInt(), r);
 }
 
+// A write into the next year that fails leaves its opening balances as they were.
+TEST(UzivatelUzaverkyUcetnictvi, AFailedCarryLeavesTheNextYearAsItWas)
+{
+    UzivatelskyProgram p;
+    rokSeZtratou();
+    ASSERT_NO_FATAL_FAILURE(dalsiRokFirmy(p));
+    DataModule1->OtevriDalsiRok();
+    ASSERT_TRUE(DataModule1->DBDalsiRok.connected());
+    db::Database& dalsi = DataModule1->DBDalsiRok;
+    testsupport::proved(dalsi, u("insert into H053 (UCET, PSMD, PSDAL) values ('221000', 1, 0)"));
+    testsupport::proved(dalsi, u("create exception E_TEST_H053 'refused'"));
+    testsupport::proved(dalsi, u("create trigger T_TEST_H053 for H053 before insert as begin"
+                                 " if (new.UCET = '431000') then exception E_TEST_H053; end"));
+    uzaverky(p, [&](TFormU61* f) {
+        testsupport::zalozka(f->PageControl1, u("Roční závěrka"));
+        klikni(f->btnRZaverka);
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnRokPrevUctu);
+        EXPECT_TRUE(p.odpovedi().saw(u("Během převodu počátečního stavu obratové předvahy došlo k chybě !")))
+            << zpravy(p).toStdString();
+        EXPECT_FALSE(p.odpovedi().saw(u("Byl převeden počáteční stav obratové předvahy !")));
+        EXPECT_TRUE(f->isVisible());
+    });
+    EXPECT_EQ(testsupport::orezaneRadky(dalsi, u("select UCET, PSMD, PSDAL from H053 order by UCET")),
+              QStringList{u("221000|1|0")});
+    EXPECT_EQ(radky(u("select TABULKA, KLICE, ZMENA from H005 where ZMENA = 'TFormU61.btnRokPrevUctuClick'")),
+              QStringList{u("H053|%1|TFormU61.btnRokPrevUctuClick").arg(rok() + 1)});
+}
+
 // A next year's database that cannot be opened is said and nothing is written.
 TEST(UzivatelUzaverkyUcetnictvi, AMissingNextYearIsSaidAndNothingIsWritten)
 {
