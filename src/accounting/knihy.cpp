@@ -13,6 +13,7 @@
 #include "accounting/penezni/formu21.h"
 #include "accounting/banky/formu15.h"
 #include "accounting/prikazy/formu17.h"
+#include "accounting/uzaverky/formu61.h"
 #include "books/formhc0.h"
 #include "books/popisknihy.h"
 #include "shared/records/tu001.h"
@@ -44,6 +45,8 @@ void RegistrujKnihyUcetnictvi()
     // form (rates, cash numbers, nodes, the invoice print) through the
     // document layer, while it exists.
     RegistrujSluzbyUcetnictvi([]() -> TSluzbyUcetnictvi* { return FormU01; });
+    // "Uzávěrka účetního období": the monthly closing, the income tax and the year-end closing.
+    RegistrujUzaverkyUcetnictvi();
     // The journal. Its menu item opens the cash journal instead for a
     // single-entry firm.
     RegistrujPopisKnihy({

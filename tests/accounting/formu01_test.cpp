@@ -69,8 +69,10 @@ TEST_F(UcetnictviTest, NewRowFollowsTheFirm)
         int sazbaDP;
         int korRoz;
     } cases[] = {
-        {"2024", false, "2", 2024, 1, "0", 19, 105},
-        {"2024", false, "1", 2024, 1, "0", 19, 129},
+        // the income-tax rate of the act: 21 % from 2024, 19 % before
+        {"2024", false, "2", 2024, 1, "0", 21, 105},
+        {"2024", false, "1", 2024, 1, "0", 21, 129},
+        {"2023", false, "2", 2023, 1, "0", 19, 105},
         {"nic", true, "1", 2007, 0, "2", 15, 129},
     };
     TFormU01 f;

@@ -39,7 +39,8 @@ TEST_F(PravidlaU001Test, EmptyTablesGiveTheDefaultRows)
     EXPECT_EQ(text("select POMUCET from U001"), QStringLiteral("395000"));
     EXPECT_EQ(text("select FPUCET from U001"), QStringLiteral("321000"));
     EXPECT_EQ(text("select FVUCET from U001"), QStringLiteral("311000"));
-    EXPECT_EQ(cislo("select SAZBADP from U001"), 19);
+    // the rate of the income-tax act from 2024
+    EXPECT_EQ(cislo("select SAZBADP from U001"), 21);
     EXPECT_EQ(cislo("select count(*) from U002 where CU = 5"), 1);
     EXPECT_EQ(TU001.PomUcet.str(), QStringLiteral("395000"));
     EXPECT_EQ(TU001.FPUcet.str(), QStringLiteral("321000"));

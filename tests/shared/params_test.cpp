@@ -346,7 +346,7 @@ TEST_F(ParametryTest, EveryRecordReadsEveryColumnOfItsTableAndLoadsItsNewRow)
         zaznam<TU001Rec>("U001", false, [&] { return u.NactiU001(true); },
                          {"KOMISETEXT1", "KOMISETEXT2", "KOMISETEXT3", "KOEFREZ1", "SEZNAMUCTUR1"},
                          {{"MES", "1"}, {"ROK", "2024"}, {"POMUCET", "395000"}, {"FPUCTPOZAP", "1"},
-                          {"SAZBADP", "19.0000"}, {"UPOMTEXTPRVNI", "První upomínka"}, {"KOMISETEXT1", ""},
+                          {"SAZBADP", "21.0000"}, {"UPOMTEXTPRVNI", "První upomínka"}, {"KOMISETEXT1", ""},
                           // columns the new row does not name: the table's default or null
                           {"FVEXPORTXML", "0"}, {"OSOBAIDENT", ""}, {"ZAST_DATNAR", nullptr}, {"KOEFREZ1", nullptr},
                           {"SEZNAMUCTUR1", nullptr}}),

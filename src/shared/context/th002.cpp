@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 611;
-const int VerzeSysDB = 649;
+const int VerzeSysDB = 650;
 
 TH002Rec TH002;
 InstallOptions Volby;

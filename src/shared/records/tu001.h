@@ -174,7 +174,7 @@
     F(FixedText<6>, UcetHVVR, "UCETHVVR", "431000", Plain)                                                      \
     /* Category of the accounting unit and income-tax rate */                                                   \
     F(FixedText<1>, KatUcJednotky, "KATUCJEDNOTKY", "M", Plain)                                                 \
-    F(Currency, SazbaDP, "SAZBADP", TH002.JU ? 15 : 19, Plain)                                                  \
+    F(Currency, SazbaDP, "SAZBADP", TH002.JU ? 15 : (firmYear(2007) >= 2024 ? 21 : 19), Plain)                   \
     /* Tax office and filing codes */                                                                           \
     F(FixedText<30>, KrajFU, "KRAJFU", "", Plain)                                                               \
     F(FixedText<30>, MestoFU, "MESTOFU", "", Plain)                                                             \

@@ -1,0 +1,218 @@
+#include "accounting/uzaverky/uzaverkyuctu.h"
+#include <QUuid>
+#include "accounting/zustatky.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+
+namespace uzaverky {
+
+namespace {
+
+QString T(const char* t) { return QString::fromUtf8(t); }
+const QString kZdroj = QStringLiteral("U9");
+
+int cislo(const QString& text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+// One voucher line of source U9 with the common values of the closings.
+void vlozRadek(db::Query& ins, const RadekUzaverky& r, const QDate& den, int cu)
+{
+    ins.ParamByName(QStringLiteral("ZDROJ")).setString(kZdroj);
+    ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.doklad);
+    ins.ParamByName(QStringLiteral("RADEK")).setInteger(r.radek);
+    ins.ParamByName(QStringLiteral("DATUM")).setDate(den);
+    ins.ParamByName(QStringLiteral("OBDOBI")).setInteger(r.obdobi);
+    ins.ParamByName(QStringLiteral("DP")).setString(QStringLiteral("01"));
+    ins.ParamByName(QStringLiteral("UCETM")).setString(r.ucetM);
+    ins.ParamByName(QStringLiteral("UCETD")).setString(r.ucetD);
+    ins.ParamByName(QStringLiteral("POZNAMKA")).setString(r.poznamka);
+    ins.ParamByName(QStringLiteral("KC")).setCurrency(r.kc);
+    ins.ParamByName(QStringLiteral("CM")).setCurrency(Currency());
+    ins.ParamByName(QStringLiteral("MENA")).setString(QString());
+    ins.ParamByName(QStringLiteral("KURZ")).setCurrency(Currency::fromInt(1));
+    ins.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(Currency::fromInt(1));
+    ins.ParamByName(QStringLiteral("GUID")).setString(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    ins.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    ins.ExecQuery();
+}
+
+const char* const kVlozeni =
+    "INSERT INTO H052 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,DP,UCETM,UCETD,POZNAMKA,KC,CM,MENA,KURZ,KOEFKURZU,GUID,CU)\n"
+    "  VALUES (:ZDROJ,:DOKLAD,:RADEK,:DATUM,:OBDOBI,:DP,:UCETM,:UCETD,:POZNAMKA,:KC,:CM,:MENA,:KURZ,:KOEFKURZU,:GUID,:CU)";
+
+// The U9 rows of the closing vouchers `krok1` to `krok2` removed, and only they.
+void smazDoklady(db::Transaction& t, int rok, int krok1, int krok2)
+{
+    db::Query del(t, QStringLiteral("DELETE FROM H052\n"
+                                    " WHERE (ZDROJ = :ZDROJ) AND (OBDOBI BETWEEN :OBDOBI1 AND :OBDOBI2)\n"
+                                    "   AND (DOKLAD BETWEEN :DOKLAD1 AND :DOKLAD2)"));
+    del.ParamByName(QStringLiteral("ZDROJ")).setString(kZdroj);
+    del.ParamByName(QStringLiteral("OBDOBI1")).setInteger(ObdobiUzaverky(rok, krok1));
+    del.ParamByName(QStringLiteral("OBDOBI2")).setInteger(ObdobiUzaverky(rok, krok2));
+    del.ParamByName(QStringLiteral("DOKLAD1")).setInt64(DokladUzaverky(rok, krok1));
+    del.ParamByName(QStringLiteral("DOKLAD2")).setInt64(DokladUzaverky(rok, krok2));
+    del.ExecQuery();
+}
+
+} // namespace
+
+TVysledekUkonu UzavriMesic(TProvadecUkonu& provadec, int mes)
+{
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormU61.btnMesUzaverkaClick");
+    u.tabulkaChyby = QStringLiteral("U001");
+    u.kliceChyby = [] { return QString(); };
+    u.zprava = T("Během měsíční uzávěrky účetnictví došlo k chybě !");
+    u.zmena = T("Měsíční uzávěrka účetnictví");
+    u.popis = T("Uzávěrka účetnictví za %1. měsíc").arg(mes);
+    u.prace = [mes](TTransakceKnihy& t) {
+        if (mes > kPosledniMesic) throw TOdmitnutiUkonu(T("Všechny měsíční uzávěrky v tomto roce již byly provedeny !"), false);
+        // conditional on the month this workstation read: two closings at once advance it once
+        db::Query q(t.rok, QStringLiteral("update U001 set\n  MES = MES + 1\n where MES = :MES"));
+        q.ParamByName(QStringLiteral("MES")).setInteger(mes);
+        q.ExecQuery();
+        if (q.RowsAffected() == 0)
+            throw TZmenaJinde(T("Měsíc %1 už není aktuálním měsícem účetnictví: uzávěrku mezitím provedl jiný uživatel.").arg(mes));
+    };
+    return provadec.Proved(u, QStringLiteral("U001"));
+}
+
+std::vector<RadekPredvahy> NactiPredvahu(db::Transaction& tisk, const KontextU053& k, int rok, int obdobi2)
+{
+    ParametryU053 p;
+    p.typ = 0;
+    p.obdobi1 = rok * 100 + 1;
+    p.obdobi2 = obdobi2;
+    p.ucet1 = 0;
+    p.ucet2 = 999999;
+    p.zakazka1 = -1;
+    p.zakazka2 = 0;
+    MemTable u053(QStringLiteral("U053"));
+    VypocetU053(u053, p, tisk, k);
+    std::vector<RadekPredvahy> r;
+    for (u053.First(); !u053.Eof(); u053.Next()) {
+        RadekPredvahy x;
+        x.typ = cislo(u053.FieldByName(QStringLiteral("Typ")).AsString());
+        x.trida = u053.FieldByName(QStringLiteral("Trida")).AsString().trimmed();
+        x.ucet = u053.FieldByName(QStringLiteral("Ucet")).AsString().trimmed();
+        x.nazev = u053.FieldByName(QStringLiteral("NazevUctu")).AsString().trimmed();
+        x.psMD = u053.FieldByName(QStringLiteral("PSMD")).AsCurrency();
+        x.psDAL = u053.FieldByName(QStringLiteral("PSDAL")).AsCurrency();
+        x.obratMD = u053.FieldByName(QStringLiteral("ObratMD")).AsCurrency();
+        x.obratDAL = u053.FieldByName(QStringLiteral("ObratDAL")).AsCurrency();
+        r.push_back(x);
+    }
+    return r;
+}
+
+Osnova NactiOsnovu(db::Transaction& tisk)
+{
+    if (!tisk.active()) tisk.start();
+    Osnova o;
+    db::Query q(tisk, QStringLiteral("select UCET, NAZEVUCTU, ZTYP, DAN from HC01"));
+    q.ExecQuery();
+    while (!q.Eof()) {
+        UcetOsnovy u;
+        u.nazev = q.FieldByName(QStringLiteral("NAZEVUCTU")).AsString().trimmed();
+        u.ztyp = cislo(q.FieldByName(QStringLiteral("ZTYP")).AsString());
+        u.dan = q.FieldByName(QStringLiteral("DAN")).AsString().trimmed() == QLatin1String("A");
+        o.insert(q.FieldByName(QStringLiteral("UCET")).AsString().trimmed(), u);
+        q.Next();
+    }
+    q.Close();
+    return o;
+}
+
+void NactiPodklady(db::Database& d, const KontextU053& k, int rok, int obdobi2, std::vector<RadekPredvahy>& predvaha,
+                   Osnova& osnova)
+{
+    db::Transaction cteni(d, db::Transaction::ReadOnly);
+    try {
+        predvaha = NactiPredvahu(cteni, k, rok, obdobi2);
+        osnova = NactiOsnovu(cteni);
+    } catch (...) {
+        if (cteni.active()) cteni.rollback();
+        throw;
+    }
+    if (cteni.active()) cteni.rollback();
+}
+
+TVysledekUkonu ZauctujDan(TProvadecUkonu& provadec, int rok, const VypocetDane& d, const QDate& den, int cu)
+{
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormU61.btnZauctDanClick");
+    u.tabulkaChyby = QStringLiteral("H052");
+    u.kliceChyby = [rok] { return kZdroj + QLatin1Char(',') + QString::number(DokladUzaverky(rok, 0)); };
+    u.zprava = T("Během zápisu zaúčtování daně z příjmu došlo k chybě !");
+    u.zmena = T("Zaúčtování daně z příjmu");
+    u.popis = T("Zápis zaúčtování daně z příjmu do účetního deníku");
+    u.klice = kZdroj + QLatin1Char(',') + QString::number(DokladUzaverky(rok, 0));
+    u.prace = [rok, d, den, cu](TTransakceKnihy& t) {
+        if (d.danZaPrijmuBC.isZero() && d.danZaPrijmuMC.isZero())
+            throw TOdmitnutiUkonu(T("Částky daně z příjmu jsou nulové !"), false);
+        smazDoklady(t.rok, rok, 0, 0);
+        db::Query ins(t.rok, QString::fromLatin1(kVlozeni));
+        int radek = 0;
+        if (!d.danZaPrijmuBC.isZero())
+            vlozRadek(ins, {DokladUzaverky(rok, 0), ++radek, ObdobiUzaverky(rok, 0), d.ucetMDBC, d.ucetDALBC,
+                            T("Daň z příjmu běžná činnost"), d.danZaPrijmuBC}, den, cu);
+        if (!d.danZaPrijmuMC.isZero())
+            vlozRadek(ins, {DokladUzaverky(rok, 0), ++radek, ObdobiUzaverky(rok, 0), d.ucetMDMC, d.ucetDALMC,
+                            T("Daň z příjmu mimořádná činnost"), d.danZaPrijmuMC}, den, cu);
+    };
+    return provadec.Proved(u, QStringLiteral("H052"));
+}
+
+TVysledekUkonu ZauctujZaverku(TProvadecUkonu& provadec, int rok, const std::vector<RadekUzaverky>& u061, const QDate& den,
+                              int cu)
+{
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormU61.btnZauctRZClick");
+    u.tabulkaChyby = QStringLiteral("H052");
+    u.kliceChyby = [] { return kZdroj; };
+    u.zprava = T("Během zápisu zaúčtování roční závěrky došlo k chybě !");
+    u.zmena = T("Zaúčtování roční závěrky");
+    u.popis = T("Zápis zaúčtování roční závěrky do účetního deníku");
+    u.klice = kZdroj + QLatin1Char(',') + QString::number(DokladUzaverky(rok, 1));
+    u.prace = [rok, &u061, den, cu](TTransakceKnihy& t) {
+        if (u061.empty()) throw TOdmitnutiUkonu(T("Účetní doklad zaúčtování roční závěrky je prázdný !"), false);
+        smazDoklady(t.rok, rok, 1, 3);
+        db::Query ins(t.rok, QString::fromLatin1(kVlozeni));
+        for (const RadekUzaverky& r : u061) vlozRadek(ins, r, den, cu);
+    };
+    return provadec.Proved(u, QStringLiteral("H052"));
+}
+
+TVysledekUkonu PrevodPSUctu(TProvadecUkonu& provadec, int rok, const std::vector<RadekZustatku>& u285)
+{
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormU61.btnRokPrevUctuClick");
+    u.tabulkaChyby = QStringLiteral("H053");
+    u.kliceChyby = [rok] { return QString::number(rok + 1); };
+    u.zprava = T("Během převodu počátečního stavu obratové předvahy došlo k chybě !");
+    u.zmena = T("Převod počátečního stavu obratové předvahy");
+    u.popis = T("Převod počátečního stavu obratové předvahy do roku %1").arg(rok + 1);
+    u.klice = QString::number(rok + 1);
+    u.dalsiRok = true;
+    u.prace = [rok, &u285](TTransakceKnihy& t) {
+        if (!t.dalsiRok) throw TChybaKnihy(T("Nepodařilo se otevřít databázi dalšího roku !"), QString());
+        db::Transaction& novy = *t.dalsiRok;
+        db::Query(novy, QStringLiteral("delete from H053")).ExecQuery();
+        db::Query ins(novy, QStringLiteral("insert into H053 (UCET, PSMD, PSDAL)\n values (:UCET, :PSMD, :PSDAL)"));
+        for (const RadekZustatku& r : u285) {
+            ins.ParamByName(QStringLiteral("UCET")).setString(r.ucet);
+            ins.ParamByName(QStringLiteral("PSMD")).setCurrency(r.md);
+            ins.ParamByName(QStringLiteral("PSDAL")).setCurrency(r.dal);
+            ins.ExecQuery();
+        }
+        (void)rok;
+    };
+    return provadec.Proved(u, QStringLiteral("H053"));
+}
+
+} // namespace uzaverky
