@@ -2,10 +2,12 @@
 // the day's production that no receipt has taken over yet becomes the lines,
 // each with what its production row still lacks.
 #include <QApplication>
+#include <QTableView>
 #include "platform/db/database.h"
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/materialvyroby.h"
