@@ -111,8 +111,11 @@ public:
     //               texts, whose collation is the database's, or by an
     //               expression, a key found twice, a failed read): the caller
     //               reopens the list as before.
+    // `novy`: a row just inserted, whose key no row had when it was written;
+    // the list then looks for an old copy only where the row sorts, not
+    // through every row it holds.
     enum class Zapsany { Ukazan, MimoSeznam, Nelze };
-    Zapsany UkazRadek(const QStringList& hodnoty);
+    Zapsany UkazRadek(const QStringList& hodnoty, bool novy = false);
     // Rows written after the list read them, waiting at its end for their place.
     int cekajicichRadku() const { return ocas_; }
     // Statements UkazRadek ran since the list was created.
