@@ -92,6 +92,7 @@ void TSeznamKnihy::Open(int prvni)
     q_->ExecQuery();
     names_.clear();
     types_.clear();
+    poradiOtevreni_ = false;
     for (int i = 0; i < q_->fieldCount(); ++i) {
         names_ << q_->fieldName(i);
         types_.push_back(TypPoleDotazu(q_->fieldType(i)));
@@ -289,6 +290,17 @@ void TSeznamKnihy::removeRow(int row)
 // ---------------------------------------------------------------- a row by its key
 
 bool TSeznamKnihy::nastavPoradi()
+{
+    // Read once per opening, key fields and order: each row written asks.
+    const QString z = KeyFields + QChar(0x1F) + Poradi;
+    if (poradiOtevreni_ && z == poradiZ_) return poradiPlati_;
+    poradiZ_ = z;
+    poradiOtevreni_ = true;
+    poradiPlati_ = prectiPoradi();
+    return poradiPlati_;
+}
+
+bool TSeznamKnihy::prectiPoradi()
 {
     poradi_.clear();
     klicPole_.clear();

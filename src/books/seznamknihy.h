@@ -148,6 +148,10 @@ private:
         bool nullPrvni = true;
     };
     bool nastavPoradi();
+    bool prectiPoradi();
+    // What nastavPoradi read them from (key fields and order) in this opening.
+    QString poradiZ_;
+    bool poradiOtevreni_ = false, poradiPlati_ = false;
     // The query's current row against the list's row in the list's order (<0 before).
     int porovnejSRadkem(const db::Query& q, int row) const;
     int porovnejRadky(int a, int b) const;
