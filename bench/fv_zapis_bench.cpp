@@ -1,6 +1,7 @@
 // Writing issued invoices: invoices of three lines written through the
 // invoice window's write path, next to the same statements through the raw
-// Firebird API, in alternating rounds of one run on one database:
+// Firebird API, in pairs of rounds of one run on one database, the side that
+// starts a pair alternating:
 //   window   per invoice: the customer's name put into the head buffer and
 //            three lines into the line buffer as the frame stores them, then
 //            "Zapsat" (the checks, the number reserved in the series, the
@@ -209,7 +210,16 @@ void alternating(benchmark::State& state)
         }
         vypisPrikazyOkna(k, kPocitanych);
         double total = 0;
+        // The side that starts a pair alternates, so neither always meets a
+        // warmer cache.
+        const auto surove = [&] {
+            const int64_t pred = nextTransaction();
+            env->rawRates.push_back(fvraw::rawRound(env->master, env->raw, kInvoices, env->rawSys));
+            // The counting's own transaction is not the raw side's.
+            env->rawTransactionsPerInvoice = double(nextTransaction() - pred - 1) / kInvoices;
+        };
         for (int kolo = 0; kolo < kRounds; ++kolo) {
+            if (kolo % 2 == 1) surove();
             const uint64_t pripraveno = db::Database::preparedCount();
             const int64_t transakce = nextTransaction();
             QElapsedTimer clock;
@@ -225,13 +235,11 @@ void alternating(benchmark::State& state)
             env->fillMs = plneni / 1e6 / kInvoices;
             env->writeMs = (s * 1e3 - plneni / 1e6) / kInvoices;
             env->preparesPerInvoice = double(db::Database::preparedCount() - pripraveno) / kInvoices;
-            const int64_t poOkne = nextTransaction();
             // The counting's own transaction is not the window's.
-            env->windowTransactionsPerInvoice = double(poOkne - transakce - 1) / kInvoices;
+            env->windowTransactionsPerInvoice = double(nextTransaction() - transakce - 1) / kInvoices;
             total += s;
             env->windowRates.push_back(kInvoices / s);
-            env->rawRates.push_back(fvraw::rawRound(env->master, env->raw, kInvoices, env->rawSys));
-            env->rawTransactionsPerInvoice = double(nextTransaction() - poOkne - 1) / kInvoices;
+            if (kolo % 2 == 0) surove();
         }
         state.SetIterationTime(total);
         if (!odpovedi.texts().isEmpty()) state.SkipWithError(odpovedi.texts().first().toStdString().c_str());
