@@ -1,17 +1,28 @@
 // Writing issued invoices: invoices of three lines written through the
 // invoice window's write path, next to the same statements through the raw
-// Firebird API, in alternating rounds of one run on one database:
+// Firebird API, in pairs of rounds of one run on one database, the side that
+// starts a pair alternating:
 //   window   per invoice: the customer's name put into the head buffer and
 //            three lines into the line buffer as the frame stores them, then
 //            "Zapsat" (the checks, the number reserved in the series, the
 //            head's defaults, the head and lines rewritten under the number,
-//            the history row, the change-log row, one commit, the next entry);
-//   raw      per invoice: the series row locked and read, the highest number
-//            handed out, the number recorded (H016), the head deleted and
-//            inserted with every column the window writes (H023), the lines
-//            deleted and three inserted (H024), the history row (H074) and the
-//            change-log row (H005) through statements prepared once, then
-//            commit.
+//            the history row, the change-log row, one commit, the written
+//            invoice placed in the book, the next entry);
+//   raw      per invoice the statements the window runs, with the same
+//            parameters, prepared once: the customer's name looked for in the
+//            address book (H031); in one transaction the number reserved and
+//            checked in one block (H015, H016, H023), the head deleted and
+//            inserted with every column the window writes (H023), the
+//            delivery-note links deleted (V022), the lines deleted and three
+//            inserted (H024), the history row (H074), the change-log row
+//            (H005), commit; then the written row read by its key (H023), the
+//            definition-change count (system database), the series' next
+//            number with its use and the bank account of the payment's way
+//            (HC03), read in transactions kept over the round as the
+//            program's kept reads are. 15 statements on each side.
+// Before the rounds the window writes 20 invoices with every statement it
+// runs listed (each text with its runs per invoice), so that the list above
+// can be checked against it.
 // Forced writes are set on the database before either side attaches, so both
 // sides write under the same setting: KORVAN_BENCH_FORCED_WRITES=0 turns them
 // off (default on, as the program ships its databases). KORVAN_BENCH_FAKTUR
@@ -37,6 +48,7 @@
 #include "benchprostredi.h"
 #include "fvraw.h"
 #include "rawapi.h"
+#include "platform/db/preparedlog.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/modulforma.h"
@@ -56,6 +68,9 @@ const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 4);
 const int kVKnize = bench::envInt("KORVAN_BENCH_FV_V_KNIZE", 0);
 const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
 constexpr double kGoal = 0.5;
+// Invoices the window writes before the rounds with its statements listed.
+constexpr int kPocitanych = 20;
+const int kDelkaTextu = bench::envInt("KORVAN_BENCH_DELKA_TEXTU", 160);
 
 
 using fvraw::insertSql;
@@ -67,6 +82,7 @@ using fvraw::Radek;
 struct Env : bench::FirmDatabases {
     IMaster* master = fb_get_master_interface();
     IAttachment* raw = nullptr;
+    IAttachment* rawSys = nullptr;   // the raw side's reads of the system database
     std::unique_ptr<TFormH02> h02;
     std::unique_ptr<TFormU01> u01;   // the accounting form: the firm's parameters and its code lists
     std::vector<double> windowRates, rawRates;
@@ -102,6 +118,7 @@ struct Env : bench::FirmDatabases {
         for (const char* r : {"('210', 'Základní sazba', '2', 'P1')", "('215', 'Snížená sazba', '1', 'P1')"})
             bench::exec(d, QStringLiteral("update or insert into HC06 (TYPDPH, POPIS, S_1, DRUH) values ")
                                + QString::fromUtf8(r) + QStringLiteral(" matching (TYPDPH)"));
+        rawSys = fvraw::attach(master, QDir(dir.path()).filePath(QStringLiteral("SYST.FDB")));
         u01 = std::make_unique<TFormU01>();
         RegistrujModulovouFormu(u01.get());
         u01->NactiParametry();
@@ -156,6 +173,29 @@ int64_t nextTransaction() { return rawapi::nextTransaction(env->master, env->raw
 
 int64_t pocet(const char* sql) { return bench::pocet(env->dm->pFIBDBData, sql); }
 
+// The statements the window runs per invoice, counted over `n` invoices of
+// repeated entry (outside the timed rounds): each text once, in the order
+// first run, with its runs per invoice.
+void vypisPrikazyOkna(TFormU13* k, int n)
+{
+    db::recordExecuted(true);
+    for (int i = 0; i < n; ++i) {
+        zadejFakturu(k);
+        k->btnZapsatClick();
+    }
+    const std::vector<db::PreparedText> behy = db::executedTexts();
+    db::recordExecuted(false);
+    std::vector<std::pair<QByteArray, int>> pocty;
+    for (const db::PreparedText& b : behy) {
+        auto it = std::find_if(pocty.begin(), pocty.end(), [&](const auto& p) { return p.first == b.text; });
+        if (it == pocty.end()) pocty.emplace_back(b.text, 1);
+        else ++it->second;
+    }
+    std::printf("\nstatements the window runs per invoice (%d invoices, %.2f in all):\n", n, double(behy.size()) / n);
+    for (const auto& [text, pocet] : pocty)
+        std::printf("  %5.2f  %s\n", double(pocet) / n, text.simplified().left(kDelkaTextu).constData());
+}
+
 void alternating(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -168,8 +208,18 @@ void alternating(benchmark::State& state)
             state.SkipWithError(proc.c_str());
             break;
         }
+        vypisPrikazyOkna(k, kPocitanych);
         double total = 0;
+        // The side that starts a pair alternates, so neither always meets a
+        // warmer cache.
+        const auto surove = [&] {
+            const int64_t pred = nextTransaction();
+            env->rawRates.push_back(fvraw::rawRound(env->master, env->raw, kInvoices, env->rawSys));
+            // The counting's own transaction is not the raw side's.
+            env->rawTransactionsPerInvoice = double(nextTransaction() - pred - 1) / kInvoices;
+        };
         for (int kolo = 0; kolo < kRounds; ++kolo) {
+            if (kolo % 2 == 1) surove();
             const uint64_t pripraveno = db::Database::preparedCount();
             const int64_t transakce = nextTransaction();
             QElapsedTimer clock;
@@ -185,13 +235,11 @@ void alternating(benchmark::State& state)
             env->fillMs = plneni / 1e6 / kInvoices;
             env->writeMs = (s * 1e3 - plneni / 1e6) / kInvoices;
             env->preparesPerInvoice = double(db::Database::preparedCount() - pripraveno) / kInvoices;
-            const int64_t poOkne = nextTransaction();
             // The counting's own transaction is not the window's.
-            env->windowTransactionsPerInvoice = double(poOkne - transakce - 1) / kInvoices;
+            env->windowTransactionsPerInvoice = double(nextTransaction() - transakce - 1) / kInvoices;
             total += s;
             env->windowRates.push_back(kInvoices / s);
-            env->rawRates.push_back(fvraw::rawRound(env->master, env->raw, kInvoices));
-            env->rawTransactionsPerInvoice = double(nextTransaction() - poOkne - 1) / kInvoices;
+            if (kolo % 2 == 0) surove();
         }
         state.SetIterationTime(total);
         if (!odpovedi.texts().isEmpty()) state.SkipWithError(odpovedi.texts().first().toStdString().c_str());
@@ -199,12 +247,12 @@ void alternating(benchmark::State& state)
         k->btnZrusitClick();
         delete k;
         // Every invoice of each side written whole under a number of its own.
-        const int64_t n = int64_t(kInvoices) * kRounds;
-        const bool cele = pocet("select count(*) from H023 where KNIHA = 1") == n
+        const int64_t n = int64_t(kInvoices) * kRounds, nOkno = n + kPocitanych;
+        const bool cele = pocet("select count(*) from H023 where KNIHA = 1") == nOkno
                           && pocet("select count(*) from H023 where KNIHA = 2") == n
-                          && pocet("select count(*) from H024") == 6 * n && pocet("select count(*) from H074") == 2 * n
-                          && pocet("select count(*) from H016 where TYP = 'FV'") == 2 * n
-                          && pocet("select count(*) from H005 where ZMENA = 'Nová položka'") == 2 * n
+                          && pocet("select count(*) from H024") == 3 * (n + nOkno) && pocet("select count(*) from H074") == n + nOkno
+                          && pocet("select count(*) from H016 where TYP = 'FV'") == n + nOkno
+                          && pocet("select count(*) from H005 where ZMENA = 'Nová položka'") == n + nOkno
                           && pocet("select count(*) from H024 where KCBD = 0") == 0;
         if (!cele) state.SkipWithError("not every invoice was written whole");
     }
@@ -236,6 +284,7 @@ int summary(Env& e)
         if (status) std::printf("GOAL MISSED\n");
     }
     rawapi::detach(e.master, e.raw);
+    rawapi::detach(e.master, e.rawSys);
     return status;
 }
 

@@ -9,7 +9,8 @@
 //            in the series, the head's defaults, the head and lines rewritten
 //            under the number, the history row), the change-log row, commit;
 //   raw      the statements of the write with one commit per invoice, as the
-//            window benchmark's raw side runs them.
+//            window benchmark's raw side runs them (without the reads the
+//            window runs around each write).
 // KORVAN_BENCH_FORCED_WRITES=0 turns forced writes off (default on), set on
 // the database before either side attaches. KORVAN_BENCH_FAKTUR sets the
 // invoices of a round (500), KORVAN_BENCH_KOL the rounds (4). The goal: the

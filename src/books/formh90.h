@@ -139,6 +139,10 @@ public:
     int ActPage = 0;
     bool bF2 = false, bF9 = false;
     bool opakujF2 = false;
+    // A new document's key comes from a number series that hands every
+    // number out once, checked unused: no list can hold an old copy of it,
+    // so the list places a new document without looking through its rows.
+    bool klicNovehoZRady = false;
     bool vypniObnov = false, vyhledF3 = false, filtrKnihy1 = false;
     bool pokracujRefreshData = false;
     bool chybaZap = false;
@@ -241,7 +245,8 @@ public:
     // The row of the remembered keys just written, read again by its key
     // alone and put into the list where it belongs, current. False when the
     // list could not place it (the caller reopens the list as before).
-    bool UkazZapsany();
+    // `nova`: a document just inserted under a key that was free.
+    bool UkazZapsany(bool nova = false);
     bool JsouKlice() const;
     void OznacVetu();
     // The marks become exactly these keys (as the list's keys read).

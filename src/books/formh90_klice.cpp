@@ -102,13 +102,13 @@ void TFormH90::NastKlice()
     QCoreApplication::processEvents();
 }
 
-bool TFormH90::UkazZapsany()
+bool TFormH90::UkazZapsany(bool nova)
 {
     if (klic1.isEmpty() || !pFIBDataSet1->Active()) return false;
     QStringList hodnoty{klic1};
     if (pklic >= 2) hodnoty << klic2;
     if (pklic >= 3) hodnoty << klic3;
-    if (pFIBDataSet1->UkazRadek(hodnoty) != TSeznamKnihy::Zapsany::Ukazan) return false;
+    if (pFIBDataSet1->UkazRadek(hodnoty, nova) != TSeznamKnihy::Zapsany::Ukazan) return false;
     if (DBGrid1->isEnabled()) vyberRadekVGridu(pFIBDataSet1->current());
     UkazPozici1();
     return true;

@@ -295,7 +295,7 @@ bool TFormH90::ZapisVlastnimUkonem(const std::function<bool()>& zapis)
     // The list behind takes the document just written in place, read by its
     // key: a book of many documents is not read again to find it. A list
     // that cannot place it is reopened on it as before.
-    const bool ukazan = UkazZapsany();
+    const bool ukazan = UkazZapsany(nova && klicNovehoZRady);
     if (nova && opakujF2 && !f2shift) {
         // The next document is entered at once; the list behind it already
         // holds the one just written, on its row.

@@ -92,6 +92,7 @@ void TSeznamKnihy::Open(int prvni)
     q_->ExecQuery();
     names_.clear();
     types_.clear();
+    poradiOtevreni_ = false;
     for (int i = 0; i < q_->fieldCount(); ++i) {
         names_ << q_->fieldName(i);
         types_.push_back(TypPoleDotazu(q_->fieldType(i)));
@@ -290,6 +291,17 @@ void TSeznamKnihy::removeRow(int row)
 
 bool TSeznamKnihy::nastavPoradi()
 {
+    // Read once per opening, key fields and order: each row written asks.
+    const QString z = KeyFields + QChar(0x1F) + Poradi;
+    if (poradiOtevreni_ && z == poradiZ_) return poradiPlati_;
+    poradiZ_ = z;
+    poradiOtevreni_ = true;
+    poradiPlati_ = prectiPoradi();
+    return poradiPlati_;
+}
+
+bool TSeznamKnihy::prectiPoradi()
+{
     poradi_.clear();
     klicPole_.clear();
     for (const QString& n : KeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -395,7 +407,7 @@ int TSeznamKnihy::fetchPredCekajici(int n)
     return pocet;
 }
 
-TSeznamKnihy::Zapsany TSeznamKnihy::UkazRadek(const QStringList& hodnoty)
+TSeznamKnihy::Zapsany TSeznamKnihy::UkazRadek(const QStringList& hodnoty, bool novy)
 {
     if (!active_ || KlicSQL.isEmpty() || !tr_ || !db_) return Zapsany::Nelze;
     if (nacita.load()) cekejNaNacteni();
@@ -417,48 +429,55 @@ TSeznamKnihy::Zapsany TSeznamKnihy::UkazRadek(const QStringList& hodnoty)
         ++klicovychDotazu_;
         if (q.fieldCount() != fieldCount()) return Zapsany::Nelze;
         // The list's old copy of the row: mostly the current row (a correction).
-        // A new document has none, so every row held is looked at: a whole
-        // number of the key is compared as a number where the row holds one
-        // (its text is that number written plainly), the rest by their texts.
-        const auto najdiKopii = [&]() -> int {
-            struct Cislo {
-                bool plati = false;
-                qlonglong hodnota = 0;
-            };
-            std::vector<Cislo> cisla(klicPole_.size());
+        // A whole number of the key is compared as a number where the row
+        // holds one (its text is that number written plainly), the rest by
+        // their texts.
+        struct Cislo {
+            bool plati = false;
+            qlonglong hodnota = 0;
+        };
+        std::vector<Cislo> cisla(klicPole_.size());
+        for (size_t k = 0; k < klicPole_.size(); ++k) {
+            const MemFieldType t = types_.at(size_t(klicPole_[k]));
+            if (t != MemFieldType::SmallInt && t != MemFieldType::Integer && t != MemFieldType::LargeInt) continue;
+            bool ok = false;
+            const qlonglong c = hodnoty[int(k)].toLongLong(&ok);
+            cisla[k] = {ok && QString::number(c) == hodnoty[int(k)], c};
+        }
+        // Called under the lock.
+        const auto shoda = [&](int r) {
             for (size_t k = 0; k < klicPole_.size(); ++k) {
-                const MemFieldType t = types_.at(size_t(klicPole_[k]));
-                if (t != MemFieldType::SmallInt && t != MemFieldType::Integer && t != MemFieldType::LargeInt) continue;
-                bool ok = false;
-                const qlonglong c = hodnoty[int(k)].toLongLong(&ok);
-                cisla[k] = {ok && QString::number(c) == hodnoty[int(k)], c};
-            }
-            std::lock_guard<std::mutex> l(mx_);
-            const auto shoda = [&](int r) {
-                for (size_t k = 0; k < klicPole_.size(); ++k) {
-                    const int f = klicPole_[k];
-                    const QVariant v = rows_.hodnota(r, f);
-                    if (cisla[k].plati) {
-                        switch (v.typeId()) {
-                        case QMetaType::Short: case QMetaType::Int: case QMetaType::LongLong:
-                            if (v.toLongLong() != cisla[k].hodnota) return false;
-                            continue;
-                        default: break;
-                        }
+                const int f = klicPole_[k];
+                const QVariant v = rows_.hodnota(r, f);
+                if (cisla[k].plati) {
+                    switch (v.typeId()) {
+                    case QMetaType::Short: case QMetaType::Int: case QMetaType::LongLong:
+                        if (v.toLongLong() != cisla[k].hodnota) return false;
+                        continue;
+                    default: break;
                     }
-                    if (memtable::toText(v, types_[size_t(f)]).compare(hodnoty[int(k)], Qt::CaseInsensitive) != 0) return false;
                 }
-                return true;
-            };
+                if (memtable::toText(v, types_[size_t(f)]).compare(hodnoty[int(k)], Qt::CaseInsensitive) != 0) return false;
+            }
+            return true;
+        };
+        // Every row held is looked at, the current one first.
+        const auto najdiKopii = [&]() -> int {
+            std::lock_guard<std::mutex> l(mx_);
             const int n = rows_.pocet();
             if (cur_ >= 0 && cur_ < n && shoda(cur_)) return cur_;
             for (int r = 0; r < n; ++r)
                 if (shoda(r)) return r;
             return -1;
         };
-        const int kopie = najdiKopii();
+        // A new row (its key handed out once, free when it was written) has
+        // no old copy, and the rows held are not looked through for one; a
+        // copy found beside where the row sorts (a row written again under
+        // the key of one removed since) has them looked through all the same.
+        int kopie = novy ? -1 : najdiKopii();
         if (q.Eof()) {
             q.Close();
+            if (novy) kopie = najdiKopii();
             if (kopie >= 0) removeRow(kopie);
             return Zapsany::MimoSeznam;
         }
@@ -472,22 +491,39 @@ TSeznamKnihy::Zapsany TSeznamKnihy::UkazRadek(const QStringList& hodnoty)
         // there; the last row read stays only while the rows not read yet,
         // which come after its old values, still come after it.
         const int konecCteni = n - ocas_;
-        bool naMiste = kopie >= 0;
-        if (naMiste && kopie > 0) naMiste = poradiProti(kopie - 1) >= 0;
-        if (naMiste && kopie + 1 < n) naMiste = poradiProti(kopie + 1) <= 0;
-        if (naMiste && kopie == konecCteni - 1 && !AllFetched()) naMiste = poradiProti(kopie) <= 0;
+        bool naMiste = false;
         int pozice = -1;
-        if (!naMiste) {
-            // The rows without the old copy: the first one after the row.
-            const int pocet = kopie >= 0 ? n - 1 : n;
-            int od = 0, po = pocet;
-            while (od < po) {
-                const int m = (od + po) / 2;
-                const int r = kopie >= 0 && m >= kopie ? m + 1 : m;
-                if (poradiProti(r) < 0) po = m;
-                else od = m + 1;
+        const auto umisti = [&] {
+            naMiste = kopie >= 0;
+            if (naMiste && kopie > 0) naMiste = poradiProti(kopie - 1) >= 0;
+            if (naMiste && kopie + 1 < n) naMiste = poradiProti(kopie + 1) <= 0;
+            if (naMiste && kopie == konecCteni - 1 && !AllFetched()) naMiste = poradiProti(kopie) <= 0;
+            pozice = -1;
+            if (!naMiste) {
+                // The rows without the old copy: the first one after the row.
+                const int pocet = kopie >= 0 ? n - 1 : n;
+                int od = 0, po = pocet;
+                while (od < po) {
+                    const int m = (od + po) / 2;
+                    const int r = kopie >= 0 && m >= kopie ? m + 1 : m;
+                    if (poradiProti(r) < 0) po = m;
+                    else od = m + 1;
+                }
+                pozice = od;
             }
-            pozice = od;
+        };
+        umisti();
+        if (novy) {
+            bool vedle = false;
+            {
+                std::lock_guard<std::mutex> l(mx_);
+                for (const int r : {pozice - 1, pozice})
+                    if (r >= 0 && r < rows_.pocet() && shoda(r)) vedle = true;
+            }
+            if (vedle) {
+                kopie = najdiKopii();
+                umisti();
+            }
         }
         q.Next();
         const bool dva = !q.Eof();

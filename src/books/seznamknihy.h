@@ -111,8 +111,11 @@ public:
     //               texts, whose collation is the database's, or by an
     //               expression, a key found twice, a failed read): the caller
     //               reopens the list as before.
+    // `novy`: a row just inserted, whose key no row had when it was written;
+    // the list then looks for an old copy only where the row sorts, not
+    // through every row it holds.
     enum class Zapsany { Ukazan, MimoSeznam, Nelze };
-    Zapsany UkazRadek(const QStringList& hodnoty);
+    Zapsany UkazRadek(const QStringList& hodnoty, bool novy = false);
     // Rows written after the list read them, waiting at its end for their place.
     int cekajicichRadku() const { return ocas_; }
     // Statements UkazRadek ran since the list was created.
@@ -145,6 +148,10 @@ private:
         bool nullPrvni = true;
     };
     bool nastavPoradi();
+    bool prectiPoradi();
+    // What nastavPoradi read them from (key fields and order) in this opening.
+    QString poradiZ_;
+    bool poradiOtevreni_ = false, poradiPlati_ = false;
     // The query's current row against the list's row in the list's order (<0 before).
     int porovnejSRadkem(const db::Query& q, int row) const;
     int porovnejRadky(int a, int b) const;

@@ -44,7 +44,43 @@ QString textVyjimky(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+// The layout's rows of this workstation, else the shared ones (read in the
+// opening's shared read or a read-only transaction of its own; kept while no
+// definition changes). Failures are the read's own.
+std::shared_ptr<const RadkyDefinice> radkyRozvrhu(const QString& tabulka, const QString& tabulka2, const QString& varianta,
+                                                  int x)
+{
+    QStringList sql{x == 1 ? QStringLiteral("select * from HCD1") : QStringLiteral("select * from HCD2")};
+    podminka(x, tabulka2, varianta, sql);
+    sql << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)")
+        << QStringLiteral(" order by Poradi");
+    const QString text = sql.join(QLatin1Char('\n'));
+    const auto cti = [&](int cisloPC) {
+        std::vector<std::pair<QString, QVariant>> p{{QStringLiteral("TABULKA"), tabulka}};
+        if (x != 1) {
+            p.emplace_back(QStringLiteral("TABULKA2"), tabulka2);
+            p.emplace_back(QStringLiteral("VARIANTA"), varianta);
+        }
+        p.emplace_back(QStringLiteral("CisloPC"), cisloPC);
+        return CtiDefinice(DataModule1->pFIBDBSys, text, p);
+    };
+    auto r = cti(TH002.LanCisloPC);
+    if (r->radku() == 0) r = cti(0);
+    return r;
+}
+
 }   // namespace
+
+std::shared_ptr<const RadkyDefinice> RadkyRozvrhu(const QString& tabulka, const QString& tabulka2, const QString& varianta,
+                                                  int x)
+{
+    try {
+        return radkyRozvrhu(tabulka, tabulka2, varianta, x);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        return {};
+    }
+}
 
 QColor BarvaZHodnoty(int v)
 {
@@ -68,24 +104,7 @@ void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabul
 {
     columns.clear();
     try {
-        // Only read: in the opening's shared read or a read-only transaction
-        // of its own; kept while no definition changes.
-        QStringList sql{x == 1 ? QStringLiteral("select * from HCD1") : QStringLiteral("select * from HCD2")};
-        podminka(x, tabulka2, varianta, sql);
-        sql << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)")
-            << QStringLiteral(" order by Poradi");
-        const QString text = sql.join(QLatin1Char('\n'));
-        const auto cti = [&](int cisloPC) {
-            std::vector<std::pair<QString, QVariant>> p{{QStringLiteral("TABULKA"), tabulka}};
-            if (x != 1) {
-                p.emplace_back(QStringLiteral("TABULKA2"), tabulka2);
-                p.emplace_back(QStringLiteral("VARIANTA"), varianta);
-            }
-            p.emplace_back(QStringLiteral("CisloPC"), cisloPC);
-            return CtiDefinice(DataModule1->pFIBDBSys, text, p);
-        };
-        auto r = cti(TH002.LanCisloPC);
-        if (r->radku() == 0) r = cti(0);
+        const std::shared_ptr<const RadkyDefinice> r = radkyRozvrhu(tabulka, tabulka2, varianta, x);
         // The columns of the layout by their names, looked up once (a missing
         // one fails as its look-up by name does).
         const int fName = r->sloupec(QStringLiteral("FIELDNAME")), fTitle = r->sloupec(QStringLiteral("TITLECAPTION")),

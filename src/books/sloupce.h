@@ -3,6 +3,7 @@
 // second grid and variant; shared rows under workstation 0) and the set-up of
 // a dataset over a whole table.
 #include <QString>
+#include <memory>
 #include <vector>
 #include "books/seznamknihy.h"
 
@@ -39,6 +40,14 @@ bool CteSePodleId(const QString& tabulka);
 
 // True for a plain SQL identifier (letters, digits, underscore, not starting with a digit).
 bool JeIdentifikator(const QString& s);
+
+class RadkyDefinice;
+// The rows of the layout RozvrhniMrizku applies now (this workstation's, else
+// the shared one); null when they cannot be read. While no definition changes
+// they are the same rows, so that a window that laid a grid out by them can
+// tell that laying it out again would change nothing.
+std::shared_ptr<const RadkyDefinice> RadkyRozvrhu(const QString& tabulka, const QString& tabulka2, const QString& varianta,
+                                                  int x = 2);
 
 class MemTable;
 class MemTableModel;

@@ -93,3 +93,50 @@ TEST_F(SeznamTest, NullsPastSixtyFourColumnsStayWhereTheyAre)
 }
 
 }   // namespace
+
+// A row just inserted is placed by its key without the list looking through
+// every row it holds, once, current, where its order puts it; a copy the list
+// still holds beside that place under the same key (a row removed since and
+// written again) is replaced.
+TEST_F(SeznamTest, ANewRowIsPlacedOnceWhereItsOrderPutsIt)
+{
+    struct Pripad {
+        const char* co;
+        const char* zmena;   // made behind the list's back before the row is placed
+        int klic;            // the new row's key
+        int s;               // its order value
+        QList<int> klice;    // the list's keys afterwards, in order
+    };
+    // The rows by S: 1 (-3), 3 (0), then the new ones; 2 and 4 (null S) first.
+    const Pripad pripady[] = {
+        {"a new key", "insert into TS (ID, S) values (7, 1)", 7, 1, {2, 4, 1, 3, 7}},
+        {"a new key among the rows", "insert into TS (ID, S) values (8, -1)", 8, -1, {2, 4, 1, 8, 3}},
+        {"the key of a row removed since, where it stood",
+         "execute block as begin delete from TS where ID = 3; insert into TS (ID, S) values (3, 0); end", 3, 0, {2, 4, 1, 3}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        testsupport::TempDatabase t{QStringLiteral("DATA.FDB")};
+        std::unique_ptr<db::Database> d2 = t.connect();
+        testsupport::proved(*d2, "CREATE TABLE TS (ID INTEGER NOT NULL PRIMARY KEY, S SMALLINT)");
+        testsupport::proved(*d2, "insert into TS (ID, S) select 1, -3 from RDB$DATABASE union all select 2, null from RDB$DATABASE"
+                                 " union all select 3, 0 from RDB$DATABASE union all select 4, null from RDB$DATABASE");
+        TSeznamKnihy s;
+        s.setDatabase(d2.get());
+        s.SelectSQL = QStringList{QStringLiteral("select * from TS order by S, ID")};
+        s.KlicSQL = QStringList{QStringLiteral("select * from TS where (ID = :KLIC_RADKU_1)")};
+        s.KeyFields = QStringLiteral("ID");
+        s.Poradi = QStringLiteral("S, ID");
+        s.Open();
+        s.FetchAll();
+        ASSERT_EQ(s.RecordCount(), 4);
+        testsupport::proved(*d2, p.zmena);
+        ASSERT_EQ(s.UkazRadek({QString::number(p.klic)}, true), TSeznamKnihy::Zapsany::Ukazan);
+        QList<int> klice;
+        for (int r = 0; r < s.RecordCount(); ++r) klice << s.value(r, 0).toInt();
+        EXPECT_EQ(klice, p.klice);
+        ASSERT_GE(s.current(), 0);
+        EXPECT_EQ(s.value(s.current(), 0).toInt(), p.klic);
+        EXPECT_EQ(s.value(s.current(), 1).toInt(), p.s);
+    }
+}

@@ -276,6 +276,8 @@ void TFormU13::DetailSetFocus()
 
 void TFormU13::rozvrhniRadky(const QString& varianta)
 {
+    // Whatever layout is made now, the entry's is made afresh after it.
+    rozvrhRadku_ = {};
     // Without a layout (or without the system database) the grid keeps every line field.
     if (RozvrhniMrizku(FrameUF3->DBGridA2, FrameUF3->DataSourceA2, U224, QStringLiteral("H023"), QStringLiteral("H024"),
                        varianta)

@@ -34,6 +34,7 @@ class QPushButton;
 class QWidget;
 class QKeyEvent;
 class MemTableModel;
+class RadkyDefinice;
 namespace doklad { class TDoklad; struct NastaveniDokladu; }
 namespace fv { class RadkyFaktury; using ParametryRadku = doklad::NastaveniDokladu; struct UdajeKontroly; struct ZadaniStorna; class ZapisFakturyModelu; }
 namespace fv { struct DokladZapoctu; }
@@ -148,6 +149,22 @@ private:
     // The lines grid in the layout of the invoice lines: "A" while browsing,
     // "B" (with the line VAT) during entry; then the frame's own line columns.
     void rozvrhniRadky(const QString& varianta);
+    // What the entry's layout of the lines grid was made from: the layout's
+    // rows (the same while no definition changes), the settings that hide or
+    // lock columns, the frame's switches and the grid's width. The next entry
+    // lays the grid out again only when any of it changed, so that a width
+    // the user dragged stays while the window is open.
+    struct RozvrhRadku {
+        std::shared_ptr<const RadkyDefinice> radky;
+        QStringList sloupce;        // the model's columns it left
+        std::vector<bool> skryte;   // by the settings, per column
+        std::vector<bool> vMrizce;  // hidden in the grid, per column
+        bool ukazPDP = false, ukazMnoz = false;
+        int zapisCelk = -1, sirka = -1, ppi = 0;
+    };
+    RozvrhRadku rozvrhRadku_;
+    // The entry's layout ("B") as it stands now, for comparing with the one applied.
+    RozvrhRadku rozvrhRadkuNyni() const;
     void postavOdesilani();
     void kresleniSeznamu();
     void prepocitejOznacene();

@@ -22,6 +22,7 @@
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/formu01.h"
 #include "books/sdilenecteni.h"
+#include "books/sloupce.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
@@ -149,6 +150,9 @@ void TFormU13::startKazdehoZapisu()
     // The word of the book's messages ("Opravdu zapsat fakturu ?"); the base sets its own at creation.
     textZap = QStringLiteral("fakturu");
     opakujF2 = true;
+    // A new invoice's number is reserved in the book's series and checked
+    // unused; an opening balance has the number typed.
+    klicNovehoZRady = !zapisPS;
     evidCis = 0;
     vypKoef = false;
     zdrojovaFaktura = 0;
@@ -194,8 +198,44 @@ void TFormU13::startKazdehoZapisu()
     S003.FirKodOZ = 0;
 }
 
+TFormU13::RozvrhRadku TFormU13::rozvrhRadkuNyni() const
+{
+    RozvrhRadku r;
+    r.radky = RadkyRozvrhu(QStringLiteral("H023"), QStringLiteral("H024"), QStringLiteral("B"));
+    r.zapisCelk = TU001.FVZapisCelk;
+    r.ppi = PPIObrazovky;
+    MemTableModel* m = FrameUF3 ? FrameUF3->DataSourceA2 : nullptr;
+    if (!m) return r;
+    r.ukazPDP = FrameUF3->ukazPDP;
+    r.ukazMnoz = FrameUF3->ukazMnoz;
+    r.sirka = FrameUF3->DBGridA2->width();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        r.sloupce << m->fieldName(c);
+        r.skryte.push_back(!TFormU01::NastavStrZak(13, m->fieldName(c)));
+        r.vMrizce.push_back(FrameUF3->DBGridA2->isColumnHidden(c));
+    }
+    return r;
+}
+
 void TFormU13::nastavSloupceA2()
 {
+    // The grid laid out for the last entry from the same layout and settings
+    // stays as it is, the widths the user dragged with it. The columns are
+    // those the layout left, so what the settings hide is told by them; a
+    // column shown or hidden since (a line of reverse charge shows its code)
+    // has the grid laid out again. A grid of another width only has its
+    // description take what the grid now has to spare, as a new layout
+    // would give it.
+    const RozvrhRadku nyni = rozvrhRadkuNyni();
+    if (nyni.radky && nyni.radky == rozvrhRadku_.radky && nyni.sloupce == rozvrhRadku_.sloupce
+        && nyni.skryte == rozvrhRadku_.skryte && nyni.vMrizce == rozvrhRadku_.vMrizce && nyni.ukazPDP == rozvrhRadku_.ukazPDP
+        && nyni.ukazMnoz == rozvrhRadku_.ukazMnoz && nyni.zapisCelk == rozvrhRadku_.zapisCelk && nyni.ppi == rozvrhRadku_.ppi) {
+        if (nyni.sirka != rozvrhRadku_.sirka) {
+            FrameUF3->DBGridA2Init(FrameUF3->DBGridA2, QStringLiteral("H024"));
+            rozvrhRadku_.sirka = nyni.sirka;
+        }
+        return;
+    }
     rozvrhniRadky(QStringLiteral("B"));
     for (int i = 0; i < U224.fieldCount(); ++i) {
         MemFieldDef& d = U224.fieldDef(i);
@@ -203,8 +243,21 @@ void TFormU13::nastavSloupceA2()
     }
     MemTableModel* m = FrameUF3 ? FrameUF3->DataSourceA2 : nullptr;
     if (!m) return;
-    for (int c = 0; c < m->columnCount(); ++c)
-        if (!TFormU01::NastavStrZak(13, m->fieldName(c))) FrameUF3->DBGridA2->setColumnHidden(c, true);
+    // The settings hide the columns they leave out and show the others again
+    // (the grid keeps a column hidden through a new layout); the columns the
+    // frame shows by its switches are its own.
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QString pole = m->fieldName(c).toUpper();
+        const bool ramcove = pole == QLatin1String("KODPP") || pole == QLatin1String("MNOZ") || pole == QLatin1String("MJ")
+                             || pole == QLatin1String("CENA");
+        const bool ukazat = TFormU01::NastavStrZak(13, pole);
+        if (!ukazat) FrameUF3->DBGridA2->setColumnHidden(c, true);
+        else if (!ramcove) FrameUF3->DBGridA2->setColumnHidden(c, false);
+    }
+    // What it was made from, with the columns it left (the layout's rows were
+    // just read: the same as those compared).
+    rozvrhRadku_ = rozvrhRadkuNyni();
+    rozvrhRadku_.radky = nyni.radky;
 }
 
 void TFormU13::novaFaktura()

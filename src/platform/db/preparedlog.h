@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the statements the server prepares, kept on request: the start
 // benchmark has its bare counterpart prepare the same ones as the program's
-// start.
+// start. The same for the statements run.
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -18,5 +18,13 @@ struct PreparedText {
 void recordPrepared(bool on);
 // The texts kept, in the order prepared.
 std::vector<PreparedText> preparedTexts();
+
+// With `on`, the text of every statement run from now on by the calling
+// thread (a book's background reader left out) is kept with its database,
+// once per run; off forgets them. The invoice benchmark lists with it what
+// the window runs per document, to have the raw side run the same.
+void recordExecuted(bool on);
+// The runs kept, in their order.
+std::vector<PreparedText> executedTexts();
 
 } // namespace db

@@ -6,6 +6,7 @@
 #include "platform/db/preparedlog.h"
 #include <mutex>
 #include <atomic>
+#include <thread>
 #include <utility>
 
 using namespace Firebird;
@@ -121,6 +122,9 @@ std::atomic<uint64_t> g_pripraveno{0};
 std::atomic<bool> g_zaznamenat{false};
 std::mutex g_zaznamZamek;
 std::vector<PreparedText> g_zaznam;
+std::atomic<bool> g_zaznamenatBeh{false};
+std::thread::id g_vlaknoBehu;
+std::vector<PreparedText> g_behy;
 }
 
 uint64_t Database::preparedCount() { return g_pripraveno.load(); }
@@ -136,6 +140,20 @@ std::vector<PreparedText> preparedTexts()
 {
     std::lock_guard<std::mutex> z(g_zaznamZamek);
     return g_zaznam;
+}
+
+void recordExecuted(bool on)
+{
+    std::lock_guard<std::mutex> z(g_zaznamZamek);
+    g_vlaknoBehu = std::this_thread::get_id();
+    g_zaznamenatBeh = on;
+    if (!on) g_behy.clear();
+}
+
+std::vector<PreparedText> executedTexts()
+{
+    std::lock_guard<std::mutex> z(g_zaznamZamek);
+    return g_behy;
 }
 
 void Query::setKept(bool kept) { d_->kept = kept; }
@@ -213,6 +231,10 @@ void Query::ExecQuery()
     fetched_ = 0;
     rowsAffected_ = 0;
     d_->countPending = false;
+    if (g_zaznamenatBeh.load(std::memory_order_relaxed)) {
+        std::lock_guard<std::mutex> z(g_zaznamZamek);
+        if (std::this_thread::get_id() == g_vlaknoBehu) g_behy.push_back({database().databaseName(), d_->text});
+    }
     unsigned char* buf = d_->inBuf.data();
     if (d_->stmtType == isc_info_sql_stmt_ddl) {
         // Kept statements hold metadata locks that the change would run into.
