@@ -447,14 +447,8 @@ void EditU001()
 
 void RegistrujOknoParametruUcetnictvi()
 {
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormU01"),
-        .tabulka = QString(),
-        .prikaz = QStringLiteral("mnuParamU"),
-        .titulek = QStringLiteral("Účetnictví - nastavení parametrů"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { EditU001(); },
-        .zMenu = [] { EditU001(); },
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormU01"), QStringLiteral("mnuParamU"), QStringLiteral("Účetnictví - nastavení parametrů"),
+                          [] { EditU001(); });
 }
 
 void UkazFakturu(const QString& typFa, int64_t faktura)

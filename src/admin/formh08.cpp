@@ -482,14 +482,8 @@ void OtevriZalohuDat(bool automaticky)
 
 void RegistrujZalohuDat()
 {
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormH08"),
-        .tabulka = QString(),
-        .prikaz = QStringLiteral("mnuZalohaDat"),
-        .titulek = QStringLiteral("Záloha dat"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriZalohuDat(false); },
-        .zMenu = [] { OtevriZalohuDat(false); },
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormH08"), QStringLiteral("mnuZalohaDat"), QStringLiteral("Záloha dat"),
+                          [] { OtevriZalohuDat(false); });
 }
 
 QString SlozkaProgramuZaloh()

@@ -184,12 +184,6 @@ void OtevriDalsiRokFirmy()
 
 void RegistrujOtevreniRoku()
 {
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormU91"),
-        .tabulka = QString(),
-        .prikaz = QStringLiteral("mnuOtevriRok"),
-        .titulek = QStringLiteral("Otevření dalšího roku"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriDalsiRokFirmy(); },
-        .zMenu = [] { OtevriDalsiRokFirmy(); },
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormU91"), QStringLiteral("mnuOtevriRok"), QStringLiteral("Otevření dalšího roku"),
+                          [] { OtevriDalsiRokFirmy(); });
 }

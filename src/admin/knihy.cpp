@@ -35,31 +35,12 @@ void RegistrujKnihySpravce()
         .pravidla = {{QStringLiteral("HC03"), {.obnov = QStringLiteral("SELECT * FROM HC03 WHERE (KOD = :OLD_KOD)")}}},
     });
     // The installation's firms, a modal window of "Správce".
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormF01"),
-        .tabulka = {},
-        .prikaz = QStringLiteral("mnuFirmy"),
-        .titulek = QStringLiteral("Firmy"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriFirmy(); },
-        .zMenu = [] { OtevriFirmy(); },
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormF01"), QStringLiteral("mnuFirmy"), QStringLiteral("Firmy"),
+                          [] { OtevriFirmy(); });
     // The books and their number series, a modal window of "Číselníky".
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormH05"),
-        .tabulka = {},
-        .prikaz = QStringLiteral("mnuOrgFirmyKnihy"),
-        .titulek = QStringLiteral("Knihy - číselné řady"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriKnihyRady(); },
-        .zMenu = [] { OtevriKnihyRady(); },
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormH05"), QStringLiteral("mnuOrgFirmyKnihy"), QStringLiteral("Knihy - číselné řady"),
+                          [] { OtevriKnihyRady(); });
     // The definitions the book windows are built from, a modal window of "Správce".
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormHD3"),
-        .tabulka = {},
-        .prikaz = QStringLiteral("mnuNastavParam"),
-        .titulek = QStringLiteral("Nastavení knih"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriNastaveniKnih(); },
-        .zMenu = [] { OtevriNastaveniKnih(); },
-    });    // The opening of the next accounting year, a modal window of "Správce".
+    RegistrujOknoBezKlicu(QStringLiteral("TFormHD3"), QStringLiteral("mnuNastavParam"), QStringLiteral("Nastavení knih"), [] { OtevriNastaveniKnih(); });    // The opening of the next accounting year, a modal window of "Správce".
     RegistrujOtevreniRoku();
 }

@@ -135,14 +135,8 @@ void EditI001()
 
 void RegistrujOknaParametruMajetku()
 {
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormI01"),
-        .tabulka = QString(),
-        .prikaz = QStringLiteral("mnuParamI"),
-        .titulek = QStringLiteral("Majetek - nastavení parametrů"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { EditI001(); },
-        .zMenu = [] { EditI001(); },
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormI01"), QStringLiteral("mnuParamI"), QStringLiteral("Majetek - nastavení parametrů"),
+                          [] { EditI001(); });
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormIC1"),
         .prikaz = QStringLiteral("mnuCMajetek"),

@@ -73,3 +73,16 @@ bool SpustPrikazKnihy(const QString& prikaz)
     OtevriKnihuTridy(trida, titulek);
     return true;
 }
+
+void RegistrujOknoBezKlicu(const QString& trida, const QString& prikaz, const QString& titulek,
+                           std::function<void()> otevri)
+{
+    RegistrujPopisKnihy({
+        .trida = trida,
+        .tabulka = QString(),
+        .prikaz = prikaz,
+        .titulek = titulek,
+        .otevri = [otevri](const QString&, const QString&, const QString&, const QString&) { otevri(); },
+        .zMenu = otevri,
+    });
+}

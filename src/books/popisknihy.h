@@ -46,6 +46,11 @@ QStringList PrikazyKnih();
 // its book with its caption. False when no descriptor names the command.
 bool SpustPrikazKnihy(const QString& prikaz);
 
+// Registers a window the menu opens without keys (a modal dialog, a settings
+// window): its opener and its menu command both run `otevri`.
+void RegistrujOknoBezKlicu(const QString& trida, const QString& prikaz, const QString& titulek,
+                           std::function<void()> otevri);
+
 // The opener of a window without keys (a code-list window).
 template <class T>
 OtevreniKnihy OtevreniOknaTridy()

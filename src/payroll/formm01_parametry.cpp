@@ -306,14 +306,8 @@ void EditM001()
 
 void RegistrujOknaParametruMezd()
 {
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormM01"),
-        .tabulka = QString(),
-        .prikaz = QStringLiteral("mnuParamM"),
-        .titulek = QStringLiteral("Mzdy - nastavení parametrů"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { EditM001(); },
-        .zMenu = [] { EditM001(); },
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormM01"), QStringLiteral("mnuParamM"), QStringLiteral("Mzdy - nastavení parametrů"),
+                          [] { EditM001(); });
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormMC1"),
         .prikaz = QStringLiteral("mnuCMzdy"),

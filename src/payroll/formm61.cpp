@@ -357,12 +357,6 @@ void TFormM61::TiskZauctovani(int index, int zpus)
 
 void RegistrujUzaverkuMezd()
 {
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormM61"),
-        .tabulka = QString(),
-        .prikaz = QStringLiteral("mnuUzavMzdy"),
-        .titulek = t61("Uzávěrka mezd"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { otevriUzaverku(); },
-        .zMenu = otevriUzaverku,
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormM61"), QStringLiteral("mnuUzavMzdy"), t61("Uzávěrka mezd"),
+                          otevriUzaverku);
 }

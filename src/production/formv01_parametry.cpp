@@ -126,14 +126,8 @@ void EditV001()
 
 void RegistrujOknaParametruVyroby()
 {
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormV01"),
-        .tabulka = QString(),
-        .prikaz = QStringLiteral("mnuParamV"),
-        .titulek = QStringLiteral("Výroba - nastavení parametrů"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { EditV001(); },
-        .zMenu = [] { EditV001(); },
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormV01"), QStringLiteral("mnuParamV"), QStringLiteral("Výroba - nastavení parametrů"),
+                          [] { EditV001(); });
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormVC1"),
         .tabulka = QString(),

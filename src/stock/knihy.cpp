@@ -63,14 +63,8 @@ void RegistrujKnihySkladu()
     stock::NastavTiskFaktDokl2([](stock::RamecTisku& r, const QString& c, int z, int p, bool pp, bool a,
                                   const QString& j) { stock::TiskFakt(r, c, z, p, pp, a, j); });
     // "Sklady → Nastavení parametrů": the settings dialog of the stock service form.
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormS01"),
-        .tabulka = QString(),
-        .prikaz = QStringLiteral("mnuParamS"),
-        .titulek = QStringLiteral("Sklady - nastavení parametrů"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { if (FormS01) FormS01->EditS002(); },
-        .zMenu = [] { if (FormS01) FormS01->EditS002(); },
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormS01"), QStringLiteral("mnuParamS"), QStringLiteral("Sklady - nastavení parametrů"),
+                          [] { if (FormS01) FormS01->EditS002(); });
     // "Sklady → Pohyb zásob" and "Pokladní prodej": the stock-movement window.
     stock::pohyb::RegistrujOknaPohybu();
     // The stock code lists, starting with the accounting groups.

@@ -805,12 +805,6 @@ void otevriUzaverky()
 
 void RegistrujUzaverkyUcetnictvi()
 {
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormU61"),
-        .tabulka = QString(),
-        .prikaz = QStringLiteral("mnuUzavUcObd"),
-        .titulek = t61("Uzávěrky účetnictví"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { otevriUzaverky(); },
-        .zMenu = otevriUzaverky,
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormU61"), QStringLiteral("mnuUzavUcObd"), t61("Uzávěrky účetnictví"),
+                          otevriUzaverky);
 }

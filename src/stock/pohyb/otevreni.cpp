@@ -217,22 +217,10 @@ TFormS21* FakturujZakazkuZKnihy(int64_t zakazka, int typZak, bool pokladni, TDot
 
 void RegistrujOknaPohybu()
 {
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormS21"),
-        .tabulka = {},
-        .prikaz = QStringLiteral("mnuPohybZas"),
-        .titulek = txtOt("Pohyb zásob"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriPohybZasob(); },
-        .zMenu = [] { OtevriPohybZasob(); },
-    });
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormS22"),
-        .tabulka = {},
-        .prikaz = QStringLiteral("mnuPoklProd"),
-        .titulek = txtOt("Pokladní prodej"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriPokladniProdej(); },
-        .zMenu = [] { OtevriPokladniProdej(); },
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormS21"), QStringLiteral("mnuPohybZas"), txtOt("Pohyb zásob"),
+                          [] { OtevriPohybZasob(); });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormS22"), QStringLiteral("mnuPoklProd"), txtOt("Pokladní prodej"),
+                          [] { OtevriPokladniProdej(); });
     // The reservations ask whether a correction is open (to offer invoicing inside it).
     stock::oknaRezervaci().otevrenaOprava = []() -> std::optional<OpravaDokladu> {
         auto* o = OtevreneOkno<TFormS24>();

@@ -642,12 +642,6 @@ void otevriUzaverku()
 
 void RegistrujUzaverkuSkladu()
 {
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormS61"),
-        .tabulka = QString(),
-        .prikaz = QStringLiteral("mnuMesUzavSkl"),
-        .titulek = t61("Uzávěrka skladu"),
-        .otevri = [](const QString&, const QString&, const QString&, const QString&) { otevriUzaverku(); },
-        .zMenu = otevriUzaverku,
-    });
+    RegistrujOknoBezKlicu(QStringLiteral("TFormS61"), QStringLiteral("mnuMesUzavSkl"), t61("Uzávěrka skladu"),
+                          otevriUzaverku);
 }
