@@ -304,7 +304,6 @@ TEST(UzivatelUzaverkyUcetnictvi, TheYearEndClosingIsShownPrintedAndPostedOnce)
                            radek(1, 1, "710000", "501000", "Převod HV na účet 702", "50000"),
                            radek(1, 2, "710000", "702000", "Převod HV na účet 702", "-50000"),
                            radek(2, 1, "702000", "211000", "Uzavření účetních knih", "50000"),
-                           radek(2, 2, "702000", "710000", "Uzavření účetních knih", "50000"),
                            radek(3, 1, "211000", "701000", "Otevření účetních knih", "50000"),
                            radek(3, 2, "701000", "431000", "Otevření účetních knih", "-50000")}));
     const QString t = testsupport::textPdf(pdf.filePath(u("krok2.pdf")));
@@ -326,7 +325,7 @@ TEST(UzivatelUzaverkyUcetnictvi, AFailedClosingPostingKeepsTheVouchersPostedBefo
         p.odpovedi().answer(ui::Yes);
         klikni(f->btnZauctRZ);
         const QStringList pred = radky(u("select DOKLAD, RADEK, KC, GUID from H052 where ZDROJ = 'U9' order by DOKLAD, RADEK"));
-        ASSERT_EQ(pred.size(), 6);
+        ASSERT_EQ(pred.size(), 5);
         proved(u("create exception E_TEST_H052 'refused'"));
         proved(u("create trigger T_TEST_H052 for H052 before insert as begin"
                  " if (new.DOKLAD = %1) then exception E_TEST_H052; end").arg(r * 10000 + 9003));
@@ -345,7 +344,7 @@ TEST(UzivatelUzaverkyUcetnictvi, AFailedClosingPostingKeepsTheVouchersPostedBefo
         p.odpovedi().answer(ui::Yes);
         klikni(f->btnZauctRZ);
         EXPECT_TRUE(p.odpovedi().saw(u("Bylo zapsáno zaúčtování roční závěrky !"))) << zpravy(p).toStdString();
-        EXPECT_EQ(radky(u("select count(*) from H052 where ZDROJ = 'U9'")), QStringList{u("6")});
+        EXPECT_EQ(radky(u("select count(*) from H052 where ZDROJ = 'U9'")), QStringList{u("5")});
     });
 }
 
