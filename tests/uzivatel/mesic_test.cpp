@@ -7,11 +7,15 @@
 // offset of the second against a received invoice of the same firm; the VAT
 // return and the control statement filed as XML (checked against the tax
 // portal's official schemas and against the files kept beside this test); the balance sheet
-// and the profit and loss of the month. The figures were worked by hand
+// and the profit and loss of the month; then the year's end: December's
+// monthly closing, the income tax, the year-end closing posted, the next year
+// opened, and from the archive year its opening balances carried into it,
+// whose balance sheet balances. The figures were worked by hand
 // from the law: a change that moves one is a change of the month's books.
 // This is the project's road test: a later road extends it rather than copy it.
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,8 +44,12 @@
 #include "accounting/formu11.h"
 #include "accounting/formu11_vykazy.h"
 #include "accounting/uhradyfaktur/formud5.h"
+#include "accounting/uzaverky/formu61.h"
+#include "admin/formu91.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
+#include "shared/records/tu001.h"
+#include "shell/vstupnidialog.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/schemata.h"
@@ -336,6 +344,205 @@ QByteArray obsah(const QString& soubor)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// "Účetnictví → Uzávěrka účetního období" opened from its menu and handed to `krok`.
+void uzaverkyZMenu(UzivatelskyProgram& p, const std::function<void(TFormU61*)>& krok)
+{
+    testsupport::ModalniSkript s;
+    s.pak([krok](QWidget* w) {
+        auto* f = qobject_cast<TFormU61*>(w);
+        ASSERT_TRUE(f) << w->metaObject()->className();
+        krok(f);
+        f->reject();
+    });
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Uzávěrka účetního období")}));
+}
+
+// "Správce → Archiv firmy": the year typed over the one offered, Enter.
+void archivFirmy(UzivatelskyProgram& p, const QString& nabidka, const QString& rok)
+{
+    testsupport::ModalniSkript s;
+    s.pak([=](QWidget* w) {
+        auto* d = qobject_cast<TVstupniDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), u("VÝBĚR ARCHIVU FIRMY"));
+        EXPECT_EQ(d->Edit->text(), nabidka);
+        QTest::keyClick(d->Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->Edit, rok);
+        QTest::keyClick(d->Edit, Qt::Key_Return);
+    });
+    ASSERT_TRUE(p.menu({u("Správce"), u("Archiv firmy")}));
+}
+
+// A grid of the closings window as its rows of texts, `sloupce` of each.
+QStringList mrizka(QTableWidget* g, std::initializer_list<int> sloupce)
+{
+    QStringList r;
+    for (int i = 0; i < g->rowCount(); ++i) {
+        QStringList b;
+        for (int c : sloupce) b << bezMezer(g->item(i, c) ? g->item(i, c)->text() : QString());
+        r << b.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+// The balance of every account through period `obdobi` of the year (debit less credit), the nil ones left out.
+QString zustatkySql(int obdobi)
+{
+    return u("select UCET, sum(KC) from (select UCETM as UCET, KC from H052 where OBDOBI <= %1"
+             " union all select UCETD, -KC from H052 where OBDOBI <= %1) group by UCET having sum(KC) <> 0 order by UCET")
+        .arg(obdobi);
+}
+
+// The year of the road closed and the next one opened, every step through its
+// window from the menu. December's ledger as the month left it (the offset
+// wrote no journal document), worked by hand:
+//
+//   account  2026 closing balance        2027 opening (H053)
+//   221000   bank          1 210,00 MD   PSMD  1 210,00
+//   311000   FV2              86,00 MD   PSMD     86,00   (FV1 paid by the bank)
+//   321000   FP1 + FP2    13 310,00 DAL  PSDAL 13 310,00
+//   343015   FV2's VAT         9,22 DAL  PSDAL      9,22
+//   343021   2 310,00 − 210,00 MD        PSMD  2 100,00
+//   431000   the result (revenues 1 076,78 less costs 11 000,00), a loss:
+//                                         PSMD  9 923,22
+//   both sides 13 319,22; the balance sheet of 2027 3 386,78 on either side
+//   (1 210,00 + 86,00 + 2 090,78 = 13 310,00 − 9 923,22).
+//
+// The firm is a limited company: the base of its income tax is the loss, the
+// tax nil, nothing to post.
+void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
+{
+    const int rok = 2026;
+    ASSERT_EQ(TU001.Rok, rok);
+    ASSERT_EQ(vysledekVykazu, u("-9923,22"));
+
+    // ---- December's monthly closing (the months before it closed as they ended)
+    ASSERT_NO_FATAL_FAILURE(uzaverkyZMenu(p, [&](TFormU61* f) {
+        testsupport::zalozka(f->PageControl1, u("Měsíční uzávěrka"));
+        for (int i = 0; i < 12 && TU001.Mes < 12; ++i) odpovidej(p, ui::Yes, [&] { klikni(f->btnMesUzaverka); });
+        ASSERT_EQ(f->EditObdobi->text(), u("12 - 2026"));
+        p.odpovedi().clear();
+        odpovidej(p, ui::Yes, [&] { klikni(f->btnMesUzaverka); });
+        EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést měsíční uzávěrku ?"))) << zpravy(p).toStdString();
+        EXPECT_TRUE(p.odpovedi().saw(u("Byla provedena měsíční uzávěrka účetnictví !"))) << zpravy(p).toStdString();
+        EXPECT_EQ(f->EditObdobi->text(), u("13 - 2026"));
+        EXPECT_EQ(TU001.Obdobi, rok * 100 + 13);
+
+        // ---- the income tax: the base is the year's result the statement showed
+        testsupport::zalozka(f->PageControl1, u("Výpočet daně z příjmu PO"));
+        p.odpovedi().clear();
+        klikni(f->btnVypocetHV);
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+        EXPECT_EQ(bezMezer(f->pole(u("VypZDBC"))->text()), vysledekVykazu);
+        EXPECT_EQ(bezMezer(f->pole(u("DanZPrijmuBC"))->text()), u("0,00"));
+        EXPECT_EQ(bezMezer(f->pole(u("DanZaPrijmu"))->text()), u("0,00"));
+        p.odpovedi().clear();
+        odpovidej(p, ui::Yes, [&] { klikni(f->btnZauctDan); });
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Částky daně z příjmu jsou nulové !")});
+
+        // ---- the year-end closing computed: the opening balances of step 5
+        testsupport::zalozka(f->PageControl1, u("Roční závěrka"));
+        p.odpovedi().clear();
+        klikni(f->btnRZaverka);
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+        ASSERT_TRUE(f->zaverka());
+        f->ComboBox1->setCurrentIndex(4);
+        zpracuj();
+        EXPECT_EQ(mrizka(f->DBGrid2, {0, 2, 3}),
+                  (QStringList{u("221000|1210,00|0,00"), u("311000|86,00|0,00"), u("321000|0,00|13310,00"),
+                               u("343015|0,00|9,22"), u("343021|2100,00|0,00"), u("431000|9923,22|0,00")}));
+        p.odpovedi().clear();
+        odpovidej(p, ui::Yes, [&] { klikni(f->btnZauctRZ); });
+        EXPECT_TRUE(p.odpovedi().saw(u("Bylo zapsáno zaúčtování roční závěrky !"))) << zpravy(p).toStdString();
+    }));
+    EXPECT_EQ(vypis(u("select MES from U001")), "13");
+    EXPECT_EQ(vypis(u("select count(*) from H052 where ZDROJ = 'U9' and OBDOBI = %1").arg(rok * 100 + 90)), "0");
+    EXPECT_EQ(vypis(u("select distinct DOKLAD || '-' || OBDOBI from H052 where ZDROJ = 'U9' order by 1")),
+              "20269001-202691 / 20269002-202692 / 20269003-202693");
+    // the books closed: after period 92 no account holds a balance
+    EXPECT_EQ(vypis(zustatkySql(rok * 100 + 92)), "");
+    // the year's balances before the closing, as worked above
+    const QStringList zustatky2026 = radky(zustatkySql(rok * 100 + 90));
+    EXPECT_EQ(zustatky2026.join(QStringLiteral(" / ")).toStdString(),
+              "221000|1210 / 311000|86 / 321000|-13310 / 343015|-9.22 / 343021|2100 / 518000|11000 / 602000|-1076.78");
+
+    // ---- "Správce → Otevření dalšího roku": 2027 opened, the firm in it
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormU91*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->EditRok->text(), u("2026"));
+            EXPECT_EQ(d->btnOtevri->text(), u("Otevřít rok 2027"));
+            odpovidej(p, ui::Yes, [&] { QTest::mouseClick(d->btnOtevri, Qt::LeftButton); });
+            zpracuj();
+            if (d->isVisible() && d->btnKonec->isEnabled()) QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        ASSERT_TRUE(p.menu({u("Správce"), u("Otevření dalšího roku")}));
+    }
+    ASSERT_TRUE(p.odpovedi().saw(u("Byla vytvořena databáze pro další rok (2027)"))) << zpravy(p).toStdString();
+    ASSERT_EQ(TH002.Rok.str().trimmed().toStdString(), "2027");
+    EXPECT_EQ(TU001.Rok, rok + 1);
+    EXPECT_TRUE(TH002.DataDBName.endsWith(u("data2027.fdb"))) << TH002.DataDBName.toStdString();
+    EXPECT_EQ(vypis(u("select count(*) from H052")), "0");
+    EXPECT_EQ(vypis(u("select count(*) from H053")), "0");
+
+    // ---- back in the archive year: the opening balances carried into 2027
+    ASSERT_NO_FATAL_FAILURE(archivFirmy(p, u("2026"), u("2026")));
+    ASSERT_EQ(TH002.Archiv.str().trimmed().toStdString(), "2026");
+    ASSERT_EQ(TU001.Rok, rok);
+    EXPECT_EQ(radky(zustatkySql(rok * 100 + 90)), zustatky2026);
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(uzaverkyZMenu(p, [&](TFormU61* f) {
+        testsupport::zalozka(f->PageControl1, u("Roční závěrka"));
+        klikni(f->btnRZaverka);
+        p.odpovedi().clear();
+        odpovidej(p, ui::Yes, [&] { klikni(f->btnRokPrevUctu); });
+        EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést převod počátečního stavu rozvahy ?"))) << zpravy(p).toStdString();
+        EXPECT_TRUE(p.odpovedi().saw(u("Byl převeden počáteční stav obratové předvahy !"))) << zpravy(p).toStdString();
+    }));
+    ASSERT_TRUE(DataModule1->DBDalsiRok.connected());
+    db::Database& rok2027 = DataModule1->DBDalsiRok;
+    EXPECT_EQ(testsupport::orezaneRadky(rok2027, u("select UCET, PSMD, PSDAL from H053 order by UCET")),
+              (QStringList{u("221000|1210|0"), u("311000|86|0"), u("321000|0|13310"), u("343015|0|9.22"),
+                           u("343021|2100|0"), u("431000|9923.22|0")}));
+    // every balance-sheet account opens with its closing balance, the result on the account awaiting approval
+    QStringList rozvaha2026;
+    for (const QString& r : zustatky2026)
+        if (r.at(0) < QLatin1Char('5')) rozvaha2026 << r;
+    EXPECT_EQ(testsupport::orezaneRadky(rok2027, u("select UCET, PSMD - PSDAL from H053 where UCET <> :P1 order by UCET"),
+                                        {TU001.UcetHVVR.str().trimmed()}),
+              rozvaha2026);
+    EXPECT_EQ(TU001.UcetHVVR.str().trimmed().toStdString(), "431000");
+    EXPECT_EQ(testsupport::orezaneRadky(rok2027, u("select sum(PSMD), sum(PSDAL) from H053")), QStringList{u("13319.22|13319.22")});
+
+    // ---- in 2027 again: its balance sheet opens balanced
+    ASSERT_NO_FATAL_FAILURE(archivFirmy(p, u("2025"), u("2027")));
+    EXPECT_TRUE(p.odpovedi().saw(u("Zadán aktuální rok - návrat z archivu !"))) << zpravy(p).toStdString();
+    ASSERT_EQ(TU001.Rok, rok + 1);
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
+    auto* denik = p.okno<TFormU11>();
+    ASSERT_TRUE(denik);
+    auto* stranky = denik->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* vykazy = denik->findChild<TStrankaVykazu*>();
+    ASSERT_TRUE(stranky && vykazy);
+    stranky->setCurrentWidget(vykazy);
+    zpracuj();
+    for (QLineEdit* e : {vykazy->DBEditA91, vykazy->DBEditA92}) {
+        UzivatelskyProgram::klikni(e);
+        e->selectAll();
+        UzivatelskyProgram::pis(QStringLiteral("202701"));
+    }
+    if (vykazy->CheckBoxA92->isChecked()) UzivatelskyProgram::klikni(vykazy->CheckBoxA92);
+    p.odpovedi().clear();
+    UzivatelskyProgram::klikni(vykazy->btnVypocetVyk);
+    zpracuj();
+    EXPECT_FALSE(p.odpovedi().saw(u("Při výpočtu výkazu nalezeny chyby číselníků !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 1)).section(QLatin1Char(' '), 0, 0), u("3386,78"));
+    EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 78)).section(QLatin1Char(' '), 0, 0), u("3386,78"));
+}
+
 TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
 {
     if (!testsupport::maProgram(QStringLiteral("xmllint"))) GTEST_SKIP() << "no xmllint";
@@ -628,6 +835,9 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 99), "-9923,22 0,00 0,00");
     EXPECT_EQ(radekVykazu(vykazy->CRDBGridA92, 55), "-9923,22 0,00 0,00");
     EXPECT_EQ(radekVykazu(vykazy->CRDBGridA92, 1), "1076,78 0,00 0,00");
+    const QString vysledekVykazu = QString::fromStdString(radekVykazu(vykazy->CRDBGridA92, 55)).section(QLatin1Char(' '), 0, 0);
+
+    ASSERT_NO_FATAL_FAILURE(konecRoku(p, vysledekVykazu));
 }
 
 

@@ -7,11 +7,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -28,6 +28,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/formtd1.h"
 #include "shared/printing/tisk.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
@@ -49,6 +50,32 @@ QPushButton* tlacitko(const char* jmeno, const char* text)
 QString castka(Currency kc)
 {
     return format::formatCurrency(QStringLiteral("#,##0.00"), kc).replace(QChar(0xa0), QLatin1Char(' '));
+}
+
+// The program's print dialog on the reports of `seznam`, `vybrany` preselected
+// and given back as the report chosen: the output mode it chose, 0 when it was
+// closed without printing.
+int dialogTisku(const TPoleTisku& seznam, int pocet, int& vybrany)
+{
+    TFormTD1* d = VratFormTD1();
+    d->NaplnSeznam(seznam, pocet);
+    d->setWindowTitle(QString::fromUtf8("Roční účetní závěrka"));
+    d->csestavy = vybrany;
+    const int zpus = SpustDialog(*d);
+    if (zpus <= 20 || d->csestavy < 0 || d->csestavy >= pocet) return 0;
+    vybrany = d->csestavy;
+    return zpus;
+}
+
+// Copies, pages and the e-mail of the print dialog's last choice.
+void podleDialogu(TiskovaUloha& u)
+{
+    TFormTD1* d = VratFormTD1();
+    u.kopie = std::max(1, d->SpinEditKopie->value());
+    u.odStranky = d->SpinEditOd->value();
+    u.doStranky = d->SpinEditDo->value();
+    u.mailAdresa = d->Edit2->text();
+    u.mailPredmet = d->Edit3->text();
 }
 
 const char* const kKroky[] = {
@@ -178,19 +205,13 @@ TFormU61::TFormU61(QWidget* parent) : QDialog(parent)
         ComboBox1->setCurrentIndex((ComboBox1->currentIndex() + 1) % ComboBox1->count());
     });
     // the print list of the year-end reports, in the order of the steps
-    auto* tisky = new QMenu(btnTiskRZ);
-    TPoleTisku seznam{};
-    int pocet = 0;
     try {
-        TiskInit(QStringLiteral("U281"), seznam, pocet, MaxTiskIndex);
+        TiskInit(QStringLiteral("U281"), tiskyRZ_, pocetTiskuRZ_, MaxTiskIndex);
     } catch (const std::exception&) {
-        pocet = 0;
+        pocetTiskuRZ_ = 0;
     }
-    for (int i = 0; i < pocet && i < 5; ++i) {
-        const QString nazev = seznam[size_t(i)].NAZEV.str().trimmed();
-        tisky->addAction(seznam[size_t(i)].POPIS.str().trimmed(), this, [this, i] { btnTiskRZClick(i); })->setData(nazev);
-    }
-    btnTiskRZ->setMenu(tisky);
+    pocetTiskuRZ_ = std::min(pocetTiskuRZ_, 5);
+    connect(btnTiskRZ, &QPushButton::clicked, this, [this] { btnTiskRZClick(); });
 
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -578,8 +599,15 @@ void TFormU61::btnTiskVypocetDPClick()
                               castka(dan_.upravaDanBC),
                               castka(dan_.danZaPrijmu)};
     u.radky = &t;
+    TPoleTisku seznam{};
+    seznam[0].NAZEV = u.nazev;
+    seznam[0].POPIS = t61("Výpočet daně z příjmů");
+    int vybrany = 0;
+    const int zpus = dialogTisku(seznam, 1, vybrany);
+    if (zpus == 0) return;
+    podleDialogu(u);
     u.tiskarna = AktualniTiskarna();
-    SpustSestavu(u, TiskNahled);
+    SpustSestavu(u, zpus);
 }
 
 void TFormU61::btnZauctDanClick()
@@ -687,11 +715,12 @@ void TFormU61::ComboBox1Click(int index)
     DBGrid2->setFocus();
 }
 
-void TFormU61::btnTiskRZClick(int index)
+void TFormU61::btnTiskRZClick()
 {
-    if (!zaverka_ || index < 0 || index > 4) return;
-    const QList<QAction*> tisky = btnTiskRZ->menu()->actions();
-    if (index >= tisky.size()) return;
+    if (!zaverka_ || pocetTiskuRZ_ <= 0) return;
+    int index = std::clamp(ComboBox1->currentIndex(), 0, pocetTiskuRZ_ - 1);
+    const int zpus = dialogTisku(tiskyRZ_, pocetTiskuRZ_, index);
+    if (zpus == 0) return;
     const Zaverka& z = *zaverka_;
     if (!tisk_) tisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
     MemTable& t = *tisk_;
@@ -721,7 +750,7 @@ void TFormU61::btnTiskRZClick(int index)
         for (const RadekZustatku& r : z.u285) radek(QString(), r.ucet, r.nazev, r.md, r.dal);
     t.First();
     TiskovaUloha u;
-    u.nazev = tisky[index]->data().toString();
+    u.nazev = tiskyRZ_[size_t(index)].NAZEV.str().trimmed();
     u.parametry = QStringList{u.nazev,
                               TH002.Nazev.str().trimmed(),
                               QString::number(index >= 3 ? TU001.Rok + 1 : TU001.Rok),
@@ -730,8 +759,9 @@ void TFormU61::btnTiskRZClick(int index)
                               TU001.VyslNazev2.str().trimmed(),
                               TU001.VyslNazev3.str().trimmed()};
     u.radky = &t;
+    podleDialogu(u);
     u.tiskarna = AktualniTiskarna();
-    SpustSestavu(u, TiskNahled);
+    SpustSestavu(u, zpus);
 }
 
 void TFormU61::btnZauctRZClick()

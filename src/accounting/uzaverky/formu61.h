@@ -9,6 +9,7 @@
 #include <QHash>
 #include <memory>
 #include "accounting/uzaverky/vysledek.h"
+#include "shared/printing/tisk.h"
 
 class QComboBox;
 class QLabel;
@@ -70,7 +71,7 @@ public:
     void btnTiskVypocetDPClick();
     void btnZauctDanClick();
     void btnRZaverkaClick();
-    void btnTiskRZClick(int index);
+    void btnTiskRZClick();
     void btnZauctRZClick();
     void btnRokPrevUctuClick();
     void ComboBox1Click(int index);
@@ -94,6 +95,8 @@ private:
     QHash<QString, QString> predchozi_;   // the text of an edit as it was entered
     bool plnimU274_ = false;
     std::unique_ptr<MemTable> tisk_;
+    TPoleTisku tiskyRZ_{};   // the year-end print list "U281"
+    int pocetTiskuRZ_ = 0;
 };
 
 // "Účetnictví → Uzávěrka účetního období".

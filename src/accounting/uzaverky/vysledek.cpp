@@ -216,10 +216,15 @@ Zaverka VypocetZaverky(const std::vector<RadekPredvahy>& u053, const Osnova& osn
     }
     z.u283.push_back({p.ucetKR, ucetZZ, osnova.value(ucetZZ).nazev, zisk > Currency() ? Currency() : -zisk,
                       nulaKdyzZaporna(zisk)});
+    // The result's row stays in the step (it opens the next year on the account
+    // awaiting approval) but is not posted again: voucher 9001 already carried
+    // it from the profit-and-loss account onto the closing account, and a
+    // second line would leave both with the result after the books are closed.
     radek = 0;
     for (const RadekZustatku& r : z.u283)
-        z.u061.push_back({DokladUzaverky(rok, 2), ++radek, ObdobiUzaverky(rok, 2), r.ucetR, r.ucet,
-                          QStringLiteral("Uzavření účetních knih"), r.md - r.dal});
+        if (r.ucet != ucetZZ)
+            z.u061.push_back({DokladUzaverky(rok, 2), ++radek, ObdobiUzaverky(rok, 2), r.ucetR, r.ucet,
+                              QStringLiteral("Uzavření účetních knih"), r.md - r.dal});
 
     // step 4: the next year opened against the opening account, the result awaiting approval
     for (const RadekZustatku& r : z.u283)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "accounting/formu01.h"
 #include "accounting/uzaverky/formu61.h"
 #include "admin/formf01.h"
+#include "shared/dialogs/formtd1.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -76,6 +78,35 @@ QStringList mrizka(QTableWidget* g)
 }
 
 QString text(TFormU61* f, const char* pole) { return f->pole(QLatin1String(pole))->text(); }
+
+// The print dialog as the closings window opens it: its title, its reports
+// (`prvni` the first, `pocet` of them), `nabidnuty` preselected; the user
+// clicks `zvoleny` and then `tlacitko` (the preview, or "Konec").
+testsupport::ModalniSkript::Krok dialogTisku(const QString& prvni, int pocet, int nabidnuty, int zvoleny,
+                                             QPushButton* TFormTD1::* tlacitko)
+{
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<TFormTD1*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), u("Roční účetní závěrka"));
+        ASSERT_EQ(d->ListBox1->count(), pocet);
+        EXPECT_EQ(d->ListBox1->item(0)->text(), prvni);
+        EXPECT_EQ(d->ListBox1->currentRow(), nabidnuty);
+        QListWidget* l = d->ListBox1;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(zvoleny)).center());
+        EXPECT_EQ(l->currentRow(), zvoleny);
+        QTest::mouseClick(d->*tlacitko, Qt::LeftButton);
+    };
+}
+
+// Whatever the window opens beyond the steps of a script: counted and closed.
+testsupport::ModalniSkript::Krok navic(int& kolik)
+{
+    return [&kolik](QWidget* w) {
+        ++kolik;
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    };
+}
 
 // ---- the monthly closing
 
@@ -188,10 +219,20 @@ TEST(UzivatelUzaverkyUcetnictvi, TheIncomeTaxIsTypedComputedPrintedAndPostedOnce
         bunkaTabulky(f->CRDBGrid2, 0, 5, u("1234000"));
         EXPECT_EQ(text(f, "DanZaPrijmu"), u("234 000,00"));
 
-        // "Tisk": the computation previewed and saved as PDF
+        // "Tisk": the print dialog closed prints nothing
         {
-            testsupport::ModalniSkript nahled;
-            nahled.pak(ulozNahled(pdf.path(), u("dan")));
+            int jine = 0;
+            testsupport::ModalniSkript tisk;
+            tisk.pak(dialogTisku(u("Výpočet daně z příjmů"), 1, 0, 0, &TFormTD1::btnKonec));
+            tisk.jinak(navic(jine));
+            klikni(f->btnTiskVypocetDP);
+            EXPECT_EQ(jine, 0);
+        }
+        // the computation previewed from the dialog and saved as PDF
+        {
+            testsupport::ModalniSkript tisk;
+            tisk.pak(dialogTisku(u("Výpočet daně z příjmů"), 1, 0, 0, &TFormTD1::btnPreview));
+            tisk.pak(ulozNahled(pdf.path(), u("dan")));
             klikni(f->btnTiskVypocetDP);
         }
 
@@ -276,15 +317,34 @@ TEST(UzivatelUzaverkyUcetnictvi, TheYearEndClosingIsShownPrintedAndPostedOnce)
         zpracuj();
         EXPECT_EQ(f->ComboBox1->currentIndex(), 0);
 
-        // the print list of the five steps; the second printed
-        const QList<QAction*> tisky = f->btnTiskRZ->menu()->actions();
-        ASSERT_EQ(tisky.size(), 5);
-        EXPECT_EQ(tisky[0]->text(), u("Zjištění hospodářského výsledku"));
+        // "Tiskové sestavy": the print list of the five steps, the step shown
+        // offered; the dialog closed prints nothing
+        const QString prvniTisk = u("Zjištění hospodářského výsledku");
         {
-            testsupport::ModalniSkript nahled;
-            nahled.pak(ulozNahled(pdf.path(), u("krok2")));
-            tisky[1]->trigger();
-            zpracuj();
+            int jine = 0;
+            testsupport::ModalniSkript tisk;
+            tisk.pak(dialogTisku(prvniTisk, 5, 0, 0, &TFormTD1::btnKonec));
+            tisk.jinak(navic(jine));
+            klikni(f->btnTiskRZ);
+            EXPECT_EQ(jine, 0);
+        }
+        // the second step shown, then offered and previewed
+        f->DBGrid2->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F8);
+        zpracuj();
+        ASSERT_EQ(f->ComboBox1->currentIndex(), 1);
+        {
+            testsupport::ModalniSkript tisk;
+            tisk.pak(dialogTisku(prvniTisk, 5, 1, 1, &TFormTD1::btnPreview));
+            tisk.pak(ulozNahled(pdf.path(), u("krok2")));
+            klikni(f->btnTiskRZ);
+        }
+        // another step chosen in the dialog: the opening balances of the next year
+        {
+            testsupport::ModalniSkript tisk;
+            tisk.pak(dialogTisku(prvniTisk, 5, 1, 4, &TFormTD1::btnPreview));
+            tisk.pak(ulozNahled(pdf.path(), u("krok5")));
+            klikni(f->btnTiskRZ);
         }
 
         for (int i = 0; i < 2; ++i) {
@@ -304,13 +364,17 @@ TEST(UzivatelUzaverkyUcetnictvi, TheYearEndClosingIsShownPrintedAndPostedOnce)
                            radek(1, 1, "710000", "501000", "Převod HV na účet 702", "50000"),
                            radek(1, 2, "710000", "702000", "Převod HV na účet 702", "-50000"),
                            radek(2, 1, "702000", "211000", "Uzavření účetních knih", "50000"),
-                           radek(2, 2, "702000", "710000", "Uzavření účetních knih", "50000"),
                            radek(3, 1, "211000", "701000", "Otevření účetních knih", "50000"),
                            radek(3, 2, "701000", "431000", "Otevření účetních knih", "-50000")}));
     const QString t = testsupport::textPdf(pdf.filePath(u("krok2.pdf")));
     EXPECT_TRUE(t.contains(u("Převod hospodářského výsledku na konečný účet rozvažný"))) << t.toStdString();
     EXPECT_TRUE(t.contains(u("50 000,00"))) << t.toStdString();
     EXPECT_TRUE(t.contains(u("702000"))) << t.toStdString();
+    // the fifth step's report, of the next year: the cash and the loss awaiting approval
+    const QString t5 = testsupport::textPdf(pdf.filePath(u("krok5.pdf")));
+    EXPECT_TRUE(t5.contains(QString::number(r + 1))) << t5.toStdString();
+    EXPECT_TRUE(t5.contains(u("431000"))) << t5.toStdString();
+    EXPECT_FALSE(t5.contains(u("702000"))) << t5.toStdString();
 }
 
 // A posting that fails midway is said, logged and rolled back whole: the
@@ -326,7 +390,7 @@ TEST(UzivatelUzaverkyUcetnictvi, AFailedClosingPostingKeepsTheVouchersPostedBefo
         p.odpovedi().answer(ui::Yes);
         klikni(f->btnZauctRZ);
         const QStringList pred = radky(u("select DOKLAD, RADEK, KC, GUID from H052 where ZDROJ = 'U9' order by DOKLAD, RADEK"));
-        ASSERT_EQ(pred.size(), 6);
+        ASSERT_EQ(pred.size(), 5);
         proved(u("create exception E_TEST_H052 'refused'"));
         proved(u("create trigger T_TEST_H052 for H052 before insert as begin"
                  " if (new.DOKLAD = %1) then exception E_TEST_H052; end").arg(r * 10000 + 9003));
@@ -345,7 +409,7 @@ TEST(UzivatelUzaverkyUcetnictvi, AFailedClosingPostingKeepsTheVouchersPostedBefo
         p.odpovedi().answer(ui::Yes);
         klikni(f->btnZauctRZ);
         EXPECT_TRUE(p.odpovedi().saw(u("Bylo zapsáno zaúčtování roční závěrky !"))) << zpravy(p).toStdString();
-        EXPECT_EQ(radky(u("select count(*) from H052 where ZDROJ = 'U9'")), QStringList{u("6")});
+        EXPECT_EQ(radky(u("select count(*) from H052 where ZDROJ = 'U9'")), QStringList{u("5")});
     });
 }
 

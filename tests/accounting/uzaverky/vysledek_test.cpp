@@ -1,6 +1,7 @@
 // The result of the year, the income tax and the five year-end steps as the
 // closings compute them from a trial balance and a chart of accounts.
 #include <gtest/gtest.h>
+#include <QMap>
 #include "accounting/uzaverky/vysledek.h"
 
 namespace uzaverky_vysledek_test {
@@ -194,10 +195,25 @@ TEST(RocniZaverka, ALossIsCarriedClosedAndOpenedOnTheResultAwaitingApproval)
     EXPECT_EQ(z.u283[1].ucet, QStringLiteral("710000"));
     EXPECT_EQ(z.u283[1].md, kc(50000));
     EXPECT_EQ(z.u283[1].dal, Currency());
-    ASSERT_EQ(d2.size(), 2u);
+    // 9002 closes the cash only: the result reached 702000 with 9001
+    ASSERT_EQ(d2.size(), 1u);
     EXPECT_EQ(d2[0].ucetM, QStringLiteral("702000"));
     EXPECT_EQ(d2[0].ucetD, QStringLiteral("211000"));
     EXPECT_EQ(d2[0].kc, kc(50000));
+    // the books closed: with 9001 and 9002 posted no account keeps a balance
+    // (the cash's 50 000 left, the year's 50 000 spent on material) but the
+    // closing account, which holds the cash's opening 100 000 whose credit side
+    // this trial balance leaves out; the result posted twice would leave
+    // 150 000 there and −50 000 on the profit-and-loss account
+    QMap<QString, Currency> zustatek{{QStringLiteral("211000"), kc(50000)}, {QStringLiteral("501000"), kc(50000)}};
+    for (const auto* d : {&d1, &d2})
+        for (const RadekUzaverky& r : *d) {
+            zustatek[r.ucetM] += r.kc;
+            zustatek[r.ucetD] -= r.kc;
+        }
+    for (auto it = zustatek.cbegin(); it != zustatek.cend(); ++it)
+        EXPECT_EQ(it.value(), it.key() == QLatin1String("702000") ? kc(100000) : Currency())
+            << it.key().toStdString() << " " << it.value().toDouble();
     // step 4: the result opens on 431000 with the opening account on the debit side
     ASSERT_EQ(d3.size(), 2u);
     EXPECT_EQ(d3[0].ucetM, QStringLiteral("211000"));
