@@ -225,20 +225,6 @@ inline double rawRound(IMaster* master, IAttachment* raw, int invoices, IAttachm
 
 // An attachment of the raw side to a database whose settings it leaves as
 // they are (the system database, which the invoice write only reads).
-inline IAttachment* attach(IMaster* master, const QString& path)
-{
-    ThrowStatusWrapper st(master->getStatus());
-    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, bench::kUser);
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
-    IProvider* prov = master->getDispatcher();
-    const QByteArray file = path.toUtf8();
-    IAttachment* att = prov->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    prov->release();
-    dpb->dispose();
-    st.dispose();
-    return att;
-}
+inline IAttachment* attach(IMaster* master, const QString& path) { return rawapi::attachRaw(master, path); }
 
 } // namespace fvraw

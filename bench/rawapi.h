@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,17 +167,18 @@ struct RawStatement {
     }
 };
 
-// An attachment of the raw side that sets the database's forced writes on or
-// off: the setting is the database's own, so every attachment after it, the
-// program's included, writes under the same one.
-inline IAttachment* attachWithForcedWrites(IMaster* master, const QString& path, bool forcedWrites)
+// An attachment of the raw side. With `forcedWrites` it sets the database's
+// forced writes on or off: the setting is the database's own, so every
+// attachment after it, the program's included, writes under the same one;
+// without, the database's settings stay as they are.
+inline IAttachment* attachRaw(IMaster* master, const QString& path, std::optional<bool> forcedWrites = std::nullopt)
 {
     ThrowStatusWrapper st(master->getStatus());
     IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
     dpb->insertString(&st, isc_dpb_user_name, bench::kUser);
     dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
     dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
-    dpb->insertInt(&st, isc_dpb_force_write, forcedWrites ? 1 : 0);
+    if (forcedWrites) dpb->insertInt(&st, isc_dpb_force_write, *forcedWrites ? 1 : 0);
     IProvider* prov = master->getDispatcher();
     const QByteArray file = path.toUtf8();
     IAttachment* att = prov->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
@@ -184,6 +186,11 @@ inline IAttachment* attachWithForcedWrites(IMaster* master, const QString& path,
     dpb->dispose();
     st.dispose();
     return att;
+}
+
+inline IAttachment* attachWithForcedWrites(IMaster* master, const QString& path, bool forcedWrites)
+{
+    return attachRaw(master, path, forcedWrites);
 }
 
 // The text of a failure of the raw side, as the server words it.
