@@ -531,12 +531,16 @@ void TFormU61::btnMesUzaverkaClick()
     if (FormU01) FormU01->NactiU001(true);
     ukazObdobi();
     if (FormU01) FormU01->NastavNadpisDeniku();
-    if (!v) {
-        if (!v.chyba.isEmpty()) Memo2->appendPlainText(v.chyba);
-        ui::ShowMessage(v.zprava);
-        return;
-    }
+    if (neuspech(v)) return;
     ui::ShowMessage(t61("Byla provedena měsíční uzávěrka účetnictví !"));
+}
+
+bool TFormU61::neuspech(const TVysledekUkonu& v)
+{
+    if (v) return false;
+    if (!v.chyba.isEmpty()) Memo2->appendPlainText(v.chyba);
+    ui::ShowMessage(v.zprava);
+    return true;
 }
 
 // ---- the income tax
@@ -622,11 +626,7 @@ void TFormU61::btnZauctDanClick()
     TProvadecUkonu provadec(zapis);
     const TVysledekUkonu v = ZauctujDan(provadec, TU001.Rok, dan_, QDate::currentDate(), TH002.CU);
     stav(QString());
-    if (!v) {
-        if (!v.chyba.isEmpty()) Memo2->appendPlainText(v.chyba);
-        ui::ShowMessage(v.zprava);
-        return;
-    }
+    if (neuspech(v)) return;
     ui::ShowMessage(t61("Bylo zapsáno zaúčtování daně z příjmu !\rNásleduje zobrazení dokladu se zaúčtováním."));
     if (FormU01) FormU01->TiskUcDokl(QStringLiteral("U9"), DokladUzaverky(TU001.Rok, 0), DokladUzaverky(TU001.Rok, 0), TiskNahled,
                                      QStringLiteral("01"));
@@ -778,11 +778,7 @@ void TFormU61::btnZauctRZClick()
     TProvadecUkonu provadec(zapis);
     const TVysledekUkonu v = ZauctujZaverku(provadec, TU001.Rok, zaverka_->u061, QDate::currentDate(), TH002.CU);
     ProgressBar1->hide();
-    if (!v) {
-        if (!v.chyba.isEmpty()) Memo2->appendPlainText(v.chyba);
-        ui::ShowMessage(v.zprava);
-        return;
-    }
+    if (neuspech(v)) return;
     ui::ShowMessage(t61("Bylo zapsáno zaúčtování roční závěrky !"));
 }
 
@@ -815,11 +811,7 @@ void TFormU61::btnRokPrevUctuClick()
     db::Transaction zapis(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(zapis, &DataModule1->TransDalsiRok);
     const TVysledekUkonu v = PrevodPSUctu(provadec, TU001.Rok, zaverka_->u285);
-    if (!v) {
-        if (!v.chyba.isEmpty()) Memo2->appendPlainText(v.chyba);
-        ui::ShowMessage(v.zprava);
-        return;
-    }
+    if (neuspech(v)) return;
     ui::ShowMessage(t61("Byl převeden počáteční stav obratové předvahy !"));
 }
 

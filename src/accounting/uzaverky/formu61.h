@@ -22,6 +22,8 @@ class QTabWidget;
 class QTableWidget;
 class MemTable;
 
+struct TVysledekUkonu;
+
 class TFormU61 : public QDialog {
     Q_OBJECT
 public:
@@ -78,6 +80,9 @@ public:
 
 private:
     struct PoleDane;
+    // A failed piece of work told: its exception text in the closing page's
+    // log, its message shown. True when it failed.
+    bool neuspech(const TVysledekUkonu& v);
     void vytvorStranuDane();
     void ukazObdobi();
     void stav(const QString& text);
