@@ -70,6 +70,8 @@ const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
 constexpr double kGoal = 0.5;
 // Invoices the window writes before the rounds with its statements listed.
 constexpr int kPocitanych = 20;
+// KORVAN_BENCH_JEN_OKNO=1 runs the window's rounds alone, for a profiler.
+const bool kJenOkno = bench::envInt("KORVAN_BENCH_JEN_OKNO", 0) != 0;
 const int kDelkaTextu = bench::envInt("KORVAN_BENCH_DELKA_TEXTU", 160);
 
 
@@ -213,6 +215,7 @@ void alternating(benchmark::State& state)
         // The side that starts a pair alternates, so neither always meets a
         // warmer cache.
         const auto surove = [&] {
+            if (kJenOkno) return;
             const int64_t pred = nextTransaction();
             env->rawRates.push_back(fvraw::rawRound(env->master, env->raw, kInvoices, env->rawSys));
             // The counting's own transaction is not the raw side's.
