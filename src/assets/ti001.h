@@ -54,3 +54,15 @@ struct TD001Rec {
     PARAM_RECORD_FUNCTIONS(TD001Rec)
 };
 
+// The asset parameters are loaded at their first use since the firm was
+// opened, not by the start: every reader names them `TI001` and `TD001`,
+// which go through the loading the assets form registers
+// (NastavNacitaniMajetku). While none is registered (no assets form) they are
+// the records as they stand.
+TI001Rec& ParametryMajetkuI001();
+TD001Rec& ParametryMajetkuD001();
+#define TI001 (ParametryMajetkuI001())
+#define TD001 (ParametryMajetkuD001())
+// What loads the records when they are not loaded; empty: nothing.
+void NastavNacitaniMajetku(void (*nacti)());
+

@@ -67,6 +67,15 @@ struct TV001Rec {
     PARAM_RECORD_FUNCTIONS(TV001Rec)
 };
 
+// The production parameters are loaded at their first use since the firm was
+// opened, not by the start: every reader names them `TV001`, which goes
+// through the loading the production form registers (NastavNacitaniVyroby).
+// While none is registered (no production form) it is the record as it stands.
+TV001Rec& ParametryVyrobyV001();
+#define TV001 (ParametryVyrobyV001())
+// What loads the record when it is not loaded; empty: nothing.
+void NastavNacitaniVyroby(void (*nacti)());
+
 // The row a new firm starts with.
 void NaplnV001(ParamRow& r);
 // Copies the row into the record; Zaokr is read as text, 0 when not a whole number.
