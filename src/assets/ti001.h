@@ -1,8 +1,8 @@
 #pragma once
 #include "shared/context/globaly.h"
 // The asset parameters held in memory: the fixed-asset row of I001 (`TI001`)
-// and the small-asset row of D001 (`TD001`), loaded by `TFormI01` and read by
-// every asset window. The inventory committee names stay in the form's rows.
+// and the small-asset row of D001 (`TD001`), loaded by `TFormI01` at their
+// first use after the opening of a firm and read by every asset window. The inventory committee names stay in the form's rows.
 #include <QString>
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 #include "shared/context/globaly.h"
 // The production parameters of the firm held in memory: the row of V001
-// (`TV001`), loaded by `TFormV01` at start-up and after a change of firm. Each
+// (`TV001`), loaded by `TFormV01` at its first use after the opening of a firm. Each
 // field holds the column of the same name (compared without regard to case).
 #include <QString>
 #include <cstdint>
