@@ -21,6 +21,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/hlavniokno.h"
+#include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
@@ -134,6 +135,9 @@ bool TFormU91::btnOtevriClick()
     btnOtevri->setEnabled(false);
     btnKonec->setEnabled(false);
     if (FormH02 && FormH02->zavriOkna) FormH02->zavriOkna();
+    // The opening carries every module's parameter rows into the new year: the
+    // modules left to their first use write theirs now, as a start did before.
+    for (size_t i = 0; i < ModuloveFormy().size(); ++i) ModuloveFormy()[i]->ZajistiParametry();
 
     otevrenroku::Zadani z;
     z.firma = TH002.CisloFirmy;

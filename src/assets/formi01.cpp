@@ -21,7 +21,12 @@ constexpr int kRokPresunu = 2007;
 TFormI01::TFormI01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (I,D)"), QStringLiteral("majetek"), false, QStringLiteral("ID")}, parent)
 {
-    if (!FormI01) FormI01 = this;
+    if (!FormI01) {
+        FormI01 = this;
+        NastavNacitaniMajetku([] {
+            if (FormI01) FormI01->ZajistiParametry();
+        });
+    }
     pridejRadekParametru("I001");
     pridejRadekParametru("D001");
     pridejCiselnik(IC01, QStringLiteral("DRUH"), false);
@@ -33,7 +38,10 @@ TFormI01::TFormI01(QObject* parent)
 
 TFormI01::~TFormI01()
 {
-    if (FormI01 == this) FormI01 = nullptr;
+    if (FormI01 == this) {
+        FormI01 = nullptr;
+        NastavNacitaniMajetku(nullptr);
+    }
 }
 
 void TFormI01::NaplnI001(ParamRow& r) const

@@ -30,6 +30,9 @@ public:
 
     // Both rows, reread.
     bool NactiParametry() override;
+    // Loaded at their first use (TI001, TD001, DatI001, DatD001), not by the
+    // opening of a firm: nothing the start shows needs them.
+    bool NacitatPriOtevreni() const override { return false; }
     // Both rows written as one piece of work, each found by the month it was
     // loaded with; then both read again, so that the records show the stored rows.
     TVysledekUkonu ZapisParametry(const QVariant& mesI001, const ParamRow& i001, const QVariant& mesD001,

@@ -53,6 +53,8 @@ QWidget* TNastaveniMajetku::vytvorZalozku(const char* zalozka)
 
 void TNastaveniMajetku::Nacti()
 {
+    // The rows shown are those of the loaded asset parameters.
+    if (FormI01) FormI01->ZajistiParametry();
     nacitam_ = true;
     for (Edit& e : edity_) {
         const ParamRow& r = e.pole->tabulka == '1' ? FormI01->DatI001 : FormI01->DatD001;

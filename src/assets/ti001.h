@@ -1,8 +1,8 @@
 #pragma once
 #include "shared/context/globaly.h"
 // The asset parameters held in memory: the fixed-asset row of I001 (`TI001`)
-// and the small-asset row of D001 (`TD001`), loaded by `TFormI01` and read by
-// every asset window. The inventory committee names stay in the form's rows.
+// and the small-asset row of D001 (`TD001`), loaded by `TFormI01` at their
+// first use after the opening of a firm and read by every asset window. The inventory committee names stay in the form's rows.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -53,4 +53,16 @@ struct TD001Rec {
 
     PARAM_RECORD_FUNCTIONS(TD001Rec)
 };
+
+// The asset parameters are loaded at their first use since the firm was
+// opened, not by the start: every reader names them `TI001` and `TD001`,
+// which go through the loading the assets form registers
+// (NastavNacitaniMajetku). While none is registered (no assets form) they are
+// the records as they stand.
+TI001Rec& ParametryMajetkuI001();
+TD001Rec& ParametryMajetkuD001();
+#define TI001 (ParametryMajetkuI001())
+#define TD001 (ParametryMajetkuD001())
+// What loads the records when they are not loaded; empty: nothing.
+void NastavNacitaniMajetku(void (*nacti)());
 

@@ -11,13 +11,21 @@ TFormV01* FormV01 = nullptr;
 TFormV01::TFormV01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (V)"), QStringLiteral("výroba"), false}, parent)
 {
-    if (!FormV01) FormV01 = this;
+    if (!FormV01) {
+        FormV01 = this;
+        NastavNacitaniVyroby([] {
+            if (FormV01) FormV01->ZajistiParametry();
+        });
+    }
     pridejRadekParametru("V001");
 }
 
 TFormV01::~TFormV01()
 {
-    if (FormV01 == this) FormV01 = nullptr;
+    if (FormV01 == this) {
+        FormV01 = nullptr;
+        NastavNacitaniVyroby(nullptr);
+    }
 }
 
 bool TFormV01::NactiParametry() { return NactiV001(true); }

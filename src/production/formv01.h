@@ -20,6 +20,9 @@ public:
     bool NactiV001(bool otevrit);
     // The row, reread.
     bool NactiParametry() override;
+    // Loaded at their first use (TV001, DatV001), not by the opening of a firm:
+    // nothing the start shows needs them.
+    bool NacitatPriOtevreni() const override { return false; }
     // Writes the edited row (found by the job book it was loaded with), then reloads TV001.
     TVysledekUkonu ZapisV001(const ParamRow& v001);
 

@@ -52,6 +52,8 @@ QWidget* TNastaveniVyroby::vytvorZalozku(const char* zalozka)
 
 void TNastaveniVyroby::Nacti()
 {
+    // The row shown is that of the loaded production parameters.
+    if (FormV01) FormV01->ZajistiParametry();
     nacitam_ = true;
     for (Edit& e : edity_) {
         e.nacteno = TextHodnoty(*e.pole, FormV01->DatV001);

@@ -1,7 +1,7 @@
 #pragma once
 #include "shared/context/globaly.h"
 // The production parameters of the firm held in memory: the row of V001
-// (`TV001`), loaded by `TFormV01` at start-up and after a change of firm. Each
+// (`TV001`), loaded by `TFormV01` at its first use after the opening of a firm. Each
 // field holds the column of the same name (compared without regard to case).
 #include <QString>
 #include <cstdint>
@@ -66,6 +66,15 @@ struct TV001Rec {
 
     PARAM_RECORD_FUNCTIONS(TV001Rec)
 };
+
+// The production parameters are loaded at their first use since the firm was
+// opened, not by the start: every reader names them `TV001`, which goes
+// through the loading the production form registers (NastavNacitaniVyroby).
+// While none is registered (no production form) it is the record as it stands.
+TV001Rec& ParametryVyrobyV001();
+#define TV001 (ParametryVyrobyV001())
+// What loads the record when it is not loaded; empty: nothing.
+void NastavNacitaniVyroby(void (*nacti)());
 
 // The row a new firm starts with.
 void NaplnV001(ParamRow& r);

@@ -116,13 +116,16 @@ TEST(ParametryMajetku, BadInputAndAFailedWriteAreToldAndTheRowsStay)
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
-    const QString i001 = celyRadek(QStringLiteral("select * from I001"));
-    ASSERT_FALSE(i001.isEmpty());
+    // The row as the window opened shows it: the module's first window writes
+    // the row of a new firm.
+    QString i001;
     program.odpovedi().answer(ui::No);   // "Uložit změny v nastavení ?"
     ModalniSkript skript;
     skript.pak([&](QWidget* w) {
         TNastaveniMajetku* d = dialog(w);
         ASSERT_TRUE(d);
+        i001 = celyRadek(QStringLiteral("select * from I001"));
+        ASSERT_FALSE(i001.isEmpty());
         QLineEdit* mes = edit(d, '1', "MES");
         UzivatelskyProgram::klikni(mes);
         QTest::keyClick(mes, Qt::Key_F9, Qt::ControlModifier);
@@ -153,6 +156,7 @@ TEST(ParametryMajetku, BadInputAndAFailedWriteAreToldAndTheRowsStay)
         QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
     });
     ASSERT_TRUE(program.menu(Menu));
+    ASSERT_FALSE(i001.isEmpty());
     EXPECT_EQ(celyRadek(QStringLiteral("select * from I001")), i001);
 }
 

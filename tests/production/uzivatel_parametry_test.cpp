@@ -118,13 +118,16 @@ TEST(ParametryVyroby, BadInputIsToldAndTheRowStays)
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
-    const QString v001 = celyRadek(QStringLiteral("select * from V001"));
-    ASSERT_FALSE(v001.isEmpty());
+    // The row as the window opened shows it: the module's first window writes
+    // the row of a new firm.
+    QString v001;
     program.odpovedi().answer(ui::No);   // "Uložit změny v nastavení ?"
     ModalniSkript skript;
     skript.pak([&](QWidget* w) {
         TNastaveniVyroby* d = dialog(w);
         ASSERT_TRUE(d);
+        v001 = celyRadek(QStringLiteral("select * from V001"));
+        ASSERT_FALSE(v001.isEmpty());
         for (const char* spatne : {"abc", "-5", "1e6"}) {
             program.odpovedi().clear();
             prepis(edit(d, "ZAK_SAZBA"), QString::fromLatin1(spatne));
@@ -143,6 +146,7 @@ TEST(ParametryVyroby, BadInputIsToldAndTheRowStays)
             << program.odpovedi().texts().join('|').toStdString();
     });
     ASSERT_TRUE(program.menu(Menu));
+    ASSERT_FALSE(v001.isEmpty());
     EXPECT_EQ(celyRadek(QStringLiteral("select * from V001")), v001);
 }
 

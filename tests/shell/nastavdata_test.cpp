@@ -7,6 +7,8 @@
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "payroll/tm001.h"
+#include "production/tv001.h"
+#include "assets/ti001.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/context/datamodule1.h"
 #include "shell/formh01.h"
@@ -67,8 +69,12 @@ TEST_F(NastavDataTest, CurrentYearOfAFirmIsCreatedFromTheTemplateAndPrepared)
     EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from H015 where MINCISLO = 20240001 and MAXCISLO = 20249999 "
                                           "and AKTCISLO = 20240001 and KOD = 1"),
               pocet(inst.dm().pFIBDBSys, "select count(*) from HC15"));
-    // every module's parameter row exists, the payroll's from its first use
+    // every module's parameter row exists, the payroll's, the production's and
+    // the assets' from their first use
     EXPECT_EQ(TM001.Rok, 2024);
+    EXPECT_EQ(TV001.Zak_Kniha, 1);
+    EXPECT_EQ(TI001.Rok, 2024);
+    EXPECT_EQ(TD001.ROK, 2024);
     for (const char* t : {"U001", "S001", "V001", "M001", "I001", "D001", "K001"})
         EXPECT_EQ(pocet(inst.dm().pFIBDBData, QString("select count(*) from ") + t), 1) << t;
     EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from U002 where CU = 1"), 1);

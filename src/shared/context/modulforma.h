@@ -2,7 +2,8 @@
 // The base of the hidden module forms (accounting, stock, production, payroll,
 // assets, office, real estate). Each form owns one transaction on its database
 // and has its parameter records loaded when a firm or a year is opened
-// (TFormH02::NactiCisNast); its code-list caches are then emptied, and each
+// (TFormH02::NactiCisNast), or at their first use since for a module nothing
+// of the start needs (NacitatPriOtevreni); its code-list caches are then emptied, and each
 // loads at its first look-up (the menu command that reloads the code lists
 // loads them all at once). The code that creates the forms registers them, in
 // the order of the start-up; the loading walks that registry.
