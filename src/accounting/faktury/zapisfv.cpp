@@ -63,19 +63,34 @@ const QString kVlozHlavu = QStringLiteral(
     ":BaSmer2, :KORZAOK,\n"
     ":VIES_DIC, :VIES_Datum, :VIES_Ident, :VIES_Nazev, :SPECSYM, coalesce(:KHRADEK, 0), coalesce(:KHPOMER, 0), :HISTORIE)");
 
+// The head's fields by the names written here: each name found by where its
+// text lies (MemTable::fieldIndex of a Latin-1 name), not made into a string.
 struct Hlavicka {
     MemTable& t;
-    QString text(const char* p) const { return t.TextPole(QLatin1String(p)).trimmed(); }
-    Currency castka(const char* p) const { return t.CastkaPole(QLatin1String(p)); }
+    MemField pole(const char* p) const
+    {
+        const int i = t.fieldIndex(QLatin1String(p));
+        return i < 0 ? t.FieldByName(QLatin1String(p)) : t.field(i);
+    }
+    QString text(const char* p) const
+    {
+        const int i = t.fieldIndex(QLatin1String(p));
+        return i < 0 ? QString() : t.field(i).AsString().trimmed();
+    }
+    Currency castka(const char* p) const
+    {
+        const int i = t.fieldIndex(QLatin1String(p));
+        return i < 0 ? Currency() : t.field(i).AsCurrency();
+    }
     int64_t cislo(const char* p) const
     {
-        const MemField f = t.FieldByName(QLatin1String(p));
+        const MemField f = pole(p);
         return f.isNull() ? 0 : f.AsInt64();
     }
-    void nastav(const char* p, const QVariant& v) const { t.FieldByName(QLatin1String(p)).setValue(v); }
-    void nastavText(const char* p, const QString& v) const { t.FieldByName(QLatin1String(p)).setAsString(v); }
-    void nastavCastku(const char* p, Currency v) const { t.FieldByName(QLatin1String(p)).setAsCurrency(v); }
-    bool prazdne(const char* p) const { return t.FieldByName(QLatin1String(p)).isNull() || text(p).isEmpty(); }
+    void nastav(const char* p, const QVariant& v) const { pole(p).setValue(v); }
+    void nastavText(const char* p, const QString& v) const { pole(p).setAsString(v); }
+    void nastavCastku(const char* p, Currency v) const { pole(p).setAsCurrency(v); }
+    bool prazdne(const char* p) const { return pole(p).isNull() || text(p).isEmpty(); }
 };
 
 // An account that does not read as a non-zero number.

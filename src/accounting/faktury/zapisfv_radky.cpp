@@ -144,7 +144,11 @@ struct CenyRadku {
 // Sub-steps 1 to 7 of a line: the kind, prices and base as written.
 CenyRadku cenyRadku(const MemTable& u224, const ParametryZapisu& p, bool poDodaku)
 {
-    const auto c = [&u224](const char* n) { return u224.CastkaPole(QLatin1String(n)); };
+    // Names found by where their text lies (MemTable::fieldIndex of a Latin-1 name).
+    const auto c = [&u224](const char* n) {
+        const int i = u224.fieldIndex(QLatin1String(n));
+        return i < 0 ? Currency() : u224.field(i).AsCurrency();
+    };
     const Currency sazba = c("SAZBADPH");
     CenyRadku r;
     r.druh = u224.TextPole(QStringLiteral("DRUH")).trimmed();
