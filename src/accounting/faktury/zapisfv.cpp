@@ -305,7 +305,8 @@ doklad::SouctyHlavy SouctyZapisu(const doklad::TDoklad& d, int zaokAut)
 ZapisFakturyModelu::ZapisFakturyModelu() : u223_(std::make_unique<MemTable>()), u224_(std::make_unique<MemTable>())
 {
     DefinujU223(*u223_);
-    DefinujU224(*u224_);
+    // Only what the write reads of a line is copied into its buffer.
+    zapis::DefinujRadkyZapisu(*u224_);
     u223_->Open();
     u224_->Open();
 }
