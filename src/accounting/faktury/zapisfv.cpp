@@ -90,7 +90,19 @@ struct Hlavicka {
     void nastav(const char* p, const QVariant& v) const { pole(p).setValue(v); }
     void nastavText(const char* p, const QString& v) const { pole(p).setAsString(v); }
     void nastavCastku(const char* p, Currency v) const { pole(p).setAsCurrency(v); }
-    bool prazdne(const char* p) const { return pole(p).isNull() || text(p).isEmpty(); }
+    bool prazdne(const char* p) const
+    {
+        const MemField f = pole(p);
+        if (f.isNull()) return true;
+        // A number that is there is never written as an empty text.
+        switch (f.type()) {
+        case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt:
+        case MemFieldType::Currency: case MemFieldType::Float:
+            return false;
+        default:
+            return f.AsString().trimmed().isEmpty();
+        }
+    }
 };
 
 // An account that does not read as a non-zero number.
