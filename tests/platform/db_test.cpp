@@ -647,6 +647,22 @@ TEST_F(DbTest, AStatementRunAgainCarriesOnlyItsOwnValues)
     EXPECT_EQ(precteno, (QStringList{QStringLiteral("Dlouhý název odběratele s.r.o.|ABCDE|12.3456|15.3.2024|30"),
                                      QStringLiteral("x|Y|null|null|1"), QStringLiteral("null|null|0|1.1.2024|null")}));
 
+    // A query of a kept statement's text that finds no row reads nothing of
+    // the row an earlier query of the text fetched.
+    const QString klicem = QStringLiteral("select NAZEV, ID, CASTKA from T where ID = :ID /* kept, then none */");
+    const auto ctiPrazdne = [&](int id) {
+        Query q(t, klicem);
+        q.ParamByName(QStringLiteral("ID")).setInteger(id);
+        q.ExecQuery();
+        return QStringList{q.Eof() ? QStringLiteral("eof") : QStringLiteral("row"), q.field(0).AsString(),
+                           QString::number(q.field(1).AsInteger()), q.field(2).AsCurrency().toString()};
+    };
+    const QStringList nic = ctiPrazdne(999);
+    EXPECT_EQ(nic.first(), QStringLiteral("eof"));
+    EXPECT_EQ(ctiPrazdne(1).mid(0, 3), (QStringList{QStringLiteral("row"), QStringLiteral("Dlouhý název odběratele s.r.o."),
+                                                    QStringLiteral("1")}));
+    EXPECT_EQ(ctiPrazdne(999), nic);
+
     QString sql = QStringLiteral("select NAZEV from T where ID = :ID /* changed after use */");
     sql.detach();
     {

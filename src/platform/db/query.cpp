@@ -4,6 +4,7 @@
 #include "platform/db/sharedreads.h"
 #include "platform/db/columns.h"
 #include "platform/db/preparedlog.h"
+#include <algorithm>
 #include <mutex>
 #include <atomic>
 #include <thread>
@@ -65,8 +66,14 @@ void Query::Impl::takeOver(detail::Prepared&& p)
     outIndex = std::move(p.outIndex);
     if (p.inBuf.size() == p.inLength) inBuf = std::move(p.inBuf);
     else inBuf.assign(p.inLength, 0);
-    if (p.outBuf.size() == p.outLength) outBuf = std::move(p.outBuf);
-    else outBuf.assign(p.outLength, 0);
+    // A row not fetched yet reads as it did from a statement prepared afresh,
+    // not as the last query of the text left it.
+    if (p.outBuf.size() == p.outLength) {
+        outBuf = std::move(p.outBuf);
+        std::fill(outBuf.begin(), outBuf.end(), 0);
+    } else {
+        outBuf.assign(p.outLength, 0);
+    }
 }
 
 std::vector<Query::Impl::Column> Query::Impl::describe(IMessageMetadata* meta, fb::Status& st)
