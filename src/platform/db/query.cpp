@@ -4,7 +4,6 @@
 #include "platform/db/sharedreads.h"
 #include "platform/db/columns.h"
 #include "platform/db/preparedlog.h"
-#include <algorithm>
 #include <mutex>
 #include <atomic>
 #include <thread>
@@ -67,12 +66,13 @@ void Query::Impl::takeOver(detail::Prepared&& p)
     if (p.inBuf.size() == p.inLength) inBuf = std::move(p.inBuf);
     else inBuf.assign(p.inLength, 0);
     // A row not fetched yet reads as it did from a statement prepared afresh,
-    // not as the last query of the text left it.
+    // not as the last query of the text left it (zeroed when first read).
     if (p.outBuf.size() == p.outLength) {
         outBuf = std::move(p.outBuf);
-        std::fill(outBuf.begin(), outBuf.end(), 0);
+        outStale = !outBuf.empty();
     } else {
         outBuf.assign(p.outLength, 0);
+        outStale = false;
     }
 }
 
@@ -216,6 +216,7 @@ void Query::prepare()
         d_->out = Impl::describe(d_->outMeta, st);
         d_->inBuf.assign(bezParametru ? 0u : d_->inMeta->getMessageLength(&st), 0);
         d_->outBuf.assign(d_->outMeta->getMessageLength(&st), 0);
+        d_->outStale = false;
     } catch (const FbException& e) {
         d_->cache.reset();
         d_->releaseHandles();
@@ -272,6 +273,7 @@ void Query::ExecQuery()
             // ran under it is noted by its own statements.
             if (d_->stmtType != isc_info_sql_stmt_savepoint) detail::noteWrite(*tr_);
             d_->stmt->execute(&st, tr_->handle(), d_->inMeta, buf, om, om ? d_->outBuf.data() : nullptr);
+            if (om) d_->outStale = false;
             d_->countPending = true;
             d_->countGeneration = d_->generation;
             // EXECUTE PROCEDURE and RETURNING give one row.
@@ -292,6 +294,7 @@ void Query::Next()
     fb::Status& st = d_->st;
     try {
         if (d_->rs->fetchNext(&st, d_->outBuf.data()) == IStatus::RESULT_OK) {
+            d_->outStale = false;
             ++fetched_;
             eof_ = false;
         } else {

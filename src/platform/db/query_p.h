@@ -248,6 +248,10 @@ struct Query::Impl {
     std::vector<Column> in, out;
     QHash<QString, int> outIndex;
     std::vector<unsigned char> inBuf, outBuf;
+    // The row buffer came with a kept statement and holds what an earlier
+    // query of the text fetched: a field read before this query's first row
+    // finds it zeroed, as from a statement prepared afresh.
+    bool outStale = false;
     bool parsed = false;
     detail::NameMemo paramMemo, fieldMemo;
     // The last execution's count of rows is still to be asked of the statement,
