@@ -265,7 +265,9 @@ TVysledekUkonu TProvadecUkonu::pokus(const TUkonKnihy& u, const QString& tabulka
         const QString popis = pokusy.popis ? pokusy.popis(n) : u.popis;
         const auto zapisRadekDeniku = [&](const QString& kliceRadku) {
             if (u.zmena.isEmpty()) return;
-            db::Query denik(rok_, QString::fromUtf8(SqlZapisDeniku));
+            // One text for every piece of work: its statement is found by where it lies.
+            static const QString text = QString::fromUtf8(SqlZapisDeniku);
+            db::Query denik(rok_, text);
             ZapisDenikQry(&denik, tabulka, kliceRadku, u.zmena, popis, u.seznam);
         };
         if (!u.klicePoPraci) zapisRadekDeniku(u.klice);

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <sys/stat.h>
 #include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
 #include "platform/db/database.h"
@@ -603,6 +604,79 @@ TEST_F(DbTest, ATextIsScannedForParametersOnceAndEachQueryKeepsItsOwnValues)
         dotazy.front()->setSql(c.sql);
         EXPECT_EQ(parsedSqlCount() - pred, 1u) << c.sql.toStdString();
     }
+}
+
+// A statement run again by the next query of its text writes what that query
+// set and nothing the last run left in its buffers; a text made afresh at the
+// place of an earlier one, or changed after a query was made from it, is the
+// text the query runs.
+TEST_F(DbTest, AStatementRunAgainCarriesOnlyItsOwnValues)
+{
+    const QString vloz = QStringLiteral("insert into T (ID, NAZEV, KOD, CASTKA, D) values (:ID, :NAZEV, :KOD, :CASTKA, :D)");
+    struct Hodnoty { int id; QString nazev, kod; std::optional<Currency> castka; QDate d; };
+    const std::vector<Hodnoty> radky = {
+        {1, QStringLiteral("Dlouhý název odběratele s.r.o."), QStringLiteral("ABCDE"), Currency::fromRaw(123456), QDate(2024, 3, 15)},
+        {2, QStringLiteral("x"), QStringLiteral("Y"), std::nullopt, QDate()},
+        {3, QString(), QString(), Currency(), QDate(2024, 1, 1)},
+    };
+    {
+        Transaction t(*d);
+        for (const Hodnoty& h : radky) {
+            Query q(t, vloz);
+            q.ParamByName(QStringLiteral("ID")).setInteger(h.id);
+            if (!h.nazev.isNull()) q.ParamByName(QStringLiteral("NAZEV")).setString(h.nazev);
+            if (!h.kod.isNull()) q.ParamByName(QStringLiteral("KOD")).setString(h.kod);
+            if (h.castka) q.ParamByName(QStringLiteral("CASTKA")).setCurrency(*h.castka);
+            q.ParamByName(QStringLiteral("D")).setDate(h.d);
+            q.ExecQuery();
+        }
+        t.commit();
+    }
+    Transaction t(*d, Transaction::ReadOnly);
+    QStringList precteno;
+    for (int id = 1; id <= 3; ++id) {
+        // Texts made afresh each time, as a text built for a call is.
+        const QString sql = QStringLiteral("select NAZEV, KOD, CASTKA, D, octet_length(NAZEV) from T where ID = %1").arg(id);
+        Query q(t, sql);
+        q.ExecQuery();
+        ASSERT_FALSE(q.Eof());
+        QStringList h;
+        for (int i = 0; i < 5; ++i) h << (q.field(i).isNull() ? QStringLiteral("null") : q.field(i).AsString());
+        precteno << h.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(precteno, (QStringList{QStringLiteral("Dlouhý název odběratele s.r.o.|ABCDE|12.3456|15.3.2024|30"),
+                                     QStringLiteral("x|Y|null|null|1"), QStringLiteral("null|null|0|1.1.2024|null")}));
+
+    // A query of a kept statement's text that finds no row reads nothing of
+    // the row an earlier query of the text fetched.
+    const QString klicem = QStringLiteral("select NAZEV, ID, CASTKA from T where ID = :ID /* kept, then none */");
+    const auto ctiPrazdne = [&](int id) {
+        Query q(t, klicem);
+        q.ParamByName(QStringLiteral("ID")).setInteger(id);
+        q.ExecQuery();
+        return QStringList{q.Eof() ? QStringLiteral("eof") : QStringLiteral("row"), q.field(0).AsString(),
+                           QString::number(q.field(1).AsInteger()), q.field(2).AsCurrency().toString()};
+    };
+    const QStringList nic = ctiPrazdne(999);
+    EXPECT_EQ(nic.first(), QStringLiteral("eof"));
+    EXPECT_EQ(ctiPrazdne(1).mid(0, 3), (QStringList{QStringLiteral("row"), QStringLiteral("Dlouhý název odběratele s.r.o."),
+                                                    QStringLiteral("1")}));
+    EXPECT_EQ(ctiPrazdne(999), nic);
+
+    QString sql = QStringLiteral("select NAZEV from T where ID = :ID /* changed after use */");
+    sql.detach();
+    {
+        Query q(t, sql);
+        q.ParamByName(QStringLiteral("ID")).setInteger(1);
+        q.ExecQuery();
+        EXPECT_EQ(q.field(0).AsString(), QStringLiteral("Dlouhý název odběratele s.r.o."));
+    }
+    sql.replace(QStringLiteral("NAZEV from T where ID = :ID"), QStringLiteral("KOD from T where ID = :CISLO"));
+    Query q(t, sql);
+    EXPECT_FALSE(q.hasParam(QStringLiteral("ID")));
+    q.ParamByName(QStringLiteral("CISLO")).setInteger(2);
+    q.ExecQuery();
+    EXPECT_EQ(q.field(0).AsString(), QStringLiteral("Y"));
 }
 
 TEST_F(DbTest, KeptStatementsDoNotHoldOffMetadataChanges)

@@ -140,6 +140,11 @@ TEST_F(CisRady, NextUnusedNumberPassesOverWrittenDocumentsAndKeepsThemReserved)
     EXPECT_EQ(DalsiNepouziteCislo("FP", 1, q, "H021", "FAKTURA"), 21);
     EXPECT_EQ(DalsiNepouziteCislo("FV", 1, q, "H023", "FAKTURA"), 11);
     EXPECT_THROW(DalsiNepouziteCislo("FV", 1, q, "H023; delete from H016", "FAKTURA"), db::DbError);
+    // The text made for the last table is no pass for a name beside it.
+    EXPECT_EQ(DalsiNepouziteCislo("FV", 1, q, "H023", "FAKTURA"), 12);
+    EXPECT_THROW(DalsiNepouziteCislo("FV", 1, q, "H023", "FAKTURA or 1 = 1"), db::DbError);
+    EXPECT_THROW(DalsiNepouziteCislo("FV", 1, q, "H023 ", "FAKTURA"), db::DbError);
+    EXPECT_EQ(DalsiNepouziteCislo("FP", 1, q, "H021", "FAKTURA"), 22);
     t.rollback();
 }
 

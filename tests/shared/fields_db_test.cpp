@@ -155,6 +155,120 @@ TEST_F(FieldsDb, ParametersFromRowsAndOtherQueries)
     EXPECT_EQ(chk.FieldByName(QStringLiteral("KC")).AsCurrency(), Currency::fromRaw(123456));
 }
 
+// Which field fills which parameter is worked out once per buffer layout and
+// statement text: buffers of other layouts filling the same text, and a
+// buffer whose fields are renamed, reordered or made again, fill it by the
+// names they have at that moment.
+TEST_F(FieldsDb, ParametersFollowTheFieldsABufferHasWhenItFillsThem)
+{
+    const QString sql = QStringLiteral("insert into TPOK (ID, NAZEV, KC, CISLO) values (:ID, :NAZEV, :KC, :CISLO)");
+    const auto buffer = [](MemTable& t, const std::vector<std::pair<const char*, MemFieldType>>& pole) {
+        t.clearFields();
+        for (const auto& [n, typ] : pole) t.addField(QLatin1String(n), typ, typ == MemFieldType::String ? 30 : 0);
+        t.Open();
+    };
+    const auto zapis = [&](MemTable& t) {
+        db::Transaction tr(*d);
+        db::Query ins(tr, sql);
+        ins.clearParams();
+        NastavParamDotazu(t, ins);
+        ins.ExecQuery();
+        tr.commit();
+    };
+    const auto radek = [&](int id) {
+        db::Transaction tr(*d);
+        db::Query q(tr, QStringLiteral("select NAZEV, KC, CISLO from TPOK where ID = :ID"));
+        q.ParamByName(QStringLiteral("ID")).setInteger(id);
+        q.ExecQuery();
+        if (q.Eof()) return QStringLiteral("<none>");
+        QStringList h;
+        for (int i = 0; i < 3; ++i) h << (q.field(i).isNull() ? QStringLiteral("null") : q.field(i).AsString());
+        return h.join(QLatin1Char('|'));
+    };
+    const auto vypln = [](MemTable& t, const std::vector<std::pair<const char*, QVariant>>& hodnoty) {
+        t.Append();
+        for (const auto& [n, v] : hodnoty) t.FieldByName(QLatin1String(n)).setValue(v);
+        t.Post();
+    };
+    MemTable a, b;
+    buffer(a, {{"ID", MemFieldType::Integer}, {"NAZEV", MemFieldType::String}, {"KC", MemFieldType::Currency}});
+    buffer(b, {{"KC", MemFieldType::Currency}, {"CISLO", MemFieldType::LargeInt}, {"ID", MemFieldType::Integer},
+               {"Nazev", MemFieldType::String}});
+    vypln(a, {{"ID", 11}, {"NAZEV", QStringLiteral("první")}, {"KC", QVariant::fromValue(Currency::fromInt(5))}});
+    vypln(b, {{"ID", 12}, {"Nazev", QStringLiteral("druhý")}, {"KC", QVariant::fromValue(Currency::fromInt(7))},
+              {"CISLO", qlonglong(44)}});
+    zapis(a);
+    zapis(b);
+    EXPECT_EQ(radek(11), QStringLiteral("první|5|null"));
+    EXPECT_EQ(radek(12), QStringLiteral("druhý|7|44"));
+
+    // A field renamed: its old name no longer fills a parameter, its new one does.
+    a.Edit();
+    a.FieldByName(QStringLiteral("ID")).setAsInteger(13);
+    a.Post();
+    a.fieldDef(1).name = QStringLiteral("POPIS");
+    zapis(a);
+    EXPECT_EQ(radek(13), QStringLiteral("null|5|null"));
+    a.fieldDef(1).name = QStringLiteral("CISLO");
+    a.Edit();
+    a.FieldByName(QStringLiteral("ID")).setAsInteger(14);
+    a.Post();
+    EXPECT_THROW(zapis(a), db::DbError);   // a text where a number belongs
+    a.Edit();
+    a.field(1).setAsString(QStringLiteral("99"));
+    a.Post();
+    zapis(a);
+    EXPECT_EQ(radek(14), QStringLiteral("null|5|99"));
+
+    // The fields made again in another order under the same names.
+    buffer(a, {{"NAZEV", MemFieldType::String}, {"KC", MemFieldType::Currency}, {"ID", MemFieldType::Integer}});
+    vypln(a, {{"ID", 15}, {"NAZEV", QStringLiteral("třetí")}, {"KC", QVariant::fromValue(Currency::fromInt(9))}});
+    zapis(a);
+    EXPECT_EQ(radek(15), QStringLiteral("třetí|9|null"));
+}
+
+// A row copied by name between tables takes each target field from the
+// source field of its name as the two tables have their fields at that
+// moment: another pair of tables, a field renamed, or fields made again in
+// another order copy by their own names, not by the places found before.
+TEST_F(FieldsDb, RowsCopiedByNameFollowTheFieldsBothTablesHave)
+{
+    const auto tabulka = [](MemTable& t, const QStringList& pole) {
+        t.clearFields();
+        for (const QString& n : pole) t.addField(n, MemFieldType::String, 20);
+        t.Open();
+    };
+    const auto radek = [](const MemTable& t) {
+        QStringList h;
+        for (int i = 0; i < t.fieldCount(); ++i)
+            h << t.fieldDef(i).name + QLatin1Char('=') + (t.field(i).isNull() ? QStringLiteral("null") : t.field(i).AsString());
+        return h.join(QLatin1Char(' '));
+    };
+    MemTable z, c, c2;
+    tabulka(z, {"A", "B", "C"});
+    z.Append();
+    for (const char* n : {"A", "B", "C"}) z.FieldByName(QLatin1String(n)).setAsString(QLatin1String(n) + QStringLiteral("1"));
+    z.Post();
+    tabulka(c, {"C", "X", "a"});
+    tabulka(c2, {"B", "C"});
+    PridejVetu(z, c);
+    EXPECT_EQ(radek(c), QStringLiteral("C=C1 X=null a=A1"));
+    c.Cancel();
+    PridejVetu(z, c2);
+    EXPECT_EQ(radek(c2), QStringLiteral("B=B1 C=C1"));
+    c2.Cancel();
+    // A source field renamed.
+    z.fieldDef(0).name = QStringLiteral("X");
+    PridejVetu(z, c);
+    EXPECT_EQ(radek(c), QStringLiteral("C=C1 X=A1 a=null"));
+    c.Cancel();
+    // The target made again in another order.
+    tabulka(c, {"B", "X", "C"});
+    PridejVetu(z, c);
+    EXPECT_EQ(radek(c), QStringLiteral("B=B1 X=A1 C=C1"));
+    c.Cancel();
+}
+
 TEST_F(FieldsDb, ColumnListsOfTables)
 {
     {

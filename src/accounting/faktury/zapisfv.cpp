@@ -63,19 +63,46 @@ const QString kVlozHlavu = QStringLiteral(
     ":BaSmer2, :KORZAOK,\n"
     ":VIES_DIC, :VIES_Datum, :VIES_Ident, :VIES_Nazev, :SPECSYM, coalesce(:KHRADEK, 0), coalesce(:KHPOMER, 0), :HISTORIE)");
 
+// The head's fields by the names written here: each name found by where its
+// text lies (MemTable::fieldIndex of a Latin-1 name), not made into a string.
 struct Hlavicka {
     MemTable& t;
-    QString text(const char* p) const { return t.TextPole(QLatin1String(p)).trimmed(); }
-    Currency castka(const char* p) const { return t.CastkaPole(QLatin1String(p)); }
+    MemField pole(const char* p) const
+    {
+        const int i = t.fieldIndex(QLatin1String(p));
+        return i < 0 ? t.FieldByName(QLatin1String(p)) : t.field(i);
+    }
+    QString text(const char* p) const
+    {
+        const int i = t.fieldIndex(QLatin1String(p));
+        return i < 0 ? QString() : t.field(i).AsString().trimmed();
+    }
+    Currency castka(const char* p) const
+    {
+        const int i = t.fieldIndex(QLatin1String(p));
+        return i < 0 ? Currency() : t.field(i).AsCurrency();
+    }
     int64_t cislo(const char* p) const
     {
-        const MemField f = t.FieldByName(QLatin1String(p));
+        const MemField f = pole(p);
         return f.isNull() ? 0 : f.AsInt64();
     }
-    void nastav(const char* p, const QVariant& v) const { t.FieldByName(QLatin1String(p)).setValue(v); }
-    void nastavText(const char* p, const QString& v) const { t.FieldByName(QLatin1String(p)).setAsString(v); }
-    void nastavCastku(const char* p, Currency v) const { t.FieldByName(QLatin1String(p)).setAsCurrency(v); }
-    bool prazdne(const char* p) const { return t.FieldByName(QLatin1String(p)).isNull() || text(p).isEmpty(); }
+    void nastav(const char* p, const QVariant& v) const { pole(p).setValue(v); }
+    void nastavText(const char* p, const QString& v) const { pole(p).setAsString(v); }
+    void nastavCastku(const char* p, Currency v) const { pole(p).setAsCurrency(v); }
+    bool prazdne(const char* p) const
+    {
+        const MemField f = pole(p);
+        if (f.isNull()) return true;
+        // A number that is there is never written as an empty text.
+        switch (f.type()) {
+        case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt:
+        case MemFieldType::Currency: case MemFieldType::Float:
+            return false;
+        default:
+            return f.AsString().trimmed().isEmpty();
+        }
+    }
 };
 
 // An account that does not read as a non-zero number.
@@ -290,7 +317,8 @@ doklad::SouctyHlavy SouctyZapisu(const doklad::TDoklad& d, int zaokAut)
 ZapisFakturyModelu::ZapisFakturyModelu() : u223_(std::make_unique<MemTable>()), u224_(std::make_unique<MemTable>())
 {
     DefinujU223(*u223_);
-    DefinujU224(*u224_);
+    // Only what the write reads of a line is copied into its buffer.
+    zapis::DefinujRadkyZapisu(*u224_);
     u223_->Open();
     u224_->Open();
 }

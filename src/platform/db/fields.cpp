@@ -1,6 +1,7 @@
 // The columns of a query's result: their names and types, and the values of
 // the current row converted to what the caller asks for.
 #include "platform/db/query_p.h"
+#include <algorithm>
 #include <cmath>
 
 using namespace Firebird;
@@ -80,6 +81,12 @@ struct RawView {
 
 static RawView raw(const Query::Impl* d, int i)
 {
+    if (d->outStale) {
+        // Read before this query's first row: as from a statement prepared afresh.
+        auto* m = const_cast<Query::Impl*>(d);
+        std::fill(m->outBuf.begin(), m->outBuf.end(), 0);
+        m->outStale = false;
+    }
     const Column& c = d->out.at(size_t(i));
     const unsigned char* buf = d->outBuf.data();
     return {&c, buf + c.offset, *reinterpret_cast<const short*>(buf + c.nullOffset) != 0};

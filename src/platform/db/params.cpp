@@ -53,7 +53,7 @@ void Param::setValue(const QVariant& v)
     case QMetaType::QDateTime: setDateTime(v.toDateTime()); break;
     case QMetaType::QByteArray: setBytes(v.toByteArray()); break;
     default:
-        if (v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>())
+        if (v.metaType() == QMetaType::fromType<Currency>())
             setCurrency(v.value<Currency>());
         else
             setString(v.toString());
@@ -91,6 +91,41 @@ QStringList Query::paramNames() const
 void Query::clearParams()
 {
     for (Param& p : d_->params) p.setNull();
+}
+
+Param& Query::param(int place)
+{
+    if (place < 0 || size_t(place) >= d_->params.size())
+        throw DbError(QStringLiteral("Parameter %1 not found").arg(place), -804, 0, sql_);
+    return d_->params[size_t(place)];
+}
+
+std::shared_ptr<const std::vector<int>> Query::paramPlaces(const std::shared_ptr<const NamesByUpper>& names) const
+{
+    const std::shared_ptr<const detail::SqlShape>& shape = d_->shape;
+    const auto najdi = [this, &names] {
+        auto mista = std::make_shared<std::vector<int>>();
+        if (!names) return mista;
+        mista->reserve(names->size());
+        for (const auto& [jmeno, i] : *names) {
+            const auto it = d_->paramIndex.constFind(jmeno);
+            mista->push_back(it == d_->paramIndex.cend() ? -1 : *it);
+        }
+        return mista;
+    };
+    if (!shape || !names) return najdi();
+    {
+        std::lock_guard<std::mutex> l(shape->placesMx);
+        for (const detail::SqlShape::Places& p : shape->places)
+            if (p.names == names) return p.places;
+    }
+    std::shared_ptr<const std::vector<int>> mista = najdi();
+    // A few layouts fill one text (a table's buffers of a window or two).
+    constexpr size_t kNejvic = 8;
+    std::lock_guard<std::mutex> l(shape->placesMx);
+    if (shape->places.size() >= kNejvic) shape->places.erase(shape->places.begin());
+    shape->places.push_back({names, mista});
+    return mista;
 }
 
 // ---------------------------------------------------------------- binding

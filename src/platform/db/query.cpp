@@ -28,7 +28,7 @@ void Query::Impl::releaseHandles()
     detail::Prepared p = handOver();
     // A statement that changes metadata is not run twice: it is not kept.
     std::shared_ptr<detail::StatementCache> c = cache.lock();
-    if (c && kept && p.stmtType != isc_info_sql_stmt_ddl) c->give(text, gen, std::move(p));
+    if (c && kept && p.stmtType != isc_info_sql_stmt_ddl) c->give(text, shape ? shape->textHash : detail::StatementCache::hashOf(text), gen, std::move(p));
     else p.free();
 }
 
@@ -44,6 +44,10 @@ detail::Prepared Query::Impl::handOver()
     p.outIndex = std::move(outIndex);
     p.inLength = unsigned(inBuf.size());
     p.outLength = unsigned(outBuf.size());
+    p.inBuf = std::move(inBuf);
+    p.outBuf = std::move(outBuf);
+    inBuf.clear();
+    outBuf.clear();
     in.clear();
     out.clear();
     outIndex.clear();
@@ -59,8 +63,17 @@ void Query::Impl::takeOver(detail::Prepared&& p)
     in = std::move(p.in);
     out = std::move(p.out);
     outIndex = std::move(p.outIndex);
-    inBuf.assign(p.inLength, 0);
-    outBuf.assign(p.outLength, 0);
+    if (p.inBuf.size() == p.inLength) inBuf = std::move(p.inBuf);
+    else inBuf.assign(p.inLength, 0);
+    // A row not fetched yet reads as it did from a statement prepared afresh,
+    // not as the last query of the text left it (zeroed when first read).
+    if (p.outBuf.size() == p.outLength) {
+        outBuf = std::move(p.outBuf);
+        outStale = !outBuf.empty();
+    } else {
+        outBuf.assign(p.outLength, 0);
+        outStale = false;
+    }
 }
 
 std::vector<Query::Impl::Column> Query::Impl::describe(IMessageMetadata* meta, fb::Status& st)
@@ -98,6 +111,7 @@ void Query::setSql(const QString& sql)
     sql_ = sql;
     std::shared_ptr<const detail::SqlShape> p = detail::shapeOf(sql);
     d_->text = p->text;
+    d_->shape = p;
     d_->posNames = p->names;
     d_->paramIndex = p->paramIndex;
     d_->posParam = p->posParam;
@@ -172,7 +186,8 @@ void Query::prepare()
     const std::shared_ptr<detail::StatementCache>& cache = database().statementCache();
     d_->cache = cache;
     detail::Prepared kept;
-    if (cache->take(d_->text, database().generation(), kept)) {
+    if (cache->take(d_->text, d_->shape ? d_->shape->textHash : detail::StatementCache::hashOf(d_->text),
+                    database().generation(), kept)) {
         d_->takeOver(std::move(kept));
         d_->generation = database().generation();
         d_->fieldMemo.reset(d_->out.size());
@@ -201,6 +216,7 @@ void Query::prepare()
         d_->out = Impl::describe(d_->outMeta, st);
         d_->inBuf.assign(bezParametru ? 0u : d_->inMeta->getMessageLength(&st), 0);
         d_->outBuf.assign(d_->outMeta->getMessageLength(&st), 0);
+        d_->outStale = false;
     } catch (const FbException& e) {
         d_->cache.reset();
         d_->releaseHandles();
@@ -246,7 +262,7 @@ void Query::ExecQuery()
         IMessageMetadata* om = d_->out.empty() ? nullptr : d_->outMeta;
         // Rows locked, or a block that may write whatever it returns.
         if (d_->stmtType == isc_info_sql_stmt_select_for_upd
-            || d_->text.trimmed().left(7).compare("EXECUTE", Qt::CaseInsensitive) == 0)
+            || (d_->shape && d_->shape->executeBlock))
             detail::noteWrite(*tr_);
         if (d_->stmtType == isc_info_sql_stmt_select || d_->stmtType == isc_info_sql_stmt_select_for_upd) {
             d_->rs = d_->stmt->openCursor(&st, tr_->handle(), d_->inMeta, buf, d_->outMeta, 0);
@@ -257,6 +273,7 @@ void Query::ExecQuery()
             // ran under it is noted by its own statements.
             if (d_->stmtType != isc_info_sql_stmt_savepoint) detail::noteWrite(*tr_);
             d_->stmt->execute(&st, tr_->handle(), d_->inMeta, buf, om, om ? d_->outBuf.data() : nullptr);
+            if (om) d_->outStale = false;
             d_->countPending = true;
             d_->countGeneration = d_->generation;
             // EXECUTE PROCEDURE and RETURNING give one row.
@@ -277,6 +294,7 @@ void Query::Next()
     fb::Status& st = d_->st;
     try {
         if (d_->rs->fetchNext(&st, d_->outBuf.data()) == IStatus::RESULT_OK) {
+            d_->outStale = false;
             ++fetched_;
             eof_ = false;
         } else {

@@ -108,6 +108,18 @@ public:
     QStringList paramNames() const;
     // Every parameter set to NULL, as ParamByName(n).setNull() for each name.
     void clearParams();
+    // The parameters by place, for a statement filled again and again from
+    // rows of one layout: the places found once (paramPlaces), then each
+    // value set by its place. A place is that of the parameter's name among
+    // the distinct names of the text, from 0.
+    Param& param(int place);
+    // For each entry of `names` (a name in upper case and the caller's own
+    // index, as MemTable::sharedFieldsByUpperName gives them) the place of
+    // the parameter of that name, -1 where the statement has none. Worked
+    // out once per text and list: the same list (the caller keeps it as it
+    // is while it holds it) gives the places already found.
+    using NamesByUpper = std::vector<std::pair<QString, int>>;
+    std::shared_ptr<const std::vector<int>> paramPlaces(const std::shared_ptr<const NamesByUpper>& names) const;
 
     // Executes; a statement that returns rows is left open on its first row.
     void ExecQuery();

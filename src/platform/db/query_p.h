@@ -114,9 +114,22 @@ QByteArray getBlob(Firebird::IAttachment* att, Firebird::ITransaction* tra, ISC_
 // (see shapeOf): the queries written again for every document skip the scan.
 struct SqlShape {
     QByteArray text;
+    size_t textHash = 0;                  // of `text`, as the statement cache files it
+    bool executeBlock = false;            // the text begins "EXECUTE" (a block or a procedure)
     QStringList names;                    // parameter name of each '?'
     std::vector<int> posParam;            // index of the distinct name of each '?'
     QHash<QString, int> paramIndex;       // distinct name -> its index
+
+    // The places of the parameters of a list of names (Query::paramPlaces),
+    // by the list they were worked out for: the same list (held here, so it
+    // is never another list at the same address) gives the same places.
+    using Names = std::vector<std::pair<QString, int>>;
+    struct Places {
+        std::shared_ptr<const Names> names;
+        std::shared_ptr<const std::vector<int>> places;
+    };
+    mutable std::mutex placesMx;
+    mutable std::vector<Places> places;
 };
 std::shared_ptr<const SqlShape> shapeOf(const QString& sql);
 
@@ -130,6 +143,9 @@ struct Prepared {
     std::vector<Column> in, out;
     QHash<QString, int> outIndex;
     unsigned inLength = 0, outLength = 0;
+    // The message buffers go with the statement: the next query of the text
+    // writes every parameter before each run and reads rows only once fetched.
+    std::vector<unsigned char> inBuf, outBuf;
 
     Prepared() = default;
     Prepared(Prepared&& o) noexcept { *this = std::move(o); }
@@ -144,6 +160,8 @@ struct Prepared {
         outIndex = std::move(o.outIndex);
         inLength = o.inLength;
         outLength = o.outLength;
+        inBuf = std::move(o.inBuf);
+        outBuf = std::move(o.outBuf);
         return *this;
     }
     Prepared(const Prepared&) = delete;
@@ -169,11 +187,13 @@ public:
     StatementCache& operator=(const StatementCache&) = delete;
 
     // An idle statement of the text prepared in the attachment of generation
-    // `generation`; false when there is none.
-    bool take(const QByteArray& text, unsigned generation, Prepared& out);
+    // `generation`; false when there is none. `hash` is the text's (SqlShape).
+    bool take(const QByteArray& text, size_t hash, unsigned generation, Prepared& out);
     // Keeps the statement for the next query of its text, or frees it when it
     // belongs to another attachment or the cache is full.
-    void give(const QByteArray& text, unsigned generation, Prepared&& p);
+    void give(const QByteArray& text, size_t hash, unsigned generation, Prepared&& p);
+    // The hash a text is filed under.
+    static size_t hashOf(const QByteArray& text);
     // Frees every idle statement; later ones belong to `generation`.
     void clear(unsigned generation) noexcept;
     void clear() noexcept;
@@ -187,8 +207,21 @@ public:
     void keepColumns(const QString& table, unsigned generation, const QStringList& columns);
 
 private:
+    // A text with its hash, worked out once per text (SqlShape) and not for
+    // every query: the statements' texts run to kilobytes.
+    struct Text {
+        QByteArray text;
+        size_t hash;
+        bool operator==(const Text& o) const { return hash == o.hash && text == o.text; }
+    };
+    struct TextHash {
+        size_t operator()(const Text& t) const noexcept { return t.hash; }
+    };
+    using Idle = std::unordered_map<Text, std::vector<Prepared>, TextHash>;
     mutable std::mutex mx_;
-    std::unordered_map<QByteArray, std::vector<Prepared>> idle_;
+    // A text's entry stays when its last statement is taken out: the query
+    // gives it back a moment later.
+    Idle idle_;
     QHash<QString, QStringList> columns_;
     size_t count_ = 0, limit_;
     unsigned generation_ = 0;
@@ -207,6 +240,7 @@ struct Query::Impl {
     unsigned generation = 0;
     unsigned stmtType = 0;
     QByteArray text;
+    std::shared_ptr<const detail::SqlShape> shape;   // of the text
     QStringList posNames;                 // parameter name of each '?'
     std::vector<int> posParam;            // index into params for each '?'
     std::vector<Param> params;            // one per distinct name
@@ -214,6 +248,10 @@ struct Query::Impl {
     std::vector<Column> in, out;
     QHash<QString, int> outIndex;
     std::vector<unsigned char> inBuf, outBuf;
+    // The row buffer came with a kept statement and holds what an earlier
+    // query of the text fetched: a field read before this query's first row
+    // finds it zeroed, as from a statement prepared afresh.
+    bool outStale = false;
     bool parsed = false;
     detail::NameMemo paramMemo, fieldMemo;
     // The last execution's count of rows is still to be asked of the statement,

@@ -94,6 +94,20 @@ namespace {
 struct ShapeMemo {
     std::mutex mx;
     QHash<QString, std::shared_ptr<const SqlShape>> shapes;
+    // The shape last given for a text by where its characters lie: a query
+    // made again and again from the same text (a literal, a constant) finds
+    // it without hashing kilobytes of it. The text is held, so its
+    // characters stay where they are and stay what they were.
+    struct Posledni {
+        QString text;
+        std::shared_ptr<const SqlShape> shape;
+    };
+    static constexpr size_t kMist = 64;
+    Posledni posledni[kMist];
+    static size_t misto(const QString& sql)
+    {
+        return size_t((quintptr(sql.constData()) >> 4) * 0x9E3779B97F4A7C15ull >> 58) & (kMist - 1);
+    }
 };
 
 ShapeMemo& shapeMemo()
@@ -110,6 +124,8 @@ std::shared_ptr<const SqlShape> makeShape(const QString& sql)
     auto s = std::make_shared<SqlShape>();
     ParsedSql p = parseParams(sql);
     s->text = std::move(p.text);
+    s->textHash = StatementCache::hashOf(s->text);
+    s->executeBlock = s->text.trimmed().left(7).compare("EXECUTE", Qt::CaseInsensitive) == 0;
     s->names = std::move(p.names);
     s->posParam.reserve(size_t(s->names.size()));
     for (const QString& nm : s->names) {
@@ -130,14 +146,20 @@ std::shared_ptr<const SqlShape> shapeOf(const QString& sql)
     constexpr qsizetype kNejvic = 1024;
     if (sql.size() > kNejdelsi) return makeShape(sql);
     ShapeMemo& m = shapeMemo();
+    ShapeMemo::Posledni& p = m.posledni[ShapeMemo::misto(sql)];
     {
         std::lock_guard<std::mutex> l(m.mx);
-        if (auto it = m.shapes.constFind(sql); it != m.shapes.cend()) return *it;
+        if (p.shape && p.text.constData() == sql.constData() && p.text.size() == sql.size()) return p.shape;
+        if (auto it = m.shapes.constFind(sql); it != m.shapes.cend()) {
+            p = {sql, *it};
+            return *it;
+        }
     }
     std::shared_ptr<const SqlShape> s = makeShape(sql);
     std::lock_guard<std::mutex> l(m.mx);
     if (m.shapes.size() >= kNejvic) m.shapes.clear();
     m.shapes.insert(sql, s);
+    p = {sql, s};
     return s;
 }
 

@@ -55,33 +55,35 @@ StatementCache::~StatementCache()
     clear();
 }
 
-bool StatementCache::take(const QByteArray& text, unsigned generation, Prepared& out)
+size_t StatementCache::hashOf(const QByteArray& text) { return size_t(qHash(text)); }
+
+bool StatementCache::take(const QByteArray& text, size_t hash, unsigned generation, Prepared& out)
 {
     std::lock_guard<std::mutex> l(mx_);
     if (generation != generation_) return false;
-    auto it = idle_.find(text);
+    auto it = idle_.find(Text{text, hash});
     if (it == idle_.end() || it->second.empty()) return false;
     out = std::move(it->second.back());
     it->second.pop_back();
-    if (it->second.empty()) idle_.erase(it);
     --count_;
     return true;
 }
 
-void StatementCache::give(const QByteArray& text, unsigned generation, Prepared&& p)
+void StatementCache::give(const QByteArray& text, size_t hash, unsigned generation, Prepared&& p)
 {
     // Long texts are made for one occasion (a block of values): not kept.
     constexpr qsizetype kNejdelsi = 8192;
-    std::unordered_map<QByteArray, std::vector<Prepared>> stare;
+    Idle stare;
     {
         std::lock_guard<std::mutex> l(mx_);
         if (generation == generation_ && text.size() <= kNejdelsi) {
-            // Full: the texts seen so far make room (the ones in use come back soon).
-            if (count_ >= limit_) {
+            // Full: the texts seen so far make room (the ones in use come back
+            // soon); so do the entries of texts none of whose statements is idle.
+            if (count_ >= limit_ || idle_.size() >= 2 * limit_) {
                 stare.swap(idle_);
                 count_ = 0;
             }
-            idle_[text].push_back(std::move(p));
+            idle_[Text{text, hash}].push_back(std::move(p));
             ++count_;
         }
     }
@@ -92,7 +94,7 @@ void StatementCache::give(const QByteArray& text, unsigned generation, Prepared&
 
 void StatementCache::clear(unsigned generation) noexcept
 {
-    std::unordered_map<QByteArray, std::vector<Prepared>> stare;
+    Idle stare;
     {
         std::lock_guard<std::mutex> l(mx_);
         stare.swap(idle_);

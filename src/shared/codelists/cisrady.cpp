@@ -399,15 +399,34 @@ void KontrolaCisRad(const QString& typy)
     UkazPrubeh(QStringLiteral("Kontrola číselných řad provedena "));
 }
 
+namespace {
+
+// The reservation's text for a document table, its names checked: made once
+// while a thread numbers documents of one table one after another.
+const QString& textVolnehoCisla(const QString& tabulka, const QString& sloupec)
+{
+    struct Posledni {
+        QString tabulka, sloupec, text;
+    };
+    thread_local Posledni posledni;
+    if (posledni.text.isEmpty() || posledni.tabulka != tabulka || posledni.sloupec != sloupec) {
+        kontrolaJmena(tabulka);
+        kontrolaJmena(sloupec);
+        posledni = {tabulka, sloupec, rezervaceVolnehoCisla(tabulka, sloupec)};
+    }
+    return posledni.text;
+}
+
+} // namespace
+
 int64_t DalsiNepouziteCislo(const QString& typ, int kod, db::Query& qry, const QString& tabulka, const QString& sloupec)
 {
-    kontrolaJmena(tabulka);
-    kontrolaJmena(sloupec);
+    const QString& sql = textVolnehoCisla(tabulka, sloupec);
     if (qry.transaction().active()) qry.Close();
     else qry.transaction().start();
     // The reservation and the look at the document table in one statement:
     // every document written asked for both one after the other.
-    const int64_t n = rezervujCisloRady(qry, typ, kod, rezervaceVolnehoCisla(tabulka, sloupec));
+    const int64_t n = rezervujCisloRady(qry, typ, kod, sql);
     if (n < 0) varujRozsah(typ, kod);
     return n;
 }

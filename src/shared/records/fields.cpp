@@ -165,13 +165,39 @@ void AfterOpenKc(MemTable& t)
 
 // ============================================================================ copying
 
+namespace {
+
+// The source's field of each target field (-1 none), by the two tables'
+// lists of names: worked out once while a thread copies rows between
+// tables of the same layouts (a line into its copy, line after line). The
+// lists are held, so a list at the same place is the same list.
+struct ParyPoli {
+    std::shared_ptr<const std::vector<std::pair<QString, int>>> cil, zdroj;
+    std::vector<int> zdrojPole;
+};
+
+const std::vector<int>& paryPoli(const MemTable& cil, const MemTable& zdroj)
+{
+    thread_local ParyPoli posledni;
+    auto c = cil.sharedFieldsByUpperName();
+    auto z = zdroj.sharedFieldsByUpperName();
+    if (posledni.cil != c || posledni.zdroj != z) {
+        std::vector<int> pary(size_t(cil.fieldCount()), -1);
+        for (int i = 0; i < cil.fieldCount(); ++i) pary[size_t(i)] = zdroj.fieldIndex(cil.fieldDef(i).name);
+        posledni = {std::move(c), std::move(z), std::move(pary)};
+    }
+    return posledni.zdrojPole;
+}
+
+} // namespace
+
 void KopirujVetu(MemTable& cil, const MemTable& zdroj)
 {
     if (&cil == &zdroj) return;
-    for (int i = 0; i < cil.fieldCount(); ++i) {
-        const int z = zdroj.fieldIndex(cil.fieldDef(i).name);
-        if (z >= 0) setFromVariant(cil.field(i), zdroj.field(z).AsVariant());
-    }
+    // Taken by value: a handler of a target field may copy other rows meanwhile.
+    const std::vector<int> pary = paryPoli(cil, zdroj);
+    for (int i = 0; i < cil.fieldCount() && size_t(i) < pary.size(); ++i)
+        if (pary[size_t(i)] >= 0) setFromVariant(cil.field(i), zdroj.field(pary[size_t(i)]).AsVariant());
 }
 
 void KopirujVetu(MemTable& cil, const db::Query& zdroj)
@@ -195,12 +221,16 @@ void KopirujZDotazu(MemTable& cil, const db::Query& q)
 
 void NastavParamDotazu(const MemTable& zdroj, db::Query& cil)
 {
-    for (int i = 0; i < zdroj.fieldCount(); ++i) {
-        const QString n = zdroj.fieldDef(i).name;
-        if (!cil.hasParam(n)) continue;
-        const MemField f = zdroj.field(i);
-        if (f.isNull()) cil.ParamByName(n).setNull();
-        else cil.ParamByName(n).setValue(f.AsVariant());
+    // Which field fills which parameter is found once per layout of the
+    // table and text of the statement (a write fills the same statement from
+    // the same buffer for every document and line), not by name each time.
+    const auto jmena = zdroj.sharedFieldsByUpperName();
+    const std::shared_ptr<const std::vector<int>> mista = cil.paramPlaces(jmena);
+    for (size_t k = 0; k < mista->size(); ++k) {
+        const int m = (*mista)[k];
+        if (m < 0) continue;
+        // A null value (an invalid or null variant) clears the parameter.
+        cil.param(m).setValue(zdroj.field((*jmena)[k].second).AsVariant());
     }
 }
 

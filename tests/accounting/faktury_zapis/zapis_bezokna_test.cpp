@@ -140,4 +140,71 @@ TEST_F(ZapisBezOknaTest, TheServiceWithoutAWindowWritesTheRowsTheWindowWrites)
     EXPECT_TRUE(d.hlava().soucty.kczaok.isZero());
 }
 
+// Whatever the entry holds of a line in a column the line's row has reaches
+// the row: the write copies into its own buffer only the columns it reads or
+// writes, and none of those may be missed.
+TEST_F(ZapisBezOknaTest, EveryColumnOfALineTheEntryHoldsReachesItsRow)
+{
+    MemTable u223, u224;
+    ASSERT_TRUE(fv::DefinujU223(u223));
+    fv::DefinujU224(u224);
+    u223.Open();
+    u224.Open();
+    u223.Append();
+    u223.FieldByName(QStringLiteral("NAZEV")).setAsString(QStringLiteral("Odběratel s.r.o."));
+    u223.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
+    for (const char* n : {"DATVYST", "DATDPH", "DATSPLAT"}) u223.FieldByName(QLatin1String(n)).setAsDate(QDate(2024, 3, 15));
+    u223.Post();
+    // Each column of the line's statement the entry's buffer holds, with a
+    // value of its own, and the text the row reads back (the price aside: it
+    // is the write's own computation).
+    struct Sloupec {
+        const char* jmeno;
+        QVariant hodnota;
+        const char* zapsano;
+    };
+    const std::vector<Sloupec> sloupce = {
+        {"RADEK", 1, "1"}, {"CISLO", QStringLiteral("KOD-1"), "KOD-1"}, {"NAZEV", QStringLiteral("Zboží"), "Zboží"},
+        {"POPIS", QStringLiteral("Řádek se vším"), "Řádek se vším"}, {"MJ", QStringLiteral("ks"), "ks"},
+        {"TYPDPH", QStringLiteral("210"), "210"}, {"SAZBADPH", QVariant::fromValue(Currency::fromInt(21)), "21"},
+        {"KODPP", 3, "3"}, {"MNOZ", QVariant::fromValue(Currency::fromInt(2)), "2"},
+        {"PROC", QVariant::fromValue(Currency::fromInt(10)), "10"}, {"PCENA", QVariant::fromValue(Currency::fromInt(100)), nullptr},
+        {"STRED", QStringLiteral("S1"), "S1"}, {"ANAL", QStringLiteral("A2"), "A2"}, {"VYKON", QStringLiteral("V3"), "V3"},
+        {"ZAKAZKA", qlonglong(77), "77"}, {"UCET", QStringLiteral("604000"), "604000"}, {"DP", QStringLiteral("D1"), "D1"},
+        {"POZNAMKA2", QStringLiteral("poznámka"), "poznámka"}, {"TISKPARAM", QStringLiteral("0100000000"), "0100000000"}};
+    u224.Append();
+    for (const Sloupec& c : sloupce) u224.FieldByName(QLatin1String(c.jmeno)).setValue(c.hodnota);
+    u224.Post();
+    fv::ParametryRadku pr;
+    pr.sazbyFirmy = {Currency::fromDouble(double(TH002.DPH1)), Currency::fromDouble(double(TH002.DPH2)),
+                     Currency::fromDouble(double(TH002.DPH3))};
+    doklad::TDoklad d(pr);
+    doklad::HlavaDokladu h = fv::HlavaZBufferu(u223);
+    h.ostatni.insert(QStringLiteral("FAKTURA"), QVariant());
+    h.ostatni.insert(QStringLiteral("VARSYM"), QVariant());
+    d.Nacti(h, fv::RadkyZBufferu(u224), true);
+    fv::StavZapisu s;
+    fv::ParametryZapisu p;
+    p.kniha = TU001.FVKniha;
+    p.cu = TH002.CU;
+    fv::ZapisFakturyModelu zapis;
+    qint64 cislo = 0;
+    TUkonKnihy u;
+    u.prace = [&](TTransakceKnihy& t) { cislo = zapis.Zapis(t, d, s, p).faktura; };
+    db::Transaction rok(data());
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = provadec.Proved(u, QStringLiteral("H023"));
+    ASSERT_TRUE(v.hotovo()) << v.zprava.toStdString() << " " << v.chyba.toStdString();
+    ASSERT_GT(cislo, 0);
+    QStringList jmena, ocekavane;
+    for (const Sloupec& c : sloupce) {
+        if (!c.zapsano) continue;
+        jmena << QLatin1String(c.jmeno);
+        ocekavane << QString::fromUtf8(c.zapsano);
+    }
+    EXPECT_EQ(radky(data(), QStringLiteral("select %1 from H024 where FAKTURA = :P1").arg(jmena.join(QStringLiteral(", "))),
+                    {cislo}),
+              QStringList{ocekavane.join(QLatin1Char('|'))});
+}
+
 } // namespace zapisbezokna
