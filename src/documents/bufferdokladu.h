@@ -19,6 +19,9 @@ Currency CastkaZBufferu(const QVariant& v);
 // stored row that holds these totals already is left as it is).
 SouctyHlavy CtiSoucty(const MemTable& tHlavy);
 void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s);
+// Whether the head's stored or edited row holds these totals already, each as
+// an amount (ZapisSoucty would change nothing); never so for a head being inserted.
+bool MaSoucty(const MemTable& tHlavy, const SouctyHlavy& s);
 
 // The head's current row as a typed head; every other column by name.
 HlavaDokladu HlavaZBufferu(const MemTable& tHlavy);

@@ -127,16 +127,20 @@ void RadkyFaktury::ukazHlavu()
 void RadkyFaktury::zapisHlavu(const doklad::HlavaDokladu& h)
 {
     if (u223_.isActive() && !u223_.IsEmpty()) {
-        doklad::ZapisSoucty(u223_, h.soucty);
-        // ZapisSoucty left the row stored or in its edit; the two columns follow the same way.
-        const bool prochazi = u223_.state() == MemTable::State::Browse;
-        if (prochazi) u223_.Edit();
         // An empty column the model read as nothing stays empty.
-        if (u223_.hasField(QStringLiteral("VYVOZ_TYP")) && u223_.TextPole(QStringLiteral("VYVOZ_TYP")) != h.vyvozTyp)
-            zapis(u223_, "VYVOZ_TYP", h.vyvozTyp);
-        if (u223_.hasField(QStringLiteral("KCCELC")) && u223_.CastkaPole(QStringLiteral("KCCELC")) != h.kcCelc)
-            zapis(u223_, "KCCELC", QVariant::fromValue(h.kcCelc));
-        if (prochazi) u223_.Post();
+        const int vyvoz = u223_.fieldIndex(QLatin1String("VYVOZ_TYP"));
+        const int celc = u223_.fieldIndex(QLatin1String("KCCELC"));
+        const bool jinyVyvoz = vyvoz >= 0 && u223_.field(vyvoz).AsString() != h.vyvozTyp;
+        const bool jineCelc = celc >= 0 && u223_.field(celc).AsCurrency() != h.kcCelc;
+        // A stored row is edited and stored again once for all of them, and
+        // not at all when it holds them already.
+        const bool upravit = u223_.state() == MemTable::State::Browse &&
+                             (jinyVyvoz || jineCelc || !doklad::MaSoucty(u223_, h.soucty));
+        if (upravit) u223_.Edit();
+        doklad::ZapisSoucty(u223_, h.soucty);
+        if (jinyVyvoz) u223_.field(vyvoz).setValue(h.vyvozTyp);
+        if (jineCelc) u223_.field(celc).setValue(QVariant::fromValue(h.kcCelc));
+        if (upravit) u223_.Post();
     }
     if (poPrepoctu) poPrepoctu();
 }

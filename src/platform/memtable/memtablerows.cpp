@@ -202,7 +202,9 @@ bool MemTable::Post()
         return false;
     }
     if (state_ == State::Edit) {
-        *editRow_ = buf_;
+        // The stored row takes the record's values; what the buffer keeps
+        // instead is written over by the next edit.
+        std::swap(*editRow_, buf_);
         Row* r = editRow_;
         editRow_ = nullptr;
         state_ = State::Browse;
