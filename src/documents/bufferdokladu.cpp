@@ -237,6 +237,8 @@ bool MaSoucty(const MemTable& tHlavy, const SouctyHlavy& s)
 void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)
 {
     if (MaSoucty(tHlavy, s)) return;
+    // The head's row is told once, with every total in it.
+    const MemTable::HeldRowNotices drzeno(tHlavy);
     UpravaHlavy uprava(tHlavy);
     // A head being inserted takes every total (each counts as its change);
     // an edited one only those that differ, the others hold them already (a
@@ -258,6 +260,8 @@ HlavaDokladu HlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(tHlavy); }
 
 void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
 {
+    // The head's row is told once, with every column in it.
+    const MemTable::HeldRowNotices drzeno(tHlavy);
     UpravaHlavy uprava(tHlavy);
     const JmenaTabulky jmena = tHlavy.sharedFieldsByUpperName();
     zapisVsechna(h.ostatni, tHlavy, jmena);
@@ -292,6 +296,8 @@ std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku)
 
 void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku)
 {
+    // The line's row is told once, with every column in it.
+    const MemTable::HeldRowNotices drzeno(tRadku);
     const JmenaTabulky jmena = tRadku.sharedFieldsByUpperName();
     zapisVsechna(r.ostatni, tRadku, jmena);
     const ZapisZmen zapis(tRadku, r.ostatni, jmena);

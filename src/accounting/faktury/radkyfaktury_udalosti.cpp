@@ -39,6 +39,14 @@ bool NecoNapsano(const MemTable& t)
     return cislo || castka("MNOZ") || castka("PCENA") || castka("PCENAD") || castka("KCBD") || castka("KCDPH");
 }
 
+// The line left into the copy buffer (F4): it has the line buffer's fields,
+// so they go over by index.
+void naF4(const MemTable& u224, MemTable& f4)
+{
+    if (f4.state() == MemTable::State::Browse) f4.Append();
+    if (!f4.copyRecordFrom(u224)) KopirujVetu(f4, u224);
+}
+
 bool stejnyProPasma(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)
 {
     // Quantity, prices, unit and rate tell whether a line's amount includes VAT.
@@ -127,6 +135,8 @@ void RadkyFaktury::ukazHlavu()
 void RadkyFaktury::zapisHlavu(const doklad::HlavaDokladu& h)
 {
     if (u223_.isActive() && !u223_.IsEmpty()) {
+        // The head's row is told once, with every total in it.
+        const MemTable::HeldRowNotices drzeno(u223_);
         // An empty column the model read as nothing stays empty.
         const int vyvoz = u223_.fieldIndex(QLatin1String("VYVOZ_TYP"));
         const int celc = u223_.fieldIndex(QLatin1String("KCCELC"));
@@ -175,6 +185,7 @@ void RadkyFaktury::radekZModelu(int i)
 {
     // The model's line is complete: the buffer's post must not hand it back.
     zModelu_ = true;
+    const MemTable::HeldRowNotices drzeno(u224_);
     try {
         doklad::RadekDoBufferu(model_->radek(i), u224_);
         if (upravuje(u224_)) ulozBezChyb(u224_);
@@ -201,6 +212,8 @@ void RadkyFaktury::PoVlozeni()
 {
     // The line about to be typed is computed with the settings of now.
     nastaveni();
+    // The new line's row is told once, with its defaults.
+    const MemTable::HeldRowNotices drzeno(u224_);
     NovyRadek(u224_, rad2_, param);
 }
 
@@ -287,7 +300,7 @@ bool RadkyFaktury::Prepocti()
     }
     vPrepoctu_ = false;
     if (!ok) ukaz(zprava);
-    if (u224F4_ && u224F4_->isActive() && !u224_.IsEmpty() && !upravuje(u224_)) PridejVetu(u224_, *u224F4_);
+    if (u224F4_ && u224F4_->isActive() && !u224_.IsEmpty() && !upravuje(u224_)) naF4(u224_, *u224F4_);
     return ok;
 }
 
@@ -306,7 +319,7 @@ void RadkyFaktury::PoSmazani()
             nastaveni();
             model_->SmazRadek(i);
             fakturaceDL_ = model_->fakturaceDL();
-            if (u224F4_ && u224F4_->isActive() && !u224_.IsEmpty() && !upravuje(u224_)) PridejVetu(u224_, *u224F4_);
+            if (u224F4_ && u224F4_->isActive() && !u224_.IsEmpty() && !upravuje(u224_)) naF4(u224_, *u224F4_);
             return;
         }
     }
@@ -355,7 +368,7 @@ void RadkyFaktury::PoPosunu()
     if (vPrepoctu_ || u224_.ControlsDisabled() || !u224F4_ || !u224F4_->isActive() || u224_.IsEmpty() ||
         upravuje(u224_))
         return;
-    PridejVetu(u224_, *u224F4_);
+    naF4(u224_, *u224F4_);
 }
 
 bool RadkyFaktury::PrepoctiDPH()

@@ -2,6 +2,8 @@
 #include "platform/memtable/memtable.h"
 #include <QCollator>
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 MemTable::MemTable(const QString& name) : tableName(name) {}
 MemTable::~MemTable()
@@ -13,6 +15,7 @@ MemTable::~MemTable()
 
 void MemTable::clearFields()
 {
+    tellHeldRow();
     Close();
     defs_.clear();
     visibleCount_ = -1;
@@ -239,6 +242,7 @@ void MemTable::Open()
 void MemTable::Close()
 {
     if (!isActive() && rows_.empty()) return;
+    tellHeldRow();
     state_ = State::Inactive;
     editRow_ = nullptr;
     buf_.clear();
@@ -252,7 +256,12 @@ void MemTable::Close()
 
 // ---------------------------------------------------------------- observers
 
-void MemTable::DisableControls() { ++disabled_; }
+void MemTable::DisableControls()
+{
+    // A row change held back was told before the controls went off.
+    if (disabled_ == 0) tellHeldRow();
+    ++disabled_;
+}
 
 void MemTable::EnableControls()
 {
@@ -269,8 +278,32 @@ void MemTable::addObserver(Observer* o)
 
 void MemTable::removeObserver(Observer* o) { observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end()); }
 
+MemTable::HeldRowNotices::~HeldRowNotices()
+{
+    if (--t_.held_ > 0) return;
+    // Told while an exception passes too; an observer's own failure then
+    // would end the program, so it is left unheard.
+    if (std::uncaught_exceptions() == 0) {
+        t_.tellHeldRow();
+        return;
+    }
+    try {
+        t_.tellHeldRow();
+    } catch (...) {
+    }
+}
+
+void MemTable::tellHeldRow()
+{
+    const int row = std::exchange(heldRow_, -1);
+    if (row < 0) return;
+    if (disabled_ > 0) { pending_ = true; return; }
+    for (Observer* o : observers_) o->memTableRowChanged(row);
+}
+
 void MemTable::notifyReset()
 {
+    tellHeldRow();
     if (disabled_ > 0) { pending_ = true; return; }
     for (Observer* o : observers_) o->memTableReset();
 }
@@ -279,17 +312,26 @@ void MemTable::notifyRow(int row)
 {
     if (disabled_ > 0) { pending_ = true; return; }
     if (row < 0) return;
+    if (held_ > 0) {
+        if (heldRow_ != row) {
+            tellHeldRow();
+            heldRow_ = row;
+        }
+        return;
+    }
     for (Observer* o : observers_) o->memTableRowChanged(row);
 }
 
 void MemTable::notifyInserted(int row)
 {
+    tellHeldRow();
     if (disabled_ > 0) { pending_ = true; return; }
     for (Observer* o : observers_) o->memTableRowInserted(row);
 }
 
 void MemTable::notifyRemoved(int row)
 {
+    tellHeldRow();
     if (disabled_ > 0) { pending_ = true; return; }
     for (Observer* o : observers_) o->memTableRowRemoved(row);
 }

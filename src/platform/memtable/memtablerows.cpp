@@ -50,6 +50,17 @@ void MemTable::setValue(int field, const QVariant& v)
     }
 }
 
+bool MemTable::keepsValue(int field, const QVariant& v) const
+{
+    if ((state_ != State::Edit && state_ != State::Insert) || field < 0 || size_t(field) >= buf_.size()) return false;
+    const MemFieldDef& d = defs_[size_t(field)];
+    if (d.OnValidate || d.OnChange) return false;
+    const QVariant& slot = buf_[size_t(field)];
+    // An empty field holds no value at all (QVariant()), as every setter leaves it.
+    if (!v.isValid() || v.isNull()) return !slot.isValid();
+    return slot.isValid() && !slot.isNull() && slot.metaType() == v.metaType() && slot == v;
+}
+
 void MemTable::fire(const Event& e)
 {
     if (!e) return;
@@ -72,8 +83,11 @@ void MemTable::checkBrowseMode()
 void MemTable::setCursor(int c)
 {
     cur_ = view_.empty() ? -1 : std::clamp(c, 0, int(view_.size()) - 1);
-    if (disabled_ == 0)
+    if (disabled_ == 0) {
+        // A change of another row is told before the cursor leaves for this one.
+        if (heldRow_ >= 0 && heldRow_ != cur_) tellHeldRow();
         for (Observer* o : observers_) o->memTableCurrentChanged(cur_);
+    }
 }
 
 void MemTable::setRecNo(int recNo)
@@ -136,6 +150,8 @@ void MemTable::startInsert(bool append)
 {
     checkBrowseMode();
     fire(BeforeInsert);
+    // A change held back is told while the rows are still numbered as it found them.
+    tellHeldRow();
     buf_.assign(defs_.size(), QVariant());
     state_ = State::Insert;
     appending_ = append;
@@ -196,6 +212,8 @@ int MemTable::placeInView(Row* r, int preferred, bool newRow)
 bool MemTable::Post()
 {
     if (state_ != State::Edit && state_ != State::Insert) return true;
+    // The handlers complete the record field by field: the row is told once.
+    const HeldRowNotices held(*this);
     try {
         fire(BeforePost);
     } catch (const MemTableAbort&) {
@@ -211,7 +229,10 @@ bool MemTable::Post()
         modified_ = false;
         const int old = cur_;
         int pos = old;
-        if (!index_.empty() || filter_) pos = placeInView(r, old);
+        if (!index_.empty() || filter_) {
+            tellHeldRow();
+            pos = placeInView(r, old);
+        }
         setCursor(pos >= 0 ? pos : old);
         eof_ = bof_ = view_.empty();
         if (pos == old) notifyRow(pos);
@@ -230,6 +251,7 @@ bool MemTable::Post()
         modified_ = false;
         buf_.clear();
         const int shownAt = std::clamp(insertAt_, 0, int(view_.size()));
+        if (!index_.empty() || filter_) tellHeldRow();
         const int pos = placeInView(r, appending_ ? int(view_.size()) : insertAt_, true);
         setCursor(pos >= 0 ? pos : insertAt_);
         eof_ = bof_ = view_.empty();
@@ -249,6 +271,7 @@ void MemTable::Cancel()
 {
     if (state_ != State::Edit && state_ != State::Insert) return;
     fire(BeforeCancel);
+    tellHeldRow();
     const bool inserting = state_ == State::Insert;
     const int shown = shownEditRow();
     state_ = State::Browse;
@@ -273,6 +296,7 @@ bool MemTable::Delete()
         return false;
     }
     if (view_.empty()) return false;   // the handler emptied the table itself
+    tellHeldRow();
     Row* r = view_[size_t(cur_)];
     view_.erase(view_.begin() + cur_);
     rows_.erase(std::find_if(rows_.begin(), rows_.end(), [&](const std::unique_ptr<Row>& x) { return x.get() == r; }));
@@ -287,11 +311,28 @@ bool MemTable::Delete()
 void MemTable::EmptyTable()
 {
     if (state_ == State::Edit || state_ == State::Insert) Cancel();
+    tellHeldRow();
     rows_.clear();
     view_.clear();
     cur_ = -1;
     eof_ = bof_ = true;
     notifyReset();
+}
+
+bool MemTable::copyRecordFrom(const MemTable& source)
+{
+    if (&source == this) return true;
+    if (source.defs_.size() != defs_.size()) return false;
+    for (size_t i = 0; i < defs_.size(); ++i) {
+        const MemFieldDef &a = defs_[i], &b = source.defs_[i];
+        if (a.type != b.type || a.size != b.size || a.name != b.name) return false;
+    }
+    // A value of the field's own type converts to itself.
+    for (int i = 0; i < int(defs_.size()); ++i) {
+        const QVariant& v = source.value(i);
+        setValue(i, v.isValid() && !v.isNull() ? v : QVariant());
+    }
+    return true;
 }
 
 QVariant MemTable::valueAt(int row, int field) const
