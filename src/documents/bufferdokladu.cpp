@@ -167,7 +167,7 @@ SouctyHlavy souctyZ(const Cteni& c)
     return s;
 }
 
-HlavaDokladu hlavaZ(const MemTable& t)
+HlavaDokladu hlavaZ(const MemTable& t, bool sSoucty = true)
 {
     const Cteni c = aktualni(t);
     HlavaDokladu h;
@@ -175,9 +175,11 @@ HlavaDokladu hlavaZ(const MemTable& t)
     h.kurz = castka(c(QLatin1String("KURZ")));
     h.koefKurzu = castka(c(QLatin1String("KOEFKURZU")));
     h.sazby = {castka(c(QLatin1String("DPH1"))), castka(c(QLatin1String("DPH2"))), castka(c(QLatin1String("DPH3")))};
-    h.vyvozTyp = c(QLatin1String("VYVOZ_TYP")).toString();
-    h.kcCelc = castka(c(QLatin1String("KCCELC")));
-    h.soucty = souctyZ(c);
+    if (sSoucty) {
+        h.vyvozTyp = c(QLatin1String("VYVOZ_TYP")).toString();
+        h.kcCelc = castka(c(QLatin1String("KCCELC")));
+        h.soucty = souctyZ(c);
+    }
     h.ostatni = vsechnaPole(t, -1);
     return h;
 }
@@ -257,6 +259,8 @@ void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)
 }
 
 HlavaDokladu HlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(tHlavy); }
+
+HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(tHlavy, false); }
 
 void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
 {

@@ -25,6 +25,10 @@ bool MaSoucty(const MemTable& tHlavy, const SouctyHlavy& s);
 
 // The head's current row as a typed head; every other column by name.
 HlavaDokladu HlavaZBufferu(const MemTable& tHlavy);
+// The head's own values as TDoklad::PrevezmiHlavu takes them (currency, rate,
+// units, rates, every column by name): HlavaZBufferu without reading the
+// typed bands, totals, regime code and CZK total, which the model keeps its own of.
+HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy);
 // The typed head into the head's current row (every column the buffer has).
 void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy);
 

@@ -142,10 +142,10 @@ void RadkyFaktury::zapisHlavu(const doklad::HlavaDokladu& h)
         const int celc = u223_.fieldIndex(QLatin1String("KCCELC"));
         const bool jinyVyvoz = vyvoz >= 0 && u223_.field(vyvoz).AsString() != h.vyvozTyp;
         const bool jineCelc = celc >= 0 && u223_.field(celc).AsCurrency() != h.kcCelc;
-        // A stored row is edited and stored again once for all of them, and
-        // not at all when it holds them already.
-        const bool upravit = u223_.state() == MemTable::State::Browse &&
-                             (jinyVyvoz || jineCelc || !doklad::MaSoucty(u223_, h.soucty));
+        // A stored row is edited and stored again once for all of them (the
+        // totals alone edit it themselves), and not at all when it holds them
+        // already.
+        const bool upravit = u223_.state() == MemTable::State::Browse && (jinyVyvoz || jineCelc);
         if (upravit) u223_.Edit();
         doklad::ZapisSoucty(u223_, h.soucty);
         if (jinyVyvoz) u223_.field(vyvoz).setValue(h.vyvozTyp);
@@ -247,7 +247,7 @@ void RadkyFaktury::PredZapisem()
     const doklad::RadekDokladu r = doklad::RadekZBufferu(u224_);
     QString zprava;
     if (!u224_.ControlsDisabled() && !mimoModel_) {
-        model_->PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
+        model_->PrevezmiHlavu(doklad::VlastniHlavaZBufferu(u223_));
         const int i = indexRadku(r.radek);
         const int kam = i >= 0 ? i : model_->pocetRadku();
         if (model_->UlozRadek(kam, r, zprava)) {
@@ -340,7 +340,7 @@ void RadkyFaktury::UkazRozepsany()
     doklad::TDoklad nahled(model_->nastaveni());
     nahled.sazbaRadku = model_->sazbaRadku;
     nahled.Nacti(model_->hlava(), model_->radky(), false);
-    nahled.PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
+    nahled.PrevezmiHlavu(doklad::VlastniHlavaZBufferu(u223_));
     const int i = indexRadku(r.radek);
     QString zprava;
     // A line the sums cannot hold is told when it is posted; until then the totals stay.
@@ -406,7 +406,7 @@ void RadkyFaktury::PridejZaokrouhleni(Currency a)
     if (upravuje(u224_)) ulozBezChyb(u224_);
     Prepocti();
     nastaveni();
-    model_->PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
+    model_->PrevezmiHlavu(doklad::VlastniHlavaZBufferu(u223_));
     const int pred = model_->pocetRadku();
     model_->PridejZaokrouhleni(a);
     fakturaceDL_ = model_->fakturaceDL();

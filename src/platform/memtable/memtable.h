@@ -376,9 +376,11 @@ private:
     };
     static constexpr size_t kNameHints = 256;
     mutable std::unique_ptr<NameHint[]> nameHints_;   // made when the first name is found
+    // Every byte of the address counts: short names the compiler packs side
+    // by side ("BS", "BU") lie within a few bytes of each other.
     static size_t nameHintSlot(const void* text)
     {
-        return size_t((quintptr(text) >> 3) * 0x9E3779B97F4A7C15ull >> 56) & (kNameHints - 1);
+        return size_t(quintptr(text) * 0x9E3779B97F4A7C15ull >> 56) & (kNameHints - 1);
     }
     int hintedField(const void* text, QStringView name) const;
     int hintedField(const void* text, QLatin1String name) const;

@@ -330,7 +330,8 @@ bool MemTable::copyRecordFrom(const MemTable& source)
     // A value of the field's own type converts to itself.
     for (int i = 0; i < int(defs_.size()); ++i) {
         const QVariant& v = source.value(i);
-        setValue(i, v.isValid() && !v.isNull() ? v : QVariant());
+        if (keepsValue(i, v)) modified_ = true;
+        else setValue(i, v.isValid() && !v.isNull() ? v : QVariant());
     }
     return true;
 }
