@@ -56,13 +56,19 @@ bool stejnaJmena(const SloupceDokladu::Jmena* a, const SloupceDokladu::Jmena* b)
 
 using JmenaTabulky = std::shared_ptr<const SloupceDokladu::Jmena>;
 
+// Whether `o` was read from a row of a buffer with the table's names.
+bool zRadkuTabulky(const SloupceDokladu& o, const JmenaTabulky& jmena)
+{
+    return o.jmenaRadku() && stejnaJmena(o.jmenaRadku(), jmena.get());
+}
+
 // Every column of `o` into the table's row (in Edit or Insert) under its
 // name, in the order of the names; columns the table lacks are left out.
-// Columns read from a buffer with the table's names (`jmena`) are set by
-// their index; the names added beside them are none of the table's.
-void zapisVsechna(const SloupceDokladu& o, MemTable& t, const JmenaTabulky& jmena)
+// Columns read from a buffer with the table's names (`jmena`, `zRadku`) are
+// set by their index; the names added beside them are none of the table's.
+void zapisVsechna(const SloupceDokladu& o, MemTable& t, const JmenaTabulky& jmena, bool zRadku)
 {
-    if (o.jmenaRadku() && stejnaJmena(o.jmenaRadku(), jmena.get())) {
+    if (zRadku) {
         // Held here: a handler of a field may replace what `o` belongs to.
         const SloupceDokladu drzene = o;
         const std::vector<QVariant>& v = *drzene.hodnotyRadku();
@@ -100,10 +106,8 @@ QLatin1String sloupecCeny(const MemTable& tRadku)
 // the column's index; otherwise it is looked up by name.
 class ZapisZmen {
 public:
-    ZapisZmen(MemTable& t, const SloupceDokladu& puvodni, const JmenaTabulky& jmena)
-        : t_(t), o_(puvodni), zRadku_(puvodni.jmenaRadku() && stejnaJmena(puvodni.jmenaRadku(), jmena.get()))
-    {
-    }
+    // `zRadku`: `puvodni` was read from a row of the table's names (zRadkuTabulky).
+    ZapisZmen(MemTable& t, const SloupceDokladu& puvodni, bool zRadku) : t_(t), o_(puvodni), zRadku_(zRadku) {}
     void operator()(const char* pole, const QString& v) const
     {
         const auto [i, p] = najdi(pole);
@@ -268,8 +272,9 @@ void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
     const MemTable::HeldRowNotices drzeno(tHlavy);
     UpravaHlavy uprava(tHlavy);
     const JmenaTabulky jmena = tHlavy.sharedFieldsByUpperName();
-    zapisVsechna(h.ostatni, tHlavy, jmena);
-    const ZapisZmen zapis(tHlavy, h.ostatni, jmena);
+    const bool zRadku = zRadkuTabulky(h.ostatni, jmena);
+    zapisVsechna(h.ostatni, tHlavy, jmena, zRadku);
+    const ZapisZmen zapis(tHlavy, h.ostatni, zRadku);
     zapis("MENA", h.mena);
     zapis("KURZ", h.kurz);
     zapis("KOEFKURZU", h.koefKurzu);
@@ -298,13 +303,16 @@ std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku)
     return radky;
 }
 
-void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku)
+namespace {
+
+// A line into the buffer's row, `zRadku` telling whether its columns were
+// read from a row of the buffer's names.
+void radekDo(const RadekDokladu& r, MemTable& tRadku, const JmenaTabulky& jmena, bool zRadku)
 {
     // The line's row is told once, with every column in it.
     const MemTable::HeldRowNotices drzeno(tRadku);
-    const JmenaTabulky jmena = tRadku.sharedFieldsByUpperName();
-    zapisVsechna(r.ostatni, tRadku, jmena);
-    const ZapisZmen zapis(tRadku, r.ostatni, jmena);
+    zapisVsechna(r.ostatni, tRadku, jmena, zRadku);
+    const ZapisZmen zapis(tRadku, r.ostatni, zRadku);
     zapis("RADEK", r.radek);
     zapis("CISLO", r.cislo);
     zapis("POPIS", r.popis);
@@ -319,6 +327,14 @@ void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku)
     zapis("KCDPH", r.kcdph);
     zapis("SAZBADPH", r.sazbaDPH);
     zapis("VYPKOEF", r.vypKoef);
+}
+
+} // namespace
+
+void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku)
+{
+    const JmenaTabulky jmena = tRadku.sharedFieldsByUpperName();
+    radekDo(r, tRadku, jmena, zRadkuTabulky(r.ostatni, jmena));
 }
 
 void RadkyDoBufferu(const std::vector<RadekDokladu>& radky, MemTable& tRadku)
@@ -339,9 +355,17 @@ void RadkyDoBufferu(const std::vector<RadekDokladu>& radky, MemTable& tRadku)
     tRadku.DisableControls();
     if (tRadku.state() != MemTable::State::Browse) tRadku.Cancel();
     tRadku.EmptyTable();
+    // The lines of one buffer share its names: they are compared with the buffer's once.
+    const JmenaTabulky jmena = tRadku.sharedFieldsByUpperName();
+    const SloupceDokladu::Jmena* porovnana = nullptr;
+    bool zRadku = false;
     for (const RadekDokladu& r : radky) {
+        if (!r.ostatni.jmenaRadku() || r.ostatni.jmenaRadku() != porovnana) {
+            porovnana = r.ostatni.jmenaRadku();
+            zRadku = zRadkuTabulky(r.ostatni, jmena);
+        }
         tRadku.Append();
-        RadekDoBufferu(r, tRadku);
+        radekDo(r, tRadku, jmena, zRadku);
         tRadku.Post();
     }
     if (pozice > 0 && pozice <= tRadku.RecordCount()) tRadku.setRecNo(pozice);

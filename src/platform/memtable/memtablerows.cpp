@@ -183,7 +183,10 @@ void MemTable::Edit()
     if (view_.empty()) { Append(); return; }
     fire(BeforeEdit);
     editRow_ = view_[size_t(cur_)];
-    buf_ = *editRow_;
+    // Made afresh: copying the row's values is cheaper than assigning them
+    // over the ones the buffer kept from the last edit.
+    Row kopie(*editRow_);
+    buf_.swap(kopie);
     state_ = State::Edit;
     modified_ = false;
     fire(AfterEdit);
