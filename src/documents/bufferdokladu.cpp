@@ -188,24 +188,43 @@ HlavaDokladu hlavaZ(const MemTable& t, bool sSoucty = true)
     return h;
 }
 
-RadekDokladu radekZ(const MemTable& t, int radek, QLatin1String cena, bool sOstatnimi = true)
+// The columns of a line's typed values in a line buffer (-1 where it has
+// none), found once for all the rows read.
+struct SloupceRadku {
+    int radek, cislo, popis, mj, typDPH, druh, poznamka2, mnoz, cena, pcenad, kcbd, kcdph, sazbaDPH, vypKoef;
+    explicit SloupceRadku(const MemTable& t)
+        : radek(t.fieldIndex(QLatin1String("RADEK"))), cislo(t.fieldIndex(QLatin1String("CISLO"))),
+          popis(t.fieldIndex(QLatin1String("POPIS"))), mj(t.fieldIndex(QLatin1String("MJ"))),
+          typDPH(t.fieldIndex(QLatin1String("TYPDPH"))), druh(t.fieldIndex(QLatin1String("DRUH"))),
+          poznamka2(t.fieldIndex(QLatin1String("POZNAMKA2"))), mnoz(t.fieldIndex(QLatin1String("MNOZ"))),
+          cena(t.fieldIndex(sloupecCeny(t))), pcenad(t.fieldIndex(QLatin1String("PCENAD"))),
+          kcbd(t.fieldIndex(QLatin1String("KCBD"))), kcdph(t.fieldIndex(QLatin1String("KCDPH"))),
+          sazbaDPH(t.fieldIndex(QLatin1String("SAZBADPH"))), vypKoef(t.fieldIndex(QLatin1String("VYPKOEF")))
+    {
+    }
+};
+
+RadekDokladu radekZ(const MemTable& t, int radek, const SloupceRadku& s, bool sOstatnimi = true)
 {
-    const Cteni c = radek < 0 ? aktualni(t) : radkem(t, radek);
+    const auto c = [&t, radek](int i) -> QVariant {
+        if (i < 0) return {};
+        return radek < 0 ? t.field(i).AsVariant() : t.valueAt(radek, i);
+    };
     RadekDokladu r;
-    r.radek = c(QLatin1String("RADEK")).toInt();
-    r.cislo = c(QLatin1String("CISLO")).toString();
-    r.popis = c(QLatin1String("POPIS")).toString();
-    r.mj = c(QLatin1String("MJ")).toString();
-    r.typDPH = c(QLatin1String("TYPDPH")).toString();
-    r.druh = c(QLatin1String("DRUH")).toString();
-    r.poznamka2 = c(QLatin1String("POZNAMKA2")).toString();
-    r.mnoz = castka(c(QLatin1String("MNOZ")));
-    r.pcena = castka(c(cena));
-    r.pcenad = castka(c(QLatin1String("PCENAD")));
-    r.kcbd = castka(c(QLatin1String("KCBD")));
-    r.kcdph = castka(c(QLatin1String("KCDPH")));
-    r.sazbaDPH = castka(c(QLatin1String("SAZBADPH")));
-    r.vypKoef = c(QLatin1String("VYPKOEF")).toInt();
+    r.radek = c(s.radek).toInt();
+    r.cislo = c(s.cislo).toString();
+    r.popis = c(s.popis).toString();
+    r.mj = c(s.mj).toString();
+    r.typDPH = c(s.typDPH).toString();
+    r.druh = c(s.druh).toString();
+    r.poznamka2 = c(s.poznamka2).toString();
+    r.mnoz = castka(c(s.mnoz));
+    r.pcena = castka(c(s.cena));
+    r.pcenad = castka(c(s.pcenad));
+    r.kcbd = castka(c(s.kcbd));
+    r.kcdph = castka(c(s.kcdph));
+    r.sazbaDPH = castka(c(s.sazbaDPH));
+    r.vypKoef = c(s.vypKoef).toInt();
     if (sOstatnimi) r.ostatni = vsechnaPole(t, radek);
     return r;
 }
@@ -286,20 +305,20 @@ void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
     for (const PoleSouctu& p : kSoucty) zapis(p.jmeno, h.soucty.*p.clen);
 }
 
-RadekDokladu RadekZBufferu(const MemTable& tRadku) { return radekZ(tRadku, -1, sloupecCeny(tRadku)); }
+RadekDokladu RadekZBufferu(const MemTable& tRadku) { return radekZ(tRadku, -1, SloupceRadku(tRadku)); }
 
 RadekDokladu RadekZBufferu(const MemTable& tRadku, int r, bool sOstatnimi)
 {
-    return radekZ(tRadku, r, sloupecCeny(tRadku), sOstatnimi);
+    return radekZ(tRadku, r, SloupceRadku(tRadku), sOstatnimi);
 }
 
-std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku)
+std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku, bool sOstatnimi)
 {
     std::vector<RadekDokladu> radky;
     const int n = tRadku.isActive() ? tRadku.RecordCount() : 0;
-    const QLatin1String cena = sloupecCeny(tRadku);
+    const SloupceRadku sloupce(tRadku);
     radky.reserve(size_t(n));
-    for (int r = 0; r < n; ++r) radky.push_back(radekZ(tRadku, r, cena));
+    for (int r = 0; r < n; ++r) radky.push_back(radekZ(tRadku, r, sloupce, sOstatnimi));
     return radky;
 }
 

@@ -41,7 +41,8 @@ QString SloupecCenyRadku(const MemTable& tRadku);
 // comparison of the typed values only need not read them).
 RadekDokladu RadekZBufferu(const MemTable& tRadku);
 RadekDokladu RadekZBufferu(const MemTable& tRadku, int r, bool sOstatnimi = true);
-std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku);
+// Every row of the line buffer (the columns found once for all of them).
+std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku, bool sOstatnimi = true);
 // A typed line into the line buffer's current row (in Edit or Insert).
 void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku);
 // The lines of the buffer replaced by the model's, without its events.

@@ -166,8 +166,9 @@ bool RadkyFaktury::shodne(bool uplne) const
 {
     const int n = u224_.isActive() ? u224_.RecordCount() : 0;
     if (n != model_->pocetRadku()) return false;
+    const std::vector<doklad::RadekDokladu> radky = doklad::RadkyZBufferu(u224_, uplne);
     for (int r = 0; r < n; ++r) {
-        const doklad::RadekDokladu b = doklad::RadekZBufferu(u224_, r, uplne);
+        const doklad::RadekDokladu& b = radky[size_t(r)];
         if (!(uplne ? stejnyUplne(b, model_->radek(r)) : stejnyProPasma(b, model_->radek(r)))) return false;
     }
     // Of the head only the rate and the VAT rates count here: the other

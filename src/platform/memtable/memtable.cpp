@@ -107,7 +107,14 @@ int MemTable::hintedField(const void* text, QLatin1String name) const
     if (h.text != text || h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
     const QString& d = defs_[size_t(h.field)].name;
     if (d.size() != name.size()) return -1;
-    return d == name || d.compare(name, Qt::CaseInsensitive) == 0 ? h.field : -1;
+    // Spelt as the field is, letter by letter (the usual case, and short
+    // names: no general comparison of texts), else in another case.
+    const QChar* a = d.constData();
+    const char* b = name.data();
+    qsizetype k = 0;
+    while (k < name.size() && a[k].unicode() == uchar(b[k])) ++k;
+    if (k == name.size()) return h.field;
+    return d.compare(name, Qt::CaseInsensitive) == 0 ? h.field : -1;
 }
 
 void MemTable::keepHint(const void* text, int field) const
