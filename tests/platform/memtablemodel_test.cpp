@@ -336,7 +336,8 @@ QStringList radkyMrizky(const QTableView& v)
 
 // A post's handlers complete the record field by field, and a write of many
 // fields fills a row: the grid hears of the row once, as it ends, and in its
-// order with the rows that come and go, so what it shows is the table.
+// order with the rows that come and go, so what it shows is the table. A
+// post's own row is told before its AfterPost handlers run, as it always was.
 TEST(MemTableModelEntry, ARowCompletedFieldByFieldIsToldOnceAsItEndsInOrderWithRowsComingAndGoing)
 {
     struct Pripad {
@@ -358,7 +359,7 @@ TEST(MemTableModelEntry, ARowCompletedFieldByFieldIsToldOnceAsItEndsInOrderWithR
              t.FieldByName(QStringLiteral("TEXT")).setAsString(QStringLiteral("N"));
              EXPECT_TRUE(t.Post());
          },
-         {"inserted 2", "changed 2 N|", "changed 2 N!|7"}, {"A|", "B|", "N!|7"}},
+         {"inserted 2", "changed 2 N|", "changed 2 N!|7", "after post"}, {"A|", "B|", "N!|7"}},
         {"a stored row completed by its post", false, [&](MemTable& t) { nastav(t, "A2", 3); },
          [](MemTable& t) {
              t.First();
@@ -366,7 +367,7 @@ TEST(MemTableModelEntry, ARowCompletedFieldByFieldIsToldOnceAsItEndsInOrderWithR
              t.FieldByName(QStringLiteral("CISLO")).setAsInteger(1);
              EXPECT_TRUE(t.Post());
          },
-         {"changed 0 A|1", "changed 0 A2|3"}, {"A2|3", "B|"}},
+         {"changed 0 A|1", "changed 0 A2|3", "after post"}, {"A2|3", "B|"}},
         {"a post refused after its handler wrote", false,
          [&](MemTable& t) {
              nastav(t, "X", 9);
@@ -384,7 +385,7 @@ TEST(MemTableModelEntry, ARowCompletedFieldByFieldIsToldOnceAsItEndsInOrderWithR
              t.Edit();
              EXPECT_TRUE(t.Post());
          },
-         {"changed 0 C|5", "reset"}, {"B|", "C|5"}},
+         {"changed 0 C|5", "reset", "after post"}, {"B|", "C|5"}},
         {"a row filled and dropped in one write", false, nullptr,
          [&](MemTable& t) {
              const MemTable::HeldRowNotices drzeno(t);
@@ -396,7 +397,7 @@ TEST(MemTableModelEntry, ARowCompletedFieldByFieldIsToldOnceAsItEndsInOrderWithR
              nastav(t, "B2", 2);
              t.Post();
          },
-         {"inserted 2", "changed 2 Z|4", "removed 2", "changed 1 B2|2"}, {"A|", "B2|2"}},
+         {"inserted 2", "changed 2 Z|4", "removed 2", "after post", "changed 1 B2|2"}, {"A|", "B2|2"}},
         {"one write of two rows", false, nullptr,
          [&](MemTable& t) {
              const MemTable::HeldRowNotices drzeno(t);
@@ -408,7 +409,7 @@ TEST(MemTableModelEntry, ARowCompletedFieldByFieldIsToldOnceAsItEndsInOrderWithR
              nastav(t, "B3", 2);
              t.Post();
          },
-         {"changed 0 A3|1", "changed 1 B3|2"}, {"A3|1", "B3|2"}},
+         {"after post", "changed 0 A3|1", "after post", "changed 1 B3|2"}, {"A3|1", "B3|2"}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -421,6 +422,7 @@ TEST(MemTableModelEntry, ARowCompletedFieldByFieldIsToldOnceAsItEndsInOrderWithR
         v.setModel(&m);
         v.show();
         Posluchac posluchac(m);
+        r.t.AfterPost = [&posluchac](MemTable&) { posluchac.slysel << QStringLiteral("after post"); };
         p.deje(r.t);
         EXPECT_EQ(posluchac.slysel, p.slysi);
         EXPECT_EQ(radkyMrizky(v), p.ukazuje);

@@ -186,7 +186,6 @@ void RadkyFaktury::radekZModelu(int i)
 {
     // The model's line is complete: the buffer's post must not hand it back.
     zModelu_ = true;
-    const MemTable::HeldRowNotices drzeno(u224_);
     try {
         doklad::RadekDoBufferu(model_->radek(i), u224_);
         if (upravuje(u224_)) ulozBezChyb(u224_);

@@ -313,7 +313,8 @@ public:
     // last one ends or before any other notice (a row inserted or removed, a
     // reset, another row changed, the cursor moved to another row), so the
     // observers hear everything in its order and the row as it ends. Post()
-    // holds them while it and its handlers run; a write of many fields (a
+    // holds them while its BeforePost handlers run and it stores the record
+    // (the AfterPost handlers find them told); a write of many fields (a
     // document's line or head put into its buffer) holds them around it.
     class HeldRowNotices {
     public:

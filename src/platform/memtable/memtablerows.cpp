@@ -2,6 +2,7 @@
 // rows, Append/Insert/Edit/Post/Cancel/Delete, and the events they raise.
 #include "platform/memtable/memtable.h"
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 const MemTable::Row* MemTable::activeRow() const
@@ -215,8 +216,9 @@ int MemTable::placeInView(Row* r, int preferred, bool newRow)
 bool MemTable::Post()
 {
     if (state_ != State::Edit && state_ != State::Insert) return true;
-    // The handlers complete the record field by field: the row is told once.
-    const HeldRowNotices held(*this);
+    // The BeforePost handlers complete the record field by field: the row is
+    // told once, where a post tells it, before the AfterPost handlers run.
+    std::optional<HeldRowNotices> held(std::in_place, *this);
     try {
         fire(BeforePost);
     } catch (const MemTableAbort&) {
@@ -266,6 +268,7 @@ bool MemTable::Post()
     } else {
         return true;   // a BeforePost handler already ended the edit
     }
+    held.reset();
     fire(AfterPost);
     return true;
 }
