@@ -23,16 +23,21 @@ const PoleSouctu kSoucty[] = {
     {"KCZAOK", &SouctyHlavy::kczaok},
 };
 
-// A row read by column name.
-using Cteni = std::function<QVariant(const QString&)>;
-
-Cteni aktualni(const MemTable& t)
-{
-    return [&t](const QString& jmeno) {
+// A row read by column name: the current row (`radek` < 0) or a shown row.
+// The names are the code's own texts, found by where they lie (the table's
+// hints), without making a text of each.
+struct Cteni {
+    const MemTable& t;
+    int radek = -1;
+    QVariant operator()(QLatin1String jmeno) const
+    {
         const int i = t.fieldIndex(jmeno);
-        return i >= 0 ? t.field(i).AsVariant() : QVariant();
-    };
-}
+        if (i < 0) return {};
+        return radek < 0 ? t.field(i).AsVariant() : t.valueAt(radek, i);
+    }
+};
+
+Cteni aktualni(const MemTable& t) { return {t, -1}; }
 
 // Every column of the current row (`r` < 0) or of row `r` under its name in
 // upper case: the buffer's own list of names beside the row's values.
@@ -49,14 +54,21 @@ bool stejnaJmena(const SloupceDokladu::Jmena* a, const SloupceDokladu::Jmena* b)
     return true;
 }
 
+using JmenaTabulky = std::shared_ptr<const SloupceDokladu::Jmena>;
+
+// Whether `o` was read from a row of a buffer with the table's names.
+bool zRadkuTabulky(const SloupceDokladu& o, const JmenaTabulky& jmena)
+{
+    return o.jmenaRadku() && stejnaJmena(o.jmenaRadku(), jmena.get());
+}
+
 // Every column of `o` into the table's row (in Edit or Insert) under its
 // name, in the order of the names; columns the table lacks are left out.
-// Columns read from a buffer with the table's names are set by their index;
-// the names added beside them are none of the table's.
-void zapisVsechna(const SloupceDokladu& o, MemTable& t)
+// Columns read from a buffer with the table's names (`jmena`, `zRadku`) are
+// set by their index; the names added beside them are none of the table's.
+void zapisVsechna(const SloupceDokladu& o, MemTable& t, const JmenaTabulky& jmena, bool zRadku)
 {
-    const auto jmena = t.sharedFieldsByUpperName();
-    if (o.jmenaRadku() && stejnaJmena(o.jmenaRadku(), jmena.get())) {
+    if (zRadku) {
         // Held here: a handler of a field may replace what `o` belongs to.
         const SloupceDokladu drzene = o;
         const std::vector<QVariant>& v = *drzene.hodnotyRadku();
@@ -75,43 +87,58 @@ void zapisVsechna(const SloupceDokladu& o, MemTable& t)
     }
 }
 
-Cteni radkem(const MemTable& t, int r)
-{
-    return [&t, r](const QString& jmeno) {
-        const int i = t.fieldIndex(jmeno);
-        return i >= 0 ? t.valueAt(r, i) : QVariant();
-    };
-}
+Cteni radkem(const MemTable& t, int r) { return {t, r}; }
 
 Currency castka(const QVariant& v) { return CastkaZBufferu(v); }
 
-void zapis(MemTable& t, const char* pole, const QVariant& v)
+// The column of a line's unit price: a recapitulation line of a received
+// invoice keeps it as CENA and has no PCENA.
+QLatin1String sloupecCeny(const MemTable& tRadku)
 {
-    const int i = t.fieldIndex(QLatin1String(pole));
-    if (i >= 0) t.field(i).setValue(v);
+    return !tRadku.hasField(QLatin1String("PCENA")) && tRadku.hasField(QLatin1String("CENA")) ? QLatin1String("CENA")
+                                                                                              : QLatin1String("PCENA");
 }
-void zapisKc(MemTable& t, const char* pole, Currency c) { zapis(t, pole, QVariant::fromValue(c)); }
 
-// A typed value into the row unless the row's value as read (in `puvodni`)
-// says the same: an empty column the model read as zero stays empty.
-void zapisZmenu(MemTable& t, const char* pole, const QString& v, const SloupceDokladu& puvodni)
-{
-    const auto it = puvodni.constFind(QLatin1String(pole));
-    if (it != puvodni.cend() && it->toString() == v) return;
-    zapis(t, pole, v);
-}
-void zapisZmenu(MemTable& t, const char* pole, int v, const SloupceDokladu& puvodni)
-{
-    const auto it = puvodni.constFind(QLatin1String(pole));
-    if (it != puvodni.cend() && it->toInt() == v) return;
-    zapis(t, pole, v);
-}
-void zapisZmenu(MemTable& t, const char* pole, Currency v, const SloupceDokladu& puvodni)
-{
-    const auto it = puvodni.constFind(QLatin1String(pole));
-    if (it != puvodni.cend() && castka(*it) == v) return;
-    zapisKc(t, pole, v);
-}
+
+// Typed values into the row, each unless the row's value as read (in
+// `puvodni`) says the same: an empty column the model read as zero stays
+// empty. Read from a row of the table's own names, that value is the one at
+// the column's index; otherwise it is looked up by name.
+class ZapisZmen {
+public:
+    // `zRadku`: `puvodni` was read from a row of the table's names (zRadkuTabulky).
+    ZapisZmen(MemTable& t, const SloupceDokladu& puvodni, bool zRadku) : t_(t), o_(puvodni), zRadku_(zRadku) {}
+    void operator()(const char* pole, const QString& v) const
+    {
+        const auto [i, p] = najdi(pole);
+        if (i >= 0 && !(p && p->toString() == v)) t_.field(i).setValue(v);
+    }
+    void operator()(const char* pole, int v) const
+    {
+        const auto [i, p] = najdi(pole);
+        if (i >= 0 && !(p && p->toInt() == v)) t_.field(i).setValue(v);
+    }
+    void operator()(const char* pole, Currency v) const
+    {
+        const auto [i, p] = najdi(pole);
+        if (i >= 0 && !(p && castka(*p) == v)) t_.field(i).setValue(QVariant::fromValue(v));
+    }
+
+private:
+    // The table's column (-1: none, nothing is written) and the value read for it (null: none).
+    std::pair<int, const QVariant*> najdi(const char* pole) const
+    {
+        const QLatin1String jmeno(pole);
+        const int i = t_.fieldIndex(jmeno);
+        if (i < 0) return {-1, nullptr};
+        if (zRadku_) return {i, &(*o_.hodnotyRadku())[size_t(i)]};
+        const auto it = o_.constFind(QString(jmeno));
+        return {i, it != o_.cend() ? &*it : nullptr};
+    }
+    MemTable& t_;
+    const SloupceDokladu& o_;
+    const bool zRadku_;
+};
 
 // The head is changed in place while it is being edited; a browsing head is
 // edited and stored again.
@@ -144,39 +171,60 @@ SouctyHlavy souctyZ(const Cteni& c)
     return s;
 }
 
-HlavaDokladu hlavaZ(const MemTable& t)
+HlavaDokladu hlavaZ(const MemTable& t, bool sSoucty = true)
 {
     const Cteni c = aktualni(t);
     HlavaDokladu h;
-    h.mena = c(QStringLiteral("MENA")).toString();
-    h.kurz = castka(c(QStringLiteral("KURZ")));
-    h.koefKurzu = castka(c(QStringLiteral("KOEFKURZU")));
-    h.sazby = {castka(c(QStringLiteral("DPH1"))), castka(c(QStringLiteral("DPH2"))), castka(c(QStringLiteral("DPH3")))};
-    h.vyvozTyp = c(QStringLiteral("VYVOZ_TYP")).toString();
-    h.kcCelc = castka(c(QStringLiteral("KCCELC")));
-    h.soucty = souctyZ(c);
+    h.mena = c(QLatin1String("MENA")).toString();
+    h.kurz = castka(c(QLatin1String("KURZ")));
+    h.koefKurzu = castka(c(QLatin1String("KOEFKURZU")));
+    h.sazby = {castka(c(QLatin1String("DPH1"))), castka(c(QLatin1String("DPH2"))), castka(c(QLatin1String("DPH3")))};
+    if (sSoucty) {
+        h.vyvozTyp = c(QLatin1String("VYVOZ_TYP")).toString();
+        h.kcCelc = castka(c(QLatin1String("KCCELC")));
+        h.soucty = souctyZ(c);
+    }
     h.ostatni = vsechnaPole(t, -1);
     return h;
 }
 
-RadekDokladu radekZ(const MemTable& t, int radek, const QString& sloupecCeny, bool sOstatnimi = true)
+// The columns of a line's typed values in a line buffer (-1 where it has
+// none), found once for all the rows read.
+struct SloupceRadku {
+    int radek, cislo, popis, mj, typDPH, druh, poznamka2, mnoz, cena, pcenad, kcbd, kcdph, sazbaDPH, vypKoef;
+    explicit SloupceRadku(const MemTable& t)
+        : radek(t.fieldIndex(QLatin1String("RADEK"))), cislo(t.fieldIndex(QLatin1String("CISLO"))),
+          popis(t.fieldIndex(QLatin1String("POPIS"))), mj(t.fieldIndex(QLatin1String("MJ"))),
+          typDPH(t.fieldIndex(QLatin1String("TYPDPH"))), druh(t.fieldIndex(QLatin1String("DRUH"))),
+          poznamka2(t.fieldIndex(QLatin1String("POZNAMKA2"))), mnoz(t.fieldIndex(QLatin1String("MNOZ"))),
+          cena(t.fieldIndex(sloupecCeny(t))), pcenad(t.fieldIndex(QLatin1String("PCENAD"))),
+          kcbd(t.fieldIndex(QLatin1String("KCBD"))), kcdph(t.fieldIndex(QLatin1String("KCDPH"))),
+          sazbaDPH(t.fieldIndex(QLatin1String("SAZBADPH"))), vypKoef(t.fieldIndex(QLatin1String("VYPKOEF")))
+    {
+    }
+};
+
+RadekDokladu radekZ(const MemTable& t, int radek, const SloupceRadku& s, bool sOstatnimi = true)
 {
-    const Cteni c = radek < 0 ? aktualni(t) : radkem(t, radek);
+    const auto c = [&t, radek](int i) -> QVariant {
+        if (i < 0) return {};
+        return radek < 0 ? t.field(i).AsVariant() : t.valueAt(radek, i);
+    };
     RadekDokladu r;
-    r.radek = c(QStringLiteral("RADEK")).toInt();
-    r.cislo = c(QStringLiteral("CISLO")).toString();
-    r.popis = c(QStringLiteral("POPIS")).toString();
-    r.mj = c(QStringLiteral("MJ")).toString();
-    r.typDPH = c(QStringLiteral("TYPDPH")).toString();
-    r.druh = c(QStringLiteral("DRUH")).toString();
-    r.poznamka2 = c(QStringLiteral("POZNAMKA2")).toString();
-    r.mnoz = castka(c(QStringLiteral("MNOZ")));
-    r.pcena = castka(c(sloupecCeny));
-    r.pcenad = castka(c(QStringLiteral("PCENAD")));
-    r.kcbd = castka(c(QStringLiteral("KCBD")));
-    r.kcdph = castka(c(QStringLiteral("KCDPH")));
-    r.sazbaDPH = castka(c(QStringLiteral("SAZBADPH")));
-    r.vypKoef = c(QStringLiteral("VYPKOEF")).toInt();
+    r.radek = c(s.radek).toInt();
+    r.cislo = c(s.cislo).toString();
+    r.popis = c(s.popis).toString();
+    r.mj = c(s.mj).toString();
+    r.typDPH = c(s.typDPH).toString();
+    r.druh = c(s.druh).toString();
+    r.poznamka2 = c(s.poznamka2).toString();
+    r.mnoz = castka(c(s.mnoz));
+    r.pcena = castka(c(s.cena));
+    r.pcenad = castka(c(s.pcenad));
+    r.kcbd = castka(c(s.kcbd));
+    r.kcdph = castka(c(s.kcdph));
+    r.sazbaDPH = castka(c(s.sazbaDPH));
+    r.vypKoef = c(s.vypKoef).toInt();
     if (sOstatnimi) r.ostatni = vsechnaPole(t, radek);
     return r;
 }
@@ -191,20 +239,14 @@ Currency CastkaZBufferu(const QVariant& v)
     return Currency::fromDouble(v.toDouble());
 }
 
-// The column of a line's unit price: a recapitulation line of a received
-// invoice keeps it as CENA and has no PCENA.
-QString SloupecCenyRadku(const MemTable& tRadku)
-{
-    return !tRadku.hasField(QStringLiteral("PCENA")) && tRadku.hasField(QStringLiteral("CENA")) ? QStringLiteral("CENA")
-                                                                                                  : QStringLiteral("PCENA");
-}
+QString SloupecCenyRadku(const MemTable& tRadku) { return sloupecCeny(tRadku); }
 
 SouctyHlavy CtiSoucty(const MemTable& tHlavy) { return souctyZ(aktualni(tHlavy)); }
 
 // Whether the head's row holds these totals already, each as an amount: a
 // line posted that changed no total (most of them change a few) leaves the
 // head unedited, as writing the same values again would.
-bool maSoucty(const MemTable& tHlavy, const SouctyHlavy& s)
+bool MaSoucty(const MemTable& tHlavy, const SouctyHlavy& s)
 {
     // A head being inserted counts the values written as its change.
     if (!tHlavy.isActive() || tHlavy.IsEmpty() || tHlavy.state() == MemTable::State::Insert) return false;
@@ -219,7 +261,9 @@ bool maSoucty(const MemTable& tHlavy, const SouctyHlavy& s)
 
 void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)
 {
-    if (maSoucty(tHlavy, s)) return;
+    if (MaSoucty(tHlavy, s)) return;
+    // The head's row is told once, with every total in it.
+    const MemTable::HeldRowNotices drzeno(tHlavy);
     UpravaHlavy uprava(tHlavy);
     // A head being inserted takes every total (each counts as its change);
     // an edited one only those that differ, the others hold them already (a
@@ -239,58 +283,77 @@ void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)
 
 HlavaDokladu HlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(tHlavy); }
 
+HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(tHlavy, false); }
+
 void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
 {
+    // The head's row is told once, with every column in it.
+    const MemTable::HeldRowNotices drzeno(tHlavy);
     UpravaHlavy uprava(tHlavy);
-    zapisVsechna(h.ostatni, tHlavy);
-    const SloupceDokladu& o = h.ostatni;
-    zapisZmenu(tHlavy, "MENA", h.mena, o);
-    zapisZmenu(tHlavy, "KURZ", h.kurz, o);
-    zapisZmenu(tHlavy, "KOEFKURZU", h.koefKurzu, o);
-    zapisZmenu(tHlavy, "DPH1", h.sazby.dph1, o);
-    zapisZmenu(tHlavy, "DPH2", h.sazby.dph2, o);
-    zapisZmenu(tHlavy, "DPH3", h.sazby.dph3, o);
-    zapisZmenu(tHlavy, "VYVOZ_TYP", h.vyvozTyp, o);
-    zapisZmenu(tHlavy, "KCCELC", h.kcCelc, o);
-    for (const PoleSouctu& p : kSoucty) zapisZmenu(tHlavy, p.jmeno, h.soucty.*p.clen, o);
+    const JmenaTabulky jmena = tHlavy.sharedFieldsByUpperName();
+    const bool zRadku = zRadkuTabulky(h.ostatni, jmena);
+    zapisVsechna(h.ostatni, tHlavy, jmena, zRadku);
+    const ZapisZmen zapis(tHlavy, h.ostatni, zRadku);
+    zapis("MENA", h.mena);
+    zapis("KURZ", h.kurz);
+    zapis("KOEFKURZU", h.koefKurzu);
+    zapis("DPH1", h.sazby.dph1);
+    zapis("DPH2", h.sazby.dph2);
+    zapis("DPH3", h.sazby.dph3);
+    zapis("VYVOZ_TYP", h.vyvozTyp);
+    zapis("KCCELC", h.kcCelc);
+    for (const PoleSouctu& p : kSoucty) zapis(p.jmeno, h.soucty.*p.clen);
 }
 
-RadekDokladu RadekZBufferu(const MemTable& tRadku) { return radekZ(tRadku, -1, SloupecCenyRadku(tRadku)); }
+RadekDokladu RadekZBufferu(const MemTable& tRadku) { return radekZ(tRadku, -1, SloupceRadku(tRadku)); }
 
 RadekDokladu RadekZBufferu(const MemTable& tRadku, int r, bool sOstatnimi)
 {
-    return radekZ(tRadku, r, SloupecCenyRadku(tRadku), sOstatnimi);
+    return radekZ(tRadku, r, SloupceRadku(tRadku), sOstatnimi);
 }
 
-std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku)
+std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku, bool sOstatnimi)
 {
     std::vector<RadekDokladu> radky;
     const int n = tRadku.isActive() ? tRadku.RecordCount() : 0;
-    const QString cena = SloupecCenyRadku(tRadku);
+    const SloupceRadku sloupce(tRadku);
     radky.reserve(size_t(n));
-    for (int r = 0; r < n; ++r) radky.push_back(radekZ(tRadku, r, cena));
+    for (int r = 0; r < n; ++r) radky.push_back(radekZ(tRadku, r, sloupce, sOstatnimi));
     return radky;
 }
 
+namespace {
+
+// A line into the buffer's row, `zRadku` telling whether its columns were
+// read from a row of the buffer's names.
+void radekDo(const RadekDokladu& r, MemTable& tRadku, const JmenaTabulky& jmena, bool zRadku)
+{
+    // The line's row is told once, with every column in it.
+    const MemTable::HeldRowNotices drzeno(tRadku);
+    zapisVsechna(r.ostatni, tRadku, jmena, zRadku);
+    const ZapisZmen zapis(tRadku, r.ostatni, zRadku);
+    zapis("RADEK", r.radek);
+    zapis("CISLO", r.cislo);
+    zapis("POPIS", r.popis);
+    zapis("MJ", r.mj);
+    zapis("TYPDPH", r.typDPH);
+    zapis("DRUH", r.druh);
+    zapis("POZNAMKA2", r.poznamka2);
+    zapis("MNOZ", r.mnoz);
+    zapis(sloupecCeny(tRadku).data(), r.pcena);
+    zapis("PCENAD", r.pcenad);
+    zapis("KCBD", r.kcbd);
+    zapis("KCDPH", r.kcdph);
+    zapis("SAZBADPH", r.sazbaDPH);
+    zapis("VYPKOEF", r.vypKoef);
+}
+
+} // namespace
+
 void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku)
 {
-    zapisVsechna(r.ostatni, tRadku);
-    const SloupceDokladu& o = r.ostatni;
-    zapisZmenu(tRadku, "RADEK", r.radek, o);
-    zapisZmenu(tRadku, "CISLO", r.cislo, o);
-    zapisZmenu(tRadku, "POPIS", r.popis, o);
-    zapisZmenu(tRadku, "MJ", r.mj, o);
-    zapisZmenu(tRadku, "TYPDPH", r.typDPH, o);
-    zapisZmenu(tRadku, "DRUH", r.druh, o);
-    zapisZmenu(tRadku, "POZNAMKA2", r.poznamka2, o);
-    zapisZmenu(tRadku, "MNOZ", r.mnoz, o);
-    if (SloupecCenyRadku(tRadku) == QLatin1String("CENA")) zapisZmenu(tRadku, "CENA", r.pcena, o);
-    else zapisZmenu(tRadku, "PCENA", r.pcena, o);
-    zapisZmenu(tRadku, "PCENAD", r.pcenad, o);
-    zapisZmenu(tRadku, "KCBD", r.kcbd, o);
-    zapisZmenu(tRadku, "KCDPH", r.kcdph, o);
-    zapisZmenu(tRadku, "SAZBADPH", r.sazbaDPH, o);
-    zapisZmenu(tRadku, "VYPKOEF", r.vypKoef, o);
+    const JmenaTabulky jmena = tRadku.sharedFieldsByUpperName();
+    radekDo(r, tRadku, jmena, zRadkuTabulky(r.ostatni, jmena));
 }
 
 void RadkyDoBufferu(const std::vector<RadekDokladu>& radky, MemTable& tRadku)
@@ -311,9 +374,17 @@ void RadkyDoBufferu(const std::vector<RadekDokladu>& radky, MemTable& tRadku)
     tRadku.DisableControls();
     if (tRadku.state() != MemTable::State::Browse) tRadku.Cancel();
     tRadku.EmptyTable();
+    // The lines of one buffer share its names: they are compared with the buffer's once.
+    const JmenaTabulky jmena = tRadku.sharedFieldsByUpperName();
+    const SloupceDokladu::Jmena* porovnana = nullptr;
+    bool zRadku = false;
     for (const RadekDokladu& r : radky) {
+        if (!r.ostatni.jmenaRadku() || r.ostatni.jmenaRadku() != porovnana) {
+            porovnana = r.ostatni.jmenaRadku();
+            zRadku = zRadkuTabulky(r.ostatni, jmena);
+        }
         tRadku.Append();
-        RadekDoBufferu(r, tRadku);
+        radekDo(r, tRadku, jmena, zRadku);
         tRadku.Post();
     }
     if (pozice > 0 && pozice <= tRadku.RecordCount()) tRadku.setRecNo(pozice);

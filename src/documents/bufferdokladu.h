@@ -19,9 +19,16 @@ Currency CastkaZBufferu(const QVariant& v);
 // stored row that holds these totals already is left as it is).
 SouctyHlavy CtiSoucty(const MemTable& tHlavy);
 void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s);
+// Whether the head's stored or edited row holds these totals already, each as
+// an amount (ZapisSoucty would change nothing); never so for a head being inserted.
+bool MaSoucty(const MemTable& tHlavy, const SouctyHlavy& s);
 
 // The head's current row as a typed head; every other column by name.
 HlavaDokladu HlavaZBufferu(const MemTable& tHlavy);
+// The head's own values as TDoklad::PrevezmiHlavu takes them (currency, rate,
+// units, rates, every column by name): HlavaZBufferu without reading the
+// typed bands, totals, regime code and CZK total, which the model keeps its own of.
+HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy);
 // The typed head into the head's current row (every column the buffer has).
 void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy);
 
@@ -34,7 +41,8 @@ QString SloupecCenyRadku(const MemTable& tRadku);
 // comparison of the typed values only need not read them).
 RadekDokladu RadekZBufferu(const MemTable& tRadku);
 RadekDokladu RadekZBufferu(const MemTable& tRadku, int r, bool sOstatnimi = true);
-std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku);
+// Every row of the line buffer (the columns found once for all of them).
+std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku, bool sOstatnimi = true);
 // A typed line into the line buffer's current row (in Edit or Insert).
 void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku);
 // The lines of the buffer replaced by the model's, without its events.

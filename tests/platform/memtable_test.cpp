@@ -486,3 +486,55 @@ TEST(MemTableModel, ShowsFormattedRowsAndPostsEdits)
     EXPECT_TRUE(m.setHeaderData(0, Qt::Horizontal, QColor(Qt::cyan), Qt::BackgroundRole));
     EXPECT_EQ(m.headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(Qt::cyan));
 }
+
+// A record copied into a table of the same fields comes whole, an empty field
+// clearing the target's and the target's handlers hearing of it; a table of
+// other fields is refused untouched. The same value set again tells no grid
+// but is still a change of the record: leaving it stores it.
+TEST(MemTable, ARecordCopiedFromATableOfTheSameFieldsComesWholeAndAnotherIsRefused)
+{
+    Items zdroj;
+    zdroj.add(1, QStringLiteral("Šroub"), "12.5");
+    Items cil;
+    cil.add(5, QStringLiteral("Matice"), "1");
+    QStringList slyseno;
+    cil.t.fieldDef(1).OnChange = [&](const MemField& f) { slyseno << f.AsString(); };
+    EXPECT_THROW(cil.t.copyRecordFrom(zdroj.t), MemTableError);
+    cil.t.Append();
+    cil.t.FieldByName(QStringLiteral("CISLO")).setAsInteger(2);
+    cil.t.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate(2020, 1, 1));
+    ASSERT_TRUE(cil.t.copyRecordFrom(zdroj.t));
+    EXPECT_EQ(cil.t.FieldByName(QStringLiteral("CISLO")).AsInteger(), 1);
+    EXPECT_EQ(cil.t.FieldByName(QStringLiteral("NAZEV")).AsString(), QStringLiteral("Šroub"));
+    EXPECT_EQ(cil.t.FieldByName(QStringLiteral("CENA")).AsCurrency(), c("12.5"));
+    EXPECT_TRUE(cil.t.FieldByName(QStringLiteral("DATUM")).isNull());
+    EXPECT_EQ(slyseno, QStringList({"Šroub"}));
+    ASSERT_TRUE(cil.t.Post());
+    EXPECT_EQ(cil.names(), QStringList({"Matice", "Šroub"}));
+
+    MemTable jina(QStringLiteral("S010"));
+    jina.addField(QStringLiteral("CISLO"), MemFieldType::Integer);
+    jina.addField(QStringLiteral("NAZEV"), MemFieldType::String, 10);
+    jina.addField(QStringLiteral("CENA"), MemFieldType::Currency);
+    jina.addField(QStringLiteral("DATUM"), MemFieldType::Date);
+    jina.Open();
+    jina.Append();
+    jina.FieldByName(QStringLiteral("CISLO")).setAsInteger(9);
+    EXPECT_FALSE(jina.copyRecordFrom(zdroj.t));
+    EXPECT_EQ(jina.FieldByName(QStringLiteral("CISLO")).AsInteger(), 9);
+    EXPECT_TRUE(jina.FieldByName(QStringLiteral("NAZEV")).isNull());
+
+    MemTableModel m(&cil.t);
+    QSignalSpy zmeny(&m, &QAbstractItemModel::dataChanged);
+    int ulozeno = 0;
+    cil.t.AfterPost = [&](MemTable&) { ++ulozeno; };
+    cil.t.First();
+    cil.t.Edit();
+    cil.t.FieldByName(QStringLiteral("CISLO")).setAsInteger(5);
+    cil.t.FieldByName(QStringLiteral("CENA")).setValue(QVariant::fromValue(c("1")));
+    cil.t.FieldByName(QStringLiteral("DATUM")).Clear();
+    EXPECT_EQ(zmeny.count(), 0);
+    EXPECT_TRUE(cil.t.modified());
+    cil.t.Next();
+    EXPECT_EQ(ulozeno, 1);
+}

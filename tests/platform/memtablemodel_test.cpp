@@ -298,3 +298,133 @@ TEST(MemTableModelEntry, TheColumnsOfAGridOfEveryVisibleFieldFollowEachChangeOfT
         r.t.Cancel();
     }
 }
+
+namespace {
+
+// What a grid hears of its table, in order, each changed row with what the
+// grid shows of it at that moment (a view paints what the model gives then).
+struct Posluchac {
+    QStringList slysel;
+    explicit Posluchac(MemTableModel& m)
+    {
+        QObject::connect(&m, &QAbstractItemModel::dataChanged, [this, &m](const QModelIndex& a, const QModelIndex& b) {
+            EXPECT_EQ(a.row(), b.row());
+            EXPECT_LT(a.row(), m.rowCount());
+            slysel << QStringLiteral("changed %1 %2|%3")
+                          .arg(a.row())
+                          .arg(m.data(m.index(a.row(), 1)).toString(), m.data(m.index(a.row(), 0)).toString());
+        });
+        QObject::connect(&m, &QAbstractItemModel::rowsInserted,
+                         [this](const QModelIndex&, int r, int) { slysel << QStringLiteral("inserted %1").arg(r); });
+        QObject::connect(&m, &QAbstractItemModel::rowsRemoved,
+                         [this](const QModelIndex&, int r, int) { slysel << QStringLiteral("removed %1").arg(r); });
+        QObject::connect(&m, &QAbstractItemModel::modelReset, [this] { slysel << QStringLiteral("reset"); });
+    }
+};
+
+// The grid's texts as a view shows them, "TEXT|CISLO" per row.
+QStringList radkyMrizky(const QTableView& v)
+{
+    QStringList out;
+    const QAbstractItemModel& m = *v.model();
+    for (int r = 0; r < m.rowCount(); ++r)
+        out << m.data(m.index(r, 1)).toString() + QLatin1Char('|') + m.data(m.index(r, 0)).toString();
+    return out;
+}
+
+} // namespace
+
+// A post's handlers complete the record field by field, and a write of many
+// fields fills a row: the grid hears of the row once, as it ends, and in its
+// order with the rows that come and go, so what it shows is the table. A
+// post's own row is told before its AfterPost handlers run, as it always was.
+TEST(MemTableModelEntry, ARowCompletedFieldByFieldIsToldOnceAsItEndsInOrderWithRowsComingAndGoing)
+{
+    struct Pripad {
+        const char* nazev;
+        bool index;                                  // the rows ordered by TEXT
+        std::function<void(MemTable&)> pred;         // BeforePost
+        std::function<void(MemTable&)> deje;         // what is done
+        QStringList slysi;
+        QStringList ukazuje;
+    };
+    const auto nastav = [](MemTable& t, const char* text, int cislo) {
+        t.FieldByName(QStringLiteral("TEXT")).setAsString(QLatin1String(text));
+        t.FieldByName(QStringLiteral("CISLO")).setAsInteger(cislo);
+    };
+    const Pripad pripady[] = {
+        {"a new record completed by its post", false, [&](MemTable& t) { nastav(t, "N!", 7); },
+         [](MemTable& t) {
+             t.Append();
+             t.FieldByName(QStringLiteral("TEXT")).setAsString(QStringLiteral("N"));
+             EXPECT_TRUE(t.Post());
+         },
+         {"inserted 2", "changed 2 N|", "changed 2 N!|7", "after post"}, {"A|", "B|", "N!|7"}},
+        {"a stored row completed by its post", false, [&](MemTable& t) { nastav(t, "A2", 3); },
+         [](MemTable& t) {
+             t.First();
+             t.Edit();
+             t.FieldByName(QStringLiteral("CISLO")).setAsInteger(1);
+             EXPECT_TRUE(t.Post());
+         },
+         {"changed 0 A|1", "changed 0 A2|3", "after post"}, {"A2|3", "B|"}},
+        {"a post refused after its handler wrote", false,
+         [&](MemTable& t) {
+             nastav(t, "X", 9);
+             MemTable::Abort();
+         },
+         [](MemTable& t) {
+             t.Append();
+             EXPECT_FALSE(t.Post());
+             EXPECT_EQ(t.state(), MemTable::State::Insert);
+         },
+         {"inserted 2", "changed 2 X|9"}, {"A|", "B|", "X|9"}},
+        {"a row its post moves by the index", true, [&](MemTable& t) { nastav(t, "C", 5); },
+         [](MemTable& t) {
+             t.First();
+             t.Edit();
+             EXPECT_TRUE(t.Post());
+         },
+         {"changed 0 C|5", "reset", "after post"}, {"B|", "C|5"}},
+        {"a row filled and dropped in one write", false, nullptr,
+         [&](MemTable& t) {
+             const MemTable::HeldRowNotices drzeno(t);
+             t.Append();
+             nastav(t, "Z", 4);
+             t.Cancel();
+             t.Last();
+             t.Edit();
+             nastav(t, "B2", 2);
+             t.Post();
+         },
+         {"inserted 2", "changed 2 Z|4", "removed 2", "after post", "changed 1 B2|2"}, {"A|", "B2|2"}},
+        {"one write of two rows", false, nullptr,
+         [&](MemTable& t) {
+             const MemTable::HeldRowNotices drzeno(t);
+             t.First();
+             t.Edit();
+             nastav(t, "A3", 1);
+             t.Next();
+             t.Edit();
+             nastav(t, "B3", 2);
+             t.Post();
+         },
+         {"after post", "changed 0 A3|1", "after post", "changed 1 B3|2"}, {"A3|1", "B3|2"}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        RadkyDokladu r;
+        if (p.index) r.t.setIndexFieldNames(QStringLiteral("TEXT"));
+        r.t.BeforePost = p.pred;
+        MemTableModel m(&r.t);
+        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QTableView v;
+        v.setModel(&m);
+        v.show();
+        Posluchac posluchac(m);
+        r.t.AfterPost = [&posluchac](MemTable&) { posluchac.slysel << QStringLiteral("after post"); };
+        p.deje(r.t);
+        EXPECT_EQ(posluchac.slysel, p.slysi);
+        EXPECT_EQ(radkyMrizky(v), p.ukazuje);
+    }
+}

@@ -69,8 +69,7 @@ namespace rv {
 
 void zapis(MemTable& t, const char* pole, const QVariant& hodnota)
 {
-    const QString jmeno = QLatin1String(pole);
-    if (t.hasField(jmeno)) t.FieldByName(jmeno).setValue(hodnota);
+    if (const int i = t.fieldIndex(QLatin1String(pole)); i >= 0) t.field(i).setValue(hodnota);
 }
 
 void zapisKc(MemTable& t, const char* pole, Currency c) { zapis(t, pole, QVariant::fromValue(c)); }

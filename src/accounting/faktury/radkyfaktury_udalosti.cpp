@@ -39,6 +39,14 @@ bool NecoNapsano(const MemTable& t)
     return cislo || castka("MNOZ") || castka("PCENA") || castka("PCENAD") || castka("KCBD") || castka("KCDPH");
 }
 
+// The line left into the copy buffer (F4): it has the line buffer's fields,
+// so they go over by index.
+void naF4(const MemTable& u224, MemTable& f4)
+{
+    if (f4.state() == MemTable::State::Browse) f4.Append();
+    if (!f4.copyRecordFrom(u224)) KopirujVetu(f4, u224);
+}
+
 bool stejnyProPasma(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)
 {
     // Quantity, prices, unit and rate tell whether a line's amount includes VAT.
@@ -127,16 +135,22 @@ void RadkyFaktury::ukazHlavu()
 void RadkyFaktury::zapisHlavu(const doklad::HlavaDokladu& h)
 {
     if (u223_.isActive() && !u223_.IsEmpty()) {
-        doklad::ZapisSoucty(u223_, h.soucty);
-        // ZapisSoucty left the row stored or in its edit; the two columns follow the same way.
-        const bool prochazi = u223_.state() == MemTable::State::Browse;
-        if (prochazi) u223_.Edit();
+        // The head's row is told once, with every total in it.
+        const MemTable::HeldRowNotices drzeno(u223_);
         // An empty column the model read as nothing stays empty.
-        if (u223_.hasField(QStringLiteral("VYVOZ_TYP")) && u223_.TextPole(QStringLiteral("VYVOZ_TYP")) != h.vyvozTyp)
-            zapis(u223_, "VYVOZ_TYP", h.vyvozTyp);
-        if (u223_.hasField(QStringLiteral("KCCELC")) && u223_.CastkaPole(QStringLiteral("KCCELC")) != h.kcCelc)
-            zapis(u223_, "KCCELC", QVariant::fromValue(h.kcCelc));
-        if (prochazi) u223_.Post();
+        const int vyvoz = u223_.fieldIndex(QLatin1String("VYVOZ_TYP"));
+        const int celc = u223_.fieldIndex(QLatin1String("KCCELC"));
+        const bool jinyVyvoz = vyvoz >= 0 && u223_.field(vyvoz).AsString() != h.vyvozTyp;
+        const bool jineCelc = celc >= 0 && u223_.field(celc).AsCurrency() != h.kcCelc;
+        // A stored row is edited and stored again once for all of them (the
+        // totals alone edit it themselves), and not at all when it holds them
+        // already.
+        const bool upravit = u223_.state() == MemTable::State::Browse && (jinyVyvoz || jineCelc);
+        if (upravit) u223_.Edit();
+        doklad::ZapisSoucty(u223_, h.soucty);
+        if (jinyVyvoz) u223_.field(vyvoz).setValue(h.vyvozTyp);
+        if (jineCelc) u223_.field(celc).setValue(QVariant::fromValue(h.kcCelc));
+        if (upravit) u223_.Post();
     }
     if (poPrepoctu) poPrepoctu();
 }
@@ -152,8 +166,9 @@ bool RadkyFaktury::shodne(bool uplne) const
 {
     const int n = u224_.isActive() ? u224_.RecordCount() : 0;
     if (n != model_->pocetRadku()) return false;
+    const std::vector<doklad::RadekDokladu> radky = doklad::RadkyZBufferu(u224_, uplne);
     for (int r = 0; r < n; ++r) {
-        const doklad::RadekDokladu b = doklad::RadekZBufferu(u224_, r, uplne);
+        const doklad::RadekDokladu& b = radky[size_t(r)];
         if (!(uplne ? stejnyUplne(b, model_->radek(r)) : stejnyProPasma(b, model_->radek(r)))) return false;
     }
     // Of the head only the rate and the VAT rates count here: the other
@@ -197,6 +212,8 @@ void RadkyFaktury::PoVlozeni()
 {
     // The line about to be typed is computed with the settings of now.
     nastaveni();
+    // The new line's row is told once, with its defaults.
+    const MemTable::HeldRowNotices drzeno(u224_);
     NovyRadek(u224_, rad2_, param);
 }
 
@@ -230,7 +247,7 @@ void RadkyFaktury::PredZapisem()
     const doklad::RadekDokladu r = doklad::RadekZBufferu(u224_);
     QString zprava;
     if (!u224_.ControlsDisabled() && !mimoModel_) {
-        model_->PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
+        model_->PrevezmiHlavu(doklad::VlastniHlavaZBufferu(u223_));
         const int i = indexRadku(r.radek);
         const int kam = i >= 0 ? i : model_->pocetRadku();
         if (model_->UlozRadek(kam, r, zprava)) {
@@ -283,7 +300,7 @@ bool RadkyFaktury::Prepocti()
     }
     vPrepoctu_ = false;
     if (!ok) ukaz(zprava);
-    if (u224F4_ && u224F4_->isActive() && !u224_.IsEmpty() && !upravuje(u224_)) PridejVetu(u224_, *u224F4_);
+    if (u224F4_ && u224F4_->isActive() && !u224_.IsEmpty() && !upravuje(u224_)) naF4(u224_, *u224F4_);
     return ok;
 }
 
@@ -302,7 +319,7 @@ void RadkyFaktury::PoSmazani()
             nastaveni();
             model_->SmazRadek(i);
             fakturaceDL_ = model_->fakturaceDL();
-            if (u224F4_ && u224F4_->isActive() && !u224_.IsEmpty() && !upravuje(u224_)) PridejVetu(u224_, *u224F4_);
+            if (u224F4_ && u224F4_->isActive() && !u224_.IsEmpty() && !upravuje(u224_)) naF4(u224_, *u224F4_);
             return;
         }
     }
@@ -323,7 +340,7 @@ void RadkyFaktury::UkazRozepsany()
     doklad::TDoklad nahled(model_->nastaveni());
     nahled.sazbaRadku = model_->sazbaRadku;
     nahled.Nacti(model_->hlava(), model_->radky(), false);
-    nahled.PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
+    nahled.PrevezmiHlavu(doklad::VlastniHlavaZBufferu(u223_));
     const int i = indexRadku(r.radek);
     QString zprava;
     // A line the sums cannot hold is told when it is posted; until then the totals stay.
@@ -351,7 +368,7 @@ void RadkyFaktury::PoPosunu()
     if (vPrepoctu_ || u224_.ControlsDisabled() || !u224F4_ || !u224F4_->isActive() || u224_.IsEmpty() ||
         upravuje(u224_))
         return;
-    PridejVetu(u224_, *u224F4_);
+    naF4(u224_, *u224F4_);
 }
 
 bool RadkyFaktury::PrepoctiDPH()
@@ -389,7 +406,7 @@ void RadkyFaktury::PridejZaokrouhleni(Currency a)
     if (upravuje(u224_)) ulozBezChyb(u224_);
     Prepocti();
     nastaveni();
-    model_->PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
+    model_->PrevezmiHlavu(doklad::VlastniHlavaZBufferu(u223_));
     const int pred = model_->pocetRadku();
     model_->PridejZaokrouhleni(a);
     fakturaceDL_ = model_->fakturaceDL();

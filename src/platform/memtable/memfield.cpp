@@ -121,7 +121,15 @@ void MemField::setAsDateTime(const QDateTime& v) const { setValue(v.isValid() ? 
 void MemField::setAsTime(const QTime& v) const { setValue(v.isValid() ? QVariant(v) : QVariant()); }
 void MemField::setAsBoolean(bool v) const { setValue(v); }
 void MemField::setAsBytes(const QByteArray& v) const { setValue(v); }
-void MemField::setValue(const QVariant& v) const { t_->setValue(i_, memtable::convert(v, type(), def().size)); }
+void MemField::setValue(const QVariant& v) const
+{
+    // The same value again is a change of the record, not of what it holds.
+    if (t_->keepsValue(i_, v)) {
+        t_->modified_ = true;
+        return;
+    }
+    t_->setValue(i_, memtable::convert(v, type(), def().size));
+}
 void MemField::Clear() const { t_->setValue(i_, QVariant()); }
 
 QString MemField::name() const { return def().name; }

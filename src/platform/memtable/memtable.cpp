@@ -2,6 +2,8 @@
 #include "platform/memtable/memtable.h"
 #include <QCollator>
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 MemTable::MemTable(const QString& name) : tableName(name) {}
 MemTable::~MemTable()
@@ -13,6 +15,7 @@ MemTable::~MemTable()
 
 void MemTable::clearFields()
 {
+    tellHeldRow();
     Close();
     defs_.clear();
     visibleCount_ = -1;
@@ -104,7 +107,14 @@ int MemTable::hintedField(const void* text, QLatin1String name) const
     if (h.text != text || h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
     const QString& d = defs_[size_t(h.field)].name;
     if (d.size() != name.size()) return -1;
-    return d == name || d.compare(name, Qt::CaseInsensitive) == 0 ? h.field : -1;
+    // Spelt as the field is, letter by letter (the usual case, and short
+    // names: no general comparison of texts), else in another case.
+    const QChar* a = d.constData();
+    const char* b = name.data();
+    qsizetype k = 0;
+    while (k < name.size() && a[k].unicode() == uchar(b[k])) ++k;
+    if (k == name.size()) return h.field;
+    return d.compare(name, Qt::CaseInsensitive) == 0 ? h.field : -1;
 }
 
 void MemTable::keepHint(const void* text, int field) const
@@ -239,6 +249,7 @@ void MemTable::Open()
 void MemTable::Close()
 {
     if (!isActive() && rows_.empty()) return;
+    tellHeldRow();
     state_ = State::Inactive;
     editRow_ = nullptr;
     buf_.clear();
@@ -252,7 +263,12 @@ void MemTable::Close()
 
 // ---------------------------------------------------------------- observers
 
-void MemTable::DisableControls() { ++disabled_; }
+void MemTable::DisableControls()
+{
+    // A row change held back was told before the controls went off.
+    if (disabled_ == 0) tellHeldRow();
+    ++disabled_;
+}
 
 void MemTable::EnableControls()
 {
@@ -269,8 +285,32 @@ void MemTable::addObserver(Observer* o)
 
 void MemTable::removeObserver(Observer* o) { observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end()); }
 
+MemTable::HeldRowNotices::~HeldRowNotices()
+{
+    if (--t_.held_ > 0) return;
+    // Told while an exception passes too; an observer's own failure then
+    // would end the program, so it is left unheard.
+    if (std::uncaught_exceptions() == 0) {
+        t_.tellHeldRow();
+        return;
+    }
+    try {
+        t_.tellHeldRow();
+    } catch (...) {
+    }
+}
+
+void MemTable::tellHeldRow()
+{
+    const int row = std::exchange(heldRow_, -1);
+    if (row < 0) return;
+    if (disabled_ > 0) { pending_ = true; return; }
+    for (Observer* o : observers_) o->memTableRowChanged(row);
+}
+
 void MemTable::notifyReset()
 {
+    tellHeldRow();
     if (disabled_ > 0) { pending_ = true; return; }
     for (Observer* o : observers_) o->memTableReset();
 }
@@ -279,17 +319,26 @@ void MemTable::notifyRow(int row)
 {
     if (disabled_ > 0) { pending_ = true; return; }
     if (row < 0) return;
+    if (held_ > 0) {
+        if (heldRow_ != row) {
+            tellHeldRow();
+            heldRow_ = row;
+        }
+        return;
+    }
     for (Observer* o : observers_) o->memTableRowChanged(row);
 }
 
 void MemTable::notifyInserted(int row)
 {
+    tellHeldRow();
     if (disabled_ > 0) { pending_ = true; return; }
     for (Observer* o : observers_) o->memTableRowInserted(row);
 }
 
 void MemTable::notifyRemoved(int row)
 {
+    tellHeldRow();
     if (disabled_ > 0) { pending_ = true; return; }
     for (Observer* o : observers_) o->memTableRowRemoved(row);
 }

@@ -256,6 +256,13 @@ public:
     // False when a BeforeDelete handler aborted: the row stays.
     bool Delete();
     void EmptyTable();
+    // Every field of `source`'s active record into this table's record being
+    // edited or inserted, as setting each field by name from it does (a null
+    // clears the field; handlers run field by field, in the fields' order):
+    // for a table of the same fields (names, types and sizes), by index,
+    // without looking names up or converting values. False, nothing set, for
+    // a table of other fields.
+    bool copyRecordFrom(const MemTable& source);
 
     // ---- search
     // `fields` are one to three names separated by ";"; `values` a single value or a
@@ -301,6 +308,24 @@ public:
     void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const { return disabled_ > 0; }
+    // While one lives, notices of a changed row are held and told once: a
+    // row changed again is not told again, and the notice goes out when the
+    // last one ends or before any other notice (a row inserted or removed, a
+    // reset, another row changed, the cursor moved to another row), so the
+    // observers hear everything in its order and the row as it ends. Post()
+    // holds them while its BeforePost handlers run and it stores the record
+    // (the AfterPost handlers find them told); a write of many fields (a
+    // document's line or head put into its buffer) holds them around it.
+    class HeldRowNotices {
+    public:
+        explicit HeldRowNotices(MemTable& t) : t_(t) { ++t_.held_; }
+        ~HeldRowNotices();
+        HeldRowNotices(const HeldRowNotices&) = delete;
+        HeldRowNotices& operator=(const HeldRowNotices&) = delete;
+
+    private:
+        MemTable& t_;
+    };
     void addObserver(Observer* o);
     void removeObserver(Observer* o);
 
@@ -311,6 +336,10 @@ private:
 
     const QVariant& value(int field) const;
     void setValue(int field, const QVariant& v);
+    // Whether setting `v` would leave the record being edited as it is: the
+    // field has no handlers and holds that very value already (a value of
+    // the field's own type converts to itself), or both are empty.
+    bool keepsValue(int field, const QVariant& v) const;
     const Row* activeRow() const;
     void checkBrowseMode();
     void rebuildView();
@@ -348,9 +377,11 @@ private:
     };
     static constexpr size_t kNameHints = 256;
     mutable std::unique_ptr<NameHint[]> nameHints_;   // made when the first name is found
+    // Every byte of the address counts: short names the compiler packs side
+    // by side ("BS", "BU") lie within a few bytes of each other.
     static size_t nameHintSlot(const void* text)
     {
-        return size_t((quintptr(text) >> 3) * 0x9E3779B97F4A7C15ull >> 56) & (kNameHints - 1);
+        return size_t(quintptr(text) * 0x9E3779B97F4A7C15ull >> 56) & (kNameHints - 1);
     }
     int hintedField(const void* text, QStringView name) const;
     int hintedField(const void* text, QLatin1String name) const;
@@ -397,6 +428,9 @@ private:
     mutable const Row* probe_ = nullptr;   // the row a filter is testing
     int disabled_ = 0;
     bool pending_ = false;
+    int held_ = 0;          // HeldRowNotices living
+    int heldRow_ = -1;      // the changed row not told yet
+    void tellHeldRow();
     std::vector<Observer*> observers_;
 };
 

@@ -2,6 +2,7 @@
 // rows, Append/Insert/Edit/Post/Cancel/Delete, and the events they raise.
 #include "platform/memtable/memtable.h"
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 const MemTable::Row* MemTable::activeRow() const
@@ -50,6 +51,17 @@ void MemTable::setValue(int field, const QVariant& v)
     }
 }
 
+bool MemTable::keepsValue(int field, const QVariant& v) const
+{
+    if ((state_ != State::Edit && state_ != State::Insert) || field < 0 || size_t(field) >= buf_.size()) return false;
+    const MemFieldDef& d = defs_[size_t(field)];
+    if (d.OnValidate || d.OnChange) return false;
+    const QVariant& slot = buf_[size_t(field)];
+    // An empty field holds no value at all (QVariant()), as every setter leaves it.
+    if (!v.isValid() || v.isNull()) return !slot.isValid();
+    return slot.isValid() && !slot.isNull() && slot.metaType() == v.metaType() && slot == v;
+}
+
 void MemTable::fire(const Event& e)
 {
     if (!e) return;
@@ -72,8 +84,11 @@ void MemTable::checkBrowseMode()
 void MemTable::setCursor(int c)
 {
     cur_ = view_.empty() ? -1 : std::clamp(c, 0, int(view_.size()) - 1);
-    if (disabled_ == 0)
+    if (disabled_ == 0) {
+        // A change of another row is told before the cursor leaves for this one.
+        if (heldRow_ >= 0 && heldRow_ != cur_) tellHeldRow();
         for (Observer* o : observers_) o->memTableCurrentChanged(cur_);
+    }
 }
 
 void MemTable::setRecNo(int recNo)
@@ -136,6 +151,8 @@ void MemTable::startInsert(bool append)
 {
     checkBrowseMode();
     fire(BeforeInsert);
+    // A change held back is told while the rows are still numbered as it found them.
+    tellHeldRow();
     buf_.assign(defs_.size(), QVariant());
     state_ = State::Insert;
     appending_ = append;
@@ -167,7 +184,10 @@ void MemTable::Edit()
     if (view_.empty()) { Append(); return; }
     fire(BeforeEdit);
     editRow_ = view_[size_t(cur_)];
-    buf_ = *editRow_;
+    // Made afresh: copying the row's values is cheaper than assigning them
+    // over the ones the buffer kept from the last edit.
+    Row kopie(*editRow_);
+    buf_.swap(kopie);
     state_ = State::Edit;
     modified_ = false;
     fire(AfterEdit);
@@ -196,20 +216,28 @@ int MemTable::placeInView(Row* r, int preferred, bool newRow)
 bool MemTable::Post()
 {
     if (state_ != State::Edit && state_ != State::Insert) return true;
+    // The BeforePost handlers complete the record field by field: the row is
+    // told once, where a post tells it, before the AfterPost handlers run.
+    std::optional<HeldRowNotices> held(std::in_place, *this);
     try {
         fire(BeforePost);
     } catch (const MemTableAbort&) {
         return false;
     }
     if (state_ == State::Edit) {
-        *editRow_ = buf_;
+        // The stored row takes the record's values; what the buffer keeps
+        // instead is written over by the next edit.
+        std::swap(*editRow_, buf_);
         Row* r = editRow_;
         editRow_ = nullptr;
         state_ = State::Browse;
         modified_ = false;
         const int old = cur_;
         int pos = old;
-        if (!index_.empty() || filter_) pos = placeInView(r, old);
+        if (!index_.empty() || filter_) {
+            tellHeldRow();
+            pos = placeInView(r, old);
+        }
         setCursor(pos >= 0 ? pos : old);
         eof_ = bof_ = view_.empty();
         if (pos == old) notifyRow(pos);
@@ -228,6 +256,7 @@ bool MemTable::Post()
         modified_ = false;
         buf_.clear();
         const int shownAt = std::clamp(insertAt_, 0, int(view_.size()));
+        if (!index_.empty() || filter_) tellHeldRow();
         const int pos = placeInView(r, appending_ ? int(view_.size()) : insertAt_, true);
         setCursor(pos >= 0 ? pos : insertAt_);
         eof_ = bof_ = view_.empty();
@@ -239,6 +268,7 @@ bool MemTable::Post()
     } else {
         return true;   // a BeforePost handler already ended the edit
     }
+    held.reset();
     fire(AfterPost);
     return true;
 }
@@ -247,6 +277,7 @@ void MemTable::Cancel()
 {
     if (state_ != State::Edit && state_ != State::Insert) return;
     fire(BeforeCancel);
+    tellHeldRow();
     const bool inserting = state_ == State::Insert;
     const int shown = shownEditRow();
     state_ = State::Browse;
@@ -271,6 +302,7 @@ bool MemTable::Delete()
         return false;
     }
     if (view_.empty()) return false;   // the handler emptied the table itself
+    tellHeldRow();
     Row* r = view_[size_t(cur_)];
     view_.erase(view_.begin() + cur_);
     rows_.erase(std::find_if(rows_.begin(), rows_.end(), [&](const std::unique_ptr<Row>& x) { return x.get() == r; }));
@@ -285,11 +317,29 @@ bool MemTable::Delete()
 void MemTable::EmptyTable()
 {
     if (state_ == State::Edit || state_ == State::Insert) Cancel();
+    tellHeldRow();
     rows_.clear();
     view_.clear();
     cur_ = -1;
     eof_ = bof_ = true;
     notifyReset();
+}
+
+bool MemTable::copyRecordFrom(const MemTable& source)
+{
+    if (&source == this) return true;
+    if (source.defs_.size() != defs_.size()) return false;
+    for (size_t i = 0; i < defs_.size(); ++i) {
+        const MemFieldDef &a = defs_[i], &b = source.defs_[i];
+        if (a.type != b.type || a.size != b.size || a.name != b.name) return false;
+    }
+    // A value of the field's own type converts to itself.
+    for (int i = 0; i < int(defs_.size()); ++i) {
+        const QVariant& v = source.value(i);
+        if (keepsValue(i, v)) modified_ = true;
+        else setValue(i, v.isValid() && !v.isNull() ? v : QVariant());
+    }
+    return true;
 }
 
 QVariant MemTable::valueAt(int row, int field) const

@@ -117,6 +117,8 @@ bool MemTable::less(const Row* a, const Row* b) const
 
 void MemTable::rebuildView()
 {
+    // A change held back is told while the rows are still where it found them.
+    tellHeldRow();
     view_.clear();
     view_.reserve(rows_.size());
     for (const auto& r : rows_)
