@@ -7,6 +7,7 @@
 // owning book window owns the head and line buffers, the write and the
 // printing; it sets the configuration fields before the frame is used.
 #include <functional>
+#include <memory>
 #include <vector>
 #include <QPointer>
 #include <QSet>
@@ -349,6 +350,27 @@ private:
     QVariant poleVyberu(const QString& pole) const;
 protected:
     // ==== protected: head ====
+    // What an edit was last given from a head field, so that a refresh of
+    // the head writes a value into text only when it changed: the field's
+    // place in the head (found again when the head buffer or its fields
+    // change), and its type, value and text when last written.
+    struct TextZHlavy {
+        unsigned verzePoli = 0;
+        int pole = -1;
+        bool znamo = false;
+        int typ = -1;
+        QVariant hodnota;
+        QString text;
+    };
+    // A count that moves on whenever the head buffer or its fields are
+    // others than at the last call (asked once per refresh).
+    unsigned verzePoliHlavy();
+    // The field's place in DSA1 for `c`, -1 when the head has no such field;
+    // `verze` as verzePoliHlavy() gave it for this refresh.
+    int poleHlavy(TextZHlavy& c, const QString& pole, unsigned verze) const;
+    // The field's value as its text (MemField::AsString) through `c`: written
+    // again only when the value or its type changed.
+    const QString& textHodnoty(TextZHlavy& c, int pole);
     void NaplnPolReklamace(int64_t reklamace);
     void NastavTerminPol(const QDate& datum);
 private:
@@ -362,11 +384,20 @@ private:
         QLineEdit* edit;
         QPointer<QObject> zivy;   // null once the edit is gone (its address may be taken again)
         QString pole;
+        mutable TextZHlavy text;
     };
-    std::vector<EditHlavicky> edityHlavicky_;
+    // Shared with a refresh under way: setting a text may run code that
+    // makes the edits be searched again, and the refresh goes on over the
+    // edits it began with.
+    std::shared_ptr<const std::vector<EditHlavicky>> edityHlavicky_;
     QObject* hlidacPoli_ = nullptr;
     bool edityPlatne_ = false;
-    const std::vector<EditHlavicky>& edityHlavicky();
+    std::shared_ptr<const std::vector<EditHlavicky>> edityHlavicky();
+    // The head buffer and its fields as the places in TextZHlavy were found
+    // in; a change moves verzePoli_ on.
+    const MemTable* poleZTabulky_ = nullptr;
+    std::shared_ptr<const std::vector<std::pair<QString, int>>> poleZJmen_;
+    unsigned verzePoli_ = 1;
     // The edits of every field, or of `jen` only.
     void obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene, const QString* jen);
     bool odchodKlavesou() const;

@@ -95,22 +95,61 @@ private:
 
 } // namespace
 
-const std::vector<TFrameSF0::EditHlavicky>& TFrameSF0::edityHlavicky()
+std::shared_ptr<const std::vector<TFrameSF0::EditHlavicky>> TFrameSF0::edityHlavicky()
 {
     // Searching the frame's widgets at every refresh of the head cost as much
     // as the refresh itself: the edits found are kept until the watch says
     // the frame's widgets changed.
-    if (edityPlatne_) return edityHlavicky_;
+    if (edityPlatne_ && edityHlavicky_) return edityHlavicky_;
     if (!hlidacPoli_) hlidacPoli_ = new HlidacPoliHlavicky(this, [this] { edityPlatne_ = false; });
     // Installed again, a filter only moves to the front.
     installEventFilter(hlidacPoli_);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(hlidacPoli_);
     const QList<QLineEdit*> edity = findChildren<QLineEdit*>();
-    edityHlavicky_.clear();
-    edityHlavicky_.reserve(size_t(edity.size()));
-    for (QLineEdit* e : edity) edityHlavicky_.push_back({e, e, PoleEditu(e)});
+    auto nove = std::make_shared<std::vector<EditHlavicky>>();
+    nove->reserve(size_t(edity.size()));
+    for (QLineEdit* e : edity) nove->push_back({e, e, PoleEditu(e), {}});
+    edityHlavicky_ = std::move(nove);
     edityPlatne_ = true;
     return edityHlavicky_;
+}
+
+unsigned TFrameSF0::verzePoliHlavy()
+{
+    // The list of names is made anew whenever a field is added, dropped or
+    // renamed; the one held here is kept alive, so another table or list
+    // is never taken for it.
+    std::shared_ptr<const std::vector<std::pair<QString, int>>> jmena = DSA1 ? DSA1->sharedFieldsByUpperName() : nullptr;
+    if (DSA1 != poleZTabulky_ || jmena != poleZJmen_) {
+        poleZTabulky_ = DSA1;
+        poleZJmen_ = std::move(jmena);
+        ++verzePoli_;
+    }
+    return verzePoli_;
+}
+
+int TFrameSF0::poleHlavy(TextZHlavy& c, const QString& pole, unsigned verze) const
+{
+    if (c.verzePoli != verze) {
+        c.verzePoli = verze;
+        c.pole = DSA1 && !pole.isEmpty() ? DSA1->fieldIndex(pole) : -1;
+        c.znamo = false;
+    }
+    return c.pole;
+}
+
+const QString& TFrameSF0::textHodnoty(TextZHlavy& c, int pole)
+{
+    const MemField f = DSA1->field(pole);
+    const int typ = int(f.type());
+    QVariant v = f.AsVariant();
+    if (!c.znamo || c.typ != typ || c.hodnota.typeId() != v.typeId() || c.hodnota.isNull() != v.isNull() || c.hodnota != v) {
+        c.text = f.AsString();
+        c.hodnota = std::move(v);
+        c.typ = typ;
+        c.znamo = true;
+    }
+    return c.text;
 }
 
 void TFrameSF0::ObnovEditHlavicky()
@@ -133,14 +172,18 @@ void TFrameSF0::ObnovEditPole(const QString& pole)
 void TFrameSF0::obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene, const QString* jen)
 {
     if (!DSA1 || !DSA1->isActive()) return;
-    // A copy: setting a text may run code that changes the edits.
-    const std::vector<EditHlavicky> edity = edityHlavicky();
-    for (const EditHlavicky& h : edity) {
+    // Held: setting a text may run code that changes the edits.
+    const std::shared_ptr<const std::vector<EditHlavicky>> edity = edityHlavicky();
+    const unsigned verze = verzePoliHlavy();
+    const QString jenPole = jen ? jen->toUpper() : QString();
+    for (const EditHlavicky& h : *edity) {
         QLineEdit* e = h.edit;
         const QString& pole = h.pole;
-        if (jen && pole.compare(*jen, Qt::CaseInsensitive) != 0) continue;
-        if (!h.zivy || pole.isEmpty() || !DSA1->hasField(pole)) continue;
-        const QString t = DSA1->FieldByName(pole).AsString();
+        if (jen && pole != jenPole) continue;
+        if (!h.zivy || pole.isEmpty()) continue;
+        const int i = poleHlavy(h.text, pole, verze);
+        if (i < 0) continue;
+        const QString t = textHodnoty(h.text, i);
         if (e->text() == t) continue;
         // A text replaced at once by the caller's own is not laid out first.
         if (!dalsi.isEmpty() && dalsi.contains(e) && !e->hasFocus()) {
