@@ -49,12 +49,31 @@ QString hodnotaFormyUhr(const QString& forma, const char* pole)
     return stav == 0 ? h.trimmed() : QString();
 }
 
-MemField hlavaPole(MemTable& t, const char* p) { return t.FieldByName(QLatin1String(p)); }
+// A head field by the name spelt here: the table finds it again by where the
+// name lies, without making a text of it (a missing one fails as by name).
+MemField hlavaPole(MemTable& t, const char* p)
+{
+    const int i = t.fieldIndex(QLatin1String(p));
+    return i >= 0 ? t.field(i) : t.FieldByName(QLatin1String(p));
+}
 
 void hlavaDoEditu(MemTable& t)
 {
     if (t.state() == MemTable::State::Browse) t.Edit();
 }
+
+// The head's displays are told of many fields set at once when they are all
+// set: the frame shows the head once for them anyway.
+class HlavaNajednou {
+public:
+    explicit HlavaNajednou(MemTable& t) : t_(t) { t_.DisableControls(); }
+    ~HlavaNajednou() { t_.EnableControls(); }
+    HlavaNajednou(const HlavaNajednou&) = delete;
+    HlavaNajednou& operator=(const HlavaNajednou&) = delete;
+
+private:
+    MemTable& t_;
+};
 
 } // namespace
 
@@ -275,6 +294,7 @@ void TFormU13::novaFaktura()
         }
     }
     U224.DisableControls();
+    const HlavaNajednou najednou(U223);
     U223.EmptyTable();
     U224.EmptyTable();
     U223.Append();
@@ -420,6 +440,7 @@ void TFormU13::prevezmiFakturu()
 void TFormU13::dokonciStart()
 {
     if (!U223.IsEmpty()) {
+        const HlavaNajednou najednou(U223);
         hlavaDoEditu(U223);
         const QString forma = U223.TextPole(QStringLiteral("FORMAUHR"));
         fv::UcetBanky u;
@@ -441,8 +462,8 @@ void TFormU13::dokonciStart()
     if (f2opravnyDD) OznacOpravnyDD();
     if (!FrameUF3) return;
     TFrameUF3* f = FrameUF3;
+    // The refresh sets the rates' labels too.
     f->ObnovAUkazHlavicku();
-    f->NastavPopiskySazeb();
     // The item picker below the lines, the invoicing items offered first.
     if (f->PanelA22) f->PanelA22->setVisible(true);
     if (f->SplitterA1 && f->PanelA2) {
