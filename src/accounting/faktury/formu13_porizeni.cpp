@@ -24,11 +24,13 @@
 #include "books/sdilenecteni.h"
 #include "books/sloupce.h"
 #include "books/seznamknihy.h"
+#include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
+#include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/journal/log.h"
@@ -38,16 +40,6 @@
 #include "shared/text/dates.h"
 
 namespace {
-
-// One value of a payment form (HC07) by its code; empty when there is none.
-QString hodnotaFormyUhr(const QString& forma, const char* pole)
-{
-    if (forma.trimmed().isEmpty()) return {};
-    uint8_t stav = 0;
-    QString h;
-    VratHodnotuCis(QStringLiteral("HC07"), forma.trimmed(), QString(), QLatin1String(pole), stav, h);
-    return stav == 0 ? h.trimmed() : QString();
-}
 
 // A head field by the name spelt here: the table finds it again by where the
 // name lies, without making a text of it (a missing one fails as by name).
@@ -76,6 +68,37 @@ private:
 };
 
 } // namespace
+
+QString TFormU13::hodnotaFormyUhr(const QString& forma, const char* pole)
+{
+    const QString kod = forma.trimmed();
+    if (kod.isEmpty()) return {};
+    const QString hc07 = QStringLiteral("HC07");
+    MemTable* t = nullptr;
+    QString klice;
+    if (TModulForma* vlastnik = VlastnikCis(hc07)) vlastnik->NastavCis(hc07, t, klice);
+    // The list's own key decides, as in the search: the code without regard
+    // to letter case (the codes of the list differ in more than that).
+    const int klic = t && t->isActive() && !klice.contains(QLatin1Char(';')) ? t->fieldIndex(klice.trimmed()) : -1;
+    const QString hledany = kod.toUpper().left(40);
+    if (klic >= 0) {
+        const auto radek = radkyFormUhr_.constFind(kod);
+        if (radek != radkyFormUhr_.cend() && *radek < t->RecordCount()
+            && memtable::toText(t->valueAt(*radek, klic), std::as_const(*t).fieldDef(klic).type).trimmed().toUpper() == hledany) {
+            const int p = t->fieldIndex(QLatin1String(pole));
+            return p < 0 ? QString() : memtable::toText(t->valueAt(*radek, p), std::as_const(*t).fieldDef(p).type).trimmed();
+        }
+    }
+    uint8_t stav = 0;
+    QString h;
+    VratHodnotuCis(hc07, kod, QString(), QLatin1String(pole), stav, h);
+    if (stav != 0) return {};
+    if (klic >= 0 && t->RecNo() > 0) {
+        if (radkyFormUhr_.size() >= 64) radkyFormUhr_.clear();
+        radkyFormUhr_.insert(kod, t->RecNo() - 1);
+    }
+    return h.trimmed();
+}
 
 void TFormU13::btnNovaClick(QObject* s)
 {
