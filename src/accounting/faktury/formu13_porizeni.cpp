@@ -205,9 +205,17 @@ void TFormU13::startKazdehoZapisu()
         if (bF2 && !f2shift && !f2opravnyDD && !f2dandokkPP) f->ukazPDP = false;
         if (f->DBEditA01B) f->DBEditA01B->setReadOnly(!zapisPS);
         if (f->DBEditA16B) {
+            // The rate's text black again, set as its own colour (an entry
+            // that left it so sets nothing).
             QPalette p = f->DBEditA16B->palette();
-            p.setColor(QPalette::Text, Qt::black);
-            f->DBEditA16B->setPalette(p);
+            const QBrush cerna(Qt::black);
+            bool uz = true;
+            for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                uz = uz && p.isBrushSet(g, QPalette::Text) && p.brush(g, QPalette::Text) == cerna;
+            if (!uz) {
+                p.setColor(QPalette::Text, Qt::black);
+                f->DBEditA16B->setPalette(p);
+            }
         }
         if (f->PageControlA1) f->PageControlA1->setCurrentIndex(0);
         f->NastavVyskuPanelu();
@@ -251,9 +259,14 @@ TFormU13::RozvrhRadku TFormU13::rozvrhRadkuNyni() const
     r.ukazPDP = FrameUF3->ukazPDP;
     r.ukazMnoz = FrameUF3->ukazMnoz;
     r.sirka = FrameUF3->DBGridA2->width();
-    for (int c = 0; c < m->columnCount(); ++c) {
-        r.sloupce << m->fieldName(c);
-        r.skryte.push_back(!TFormU01::NastavStrZak(13, m->fieldName(c)));
+    const int sloupcu = m->columnCount();
+    r.sloupce.reserve(sloupcu);
+    r.skryte.reserve(size_t(sloupcu));
+    r.vMrizce.reserve(size_t(sloupcu));
+    for (int c = 0; c < sloupcu; ++c) {
+        const QString pole = m->fieldName(c);
+        r.sloupce << pole;
+        r.skryte.push_back(!TFormU01::NastavStrZak(13, pole));
         r.vMrizce.push_back(FrameUF3->DBGridA2->isColumnHidden(c));
     }
     return r;
