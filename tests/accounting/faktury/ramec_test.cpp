@@ -3,6 +3,8 @@
 // groups, the VAT rates following the VAT date, the CZK total following the
 // invoice total, the date colours, the texts, and input the head refuses.
 #include <QApplication>
+#include <algorithm>
+#include <functional>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/radkyfaktury.h"
+#include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -405,4 +408,67 @@ TEST_F(RamecFakturyTest, AfterThePartnerThePaymentFormIsNext)
     EXPECT_EQ(hlava("NAZEV"), QStringLiteral("ALFA"));
     EXPECT_EQ(edit("ULICE")->text(), QStringLiteral("Polní 3"));
     EXPECT_EQ(QApplication::focusWidget(), edit("FORMAUHR"));
+}
+
+// The head buffer defined again with its fields in another order (as a
+// buffer read from a statement of other columns is) and with other values:
+// every head edit and display shows its own field's value, and the next
+// change of a value shows too. Then the head shown over another buffer.
+TEST_F(RamecFakturyTest, TheHeadsEditsFollowTheHeadWhenItsFieldsAreDefinedAgain)
+{
+    MemTable& h = host->U223;
+    const auto znovu = [](MemTable& t, bool obracene) {
+        std::vector<MemFieldDef> pole;
+        for (int i = 0; i < t.fieldCount(); ++i) pole.push_back(std::as_const(t).fieldDef(i));
+        if (obracene) std::reverse(pole.begin(), pole.end());
+        t.Close();
+        t.clearFields();
+        for (const MemFieldDef& d : pole) t.addField(d.name, d.type, d.size);
+        t.Open();
+        t.Append();
+        t.FieldByName(QStringLiteral("NAZEV")).setAsString(QStringLiteral("Odběratel %1").arg(obracene ? 2 : 3));
+        t.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(obracene ? 2 : 3);
+        t.FieldByName(QStringLiteral("DATVYST")).setAsDate(QDate(2012, 7, obracene ? 2 : 3));
+        t.FieldByName(QStringLiteral("KCBD2")).setAsCurrency(Currency::fromInt(obracene ? 1000 : 3000));
+        t.FieldByName(QStringLiteral("KURZ")).setAsCurrency(Currency::fromInt(obracene ? 2 : 3));
+        t.FieldByName(QStringLiteral("FORMAUHR")).setAsString(obracene ? QStringLiteral("F") : QStringLiteral("T"));
+        t.Post();
+    };
+    struct Pripad {
+        const char* co;
+        std::function<void()> zmena;
+        const char *nazev, *cislo, *datum, *zaklad, *kurz, *forma;
+    };
+    MemTable jina{QStringLiteral("U223B")};
+    const Pripad pripady[] = {
+        {"defined again in reverse", [&] { znovu(h, true); }, "Odběratel 2", "2", "02.07.2012", "1\u00A0000,00", "2", "F"},
+        {"a value changed",
+         [&] {
+             h.Edit();
+             h.FieldByName(QStringLiteral("KCBD2")).setAsCurrency(Currency::fromInt(1500));
+             h.Post();
+         },
+         "Odběratel 2", "2", "02.07.2012", "1\u00A0500,00", "2", "F"},
+        {"defined again in the first order", [&] { znovu(h, false); }, "Odběratel 3", "3", "03.07.2012", "3\u00A0000,00", "3", "T"},
+        {"another head buffer",
+         [&] {
+             fv::DefinujU223(jina);
+             znovu(jina, true);
+             frame()->DSA1 = &jina;
+         },
+         "Odběratel 2", "2", "02.07.2012", "1\u00A0000,00", "2", "F"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        p.zmena();
+        frame()->ObnovAUkazHlavicku();
+        zpracuj();
+        EXPECT_EQ(edit("NAZEV")->text(), QString::fromUtf8(p.nazev));
+        EXPECT_EQ(edit("FAKTURA")->text(), QLatin1String(p.cislo));
+        EXPECT_EQ(format::strToDate(edit("DATVYST")->text()), format::strToDate(QLatin1String(p.datum)));
+        EXPECT_EQ(edit("KCBD2")->text(), QString::fromUtf8(p.zaklad));
+        EXPECT_EQ(Currency::parse(edit("KURZ")->text()), Currency::parse(QLatin1String(p.kurz)));
+        EXPECT_EQ(edit("FORMAUHR")->text(), QLatin1String(p.forma));
+    }
+    frame()->DSA1 = &h;
 }
