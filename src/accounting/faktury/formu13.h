@@ -262,7 +262,9 @@ private:
     // The parts of an entry's start: what every entry resets, the defaults of
     // a new head, the source invoice taken over, and what every entry ends with.
     void startKazdehoZapisu();
-    void novaFaktura();
+    // The new head with its defaults; left being entered when `rozpracovana`
+    // (dokonciStart fills in the rest and posts it).
+    void novaFaktura(bool rozpracovana = false);
     void prevezmiFakturu();
     void dokonciStart();
     // The lines as entered: only the base is typed only where the firm enters

@@ -182,8 +182,11 @@ void TFormU13::StartPorizeni()
     PripravDetail();
     U223.AfterInsert = [this](MemTable&) { U223AfterInsert(); };
     startKazdehoZapisu();
-    if (bF2 && !f2opravnyDD && !f2dandokkPP) novaFaktura();
-    if (bF9 || f2shift || f2opravnyDD || f2dandokkPP) prevezmiFakturu();
+    const bool prevzit = bF9 || f2shift || f2opravnyDD || f2dandokkPP;
+    // A plain new head stays being entered until the end of the start fills
+    // in its account and payment form's name: it is posted once.
+    if (bF2 && !f2opravnyDD && !f2dandokkPP) novaFaktura(!prevzit);
+    if (prevzit) prevezmiFakturu();
     dokonciStart();
 }
 
@@ -315,7 +318,7 @@ void TFormU13::nastavSloupceA2()
     rozvrhRadku_.radky = nyni.radky;
 }
 
-void TFormU13::novaFaktura()
+void TFormU13::novaFaktura(bool rozpracovana)
 {
     const int kniha = TU001.FVKniha;
     if (kniha >= 1) {
@@ -372,7 +375,7 @@ void TFormU13::novaFaktura()
     hlavaPole(U223, "DPH2").setAsCurrency(Currency::fromDouble(S003.DPH2));
     hlavaPole(U223, "DPH1").setAsCurrency(Currency::fromDouble(S003.DPH1));
     hlavaPole(U223, "DPH3").setAsCurrency(Currency::fromDouble(S003.DPH3));
-    U223.Post();
+    if (!rozpracovana) U223.Post();
     U224.EnableControls();
     rad2 = 0;
 }
@@ -475,7 +478,7 @@ void TFormU13::prevezmiFakturu()
 
 void TFormU13::dokonciStart()
 {
-    if (!U223.IsEmpty()) {
+    if (!U223.IsEmpty() || U223.state() == MemTable::State::Insert) {
         const HlavaNajednou najednou(U223);
         hlavaDoEditu(U223);
         const QString forma = U223.TextPole(QStringLiteral("FORMAUHR"));
