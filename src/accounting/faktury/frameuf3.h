@@ -155,6 +155,7 @@ private:
         int soucet;
         bool cislo;
         TextZHlavy hodnota;
+        ZnamyText* znamy;
     };
     std::vector<VazbaHlavy> vazby_;
     // The edits of zobrazeni_ whose texts the head's refresh gives after the base frame's.

@@ -2,6 +2,7 @@
 // document frame (VAT rates by the VAT date, the CZK total, the next field
 // after a partner), the displays of the head, the date colours, the texts
 // and the two kinds of tax document.
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -143,7 +144,7 @@ void TFrameUF3::pripravVazby()
         int soucet = -1;
         for (size_t i = 0; i < std::size(kSoucty); ++i)
             if (pole == QLatin1String(kSoucty[i].first)) soucet = int(i);
-        vazby_.push_back({e, pole, soucet, kCisla.contains(pole), {}});
+        vazby_.push_back({e, pole, soucet, kCisla.contains(pole), {}, znamyText(e)});
         // A refused rate keeps its text: the base frame still fills that edit.
         if (e != DBEditA16B) moje_.insert(e);
     }
@@ -199,15 +200,25 @@ void TFrameUF3::UkazHlavicku()
     if ((bF2a || bF9a) && SouctyKZapisu && radek) ukazaneSoucty_ = SouctyKZapisu();
     pripravVazby();
     const unsigned verze = verzePoliHlavy();
+    const QWidget* fokus = QApplication::focusWidget();
     for (VazbaHlavy& v : vazby_) {
         QLineEdit* e = v.edit;
-        // What the user is typing stays until the edit is left (most of the
-        // head's edits are read-only: their focus is not looked for).
-        if (!vse_ && !e->isReadOnly() && e->hasFocus()) continue;
+        // What the user is typing stays until the edit is left (the focus
+        // is known for the whole refresh: only the focused edit is asked
+        // whether it is read-only).
+        if (!vse_ && maFokus(e, fokus) && !e->isReadOnly()) continue;
         // A refused rate stays as typed, so the user sees what to correct.
         if (kurzOdmitnut_ && e == DBEditA16B) continue;
         const QString t = textVazby(v, verze, radek);
-        if (e->text() != t || (!nastavitZnovu_.isEmpty() && nastavitZnovu_.remove(e))) e->setText(t);
+        ZnamyText& z = *v.znamy;
+        // One the base frame left to be given its text here is set even when
+        // it shows that text already, unless setting it would change nothing.
+        if (textEditu(z) != t
+            || (!nastavitZnovu_.isEmpty() && nastavitZnovu_.remove(e) && (maFokus(e, fokus) || !jakoPoNastaveni(e, t)))) {
+            nastavTextEditu(z, t);
+            // Code the change ran may have moved the focus.
+            fokus = QApplication::focusWidget();
+        }
     }
     for (QPlainTextEdit* m : {DBMemoA1, DBMemoA2}) {
         if (!vse_ && m->hasFocus()) continue;

@@ -108,7 +108,7 @@ std::shared_ptr<const std::vector<TFrameSF0::EditHlavicky>> TFrameSF0::edityHlav
     const QList<QLineEdit*> edity = findChildren<QLineEdit*>();
     auto nove = std::make_shared<std::vector<EditHlavicky>>();
     nove->reserve(size_t(edity.size()));
-    for (QLineEdit* e : edity) nove->push_back({e, e, PoleEditu(e), {}});
+    for (QLineEdit* e : edity) nove->push_back({e, e, PoleEditu(e), {}, znamyText(e)});
     edityHlavicky_ = std::move(nove);
     edityPlatne_ = true;
     return edityHlavicky_;
@@ -152,6 +152,63 @@ const QString& TFrameSF0::textHodnoty(TextZHlavy& c, int pole)
     return c.text;
 }
 
+TFrameSF0::ZnamyText* TFrameSF0::znamyText(QLineEdit* e)
+{
+    ZnamyText*& z = znameTextyEditu_[e];
+    if (z && z->edit == e) return z;
+    if (!z) {
+        znameTexty_.push_back(std::make_unique<ZnamyText>());
+        z = znameTexty_.back().get();
+    }
+    // A record left by an edit gone serves the one made at its address.
+    ZnamyText* zaznam = z;
+    zaznam->edit = e;
+    zaznam->platny = false;
+    connect(e, &QLineEdit::textChanged, this, [zaznam, e] {
+        if (zaznam->edit == e) zaznam->platny = false;
+    });
+    connect(e, &QObject::destroyed, this, [zaznam, e] {
+        if (zaznam->edit != e) return;
+        zaznam->edit = nullptr;
+        zaznam->platny = false;
+    });
+    return zaznam;
+}
+
+const QString& TFrameSF0::textEditu(ZnamyText& z)
+{
+    if (!z.platny) {
+        z.text = z.edit->text();
+        z.platny = true;
+    }
+    return z.text;
+}
+
+void TFrameSF0::nastavTextEditu(ZnamyText& z, const QString& t)
+{
+    QLineEdit* e = z.edit;
+    e->setText(t);
+    // What the edit holds: its length limit or mask may have cut it, or code
+    // run by the change may have set it again.
+    if (z.edit != e) return;
+    z.text = e->text();
+    z.platny = true;
+}
+
+bool TFrameSF0::maFokus(const QWidget* e, const QWidget* fokus)
+{
+    // As QWidget::hasFocus, without going up to the window for every edit.
+    if (!fokus) return false;
+    if (fokus == e) return true;
+    return e->focusProxy() && e->hasFocus();
+}
+
+bool TFrameSF0::jakoPoNastaveni(const QLineEdit* e, const QString& t)
+{
+    return !e->isReadOnly() && e->cursorPosition() == t.size() && !e->hasSelectedText() && !e->isUndoAvailable()
+           && !e->isRedoAvailable() && !e->isModified() && e->inputMask().isEmpty();
+}
+
 void TFrameSF0::ObnovEditHlavicky()
 {
     QSet<const QLineEdit*> zmenene;
@@ -184,15 +241,16 @@ void TFrameSF0::obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLine
         const int i = poleHlavy(h.text, pole, verze);
         if (i < 0) continue;
         const QString t = textHodnoty(h.text, i);
-        if (e->text() == t) continue;
+        ZnamyText& z = *h.znamy;
+        if (textEditu(z) == t) continue;
         // A text replaced at once by the caller's own is not laid out first.
-        if (!dalsi.isEmpty() && dalsi.contains(e) && !e->hasFocus()) {
+        if (!dalsi.isEmpty() && dalsi.contains(e) && !maFokus(e, QApplication::focusWidget())) {
             zmenene.insert(e);
             continue;
         }
-        e->setText(t);
+        nastavTextEditu(z, t);
         // An edit entered while a picker was open was filled since: what it holds now is not the user's change.
-        if (e->hasFocus()) value1 = hodnotaPole(*DSA1, pole);
+        if (maFokus(e, QApplication::focusWidget())) value1 = hodnotaPole(*DSA1, pole);
     }
 }
 

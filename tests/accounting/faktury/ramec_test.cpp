@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -471,4 +472,98 @@ TEST_F(RamecFakturyTest, TheHeadsEditsFollowTheHeadWhenItsFieldsAreDefinedAgain)
         EXPECT_EQ(edit("FORMAUHR")->text(), QLatin1String(p.forma));
     }
     frame()->DSA1 = &h;
+}
+
+// The head's refresh knows what it last put into each edit: an edit whose
+// text changed since by any other way has the head's value back at the next
+// refresh, though that value is the same as before.
+TEST_F(RamecFakturyTest, AnEditChangedSinceTheHeadsRefreshGetsTheHeadsValueBack)
+{
+    MemTable& h = host->U223;
+    h.Edit();
+    h.FieldByName(QStringLiteral("NAZEV")).setAsString(QStringLiteral("Odběratel"));
+    h.FieldByName(QStringLiteral("KCBD2")).setAsCurrency(Currency::fromInt(1000));
+    h.Post();
+    const struct {
+        const char* co;
+        std::function<void(QLineEdit*)> zmena;
+    } zpusoby[] = {
+        {"set by other code", [](QLineEdit* e) { e->setText(QStringLiteral("cizí")); }},
+        {"typed straight in", [](QLineEdit* e) { QTest::keyClicks(e, QStringLiteral("99")); }},
+        {"cleared", [](QLineEdit* e) { e->clear(); }},
+        {"pasted", [](QLineEdit* e) {
+             QApplication::clipboard()->setText(QStringLiteral("77"));
+             e->selectAll();
+             e->paste();
+         }},
+        {"undone", [](QLineEdit* e) {
+             e->setText(QStringLiteral("88"));
+             e->setText(QStringLiteral("66"));
+             e->undo();
+         }},
+    };
+    for (const char* pole : {"NAZEV", "FAKTURA", "DATVYST", "KCBD2", "KURZ"}) {
+        frame()->ObnovAUkazHlavicku();
+        zpracuj();
+        QLineEdit* e = edit(pole);
+        const QString ukazano = e->text();
+        ASSERT_FALSE(ukazano.isEmpty()) << pole;
+        for (const auto& z : zpusoby) {
+            SCOPED_TRACE(std::string(pole) + ", " + z.co);
+            // Not the focus: the refresh would leave what a user types there.
+            e->clearFocus();
+            z.zmena(e);
+            zpracuj();
+            frame()->ObnovAUkazHlavicku();
+            zpracuj();
+            EXPECT_EQ(e->text(), ukazano);
+            // And once more, now that nothing changed it.
+            frame()->UkazHlavicku();
+            EXPECT_EQ(e->text(), ukazano);
+        }
+    }
+}
+
+// A typed band's edit showing its amount already is still given it again by
+// the head's refresh while a user's selection, cursor or undo history would
+// be left otherwise: after the refresh it is as after any other.
+TEST_F(RamecFakturyTest, TheHeadsRefreshLeavesATypedBandsEditAsAfterSettingItsAmount)
+{
+    MemTable& h = host->U223;
+    h.Edit();
+    h.FieldByName(QStringLiteral("KCBD2")).setAsCurrency(Currency::fromInt(1000));
+    h.Post();
+    frame()->ObnovAUkazHlavicku();
+    zpracuj();
+    auto* e = frame()->findChild<QLineEdit*>(QStringLiteral("DBEditSKCBD2"));
+    ASSERT_NE(e, nullptr);
+    const QString ukazano = e->text();
+    ASSERT_EQ(ukazano, QStringLiteral("1\u00A0000,00"));
+    ASSERT_FALSE(e->isReadOnly());
+    const struct {
+        const char* co;
+        std::function<void()> stav;
+    } pripady[] = {
+        {"a selection", [&] { e->setSelection(0, 3); }},
+        {"the cursor at the start", [&] { e->setCursorPosition(0); }},
+        {"an undo history", [&] {
+             e->selectAll();
+             e->insert(ukazano);
+         }},
+        {"marked as modified", [&] { e->setModified(true); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        e->clearFocus();
+        p.stav();
+        ASSERT_EQ(e->text(), ukazano);
+        frame()->ObnovAUkazHlavicku();
+        zpracuj();
+        EXPECT_EQ(e->text(), ukazano);
+        EXPECT_FALSE(e->hasSelectedText());
+        EXPECT_EQ(e->cursorPosition(), ukazano.size());
+        EXPECT_FALSE(e->isUndoAvailable());
+        EXPECT_FALSE(e->isModified());
+    }
 }
