@@ -377,7 +377,8 @@ protected:
     // or any code setting it): a refresh of the head compares with it
     // instead of asking each edit for its text.
     struct ZnamyText {
-        QLineEdit* edit = nullptr;   // null once the edit is gone
+        QLineEdit* edit = nullptr;
+        QPointer<QObject> zivy;   // null once the edit is gone
         QString text;
         bool platny = false;
     };

@@ -155,7 +155,7 @@ const QString& TFrameSF0::textHodnoty(TextZHlavy& c, int pole)
 TFrameSF0::ZnamyText* TFrameSF0::znamyText(QLineEdit* e)
 {
     ZnamyText*& z = znameTextyEditu_[e];
-    if (z && z->edit == e) return z;
+    if (z && z->edit == e && z->zivy) return z;
     if (!z) {
         znameTexty_.push_back(std::make_unique<ZnamyText>());
         z = znameTexty_.back().get();
@@ -163,14 +163,10 @@ TFrameSF0::ZnamyText* TFrameSF0::znamyText(QLineEdit* e)
     // A record left by an edit gone serves the one made at its address.
     ZnamyText* zaznam = z;
     zaznam->edit = e;
+    zaznam->zivy = e;
     zaznam->platny = false;
     connect(e, &QLineEdit::textChanged, this, [zaznam, e] {
         if (zaznam->edit == e) zaznam->platny = false;
-    });
-    connect(e, &QObject::destroyed, this, [zaznam, e] {
-        if (zaznam->edit != e) return;
-        zaznam->edit = nullptr;
-        zaznam->platny = false;
     });
     return zaznam;
 }
@@ -190,7 +186,7 @@ void TFrameSF0::nastavTextEditu(ZnamyText& z, const QString& t)
     e->setText(t);
     // What the edit holds: its length limit or mask may have cut it, or code
     // run by the change may have set it again.
-    if (z.edit != e) return;
+    if (!z.zivy) return;
     z.text = e->text();
     z.platny = true;
 }
