@@ -11,6 +11,7 @@ class QAction;
 // the services beside it (radkyfaktury.h for lines and VAT totals,
 // sluzbafv.h for the list, loading and the send log).
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -165,6 +166,13 @@ private:
     RozvrhRadku rozvrhRadku_;
     // The entry's layout ("B") as it stands now, for comparing with the one applied.
     RozvrhRadku rozvrhRadkuNyni() const;
+    // One value of a payment form (HC07) by its code, as VratHodnotuCis
+    // gives it; empty when there is none. Every new entry asks for a few:
+    // the row where each code was last found is only looked at again, and
+    // the list is searched only when that row holds another code (a list
+    // read anew, or edited, is so always read as it stands now).
+    QString hodnotaFormyUhr(const QString& forma, const char* pole);
+    QHash<QString, int> radkyFormUhr_;
     void postavOdesilani();
     void kresleniSeznamu();
     void prepocitejOznacene();
@@ -254,7 +262,9 @@ private:
     // The parts of an entry's start: what every entry resets, the defaults of
     // a new head, the source invoice taken over, and what every entry ends with.
     void startKazdehoZapisu();
-    void novaFaktura();
+    // The new head with its defaults; left being entered when `rozpracovana`
+    // (dokonciStart fills in the rest and posts it).
+    void novaFaktura(bool rozpracovana = false);
     void prevezmiFakturu();
     void dokonciStart();
     // The lines as entered: only the base is typed only where the firm enters

@@ -24,11 +24,13 @@
 #include "books/sdilenecteni.h"
 #include "books/sloupce.h"
 #include "books/seznamknihy.h"
+#include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
+#include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/journal/log.h"
@@ -39,24 +41,64 @@
 
 namespace {
 
-// One value of a payment form (HC07) by its code; empty when there is none.
-QString hodnotaFormyUhr(const QString& forma, const char* pole)
+// A head field by the name spelt here: the table finds it again by where the
+// name lies, without making a text of it (a missing one fails as by name).
+MemField hlavaPole(MemTable& t, const char* p)
 {
-    if (forma.trimmed().isEmpty()) return {};
-    uint8_t stav = 0;
-    QString h;
-    VratHodnotuCis(QStringLiteral("HC07"), forma.trimmed(), QString(), QLatin1String(pole), stav, h);
-    return stav == 0 ? h.trimmed() : QString();
+    const int i = t.fieldIndex(QLatin1String(p));
+    return i >= 0 ? t.field(i) : t.FieldByName(QLatin1String(p));
 }
-
-MemField hlavaPole(MemTable& t, const char* p) { return t.FieldByName(QLatin1String(p)); }
 
 void hlavaDoEditu(MemTable& t)
 {
     if (t.state() == MemTable::State::Browse) t.Edit();
 }
 
+// The head's displays are told of many fields set at once when they are all
+// set: the frame shows the head once for them anyway.
+class HlavaNajednou {
+public:
+    explicit HlavaNajednou(MemTable& t) : t_(t) { t_.DisableControls(); }
+    ~HlavaNajednou() { t_.EnableControls(); }
+    HlavaNajednou(const HlavaNajednou&) = delete;
+    HlavaNajednou& operator=(const HlavaNajednou&) = delete;
+
+private:
+    MemTable& t_;
+};
+
 } // namespace
+
+QString TFormU13::hodnotaFormyUhr(const QString& forma, const char* pole)
+{
+    const QString kod = forma.trimmed();
+    if (kod.isEmpty()) return {};
+    const QString hc07 = QStringLiteral("HC07");
+    MemTable* t = nullptr;
+    QString klice;
+    if (TModulForma* vlastnik = VlastnikCis(hc07)) vlastnik->NastavCis(hc07, t, klice);
+    // The list's own key decides, as in the search: the code without regard
+    // to letter case (the codes of the list differ in more than that).
+    const int klic = t && t->isActive() && !klice.contains(QLatin1Char(';')) ? t->fieldIndex(klice.trimmed()) : -1;
+    const QString hledany = kod.toUpper().left(40);
+    if (klic >= 0) {
+        const auto radek = radkyFormUhr_.constFind(kod);
+        if (radek != radkyFormUhr_.cend() && *radek < t->RecordCount()
+            && memtable::toText(t->valueAt(*radek, klic), std::as_const(*t).fieldDef(klic).type).trimmed().toUpper() == hledany) {
+            const int p = t->fieldIndex(QLatin1String(pole));
+            return p < 0 ? QString() : memtable::toText(t->valueAt(*radek, p), std::as_const(*t).fieldDef(p).type).trimmed();
+        }
+    }
+    uint8_t stav = 0;
+    QString h;
+    VratHodnotuCis(hc07, kod, QString(), QLatin1String(pole), stav, h);
+    if (stav != 0) return {};
+    if (klic >= 0 && t->RecNo() > 0) {
+        if (radkyFormUhr_.size() >= 64) radkyFormUhr_.clear();
+        radkyFormUhr_.insert(kod, t->RecNo() - 1);
+    }
+    return h.trimmed();
+}
 
 void TFormU13::btnNovaClick(QObject* s)
 {
@@ -140,8 +182,11 @@ void TFormU13::StartPorizeni()
     PripravDetail();
     U223.AfterInsert = [this](MemTable&) { U223AfterInsert(); };
     startKazdehoZapisu();
-    if (bF2 && !f2opravnyDD && !f2dandokkPP) novaFaktura();
-    if (bF9 || f2shift || f2opravnyDD || f2dandokkPP) prevezmiFakturu();
+    const bool prevzit = bF9 || f2shift || f2opravnyDD || f2dandokkPP;
+    // A plain new head stays being entered until the end of the start fills
+    // in its account and payment form's name: it is posted once.
+    if (bF2 && !f2opravnyDD && !f2dandokkPP) novaFaktura(!prevzit);
+    if (prevzit) prevezmiFakturu();
     dokonciStart();
 }
 
@@ -163,9 +208,17 @@ void TFormU13::startKazdehoZapisu()
         if (bF2 && !f2shift && !f2opravnyDD && !f2dandokkPP) f->ukazPDP = false;
         if (f->DBEditA01B) f->DBEditA01B->setReadOnly(!zapisPS);
         if (f->DBEditA16B) {
+            // The rate's text black again, set as its own colour (an entry
+            // that left it so sets nothing).
             QPalette p = f->DBEditA16B->palette();
-            p.setColor(QPalette::Text, Qt::black);
-            f->DBEditA16B->setPalette(p);
+            const QBrush cerna(Qt::black);
+            bool uz = true;
+            for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                uz = uz && p.isBrushSet(g, QPalette::Text) && p.brush(g, QPalette::Text) == cerna;
+            if (!uz) {
+                p.setColor(QPalette::Text, Qt::black);
+                f->DBEditA16B->setPalette(p);
+            }
         }
         if (f->PageControlA1) f->PageControlA1->setCurrentIndex(0);
         f->NastavVyskuPanelu();
@@ -209,9 +262,14 @@ TFormU13::RozvrhRadku TFormU13::rozvrhRadkuNyni() const
     r.ukazPDP = FrameUF3->ukazPDP;
     r.ukazMnoz = FrameUF3->ukazMnoz;
     r.sirka = FrameUF3->DBGridA2->width();
-    for (int c = 0; c < m->columnCount(); ++c) {
-        r.sloupce << m->fieldName(c);
-        r.skryte.push_back(!TFormU01::NastavStrZak(13, m->fieldName(c)));
+    const int sloupcu = m->columnCount();
+    r.sloupce.reserve(sloupcu);
+    r.skryte.reserve(size_t(sloupcu));
+    r.vMrizce.reserve(size_t(sloupcu));
+    for (int c = 0; c < sloupcu; ++c) {
+        const QString pole = m->fieldName(c);
+        r.sloupce << pole;
+        r.skryte.push_back(!TFormU01::NastavStrZak(13, pole));
         r.vMrizce.push_back(FrameUF3->DBGridA2->isColumnHidden(c));
     }
     return r;
@@ -260,7 +318,7 @@ void TFormU13::nastavSloupceA2()
     rozvrhRadku_.radky = nyni.radky;
 }
 
-void TFormU13::novaFaktura()
+void TFormU13::novaFaktura(bool rozpracovana)
 {
     const int kniha = TU001.FVKniha;
     if (kniha >= 1) {
@@ -275,6 +333,7 @@ void TFormU13::novaFaktura()
         }
     }
     U224.DisableControls();
+    const HlavaNajednou najednou(U223);
     U223.EmptyTable();
     U224.EmptyTable();
     U223.Append();
@@ -316,7 +375,7 @@ void TFormU13::novaFaktura()
     hlavaPole(U223, "DPH2").setAsCurrency(Currency::fromDouble(S003.DPH2));
     hlavaPole(U223, "DPH1").setAsCurrency(Currency::fromDouble(S003.DPH1));
     hlavaPole(U223, "DPH3").setAsCurrency(Currency::fromDouble(S003.DPH3));
-    U223.Post();
+    if (!rozpracovana) U223.Post();
     U224.EnableControls();
     rad2 = 0;
 }
@@ -419,7 +478,8 @@ void TFormU13::prevezmiFakturu()
 
 void TFormU13::dokonciStart()
 {
-    if (!U223.IsEmpty()) {
+    if (!U223.IsEmpty() || U223.state() == MemTable::State::Insert) {
+        const HlavaNajednou najednou(U223);
         hlavaDoEditu(U223);
         const QString forma = U223.TextPole(QStringLiteral("FORMAUHR"));
         fv::UcetBanky u;
@@ -441,8 +501,8 @@ void TFormU13::dokonciStart()
     if (f2opravnyDD) OznacOpravnyDD();
     if (!FrameUF3) return;
     TFrameUF3* f = FrameUF3;
+    // The refresh sets the rates' labels too.
     f->ObnovAUkazHlavicku();
-    f->NastavPopiskySazeb();
     // The item picker below the lines, the invoicing items offered first.
     if (f->PanelA22) f->PanelA22->setVisible(true);
     if (f->SplitterA1 && f->PanelA2) {

@@ -142,8 +142,29 @@ private:
     QGroupBox* skupinaSouctu(QWidget* rodic, const char* jmeno, bool upravy, int kolik);
     void sazbyPodleData();
     bool vse_ = false;
-    // The sums shown in place of the buffer's (SouctyKZapisu), by head field.
-    QHash<QString, Currency> ukazaneSoucty_;
+    // The sums shown in place of the buffer's (SouctyKZapisu), and the one
+    // of head field `pole` among them (null when that field is not one).
+    std::optional<doklad::SouctyHlavy> ukazaneSoucty_;
+    const Currency* ukazanySoucet(const QString& pole) const;
+    // Every widget of zobrazeni_ with what it shows: the sum standing for
+    // its field (an index of the sums, -1 for none), whether an amount is
+    // shown as stored, and its field's value and text when last shown.
+    struct VazbaHlavy {
+        QLineEdit* edit;
+        QString pole;
+        int soucet;
+        bool cislo;
+        TextZHlavy hodnota;
+        ZnamyText* znamy;
+    };
+    std::vector<VazbaHlavy> vazby_;
+    // The edits of zobrazeni_ whose texts the head's refresh gives after the base frame's.
+    QSet<const QLineEdit*> moje_;
+    void pripravVazby();
+    QString textVazby(VazbaHlavy& v, unsigned verze, bool radek);
+    // The rates' texts of the labels, by value.
+    QHash<int64_t, QString> textySazeb_;
+    QString sazbaTextem(Currency c);
     // Amounts as the head edits show them, by value, with the separators
     // they were written with: most of a new entry's sums are the same few
     // values, written again at every refresh.

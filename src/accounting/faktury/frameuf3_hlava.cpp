@@ -2,6 +2,7 @@
 // document frame (VAT rates by the VAT date, the CZK total, the next field
 // after a partner), the displays of the head, the date colours, the texts
 // and the two kinds of tax document.
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,10 +118,57 @@ QString TFrameUF3::penizeTextem(Currency c)
     return *textyCastek_.insert(c.raw(), penize(c));
 }
 
+const Currency* TFrameUF3::ukazanySoucet(const QString& pole) const
+{
+    if (!ukazaneSoucty_) return nullptr;
+    for (const auto& [p, clen] : kSoucty)
+        if (pole == QLatin1String(p)) return &((*ukazaneSoucty_).*clen);
+    return nullptr;
+}
+
+QString TFrameUF3::sazbaTextem(Currency c)
+{
+    if (const auto i = textySazeb_.constFind(c.raw()); i != textySazeb_.cend()) return *i;
+    if (textySazeb_.size() >= 64) textySazeb_.clear();
+    return *textySazeb_.insert(c.raw(), sazba(c));
+}
+
+void TFrameUF3::pripravVazby()
+{
+    // The widgets are made with the frame: what each shows is looked up once.
+    if (vazby_.size() == size_t(zobrazeni_.size())) return;
+    vazby_.clear();
+    moje_.clear();
+    vazby_.reserve(size_t(zobrazeni_.size()));
+    for (const auto& [e, pole] : std::as_const(zobrazeni_)) {
+        int soucet = -1;
+        for (size_t i = 0; i < std::size(kSoucty); ++i)
+            if (pole == QLatin1String(kSoucty[i].first)) soucet = int(i);
+        vazby_.push_back({e, pole, soucet, kCisla.contains(pole), {}, znamyText(e)});
+        // A refused rate keeps its text: the base frame still fills that edit.
+        if (e != DBEditA16B) moje_.insert(e);
+    }
+}
+
+QString TFrameUF3::textVazby(VazbaHlavy& v, unsigned verze, bool radek)
+{
+    // As textPole gives it; a value unchanged since it was last shown is not
+    // written into text again.
+    if (v.soucet >= 0 && ukazaneSoucty_) return penizeTextem((*ukazaneSoucty_).*(kSoucty[size_t(v.soucet)].second));
+    if (!radek) return {};
+    const int i = poleHlavy(v.hodnota, v.pole, verze);
+    if (i < 0) return {};
+    const MemField f = DSA1->field(i);
+    const MemFieldType typ = f.type();
+    if (typ == MemFieldType::Currency && !v.cislo) return f.isNull() ? QString() : penizeTextem(f.AsCurrency());
+    const QString& t = textHodnoty(v.hodnota, i);
+    return typ == MemFieldType::String ? t.trimmed() : t;
+}
+
 void TFrameUF3::textPole(QLineEdit* e, const QString& pole)
 {
     QString t;
-    if (const auto s = ukazaneSoucty_.constFind(pole); s != ukazaneSoucty_.cend()) {
+    if (const Currency* s = ukazanySoucet(pole)) {
         t = penizeTextem(*s);
     } else if (DSA1 && maRadek(DSA1) && DSA1->hasField(pole)) {
         const MemField f = DSA1->FieldByName(pole);
@@ -135,12 +183,9 @@ void TFrameUF3::textPole(QLineEdit* e, const QString& pole)
 
 void TFrameUF3::ObnovAUkazHlavicku()
 {
-    QSet<const QLineEdit*> moje;
-    for (const auto& [e, pole] : std::as_const(zobrazeni_))
-        // A refused rate keeps its text: the base frame still fills that edit.
-        if (e != DBEditA16B) moje.insert(e);
+    pripravVazby();
     nastavitZnovu_.clear();
-    ObnovEditHlavicky(moje, nastavitZnovu_);
+    ObnovEditHlavicky(moje_, nastavitZnovu_);
     UkazHlavicku();
     nastavitZnovu_.clear();
 }
@@ -150,17 +195,30 @@ void TFrameUF3::UkazHlavicku()
     obnovaNaplanovana_ = false;
     // A rate filled by a button, or no entry any more, replaces a refused text.
     if (vse_ || !(bF2a || bF9a) || kurzVHlave() != kurzHlavy_) kurzOdmitnut_ = false;
-    ukazaneSoucty_.clear();
-    if ((bF2a || bF9a) && SouctyKZapisu && DSA1 && maRadek(DSA1))
-        if (const std::optional<doklad::SouctyHlavy> s = SouctyKZapisu())
-            for (const auto& [pole, clen] : kSoucty) ukazaneSoucty_.insert(QLatin1String(pole), (*s).*clen);
-    for (const auto& [e, pole] : std::as_const(zobrazeni_)) {
-        // What the user is typing stays until the edit is left (most of the
-        // head's edits are read-only: their focus is not looked for).
-        if (!vse_ && !e->isReadOnly() && e->hasFocus()) continue;
+    ukazaneSoucty_.reset();
+    const bool radek = DSA1 && maRadek(DSA1);
+    if ((bF2a || bF9a) && SouctyKZapisu && radek) ukazaneSoucty_ = SouctyKZapisu();
+    pripravVazby();
+    const unsigned verze = verzePoliHlavy();
+    const QWidget* fokus = QApplication::focusWidget();
+    for (VazbaHlavy& v : vazby_) {
+        QLineEdit* e = v.edit;
+        // What the user is typing stays until the edit is left (the focus
+        // is known for the whole refresh: only the focused edit is asked
+        // whether it is read-only).
+        if (!vse_ && maFokus(e, fokus) && !e->isReadOnly()) continue;
         // A refused rate stays as typed, so the user sees what to correct.
         if (kurzOdmitnut_ && e == DBEditA16B) continue;
-        textPole(e, pole);
+        const QString t = textVazby(v, verze, radek);
+        ZnamyText& z = *v.znamy;
+        // One the base frame left to be given its text here is set even when
+        // it shows that text already, unless setting it would change nothing.
+        if (textEditu(z) != t
+            || (!nastavitZnovu_.isEmpty() && nastavitZnovu_.remove(e) && (maFokus(e, fokus) || !jakoPoNastaveni(e, t)))) {
+            nastavTextEditu(z, t);
+            // Code the change ran may have moved the focus.
+            fokus = QApplication::focusWidget();
+        }
     }
     for (QPlainTextEdit* m : {DBMemoA1, DBMemoA2}) {
         if (!vse_ && m->hasFocus()) continue;
@@ -170,7 +228,7 @@ void TFrameUF3::UkazHlavicku()
     }
     NastavPopiskySazeb();
     UkazStavUhrad();
-    const Currency celkem = ukazaneSoucty_.value(QStringLiteral("FAKTCELK"), DSA1 && maRadek(DSA1) ? castka(*DSA1, "FAKTCELK") : Currency{});
+    const Currency celkem = ukazaneSoucty_ ? ukazaneSoucty_->faktCelk : radek ? castka(*DSA1, "FAKTCELK") : Currency{};
     StatusPanel(4)->setText(QStringLiteral("CELKEM ") + format::formatN(celkem, 12));
     UkazBarvyDatumu();
 }
@@ -201,10 +259,10 @@ void TFrameUF3::NastavPopiskySazeb()
         dph3 = castka(*DSA1, "DPH3");
     }
     for (int i = 0; i < 2; ++i) {
-        if (lblSazba2_[i]) lblSazba2_[i]->setText(QStringLiteral("Základní sazba ") + sazba(dph2) + QStringLiteral("%"));
-        if (lblSazba1_[i]) lblSazba1_[i]->setText(QStringLiteral("Snížená sazba ") + sazba(dph1) + QStringLiteral("%"));
+        if (lblSazba2_[i]) lblSazba2_[i]->setText(QStringLiteral("Základní sazba ") + sazbaTextem(dph2) + QStringLiteral("%"));
+        if (lblSazba1_[i]) lblSazba1_[i]->setText(QStringLiteral("Snížená sazba ") + sazbaTextem(dph1) + QStringLiteral("%"));
     }
-    if (lblSazba3_) lblSazba3_->setText(QStringLiteral("2.snížená sazba ") + sazba(dph3) + QStringLiteral("%"));
+    if (lblSazba3_) lblSazba3_->setText(QStringLiteral("2.snížená sazba ") + sazbaTextem(dph3) + QStringLiteral("%"));
     // The second reduced row only where the VAT date has a second reduced
     // rate of its own (from 2015 to 2023); an invoice whose band holds
     // amounts shows them whatever its date.
@@ -225,8 +283,8 @@ void TFrameUF3::UkazStavUhrad()
     const MemTable& h = *DSA1;
     const Currency kc = castka(h, "KCCELC") + castka(h, "KRCM") - castka(h, "KCZAPL");
     const Currency cm = castka(h, "KURZ") != Currency::fromInt(1) ? castka(h, "FAKTCELK") - castka(h, "CMZAPL") : Currency{};
-    edZbyvaKc_->setText(QStringLiteral("%1").arg(penize(kc), 14));
-    edZbyvaCM_->setText(QStringLiteral("%1").arg(penize(cm), 14));
+    edZbyvaKc_->setText(QStringLiteral("%1").arg(penizeTextem(kc), 14));
+    edZbyvaCM_->setText(QStringLiteral("%1").arg(penizeTextem(cm), 14));
 }
 
 void TFrameUF3::UkazBarvyDatumu()
@@ -367,9 +425,9 @@ void TFrameUF3::DBEditA01Exit(QWidget* edit)
         // (a sum shown as the write will store it included).
         if (DSA1->FieldByName(pole).type() == MemFieldType::Currency) {
             const std::optional<Currency> c = Currency::parse(e->text());
-            const auto ukazano = ukazaneSoucty_.constFind(pole);
+            const Currency* ukazano = ukazanySoucet(pole);
             if (c && !DSA1->FieldByName(pole).isNull()
-                && (*c == DSA1->FieldByName(pole).AsCurrency() || (ukazano != ukazaneSoucty_.cend() && *c == *ukazano)))
+                && (*c == DSA1->FieldByName(pole).AsCurrency() || (ukazano && *c == *ukazano)))
                 e->setText(DSA1->FieldByName(pole).AsString());
         }
         puvodni = value1;

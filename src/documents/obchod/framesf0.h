@@ -7,7 +7,9 @@
 // owning book window owns the head and line buffers, the write and the
 // printing; it sets the configuration fields before the frame is used.
 #include <functional>
+#include <memory>
 #include <vector>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -349,6 +351,52 @@ private:
     QVariant poleVyberu(const QString& pole) const;
 protected:
     // ==== protected: head ====
+    // What an edit was last given from a head field, so that a refresh of
+    // the head writes a value into text only when it changed: the field's
+    // place in the head (found again when the head buffer or its fields
+    // change), and its type, value and text when last written.
+    struct TextZHlavy {
+        unsigned verzePoli = 0;
+        int pole = -1;
+        bool znamo = false;
+        int typ = -1;
+        QVariant hodnota;
+        QString text;
+    };
+    // A count that moves on whenever the head buffer or its fields are
+    // others than at the last call (asked once per refresh).
+    unsigned verzePoliHlavy();
+    // The field's place in DSA1 for `c`, -1 when the head has no such field;
+    // `verze` as verzePoliHlavy() gave it for this refresh.
+    int poleHlavy(TextZHlavy& c, const QString& pole, unsigned verze) const;
+    // The field's value as its text (MemField::AsString) through `c`: written
+    // again only when the value or its type changed.
+    const QString& textHodnoty(TextZHlavy& c, int pole);
+    // The text a line edit holds as the frame last set or read it, good
+    // while the edit has not said its text changed (typing, a paste, an undo
+    // or any code setting it): a refresh of the head compares with it
+    // instead of asking each edit for its text.
+    struct ZnamyText {
+        QLineEdit* edit = nullptr;
+        QPointer<QObject> zivy;   // null once the edit is gone
+        QString text;
+        bool platny = false;
+    };
+    // The record of `e`, made and watched at the first call; its address
+    // stays while the frame lives.
+    ZnamyText* znamyText(QLineEdit* e);
+    // The edit's text through its record.
+    static const QString& textEditu(ZnamyText& z);
+    // Sets the edit's text and keeps what the edit holds after it.
+    static void nastavTextEditu(ZnamyText& z, const QString& t);
+    // Whether `e` has the keyboard focus, `fokus` being the application's
+    // focus widget as read for the refresh.
+    static bool maFokus(const QWidget* e, const QWidget* fokus);
+    // Whether setting the text `t` an editable edit without the focus holds
+    // already would leave it as it is: the cursor at the end, nothing
+    // selected, nothing to undo or redo, not modified, no input mask. A
+    // read-only edit may keep a history from before: it is set again.
+    static bool jakoPoNastaveni(const QLineEdit* e, const QString& t);
     void NaplnPolReklamace(int64_t reklamace);
     void NastavTerminPol(const QDate& datum);
 private:
@@ -362,11 +410,23 @@ private:
         QLineEdit* edit;
         QPointer<QObject> zivy;   // null once the edit is gone (its address may be taken again)
         QString pole;
+        mutable TextZHlavy text;
+        ZnamyText* znamy;
     };
-    std::vector<EditHlavicky> edityHlavicky_;
+    // Shared with a refresh under way: setting a text may run code that
+    // makes the edits be searched again, and the refresh goes on over the
+    // edits it began with.
+    std::shared_ptr<const std::vector<EditHlavicky>> edityHlavicky_;
     QObject* hlidacPoli_ = nullptr;
     bool edityPlatne_ = false;
-    const std::vector<EditHlavicky>& edityHlavicky();
+    std::shared_ptr<const std::vector<EditHlavicky>> edityHlavicky();
+    // The head buffer and its fields as the places in TextZHlavy were found
+    // in; a change moves verzePoli_ on.
+    const MemTable* poleZTabulky_ = nullptr;
+    std::shared_ptr<const std::vector<std::pair<QString, int>>> poleZJmen_;
+    unsigned verzePoli_ = 1;
+    std::vector<std::unique_ptr<ZnamyText>> znameTexty_;
+    QHash<const QLineEdit*, ZnamyText*> znameTextyEditu_;
     // The edits of every field, or of `jen` only.
     void obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene, const QString* jen);
     bool odchodKlavesou() const;

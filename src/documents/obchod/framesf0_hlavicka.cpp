@@ -95,22 +95,114 @@ private:
 
 } // namespace
 
-const std::vector<TFrameSF0::EditHlavicky>& TFrameSF0::edityHlavicky()
+std::shared_ptr<const std::vector<TFrameSF0::EditHlavicky>> TFrameSF0::edityHlavicky()
 {
     // Searching the frame's widgets at every refresh of the head cost as much
     // as the refresh itself: the edits found are kept until the watch says
     // the frame's widgets changed.
-    if (edityPlatne_) return edityHlavicky_;
+    if (edityPlatne_ && edityHlavicky_) return edityHlavicky_;
     if (!hlidacPoli_) hlidacPoli_ = new HlidacPoliHlavicky(this, [this] { edityPlatne_ = false; });
     // Installed again, a filter only moves to the front.
     installEventFilter(hlidacPoli_);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(hlidacPoli_);
     const QList<QLineEdit*> edity = findChildren<QLineEdit*>();
-    edityHlavicky_.clear();
-    edityHlavicky_.reserve(size_t(edity.size()));
-    for (QLineEdit* e : edity) edityHlavicky_.push_back({e, e, PoleEditu(e)});
+    auto nove = std::make_shared<std::vector<EditHlavicky>>();
+    nove->reserve(size_t(edity.size()));
+    for (QLineEdit* e : edity) nove->push_back({e, e, PoleEditu(e), {}, znamyText(e)});
+    edityHlavicky_ = std::move(nove);
     edityPlatne_ = true;
     return edityHlavicky_;
+}
+
+unsigned TFrameSF0::verzePoliHlavy()
+{
+    // The list of names is made anew whenever a field is added, dropped or
+    // renamed; the one held here is kept alive, so another table or list
+    // is never taken for it.
+    std::shared_ptr<const std::vector<std::pair<QString, int>>> jmena = DSA1 ? DSA1->sharedFieldsByUpperName() : nullptr;
+    if (DSA1 != poleZTabulky_ || jmena != poleZJmen_) {
+        poleZTabulky_ = DSA1;
+        poleZJmen_ = std::move(jmena);
+        ++verzePoli_;
+    }
+    return verzePoli_;
+}
+
+int TFrameSF0::poleHlavy(TextZHlavy& c, const QString& pole, unsigned verze) const
+{
+    if (c.verzePoli != verze) {
+        c.verzePoli = verze;
+        c.pole = DSA1 && !pole.isEmpty() ? DSA1->fieldIndex(pole) : -1;
+        c.znamo = false;
+    }
+    return c.pole;
+}
+
+const QString& TFrameSF0::textHodnoty(TextZHlavy& c, int pole)
+{
+    const MemField f = DSA1->field(pole);
+    const int typ = int(f.type());
+    QVariant v = f.AsVariant();
+    if (!c.znamo || c.typ != typ || c.hodnota.typeId() != v.typeId() || c.hodnota.isNull() != v.isNull() || c.hodnota != v) {
+        c.text = f.AsString();
+        c.hodnota = std::move(v);
+        c.typ = typ;
+        c.znamo = true;
+    }
+    return c.text;
+}
+
+TFrameSF0::ZnamyText* TFrameSF0::znamyText(QLineEdit* e)
+{
+    ZnamyText*& z = znameTextyEditu_[e];
+    if (z && z->edit == e && z->zivy) return z;
+    if (!z) {
+        znameTexty_.push_back(std::make_unique<ZnamyText>());
+        z = znameTexty_.back().get();
+    }
+    // A record left by an edit gone serves the one made at its address.
+    ZnamyText* zaznam = z;
+    zaznam->edit = e;
+    zaznam->zivy = e;
+    zaznam->platny = false;
+    connect(e, &QLineEdit::textChanged, this, [zaznam, e] {
+        if (zaznam->edit == e) zaznam->platny = false;
+    });
+    return zaznam;
+}
+
+const QString& TFrameSF0::textEditu(ZnamyText& z)
+{
+    if (!z.platny) {
+        z.text = z.edit->text();
+        z.platny = true;
+    }
+    return z.text;
+}
+
+void TFrameSF0::nastavTextEditu(ZnamyText& z, const QString& t)
+{
+    QLineEdit* e = z.edit;
+    e->setText(t);
+    // What the edit holds: its length limit or mask may have cut it, or code
+    // run by the change may have set it again.
+    if (!z.zivy) return;
+    z.text = e->text();
+    z.platny = true;
+}
+
+bool TFrameSF0::maFokus(const QWidget* e, const QWidget* fokus)
+{
+    // As QWidget::hasFocus, without going up to the window for every edit.
+    if (!fokus) return false;
+    if (fokus == e) return true;
+    return e->focusProxy() && e->hasFocus();
+}
+
+bool TFrameSF0::jakoPoNastaveni(const QLineEdit* e, const QString& t)
+{
+    return !e->isReadOnly() && e->cursorPosition() == t.size() && !e->hasSelectedText() && !e->isUndoAvailable()
+           && !e->isRedoAvailable() && !e->isModified() && e->inputMask().isEmpty();
 }
 
 void TFrameSF0::ObnovEditHlavicky()
@@ -133,23 +225,28 @@ void TFrameSF0::ObnovEditPole(const QString& pole)
 void TFrameSF0::obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene, const QString* jen)
 {
     if (!DSA1 || !DSA1->isActive()) return;
-    // A copy: setting a text may run code that changes the edits.
-    const std::vector<EditHlavicky> edity = edityHlavicky();
-    for (const EditHlavicky& h : edity) {
+    // Held: setting a text may run code that changes the edits.
+    const std::shared_ptr<const std::vector<EditHlavicky>> edity = edityHlavicky();
+    const unsigned verze = verzePoliHlavy();
+    const QString jenPole = jen ? jen->toUpper() : QString();
+    for (const EditHlavicky& h : *edity) {
         QLineEdit* e = h.edit;
         const QString& pole = h.pole;
-        if (jen && pole.compare(*jen, Qt::CaseInsensitive) != 0) continue;
-        if (!h.zivy || pole.isEmpty() || !DSA1->hasField(pole)) continue;
-        const QString t = DSA1->FieldByName(pole).AsString();
-        if (e->text() == t) continue;
+        if (jen && pole != jenPole) continue;
+        if (!h.zivy || pole.isEmpty()) continue;
+        const int i = poleHlavy(h.text, pole, verze);
+        if (i < 0) continue;
+        const QString t = textHodnoty(h.text, i);
+        ZnamyText& z = *h.znamy;
+        if (textEditu(z) == t) continue;
         // A text replaced at once by the caller's own is not laid out first.
-        if (!dalsi.isEmpty() && dalsi.contains(e) && !e->hasFocus()) {
+        if (!dalsi.isEmpty() && dalsi.contains(e) && !maFokus(e, QApplication::focusWidget())) {
             zmenene.insert(e);
             continue;
         }
-        e->setText(t);
+        nastavTextEditu(z, t);
         // An edit entered while a picker was open was filled since: what it holds now is not the user's change.
-        if (e->hasFocus()) value1 = hodnotaPole(*DSA1, pole);
+        if (maFokus(e, QApplication::focusWidget())) value1 = hodnotaPole(*DSA1, pole);
     }
 }
 

@@ -2,6 +2,7 @@
 // for a copy of the list's invoice, and the action menu's opening balance,
 // corrective tax document and tax document to a received payment.
 #include <QCheckBox>
+#include <functional>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/globaly.h"
+#include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
@@ -160,6 +162,62 @@ TEST_F(PorizeniFakturyTest, F2TakesThePaymentFormsTermsAndAUsedNumberIsOnlySaid)
     EXPECT_TRUE(ramec()->DBEditA01B->isReadOnly());
     EXPECT_FALSE(ramec()->GroupStavUhrad->isVisible());
     zrus();
+}
+
+// Every F2 shows the payment form's name and terms as its list stands then:
+// the list saved in its window (read again whole), a list read again with a
+// form added ahead of the default one, the default form removed.
+TEST_F(PorizeniFakturyTest, F2ShowsThePaymentFormAsItsListStandsNow)
+{
+    const QDate vyst = TH002.DatumZapis;
+    struct Pripad {
+        const char* co;
+        std::function<void()> zmena;
+        const char* nazev;
+        const char* typ;
+        int dnu;
+        int ucet;
+    };
+    const auto proved = [this](const char* sql) { testsupport::proved(data(), QString::fromUtf8(sql)); };
+    const Pripad pripady[] = {
+        {"as set up", [] {}, "Fakturou", "1", 14, 2},
+        {"the same again", [] {}, "Fakturou", "1", 14, 2},
+        {"the list saved in its window",
+         [&] {
+             proved("update HC07 set NAZEV = 'Příkazem', TYP = '2', SPLATNOST = 30 where FORMAUHR = 'F'");
+             // As the code-list window reads the accounting lists again after a save.
+             VlastnikCis(QStringLiteral("HC07"))->NactiCiselniky(true);
+         },
+         "Příkazem", "2", 30, 2},
+        {"a form added ahead of it",
+         [&] {
+             proved("insert into HC07 (FORMAUHR, NAZEV, TYP, SPLATNOST, KOD) values ('A', 'Hotově', '3', 0, 1)");
+             proved("update HC07 set NAZEV = 'Zálohou', SPLATNOST = 7 where FORMAUHR = 'F'");
+             ObnovCis(QStringLiteral("HC07"));
+         },
+         "Zálohou", "2", 7, 2},
+        {"the form removed",
+         [&] {
+             proved("delete from HC07 where FORMAUHR = 'F'");
+             ObnovCis(QStringLiteral("HC07"));
+         },
+         "", "", 0, 1},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        p.zmena();
+        TFormU13* k = zacniNovou();
+        ASSERT_TRUE(k);
+        EXPECT_EQ(text("FORMAUHR"), QStringLiteral("F"));
+        EXPECT_EQ(text("NAZEVFUHR"), QString::fromUtf8(p.nazev));
+        EXPECT_EQ(ramec()->EditPole(QStringLiteral("NAZEVFUHR"))->text(), QString::fromUtf8(p.nazev));
+        EXPECT_EQ(k->S003.FUhrTypC, QString::fromUtf8(p.typ));
+        EXPECT_EQ(datum("DATSPLAT"), vyst.addDays(p.dnu));
+        EXPECT_EQ(ramec()->EditPole(QStringLiteral("DATSPLAT"))->text(), format::dateToStr(vyst.addDays(p.dnu)));
+        EXPECT_EQ(k->U223.FieldByName(QStringLiteral("KU1")).AsInteger(), p.ucet);
+        zrus();
+        ASSERT_FALSE(k->bF2);
+    }
 }
 
 TEST_F(PorizeniFakturyTest, ShiftF2CopiesAStockInvoiceAsANewUnpaidUnpostedOne)

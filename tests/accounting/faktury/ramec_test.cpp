@@ -3,7 +3,10 @@
 // groups, the VAT rates following the VAT date, the CZK total following the
 // invoice total, the date colours, the texts, and input the head refuses.
 #include <QApplication>
+#include <algorithm>
+#include <functional>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <QVBoxLayout>
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/radkyfaktury.h"
+#include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -405,4 +409,161 @@ TEST_F(RamecFakturyTest, AfterThePartnerThePaymentFormIsNext)
     EXPECT_EQ(hlava("NAZEV"), QStringLiteral("ALFA"));
     EXPECT_EQ(edit("ULICE")->text(), QStringLiteral("Polní 3"));
     EXPECT_EQ(QApplication::focusWidget(), edit("FORMAUHR"));
+}
+
+// The head buffer defined again with its fields in another order (as a
+// buffer read from a statement of other columns is) and with other values:
+// every head edit and display shows its own field's value, and the next
+// change of a value shows too. Then the head shown over another buffer.
+TEST_F(RamecFakturyTest, TheHeadsEditsFollowTheHeadWhenItsFieldsAreDefinedAgain)
+{
+    MemTable& h = host->U223;
+    const auto znovu = [](MemTable& t, bool obracene) {
+        std::vector<MemFieldDef> pole;
+        for (int i = 0; i < t.fieldCount(); ++i) pole.push_back(std::as_const(t).fieldDef(i));
+        if (obracene) std::reverse(pole.begin(), pole.end());
+        t.Close();
+        t.clearFields();
+        for (const MemFieldDef& d : pole) t.addField(d.name, d.type, d.size);
+        t.Open();
+        t.Append();
+        t.FieldByName(QStringLiteral("NAZEV")).setAsString(QStringLiteral("Odběratel %1").arg(obracene ? 2 : 3));
+        t.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(obracene ? 2 : 3);
+        t.FieldByName(QStringLiteral("DATVYST")).setAsDate(QDate(2012, 7, obracene ? 2 : 3));
+        t.FieldByName(QStringLiteral("KCBD2")).setAsCurrency(Currency::fromInt(obracene ? 1000 : 3000));
+        t.FieldByName(QStringLiteral("KURZ")).setAsCurrency(Currency::fromInt(obracene ? 2 : 3));
+        t.FieldByName(QStringLiteral("FORMAUHR")).setAsString(obracene ? QStringLiteral("F") : QStringLiteral("T"));
+        t.Post();
+    };
+    struct Pripad {
+        const char* co;
+        std::function<void()> zmena;
+        const char *nazev, *cislo, *datum, *zaklad, *kurz, *forma;
+    };
+    MemTable jina{QStringLiteral("U223B")};
+    const Pripad pripady[] = {
+        {"defined again in reverse", [&] { znovu(h, true); }, "Odběratel 2", "2", "02.07.2012", "1\u00A0000,00", "2", "F"},
+        {"a value changed",
+         [&] {
+             h.Edit();
+             h.FieldByName(QStringLiteral("KCBD2")).setAsCurrency(Currency::fromInt(1500));
+             h.Post();
+         },
+         "Odběratel 2", "2", "02.07.2012", "1\u00A0500,00", "2", "F"},
+        {"defined again in the first order", [&] { znovu(h, false); }, "Odběratel 3", "3", "03.07.2012", "3\u00A0000,00", "3", "T"},
+        {"another head buffer",
+         [&] {
+             fv::DefinujU223(jina);
+             znovu(jina, true);
+             frame()->DSA1 = &jina;
+         },
+         "Odběratel 2", "2", "02.07.2012", "1\u00A0000,00", "2", "F"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        p.zmena();
+        frame()->ObnovAUkazHlavicku();
+        zpracuj();
+        EXPECT_EQ(edit("NAZEV")->text(), QString::fromUtf8(p.nazev));
+        EXPECT_EQ(edit("FAKTURA")->text(), QLatin1String(p.cislo));
+        EXPECT_EQ(format::strToDate(edit("DATVYST")->text()), format::strToDate(QLatin1String(p.datum)));
+        EXPECT_EQ(edit("KCBD2")->text(), QString::fromUtf8(p.zaklad));
+        EXPECT_EQ(Currency::parse(edit("KURZ")->text()), Currency::parse(QLatin1String(p.kurz)));
+        EXPECT_EQ(edit("FORMAUHR")->text(), QLatin1String(p.forma));
+    }
+    frame()->DSA1 = &h;
+}
+
+// The head's refresh knows what it last put into each edit: an edit whose
+// text changed since by any other way has the head's value back at the next
+// refresh, though that value is the same as before.
+TEST_F(RamecFakturyTest, AnEditChangedSinceTheHeadsRefreshGetsTheHeadsValueBack)
+{
+    MemTable& h = host->U223;
+    h.Edit();
+    h.FieldByName(QStringLiteral("NAZEV")).setAsString(QStringLiteral("Odběratel"));
+    h.FieldByName(QStringLiteral("KCBD2")).setAsCurrency(Currency::fromInt(1000));
+    h.Post();
+    const struct {
+        const char* co;
+        std::function<void(QLineEdit*)> zmena;
+    } zpusoby[] = {
+        {"set by other code", [](QLineEdit* e) { e->setText(QStringLiteral("cizí")); }},
+        {"typed straight in", [](QLineEdit* e) { QTest::keyClicks(e, QStringLiteral("99")); }},
+        {"cleared", [](QLineEdit* e) { e->clear(); }},
+        {"pasted", [](QLineEdit* e) {
+             QApplication::clipboard()->setText(QStringLiteral("77"));
+             e->selectAll();
+             e->paste();
+         }},
+        {"undone", [](QLineEdit* e) {
+             e->setText(QStringLiteral("88"));
+             e->setText(QStringLiteral("66"));
+             e->undo();
+         }},
+    };
+    for (const char* pole : {"NAZEV", "FAKTURA", "DATVYST", "KCBD2", "KURZ"}) {
+        frame()->ObnovAUkazHlavicku();
+        zpracuj();
+        QLineEdit* e = edit(pole);
+        const QString ukazano = e->text();
+        ASSERT_FALSE(ukazano.isEmpty()) << pole;
+        for (const auto& z : zpusoby) {
+            SCOPED_TRACE(std::string(pole) + ", " + z.co);
+            // Not the focus: the refresh would leave what a user types there.
+            e->clearFocus();
+            z.zmena(e);
+            zpracuj();
+            frame()->ObnovAUkazHlavicku();
+            zpracuj();
+            EXPECT_EQ(e->text(), ukazano);
+            // And once more, now that nothing changed it.
+            frame()->UkazHlavicku();
+            EXPECT_EQ(e->text(), ukazano);
+        }
+    }
+}
+
+// A typed band's edit showing its amount already is still given it again by
+// the head's refresh while a user's selection, cursor or undo history would
+// be left otherwise: after the refresh it is as after any other.
+TEST_F(RamecFakturyTest, TheHeadsRefreshLeavesATypedBandsEditAsAfterSettingItsAmount)
+{
+    MemTable& h = host->U223;
+    h.Edit();
+    h.FieldByName(QStringLiteral("KCBD2")).setAsCurrency(Currency::fromInt(1000));
+    h.Post();
+    frame()->ObnovAUkazHlavicku();
+    zpracuj();
+    auto* e = frame()->findChild<QLineEdit*>(QStringLiteral("DBEditSKCBD2"));
+    ASSERT_NE(e, nullptr);
+    const QString ukazano = e->text();
+    ASSERT_EQ(ukazano, QStringLiteral("1\u00A0000,00"));
+    ASSERT_FALSE(e->isReadOnly());
+    const struct {
+        const char* co;
+        std::function<void()> stav;
+    } pripady[] = {
+        {"a selection", [&] { e->setSelection(0, 3); }},
+        {"the cursor at the start", [&] { e->setCursorPosition(0); }},
+        {"an undo history", [&] {
+             e->selectAll();
+             e->insert(ukazano);
+         }},
+        {"marked as modified", [&] { e->setModified(true); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        e->clearFocus();
+        p.stav();
+        ASSERT_EQ(e->text(), ukazano);
+        frame()->ObnovAUkazHlavicku();
+        zpracuj();
+        EXPECT_EQ(e->text(), ukazano);
+        EXPECT_FALSE(e->hasSelectedText());
+        EXPECT_EQ(e->cursorPosition(), ukazano.size());
+        EXPECT_FALSE(e->isUndoAvailable());
+        EXPECT_FALSE(e->isModified());
+    }
 }
