@@ -39,12 +39,11 @@ bool NecoNapsano(const MemTable& t)
     return cislo || castka("MNOZ") || castka("PCENA") || castka("PCENAD") || castka("KCBD") || castka("KCDPH");
 }
 
-// The line left into the copy buffer (F4): it has the line buffer's fields,
-// so they go over by index.
+// The line left into the copy buffer (F4).
 void naF4(const MemTable& u224, MemTable& f4)
 {
     if (f4.state() == MemTable::State::Browse) f4.Append();
-    if (!f4.copyRecordFrom(u224)) KopirujVetu(f4, u224);
+    KopirujVetu(f4, u224);
 }
 
 bool stejnyProPasma(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)

@@ -194,6 +194,9 @@ const std::vector<int>& paryPoli(const MemTable& cil, const MemTable& zdroj)
 void KopirujVetu(MemTable& cil, const MemTable& zdroj)
 {
     if (&cil == &zdroj) return;
+    // A table of the same fields (a line into its copy buffer) goes over by
+    // index, as the copy by names below would set it.
+    if (cil.copyRecordFrom(zdroj)) return;
     // Taken by value: a handler of a target field may copy other rows meanwhile.
     const std::vector<int> pary = paryPoli(cil, zdroj);
     for (int i = 0; i < cil.fieldCount() && size_t(i) < pary.size(); ++i)
