@@ -159,9 +159,11 @@ void TFormU13::NastavDatumZapis()
 
 void TFormU13::U223AfterInsert()
 {
-    // Every amount and total of a new head starts at 0, never empty.
+    // Every amount and total of a new head starts at 0, never empty (its
+    // definitions read as a reader: the writable ones would have the table
+    // count its visible fields again for every one).
     for (int i = 0; i < U223.fieldCount(); ++i)
-        if (U223.fieldDef(i).type == MemFieldType::Currency) U223.field(i).setAsCurrency(Currency());
+        if (std::as_const(U223).fieldDef(i).type == MemFieldType::Currency) U223.field(i).setAsCurrency(Currency());
 }
 
 void TFormU13::OznacOpravnyDD()

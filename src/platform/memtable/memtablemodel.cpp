@@ -38,14 +38,14 @@ int MemTableModel::fieldAt(int column) const
     if (!columns_.isEmpty()) return column >= 0 && column < columns_.size() ? table_->fieldIndex(columns_[column]) : -1;
     int seen = -1;
     for (int i = 0; i < table_->fieldCount(); ++i)
-        if (std::as_const(*table_).fieldDef(i).visible && ++seen == column) return i;
+        if (def(i).visible && ++seen == column) return i;
     return -1;
 }
 
 QString MemTableModel::fieldName(int column) const
 {
     const int f = fieldAt(column);
-    return f < 0 ? QString() : std::as_const(*table_).fieldDef(f).name;
+    return f < 0 ? QString() : def(f).name;
 }
 
 int MemTableModel::columnOf(const QString& field) const
@@ -88,7 +88,7 @@ QVariant MemTableModel::data(const QModelIndex& index, int role) const
 {
     const int f = fieldAt(index.column());
     if (!index.isValid() || f < 0) return {};
-    const MemFieldDef& d = std::as_const(*table_).fieldDef(f);
+    const MemFieldDef& d = def(f);
     if (cellStyle_
         && (role == Qt::ForegroundRole || role == Qt::BackgroundRole || role == Qt::FontRole
             || role == Qt::TextAlignmentRole || role == Qt::DisplayRole)) {
@@ -117,19 +117,19 @@ QVariant MemTableModel::data(const QModelIndex& index, int role) const
 bool MemTableModel::setData(const QModelIndex& index, const QVariant& hodnota, int role)
 {
     const int f = fieldAt(index.column());
-    if (role != Qt::EditRole || f < 0 || readOnly_ || std::as_const(*table_).fieldDef(f).readOnly) return false;
+    if (role != Qt::EditRole || f < 0 || readOnly_ || def(f).readOnly) return false;
     // A date typed as text: "d.m.yyyy" (a missing year is this year's); a
     // text that is no date leaves the cell as it was.
     QVariant value = hodnota;
-    const MemFieldType typ = std::as_const(*table_).fieldDef(f).type;
+    const MemFieldType typ = def(f).type;
     // A number cell is edited in its edit format, which may carry fewer
     // decimals than the stored value (a price of 55.55 edited as "55.6").
     // Passing such a cell with Enter hands back the unchanged text: that is
     // no new value, and writing it would round the stored one.
     if ((typ == MemFieldType::Currency || typ == MemFieldType::Float) && hodnota.userType() == QMetaType::QString
-        && !std::as_const(*table_).fieldDef(f).editFormat.isEmpty()) {
+        && !def(f).editFormat.isEmpty()) {
         const QVariant ulozena = table_->shownValueAt(index.row(), f);
-        if (!ulozena.isNull() && hodnota.toString() == memtable::toText(ulozena, typ, std::as_const(*table_).fieldDef(f).editFormat)) {
+        if (!ulozena.isNull() && hodnota.toString() == memtable::toText(ulozena, typ, def(f).editFormat)) {
             try {
                 if (memtable::convert(hodnota, typ) != memtable::convert(ulozena, typ)) return true;
             } catch (const MemTableError&) {
@@ -184,7 +184,7 @@ Qt::ItemFlags MemTableModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags fl = QAbstractTableModel::flags(index);
     const int f = fieldAt(index.column());
-    if (f >= 0 && !readOnly_ && !std::as_const(*table_).fieldDef(f).readOnly) fl |= Qt::ItemIsEditable;
+    if (f >= 0 && !readOnly_ && !def(f).readOnly) fl |= Qt::ItemIsEditable;
     return fl;
 }
 
@@ -197,7 +197,7 @@ QVariant MemTableModel::headerData(int section, Qt::Orientation o, int role) con
     if (const QVariant t = headerTitles_.value(section); t.isValid()) return t;
     const int f = fieldAt(section);
     if (f < 0) return {};
-    const MemFieldDef& d = std::as_const(*table_).fieldDef(f);
+    const MemFieldDef& d = def(f);
     return d.displayLabel.isEmpty() ? d.name : d.displayLabel;
 }
 

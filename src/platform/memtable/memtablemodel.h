@@ -5,6 +5,7 @@
 // written with the fields' display formats. A cell typed into a browsing row is
 // posted at once; into the record being edited or inserted it stays in that
 // record until the user leaves it. The table must outlive the model.
+#include <utility>
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
@@ -53,6 +54,9 @@ private:
     void memTableRowInserted(int row) override;
     void memTableRowRemoved(int row) override;
     int fieldAt(int column) const;
+    // A field's definition read as a reader: the table's writable one would
+    // count its visible fields again at the next cell.
+    const MemFieldDef& def(int field) const { return std::as_const(*table_).fieldDef(field); }
 
     MemTable* table_;
     QStringList columns_;
