@@ -103,6 +103,14 @@ void barvaTextu(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
+// The place of head field `pole` among the sums, -1 when it is none of them.
+int indexSouctu(const QString& pole)
+{
+    for (size_t i = 0; i < std::size(kSoucty); ++i)
+        if (pole == QLatin1String(kSoucty[i].first)) return int(i);
+    return -1;
+}
+
 } // namespace
 
 QString TFrameUF3::penizeTextem(Currency c)
@@ -120,10 +128,8 @@ QString TFrameUF3::penizeTextem(Currency c)
 
 const Currency* TFrameUF3::ukazanySoucet(const QString& pole) const
 {
-    if (!ukazaneSoucty_) return nullptr;
-    for (const auto& [p, clen] : kSoucty)
-        if (pole == QLatin1String(p)) return &((*ukazaneSoucty_).*clen);
-    return nullptr;
+    const int i = ukazaneSoucty_ ? indexSouctu(pole) : -1;
+    return i < 0 ? nullptr : &((*ukazaneSoucty_).*(kSoucty[size_t(i)].second));
 }
 
 QString TFrameUF3::sazbaTextem(Currency c)
@@ -141,10 +147,7 @@ void TFrameUF3::pripravVazby()
     moje_.clear();
     vazby_.reserve(size_t(zobrazeni_.size()));
     for (const auto& [e, pole] : std::as_const(zobrazeni_)) {
-        int soucet = -1;
-        for (size_t i = 0; i < std::size(kSoucty); ++i)
-            if (pole == QLatin1String(kSoucty[i].first)) soucet = int(i);
-        vazby_.push_back({e, pole, soucet, kCisla.contains(pole), {}, znamyText(e)});
+        vazby_.push_back({e, pole, indexSouctu(pole), kCisla.contains(pole), {}, znamyText(e)});
         // A refused rate keeps its text: the base frame still fills that edit.
         if (e != DBEditA16B) moje_.insert(e);
     }
@@ -167,17 +170,9 @@ QString TFrameUF3::textVazby(VazbaHlavy& v, unsigned verze, bool radek)
 
 void TFrameUF3::textPole(QLineEdit* e, const QString& pole)
 {
-    QString t;
-    if (const Currency* s = ukazanySoucet(pole)) {
-        t = penizeTextem(*s);
-    } else if (DSA1 && maRadek(DSA1) && DSA1->hasField(pole)) {
-        const MemField f = DSA1->FieldByName(pole);
-        if (!f.isNull()) {
-            if (f.type() == MemFieldType::Currency && !kCisla.contains(pole)) t = penizeTextem(f.AsCurrency());
-            else if (f.type() == MemFieldType::String) t = f.AsString().trimmed();
-            else t = f.AsString();
-        }
-    }
+    // By the rule of the head's refresh, for an edit it may not hold.
+    VazbaHlavy v{e, pole, indexSouctu(pole), kCisla.contains(pole), {}, nullptr};
+    const QString t = textVazby(v, verzePoliHlavy(), DSA1 && maRadek(DSA1));
     if (e->text() != t || (!nastavitZnovu_.isEmpty() && nastavitZnovu_.remove(e))) e->setText(t);
 }
 
