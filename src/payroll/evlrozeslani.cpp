@@ -165,15 +165,8 @@ void TiskSouhlasEVL(int cPracov, int zpus, const QStringList& oznaceni, const st
     }
     TiskovaUloha uloha;
     uloha.nazev = QStringLiteral("TMZSEVL1");
-    uloha.parametry = QStringList{uloha.nazev,
-                                  TH002.Nazev.str().trimmed(),
-                                  TH002.Jmeno.str().trimmed(),
-                                  TH002.Ulice.str().trimmed(),
-                                  TH002.Misto.str().trimmed(),
-                                  TH002.PSC.str().trimmed(),
-                                  TH002.ICO.str().trimmed(),
-                                  TH002.DIC.str().trimmed(),
-                                  TH002.ZapisOR1.str().trimmed(),
+    uloha.parametry = QStringList{uloha.nazev} + IdentitaFirmyProTisk()
+                      + QStringList{TH002.ZapisOR1.str().trimmed(),
                                   TH002.Telefon1.str().trimmed(),
                                   TH002.Telefax.str().trimmed(),
                                   TH002.AdresaEmail.str().trimmed(),

@@ -586,15 +586,8 @@ void TFormU61::btnTiskVypocetDPClick()
     t.First();
     TiskovaUloha u;
     u.nazev = QStringLiteral("TUCTRZ51");
-    u.parametry = QStringList{u.nazev,
-                              TH002.Nazev.str().trimmed(),
-                              TH002.Jmeno.str().trimmed(),
-                              TH002.Ulice.str().trimmed(),
-                              TH002.Misto.str().trimmed(),
-                              TH002.PSC.str().trimmed(),
-                              TH002.ICO.str().trimmed(),
-                              TH002.DIC.str().trimmed(),
-                              QString::number(TU001.Rok),
+    u.parametry = QStringList{u.nazev} + IdentitaFirmyProTisk()
+                  + QStringList{QString::number(TU001.Rok),
                               castka(dan_.sazbaDP),
                               castka(dan_.vypZDBC),
                               castka(dan_.uprZDCelkBC),

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "shared/journal/log.h"
 
 namespace {
@@ -66,4 +67,11 @@ QString& AktualniTiskarna()
 {
     static QString t;
     return t;
+}
+
+QStringList IdentitaFirmyProTisk()
+{
+    return {TH002.Nazev.str().trimmed(), TH002.Jmeno.str().trimmed(), TH002.Ulice.str().trimmed(),
+            TH002.Misto.str().trimmed(),  TH002.PSC.str().trimmed(),   TH002.ICO.str().trimmed(),
+            TH002.DIC.str().trimmed()};
 }

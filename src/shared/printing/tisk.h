@@ -78,3 +78,7 @@ void RozdelNazevSestavy(const QString& id, QString& nazev, QString& varianta);
 
 // The printer the print dialog made current for the program; empty = the system's default.
 QString& AktualniTiskarna();
+
+// The firm as the reports' parameters name it, trimmed, in this order: its
+// name, the contact's name, street, town, postcode, company and VAT numbers.
+QStringList IdentitaFirmyProTisk();
