@@ -55,6 +55,15 @@ inline void exec(db::Database& d, const QString& sql)
     t.commit();
 }
 
+// Runs `statement` `n` times in one block, with :i counting from 0 (a
+// table filled with rows made of their number).
+inline void execTimes(db::Database& d, int n, const QString& statement)
+{
+    exec(d, QStringLiteral("execute block as declare i integer = 0; begin\n"
+                           "  while (i < %1) do begin\n    ").arg(n)
+                + statement + QStringLiteral(";\n    i = i + 1;\n  end\nend"));
+}
+
 // A count (the first column of the first row) read in a read-only transaction of its own.
 inline int64_t pocet(db::Database& d, const char* sql)
 {

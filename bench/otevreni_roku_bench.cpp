@@ -53,29 +53,16 @@ struct Env {
         QDir().mkpath(db.dir.filePath(QStringLiteral("d01")));
         bench::exec(db.dm->pFIBDBSys, "delete from H003 where CISLOFIRMY = 1");
         bench::exec(db.dm->pFIBDBSys, "insert into H003 (CISLOFIRMY, NAZEV, ROK) values (1, 'Firma', '2024')");
-        bench::exec(db.dm->pFIBDBData, QStringLiteral(
-            "execute block as declare i integer = 0; begin\n"
-            "  while (i < %1) do begin\n"
-            "    insert into H052 (ZDROJ, DOKLAD, RADEK, OBDOBI, UCETM, UCETD, KC) values ('U2', :i / 4, mod(:i, 4), 202403, '501000', '395000', 12.5);\n"
-            "    i = i + 1;\n"
-            "  end\n"
-            "end").arg(kRadku));
-        bench::exec(db.dm->pFIBDBData, QStringLiteral(
-            "execute block as declare i integer = 0; begin\n"
-            "  while (i < 1000) do begin\n"
-            "    insert into H025 (KNIHA, ZNAK, DOKLAD, DATUM, CASTKA, VALUTYC) values (1, iif(mod(:i, 2) = 0, 'P', 'V'), :i, '2024-03-01', 100, 0);\n"
-            "    i = i + 1;\n"
-            "  end\n"
-            "end"));
+        bench::execTimes(db.dm->pFIBDBData, kRadku,
+                         "insert into H052 (ZDROJ, DOKLAD, RADEK, OBDOBI, UCETM, UCETD, KC)"
+                         " values ('U2', :i / 4, mod(:i, 4), 202403, '501000', '395000', 12.5)");
+        bench::execTimes(db.dm->pFIBDBData, 1000,
+                         "insert into H025 (KNIHA, ZNAK, DOKLAD, DATUM, CASTKA, VALUTYC)"
+                         " values (1, iif(mod(:i, 2) = 0, 'P', 'V'), :i, '2024-03-01', 100, 0)");
         bench::exec(db.dm->pFIBDBData, "insert into S010 (CISLO, NAZEV, MJ, CENA) values ('ZBOZI', 'Zboží', 'ks', 10)");
-        bench::exec(db.dm->pFIBDBData, QStringLiteral(
-            "execute block as declare i integer = 0; begin\n"
-            "  while (i < 1000) do begin\n"
-            "    insert into S022 (DOKLAD, RADEK, DATUM, DRUHDP, BZ, BS, DRUH, SKLAD, CISLO, MNOZ, CENA)\n"
-            "      values (:i, 1, '2024-05-01', 1, 'A', 'N', '1', 1, 'ZBOZI', 1, 10);\n"
-            "    i = i + 1;\n"
-            "  end\n"
-            "end"));
+        bench::execTimes(db.dm->pFIBDBData, 1000,
+                         "insert into S022 (DOKLAD, RADEK, DATUM, DRUHDP, BZ, BS, DRUH, SKLAD, CISLO, MNOZ, CENA)"
+                         " values (:i, 1, '2024-05-01', 1, 'A', 'N', '1', 1, 'ZBOZI', 1, 10)");
     }
 
     // Back to 2024 for the next round: no new database, the firm's year as before.
