@@ -14,18 +14,6 @@ using namespace stock::pohyb;
 
 namespace {
 
-void poleBalicku(MemTable& r, const char* pole, const QVariant& v)
-{
-    const QString jmeno = QLatin1String(pole);
-    if (r.hasField(jmeno)) r.FieldByName(jmeno).setValue(v);
-}
-
-void sloupceDoRadku(MemTable& r, const QList<QPair<QString, QVariant>>& sloupce)
-{
-    for (const auto& [pole, hodnota] : sloupce)
-        if (r.hasField(pole)) r.FieldByName(pole).setValue(hodnota);
-}
-
 // A line the line rules refuse is named, not left out unseen.
 bool ulozRadekBalicku(MemTable& r, QStringList& odmitnute, const QString& cislo)
 {
@@ -81,13 +69,13 @@ void TFormS21::NaplnBalicekVyroby(int vyrCislo)
         if (polozka.isEmpty()) {
             r.FieldByName(QStringLiteral("CISLO")).setAsString(QLatin1String(PolozkaBalicku));
         } else {
-            sloupceDoRadku(r, polozka);
+            ZapisSloupce(r, polozka);
         }
-        poleBalicku(r, "POPIS", QStringLiteral("balíček pro K ") + QString::number(vyrCislo));
-        poleBalicku(r, "VARSYMOBJ", odkaz);
+        ZapisPokud(r, QStringLiteral("POPIS"), QStringLiteral("balíček pro K ") + QString::number(vyrCislo));
+        ZapisPokud(r, QStringLiteral("VARSYMOBJ"), odkaz);
         if (r.hasField(QStringLiteral("SAZBADPH"))) r.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(dph2);
         r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(1));
-        poleBalicku(r, "ODP", OdpBalicku);
+        ZapisPokud(r, QStringLiteral("ODP"), OdpBalicku);
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS21.NaplnBalicekVyroby: ") + QString::fromUtf8(e.what()));
     }
@@ -99,15 +87,15 @@ void TFormS21::NaplnBalicekVyroby(int vyrCislo)
         prvni = false;
         try {
             r.Append();
-            sloupceDoRadku(r, b.sloupce);
+            ZapisSloupce(r, b.sloupce);
             r.FieldByName(QStringLiteral("CISLO")).setAsString(b.cislo);
             NaplnPol2(sklad, b.cislo, 0);
             if (r.state() == MemTable::State::Browse) r.Edit();
             r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(b.mnoz);
-            if (b.zakazka > 0) poleBalicku(r, "ZAKAZKA", b.zakazka);
+            if (b.zakazka > 0) ZapisPokud(r, QStringLiteral("ZAKAZKA"), b.zakazka);
             if (r.hasField(QStringLiteral("SAZBADPH")))
                 r.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(stock::doklady::SazbaPodleTypD(b.typD, dph1, dph2, dph3));
-            poleBalicku(r, "VARSYMOBJ", odkaz);
+            ZapisPokud(r, QStringLiteral("VARSYMOBJ"), odkaz);
         } catch (const std::exception& e) {
             ZapisLog(QStringLiteral("TFormS21.NaplnBalicekVyroby: ") + b.cislo + QStringLiteral(": ") + QString::fromUtf8(e.what()));
         }

@@ -11,25 +11,10 @@
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/materialkusovnik.h"
+#include "stock/pohyb/polehlavy.h"
 #include "stock/pohyb/sluzbapohybu.h"
 
 using namespace stock::pohyb;
-
-namespace {
-
-Currency kcPole(const MemTable& r, const char* pole)
-{
-    const QString j = QLatin1String(pole);
-    return r.hasField(j) && !r.FieldByName(j).isNull() ? r.FieldByName(j).AsCurrency() : Currency();
-}
-
-void polePokud(MemTable& r, const char* pole, const QVariant& v)
-{
-    const QString j = QLatin1String(pole);
-    if (r.hasField(j)) r.FieldByName(j).setValue(v);
-}
-
-} // namespace
 
 void TFormS21::NaplnMaterialKusovnik(int rezim)
 {
@@ -97,20 +82,20 @@ void TFormS21::NaplnMaterialKusovnik(int rezim)
             NaplnPol2(QString::number(m.sklad), m.cislo, 0);
             if (r.state() == MemTable::State::Browse) r.Edit();
             r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(m.sklad);
-            if (r.TextPole(QStringLiteral("NAZEV")).trimmed().isEmpty()) polePokud(r, "NAZEV", m.nazev);
-            polePokud(r, "ZAKAZKA", m.zakazka > 0 ? QVariant(m.zakazka) : QVariant());
-            polePokud(r, "VARSYMOBJ", m.vyrobek.left(20));
-            polePokud(r, "RADEVCIS", m.radEvCis);
-            polePokud(r, "POZNAMKA2", m.poznamka.left(50));
-            Currency cena = kcPole(r, "MCENA");
-            if (cena.isZero()) cena = kcPole(r, "MPRUMCENA");
+            if (r.TextPole(QStringLiteral("NAZEV")).trimmed().isEmpty()) ZapisPokud(r, QStringLiteral("NAZEV"), m.nazev);
+            ZapisPokud(r, QStringLiteral("ZAKAZKA"), m.zakazka > 0 ? QVariant(m.zakazka) : QVariant());
+            ZapisPokud(r, QStringLiteral("VARSYMOBJ"), m.vyrobek.left(20));
+            ZapisPokud(r, QStringLiteral("RADEVCIS"), m.radEvCis);
+            ZapisPokud(r, QStringLiteral("POZNAMKA2"), m.poznamka.left(50));
+            Currency cena = CastkaPokud(r, QStringLiteral("MCENA"));
+            if (cena.isZero()) cena = CastkaPokud(r, QStringLiteral("MPRUMCENA"));
             if (r.hasField(QStringLiteral("CENA"))) r.FieldByName(QStringLiteral("CENA")).setAsCurrency(cena);
             Currency mnoz = nulove ? Currency() : m.mnoz;
             const QString druh = r.TextPole(QStringLiteral("DRUH")).trimmed();
             if (druh == QLatin1String("1") || druh == QLatin1String("2")) {
                 const Currency dokladem = sluzba->VratMnozDok(m.sklad, m.cislo);
                 const Currency puvodne = sluzba->VratMnozPuv(m.sklad, m.cislo);
-                const Currency zust = kcPole(r, "MZUST");
+                const Currency zust = CastkaPokud(r, QStringLiteral("MZUST"));
                 if (mnoz + dokladem > zust + puvodne) {
                     r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(mnoz);
                     PridejNeskladem(r, zust + puvodne - dokladem);

@@ -55,8 +55,7 @@ void TFormS21::NaplnSpotrebuMaterialu()
         try {
             r.Append();
             // the item's own values, then its card's where it has one
-            for (const auto& [pole, hodnota] : polozky.value(cislo))
-                if (r.hasField(pole)) r.FieldByName(pole).setValue(hodnota);
+            ZapisSloupce(r, polozky.value(cislo));
             r.FieldByName(QStringLiteral("CISLO")).setAsString(cislo);
             NaplnPol2(sklad, cislo, 0);
             if (r.state() == MemTable::State::Browse) r.Edit();

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int SkladVyrobniCeny = 21;
 
-Currency kcPole(const MemTable& r, const char* pole)
-{
-    const QString j = QLatin1String(pole);
-    return r.hasField(j) && !r.FieldByName(j).isNull() ? r.FieldByName(j).AsCurrency() : Currency();
-}
-
 void nastavKc(MemTable& r, const char* pole, Currency c)
 {
     const QString j = QLatin1String(pole);
@@ -75,12 +69,12 @@ void TFormS21::NaplnMaterialVyroby()
             if (r.state() == MemTable::State::Browse) r.Edit();
             r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(sklad);
             r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(v.mnoz);
-            Currency cena = cena21 ? v.prumCS : kcPole(r, "CENA");
+            Currency cena = cena21 ? v.prumCS : CastkaPokud(r, QStringLiteral("CENA"));
             if (!cena21 && nakupniCena) {
-                cena = kcPole(r, "MCENA");
-                if (cena.isZero()) cena = kcPole(r, "MPRUMCENA");
+                cena = CastkaPokud(r, QStringLiteral("MCENA"));
+                if (cena.isZero()) cena = CastkaPokud(r, QStringLiteral("MPRUMCENA"));
             }
-            if (cena.isZero()) cena = kcPole(r, "PCENA");
+            if (cena.isZero()) cena = CastkaPokud(r, QStringLiteral("PCENA"));
             nastavKc(r, "CENA", cena);
             nastavKc(r, "S010CENA", cena);
             if (r.hasField(QStringLiteral("ZAKAZKA"))) r.FieldByName(QStringLiteral("ZAKAZKA")).setValue(v.zakazka);
