@@ -410,6 +410,31 @@ QString zustatkySql(int obdobi)
 //
 // The firm is a limited company: the base of its income tax is the loss, the
 // tax nil, nothing to post.
+// "Účetnictví → Účetní deník", its page "Účetní výkazy": the statements of
+// period `obdobi` (yyyymm to yyyymm) computed for the whole firm.
+void vykazyObdobi(UzivatelskyProgram& p, const QString& obdobi, TStrankaVykazu*& vykazy)
+{
+    vykazy = nullptr;
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
+    auto* denik = p.okno<TFormU11>();
+    ASSERT_TRUE(denik);
+    auto* stranky = denik->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* strana = denik->findChild<TStrankaVykazu*>();
+    ASSERT_TRUE(stranky && strana);
+    stranky->setCurrentWidget(strana);
+    zpracuj();
+    for (QLineEdit* e : {strana->DBEditA91, strana->DBEditA92}) {
+        UzivatelskyProgram::klikni(e);
+        e->selectAll();
+        UzivatelskyProgram::pis(obdobi);
+    }
+    if (strana->CheckBoxA92->isChecked()) UzivatelskyProgram::klikni(strana->CheckBoxA92);   // the whole statement
+    p.odpovedi().clear();
+    UzivatelskyProgram::klikni(strana->btnVypocetVyk);
+    zpracuj();
+    vykazy = strana;
+}
+
 void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
 {
     const int rok = 2026;
@@ -521,23 +546,8 @@ void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
     ASSERT_NO_FATAL_FAILURE(archivFirmy(p, u("2025"), u("2027")));
     EXPECT_TRUE(p.odpovedi().saw(u("Zadán aktuální rok - návrat z archivu !"))) << zpravy(p).toStdString();
     ASSERT_EQ(TU001.Rok, rok + 1);
-    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
-    auto* denik = p.okno<TFormU11>();
-    ASSERT_TRUE(denik);
-    auto* stranky = denik->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    auto* vykazy = denik->findChild<TStrankaVykazu*>();
-    ASSERT_TRUE(stranky && vykazy);
-    stranky->setCurrentWidget(vykazy);
-    zpracuj();
-    for (QLineEdit* e : {vykazy->DBEditA91, vykazy->DBEditA92}) {
-        UzivatelskyProgram::klikni(e);
-        e->selectAll();
-        UzivatelskyProgram::pis(QStringLiteral("202701"));
-    }
-    if (vykazy->CheckBoxA92->isChecked()) UzivatelskyProgram::klikni(vykazy->CheckBoxA92);
-    p.odpovedi().clear();
-    UzivatelskyProgram::klikni(vykazy->btnVypocetVyk);
-    zpracuj();
+    TStrankaVykazu* vykazy = nullptr;
+    ASSERT_NO_FATAL_FAILURE(vykazyObdobi(p, QStringLiteral("202701"), vykazy));
     EXPECT_FALSE(p.odpovedi().saw(u("Při výpočtu výkazu nalezeny chyby číselníků !"))) << zpravy(p).toStdString();
     EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 1)).section(QLatin1Char(' '), 0, 0), u("3386,78"));
     EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 78)).section(QLatin1Char(' '), 0, 0), u("3386,78"));
@@ -801,23 +811,8 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     }
 
     // ---- the statements of the month: the journal's page "Účetní výkazy"
-    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
-    denik = p.okno<TFormU11>();
-    ASSERT_TRUE(denik);
-    auto* stranky = denik->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    auto* vykazy = denik->findChild<TStrankaVykazu*>();
-    ASSERT_TRUE(stranky && vykazy);
-    stranky->setCurrentWidget(vykazy);
-    zpracuj();
-    for (QLineEdit* e : {vykazy->DBEditA91, vykazy->DBEditA92}) {
-        UzivatelskyProgram::klikni(e);
-        e->selectAll();
-        UzivatelskyProgram::pis(QStringLiteral("202612"));
-    }
-    if (vykazy->CheckBoxA92->isChecked()) UzivatelskyProgram::klikni(vykazy->CheckBoxA92);   // the whole statement
-    p.odpovedi().clear();
-    UzivatelskyProgram::klikni(vykazy->btnVypocetVyk);
-    zpracuj();
+    TStrankaVykazu* vykazy = nullptr;
+    ASSERT_NO_FATAL_FAILURE(vykazyObdobi(p, QStringLiteral("202612"), vykazy));
     // every account reaches its row
     EXPECT_FALSE(p.odpovedi().saw(u("Při výpočtu výkazu nalezeny chyby číselníků !"))) << zpravy(p).toStdString();
     EXPECT_EQ(vykazy->GridA94->rowCount(), 0);
