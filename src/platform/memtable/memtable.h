@@ -334,13 +334,26 @@ private:
     using Row = std::vector<QVariant>;
     struct IndexKey { int field; bool desc; bool ci; };
 
-    const QVariant& value(int field) const;
+    // Read at every field's every value: kept where the compiler sees it.
+    const QVariant& value(int field) const
+    {
+        const Row* r = activeRow();
+        if (!r || field < 0 || size_t(field) >= r->size()) return noValue();
+        return (*r)[size_t(field)];
+    }
+    static const QVariant& noValue();
     void setValue(int field, const QVariant& v);
     // Whether setting `v` would leave the record being edited as it is: the
     // field has no handlers and holds that very value already (a value of
     // the field's own type converts to itself), or both are empty.
     bool keepsValue(int field, const QVariant& v) const;
-    const Row* activeRow() const;
+    const Row* activeRow() const
+    {
+        if (probe_) return probe_;
+        if (state_ == State::Edit || state_ == State::Insert) return &buf_;
+        if (cur_ >= 0 && size_t(cur_) < view_.size()) return view_[size_t(cur_)];
+        return nullptr;
+    }
     void checkBrowseMode();
     void rebuildView();
     bool passes(const Row& r) const;
