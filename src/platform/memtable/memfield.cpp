@@ -129,19 +129,7 @@ void MemField::setAsDateTime(const QDateTime& v) const { setValue(v.isValid() ? 
 void MemField::setAsTime(const QTime& v) const { setValue(v.isValid() ? QVariant(v) : QVariant()); }
 void MemField::setAsBoolean(bool v) const { setValue(v); }
 void MemField::setAsBytes(const QByteArray& v) const { setValue(v); }
-void MemField::setValue(const QVariant& v) const
-{
-    // The same value again is a change of the record, not of what it holds.
-    if (t_->keepsValue(i_, v)) {
-        t_->modified_ = true;
-        return;
-    }
-    // A value of the type the field keeps converts to itself, a null clears the field.
-    const MemFieldDef& d = def();
-    if (memtable::detail::ofFieldType(v, d.type, d.size)) t_->setValue(i_, v);
-    else if (memtable::detail::isNull(v)) t_->setValue(i_, QVariant());
-    else t_->setValue(i_, memtable::convert(v, d.type, d.size));
-}
+void MemField::setValue(const QVariant& v) const { t_->setFieldValue(i_, v); }
 void MemField::Clear() const { t_->setValue(i_, QVariant()); }
 
 QString MemField::name() const { return def().name; }

@@ -42,6 +42,35 @@ void MemTable::setValue(int field, const QVariant& v)
     }
 }
 
+void MemTable::setFieldValue(int field, const QVariant& v)
+{
+    using namespace memtable::detail;
+    const MemFieldDef& d = defs_.at(size_t(field));
+    if ((state_ == State::Edit || state_ == State::Insert) && !d.OnValidate && !d.OnChange && size_t(field) < buf_.size()) {
+        // What keepsValue() and setValue() do, each test made once: a null
+        // or a value of the field's own type goes in as it is.
+        QVariant& slot = buf_[size_t(field)];
+        const bool prazdna = isNull(v);
+        if (prazdna ? !hasType(slot) : typeOf(slot) == typeOf(v) && !isNull(slot) && sameValue(slot, v)) {
+            modified_ = true;
+            return;
+        }
+        if (prazdna || ofFieldType(v, d.type, d.size)) {
+            // Not the value the field holds: a change the views show.
+            if (prazdna) slot = QVariant();
+            else slot = v;
+            modified_ = true;
+            notifyRow(shownEditRow());
+            return;
+        }
+    }
+    // Outside an edit, or for a field with handlers (which hear every value):
+    // a value of the type the field keeps converts to itself, a null clears it.
+    if (ofFieldType(v, d.type, d.size)) setValue(field, v);
+    else if (isNull(v)) setValue(field, QVariant());
+    else setValue(field, memtable::convert(v, d.type, d.size));
+}
+
 bool MemTable::keepsValue(int field, const QVariant& v) const
 {
     if ((state_ != State::Edit && state_ != State::Insert) || field < 0 || size_t(field) >= buf_.size()) return false;
