@@ -89,11 +89,21 @@ std::shared_ptr<const std::vector<std::pair<QString, int>>> MemTable::sharedFiel
     return upperNames_;
 }
 
+inline const MemTable::NameHint* MemTable::findHint(const void* text) const
+{
+    if (!nameHints_) return nullptr;
+    const size_t s = nameHintSlot(text);
+    if (nameHints_[s].text == text) return &nameHints_[s];
+    if (nameHints_[s ^ 1].text == text) return &nameHints_[s ^ 1];
+    return nullptr;
+}
+
 int MemTable::hintedField(const void* text, QStringView name) const
 {
-    if (!nameHints_) return -1;
-    const NameHint& h = nameHints_[nameHintSlot(text)];
-    if (h.text != text || h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
+    const NameHint* hint = findHint(text);
+    if (!hint) return -1;
+    const NameHint& h = *hint;
+    if (h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
     const QString& d = defs_[size_t(h.field)].name;
     if (d.size() != name.size()) return -1;
     // Names are unique whatever their case: a field of this name is the one.
@@ -104,9 +114,10 @@ int MemTable::hintedField(const void* text, QStringView name) const
 
 int MemTable::hintedField(const void* text, QLatin1String name) const
 {
-    if (!nameHints_) return -1;
-    const NameHint& h = nameHints_[nameHintSlot(text)];
-    if (h.text != text || h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
+    const NameHint* hint = findHint(text);
+    if (!hint) return -1;
+    const NameHint& h = *hint;
+    if (h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
     const QString& d = defs_[size_t(h.field)].name;
     if (d.size() != name.size()) return -1;
     // Spelt as the field is, letter by letter (the usual case, and short
@@ -123,10 +134,23 @@ void MemTable::keepHint(const void* text, int field) const
 {
     if (!text) return;
     if (!nameHints_) nameHints_ = std::make_unique<NameHint[]>(kNameHints);
-    NameHint& h = nameHints_[nameHintSlot(text)];
-    h.text = text;
-    h.field = field;
+    // Two places for each text: a text whose place another took keeps the
+    // other one, the newest first.
+    const size_t s = nameHintSlot(text);
+    NameHint& a = nameHints_[s];
+    NameHint& b = nameHints_[s ^ 1];
+    if (a.text != text && a.text != nullptr) {
+        if (b.text == text || b.text == nullptr) {
+            b.field = field;
+            b.text = text;
+            return;
+        }
+        b = a;
+    }
+    a.text = text;
+    a.field = field;
 }
+
 
 namespace {
 

@@ -407,6 +407,7 @@ private:
     int hintedField(const void* text, QStringView name) const;
     int hintedField(const void* text, QLatin1String name) const;
     void keepHint(const void* text, int field) const;
+    const NameHint* findHint(const void* text) const;
     // The fields under a hash of their names without regard to case, worked
     // out letter by letter from the name asked for (no copy of it, no upper
     // case): an open table of slots holding a field's index + 1 (0: empty),
