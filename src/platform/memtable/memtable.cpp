@@ -57,15 +57,26 @@ int MemTable::addField(const QString& name, MemFieldType type, int size)
     return int(defs_.size()) - 1;
 }
 
+namespace {
+
+// The very text (shared, not copied letter by letter): a name the table's
+// lists were made from that was neither replaced nor changed in place.
+inline bool sameText(const QString& a, const QString& b)
+{
+    return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
+}
+
+} // namespace
+
 const std::vector<std::pair<QString, int>>& MemTable::fieldsByUpperName() const
 {
     // A name not renamed is still the very text it was built from: the check
     // compares the texts' data, not their letters, unless one was replaced.
     bool platne = upperNamesFrom_.size() == defs_.size();
-    for (size_t i = 0; platne && defsHandedOut_ && i < defs_.size(); ++i) {
-        const QString& a = defs_[i].name;
-        const QString& b = upperNamesFrom_[i];
-        platne = (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    if (platne && defsHandedOut_) {
+        const MemFieldDef* d = defs_.data();
+        const QString* z = upperNamesFrom_.data();
+        for (size_t i = 0, n = defs_.size(); platne && i < n; ++i) platne = sameText(d[i].name, z[i]) || d[i].name == z[i];
     }
     if (!platne || !upperNames_) {
         // A new list: whoever holds the old one keeps it as it was.
@@ -235,11 +246,8 @@ bool MemTable::namesAsInSlots() const
     // The copies share the names' text: a name replaced or changed in place
     // (which detaches it) no longer does.
     if (nameSlotsFrom_.size() != defs_.size()) return false;
-    for (size_t i = 0; defsHandedOut_ && i < defs_.size(); ++i) {
-        const QString& a = defs_[i].name;
-        const QString& b = nameSlotsFrom_[i];
-        if (a.constData() != b.constData() || a.size() != b.size()) return false;
-    }
+    for (size_t i = 0; defsHandedOut_ && i < defs_.size(); ++i)
+        if (!sameText(defs_[i].name, nameSlotsFrom_[i])) return false;
     return true;
 }
 
