@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
+#include <array>
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
@@ -537,4 +538,195 @@ TEST(MemTable, ARecordCopiedFromATableOfTheSameFieldsComesWholeAndAnotherIsRefus
     EXPECT_TRUE(cil.t.modified());
     cil.t.Next();
     EXPECT_EQ(ulozeno, 1);
+}
+
+// Names are found without regard to case as a comparison of texts finds
+// them (Unicode's folding, pairs of surrogates, Latin-1 letters), given as a
+// text or in Latin-1, in a table of many fields, and through every change of
+// the fields made after a name was found: a field added, renamed in place,
+// the fields made anew.
+TEST(MemTable, NamesAreFoundInEveryCaseThroughEveryChangeOfTheFieldsAfterTheyWereLookedUp)
+{
+    MemTable t;
+    for (int i = 0; i < 300; ++i) t.addField(QStringLiteral("POLE%1").arg(i), MemFieldType::Integer);
+    for (const QString& jmeno : {QStringLiteral("ČÍSLO"), QStringLiteral("KC"), QStringLiteral("É"), QString::fromUtf16(u"\U00010400X")})
+        t.addField(jmeno, MemFieldType::String, 10);
+    // Every field in another case, asked after all the others.
+    for (int i = 299; i >= 0; --i) {
+        const QByteArray mala = "pole" + QByteArray::number(i);
+        EXPECT_EQ(t.fieldIndex(QLatin1String(mala)), i) << mala.constData();
+        EXPECT_EQ(t.fieldIndex(QString::fromLatin1(mala)), i) << mala.constData();
+    }
+    struct Dotaz { const char* co; QString jmeno; int index; std::function<void(MemTable&)> predtim = {}; };
+    const std::vector<Dotaz> dotazy{
+        {"Czech letters in lower case", QStringLiteral("číslo"), 300},
+        {"the Kelvin sign folds to k", QString::fromUtf16(u"\u212Ac"), 301},
+        {"a letter of Latin-1", QStringLiteral("é"), 302},
+        {"a pair of surrogates in lower case", QString::fromUtf16(u"\U00010428x"), 303},
+        {"a pair of surrogates of another letter", QString::fromUtf16(u"\U00010429x"), -1},
+        {"a name no field has", QStringLiteral("POLE300"), -1},
+        {"the same, added since", QStringLiteral("pole300"), 304, [](MemTable& m) { m.addField(QStringLiteral("POLE300"), MemFieldType::Date); }},
+        {"renamed in place", QStringLiteral("nazev"), 1, [](MemTable& m) { m.fieldDef(1).name = QStringLiteral("NAZEV"); }},
+        {"the old name", QStringLiteral("POLE1"), -1},
+        {"renamed letter by letter", QStringLiteral("polex"), 2, [](MemTable& m) { m.fieldDef(2).name[4] = QLatin1Char('X'); }},
+        {"the name it had", QStringLiteral("POLE2"), -1},
+        {"a field added after the renames", QStringLiteral("pole2"), 305, [](MemTable& m) { m.addField(QStringLiteral("POLE2"), MemFieldType::Date); }},
+        {"made anew", QStringLiteral("pole0"), -1, [](MemTable& m) { m.clearFields(); m.addField(QStringLiteral("X"), MemFieldType::Date); }},
+        {"the new field", QStringLiteral("x"), 0},
+    };
+    for (const Dotaz& d : dotazy) {
+        if (d.predtim) d.predtim(t);
+        EXPECT_EQ(t.fieldIndex(d.jmeno), d.index) << d.co;
+        EXPECT_EQ(t.hasField(d.jmeno), d.index >= 0) << d.co;
+        const QByteArray latin = d.jmeno.toLatin1();
+        if (QString::fromLatin1(latin) == d.jmeno) EXPECT_EQ(t.fieldIndex(QLatin1String(latin)), d.index) << d.co << " (Latin-1)";
+    }
+}
+
+// A name spelt in the code and found once is found again at the same spot
+// after a field of that name came, went or changed, and a field added after
+// the look-ups takes none of their places.
+TEST(MemTable, ANameFoundByItsSpotInTheCodeFollowsTheFieldsAddedAndRenamedSince)
+{
+    MemTable t;
+    t.addField(QStringLiteral("ID"), MemFieldType::Integer);
+    t.addField(QStringLiteral("KC"), MemFieldType::Currency);
+    const auto najdi = [&t](int kolikaty) {
+        switch (kolikaty) {
+        case 0: return t.fieldIndex(QLatin1String("KC"));
+        case 1: return t.fieldIndex(QLatin1String("kc"));
+        case 2: return t.fieldIndex(QLatin1String("DPH"));
+        default: return t.fieldIndex(QStringLiteral("dph"));
+        }
+    };
+    struct Krok { const char* co; std::function<void(MemTable&)> zmena; std::array<int, 4> indexy; };
+    const std::vector<Krok> kroky{
+        {"as built", [](MemTable&) {}, {1, 1, -1, -1}},
+        {"again", [](MemTable&) {}, {1, 1, -1, -1}},
+        {"a field added", [](MemTable& m) { m.addField(QStringLiteral("DPH"), MemFieldType::Currency); }, {1, 1, 2, 2}},
+        {"one added before it by making them anew", [](MemTable& m) {
+             m.clearFields();
+             for (const char* j : {"DPH", "ID", "KC"}) m.addField(QLatin1String(j), MemFieldType::Currency);
+         }, {2, 2, 0, 0}},
+        {"renamed to another's old name", [](MemTable& m) { m.fieldDef(2).name = QStringLiteral("CENA"); m.fieldDef(0).name = QStringLiteral("KC"); }, {0, 0, -1, -1}},
+    };
+    for (const Krok& k : kroky) {
+        k.zmena(t);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(najdi(i), k.indexy[size_t(i)]) << k.co << " " << i;
+    }
+}
+
+// A value set to a field is kept in the field's type, converted as it always
+// was whatever type it comes in; one already of that type is kept as given;
+// a value equal to the field's tells no grid while it still marks the record
+// changed.
+TEST(MemTable, ValuesOfEveryTypeAreKeptInTheFieldsTypeAndAnEqualOneChangesNothingShown)
+{
+    MemTable t;
+    t.addField(QStringLiteral("S"), MemFieldType::String, 4);
+    t.addField(QStringLiteral("I"), MemFieldType::Integer);
+    t.addField(QStringLiteral("M"), MemFieldType::SmallInt);
+    t.addField(QStringLiteral("L"), MemFieldType::LargeInt);
+    t.addField(QStringLiteral("F"), MemFieldType::Float);
+    t.addField(QStringLiteral("C"), MemFieldType::Currency);
+    t.addField(QStringLiteral("D"), MemFieldType::Date);
+    t.addField(QStringLiteral("B"), MemFieldType::Boolean);
+    t.Open();
+    MemTableModel m(&t);
+    QSignalSpy zmeny(&m, &QAbstractItemModel::dataChanged);
+    t.Append();
+    struct Pripad { const char* co; const char* pole; QVariant hodnota; QVariant ulozena; bool ukazano; };
+    const std::vector<Pripad> pripady{
+        {"a text cut to the size", "S", QStringLiteral("abcdef"), QStringLiteral("abcd"), true},
+        {"the same text cut", "S", QStringLiteral("abcdXY"), QStringLiteral("abcd"), false},
+        {"the text it holds", "S", QStringLiteral("abcd"), QStringLiteral("abcd"), false},
+        {"a number as a text", "S", 12, QStringLiteral("12"), true},
+        {"a whole number", "I", qlonglong(42), 42, true},
+        {"the same as an int", "I", 42, 42, false},
+        {"the same as a text", "I", QStringLiteral(" 42 "), 42, false},
+        {"the same as a double", "I", 42.0, 42, false},
+        {"another", "I", 43, 43, true},
+        {"a small one as an int", "M", 7, 7, true},
+        {"a large one as an int", "L", 7, qlonglong(7), true},
+        {"the same, large", "L", qlonglong(7), qlonglong(7), false},
+        {"a double", "F", 2.5, 2.5, true},
+        {"the same as a text", "F", QStringLiteral("2,5"), 2.5, false},
+        {"an amount as a double", "C", 1.25, QVariant::fromValue(c("1.25")), true},
+        {"the same amount", "C", QVariant::fromValue(c("1.25")), QVariant::fromValue(c("1.25")), false},
+        {"a date", "D", QDate(2024, 2, 29), QDate(2024, 2, 29), true},
+        {"the same as a text", "D", QStringLiteral("29.2.2024"), QDate(2024, 2, 29), false},
+        {"a flag as a text", "B", QStringLiteral("ano"), true, true},
+        {"the same flag", "B", true, true, false},
+        {"a null of a type clears", "S", QVariant(QMetaType::fromType<QString>()), QVariant(), true},
+        {"cleared again", "S", QVariant(), QVariant(), false},
+        {"an empty text clears a number", "I", QString(), QVariant(), true},
+    };
+    for (const Pripad& p : pripady) {
+        const int pred = int(zmeny.count());
+        t.FieldByName(QLatin1String(p.pole)).setValue(p.hodnota);
+        const QVariant v = t.FieldByName(QLatin1String(p.pole)).AsVariant();
+        EXPECT_EQ(v.metaType(), p.ulozena.metaType()) << p.co;
+        EXPECT_EQ(v, p.ulozena) << p.co;
+        EXPECT_EQ(int(zmeny.count()) > pred, p.ukazano) << p.co;
+        EXPECT_TRUE(t.modified()) << p.co;
+    }
+    // Values that are none of the field's type are refused as before and leave it.
+    t.FieldByName(QStringLiteral("I")).setAsInteger(5);
+    t.FieldByName(QStringLiteral("M")).setAsInteger(5);
+    EXPECT_THROW(t.FieldByName(QStringLiteral("I")).setAsInteger(int64_t(INT32_MAX) + 1), MemTableError);
+    EXPECT_THROW(t.FieldByName(QStringLiteral("M")).setAsInteger(40000), MemTableError);
+    EXPECT_THROW(t.FieldByName(QStringLiteral("M")).setValue(40000), MemTableError);
+    EXPECT_THROW(t.FieldByName(QStringLiteral("D")).setValue(QDate()), MemTableError);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("I")).AsVariant(), QVariant(5));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("M")).AsVariant(), QVariant(5));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("D")).AsDate(), QDate(2024, 2, 29));
+    t.FieldByName(QStringLiteral("L")).setAsInteger(int64_t(INT32_MAX) + 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("L")).AsInt64(), int64_t(INT32_MAX) + 1);
+    // A handler hears a value equal to the field's too.
+    int slyseno = 0;
+    t.fieldDef(1).OnChange = [&](const MemField&) { ++slyseno; };
+    t.FieldByName(QStringLiteral("I")).setAsInteger(5);
+    t.FieldByName(QStringLiteral("I")).setValue(QStringLiteral("5"));
+    EXPECT_EQ(slyseno, 2);
+    ASSERT_TRUE(t.Post());
+    EXPECT_EQ(t.FieldByName(QStringLiteral("S")).AsString(), QString());
+    EXPECT_EQ(t.FieldByName(QStringLiteral("C")).AsCurrency(), c("1.25"));
+}
+
+// A definition taken once and kept (a window holding its fields' settings)
+// may rename its field at any later time: the look-ups and the list by
+// upper-case name made after it was taken follow each rename, also after
+// the fields were made anew, and a field added.
+TEST(MemTable, ADefinitionKeptAcrossLookUpsIsFollowedWhenItRenamesItsFieldLater)
+{
+    MemTable t;
+    for (const char* jmeno : {"A", "B", "C"}) t.addField(QLatin1String(jmeno), MemFieldType::String, 10);
+    MemFieldDef* d = &t.fieldDef(1);
+    const auto jmena = [&t] {
+        QStringList l;
+        for (const auto& [jmeno, index] : t.fieldsByUpperName()) l << jmeno + QString::number(index);
+        return l;
+    };
+    struct Krok { const char* co; std::function<void()> zmena; const char* hledane; int index; QStringList seznam; };
+    const std::vector<Krok> kroky{
+        {"as built", [] {}, "b", 1, {"A0", "B1", "C2"}},
+        {"renamed", [&] { d->name = QStringLiteral("X"); }, "x", 1, {"A0", "C2", "X1"}},
+        {"the old name", [] {}, "B", -1, {"A0", "C2", "X1"}},
+        {"renamed letter by letter", [&] { d->name[0] = QLatin1Char('Z'); }, "z", 1, {"A0", "C2", "Z1"}},
+        {"made anew", [&] {
+             t.clearFields();
+             for (const char* jmeno : {"P", "Q"}) t.addField(QLatin1String(jmeno), MemFieldType::String, 10);
+         }, "q", 1, {"P0", "Q1"}},
+        {"a definition taken again", [&] { d = &t.fieldDef(0); }, "p", 0, {"P0", "Q1"}},
+        {"renamed later", [&] { d->name = QStringLiteral("R"); }, "r", 0, {"Q1", "R0"}},
+        {"a field added", [&] { t.addField(QStringLiteral("S"), MemFieldType::Date); }, "s", 2, {"Q1", "R0", "S2"}},
+        {"taken after that", [&] { d = &t.fieldDef(0); }, "r", 0, {"Q1", "R0", "S2"}},
+        {"renamed after the look-ups", [&] { d->name = QStringLiteral("T"); }, "t", 0, {"Q1", "S2", "T0"}},
+    };
+    for (const Krok& k : kroky) {
+        k.zmena();
+        EXPECT_EQ(t.fieldIndex(QLatin1String(k.hledane)), k.index) << k.co;
+        EXPECT_EQ(t.fieldIndex(QString::fromLatin1(k.hledane)), k.index) << k.co;
+        EXPECT_EQ(jmena(), k.seznam) << k.co;
+    }
 }

@@ -113,7 +113,15 @@ QVariant MemField::AsVariant() const { return t_->value(i_); }
 QString MemField::DisplayText() const { return memtable::toText(t_->value(i_), type(), def().displayFormat); }
 
 void MemField::setAsString(const QString& v) const { setValue(v); }
-void MemField::setAsInteger(int64_t v) const { setValue(QVariant(qlonglong(v))); }
+void MemField::setAsInteger(int64_t v) const
+{
+    // A SmallInt or Integer field keeps an int: one within its range goes in as it is.
+    const MemFieldType t = type();
+    if ((t == MemFieldType::Integer && v >= INT32_MIN && v <= INT32_MAX) || (t == MemFieldType::SmallInt && v >= INT16_MIN && v <= INT16_MAX))
+        setValue(QVariant(int(v)));
+    else
+        setValue(QVariant(qlonglong(v)));
+}
 void MemField::setAsCurrency(Currency v) const { setValue(QVariant::fromValue(v)); }
 void MemField::setAsDouble(double v) const { setValue(v); }
 void MemField::setAsDate(const QDate& v) const { setValue(v.isValid() ? QVariant(v) : QVariant()); }
@@ -121,15 +129,7 @@ void MemField::setAsDateTime(const QDateTime& v) const { setValue(v.isValid() ? 
 void MemField::setAsTime(const QTime& v) const { setValue(v.isValid() ? QVariant(v) : QVariant()); }
 void MemField::setAsBoolean(bool v) const { setValue(v); }
 void MemField::setAsBytes(const QByteArray& v) const { setValue(v); }
-void MemField::setValue(const QVariant& v) const
-{
-    // The same value again is a change of the record, not of what it holds.
-    if (t_->keepsValue(i_, v)) {
-        t_->modified_ = true;
-        return;
-    }
-    t_->setValue(i_, memtable::convert(v, type(), def().size));
-}
+void MemField::setValue(const QVariant& v) const { t_->setFieldValue(i_, v); }
 void MemField::Clear() const { t_->setValue(i_, QVariant()); }
 
 QString MemField::name() const { return def().name; }

@@ -19,9 +19,9 @@ void MemTable::clearFields()
     Close();
     defs_.clear();
     visibleCount_ = -1;
-    names_.clear();
-    absent_.clear();
-    absentFrom_.clear();
+    nameSlots_.clear();
+    nameSlotsFrom_.clear();
+    defsHandedOut_ = false;
     upperNames_.reset();
     upperNamesFrom_.clear();
     index_.clear();
@@ -49,21 +49,34 @@ int MemTable::addField(const QString& name, MemFieldType type, int size)
     d.size = type == MemFieldType::String ? qMax(size, 0) : 0;
     defs_.push_back(d);
     visibleCount_ = -1;
-    names_.insert(name, int(defs_.size()) - 1);
-    absent_.clear();
-    absentFrom_.clear();
+    // Slots made for the fields so far take the new one while they have room.
+    if (!nameSlots_.empty() && nameSlotsFrom_.size() + 1 == defs_.size() && defs_.size() * 2 <= nameSlots_.size()) {
+        putNameSlot(int(defs_.size()) - 1);
+        nameSlotsFrom_.push_back(defs_.back().name);
+    }
     return int(defs_.size()) - 1;
 }
+
+namespace {
+
+// The very text (shared, not copied letter by letter): a name the table's
+// lists were made from that was neither replaced nor changed in place.
+inline bool sameText(const QString& a, const QString& b)
+{
+    return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
+}
+
+} // namespace
 
 const std::vector<std::pair<QString, int>>& MemTable::fieldsByUpperName() const
 {
     // A name not renamed is still the very text it was built from: the check
     // compares the texts' data, not their letters, unless one was replaced.
     bool platne = upperNamesFrom_.size() == defs_.size();
-    for (size_t i = 0; platne && i < defs_.size(); ++i) {
-        const QString& a = defs_[i].name;
-        const QString& b = upperNamesFrom_[i];
-        platne = (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    if (platne && defsHandedOut_) {
+        const MemFieldDef* d = defs_.data();
+        const QString* z = upperNamesFrom_.data();
+        for (size_t i = 0, n = defs_.size(); platne && i < n; ++i) platne = sameText(d[i].name, z[i]) || d[i].name == z[i];
     }
     if (!platne || !upperNames_) {
         // A new list: whoever holds the old one keeps it as it was.
@@ -87,11 +100,21 @@ std::shared_ptr<const std::vector<std::pair<QString, int>>> MemTable::sharedFiel
     return upperNames_;
 }
 
+inline const MemTable::NameHint* MemTable::findHint(const void* text) const
+{
+    if (!nameHints_) return nullptr;
+    const size_t s = nameHintSlot(text);
+    if (nameHints_[s].text == text) return &nameHints_[s];
+    if (nameHints_[s ^ 1].text == text) return &nameHints_[s ^ 1];
+    return nullptr;
+}
+
 int MemTable::hintedField(const void* text, QStringView name) const
 {
-    if (!nameHints_) return -1;
-    const NameHint& h = nameHints_[nameHintSlot(text)];
-    if (h.text != text || h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
+    const NameHint* hint = findHint(text);
+    if (!hint) return -1;
+    const NameHint& h = *hint;
+    if (h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
     const QString& d = defs_[size_t(h.field)].name;
     if (d.size() != name.size()) return -1;
     // Names are unique whatever their case: a field of this name is the one.
@@ -102,9 +125,10 @@ int MemTable::hintedField(const void* text, QStringView name) const
 
 int MemTable::hintedField(const void* text, QLatin1String name) const
 {
-    if (!nameHints_) return -1;
-    const NameHint& h = nameHints_[nameHintSlot(text)];
-    if (h.text != text || h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
+    const NameHint* hint = findHint(text);
+    if (!hint) return -1;
+    const NameHint& h = *hint;
+    if (h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
     const QString& d = defs_[size_t(h.field)].name;
     if (d.size() != name.size()) return -1;
     // Spelt as the field is, letter by letter (the usual case, and short
@@ -121,21 +145,142 @@ void MemTable::keepHint(const void* text, int field) const
 {
     if (!text) return;
     if (!nameHints_) nameHints_ = std::make_unique<NameHint[]>(kNameHints);
-    NameHint& h = nameHints_[nameHintSlot(text)];
-    h.text = text;
-    h.field = field;
+    // Two places for each text: a text whose place another took keeps the
+    // other one, the newest first.
+    const size_t s = nameHintSlot(text);
+    NameHint& a = nameHints_[s];
+    NameHint& b = nameHints_[s ^ 1];
+    if (a.text != text && a.text != nullptr) {
+        if (b.text == text || b.text == nullptr) {
+            b.field = field;
+            b.text = text;
+            return;
+        }
+        b = a;
+    }
+    a.text = text;
+    a.field = field;
+}
+
+
+namespace {
+
+// A letter of a name as a comparison without regard to case takes it
+// (Unicode's case folding); the halves of a surrogate pair, which fold as a
+// pair, count as nothing in the hash.
+inline char16_t foldedLetter(char16_t u)
+{
+    if (u < 0x80) return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    if (QChar::isSurrogate(u)) return 0;
+    return QChar(u).toCaseFolded().unicode();
+}
+
+// Names equal without regard to case hash alike, asked in any case, as a
+// text or a name given in Latin-1.
+template <class Letters>
+size_t foldedHash(qsizetype n, Letters letter)
+{
+    quint64 h = 0xcbf29ce484222325ull;
+    for (qsizetype k = 0; k < n; ++k) h = (h ^ foldedLetter(letter(k))) * 0x100000001b3ull;
+    return size_t(h ^ (h >> 29));
+}
+
+size_t nameHash(QStringView name)
+{
+    const char16_t* p = name.utf16();
+    return foldedHash(name.size(), [p](qsizetype k) { return p[k]; });
+}
+
+size_t nameHash(QLatin1String name)
+{
+    const char* p = name.data();
+    return foldedHash(name.size(), [p](qsizetype k) { return char16_t(uchar(p[k])); });
+}
+
+// Names are unique whatever their case, and case folds one character into
+// one: a field's name of another length is another name.
+bool sameName(const QString& d, QStringView name)
+{
+    if (d.size() != name.size()) return false;
+    return d.constData() == name.data() || QStringView(d) == name || QStringView(d).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+bool sameName(const QString& d, QLatin1String name)
+{
+    if (d.size() != name.size()) return false;
+    // Spelt as the field is, letter by letter (the usual case, and short
+    // names: no general comparison of texts), else in another case.
+    const QChar* a = d.constData();
+    const char* b = name.data();
+    qsizetype k = 0;
+    while (k < name.size() && a[k].unicode() == uchar(b[k])) ++k;
+    return k == name.size() || d.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void MemTable::putNameSlot(int field) const
+{
+    const size_t mask = nameSlots_.size() - 1;
+    size_t s = nameHash(QStringView(defs_[size_t(field)].name)) & mask;
+    while (nameSlots_[s] != 0) s = (s + 1) & mask;
+    nameSlots_[s] = field + 1;
+}
+
+void MemTable::makeNameSlots() const
+{
+    size_t n = 8;
+    while (n < defs_.size() * 2) n *= 2;
+    nameSlots_.assign(n, 0);
+    nameSlotsFrom_.clear();
+    nameSlotsFrom_.reserve(defs_.size());
+    // In the fields' order: of two fields renamed to one name, the first is found.
+    for (size_t i = 0; i < defs_.size(); ++i) {
+        putNameSlot(int(i));
+        nameSlotsFrom_.push_back(defs_[i].name);
+    }
+}
+
+bool MemTable::namesAsInSlots() const
+{
+    // The copies share the names' text: a name replaced or changed in place
+    // (which detaches it) no longer does.
+    if (nameSlotsFrom_.size() != defs_.size()) return false;
+    for (size_t i = 0; defsHandedOut_ && i < defs_.size(); ++i)
+        if (!sameText(defs_[i].name, nameSlotsFrom_[i])) return false;
+    return true;
+}
+
+template <class Name>
+int MemTable::findName(Name name) const
+{
+    if (defs_.empty()) return -1;
+    const size_t h = nameHash(name);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        if (nameSlots_.empty() || nameSlotsFrom_.size() != defs_.size()) makeNameSlots();
+        const size_t mask = nameSlots_.size() - 1;
+        for (size_t s = h & mask; nameSlots_[s] != 0; s = (s + 1) & mask) {
+            const int f = nameSlots_[s] - 1;
+            if (sameName(defs_[size_t(f)].name, name)) return f;
+        }
+        // Not under the names the slots were made from: a field renamed
+        // since may have it.
+        if (namesAsInSlots()) return -1;
+        nameSlots_.clear();
+    }
+    return -1;
 }
 
 int MemTable::fieldIndex(QLatin1String name) const
 {
-    const int i = hintedField(name.data(), name);
-    if (i >= 0) {
-        fieldHint_ = size_t(i);
-        return i;
+    int i = hintedField(name.data(), name);
+    if (i < 0) {
+        i = findName(name);
+        if (i < 0) return -1;
+        keepHint(name.data(), i);
     }
-    const int f = fieldIndex(QString(name));
-    if (f >= 0) keepHint(name.data(), f);
-    return f;
+    fieldHint_ = size_t(i);
+    return i;
 }
 
 int MemTable::fieldIndex(const QString& name) const
@@ -143,8 +288,7 @@ int MemTable::fieldIndex(const QString& name) const
     // Names are unique whatever their case. Callers mostly ask in the fields'
     // order (a record copied field by field, a row written): the field after
     // the last one found is tried first, then the field last found under the
-    // same text, then every spelling met so far (each field's own, and any
-    // other case a caller used once).
+    // same text, then the hash of the names.
     const size_t n = defs_.size();
     if (n == 0) return -1;
     const size_t dalsi = fieldHint_ + 1 < n ? fieldHint_ + 1 : 0;
@@ -152,56 +296,14 @@ int MemTable::fieldIndex(const QString& name) const
         fieldHint_ = dalsi;
         return int(dalsi);
     }
-    if (const int i = hintedField(name.constData(), QStringView(name)); i >= 0) {
-        fieldHint_ = size_t(i);
-        return i;
+    int i = hintedField(name.constData(), QStringView(name));
+    if (i < 0) {
+        i = findName(QStringView(name));
+        if (i < 0) return -1;
+        keepHint(name.constData(), i);
     }
-    // A field renamed in place (fieldDef()) leaves its old spelling behind:
-    // a spelling is taken only while it still names its field.
-    const auto it = names_.constFind(name);
-    if (it != names_.cend()) {
-        if (size_t(*it) < n) {
-            const QString& d = defs_[size_t(*it)].name;
-            if (d == name || d.compare(name, Qt::CaseInsensitive) == 0) {
-                fieldHint_ = size_t(*it);
-                keepHint(name.constData(), *it);
-                return *it;
-            }
-        }
-        names_.erase(it);
-    } else if (!absent_.isEmpty() && absent_.contains(name)) {
-        if (namesAsWhenAbsent()) return -1;
-        absent_.clear();
-        absentFrom_.clear();
-    }
-    for (size_t i = 0; i < n; ++i)
-        if (defs_[i].name.compare(name, Qt::CaseInsensitive) == 0) {
-            fieldHint_ = i;
-            names_.insert(name, int(i));
-            keepHint(name.constData(), int(i));
-            return int(i);
-        }
-    if (absent_.isEmpty() || !namesAsWhenAbsent()) {
-        absent_.clear();
-        absentFrom_.clear();
-        absentFrom_.reserve(n);
-        for (const MemFieldDef& d : defs_) absentFrom_.push_back(d.name);
-    }
-    absent_.insert(name);
-    return -1;
-}
-
-bool MemTable::namesAsWhenAbsent() const
-{
-    // The copies share the names' text: a name replaced or changed in place
-    // (which detaches it) no longer does.
-    if (absentFrom_.size() != defs_.size()) return false;
-    for (size_t i = 0; i < defs_.size(); ++i) {
-        const QString& a = defs_[i].name;
-        const QString& b = absentFrom_[i];
-        if (a.constData() != b.constData() || a.size() != b.size()) return false;
-    }
-    return true;
+    fieldHint_ = size_t(i);
+    return i;
 }
 
 int MemTable::visibleFieldCount() const

@@ -185,6 +185,7 @@ public:
     MemFieldDef& fieldDef(int i)
     {
         visibleCount_ = -1;
+        defsHandedOut_ = true;
         return defs_.at(size_t(i));
     }
     // How many fields are visible (what a grid of every visible field shows).
@@ -334,13 +335,29 @@ private:
     using Row = std::vector<QVariant>;
     struct IndexKey { int field; bool desc; bool ci; };
 
-    const QVariant& value(int field) const;
+    // Read at every field's every value: kept where the compiler sees it.
+    const QVariant& value(int field) const
+    {
+        const Row* r = activeRow();
+        if (!r || field < 0 || size_t(field) >= r->size()) return noValue();
+        return (*r)[size_t(field)];
+    }
+    static const QVariant& noValue();
     void setValue(int field, const QVariant& v);
+    // MemField::setValue(): the value converted to the field's type, or kept
+    // (a change of the record, not of what it holds) when the field holds it.
+    void setFieldValue(int field, const QVariant& v);
     // Whether setting `v` would leave the record being edited as it is: the
     // field has no handlers and holds that very value already (a value of
     // the field's own type converts to itself), or both are empty.
     bool keepsValue(int field, const QVariant& v) const;
-    const Row* activeRow() const;
+    const Row* activeRow() const
+    {
+        if (probe_) return probe_;
+        if (state_ == State::Edit || state_ == State::Insert) return &buf_;
+        if (cur_ >= 0 && size_t(cur_) < view_.size()) return view_[size_t(cur_)];
+        return nullptr;
+    }
     void checkBrowseMode();
     void rebuildView();
     bool passes(const Row& r) const;
@@ -365,6 +382,10 @@ private:
     std::vector<MemFieldDef> defs_;
     // Counted when first asked after the fields last changed or were handed out (fieldDef()).
     mutable int visibleCount_ = -1;
+    // A changeable definition was handed out (fieldDef()) since the fields
+    // were last made anew: only then can a name have changed in place, and
+    // the lists kept by the names look at the names again.
+    bool defsHandedOut_ = false;
     // The field fieldIndex() found last (see there).
     mutable size_t fieldHint_ = 0;
     // The field last found under a name's text, by where the text lies: the
@@ -386,16 +407,23 @@ private:
     int hintedField(const void* text, QStringView name) const;
     int hintedField(const void* text, QLatin1String name) const;
     void keepHint(const void* text, int field) const;
-    // Each spelling of a field's name asked for so far and its field: the
-    // fields' own names, and other cases learnt by fieldIndex().
-    mutable QHash<QString, int> names_;
-    // Names asked for that no field had (code shared by buffers whose columns
-    // differ asks for them at every row), and the fields' names when they were
-    // asked: a field added, renamed (fieldDef()) or dropped since makes them
-    // be asked again.
-    mutable QSet<QString> absent_;
-    mutable std::vector<QString> absentFrom_;
-    bool namesAsWhenAbsent() const;
+    const NameHint* findHint(const void* text) const;
+    // The fields under a hash of their names without regard to case, worked
+    // out letter by letter from the name asked for (no copy of it, no upper
+    // case): an open table of slots holding a field's index + 1 (0: empty),
+    // at least twice as many as the fields. Made when first needed after the
+    // fields were made anew; a field added goes in; the names it was made
+    // from tell a field renamed since (fieldDef()), which makes it be made
+    // again when a name is not found. A name no field has (code shared by
+    // buffers whose columns differ asks for them at every row) costs its hash
+    // and a look at the names.
+    mutable std::vector<int> nameSlots_;
+    mutable std::vector<QString> nameSlotsFrom_;
+    void makeNameSlots() const;
+    void putNameSlot(int field) const;
+    bool namesAsInSlots() const;
+    template <class Name>
+    int findName(Name name) const;
     mutable std::shared_ptr<const std::vector<std::pair<QString, int>>> upperNames_;   // see fieldsByUpperName(), built when first asked
     // The fields' names upperNames_ was built from, in the fields' order: a
     // field renamed since (fieldDef()) makes it be built again.

@@ -13,9 +13,31 @@
 
 namespace memtable::detail {
 
-inline bool isCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<Currency>(); }
+// A value's type and whether it is null, read from the variant's own record
+// where the compiler sees it: QVariant's accessors of them are calls into
+// the library, made several times for every value a field is set to.
+inline QMetaType typeOf(const QVariant& v) { return v.data_ptr().type(); }
+inline int typeIdOf(const QVariant& v) { return v.data_ptr().typeId(); }
+inline bool hasType(const QVariant& v) { return v.data_ptr().typeInterface() != nullptr; }
 
-inline bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+inline bool isCurrency(const QVariant& v) { return typeOf(v) == QMetaType::fromType<Currency>(); }
+
+// No value, or a null one (as QVariant::isNull() finds: a pointer is asked of the library).
+inline bool isNull(const QVariant& v)
+{
+    const QVariant::Private& d = v.data_ptr();
+    if (d.is_null || !d.typeInterface()) return true;
+    return (d.type().flags() & QMetaType::IsPointer) && v.isNull();
+}
+
+// Whether two values of one type hold the same value, as QVariant's own
+// comparison finds: the types fields store are compared as themselves,
+// without going through the type's registered comparison.
+bool sameValue(const QVariant& a, const QVariant& b);
+
+// Whether `v` is already what convert() makes of it for the field: a value
+// of the very type the field stores, within its range and size.
+bool ofFieldType(const QVariant& v, MemFieldType type, int size);
 
 // The amount with no trailing zeros in its fraction: "12.5", "3".
 QString plainCurrency(Currency c);

@@ -1,24 +1,14 @@
 // The in-memory table's rows and cursor: the active record, moving between
 // rows, Append/Insert/Edit/Post/Cancel/Delete, and the events they raise.
-#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtable_p.h"
 #include <algorithm>
 #include <optional>
 #include <utility>
 
-const MemTable::Row* MemTable::activeRow() const
-{
-    if (probe_) return probe_;
-    if (state_ == State::Edit || state_ == State::Insert) return &buf_;
-    if (cur_ >= 0 && cur_ < int(view_.size())) return view_[size_t(cur_)];
-    return nullptr;
-}
-
-const QVariant& MemTable::value(int field) const
+const QVariant& MemTable::noValue()
 {
     static const QVariant null;
-    const Row* r = activeRow();
-    if (!r || field < 0 || field >= int(r->size())) return null;
-    return (*r)[size_t(field)];
+    return null;
 }
 
 void MemTable::setValue(int field, const QVariant& v)
@@ -40,7 +30,8 @@ void MemTable::setValue(int field, const QVariant& v)
         }
     } else {
         // The same value again changes nothing the views show.
-        zmena = slot.typeId() != v.typeId() || slot.isNull() != v.isNull() || slot != v;
+        using namespace memtable::detail;
+        zmena = typeIdOf(slot) != typeIdOf(v) || isNull(slot) != isNull(v) || !sameValue(slot, v);
         if (zmena) slot = v;
     }
     modified_ = true;
@@ -51,6 +42,35 @@ void MemTable::setValue(int field, const QVariant& v)
     }
 }
 
+void MemTable::setFieldValue(int field, const QVariant& v)
+{
+    using namespace memtable::detail;
+    const MemFieldDef& d = defs_.at(size_t(field));
+    if ((state_ == State::Edit || state_ == State::Insert) && !d.OnValidate && !d.OnChange && size_t(field) < buf_.size()) {
+        // What keepsValue() and setValue() do, each test made once: a null
+        // or a value of the field's own type goes in as it is.
+        QVariant& slot = buf_[size_t(field)];
+        const bool prazdna = isNull(v);
+        if (prazdna ? !hasType(slot) : typeOf(slot) == typeOf(v) && !isNull(slot) && sameValue(slot, v)) {
+            modified_ = true;
+            return;
+        }
+        if (prazdna || ofFieldType(v, d.type, d.size)) {
+            // Not the value the field holds: a change the views show.
+            if (prazdna) slot = QVariant();
+            else slot = v;
+            modified_ = true;
+            notifyRow(shownEditRow());
+            return;
+        }
+    }
+    // Outside an edit, or for a field with handlers (which hear every value):
+    // a value of the type the field keeps converts to itself, a null clears it.
+    if (ofFieldType(v, d.type, d.size)) setValue(field, v);
+    else if (isNull(v)) setValue(field, QVariant());
+    else setValue(field, memtable::convert(v, d.type, d.size));
+}
+
 bool MemTable::keepsValue(int field, const QVariant& v) const
 {
     if ((state_ != State::Edit && state_ != State::Insert) || field < 0 || size_t(field) >= buf_.size()) return false;
@@ -58,8 +78,9 @@ bool MemTable::keepsValue(int field, const QVariant& v) const
     if (d.OnValidate || d.OnChange) return false;
     const QVariant& slot = buf_[size_t(field)];
     // An empty field holds no value at all (QVariant()), as every setter leaves it.
-    if (!v.isValid() || v.isNull()) return !slot.isValid();
-    return slot.isValid() && !slot.isNull() && slot.metaType() == v.metaType() && slot == v;
+    using namespace memtable::detail;
+    if (isNull(v)) return !hasType(slot);
+    return typeOf(slot) == typeOf(v) && !isNull(slot) && sameValue(slot, v);
 }
 
 void MemTable::fire(const Event& e)
@@ -153,7 +174,12 @@ void MemTable::startInsert(bool append)
     fire(BeforeInsert);
     // A change held back is told while the rows are still numbered as it found them.
     tellHeldRow();
-    buf_.assign(defs_.size(), QVariant());
+    // A new buffer of empty values: what the last edit left in the old one
+    // goes with it instead of being assigned over value by value.
+    {
+        Row prazdny(defs_.size());
+        buf_.swap(prazdny);
+    }
     state_ = State::Insert;
     appending_ = append;
     insertAt_ = append ? int(view_.size()) : qMax(cur_, 0);

@@ -62,6 +62,52 @@ int64_t roundCurrency(Currency c)
     return r >= 0 ? (r + h) / Currency::Scale : -((-r + h) / Currency::Scale);
 }
 
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    const void* x = a.constData();
+    const void* y = b.constData();
+    switch (typeIdOf(a)) {
+    case QMetaType::UnknownType: return true;
+    case QMetaType::QString: return *static_cast<const QString*>(x) == *static_cast<const QString*>(y);
+    case QMetaType::Int: return *static_cast<const int*>(x) == *static_cast<const int*>(y);
+    case QMetaType::LongLong: return *static_cast<const qlonglong*>(x) == *static_cast<const qlonglong*>(y);
+    case QMetaType::Double: return *static_cast<const double*>(x) == *static_cast<const double*>(y);
+    case QMetaType::Bool: return *static_cast<const bool*>(x) == *static_cast<const bool*>(y);
+    case QMetaType::QDate: return *static_cast<const QDate*>(x) == *static_cast<const QDate*>(y);
+    case QMetaType::QTime: return *static_cast<const QTime*>(x) == *static_cast<const QTime*>(y);
+    case QMetaType::QDateTime: return *static_cast<const QDateTime*>(x) == *static_cast<const QDateTime*>(y);
+    case QMetaType::QByteArray: return *static_cast<const QByteArray*>(x) == *static_cast<const QByteArray*>(y);
+    default:
+        if (isCurrency(a)) return *static_cast<const Currency*>(x) == *static_cast<const Currency*>(y);
+        return a == b;
+    }
+}
+
+bool ofFieldType(const QVariant& v, MemFieldType type, int size)
+{
+    if (isNull(v)) return false;
+    const int id = typeIdOf(v);
+    switch (type) {
+    case MemFieldType::String:
+        return id == QMetaType::QString && (size <= 0 || static_cast<const QString*>(v.constData())->size() <= size);
+    case MemFieldType::Memo: return id == QMetaType::QString;
+    case MemFieldType::SmallInt:
+        if (id != QMetaType::Int) return false;
+        return *static_cast<const int*>(v.constData()) >= INT16_MIN && *static_cast<const int*>(v.constData()) <= INT16_MAX;
+    case MemFieldType::Integer: return id == QMetaType::Int;
+    case MemFieldType::LargeInt: return id == QMetaType::LongLong;
+    case MemFieldType::Float: return id == QMetaType::Double;
+    case MemFieldType::Currency: return isCurrency(v);
+    case MemFieldType::Boolean: return id == QMetaType::Bool;
+    case MemFieldType::Date: return id == QMetaType::QDate && static_cast<const QDate*>(v.constData())->isValid();
+    case MemFieldType::Time: return id == QMetaType::QTime && static_cast<const QTime*>(v.constData())->isValid();
+    case MemFieldType::DateTime:
+        return id == QMetaType::QDateTime && static_cast<const QDateTime*>(v.constData())->isValid();
+    case MemFieldType::Blob: return id == QMetaType::QByteArray;
+    }
+    return false;
+}
+
 } // namespace memtable::detail
 
 namespace {
