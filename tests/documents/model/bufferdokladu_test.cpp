@@ -234,6 +234,52 @@ TEST(BufferDokladu, OnlyWhatTheModelChangedChangesInTheLine)
     EXPECT_FALSE(t.FieldByName("KCDPH").isNull());
 }
 
+// Counts the row notices a grid would get.
+struct Pocitadlo : MemTable::Observer {
+    int radky = 0;
+    void memTableReset() override {}
+    void memTableRowChanged(int) override { ++radky; }
+};
+
+// A line written back over the row it was read from (as a post does with the
+// line the model completed): the row counts as changed though nothing in it
+// changed, a column with a handler hears its value as any write tells it, and
+// a column such a handler changed gets the line's value after it.
+TEST(BufferDokladu, ALineWrittenOverItsOwnRowMarksItChangedAndTellsTheHandledColumns)
+{
+    MemTable t;
+    otevri(t, kRadky);
+    zapisRadek(t, kRadkyPripady[0]);
+    Pocitadlo grid;
+    t.addObserver(&grid);
+    int slyseno = 0;
+    t.fieldDef(t.fieldIndex("DATDOD")).OnChange = [&slyseno](const MemField&) { ++slyseno; };
+    const RadekDokladu r = RadekZBufferu(t);
+    t.Edit();
+    EXPECT_FALSE(t.modified());
+    RadekDoBufferu(r, t);
+    EXPECT_TRUE(t.modified());
+    EXPECT_EQ(slyseno, 1);
+    EXPECT_EQ(grid.radky, 0);
+    t.Cancel();
+    // The handler changes a column the line holds another value for: the line's value ends in it.
+    MemTable* tab = &t;
+    t.fieldDef(t.fieldIndex("DATDOD")).OnChange = [&slyseno, tab](const MemField&) {
+        ++slyseno;
+        tab->FieldByName("POZNAMKA").setAsString(QStringLiteral("z obsluhy"));
+    };
+    RadekDokladu jiny = RadekZBufferu(t);
+    jiny.popis = QStringLiteral("Jiný popis");
+    t.Edit();
+    RadekDoBufferu(jiny, t);
+    EXPECT_EQ(slyseno, 2);
+    EXPECT_EQ(t.FieldByName("POZNAMKA").AsString(), QString::fromUtf8(kRadkyPripady[0].poznamka));
+    EXPECT_EQ(t.FieldByName("POPIS").AsString(), QStringLiteral("Jiný popis"));
+    ASSERT_TRUE(t.Post());
+    EXPECT_GT(grid.radky, 0);
+    t.removeObserver(&grid);
+}
+
 struct Hlava {
     const char* nazev;
     const char *mena, *kurz, *koef;
