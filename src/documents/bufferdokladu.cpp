@@ -237,22 +237,23 @@ SouctyHlavy souctyZ(const Cteni& c)
     return s;
 }
 
-// The current row's value of column `i` (-1: none).
-QVariant hodnota(const MemTable& t, int i) { return i < 0 ? QVariant() : t.field(i).AsVariant(); }
-
 HlavaDokladu hlavaZ(const MemTable& t, const SloupceHlavy& c, bool sSoucty = true)
 {
+    // The row's values are taken once; the typed ones are read from them.
+    std::vector<QVariant> v = t.rowValues(-1);
+    const QVariant prazdna;
+    const auto hodnota = [&v, &prazdna](int i) -> const QVariant& { return i < 0 ? prazdna : v[size_t(i)]; };
     HlavaDokladu h;
-    h.mena = hodnota(t, c.mena).toString();
-    h.kurz = castka(hodnota(t, c.kurz));
-    h.koefKurzu = castka(hodnota(t, c.koefKurzu));
-    h.sazby = {castka(hodnota(t, c.dph1)), castka(hodnota(t, c.dph2)), castka(hodnota(t, c.dph3))};
+    h.mena = hodnota(c.mena).toString();
+    h.kurz = castka(hodnota(c.kurz));
+    h.koefKurzu = castka(hodnota(c.koefKurzu));
+    h.sazby = {castka(hodnota(c.dph1)), castka(hodnota(c.dph2)), castka(hodnota(c.dph3))};
     if (sSoucty) {
-        h.vyvozTyp = hodnota(t, c.vyvozTyp).toString();
-        h.kcCelc = castka(hodnota(t, c.kcCelc));
-        for (size_t k = 0; k < std::size(kSoucty); ++k) h.soucty.*kSoucty[k].clen = castka(hodnota(t, c.soucty[k]));
+        h.vyvozTyp = hodnota(c.vyvozTyp).toString();
+        h.kcCelc = castka(hodnota(c.kcCelc));
+        for (size_t k = 0; k < std::size(kSoucty); ++k) h.soucty.*kSoucty[k].clen = castka(hodnota(c.soucty[k]));
     }
-    h.ostatni = SloupceDokladu(c.jmena, t.rowValues(-1));
+    h.ostatni = SloupceDokladu(c.jmena, std::move(v));
     return h;
 }
 
@@ -265,13 +266,10 @@ const S& sloupceZ(const MemTable& t, std::optional<S>& c)
     return *c;
 }
 
-RadekDokladu radekZ(const MemTable& t, int radek, const SloupceRadku& s, bool sOstatnimi = true)
+// The typed values of a line, `c` giving the value of a column (-1: none).
+template <class Hodnota>
+void typovane(RadekDokladu& r, const SloupceRadku& s, const Hodnota& c)
 {
-    const auto c = [&t, radek](int i) -> QVariant {
-        if (i < 0) return {};
-        return radek < 0 ? t.field(i).AsVariant() : t.valueAt(radek, i);
-    };
-    RadekDokladu r;
     r.radek = c(s.radek).toInt();
     r.cislo = c(s.cislo).toString();
     r.popis = c(s.popis).toString();
@@ -286,7 +284,23 @@ RadekDokladu radekZ(const MemTable& t, int radek, const SloupceRadku& s, bool sO
     r.kcdph = castka(c(s.kcdph));
     r.sazbaDPH = castka(c(s.sazbaDPH));
     r.vypKoef = c(s.vypKoef).toInt();
-    if (sOstatnimi) r.ostatni = SloupceDokladu(s.jmena, t.rowValues(radek));
+}
+
+RadekDokladu radekZ(const MemTable& t, int radek, const SloupceRadku& s, bool sOstatnimi = true)
+{
+    RadekDokladu r;
+    if (sOstatnimi) {
+        // The row's values are taken once; the typed ones are read from them.
+        std::vector<QVariant> hodnoty = t.rowValues(radek);
+        const QVariant prazdna;
+        typovane(r, s, [&hodnoty, &prazdna](int i) -> const QVariant& { return i < 0 ? prazdna : hodnoty[size_t(i)]; });
+        r.ostatni = SloupceDokladu(s.jmena, std::move(hodnoty));
+        return r;
+    }
+    typovane(r, s, [&t, radek](int i) -> QVariant {
+        if (i < 0) return {};
+        return radek < 0 ? t.field(i).AsVariant() : t.valueAt(radek, i);
+    });
     return r;
 }
 

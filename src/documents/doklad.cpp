@@ -562,7 +562,13 @@ RadekDokladu TDoklad::NovyRadek() const
 bool TDoklad::UlozRadek(int i, const RadekDokladu& vstup, QString& zprava)
 {
     if (i < 0 || i > pocetRadku()) return false;
-    RadekDokladu r = vstup;
+    return UlozRadek(i, RadekDokladu(vstup), zprava);
+}
+
+bool TDoklad::UlozRadek(int i, RadekDokladu&& vstup, QString& zprava)
+{
+    if (i < 0 || i > pocetRadku()) return false;
+    RadekDokladu r = std::move(vstup);
     if (sazbaRadku) r.sazbaDPH = sazbaRadku(r);
     if (nastaveni_.prijataFaktura) {
         // A recapitulation line keeps its base; a VAT not typed is its base's.

@@ -288,6 +288,9 @@ public:
     // recomputed. Dropped (no text) or refused lines change nothing; false
     // with the message for a refusal, true otherwise.
     bool UlozRadek(int i, const RadekDokladu& r, QString& zprava);
+    // The same with a line the caller no longer needs: its columns are
+    // completed in place, not copied first.
+    bool UlozRadek(int i, RadekDokladu&& r, QString& zprava);
     // A number typed into a line's field: refused with the field's message
     // (letters, too large, more than four decimals, a product too large) and
     // the line keeps its value; else stored as UlozRadek stores it.

@@ -300,13 +300,15 @@ void RadkyFaktury::PredZapisem()
     // The rate is the frame's (it reads the line's type); a refused line keeps the one it had.
     const QVariant sazba = u224_.FieldByName(QStringLiteral("SAZBADPH")).AsVariant();
     if (sazbaRadku) sazbaRadku(u224_);
-    const doklad::RadekDokladu r = doklad::RadekZBufferu(u224_, sloupceRadku());
+    doklad::RadekDokladu r = doklad::RadekZBufferu(u224_, sloupceRadku());
     QString zprava;
+    bool doModelu = false;
     if (!u224_.ControlsDisabled() && !mimoModel_) {
         model_->PrevezmiHlavu(doklad::VlastniHlavaZBufferu(u223_, sloupceHlavy()));
         const int i = indexRadku(r.radek);
         const int kam = i >= 0 ? i : model_->pocetRadku();
-        if (model_->UlozRadek(kam, r, zprava)) {
+        doModelu = true;
+        if (model_->UlozRadek(kam, std::move(r), zprava)) {
             rozepsany_ = false;
             fakturaceDL_ = model_->fakturaceDL();
             doklad::RadekDoBufferu(model_->radek(kam), u224_, sloupceRadku());
@@ -314,8 +316,8 @@ void RadkyFaktury::PredZapisem()
         }
     }
     // Lines loaded or copied with the controls off, or a line the model did
-    // not take: the line alone completed.
-    doklad::RadekDokladu sam = r;
+    // not take (a refusal changes nothing: the row is read as it was).
+    doklad::RadekDokladu sam = doModelu ? doklad::RadekZBufferu(u224_, sloupceRadku()) : std::move(r);
     QString chybaRadku;
     if (doklad::DoplnRadek(sam, model_->nastaveni(), chybaRadku) == doklad::Dokonceni::Odmitnout) {
         u224_.FieldByName(QStringLiteral("SAZBADPH")).setValue(sazba);
@@ -334,7 +336,7 @@ void RadkyFaktury::PredZapisem()
         ukaz(zprava);
         MemTable::Abort();
     }
-    doklad::RadekDoBufferu(sam, u224_);
+    doklad::RadekDoBufferu(sam, u224_, sloupceRadku());
     mimoModel_ = true;
 }
 
