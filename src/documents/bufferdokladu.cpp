@@ -398,6 +398,17 @@ HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy)
     return hlavaZ(tHlavy, SloupceHlavy(tHlavy, tHlavy.sharedFieldsByUpperName()), false);
 }
 
+HlavaDokladu KurzASazbyZBufferu(const MemTable& tHlavy, const SloupceHlavy& c)
+{
+    const auto hodnota = [&tHlavy](int i) { return i < 0 ? QVariant() : tHlavy.field(i).AsVariant(); };
+    HlavaDokladu h;
+    h.mena = hodnota(c.mena).toString();
+    h.kurz = castka(hodnota(c.kurz));
+    h.koefKurzu = castka(hodnota(c.koefKurzu));
+    h.sazby = {castka(hodnota(c.dph1)), castka(hodnota(c.dph2)), castka(hodnota(c.dph3))};
+    return h;
+}
+
 HlavaDokladu HlavaZBufferu(const MemTable& tHlavy, const SloupceHlavy& c) { return hlavaZ(tHlavy, c); }
 
 HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy, const SloupceHlavy& c) { return hlavaZ(tHlavy, c, false); }

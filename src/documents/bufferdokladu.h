@@ -59,6 +59,9 @@ HlavaDokladu HlavaZBufferu(const MemTable& tHlavy);
 // units, rates, every column by name): HlavaZBufferu without reading the
 // typed bands, totals, regime code and CZK total, which the model keeps its own of.
 HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy);
+// Only the head's currency, rate, units and rates (TDoklad::PrevezmiKurzASazby):
+// the other columns are not read.
+HlavaDokladu KurzASazbyZBufferu(const MemTable& tHlavy, const SloupceHlavy& c);
 // Both with the head's columns found already.
 HlavaDokladu HlavaZBufferu(const MemTable& tHlavy, const SloupceHlavy& c);
 HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy, const SloupceHlavy& c);

@@ -405,6 +405,14 @@ void TDoklad::PrevezmiHlavu(const HlavaDokladu& h)
     hlava_.ostatni = h.ostatni;
 }
 
+void TDoklad::PrevezmiKurzASazby(const HlavaDokladu& h)
+{
+    hlava_.mena = h.mena;
+    hlava_.kurz = h.kurz;
+    hlava_.koefKurzu = h.koefKurzu;
+    hlava_.sazby = h.sazby;
+}
+
 bool TDoklad::prijmi(HlavaDokladu h, std::vector<RadekDokladu>* radky, QString& zprava)
 {
     bool dl = false, p92 = false;

@@ -261,6 +261,11 @@ public:
     // taken over as the view has them, the bands kept: the next change of a
     // line computes with them. No signal: nothing shown changed.
     void PrevezmiHlavu(const HlavaDokladu& h);
+    // Only the head's own typed values (currency, rate, units, rates): what
+    // a line's change computes with. The other columns stay as last taken
+    // (a line post leaves them to the next reading of the whole head, as
+    // before a write).
+    void PrevezmiKurzASazby(const HlavaDokladu& h);
     // Head and lines replaced by what a view holds, the bands recomputed once.
     // False (everything unchanged, `zprava` says why) when the sums do not fit.
     bool NactiRadky(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, QString& zprava);

@@ -304,7 +304,9 @@ void RadkyFaktury::PredZapisem()
     QString zprava;
     bool doModelu = false;
     if (!u224_.ControlsDisabled() && !mimoModel_) {
-        model_->PrevezmiHlavu(doklad::VlastniHlavaZBufferu(u223_, sloupceHlavy()));
+        // The line computes with the head's currency, rate and rates as they
+        // stand; the head's other columns are taken whole before the write.
+        model_->PrevezmiKurzASazby(doklad::KurzASazbyZBufferu(u223_, sloupceHlavy()));
         const int i = indexRadku(r.radek);
         const int kam = i >= 0 ? i : model_->pocetRadku();
         doModelu = true;

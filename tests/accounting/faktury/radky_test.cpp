@@ -478,4 +478,29 @@ TEST(RadkyFaktury, ColumnsAreFoundAgainWhenTheBuffersAreDefinedAgain)
     EXPECT_TRUE(f.hlaseni.isEmpty());
 }
 
+// A line post computes with the head's rate and VAT rates as they stand
+// then; the head's other columns, which a post does not read, reach the
+// model when it is compared with the buffers before the write.
+TEST(RadkyFaktury, APostComputesWithTheHeadsRatesOfNowAndTheWriteTakesTheWholeHead)
+{
+    Faktura f;
+    ASSERT_TRUE(f.radek("210", "1", "100"));
+    EXPECT_EQ(f.h("KCCELC"), K("121"));
+    f.u223.Edit();
+    f.u223.FieldByName("KURZ").setAsCurrency(K("25"));
+    f.u223.FieldByName("DPH2").setAsCurrency(K("20"));
+    f.u223.FieldByName("FAKTURA").setAsInteger(2410000077);
+    ASSERT_TRUE(f.u223.Post());
+    ASSERT_TRUE(f.radek("210", "1", "100"));
+    EXPECT_EQ(f.h("KCDPH2"), K("40"));
+    EXPECT_EQ(f.h("FAKTCELK"), K("240"));
+    EXPECT_EQ(f.h("KCCELC"), K("6000"));
+    f.radky.SrovnejProZapis();
+    const doklad::HlavaDokladu& m = f.radky.model().hlava();
+    EXPECT_EQ(m.ostatni.value(QStringLiteral("FAKTURA")).toLongLong(), 2410000077LL);
+    EXPECT_EQ(m.kurz, K("25"));
+    EXPECT_EQ(m.soucty.faktCelk, K("240"));
+    EXPECT_EQ(m.kcCelc, K("6000"));
+}
+
 } // namespace radkytest
