@@ -49,7 +49,9 @@ bool stejnaJmena(const SloupceDokladu::Jmena* a, const SloupceDokladu::Jmena* b)
     if (a == b) return true;
     if (!a || !b || a->size() != b->size()) return false;
     for (size_t i = 0; i < a->size(); ++i)
-        if ((*a)[i].second != (*b)[i].second || (*a)[i].first != (*b)[i].first) return false;
+        if ((*a)[i].second != (*b)[i].second ||
+            ((*a)[i].first.constData() != (*b)[i].first.constData() && (*a)[i].first != (*b)[i].first))
+            return false;
     return true;
 }
 
@@ -60,6 +62,32 @@ bool zRadkuTabulky(const SloupceDokladu& o, const JmenaTabulky& jmena)
 {
     return o.jmenaRadku() && stejnaJmena(o.jmenaRadku(), jmena.get());
 }
+
+// Where the columns of rows read from a buffer of other names (`zdroj`) go in
+// the table, found once for all such rows as the walk by names finds them:
+// for each of the rows' names in their order the table's column and the
+// index of the row's value, and for each of the table's columns the index of
+// the value of its name (-1: none).
+struct Prevod {
+    const SloupceDokladu::Jmena* zdroj = nullptr;
+    std::vector<std::pair<int, int>> pary;
+    std::vector<int> hodnotaSloupce;
+    Prevod(const SloupceDokladu::Jmena& z, const JmenaTabulky& jmena, const MemTable& t)
+        : zdroj(&z), hodnotaSloupce(size_t(t.fieldCount()), -1)
+    {
+        const SloupceDokladu::Jmena& cil = *jmena;
+        size_t j = 0;
+        for (const auto& [jmeno, k] : z) {
+            while (j < cil.size() && cil[j].first < jmeno) ++j;
+            const int i = j < cil.size() && cil[j].first == jmeno ? cil[j].second : jmeno.isUpper() ? -1 : t.fieldIndex(jmeno);
+            if (i < 0) continue;
+            pary.emplace_back(i, k);
+            if (hodnotaSloupce[size_t(i)] < 0) hodnotaSloupce[size_t(i)] = k;
+        }
+    }
+    // Whether the columns of `o` go by it: read from a row of those names, with none added beside.
+    bool plati(const SloupceDokladu& o) const { return o.jmenaRadku() == zdroj && o.pridane().isEmpty(); }
+};
 
 // Whether the record's value `slot` is `v` already, as the table itself
 // tells (a value of the field's own type, or both empty): texts and amounts,
@@ -103,8 +131,16 @@ bool poleDrziCastku(const MemTable& t, int i, Currency c)
 // With `jenZmeny` a column of such a row that holds its value already and
 // has no handlers is not set again (the row as it stood before the first
 // handler ran tells it); the row counts as changed all the same.
-void zapisVsechna(const SloupceDokladu& o, MemTable& t, const JmenaTabulky& jmena, bool zRadku, bool jenZmeny = false)
+void zapisVsechna(const SloupceDokladu& o, MemTable& t, const JmenaTabulky& jmena, bool zRadku, bool jenZmeny = false,
+                  const Prevod* prevod = nullptr)
 {
+    if (!zRadku && prevod) {
+        // Held here: a handler of a field may replace what `o` belongs to.
+        const SloupceDokladu drzene = o;
+        const std::vector<QVariant>& v = *drzene.hodnotyRadku();
+        for (const auto& [i, k] : prevod->pary) t.field(i).setValue(v[size_t(k)]);
+        return;
+    }
     if (zRadku) {
         // Held here: a handler of a field may replace what `o` belongs to.
         const SloupceDokladu drzene = o;
@@ -164,7 +200,11 @@ QLatin1String sloupecCeny(const MemTable& tRadku)
 class ZapisZmen {
 public:
     // `zRadku`: `puvodni` was read from a row of the table's names (zRadkuTabulky).
-    ZapisZmen(MemTable& t, const SloupceDokladu& puvodni, bool zRadku) : t_(t), o_(puvodni), zRadku_(zRadku) {}
+    // `prevod`: `puvodni` was read from a row of other names, which go by it.
+    ZapisZmen(MemTable& t, const SloupceDokladu& puvodni, bool zRadku, const Prevod* prevod = nullptr)
+        : t_(t), o_(puvodni), zRadku_(zRadku), prevod_(prevod)
+    {
+    }
     // Each of a column named, or of a column found already (`i`, -1: none).
     template <class V>
     void operator()(const char* pole, const V& v) const
@@ -198,12 +238,17 @@ private:
     {
         if (i < 0) return nullptr;
         if (zRadku_) return &(*o_.hodnotyRadku())[size_t(i)];
+        if (prevod_) {
+            const int k = prevod_->hodnotaSloupce[size_t(i)];
+            return k >= 0 ? &(*o_.hodnotyRadku())[size_t(k)] : nullptr;
+        }
         const auto it = o_.constFind(QString(QLatin1String(pole)));
         return it != o_.cend() ? &*it : nullptr;
     }
     MemTable& t_;
     const SloupceDokladu& o_;
     const bool zRadku_;
+    const Prevod* prevod_;
 };
 
 // The head is changed in place while it is being edited; a browsing head is
@@ -464,12 +509,14 @@ namespace {
 // A line into the buffer's row, `zRadku` telling whether its columns were
 // read from a row of the buffer's names.
 // `jenZmeny`: the columns that hold their values already are not set again (zapisVsechna).
-void radekDo(const RadekDokladu& r, MemTable& tRadku, const SloupceRadku& s, bool zRadku, bool jenZmeny)
+// `prevod`: the line's columns go by it (read from a buffer of other names).
+void radekDo(const RadekDokladu& r, MemTable& tRadku, const SloupceRadku& s, bool zRadku, bool jenZmeny,
+             const Prevod* prevod = nullptr)
 {
     // The line's row is told once, with every column in it.
     const MemTable::HeldRowNotices drzeno(tRadku);
-    zapisVsechna(r.ostatni, tRadku, s.jmena, zRadku, jenZmeny);
-    const ZapisZmen zapis(tRadku, r.ostatni, zRadku);
+    zapisVsechna(r.ostatni, tRadku, s.jmena, zRadku, jenZmeny, prevod);
+    const ZapisZmen zapis(tRadku, r.ostatni, zRadku, prevod);
     zapis(s.radek, "RADEK", r.radek);
     zapis(s.cislo, "CISLO", r.cislo);
     zapis(s.popis, "POPIS", r.popis);
@@ -520,13 +567,18 @@ void RadkyDoBufferu(const std::vector<RadekDokladu>& radky, MemTable& tRadku)
     const SloupceRadku sloupce(tRadku, tRadku.sharedFieldsByUpperName());
     const SloupceDokladu::Jmena* porovnana = nullptr;
     bool zRadku = false;
+    // Lines read from a buffer of other names (the window's into the
+    // writer's): where their columns go is found once for all of them.
+    std::optional<Prevod> prevod;
     for (const RadekDokladu& r : radky) {
         if (!r.ostatni.jmenaRadku() || r.ostatni.jmenaRadku() != porovnana) {
             porovnana = r.ostatni.jmenaRadku();
             zRadku = zRadkuTabulky(r.ostatni, sloupce.jmena);
+            if (!zRadku && porovnana && (!prevod || prevod->zdroj != porovnana))
+                prevod.emplace(*porovnana, sloupce.jmena, tRadku);
         }
         tRadku.Append();
-        radekDo(r, tRadku, sloupce, zRadku, false);
+        radekDo(r, tRadku, sloupce, zRadku, false, !zRadku && prevod && prevod->plati(r.ostatni) ? &*prevod : nullptr);
         tRadku.Post();
     }
     if (pozice > 0 && pozice <= tRadku.RecordCount()) tRadku.setRecNo(pozice);

@@ -96,6 +96,18 @@ bool stejnyUplne(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)
     // Both lines come from the same buffer as a rule: its columns are
     // compared by their places in the row.
     const auto stejnaHodnota = [](const QVariant& x, const QVariant& y) {
+        // Most columns of a line hold the same text, amount or nothing on
+        // both sides: those are told apart by type without the general comparison.
+        const int typ = x.typeId();
+        if (typ == y.typeId()) {
+            if (typ == QMetaType::UnknownType) return true;
+            if (typ == QMetaType::QString &&
+                *static_cast<const QString*>(x.constData()) == *static_cast<const QString*>(y.constData()))
+                return true;
+            if (typ == qMetaTypeId<Currency>() &&
+                *static_cast<const Currency*>(x.constData()) == *static_cast<const Currency*>(y.constData()))
+                return true;
+        }
         return x.isNull() == y.isNull() && (stejnyText(x, y) || x.toString() == y.toString());
     };
     const doklad::SloupceDokladu::Jmena* jmena = a.ostatni.jmenaRadku();

@@ -280,6 +280,42 @@ TEST(BufferDokladu, ALineWrittenOverItsOwnRowMarksItChangedAndTellsTheHandledCol
     t.removeObserver(&grid);
 }
 
+// Lines read from one buffer into a buffer of fewer columns in another
+// order (as a writer's buffer takes them): each column the target has gets
+// the line's value, a typed value the model changed wins, a line with a
+// column added beside its row's goes by names as well.
+TEST(BufferDokladu, LinesGoIntoABufferOfOtherColumnsByTheirNames)
+{
+    MemTable radky, cil;
+    otevri(radky, kRadky);
+    std::vector<MemFieldSpec> jen;
+    for (size_t i = std::size(kRadky); i-- > 0;)
+        if (i % 3 != 0) jen.push_back(kRadky[i]);
+    jen.push_back({"NOVY", MemFieldType::String, 10});
+    otevri(cil, jen);
+    for (const Radek& c : kRadkyPripady) zapisRadek(radky, c);
+    std::vector<RadekDokladu> rr = RadkyZBufferu(radky);
+    rr[1].kcbd = kc("-1.23");
+    rr[2].ostatni.insert(QStringLiteral("NOVY"), QStringLiteral("přidaný"));
+    rr[3].popis = QStringLiteral("Nový popis");
+    RadkyDoBufferu(rr, cil);
+    ASSERT_EQ(cil.RecordCount(), radky.RecordCount());
+    for (int r = 0; r < cil.RecordCount(); ++r)
+        for (const MemFieldSpec& f : jen) {
+            const QString jmeno = QLatin1String(f.name);
+            const QVariant ma = cil.valueAt(r, cil.fieldIndex(jmeno));
+            if (jmeno == QLatin1String("NOVY")) {
+                EXPECT_EQ(ma.toString(), r == 2 ? QStringLiteral("přidaný") : QString()) << r;
+                continue;
+            }
+            QVariant ocekavano = radky.valueAt(r, radky.fieldIndex(jmeno));
+            if (r == 1 && jmeno == QLatin1String("KCBD")) ocekavano = QVariant::fromValue(kc("-1.23"));
+            if (r == 3 && jmeno == QLatin1String("POPIS")) ocekavano = QStringLiteral("Nový popis");
+            EXPECT_TRUE(stejne(ma, ocekavano)) << "row " << r << " column " << f.name << ": "
+                                               << ma.toString().toStdString() << " / " << ocekavano.toString().toStdString();
+        }
+}
+
 struct Hlava {
     const char* nazev;
     const char *mena, *kurz, *koef;
