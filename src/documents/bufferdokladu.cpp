@@ -1,5 +1,6 @@
 #include "documents/bufferdokladu.h"
 #include <functional>
+#include <iterator>
 #include "platform/memtable/memtable.h"
 
 namespace doklad {
@@ -22,6 +23,7 @@ const PoleSouctu kSoucty[] = {
     {"KCOSVOB", &SouctyHlavy::kcosvob}, {"KCBDCEL", &SouctyHlavy::kcbdcel}, {"KCCEL", &SouctyHlavy::kccel},
     {"KCZAOK", &SouctyHlavy::kczaok},
 };
+static_assert(std::size(kSoucty) == SloupceHlavy::kPocetSouctu);
 
 // A row read by column name: the current row (`radek` < 0) or a shown row.
 // The names are the code's own texts, found by where they lie (the table's
@@ -39,9 +41,6 @@ struct Cteni {
 
 Cteni aktualni(const MemTable& t) { return {t, -1}; }
 
-// Every column of the current row (`r` < 0) or of row `r` under its name in
-// upper case: the buffer's own list of names beside the row's values.
-SloupceDokladu vsechnaPole(const MemTable& t, int r) { return SloupceDokladu(t.sharedFieldsByUpperName(), t.rowValues(r)); }
 
 // Whether two buffers' lists of names are the same: one list, or buffers of
 // one definition (the same names at the same places).
@@ -50,7 +49,9 @@ bool stejnaJmena(const SloupceDokladu::Jmena* a, const SloupceDokladu::Jmena* b)
     if (a == b) return true;
     if (!a || !b || a->size() != b->size()) return false;
     for (size_t i = 0; i < a->size(); ++i)
-        if ((*a)[i].second != (*b)[i].second || (*a)[i].first != (*b)[i].first) return false;
+        if ((*a)[i].second != (*b)[i].second ||
+            ((*a)[i].first.constData() != (*b)[i].first.constData() && (*a)[i].first != (*b)[i].first))
+            return false;
     return true;
 }
 
@@ -62,17 +63,110 @@ bool zRadkuTabulky(const SloupceDokladu& o, const JmenaTabulky& jmena)
     return o.jmenaRadku() && stejnaJmena(o.jmenaRadku(), jmena.get());
 }
 
+// Where the columns of rows read from a buffer of other names (`zdroj`) go in
+// the table, found once for all such rows as the walk by names finds them:
+// for each of the rows' names in their order the table's column and the
+// index of the row's value, and for each of the table's columns the index of
+// the value of its name (-1: none).
+struct Prevod {
+    const SloupceDokladu::Jmena* zdroj = nullptr;
+    std::vector<std::pair<int, int>> pary;
+    std::vector<int> hodnotaSloupce;
+    Prevod(const SloupceDokladu::Jmena& z, const JmenaTabulky& jmena, const MemTable& t)
+        : zdroj(&z), hodnotaSloupce(size_t(t.fieldCount()), -1)
+    {
+        const SloupceDokladu::Jmena& cil = *jmena;
+        size_t j = 0;
+        for (const auto& [jmeno, k] : z) {
+            while (j < cil.size() && cil[j].first < jmeno) ++j;
+            const int i = j < cil.size() && cil[j].first == jmeno ? cil[j].second : jmeno.isUpper() ? -1 : t.fieldIndex(jmeno);
+            if (i < 0) continue;
+            pary.emplace_back(i, k);
+            if (hodnotaSloupce[size_t(i)] < 0) hodnotaSloupce[size_t(i)] = k;
+        }
+    }
+    // Whether the columns of `o` go by it: read from a row of those names, with none added beside.
+    bool plati(const SloupceDokladu& o) const { return o.jmenaRadku() == zdroj && o.pridane().isEmpty(); }
+};
+
+// Whether the record's value `slot` is `v` already, as the table itself
+// tells (a value of the field's own type, or both empty): texts and amounts,
+// most of a line, compared as such.
+bool drziHodnotu(const QVariant& slot, const QVariant& v)
+{
+    // A text or an amount is never empty as a value.
+    const QMetaType typ = v.metaType();
+    if (typ == QMetaType::fromType<QString>())
+        return slot.metaType() == typ &&
+               *static_cast<const QString*>(slot.constData()) == *static_cast<const QString*>(v.constData());
+    if (typ == QMetaType::fromType<Currency>())
+        return slot.metaType() == typ &&
+               *static_cast<const Currency*>(slot.constData()) == *static_cast<const Currency*>(v.constData());
+    if (!v.isValid() || v.isNull()) return !slot.isValid();
+    return slot.isValid() && !slot.isNull() && slot.metaType() == typ && slot == v;
+}
+
+// A Currency field's value as an amount, or nothing when it holds none
+// (empty, or a value of another type, which the field's own reading converts).
+std::optional<Currency> castkaPole(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<Currency>()) return *static_cast<const Currency*>(v.constData());
+    return std::nullopt;
+}
+
+// Whether the Currency field `i` holds `c` (a field of another type, or
+// empty, does not), as reading the field itself tells.
+bool poleDrziCastku(const MemTable& t, int i, Currency c)
+{
+    const MemField f = t.field(i);
+    if (f.type() != MemFieldType::Currency) return false;
+    if (const std::optional<Currency> v = castkaPole(f.AsVariant())) return *v == c;
+    return !f.isNull() && f.AsCurrency() == c;
+}
+
 // Every column of `o` into the table's row (in Edit or Insert) under its
 // name, in the order of the names; columns the table lacks are left out.
 // Columns read from a buffer with the table's names (`jmena`, `zRadku`) are
 // set by their index; the names added beside them are none of the table's.
-void zapisVsechna(const SloupceDokladu& o, MemTable& t, const JmenaTabulky& jmena, bool zRadku)
+// With `jenZmeny` a column of such a row that holds its value already and
+// has no handlers is not set again (the row as it stood before the first
+// handler ran tells it); the row counts as changed all the same.
+void zapisVsechna(const SloupceDokladu& o, MemTable& t, const JmenaTabulky& jmena, bool zRadku, bool jenZmeny = false,
+                  const Prevod* prevod = nullptr)
 {
+    if (!zRadku && prevod) {
+        // Held here: a handler of a field may replace what `o` belongs to.
+        const SloupceDokladu drzene = o;
+        const std::vector<QVariant>& v = *drzene.hodnotyRadku();
+        for (const auto& [i, k] : prevod->pary) t.field(i).setValue(v[size_t(k)]);
+        return;
+    }
     if (zRadku) {
         // Held here: a handler of a field may replace what `o` belongs to.
         const SloupceDokladu drzene = o;
         const std::vector<QVariant>& v = *drzene.hodnotyRadku();
-        for (const auto& [jmeno, i] : *jmena) t.field(i).setValue(v[size_t(i)]);
+        if (!jenZmeny) {
+            for (const auto& [jmeno, i] : *jmena) t.field(i).setValue(v[size_t(i)]);
+            return;
+        }
+        const std::vector<QVariant> ted = t.rowValues(-1);
+        bool platne = true;   // `ted` is still the row: no handler has run
+        int vynechany = -1;
+        bool nastaveno = false;
+        const MemTable& ct = t;   // the definitions only read: the table's visible fields stay counted
+        for (const auto& [jmeno, i] : *jmena) {
+            const MemFieldDef& d = ct.fieldDef(i);
+            const bool obsluhy = d.OnValidate || d.OnChange;
+            if (platne && !obsluhy && drziHodnotu(ted[size_t(i)], v[size_t(i)])) {
+                if (vynechany < 0) vynechany = i;
+                continue;
+            }
+            if (obsluhy) platne = false;
+            t.field(i).setValue(v[size_t(i)]);
+            nastaveno = true;
+        }
+        // Setting a value it holds marks the record changed, as every column set did.
+        if (!nastaveno && vynechany >= 0) t.field(vynechany).setValue(v[size_t(vynechany)]);
         return;
     }
     // Both in the order of their names: the table's names are walked beside
@@ -87,7 +181,6 @@ void zapisVsechna(const SloupceDokladu& o, MemTable& t, const JmenaTabulky& jmen
     }
 }
 
-Cteni radkem(const MemTable& t, int r) { return {t, r}; }
 
 Currency castka(const QVariant& v) { return CastkaZBufferu(v); }
 
@@ -107,37 +200,55 @@ QLatin1String sloupecCeny(const MemTable& tRadku)
 class ZapisZmen {
 public:
     // `zRadku`: `puvodni` was read from a row of the table's names (zRadkuTabulky).
-    ZapisZmen(MemTable& t, const SloupceDokladu& puvodni, bool zRadku) : t_(t), o_(puvodni), zRadku_(zRadku) {}
-    void operator()(const char* pole, const QString& v) const
+    // `prevod`: `puvodni` was read from a row of other names, which go by it.
+    ZapisZmen(MemTable& t, const SloupceDokladu& puvodni, bool zRadku, const Prevod* prevod = nullptr)
+        : t_(t), o_(puvodni), zRadku_(zRadku), prevod_(prevod)
     {
-        const auto [i, p] = najdi(pole);
-        if (i >= 0 && !(p && p->toString() == v)) t_.field(i).setValue(v);
     }
-    void operator()(const char* pole, int v) const
+    // Each of a column named, or of a column found already (`i`, -1: none).
+    template <class V>
+    void operator()(const char* pole, const V& v) const
     {
-        const auto [i, p] = najdi(pole);
-        if (i >= 0 && !(p && p->toInt() == v)) t_.field(i).setValue(v);
+        zapis(t_.fieldIndex(QLatin1String(pole)), pole, v);
     }
-    void operator()(const char* pole, Currency v) const
+    template <class V>
+    void operator()(int i, const char* pole, const V& v) const
     {
-        const auto [i, p] = najdi(pole);
-        if (i >= 0 && !(p && castka(*p) == v)) t_.field(i).setValue(QVariant::fromValue(v));
+        zapis(i, pole, v);
     }
 
 private:
-    // The table's column (-1: none, nothing is written) and the value read for it (null: none).
-    std::pair<int, const QVariant*> najdi(const char* pole) const
+    void zapis(int i, const char* pole, const QString& v) const
     {
-        const QLatin1String jmeno(pole);
-        const int i = t_.fieldIndex(jmeno);
-        if (i < 0) return {-1, nullptr};
-        if (zRadku_) return {i, &(*o_.hodnotyRadku())[size_t(i)]};
-        const auto it = o_.constFind(QString(jmeno));
-        return {i, it != o_.cend() ? &*it : nullptr};
+        const QVariant* p = najdi(i, pole);
+        if (i >= 0 && !(p && p->toString() == v)) t_.field(i).setValue(v);
+    }
+    void zapis(int i, const char* pole, int v) const
+    {
+        const QVariant* p = najdi(i, pole);
+        if (i >= 0 && !(p && p->toInt() == v)) t_.field(i).setValue(v);
+    }
+    void zapis(int i, const char* pole, Currency v) const
+    {
+        const QVariant* p = najdi(i, pole);
+        if (i >= 0 && !(p && castka(*p) == v)) t_.field(i).setValue(QVariant::fromValue(v));
+    }
+    // The value read for the table's column `i` named `pole` (null: none).
+    const QVariant* najdi(int i, const char* pole) const
+    {
+        if (i < 0) return nullptr;
+        if (zRadku_) return &(*o_.hodnotyRadku())[size_t(i)];
+        if (prevod_) {
+            const int k = prevod_->hodnotaSloupce[size_t(i)];
+            return k >= 0 ? &(*o_.hodnotyRadku())[size_t(k)] : nullptr;
+        }
+        const auto it = o_.constFind(QString(QLatin1String(pole)));
+        return it != o_.cend() ? &*it : nullptr;
     }
     MemTable& t_;
     const SloupceDokladu& o_;
     const bool zRadku_;
+    const Prevod* prevod_;
 };
 
 // The head is changed in place while it is being edited; a browsing head is
@@ -171,46 +282,39 @@ SouctyHlavy souctyZ(const Cteni& c)
     return s;
 }
 
-HlavaDokladu hlavaZ(const MemTable& t, bool sSoucty = true)
+HlavaDokladu hlavaZ(const MemTable& t, const SloupceHlavy& c, bool sSoucty = true)
 {
-    const Cteni c = aktualni(t);
+    // The row's values are taken once; the typed ones are read from them.
+    std::vector<QVariant> v = t.rowValues(-1);
+    const QVariant prazdna;
+    const auto hodnota = [&v, &prazdna](int i) -> const QVariant& { return i < 0 ? prazdna : v[size_t(i)]; };
     HlavaDokladu h;
-    h.mena = c(QLatin1String("MENA")).toString();
-    h.kurz = castka(c(QLatin1String("KURZ")));
-    h.koefKurzu = castka(c(QLatin1String("KOEFKURZU")));
-    h.sazby = {castka(c(QLatin1String("DPH1"))), castka(c(QLatin1String("DPH2"))), castka(c(QLatin1String("DPH3")))};
+    h.mena = hodnota(c.mena).toString();
+    h.kurz = castka(hodnota(c.kurz));
+    h.koefKurzu = castka(hodnota(c.koefKurzu));
+    h.sazby = {castka(hodnota(c.dph1)), castka(hodnota(c.dph2)), castka(hodnota(c.dph3))};
     if (sSoucty) {
-        h.vyvozTyp = c(QLatin1String("VYVOZ_TYP")).toString();
-        h.kcCelc = castka(c(QLatin1String("KCCELC")));
-        h.soucty = souctyZ(c);
+        h.vyvozTyp = hodnota(c.vyvozTyp).toString();
+        h.kcCelc = castka(hodnota(c.kcCelc));
+        for (size_t k = 0; k < std::size(kSoucty); ++k) h.soucty.*kSoucty[k].clen = castka(hodnota(c.soucty[k]));
     }
-    h.ostatni = vsechnaPole(t, -1);
+    h.ostatni = SloupceDokladu(c.jmena, std::move(v));
     return h;
 }
 
-// The columns of a line's typed values in a line buffer (-1 where it has
-// none), found once for all the rows read.
-struct SloupceRadku {
-    int radek, cislo, popis, mj, typDPH, druh, poznamka2, mnoz, cena, pcenad, kcbd, kcdph, sazbaDPH, vypKoef;
-    explicit SloupceRadku(const MemTable& t)
-        : radek(t.fieldIndex(QLatin1String("RADEK"))), cislo(t.fieldIndex(QLatin1String("CISLO"))),
-          popis(t.fieldIndex(QLatin1String("POPIS"))), mj(t.fieldIndex(QLatin1String("MJ"))),
-          typDPH(t.fieldIndex(QLatin1String("TYPDPH"))), druh(t.fieldIndex(QLatin1String("DRUH"))),
-          poznamka2(t.fieldIndex(QLatin1String("POZNAMKA2"))), mnoz(t.fieldIndex(QLatin1String("MNOZ"))),
-          cena(t.fieldIndex(sloupecCeny(t))), pcenad(t.fieldIndex(QLatin1String("PCENAD"))),
-          kcbd(t.fieldIndex(QLatin1String("KCBD"))), kcdph(t.fieldIndex(QLatin1String("KCDPH"))),
-          sazbaDPH(t.fieldIndex(QLatin1String("SAZBADPH"))), vypKoef(t.fieldIndex(QLatin1String("VYPKOEF")))
-    {
-    }
-};
-
-RadekDokladu radekZ(const MemTable& t, int radek, const SloupceRadku& s, bool sOstatnimi = true)
+template <class S>
+const S& sloupceZ(const MemTable& t, std::optional<S>& c)
 {
-    const auto c = [&t, radek](int i) -> QVariant {
-        if (i < 0) return {};
-        return radek < 0 ? t.field(i).AsVariant() : t.valueAt(radek, i);
-    };
-    RadekDokladu r;
+    // The table gives the very same list of names until its fields change.
+    JmenaTabulky jmena = t.sharedFieldsByUpperName();
+    if (!c || c->jmena != jmena) c.emplace(t, std::move(jmena));
+    return *c;
+}
+
+// The typed values of a line, `c` giving the value of a column (-1: none).
+template <class Hodnota>
+void typovane(RadekDokladu& r, const SloupceRadku& s, const Hodnota& c)
+{
     r.radek = c(s.radek).toInt();
     r.cislo = c(s.cislo).toString();
     r.popis = c(s.popis).toString();
@@ -225,7 +329,23 @@ RadekDokladu radekZ(const MemTable& t, int radek, const SloupceRadku& s, bool sO
     r.kcdph = castka(c(s.kcdph));
     r.sazbaDPH = castka(c(s.sazbaDPH));
     r.vypKoef = c(s.vypKoef).toInt();
-    if (sOstatnimi) r.ostatni = vsechnaPole(t, radek);
+}
+
+RadekDokladu radekZ(const MemTable& t, int radek, const SloupceRadku& s, bool sOstatnimi = true)
+{
+    RadekDokladu r;
+    if (sOstatnimi) {
+        // The row's values are taken once; the typed ones are read from them.
+        std::vector<QVariant> hodnoty = t.rowValues(radek);
+        const QVariant prazdna;
+        typovane(r, s, [&hodnoty, &prazdna](int i) -> const QVariant& { return i < 0 ? prazdna : hodnoty[size_t(i)]; });
+        r.ostatni = SloupceDokladu(s.jmena, std::move(hodnoty));
+        return r;
+    }
+    typovane(r, s, [&t, radek](int i) -> QVariant {
+        if (i < 0) return {};
+        return radek < 0 ? t.field(i).AsVariant() : t.valueAt(radek, i);
+    });
     return r;
 }
 
@@ -233,8 +353,9 @@ RadekDokladu radekZ(const MemTable& t, int radek, const SloupceRadku& s, bool sO
 
 Currency CastkaZBufferu(const QVariant& v)
 {
+    // An amount, as a buffer mostly holds it, first.
+    if (const std::optional<Currency> c = castkaPole(v)) return *c;
     if (!v.isValid() || v.isNull()) return {};
-    if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
     if (v.typeId() == QMetaType::QString) return Currency::parse(v.toString()).value_or(Currency());
     return Currency::fromDouble(v.toDouble());
 }
@@ -248,20 +369,28 @@ SouctyHlavy CtiSoucty(const MemTable& tHlavy) { return souctyZ(aktualni(tHlavy))
 // head unedited, as writing the same values again would.
 bool MaSoucty(const MemTable& tHlavy, const SouctyHlavy& s)
 {
+    return MaSoucty(tHlavy, s, SloupceHlavy(tHlavy, tHlavy.sharedFieldsByUpperName()));
+}
+
+bool MaSoucty(const MemTable& tHlavy, const SouctyHlavy& s, const SloupceHlavy& c)
+{
     // A head being inserted counts the values written as its change.
     if (!tHlavy.isActive() || tHlavy.IsEmpty() || tHlavy.state() == MemTable::State::Insert) return false;
-    for (const PoleSouctu& p : kSoucty) {
-        const int i = tHlavy.fieldIndex(QLatin1String(p.jmeno));
-        if (i < 0) continue;
-        const MemField f = tHlavy.field(i);
-        if (f.type() != MemFieldType::Currency || f.isNull() || f.AsCurrency() != s.*p.clen) return false;
+    for (size_t k = 0; k < std::size(kSoucty); ++k) {
+        const int i = c.soucty[k];
+        if (i >= 0 && !poleDrziCastku(tHlavy, i, s.*kSoucty[k].clen)) return false;
     }
     return true;
 }
 
 void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)
 {
-    if (MaSoucty(tHlavy, s)) return;
+    ZapisSoucty(tHlavy, s, SloupceHlavy(tHlavy, tHlavy.sharedFieldsByUpperName()));
+}
+
+void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s, const SloupceHlavy& c)
+{
+    if (MaSoucty(tHlavy, s, c)) return;
     // The head's row is told once, with every total in it.
     const MemTable::HeldRowNotices drzeno(tHlavy);
     UpravaHlavy uprava(tHlavy);
@@ -269,21 +398,65 @@ void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)
     // an edited one only those that differ, the others hold them already (a
 // column with handlers of its own hears of every value, as before).
     const bool vklada = tHlavy.state() == MemTable::State::Insert;
-    for (const PoleSouctu& p : kSoucty) {
-        const int i = tHlavy.fieldIndex(QLatin1String(p.jmeno));
+    for (size_t k = 0; k < std::size(kSoucty); ++k) {
+        const PoleSouctu& p = kSoucty[k];
+        const int i = c.soucty[k];
         if (i < 0) continue;
         const MemField f = tHlavy.field(i);
         const MemFieldDef& d = f.def();
-        if (!vklada && !d.OnValidate && !d.OnChange && d.type == MemFieldType::Currency && !f.isNull()
-            && f.AsCurrency() == s.*p.clen)
-            continue;
+        if (!vklada && !d.OnValidate && !d.OnChange && poleDrziCastku(tHlavy, i, s.*p.clen)) continue;
         f.setValue(QVariant::fromValue(s.*p.clen));
     }
 }
 
-HlavaDokladu HlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(tHlavy); }
+SloupceHlavy::SloupceHlavy(const MemTable& t, std::shared_ptr<const SloupceDokladu::Jmena> j)
+    : jmena(std::move(j)), mena(t.fieldIndex(QLatin1String("MENA"))), kurz(t.fieldIndex(QLatin1String("KURZ"))),
+      koefKurzu(t.fieldIndex(QLatin1String("KOEFKURZU"))), dph1(t.fieldIndex(QLatin1String("DPH1"))),
+      dph2(t.fieldIndex(QLatin1String("DPH2"))), dph3(t.fieldIndex(QLatin1String("DPH3"))),
+      vyvozTyp(t.fieldIndex(QLatin1String("VYVOZ_TYP"))), kcCelc(t.fieldIndex(QLatin1String("KCCELC")))
+{
+    for (size_t k = 0; k < std::size(kSoucty); ++k) soucty[k] = t.fieldIndex(QLatin1String(kSoucty[k].jmeno));
+}
 
-HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(tHlavy, false); }
+SloupceRadku::SloupceRadku(const MemTable& t, std::shared_ptr<const SloupceDokladu::Jmena> j)
+    : jmena(std::move(j)), radek(t.fieldIndex(QLatin1String("RADEK"))), cislo(t.fieldIndex(QLatin1String("CISLO"))),
+      popis(t.fieldIndex(QLatin1String("POPIS"))), mj(t.fieldIndex(QLatin1String("MJ"))),
+      typDPH(t.fieldIndex(QLatin1String("TYPDPH"))), druh(t.fieldIndex(QLatin1String("DRUH"))),
+      poznamka2(t.fieldIndex(QLatin1String("POZNAMKA2"))), mnoz(t.fieldIndex(QLatin1String("MNOZ"))),
+      cena(t.fieldIndex(sloupecCeny(t))), pcenad(t.fieldIndex(QLatin1String("PCENAD"))),
+      kcbd(t.fieldIndex(QLatin1String("KCBD"))), kcdph(t.fieldIndex(QLatin1String("KCDPH"))),
+      sazbaDPH(t.fieldIndex(QLatin1String("SAZBADPH"))), vypKoef(t.fieldIndex(QLatin1String("VYPKOEF"))),
+      jmenoCeny(sloupecCeny(t).data())
+{
+}
+
+const SloupceHlavy& SloupceZ(const MemTable& tHlavy, std::optional<SloupceHlavy>& c) { return sloupceZ(tHlavy, c); }
+const SloupceRadku& SloupceZ(const MemTable& tRadku, std::optional<SloupceRadku>& c) { return sloupceZ(tRadku, c); }
+
+HlavaDokladu HlavaZBufferu(const MemTable& tHlavy)
+{
+    return hlavaZ(tHlavy, SloupceHlavy(tHlavy, tHlavy.sharedFieldsByUpperName()));
+}
+
+HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy)
+{
+    return hlavaZ(tHlavy, SloupceHlavy(tHlavy, tHlavy.sharedFieldsByUpperName()), false);
+}
+
+HlavaDokladu KurzASazbyZBufferu(const MemTable& tHlavy, const SloupceHlavy& c)
+{
+    const auto hodnota = [&tHlavy](int i) { return i < 0 ? QVariant() : tHlavy.field(i).AsVariant(); };
+    HlavaDokladu h;
+    h.mena = hodnota(c.mena).toString();
+    h.kurz = castka(hodnota(c.kurz));
+    h.koefKurzu = castka(hodnota(c.koefKurzu));
+    h.sazby = {castka(hodnota(c.dph1)), castka(hodnota(c.dph2)), castka(hodnota(c.dph3))};
+    return h;
+}
+
+HlavaDokladu HlavaZBufferu(const MemTable& tHlavy, const SloupceHlavy& c) { return hlavaZ(tHlavy, c); }
+
+HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy, const SloupceHlavy& c) { return hlavaZ(tHlavy, c, false); }
 
 void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
 {
@@ -305,20 +478,29 @@ void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
     for (const PoleSouctu& p : kSoucty) zapis(p.jmeno, h.soucty.*p.clen);
 }
 
-RadekDokladu RadekZBufferu(const MemTable& tRadku) { return radekZ(tRadku, -1, SloupceRadku(tRadku)); }
+RadekDokladu RadekZBufferu(const MemTable& tRadku)
+{
+    return radekZ(tRadku, -1, SloupceRadku(tRadku, tRadku.sharedFieldsByUpperName()));
+}
+
+RadekDokladu RadekZBufferu(const MemTable& tRadku, const SloupceRadku& c) { return radekZ(tRadku, -1, c); }
 
 RadekDokladu RadekZBufferu(const MemTable& tRadku, int r, bool sOstatnimi)
 {
-    return radekZ(tRadku, r, SloupceRadku(tRadku), sOstatnimi);
+    return radekZ(tRadku, r, SloupceRadku(tRadku, tRadku.sharedFieldsByUpperName()), sOstatnimi);
 }
 
 std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku, bool sOstatnimi)
 {
+    return RadkyZBufferu(tRadku, sOstatnimi, SloupceRadku(tRadku, tRadku.sharedFieldsByUpperName()));
+}
+
+std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku, bool sOstatnimi, const SloupceRadku& c)
+{
     std::vector<RadekDokladu> radky;
     const int n = tRadku.isActive() ? tRadku.RecordCount() : 0;
-    const SloupceRadku sloupce(tRadku);
     radky.reserve(size_t(n));
-    for (int r = 0; r < n; ++r) radky.push_back(radekZ(tRadku, r, sloupce, sOstatnimi));
+    for (int r = 0; r < n; ++r) radky.push_back(radekZ(tRadku, r, c, sOstatnimi));
     return radky;
 }
 
@@ -326,34 +508,41 @@ namespace {
 
 // A line into the buffer's row, `zRadku` telling whether its columns were
 // read from a row of the buffer's names.
-void radekDo(const RadekDokladu& r, MemTable& tRadku, const JmenaTabulky& jmena, bool zRadku)
+// `jenZmeny`: the columns that hold their values already are not set again (zapisVsechna).
+// `prevod`: the line's columns go by it (read from a buffer of other names).
+void radekDo(const RadekDokladu& r, MemTable& tRadku, const SloupceRadku& s, bool zRadku, bool jenZmeny,
+             const Prevod* prevod = nullptr)
 {
     // The line's row is told once, with every column in it.
     const MemTable::HeldRowNotices drzeno(tRadku);
-    zapisVsechna(r.ostatni, tRadku, jmena, zRadku);
-    const ZapisZmen zapis(tRadku, r.ostatni, zRadku);
-    zapis("RADEK", r.radek);
-    zapis("CISLO", r.cislo);
-    zapis("POPIS", r.popis);
-    zapis("MJ", r.mj);
-    zapis("TYPDPH", r.typDPH);
-    zapis("DRUH", r.druh);
-    zapis("POZNAMKA2", r.poznamka2);
-    zapis("MNOZ", r.mnoz);
-    zapis(sloupecCeny(tRadku).data(), r.pcena);
-    zapis("PCENAD", r.pcenad);
-    zapis("KCBD", r.kcbd);
-    zapis("KCDPH", r.kcdph);
-    zapis("SAZBADPH", r.sazbaDPH);
-    zapis("VYPKOEF", r.vypKoef);
+    zapisVsechna(r.ostatni, tRadku, s.jmena, zRadku, jenZmeny, prevod);
+    const ZapisZmen zapis(tRadku, r.ostatni, zRadku, prevod);
+    zapis(s.radek, "RADEK", r.radek);
+    zapis(s.cislo, "CISLO", r.cislo);
+    zapis(s.popis, "POPIS", r.popis);
+    zapis(s.mj, "MJ", r.mj);
+    zapis(s.typDPH, "TYPDPH", r.typDPH);
+    zapis(s.druh, "DRUH", r.druh);
+    zapis(s.poznamka2, "POZNAMKA2", r.poznamka2);
+    zapis(s.mnoz, "MNOZ", r.mnoz);
+    zapis(s.cena, s.jmenoCeny, r.pcena);
+    zapis(s.pcenad, "PCENAD", r.pcenad);
+    zapis(s.kcbd, "KCBD", r.kcbd);
+    zapis(s.kcdph, "KCDPH", r.kcdph);
+    zapis(s.sazbaDPH, "SAZBADPH", r.sazbaDPH);
+    zapis(s.vypKoef, "VYPKOEF", r.vypKoef);
 }
 
 } // namespace
 
 void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku)
 {
-    const JmenaTabulky jmena = tRadku.sharedFieldsByUpperName();
-    radekDo(r, tRadku, jmena, zRadkuTabulky(r.ostatni, jmena));
+    RadekDoBufferu(r, tRadku, SloupceRadku(tRadku, tRadku.sharedFieldsByUpperName()));
+}
+
+void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku, const SloupceRadku& c)
+{
+    radekDo(r, tRadku, c, zRadkuTabulky(r.ostatni, c.jmena), true);
 }
 
 void RadkyDoBufferu(const std::vector<RadekDokladu>& radky, MemTable& tRadku)
@@ -375,16 +564,21 @@ void RadkyDoBufferu(const std::vector<RadekDokladu>& radky, MemTable& tRadku)
     if (tRadku.state() != MemTable::State::Browse) tRadku.Cancel();
     tRadku.EmptyTable();
     // The lines of one buffer share its names: they are compared with the buffer's once.
-    const JmenaTabulky jmena = tRadku.sharedFieldsByUpperName();
+    const SloupceRadku sloupce(tRadku, tRadku.sharedFieldsByUpperName());
     const SloupceDokladu::Jmena* porovnana = nullptr;
     bool zRadku = false;
+    // Lines read from a buffer of other names (the window's into the
+    // writer's): where their columns go is found once for all of them.
+    std::optional<Prevod> prevod;
     for (const RadekDokladu& r : radky) {
         if (!r.ostatni.jmenaRadku() || r.ostatni.jmenaRadku() != porovnana) {
             porovnana = r.ostatni.jmenaRadku();
-            zRadku = zRadkuTabulky(r.ostatni, jmena);
+            zRadku = zRadkuTabulky(r.ostatni, sloupce.jmena);
+            if (!zRadku && porovnana && (!prevod || prevod->zdroj != porovnana))
+                prevod.emplace(*porovnana, sloupce.jmena, tRadku);
         }
         tRadku.Append();
-        radekDo(r, tRadku, jmena, zRadku);
+        radekDo(r, tRadku, sloupce, zRadku, false, !zRadku && prevod && prevod->plati(r.ostatni) ? &*prevod : nullptr);
         tRadku.Post();
     }
     if (pozice > 0 && pozice <= tRadku.RecordCount()) tRadku.setRecNo(pozice);

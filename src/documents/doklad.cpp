@@ -405,6 +405,14 @@ void TDoklad::PrevezmiHlavu(const HlavaDokladu& h)
     hlava_.ostatni = h.ostatni;
 }
 
+void TDoklad::PrevezmiKurzASazby(const HlavaDokladu& h)
+{
+    hlava_.mena = h.mena;
+    hlava_.kurz = h.kurz;
+    hlava_.koefKurzu = h.koefKurzu;
+    hlava_.sazby = h.sazby;
+}
+
 bool TDoklad::prijmi(HlavaDokladu h, std::vector<RadekDokladu>* radky, QString& zprava)
 {
     bool dl = false, p92 = false;
@@ -562,7 +570,13 @@ RadekDokladu TDoklad::NovyRadek() const
 bool TDoklad::UlozRadek(int i, const RadekDokladu& vstup, QString& zprava)
 {
     if (i < 0 || i > pocetRadku()) return false;
-    RadekDokladu r = vstup;
+    return UlozRadek(i, RadekDokladu(vstup), zprava);
+}
+
+bool TDoklad::UlozRadek(int i, RadekDokladu&& vstup, QString& zprava)
+{
+    if (i < 0 || i > pocetRadku()) return false;
+    RadekDokladu r = std::move(vstup);
     if (sazbaRadku) r.sazbaDPH = sazbaRadku(r);
     if (nastaveni_.prijataFaktura) {
         // A recapitulation line keeps its base; a VAT not typed is its base's.

@@ -261,6 +261,11 @@ public:
     // taken over as the view has them, the bands kept: the next change of a
     // line computes with them. No signal: nothing shown changed.
     void PrevezmiHlavu(const HlavaDokladu& h);
+    // Only the head's own typed values (currency, rate, units, rates): what
+    // a line's change computes with. The other columns stay as last taken
+    // (a line post leaves them to the next reading of the whole head, as
+    // before a write).
+    void PrevezmiKurzASazby(const HlavaDokladu& h);
     // Head and lines replaced by what a view holds, the bands recomputed once.
     // False (everything unchanged, `zprava` says why) when the sums do not fit.
     bool NactiRadky(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, QString& zprava);
@@ -288,6 +293,9 @@ public:
     // recomputed. Dropped (no text) or refused lines change nothing; false
     // with the message for a refusal, true otherwise.
     bool UlozRadek(int i, const RadekDokladu& r, QString& zprava);
+    // The same with a line the caller no longer needs: its columns are
+    // completed in place, not copied first.
+    bool UlozRadek(int i, RadekDokladu&& r, QString& zprava);
     // A number typed into a line's field: refused with the field's message
     // (letters, too large, more than four decimals, a product too large) and
     // the line keeps its value; else stored as UlozRadek stores it.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include "platform/currency.h"
+#include "documents/bufferdokladu.h"
 #include "documents/doklad.h"
 #include <memory>
 
@@ -112,6 +113,16 @@ private:
     bool mimoModel_ = false;   // a line went into the buffer beside the model: read them again
     bool rozepsany_ = false;   // the head shows totals with the line being typed, not yet posted
     std::unique_ptr<doklad::TDoklad> model_;
+    // The columns of the head and of the lines, found again when the
+    // buffer's fields change; while a post runs (which reads the head and the
+    // lines and writes both several times) they are checked once.
+    mutable std::optional<doklad::SloupceHlavy> sloupceHlavy_;
+    mutable std::optional<doklad::SloupceRadku> sloupceRadku_;
+    mutable bool overenaHlava_ = false, overeneRadky_ = false;
+    int vPostu_ = 0;
+    class Post;
+    const doklad::SloupceHlavy& sloupceHlavy() const;
+    const doklad::SloupceRadku& sloupceRadku() const;
     void ukaz(const QString& text);
     void ukazHlavu();
     void zapisHlavu(const doklad::HlavaDokladu& h);

@@ -54,6 +54,22 @@ bool stejnyProPasma(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b
            a.mj == b.mj && a.sazbaDPH == b.sazbaDPH;
 }
 
+// The same for row `r` of the line buffer as it stands, read column by column
+// as far as it agrees with `m` (no line is made of it).
+bool stejnyProPasma(const MemTable& t, int r, const doklad::SloupceRadku& s, const doklad::RadekDokladu& m)
+{
+    const auto h = [&t, r](int i) { return i < 0 ? QVariant() : t.valueAt(r, i); };
+    const auto text = [&h](int i, const QString& v) {
+        const QVariant x = h(i);
+        return x.typeId() == QMetaType::QString ? *static_cast<const QString*>(x.constData()) == v : x.toString() == v;
+    };
+    const auto castka = [&h](int i, Currency v) { return doklad::CastkaZBufferu(h(i)) == v; };
+    return h(s.radek).toInt() == m.radek && text(s.typDPH, m.typDPH) && castka(s.kcbd, m.kcbd) &&
+           text(s.cislo, m.cislo) && text(s.poznamka2, m.poznamka2) && castka(s.mnoz, m.mnoz) &&
+           castka(s.cena, m.pcena) && castka(s.pcenad, m.pcenad) && text(s.mj, m.mj) &&
+           castka(s.sazbaDPH, m.sazbaDPH);
+}
+
 // Values of one type that are equal read as the same text (as the full
 // comparison compares them), without making the texts: not so for numbers
 // in floating point (0 and -0) or moments that may lie in other zones.
@@ -80,6 +96,18 @@ bool stejnyUplne(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)
     // Both lines come from the same buffer as a rule: its columns are
     // compared by their places in the row.
     const auto stejnaHodnota = [](const QVariant& x, const QVariant& y) {
+        // Most columns of a line hold the same text, amount or nothing on
+        // both sides: those are told apart by type without the general comparison.
+        const int typ = x.typeId();
+        if (typ == y.typeId()) {
+            if (typ == QMetaType::UnknownType) return true;
+            if (typ == QMetaType::QString &&
+                *static_cast<const QString*>(x.constData()) == *static_cast<const QString*>(y.constData()))
+                return true;
+            if (typ == qMetaTypeId<Currency>() &&
+                *static_cast<const Currency*>(x.constData()) == *static_cast<const Currency*>(y.constData()))
+                return true;
+        }
         return x.isNull() == y.isNull() && (stejnyText(x, y) || x.toString() == y.toString());
     };
     const doklad::SloupceDokladu::Jmena* jmena = a.ostatni.jmenaRadku();
@@ -115,6 +143,39 @@ RadkyFaktury::RadkyFaktury(MemTable& u223, MemTable& u224, MemTable* u224F4, int
 
 RadkyFaktury::~RadkyFaktury() = default;
 
+// While one lives, the columns found are taken as checked.
+class RadkyFaktury::Post {
+public:
+    explicit Post(RadkyFaktury& r) : r_(r) { ++r_.vPostu_; }
+    ~Post()
+    {
+        if (--r_.vPostu_ == 0) r_.overenaHlava_ = r_.overeneRadky_ = false;
+    }
+    Post(const Post&) = delete;
+    Post& operator=(const Post&) = delete;
+
+private:
+    RadkyFaktury& r_;
+};
+
+const doklad::SloupceHlavy& RadkyFaktury::sloupceHlavy() const
+{
+    if (!overenaHlava_ || !sloupceHlavy_) {
+        doklad::SloupceZ(u223_, sloupceHlavy_);
+        overenaHlava_ = vPostu_ > 0;
+    }
+    return *sloupceHlavy_;
+}
+
+const doklad::SloupceRadku& RadkyFaktury::sloupceRadku() const
+{
+    if (!overeneRadky_ || !sloupceRadku_) {
+        doklad::SloupceZ(u224_, sloupceRadku_);
+        overeneRadky_ = vPostu_ > 0;
+    }
+    return *sloupceRadku_;
+}
+
 void RadkyFaktury::ukaz(const QString& text)
 {
     if (hlaseni) hlaseni(text);
@@ -136,9 +197,10 @@ void RadkyFaktury::zapisHlavu(const doklad::HlavaDokladu& h)
     if (u223_.isActive() && !u223_.IsEmpty()) {
         // The head's row is told once, with every total in it.
         const MemTable::HeldRowNotices drzeno(u223_);
+        const doklad::SloupceHlavy sloupce = sloupceHlavy();
         // An empty column the model read as nothing stays empty.
-        const int vyvoz = u223_.fieldIndex(QLatin1String("VYVOZ_TYP"));
-        const int celc = u223_.fieldIndex(QLatin1String("KCCELC"));
+        const int vyvoz = sloupce.vyvozTyp;
+        const int celc = sloupce.kcCelc;
         const bool jinyVyvoz = vyvoz >= 0 && u223_.field(vyvoz).AsString() != h.vyvozTyp;
         const bool jineCelc = celc >= 0 && u223_.field(celc).AsCurrency() != h.kcCelc;
         // A stored row is edited and stored again once for all of them (the
@@ -146,7 +208,7 @@ void RadkyFaktury::zapisHlavu(const doklad::HlavaDokladu& h)
         // already.
         const bool upravit = u223_.state() == MemTable::State::Browse && (jinyVyvoz || jineCelc);
         if (upravit) u223_.Edit();
-        doklad::ZapisSoucty(u223_, h.soucty);
+        doklad::ZapisSoucty(u223_, h.soucty, sloupce);
         if (jinyVyvoz) u223_.field(vyvoz).setValue(h.vyvozTyp);
         if (jineCelc) u223_.field(celc).setValue(QVariant::fromValue(h.kcCelc));
         if (upravit) u223_.Post();
@@ -165,20 +227,26 @@ bool RadkyFaktury::shodne(bool uplne) const
 {
     const int n = u224_.isActive() ? u224_.RecordCount() : 0;
     if (n != model_->pocetRadku()) return false;
-    const std::vector<doklad::RadekDokladu> radky = doklad::RadkyZBufferu(u224_, uplne);
-    for (int r = 0; r < n; ++r) {
-        const doklad::RadekDokladu& b = radky[size_t(r)];
-        if (!(uplne ? stejnyUplne(b, model_->radek(r)) : stejnyProPasma(b, model_->radek(r)))) return false;
+    const doklad::SloupceRadku& sloupce = sloupceRadku();
+    if (uplne) {
+        const std::vector<doklad::RadekDokladu> radky = doklad::RadkyZBufferu(u224_, true, sloupce);
+        for (int r = 0; r < n; ++r)
+            if (!stejnyUplne(radky[size_t(r)], model_->radek(r))) return false;
+    } else {
+        // At every line's post: the buffer's rows read only as far as they agree.
+        for (int r = 0; r < n; ++r)
+            if (!stejnyProPasma(u224_, r, sloupce, model_->radek(r))) return false;
     }
     // Of the head only the rate and the VAT rates count here: the other
-    // columns are not read for it (this runs at every line's post).
-    const auto castka = [this](const QString& j) {
-        return u223_.hasField(j) ? doklad::CastkaZBufferu(u223_.FieldByName(j).AsVariant()) : Currency();
+    // columns are not read for it (this runs at every line's post). Five
+    // columns are found by name sooner than the head's hundred are checked.
+    const auto castka = [this](const char* j) {
+        const int i = u223_.fieldIndex(QLatin1String(j));
+        return i >= 0 ? doklad::CastkaZBufferu(u223_.field(i).AsVariant()) : Currency();
     };
     const doklad::HlavaDokladu& m = model_->hlava();
-    return castka(QStringLiteral("KURZ")) == m.kurz && castka(QStringLiteral("KOEFKURZU")) == m.koefKurzu &&
-           castka(QStringLiteral("DPH1")) == m.sazby.dph1 && castka(QStringLiteral("DPH2")) == m.sazby.dph2 &&
-           castka(QStringLiteral("DPH3")) == m.sazby.dph3;
+    return castka("KURZ") == m.kurz && castka("KOEFKURZU") == m.koefKurzu && castka("DPH1") == m.sazby.dph1 &&
+           castka("DPH2") == m.sazby.dph2 && castka("DPH3") == m.sazby.dph3;
 }
 
 void RadkyFaktury::radekZModelu(int i)
@@ -240,25 +308,30 @@ void RadkyFaktury::PredZapisem()
         }
     }
     nastaveni();
+    const Post post(*this);
     // The rate is the frame's (it reads the line's type); a refused line keeps the one it had.
     const QVariant sazba = u224_.FieldByName(QStringLiteral("SAZBADPH")).AsVariant();
     if (sazbaRadku) sazbaRadku(u224_);
-    const doklad::RadekDokladu r = doklad::RadekZBufferu(u224_);
+    doklad::RadekDokladu r = doklad::RadekZBufferu(u224_, sloupceRadku());
     QString zprava;
+    bool doModelu = false;
     if (!u224_.ControlsDisabled() && !mimoModel_) {
-        model_->PrevezmiHlavu(doklad::VlastniHlavaZBufferu(u223_));
+        // The line computes with the head's currency, rate and rates as they
+        // stand; the head's other columns are taken whole before the write.
+        model_->PrevezmiKurzASazby(doklad::KurzASazbyZBufferu(u223_, sloupceHlavy()));
         const int i = indexRadku(r.radek);
         const int kam = i >= 0 ? i : model_->pocetRadku();
-        if (model_->UlozRadek(kam, r, zprava)) {
+        doModelu = true;
+        if (model_->UlozRadek(kam, std::move(r), zprava)) {
             rozepsany_ = false;
             fakturaceDL_ = model_->fakturaceDL();
-            doklad::RadekDoBufferu(model_->radek(kam), u224_);
+            doklad::RadekDoBufferu(model_->radek(kam), u224_, sloupceRadku());
             return;
         }
     }
     // Lines loaded or copied with the controls off, or a line the model did
-    // not take: the line alone completed.
-    doklad::RadekDokladu sam = r;
+    // not take (a refusal changes nothing: the row is read as it was).
+    doklad::RadekDokladu sam = doModelu ? doklad::RadekZBufferu(u224_, sloupceRadku()) : std::move(r);
     QString chybaRadku;
     if (doklad::DoplnRadek(sam, model_->nastaveni(), chybaRadku) == doklad::Dokonceni::Odmitnout) {
         u224_.FieldByName(QStringLiteral("SAZBADPH")).setValue(sazba);
@@ -277,7 +350,7 @@ void RadkyFaktury::PredZapisem()
         ukaz(zprava);
         MemTable::Abort();
     }
-    doklad::RadekDoBufferu(sam, u224_);
+    doklad::RadekDoBufferu(sam, u224_, sloupceRadku());
     mimoModel_ = true;
 }
 
@@ -289,9 +362,11 @@ bool RadkyFaktury::Prepocti()
     if (upravuje(u224_)) ulozBezChyb(u224_);
     bool ok = true;
     QString zprava;
+    const Post post(*this);
     if (mimoModel_ || !shodne(false)) {
         nastaveni();
-        ok = model_->NactiRadky(doklad::HlavaZBufferu(u223_), doklad::RadkyZBufferu(u224_), zprava);
+        ok = model_->NactiRadky(doklad::HlavaZBufferu(u223_, sloupceHlavy()),
+                                doklad::RadkyZBufferu(u224_, true, sloupceRadku()), zprava);
         if (ok) {
             fakturaceDL_ = model_->fakturaceDL();
             mimoModel_ = false;
@@ -421,7 +496,8 @@ void RadkyFaktury::PridejZaokrouhleni(Currency a)
 void RadkyFaktury::NactiZBufferu()
 {
     nastaveni();
-    model_->Nacti(doklad::HlavaZBufferu(u223_), doklad::RadkyZBufferu(u224_), false, true);
+    model_->Nacti(doklad::HlavaZBufferu(u223_, sloupceHlavy()), doklad::RadkyZBufferu(u224_, true, sloupceRadku()), false,
+                  true);
     mimoModel_ = false;
 }
 
@@ -441,7 +517,7 @@ void RadkyFaktury::SrovnejProZapis()
 {
     nastaveni();
     // The head's bands as the buffer shows them count too (a band typed into the head).
-    const doklad::HlavaDokladu h = doklad::HlavaZBufferu(u223_);
+    const doklad::HlavaDokladu h = doklad::HlavaZBufferu(u223_, sloupceHlavy());
     const doklad::HlavaDokladu& m = model_->hlava();
     if (mimoModel_ || !shodne(true) || !(h.soucty == m.soucty) || h.vyvozTyp != m.vyvozTyp || h.kcCelc != m.kcCelc) {
         doklad::ModelZBufferu(*model_, u223_, u224_);

@@ -423,4 +423,84 @@ TEST(RadkyFaktury, BufferyDoModeluAZpet)
     EXPECT_EQ(f.h("KCBD2"), K("926.45"));
 }
 
+// The fields of a table defined again in the reverse order, with the same
+// names, types and sizes.
+void definujObracene(MemTable& t)
+{
+    std::vector<MemFieldDef> pole;
+    for (int i = 0; i < t.fieldCount(); ++i) pole.push_back(t.fieldDef(i));
+    t.Close();
+    t.clearFields();
+    for (auto it = pole.rbegin(); it != pole.rend(); ++it) t.addField(it->name, it->type, it->size);
+    t.Open();
+}
+
+// A post finds the head's and the lines' columns it found at the last post
+// only while the buffers have the same fields: buffers defined again in
+// another order between two lines get every amount where a pair of buffers
+// defined once gets it.
+TEST(RadkyFaktury, ColumnsAreFoundAgainWhenTheBuffersAreDefinedAgain)
+{
+    Faktura f, twin;
+    const Radek prvni{"210", "3", "10.5"}, druhy{"215", "2", "99.99"}, treti{"009", "1", "7"};
+    for (Faktura* x : {&f, &twin}) ASSERT_TRUE(x->radek(prvni.typ, prvni.mnoz, prvni.cena));
+    // The head and the lines defined again and filled with what they held.
+    const std::vector<QVariant> hlava = f.u223.rowValues(-1);
+    QStringList jmenaHlavy;
+    for (int i = 0; i < f.u223.fieldCount(); ++i) jmenaHlavy << f.u223.fieldDef(i).name;
+    const std::vector<QVariant> radek = f.u224.rowValues(-1);
+    QStringList jmenaRadku;
+    for (int i = 0; i < f.u224.fieldCount(); ++i) jmenaRadku << f.u224.fieldDef(i).name;
+    definujObracene(f.u223);
+    definujObracene(f.u224);
+    f.u223.Append();
+    for (int i = 0; i < jmenaHlavy.size(); ++i) f.u223.FieldByName(jmenaHlavy[i]).setValue(hlava[size_t(i)]);
+    f.u223.Post();
+    f.u224.DisableControls();
+    f.u224.Append();
+    for (int i = 0; i < jmenaRadku.size(); ++i) f.u224.FieldByName(jmenaRadku[i]).setValue(radek[size_t(i)]);
+    f.u224.Post();
+    f.u224.EnableControls();
+    f.rad2 = twin.rad2;   // the copy's new line took a number of its own
+    f.radky.NactiZBufferu();
+    for (const Radek& r : {druhy, treti}) {
+        SCOPED_TRACE(r.typ);
+        for (Faktura* x : {&f, &twin}) ASSERT_TRUE(x->radek(r.typ, r.mnoz, r.cena));
+        for (const QString& j : jmenaHlavy)
+            EXPECT_EQ(f.u223.FieldByName(j).AsVariant(), twin.u223.FieldByName(j).AsVariant()) << j.toStdString();
+        for (const QString& j : jmenaRadku)
+            EXPECT_EQ(f.u224.FieldByName(j).AsVariant(), twin.u224.FieldByName(j).AsVariant()) << j.toStdString();
+    }
+    EXPECT_EQ(f.h("KCBD2"), K("31.5"));
+    EXPECT_EQ(f.h("KCBD1"), K("199.98"));
+    EXPECT_EQ(f.h("KCND"), K("7"));
+    EXPECT_EQ(f.h("FAKTCELK"), twin.h("FAKTCELK"));
+    EXPECT_TRUE(f.hlaseni.isEmpty());
+}
+
+// A line post computes with the head's rate and VAT rates as they stand
+// then; the head's other columns, which a post does not read, reach the
+// model when it is compared with the buffers before the write.
+TEST(RadkyFaktury, APostComputesWithTheHeadsRatesOfNowAndTheWriteTakesTheWholeHead)
+{
+    Faktura f;
+    ASSERT_TRUE(f.radek("210", "1", "100"));
+    EXPECT_EQ(f.h("KCCELC"), K("121"));
+    f.u223.Edit();
+    f.u223.FieldByName("KURZ").setAsCurrency(K("25"));
+    f.u223.FieldByName("DPH2").setAsCurrency(K("20"));
+    f.u223.FieldByName("FAKTURA").setAsInteger(2410000077);
+    ASSERT_TRUE(f.u223.Post());
+    ASSERT_TRUE(f.radek("210", "1", "100"));
+    EXPECT_EQ(f.h("KCDPH2"), K("40"));
+    EXPECT_EQ(f.h("FAKTCELK"), K("240"));
+    EXPECT_EQ(f.h("KCCELC"), K("6000"));
+    f.radky.SrovnejProZapis();
+    const doklad::HlavaDokladu& m = f.radky.model().hlava();
+    EXPECT_EQ(m.ostatni.value(QStringLiteral("FAKTURA")).toLongLong(), 2410000077LL);
+    EXPECT_EQ(m.kurz, K("25"));
+    EXPECT_EQ(m.soucty.faktCelk, K("240"));
+    EXPECT_EQ(m.kcCelc, K("6000"));
+}
+
 } // namespace radkytest

@@ -234,6 +234,88 @@ TEST(BufferDokladu, OnlyWhatTheModelChangedChangesInTheLine)
     EXPECT_FALSE(t.FieldByName("KCDPH").isNull());
 }
 
+// Counts the row notices a grid would get.
+struct Pocitadlo : MemTable::Observer {
+    int radky = 0;
+    void memTableReset() override {}
+    void memTableRowChanged(int) override { ++radky; }
+};
+
+// A line written back over the row it was read from (as a post does with the
+// line the model completed): the row counts as changed though nothing in it
+// changed, a column with a handler hears its value as any write tells it, and
+// a column such a handler changed gets the line's value after it.
+TEST(BufferDokladu, ALineWrittenOverItsOwnRowMarksItChangedAndTellsTheHandledColumns)
+{
+    MemTable t;
+    otevri(t, kRadky);
+    zapisRadek(t, kRadkyPripady[0]);
+    Pocitadlo grid;
+    t.addObserver(&grid);
+    int slyseno = 0;
+    t.fieldDef(t.fieldIndex("DATDOD")).OnChange = [&slyseno](const MemField&) { ++slyseno; };
+    const RadekDokladu r = RadekZBufferu(t);
+    t.Edit();
+    EXPECT_FALSE(t.modified());
+    RadekDoBufferu(r, t);
+    EXPECT_TRUE(t.modified());
+    EXPECT_EQ(slyseno, 1);
+    EXPECT_EQ(grid.radky, 0);
+    t.Cancel();
+    // The handler changes a column the line holds another value for: the line's value ends in it.
+    MemTable* tab = &t;
+    t.fieldDef(t.fieldIndex("DATDOD")).OnChange = [&slyseno, tab](const MemField&) {
+        ++slyseno;
+        tab->FieldByName("POZNAMKA").setAsString(QStringLiteral("z obsluhy"));
+    };
+    RadekDokladu jiny = RadekZBufferu(t);
+    jiny.popis = QStringLiteral("Jiný popis");
+    t.Edit();
+    RadekDoBufferu(jiny, t);
+    EXPECT_EQ(slyseno, 2);
+    EXPECT_EQ(t.FieldByName("POZNAMKA").AsString(), QString::fromUtf8(kRadkyPripady[0].poznamka));
+    EXPECT_EQ(t.FieldByName("POPIS").AsString(), QStringLiteral("Jiný popis"));
+    ASSERT_TRUE(t.Post());
+    EXPECT_GT(grid.radky, 0);
+    t.removeObserver(&grid);
+}
+
+// Lines read from one buffer into a buffer of fewer columns in another
+// order (as a writer's buffer takes them): each column the target has gets
+// the line's value, a typed value the model changed wins, a line with a
+// column added beside its row's goes by names as well.
+TEST(BufferDokladu, LinesGoIntoABufferOfOtherColumnsByTheirNames)
+{
+    MemTable radky, cil;
+    otevri(radky, kRadky);
+    std::vector<MemFieldSpec> jen;
+    for (size_t i = std::size(kRadky); i-- > 0;)
+        if (i % 3 != 0) jen.push_back(kRadky[i]);
+    jen.push_back({"NOVY", MemFieldType::String, 10});
+    otevri(cil, jen);
+    for (const Radek& c : kRadkyPripady) zapisRadek(radky, c);
+    std::vector<RadekDokladu> rr = RadkyZBufferu(radky);
+    rr[1].kcbd = kc("-1.23");
+    rr[2].ostatni.insert(QStringLiteral("NOVY"), QStringLiteral("přidaný"));
+    rr[3].popis = QStringLiteral("Nový popis");
+    RadkyDoBufferu(rr, cil);
+    ASSERT_EQ(cil.RecordCount(), radky.RecordCount());
+    for (int r = 0; r < cil.RecordCount(); ++r)
+        for (const MemFieldSpec& f : jen) {
+            const QString jmeno = QLatin1String(f.name);
+            const QVariant ma = cil.valueAt(r, cil.fieldIndex(jmeno));
+            if (jmeno == QLatin1String("NOVY")) {
+                EXPECT_EQ(ma.toString(), r == 2 ? QStringLiteral("přidaný") : QString()) << r;
+                continue;
+            }
+            QVariant ocekavano = radky.valueAt(r, radky.fieldIndex(jmeno));
+            if (r == 1 && jmeno == QLatin1String("KCBD")) ocekavano = QVariant::fromValue(kc("-1.23"));
+            if (r == 3 && jmeno == QLatin1String("POPIS")) ocekavano = QStringLiteral("Nový popis");
+            EXPECT_TRUE(stejne(ma, ocekavano)) << "row " << r << " column " << f.name << ": "
+                                               << ma.toString().toStdString() << " / " << ocekavano.toString().toStdString();
+        }
+}
+
 struct Hlava {
     const char* nazev;
     const char *mena, *kurz, *koef;
