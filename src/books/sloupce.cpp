@@ -56,7 +56,9 @@ std::shared_ptr<const RadkyDefinice> radkyRozvrhu(const QString& tabulka, const 
         << QStringLiteral(" order by Poradi");
     const QString text = sql.join(QLatin1Char('\n'));
     const auto cti = [&](int cisloPC) {
-        std::vector<std::pair<QString, QVariant>> p{{QStringLiteral("TABULKA"), tabulka}};
+        std::vector<std::pair<QString, QVariant>> p;
+        p.reserve(4);
+        p.emplace_back(QStringLiteral("TABULKA"), tabulka);
         if (x != 1) {
             p.emplace_back(QStringLiteral("TABULKA2"), tabulka2);
             p.emplace_back(QStringLiteral("VARIANTA"), varianta);

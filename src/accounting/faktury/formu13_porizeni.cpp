@@ -222,8 +222,9 @@ void TFormU13::startKazdehoZapisu()
                 f->DBEditA16B->setPalette(p);
             }
         }
+        // The splitter below the lines is given its sizes where the start
+        // ends (dokonciStart), over any the frame's own rule would set here.
         if (f->PageControlA1) f->PageControlA1->setCurrentIndex(0);
-        f->NastavVyskuPanelu();
         if (f->GroupStavUhrad) f->GroupStavUhrad->setVisible(false);
         for (QCheckBox* c : {f->CheckBoxOpravnyDD, f->CheckBoxDDPP}) {
             if (!c) continue;
@@ -509,7 +510,7 @@ void TFormU13::dokonciStart()
     if (f->PanelA22) f->PanelA22->setVisible(true);
     if (f->SplitterA1 && f->PanelA2) {
         const int vyska = f->PanelA2->height();
-        f->SplitterA1->setSizes({320, std::max(0, vyska - 320)});
+        f->NastavDelicRadku({320, std::max(0, vyska - 320)});
     }
     if (f->GroupSoucty2) f->GroupSoucty2->raise();
     f->NastavDruhVyberu(2);

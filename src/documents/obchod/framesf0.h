@@ -117,6 +117,12 @@ public:
     QString errText, msgText;
 
     void NastavVyskuPanelu();
+    // The lines and the picker below them given `velikosti`, as
+    // QSplitter::setSizes gives them. The same request as the last one,
+    // while the splitter stands as that request left it (no handle dragged
+    // since, its height and parts as they were), would lay it out the same:
+    // it is not laid out again.
+    void NastavDelicRadku(const QList<int>& velikosti);
     void DBGridA2Enter();
     void DBGridA3Enter();
     virtual void DBGridKeyUp(int key, Qt::KeyboardModifiers mod);
@@ -400,6 +406,11 @@ protected:
     void NaplnPolReklamace(int64_t reklamace);
     void NastavTerminPol(const QDate& datum);
 private:
+    // What NastavDelicRadku last asked and the sizes it left; stale once the
+    // user drags a handle.
+    QList<int> delicZadano_, delicDal_;
+    int delicVyska_ = -1;
+    bool delicPlatny_ = false, delicSledovan_ = false;
     QWidget* vstoupeno_ = nullptr;   // the head edit entered and not yet left
     QWidget* editHlavicky(const QString& pole) const;
     // The frame's line edits with the head field each names, as ObnovEditHlavicky
