@@ -162,8 +162,10 @@ void TFormU13::U223AfterInsert()
     // Every amount and total of a new head starts at 0, never empty (its
     // definitions read as a reader: the writable ones would have the table
     // count its visible fields again for every one).
+    // The one zero is made once for them all.
+    const QVariant nula = QVariant::fromValue(Currency());
     for (int i = 0; i < U223.fieldCount(); ++i)
-        if (std::as_const(U223).fieldDef(i).type == MemFieldType::Currency) U223.field(i).setAsCurrency(Currency());
+        if (std::as_const(U223).fieldDef(i).type == MemFieldType::Currency) U223.field(i).setValue(nula);
 }
 
 void TFormU13::OznacOpravnyDD()

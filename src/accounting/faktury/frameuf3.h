@@ -126,6 +126,13 @@ private:
     // Every widget showing a head field, with that field's name.
     QList<std::pair<QLineEdit*, QString>> zobrazeni_;
     QLabel *lblSazba2_[2] = {}, *lblSazba1_[2] = {}, *lblSazba3_ = nullptr;
+    // The rates the labels show and whether the second reduced row is shown,
+    // as NastavPopiskySazeb last set them (not yet while `platne` is false).
+    struct PopiskySazeb {
+        Currency dph1, dph2, dph3;
+        bool pasmo3 = false, platne = false;
+    };
+    PopiskySazeb popiskySazeb_;
     QLineEdit *edZbyvaKc_ = nullptr, *edZbyvaCM_ = nullptr;
     bool obnovaNaplanovana_ = false;
     QLineEdit* edit(QWidget* rodic, const char* jmeno, const char* pole, int x, int y, int sirka);
@@ -182,7 +189,7 @@ private:
     // it, or (a form without one) as it was before (`predtim`).
     void uctemFormyUhrady(const QVariant& predtim);
     void textPole(QLineEdit* e, const QString& pole);
-    // Edits whose text the base frame would have set just before: they are
-    // set anew even to the text they hold (the cursor, the undo steps).
-    QSet<const QLineEdit*> nastavitZnovu_;
+    // Edits whose text the base frame would have set just before (asked of
+    // OdlozenoAZmeneno) are set anew even to the text they hold (the cursor,
+    // the undo steps).
 };

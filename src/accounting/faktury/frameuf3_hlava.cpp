@@ -173,23 +173,22 @@ void TFrameUF3::textPole(QLineEdit* e, const QString& pole)
     // By the rule of the head's refresh, for an edit it may not hold.
     VazbaHlavy v{e, pole, indexSouctu(pole), kCisla.contains(pole), {}, nullptr};
     const QString t = textVazby(v, verzePoliHlavy(), DSA1 && maRadek(DSA1));
-    if (e->text() != t || (!nastavitZnovu_.isEmpty() && nastavitZnovu_.remove(e))) e->setText(t);
+    if (e->text() != t || OdlozenoAZmeneno(*znamyText(e))) e->setText(t);
 }
 
 void TFrameUF3::ObnovAUkazHlavicku()
 {
     pripravVazby();
-    nastavitZnovu_.clear();
-    ObnovEditHlavicky(moje_, nastavitZnovu_);
+    ObnovEditHlavickyOdlozene(moje_);
     UkazHlavicku();
-    nastavitZnovu_.clear();
+    ZapomenOdlozene();
 }
 
 void TFrameUF3::UkazHlavicku()
 {
     obnovaNaplanovana_ = false;
     // A rate filled by a button, or no entry any more, replaces a refused text.
-    if (vse_ || !(bF2a || bF9a) || kurzVHlave() != kurzHlavy_) kurzOdmitnut_ = false;
+    if (kurzOdmitnut_ && (vse_ || !(bF2a || bF9a) || kurzVHlave() != kurzHlavy_)) kurzOdmitnut_ = false;
     ukazaneSoucty_.reset();
     const bool radek = DSA1 && maRadek(DSA1);
     if ((bF2a || bF9a) && SouctyKZapisu && radek) ukazaneSoucty_ = SouctyKZapisu();
@@ -208,8 +207,9 @@ void TFrameUF3::UkazHlavicku()
         ZnamyText& z = *v.znamy;
         // One the base frame left to be given its text here is set even when
         // it shows that text already, unless setting it would change nothing.
-        if (textEditu(z) != t
-            || (!nastavitZnovu_.isEmpty() && nastavitZnovu_.remove(e) && (maFokus(e, fokus) || !jakoPoNastaveni(e, t)))) {
+        // (What the base would have set is worked out last, and only for an
+        // edit whose state setting its text could change.)
+        if (textEditu(z) != t || (z.odlozeno != 0 && (maFokus(e, fokus) || !jakoPoNastaveni(e, t)) && OdlozenoAZmeneno(z))) {
             nastavTextEditu(z, t);
             // Code the change ran may have moved the focus.
             fokus = QApplication::focusWidget();
@@ -253,19 +253,24 @@ void TFrameUF3::NastavPopiskySazeb()
         dph2 = castka(*DSA1, "DPH2");
         dph3 = castka(*DSA1, "DPH3");
     }
-    for (int i = 0; i < 2; ++i) {
-        if (lblSazba2_[i]) lblSazba2_[i]->setText(QStringLiteral("Základní sazba ") + sazbaTextem(dph2) + QStringLiteral("%"));
-        if (lblSazba1_[i]) lblSazba1_[i]->setText(QStringLiteral("Snížená sazba ") + sazbaTextem(dph1) + QStringLiteral("%"));
-    }
-    if (lblSazba3_) lblSazba3_->setText(QStringLiteral("2.snížená sazba ") + sazbaTextem(dph3) + QStringLiteral("%"));
     // The second reduced row only where the VAT date has a second reduced
     // rate of its own (from 2015 to 2023); an invoice whose band holds
     // amounts shows them whatever its date.
     const bool pasmo3 = DSA1 && maRadek(DSA1) && (!castka(*DSA1, "KCBD3").isZero() || !castka(*DSA1, "KCDPH3").isZero());
     const bool ukazat = doklad::MaDruhouSnizenouSazbu(dph1, dph3) || pasmo3;
+    // Nothing else sets the labels or shows the row: the same rates show as they are.
+    if (popiskySazeb_.platne && popiskySazeb_.dph1 == dph1 && popiskySazeb_.dph2 == dph2 && popiskySazeb_.dph3 == dph3
+        && popiskySazeb_.pasmo3 == ukazat)
+        return;
+    for (int i = 0; i < 2; ++i) {
+        if (lblSazba2_[i]) lblSazba2_[i]->setText(QStringLiteral("Základní sazba ") + sazbaTextem(dph2) + QStringLiteral("%"));
+        if (lblSazba1_[i]) lblSazba1_[i]->setText(QStringLiteral("Snížená sazba ") + sazbaTextem(dph1) + QStringLiteral("%"));
+    }
+    if (lblSazba3_) lblSazba3_->setText(QStringLiteral("2.snížená sazba ") + sazbaTextem(dph3) + QStringLiteral("%"));
     if (lblSazba3_) lblSazba3_->setVisible(ukazat);
     for (const char* p : {"KCBD3", "KCDPH3", "KCCEL3"})
         if (QLineEdit* e = EditPole(QLatin1String(p))) e->setVisible(ukazat);
+    popiskySazeb_ = {dph1, dph2, dph3, ukazat, true};
 }
 
 void TFrameUF3::UkazStavUhrad()

@@ -259,6 +259,47 @@ TEST_F(RamecFakturyTest, RatesFollowTheVatDateExceptForTheSpecialRegime)
     EXPECT_EQ(popisek("LabelSazba1"), QStringLiteral("Snížená sazba 10%"));
 }
 
+// The rates' labels and the second reduced row follow the VAT date typed
+// back and forth, and amounts in the second reduced band show the row
+// whatever the date.
+TEST_F(RamecFakturyTest, TheRatesLabelsAndTheSecondReducedRowFollowEveryChangeOfTheRates)
+{
+    struct Pripad {
+        const char* datum;
+        Currency kcbd3;
+        const char *zakladni, *snizena, *druha;
+        bool rada3;
+    };
+    const Pripad pripady[] = {
+        {"2.1.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
+        {"3.1.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
+        {"4.1.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
+        {"5.1.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
+        {"6.1.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
+        {"6.1.2024", Currency::fromInt(100), "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", true},
+        {"6.1.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
+        {"15.6.2012", Currency{}, "Základní sazba 20%", "Snížená sazba 14%", "2.snížená sazba  0%", false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.datum) + (p.kcbd3.isZero() ? "" : " with the band"));
+        MemTable& h = host->U223;
+        if (castka("KCBD3") != p.kcbd3) {
+            h.Edit();
+            h.FieldByName(QStringLiteral("KCBD3")).setAsCurrency(p.kcbd3);
+            h.Post();
+            zpracuj();
+        }
+        napis("DATDPH", QString::fromUtf8(p.datum));
+        EXPECT_EQ(popisek("LabelSazba2"), QString::fromUtf8(p.zakladni));
+        EXPECT_EQ(popisek("LabelSazba1"), QString::fromUtf8(p.snizena));
+        EXPECT_EQ(popisek("LabelSazba2B"), QString::fromUtf8(p.zakladni));
+        EXPECT_EQ(popisek("LabelSazba1B"), QString::fromUtf8(p.snizena));
+        EXPECT_EQ(popisek("LabelSazba3"), QString::fromUtf8(p.druha));
+        EXPECT_EQ(!frame()->findChild<QLabel*>(QStringLiteral("LabelSazba3"))->isHidden(), p.rada3);
+        for (const char* pole : {"KCBD3", "KCDPH3", "KCCEL3"}) EXPECT_EQ(!edit(pole)->isHidden(), p.rada3) << pole;
+    }
+}
+
 // A typed invoice total gives the CZK total by the rate and its coefficient,
 // and the window hears of the typed band.
 TEST_F(RamecFakturyTest, TypedTotalGivesTheCzkTotal)
