@@ -133,6 +133,23 @@ private:
         bool pasmo3 = false, platne = false;
     };
     PopiskySazeb popiskySazeb_;
+    // The places in the head of the fields the labels, the payment state and
+    // the date colours read at every refresh, found again whenever the head
+    // buffer or its fields are others (verzePoliHlavy moved on).
+    struct PoleDispleju {
+        unsigned verze = 0;
+        int dph1 = -1, dph2 = -1, dph3 = -1, kcbd3 = -1, kcdph3 = -1, kcCelc = -1, krcm = -1, kcZapl = -1, kurz = -1,
+            faktCelk = -1, cmZapl = -1, datDph = -1, datVyst = -1, obdobiDph = -1;
+    };
+    PoleDispleju poleDispleju_;
+    const PoleDispleju& poleDispleju(unsigned verze);
+    void nastavPopiskySazeb(unsigned verze);
+    void ukazStavUhrad(unsigned verze);
+    void ukazBarvyDatumu(unsigned verze);
+    // The field each text memo shows (its property "pole"), read again once
+    // the property is set anew.
+    QString poleMema_[2];
+    bool poleMemaZnamo_[2] = {false, false};
     QLineEdit *edZbyvaKc_ = nullptr, *edZbyvaCM_ = nullptr;
     bool obnovaNaplanovana_ = false;
     QLineEdit* edit(QWidget* rodic, const char* jmeno, const char* pole, int x, int y, int sirka);
