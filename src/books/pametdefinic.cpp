@@ -72,10 +72,18 @@ bool numeric(db::Query::Type t)
 
 QString keyOf(const QString& sql, const std::vector<std::pair<QString, QVariant>>& parametry)
 {
-    QString k = sql;
+    // Made at every read, a kept one too: in one piece, without the
+    // temporaries of joining the parts one by one.
+    qsizetype delka = sql.size();
+    for (const auto& [nazev, hodnota] : parametry) delka += nazev.size() + 32;
+    QString k;
+    k.reserve(delka);
+    k.append(sql);
     for (const auto& [nazev, hodnota] : parametry) {
-        k += QChar(0x1F) + nazev + QChar(0x1E) + QString::number(hodnota.typeId()) + QChar(0x1E);
-        if (!hodnota.isNull()) k += hodnota.toString();
+        k.append(QChar(0x1F)).append(nazev).append(QChar(0x1E));
+        const int typ = hodnota.typeId();
+        k.append(QString::number(typ)).append(QChar(0x1E));
+        if (!hodnota.isNull()) k.append(hodnota.toString());
     }
     return k;
 }

@@ -47,16 +47,31 @@ QString textVyjimky(const std::exception& e)
 // The layout's rows of this workstation, else the shared ones (read in the
 // opening's shared read or a read-only transaction of its own; kept while no
 // definition changes). Failures are the read's own.
+QString sestavTextRozvrhu(int x)
+{
+    QStringList sql{x == 1 ? QStringLiteral("select * from HCD1") : QStringLiteral("select * from HCD2")};
+    podminka(x, QString(), QString(), sql);
+    sql << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)")
+        << QStringLiteral(" order by Poradi");
+    return sql.join(QLatin1Char('\n'));
+}
+
+// The layout's statement is the same text for every table (its values are
+// bound): made once per kind of layout, not at every read.
+const QString& textRozvrhu(int x)
+{
+    static const QString hcd1 = sestavTextRozvrhu(1), hcd2 = sestavTextRozvrhu(2);
+    return x == 1 ? hcd1 : hcd2;
+}
+
 std::shared_ptr<const RadkyDefinice> radkyRozvrhu(const QString& tabulka, const QString& tabulka2, const QString& varianta,
                                                   int x)
 {
-    QStringList sql{x == 1 ? QStringLiteral("select * from HCD1") : QStringLiteral("select * from HCD2")};
-    podminka(x, tabulka2, varianta, sql);
-    sql << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)")
-        << QStringLiteral(" order by Poradi");
-    const QString text = sql.join(QLatin1Char('\n'));
+    const QString& text = textRozvrhu(x);
     const auto cti = [&](int cisloPC) {
-        std::vector<std::pair<QString, QVariant>> p{{QStringLiteral("TABULKA"), tabulka}};
+        std::vector<std::pair<QString, QVariant>> p;
+        p.reserve(4);
+        p.emplace_back(QStringLiteral("TABULKA"), tabulka);
         if (x != 1) {
             p.emplace_back(QStringLiteral("TABULKA2"), tabulka2);
             p.emplace_back(QStringLiteral("VARIANTA"), varianta);

@@ -13,8 +13,10 @@ class QAction;
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 #include <memory>
 #include "books/formh90.h"
@@ -172,6 +174,8 @@ private:
     // the list is searched only when that row holds another code (a list
     // read anew, or edited, is so always read as it stands now).
     QString hodnotaFormyUhr(const QString& forma, const char* pole);
+    // Several values of one payment form, in the order asked, the list found once for them.
+    QStringList hodnotyFormyUhr(const QString& forma, std::initializer_list<const char*> pole);
     QHash<QString, int> radkyFormUhr_;
     void postavOdesilani();
     void kresleniSeznamu();

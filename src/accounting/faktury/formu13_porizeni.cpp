@@ -71,8 +71,19 @@ private:
 
 QString TFormU13::hodnotaFormyUhr(const QString& forma, const char* pole)
 {
+    return hodnotyFormyUhr(forma, {pole}).value(0);
+}
+
+QStringList TFormU13::hodnotyFormyUhr(const QString& forma, std::initializer_list<const char*> pole)
+{
+    QStringList hodnoty;
+    hodnoty.reserve(qsizetype(pole.size()));
     const QString kod = forma.trimmed();
-    if (kod.isEmpty()) return {};
+    if (kod.isEmpty()) {
+        for (size_t i = 0; i < pole.size(); ++i) hodnoty << QString();
+        return hodnoty;
+    }
+    // The list and its key are found once for the values asked together.
     const QString hc07 = QStringLiteral("HC07");
     MemTable* t = nullptr;
     QString klice;
@@ -81,23 +92,30 @@ QString TFormU13::hodnotaFormyUhr(const QString& forma, const char* pole)
     // to letter case (the codes of the list differ in more than that).
     const int klic = t && t->isActive() && !klice.contains(QLatin1Char(';')) ? t->fieldIndex(klice.trimmed()) : -1;
     const QString hledany = kod.toUpper().left(40);
-    if (klic >= 0) {
-        const auto radek = radkyFormUhr_.constFind(kod);
-        if (radek != radkyFormUhr_.cend() && *radek < t->RecordCount()
-            && memtable::toText(t->valueAt(*radek, klic), std::as_const(*t).fieldDef(klic).type).trimmed().toUpper() == hledany) {
-            const int p = t->fieldIndex(QLatin1String(pole));
-            return p < 0 ? QString() : memtable::toText(t->valueAt(*radek, p), std::as_const(*t).fieldDef(p).type).trimmed();
+    for (const char* p : pole) {
+        if (klic >= 0) {
+            const auto radek = radkyFormUhr_.constFind(kod);
+            if (radek != radkyFormUhr_.cend() && *radek < t->RecordCount()
+                && memtable::toText(t->valueAt(*radek, klic), std::as_const(*t).fieldDef(klic).type).trimmed().toUpper() == hledany) {
+                const int i = t->fieldIndex(QLatin1String(p));
+                hodnoty << (i < 0 ? QString() : memtable::toText(t->valueAt(*radek, i), std::as_const(*t).fieldDef(i).type).trimmed());
+                continue;
+            }
         }
+        uint8_t stav = 0;
+        QString h;
+        VratHodnotuCis(hc07, kod, QString(), QLatin1String(p), stav, h);
+        if (stav != 0) {
+            hodnoty << QString();
+            continue;
+        }
+        if (klic >= 0 && t->RecNo() > 0) {
+            if (radkyFormUhr_.size() >= 64) radkyFormUhr_.clear();
+            radkyFormUhr_.insert(kod, t->RecNo() - 1);
+        }
+        hodnoty << h.trimmed();
     }
-    uint8_t stav = 0;
-    QString h;
-    VratHodnotuCis(hc07, kod, QString(), QLatin1String(pole), stav, h);
-    if (stav != 0) return {};
-    if (klic >= 0 && t->RecNo() > 0) {
-        if (radkyFormUhr_.size() >= 64) radkyFormUhr_.clear();
-        radkyFormUhr_.insert(kod, t->RecNo() - 1);
-    }
-    return h.trimmed();
+    return hodnoty;
 }
 
 void TFormU13::btnNovaClick(QObject* s)
@@ -162,8 +180,10 @@ void TFormU13::U223AfterInsert()
     // Every amount and total of a new head starts at 0, never empty (its
     // definitions read as a reader: the writable ones would have the table
     // count its visible fields again for every one).
+    // The one zero is made once for them all.
+    const QVariant nula = QVariant::fromValue(Currency());
     for (int i = 0; i < U223.fieldCount(); ++i)
-        if (std::as_const(U223).fieldDef(i).type == MemFieldType::Currency) U223.field(i).setAsCurrency(Currency());
+        if (std::as_const(U223).fieldDef(i).type == MemFieldType::Currency) U223.field(i).setValue(nula);
 }
 
 void TFormU13::OznacOpravnyDD()
@@ -222,8 +242,9 @@ void TFormU13::startKazdehoZapisu()
                 f->DBEditA16B->setPalette(p);
             }
         }
+        // The splitter below the lines is given its sizes where the start
+        // ends (dokonciStart), over any the frame's own rule would set here.
         if (f->PageControlA1) f->PageControlA1->setCurrentIndex(0);
-        f->NastavVyskuPanelu();
         if (f->GroupStavUhrad) f->GroupStavUhrad->setVisible(false);
         for (QCheckBox* c : {f->CheckBoxOpravnyDD, f->CheckBoxDDPP}) {
             if (!c) continue;
@@ -361,8 +382,9 @@ void TFormU13::novaFaktura(bool rozpracovana)
     const QString fuhr = TU001.FVFUhr.str().trimmed();
     hlavaPole(U223, "FORMAUHR").setAsString(fuhr);
     if (!fuhr.isEmpty()) {
-        hlavaPole(U223, "KU1").setAsInteger(fv::CeleCislo(hodnotaFormyUhr(fuhr, "KOD"), 1));
-        if (vyst.isValid()) hlavaPole(U223, "DATSPLAT").setAsDate(vyst.addDays(fv::CeleCislo(hodnotaFormyUhr(fuhr, "SPLATNOST"), 0)));
+        const QStringList forma = hodnotyFormyUhr(fuhr, {"KOD", "SPLATNOST"});
+        hlavaPole(U223, "KU1").setAsInteger(fv::CeleCislo(forma.value(0), 1));
+        if (vyst.isValid()) hlavaPole(U223, "DATSPLAT").setAsDate(vyst.addDays(fv::CeleCislo(forma.value(1), 0)));
     }
     hlavaPole(U223, "KSYM").setAsString(TH002.KSym.str());
     hlavaPole(U223, "MENA").setAsString(QStringLiteral("CZK"));
@@ -494,8 +516,9 @@ void TFormU13::dokonciStart()
             hlavaPole(U223, "CISLOUCTU").setAsString(u.cisloUctu);
             hlavaPole(U223, "SMER").setAsString(u.smer);
         }
-        hlavaPole(U223, "NAZEVFUHR").setAsString(hodnotaFormyUhr(forma, "NAZEV"));
-        S003.FUhrTypC = hodnotaFormyUhr(forma, "TYP");
+        const QStringList hodnoty = hodnotyFormyUhr(forma, {"NAZEV", "TYP"});
+        hlavaPole(U223, "NAZEVFUHR").setAsString(hodnoty.value(0));
+        S003.FUhrTypC = hodnoty.value(1);
         U223.Post();
     }
     rad2 = U224.RecordCount();
@@ -509,7 +532,7 @@ void TFormU13::dokonciStart()
     if (f->PanelA22) f->PanelA22->setVisible(true);
     if (f->SplitterA1 && f->PanelA2) {
         const int vyska = f->PanelA2->height();
-        f->SplitterA1->setSizes({320, std::max(0, vyska - 320)});
+        f->NastavDelicRadku({320, std::max(0, vyska - 320)});
     }
     if (f->GroupSoucty2) f->GroupSoucty2->raise();
     f->NastavDruhVyberu(2);

@@ -126,6 +126,30 @@ private:
     // Every widget showing a head field, with that field's name.
     QList<std::pair<QLineEdit*, QString>> zobrazeni_;
     QLabel *lblSazba2_[2] = {}, *lblSazba1_[2] = {}, *lblSazba3_ = nullptr;
+    // The rates the labels show and whether the second reduced row is shown,
+    // as NastavPopiskySazeb last set them (not yet while `platne` is false).
+    struct PopiskySazeb {
+        Currency dph1, dph2, dph3;
+        bool pasmo3 = false, platne = false;
+    };
+    PopiskySazeb popiskySazeb_;
+    // The places in the head of the fields the labels, the payment state and
+    // the date colours read at every refresh, found again whenever the head
+    // buffer or its fields are others (verzePoliHlavy moved on).
+    struct PoleDispleju {
+        unsigned verze = 0;
+        int dph1 = -1, dph2 = -1, dph3 = -1, kcbd3 = -1, kcdph3 = -1, kcCelc = -1, krcm = -1, kcZapl = -1, kurz = -1,
+            faktCelk = -1, cmZapl = -1, datDph = -1, datVyst = -1, obdobiDph = -1;
+    };
+    PoleDispleju poleDispleju_;
+    const PoleDispleju& poleDispleju(unsigned verze);
+    void nastavPopiskySazeb(unsigned verze);
+    void ukazStavUhrad(unsigned verze);
+    void ukazBarvyDatumu(unsigned verze);
+    // The field each text memo shows (its property "pole"), read again once
+    // the property is set anew.
+    QString poleMema_[2];
+    bool poleMemaZnamo_[2] = {false, false};
     QLineEdit *edZbyvaKc_ = nullptr, *edZbyvaCM_ = nullptr;
     bool obnovaNaplanovana_ = false;
     QLineEdit* edit(QWidget* rodic, const char* jmeno, const char* pole, int x, int y, int sirka);
@@ -182,7 +206,7 @@ private:
     // it, or (a form without one) as it was before (`predtim`).
     void uctemFormyUhrady(const QVariant& predtim);
     void textPole(QLineEdit* e, const QString& pole);
-    // Edits whose text the base frame would have set just before: they are
-    // set anew even to the text they hold (the cursor, the undo steps).
-    QSet<const QLineEdit*> nastavitZnovu_;
+    // Edits whose text the base frame would have set just before (asked of
+    // OdlozenoAZmeneno) are set anew even to the text they hold (the cursor,
+    // the undo steps).
 };

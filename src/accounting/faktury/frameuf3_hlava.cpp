@@ -67,6 +67,20 @@ QString text(const MemTable& h, const char* pole)
     return h.TextPole(QLatin1String(pole)).trimmed();
 }
 
+// A field by its place, -1 for a field the head lacks: as castka and datum
+// read it by name.
+Currency castkaNa(const MemTable& h, int i)
+{
+    return i < 0 ? Currency() : h.field(i).AsCurrency();
+}
+
+QDate datumNa(const MemTable& h, int i)
+{
+    if (i < 0) return {};
+    const MemField f = h.field(i);
+    return f.isNull() ? QDate() : f.AsDate();
+}
+
 QDate datum(const MemTable& h, const char* pole)
 {
     const QString p = QLatin1String(pole);
@@ -173,23 +187,22 @@ void TFrameUF3::textPole(QLineEdit* e, const QString& pole)
     // By the rule of the head's refresh, for an edit it may not hold.
     VazbaHlavy v{e, pole, indexSouctu(pole), kCisla.contains(pole), {}, nullptr};
     const QString t = textVazby(v, verzePoliHlavy(), DSA1 && maRadek(DSA1));
-    if (e->text() != t || (!nastavitZnovu_.isEmpty() && nastavitZnovu_.remove(e))) e->setText(t);
+    if (e->text() != t || OdlozenoAZmeneno(*znamyText(e))) e->setText(t);
 }
 
 void TFrameUF3::ObnovAUkazHlavicku()
 {
     pripravVazby();
-    nastavitZnovu_.clear();
-    ObnovEditHlavicky(moje_, nastavitZnovu_);
+    ObnovEditHlavickyOdlozene(moje_);
     UkazHlavicku();
-    nastavitZnovu_.clear();
+    ZapomenOdlozene();
 }
 
 void TFrameUF3::UkazHlavicku()
 {
     obnovaNaplanovana_ = false;
     // A rate filled by a button, or no entry any more, replaces a refused text.
-    if (vse_ || !(bF2a || bF9a) || kurzVHlave() != kurzHlavy_) kurzOdmitnut_ = false;
+    if (kurzOdmitnut_ && (vse_ || !(bF2a || bF9a) || kurzVHlave() != kurzHlavy_)) kurzOdmitnut_ = false;
     ukazaneSoucty_.reset();
     const bool radek = DSA1 && maRadek(DSA1);
     if ((bF2a || bF9a) && SouctyKZapisu && radek) ukazaneSoucty_ = SouctyKZapisu();
@@ -208,24 +221,57 @@ void TFrameUF3::UkazHlavicku()
         ZnamyText& z = *v.znamy;
         // One the base frame left to be given its text here is set even when
         // it shows that text already, unless setting it would change nothing.
-        if (textEditu(z) != t
-            || (!nastavitZnovu_.isEmpty() && nastavitZnovu_.remove(e) && (maFokus(e, fokus) || !jakoPoNastaveni(e, t)))) {
+        // (What the base would have set is worked out last, and only for an
+        // edit whose state setting its text could change.)
+        if (textEditu(z) != t || (z.odlozeno != 0 && (maFokus(e, fokus) || !jakoPoNastaveni(e, t)) && OdlozenoAZmeneno(z))) {
             nastavTextEditu(z, t);
             // Code the change ran may have moved the focus.
             fokus = QApplication::focusWidget();
         }
     }
-    for (QPlainTextEdit* m : {DBMemoA1, DBMemoA2}) {
+    for (int i = 0; i < 2; ++i) {
+        QPlainTextEdit* m = i == 0 ? DBMemoA1 : DBMemoA2;
         if (!vse_ && m->hasFocus()) continue;
-        const QString pole = m->property("pole").toString();
+        if (!poleMemaZnamo_[i]) {
+            poleMema_[i] = m->property("pole").toString();
+            poleMemaZnamo_[i] = true;
+        }
+        const QString& pole = poleMema_[i];
         const QString t = DSA1 && maRadek(DSA1) && DSA1->hasField(pole) ? DSA1->FieldByName(pole).AsString() : QString();
         if (radkyMema(m->toPlainText()) != radkyMema(t)) m->setPlainText(t);
     }
-    NastavPopiskySazeb();
-    UkazStavUhrad();
-    const Currency celkem = ukazaneSoucty_ ? ukazaneSoucty_->faktCelk : radek ? castka(*DSA1, "FAKTCELK") : Currency{};
+    nastavPopiskySazeb(verze);
+    ukazStavUhrad(verze);
+    const Currency celkem =
+        ukazaneSoucty_ ? ukazaneSoucty_->faktCelk : radek ? castkaNa(*DSA1, poleDispleju(verze).faktCelk) : Currency{};
     StatusPanel(4)->setText(QStringLiteral("CELKEM ") + format::formatN(celkem, 12));
-    UkazBarvyDatumu();
+    ukazBarvyDatumu(verze);
+}
+
+const TFrameUF3::PoleDispleju& TFrameUF3::poleDispleju(unsigned verze)
+{
+    if (poleDispleju_.verze == verze) return poleDispleju_;
+    PoleDispleju p;
+    p.verze = verze;
+    if (DSA1) {
+        const auto i = [this](const char* pole) { return DSA1->fieldIndex(QLatin1String(pole)); };
+        p.dph1 = i("DPH1");
+        p.dph2 = i("DPH2");
+        p.dph3 = i("DPH3");
+        p.kcbd3 = i("KCBD3");
+        p.kcdph3 = i("KCDPH3");
+        p.kcCelc = i("KCCELC");
+        p.krcm = i("KRCM");
+        p.kcZapl = i("KCZAPL");
+        p.kurz = i("KURZ");
+        p.faktCelk = i("FAKTCELK");
+        p.cmZapl = i("CMZAPL");
+        p.datDph = i("DATDPH");
+        p.datVyst = i("DATVYST");
+        p.obdobiDph = i("OBDOBIDPH");
+    }
+    poleDispleju_ = p;
+    return poleDispleju_;
 }
 
 void TFrameUF3::UkazHlavickuVse()
@@ -247,28 +293,45 @@ void TFrameUF3::naplanujObnovu()
 
 void TFrameUF3::NastavPopiskySazeb()
 {
+    nastavPopiskySazeb(verzePoliHlavy());
+}
+
+void TFrameUF3::nastavPopiskySazeb(unsigned verze)
+{
     Currency dph1, dph2, dph3;
-    if (DSA1 && maRadek(DSA1)) {
-        dph1 = castka(*DSA1, "DPH1");
-        dph2 = castka(*DSA1, "DPH2");
-        dph3 = castka(*DSA1, "DPH3");
+    const bool radek = DSA1 && maRadek(DSA1);
+    const PoleDispleju& p = poleDispleju(verze);
+    if (radek) {
+        dph1 = castkaNa(*DSA1, p.dph1);
+        dph2 = castkaNa(*DSA1, p.dph2);
+        dph3 = castkaNa(*DSA1, p.dph3);
     }
+    // The second reduced row only where the VAT date has a second reduced
+    // rate of its own (from 2015 to 2023); an invoice whose band holds
+    // amounts shows them whatever its date.
+    const bool pasmo3 = radek && (!castkaNa(*DSA1, p.kcbd3).isZero() || !castkaNa(*DSA1, p.kcdph3).isZero());
+    const bool ukazat = doklad::MaDruhouSnizenouSazbu(dph1, dph3) || pasmo3;
+    // Nothing else sets the labels or shows the row: the same rates show as they are.
+    if (popiskySazeb_.platne && popiskySazeb_.dph1 == dph1 && popiskySazeb_.dph2 == dph2 && popiskySazeb_.dph3 == dph3
+        && popiskySazeb_.pasmo3 == ukazat)
+        return;
     for (int i = 0; i < 2; ++i) {
         if (lblSazba2_[i]) lblSazba2_[i]->setText(QStringLiteral("Základní sazba ") + sazbaTextem(dph2) + QStringLiteral("%"));
         if (lblSazba1_[i]) lblSazba1_[i]->setText(QStringLiteral("Snížená sazba ") + sazbaTextem(dph1) + QStringLiteral("%"));
     }
     if (lblSazba3_) lblSazba3_->setText(QStringLiteral("2.snížená sazba ") + sazbaTextem(dph3) + QStringLiteral("%"));
-    // The second reduced row only where the VAT date has a second reduced
-    // rate of its own (from 2015 to 2023); an invoice whose band holds
-    // amounts shows them whatever its date.
-    const bool pasmo3 = DSA1 && maRadek(DSA1) && (!castka(*DSA1, "KCBD3").isZero() || !castka(*DSA1, "KCDPH3").isZero());
-    const bool ukazat = doklad::MaDruhouSnizenouSazbu(dph1, dph3) || pasmo3;
     if (lblSazba3_) lblSazba3_->setVisible(ukazat);
-    for (const char* p : {"KCBD3", "KCDPH3", "KCCEL3"})
-        if (QLineEdit* e = EditPole(QLatin1String(p))) e->setVisible(ukazat);
+    for (const char* pole : {"KCBD3", "KCDPH3", "KCCEL3"})
+        if (QLineEdit* e = EditPole(QLatin1String(pole))) e->setVisible(ukazat);
+    popiskySazeb_ = {dph1, dph2, dph3, ukazat, true};
 }
 
 void TFrameUF3::UkazStavUhrad()
+{
+    ukazStavUhrad(verzePoliHlavy());
+}
+
+void TFrameUF3::ukazStavUhrad(unsigned verze)
 {
     if (!DSA1 || !maRadek(DSA1)) {
         edZbyvaKc_->clear();
@@ -276,24 +339,30 @@ void TFrameUF3::UkazStavUhrad()
         return;
     }
     const MemTable& h = *DSA1;
-    const Currency kc = castka(h, "KCCELC") + castka(h, "KRCM") - castka(h, "KCZAPL");
-    const Currency cm = castka(h, "KURZ") != Currency::fromInt(1) ? castka(h, "FAKTCELK") - castka(h, "CMZAPL") : Currency{};
+    const PoleDispleju& p = poleDispleju(verze);
+    const Currency kc = castkaNa(h, p.kcCelc) + castkaNa(h, p.krcm) - castkaNa(h, p.kcZapl);
+    const Currency cm =
+        castkaNa(h, p.kurz) != Currency::fromInt(1) ? castkaNa(h, p.faktCelk) - castkaNa(h, p.cmZapl) : Currency{};
     edZbyvaKc_->setText(QStringLiteral("%1").arg(penizeTextem(kc), 14));
     edZbyvaCM_->setText(QStringLiteral("%1").arg(penizeTextem(cm), 14));
 }
 
 void TFrameUF3::UkazBarvyDatumu()
 {
+    ukazBarvyDatumu(verzePoliHlavy());
+}
+
+void TFrameUF3::ukazBarvyDatumu(unsigned verze)
+{
     QLineEdit* dph = EditPole(QStringLiteral("DATDPH"));
     QLineEdit* obdobi = EditPole(QStringLiteral("OBDOBIDPH"));
     bool dphCervene = CheckBoxDDPP && CheckBoxDDPP->isChecked();
     bool obdobiCervene = false;
     if (DSA1 && maRadek(DSA1)) {
-        const QDate duzp = datum(*DSA1, "DATDPH");
-        dphCervene = dphCervene || duzp != datum(*DSA1, "DATVYST");
-        const int ob = DSA1->hasField(QStringLiteral("OBDOBIDPH")) && !DSA1->FieldByName(QStringLiteral("OBDOBIDPH")).isNull()
-                           ? DSA1->FieldByName(QStringLiteral("OBDOBIDPH")).AsInteger()
-                           : 0;
+        const PoleDispleju& p = poleDispleju(verze);
+        const QDate duzp = datumNa(*DSA1, p.datDph);
+        dphCervene = dphCervene || duzp != datumNa(*DSA1, p.datVyst);
+        const int ob = p.obdobiDph >= 0 && !DSA1->field(p.obdobiDph).isNull() ? DSA1->field(p.obdobiDph).AsInteger() : 0;
         obdobiCervene = duzp.isValid() && ob != VratObdobiDPH(duzp);
     }
     barvaTextu(dph, dphCervene ? QColor(Qt::red) : palette().color(QPalette::WindowText));
@@ -530,6 +599,9 @@ void TFrameUF3::ZapisMemo(QPlainTextEdit* memo, bool upravitText)
 
 bool TFrameUF3::eventFilter(QObject* obj, QEvent* ev)
 {
+    if ((obj == DBMemoA1 || obj == DBMemoA2) && ev->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(ev)->propertyName() == "pole")
+        poleMemaZnamo_[obj == DBMemoA1 ? 0 : 1] = false;
     if (obj == DBMemoA1 || obj == DBMemoA2) {
         // Esc in a text does not cancel the entry; leaving the text stores it.
         if (ev->type() == QEvent::FocusOut) {

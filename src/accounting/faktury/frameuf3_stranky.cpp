@@ -66,6 +66,8 @@ QGroupBox* TFrameUF3::skupinaSouctu(QWidget* rodic, const char* jmeno, bool upra
     const int i = upravy ? 0 : 1;
     lblSazba2_[i] = s2;
     lblSazba1_[i] = s1;
+    // New labels show the texts they were made with.
+    popiskySazeb_.platne = false;
     s2->setObjectName(upravy ? QStringLiteral("LabelSazba2") : QStringLiteral("LabelSazba2B"));
     s1->setObjectName(upravy ? QStringLiteral("LabelSazba1") : QStringLiteral("LabelSazba1B"));
     if (!upravy) {

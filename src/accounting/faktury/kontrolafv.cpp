@@ -17,15 +17,24 @@ constexpr int kDelkaIcoAdresare = 10;
 
 QDate datumKontroly(const MemTable& t, const char* p)
 {
-    if (!t.hasField(QLatin1String(p))) return {};
-    const MemField f = t.FieldByName(QLatin1String(p));
+    const int i = t.fieldIndex(QLatin1String(p));
+    if (i < 0) return {};
+    const MemField f = t.field(i);
     return f.isNull() ? QDate() : f.AsDate();
 }
 
+// The number a field holds, 0 for none: a whole number as it is, any other
+// value as the number its text spells (0 when it spells none).
 int64_t cisloKontroly(const MemTable& t, const char* p)
 {
+    const int i = t.fieldIndex(QLatin1String(p));
+    if (i < 0) return 0;
+    const MemField f = t.field(i);
+    if (f.isNull()) return 0;
+    const MemFieldType typ = f.type();
+    if (typ == MemFieldType::SmallInt || typ == MemFieldType::Integer || typ == MemFieldType::LargeInt) return f.AsInt64();
     bool ok = false;
-    const int64_t c = t.TextPole(QLatin1String(p)).trimmed().toLongLong(&ok);
+    const int64_t c = f.AsString().trimmed().toLongLong(&ok);
     return ok ? c : 0;
 }
 
@@ -81,9 +90,9 @@ QString OdmitnutiFaktury(const UdajeKontroly& u, const FirmaKontroly& f)
 
 bool DoplnObdobiKH(MemTable& u223, const FirmaKontroly& f)
 {
-    if (!f.platceDPH || !f.obdobiKH || !u223.isActive() || u223.IsEmpty() || !u223.hasField(QStringLiteral("OBDOBIKH")))
-        return false;
-    const MemField kh = u223.FieldByName(QStringLiteral("OBDOBIKH"));
+    const int pole = u223.fieldIndex(QLatin1String("OBDOBIKH"));
+    if (!f.platceDPH || !f.obdobiKH || !u223.isActive() || u223.IsEmpty() || pole < 0) return false;
+    const MemField kh = u223.field(pole);
     if (!kh.isNull() && kh.AsInteger() != 0) return false;
     const QDate dph = datumKontroly(u223, "DATDPH");
     const int obdobi = dph.isValid() ? f.obdobiKH(dph) : 0;

@@ -279,5 +279,24 @@ void TFrameSF0::NastavVyskuPanelu()
     if (vyska < 0) return;
     vyska = std::max(vyska, PanelA22->minimumSizeHint().height());
     const int zbytek = std::max(0, PanelA2->height() - SplitterA1->handleWidth() - vyska);
-    SplitterA1->setSizes({zbytek, vyska});
+    // Asked again at every head edit entered.
+    NastavDelicRadku({zbytek, vyska});
+}
+
+void TFrameSF0::NastavDelicRadku(const QList<int>& velikosti)
+{
+    if (!SplitterA1) return;
+    if (!delicSledovan_) {
+        // A handle dragged changes what the splitter keeps for its parts
+        // even where their sizes come out as before.
+        connect(SplitterA1, &QSplitter::splitterMoved, this, [this] { delicPlatny_ = false; });
+        delicSledovan_ = true;
+    }
+    if (delicPlatny_ && velikosti == delicZadano_ && SplitterA1->height() == delicVyska_ && SplitterA1->sizes() == delicDal_)
+        return;
+    SplitterA1->setSizes(velikosti);
+    delicZadano_ = velikosti;
+    delicDal_ = SplitterA1->sizes();
+    delicVyska_ = SplitterA1->height();
+    delicPlatny_ = true;
 }

@@ -117,6 +117,12 @@ public:
     QString errText, msgText;
 
     void NastavVyskuPanelu();
+    // The lines and the picker below them given `velikosti`, as
+    // QSplitter::setSizes gives them. The same request as the last one,
+    // while the splitter stands as that request left it (no handle dragged
+    // since, its height and parts as they were), would lay it out the same:
+    // it is not laid out again.
+    void NastavDelicRadku(const QList<int>& velikosti);
     void DBGridA2Enter();
     void DBGridA3Enter();
     virtual void DBGridKeyUp(int key, Qt::KeyboardModifiers mod);
@@ -381,6 +387,11 @@ protected:
         QPointer<QObject> zivy;   // null once the edit is gone
         QString text;
         bool platny = false;
+        // Left by the refresh numbered `odlozeno` with the head's field and
+        // what its text was last made from.
+        unsigned odlozeno = 0;
+        TextZHlavy* zHlavy = nullptr;
+        int pole = -1;
     };
     // The record of `e`, made and watched at the first call; its address
     // stays while the frame lives.
@@ -389,6 +400,17 @@ protected:
     static const QString& textEditu(ZnamyText& z);
     // Sets the edit's text and keeps what the edit holds after it.
     static void nastavTextEditu(ZnamyText& z, const QString& t);
+    // ObnovEditHlavicky for a caller that gives the edits of `dalsi` their
+    // own texts at once: for those without the focus, whether this would
+    // have changed their text is worked out only when the caller asks
+    // (OdlozenoAZmeneno), most of them never needing it. What is left so
+    // is good until ZapomenOdlozene().
+    void ObnovEditHlavickyOdlozene(const QSet<const QLineEdit*>& dalsi);
+    // For an edit the last such refresh left: true once when the refresh
+    // would have changed its text (as `zmenene` would hold it), then false;
+    // false for any other edit.
+    bool OdlozenoAZmeneno(ZnamyText& z);
+    void ZapomenOdlozene();
     // Whether `e` has the keyboard focus, `fokus` being the application's
     // focus widget as read for the refresh.
     static bool maFokus(const QWidget* e, const QWidget* fokus);
@@ -400,6 +422,11 @@ protected:
     void NaplnPolReklamace(int64_t reklamace);
     void NastavTerminPol(const QDate& datum);
 private:
+    // What NastavDelicRadku last asked and the sizes it left; stale once the
+    // user drags a handle.
+    QList<int> delicZadano_, delicDal_;
+    int delicVyska_ = -1;
+    bool delicPlatny_ = false, delicSledovan_ = false;
     QWidget* vstoupeno_ = nullptr;   // the head edit entered and not yet left
     QWidget* editHlavicky(const QString& pole) const;
     // The frame's line edits with the head field each names, as ObnovEditHlavicky
@@ -427,8 +454,13 @@ private:
     unsigned verzePoli_ = 1;
     std::vector<std::unique_ptr<ZnamyText>> znameTexty_;
     QHash<const QLineEdit*, ZnamyText*> znameTextyEditu_;
-    // The edits of every field, or of `jen` only.
-    void obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene, const QString* jen);
+    // The edits of every field, or of `jen` only; with `odlozit` the edits
+    // of `dalsi` without the focus are left as ObnovEditHlavickyOdlozene says.
+    void obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene, const QString* jen,
+                    bool odlozit = false);
+    // The refresh whose edits are left (0: none), and its edits kept alive.
+    unsigned odlozeno_ = 0, obnova_ = 0;
+    std::shared_ptr<const std::vector<EditHlavicky>> odlozeneEdity_;
     bool odchodKlavesou() const;
     void hlavaKniha(bool zmena);
     void hlavaPartner(const QString& pole);

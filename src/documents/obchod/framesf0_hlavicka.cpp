@@ -222,13 +222,40 @@ void TFrameSF0::ObnovEditPole(const QString& pole)
     obnovEdity({}, zmenene, &pole);
 }
 
-void TFrameSF0::obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene, const QString* jen)
+void TFrameSF0::ObnovEditHlavickyOdlozene(const QSet<const QLineEdit*>& dalsi)
 {
+    QSet<const QLineEdit*> zmenene;
+    obnovEdity(dalsi, zmenene, nullptr, true);
+}
+
+bool TFrameSF0::OdlozenoAZmeneno(ZnamyText& z)
+{
+    if (odlozeno_ == 0 || z.odlozeno != odlozeno_ || !z.zHlavy) return false;
+    z.odlozeno = 0;
+    return textEditu(z) != textHodnoty(*z.zHlavy, z.pole);
+}
+
+void TFrameSF0::ZapomenOdlozene()
+{
+    odlozeno_ = 0;
+    odlozeneEdity_.reset();
+}
+
+void TFrameSF0::obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLineEdit*>& zmenene, const QString* jen,
+                           bool odlozit)
+{
+    if (odlozit) ZapomenOdlozene();
     if (!DSA1 || !DSA1->isActive()) return;
     // Held: setting a text may run code that changes the edits.
     const std::shared_ptr<const std::vector<EditHlavicky>> edity = edityHlavicky();
     const unsigned verze = verzePoliHlavy();
     const QString jenPole = jen ? jen->toUpper() : QString();
+    if (odlozit) {
+        // Never 0, which stands for none.
+        if (++obnova_ == 0) ++obnova_;
+        odlozeno_ = obnova_;
+        odlozeneEdity_ = edity;
+    }
     for (const EditHlavicky& h : *edity) {
         QLineEdit* e = h.edit;
         const QString& pole = h.pole;
@@ -236,6 +263,15 @@ void TFrameSF0::obnovEdity(const QSet<const QLineEdit*>& dalsi, QSet<const QLine
         if (!h.zivy || pole.isEmpty()) continue;
         const int i = poleHlavy(h.text, pole, verze);
         if (i < 0) continue;
+        if (odlozit && dalsi.contains(e) && !maFokus(e, QApplication::focusWidget())) {
+            // The caller sets its own text at once; what this one would be is
+            // made only if the caller asks.
+            ZnamyText& z = *h.znamy;
+            z.odlozeno = odlozeno_;
+            z.zHlavy = &h.text;
+            z.pole = i;
+            continue;
+        }
         const QString t = textHodnoty(h.text, i);
         ZnamyText& z = *h.znamy;
         if (textEditu(z) == t) continue;

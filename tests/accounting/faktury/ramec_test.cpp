@@ -259,6 +259,47 @@ TEST_F(RamecFakturyTest, RatesFollowTheVatDateExceptForTheSpecialRegime)
     EXPECT_EQ(popisek("LabelSazba1"), QStringLiteral("Snížená sazba 10%"));
 }
 
+// The rates' labels and the second reduced row follow the VAT date typed
+// back and forth, and amounts in the second reduced band show the row
+// whatever the date.
+TEST_F(RamecFakturyTest, TheRatesLabelsAndTheSecondReducedRowFollowEveryChangeOfTheRates)
+{
+    struct Pripad {
+        const char* datum;
+        Currency kcbd3;
+        const char *zakladni, *snizena, *druha;
+        bool rada3;
+    };
+    const Pripad pripady[] = {
+        {"2.1.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
+        {"3.1.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
+        {"4.1.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
+        {"5.1.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
+        {"6.1.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
+        {"6.1.2024", Currency::fromInt(100), "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", true},
+        {"6.1.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
+        {"15.6.2012", Currency{}, "Základní sazba 20%", "Snížená sazba 14%", "2.snížená sazba  0%", false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.datum) + (p.kcbd3.isZero() ? "" : " with the band"));
+        MemTable& h = host->U223;
+        if (castka("KCBD3") != p.kcbd3) {
+            h.Edit();
+            h.FieldByName(QStringLiteral("KCBD3")).setAsCurrency(p.kcbd3);
+            h.Post();
+            zpracuj();
+        }
+        napis("DATDPH", QString::fromUtf8(p.datum));
+        EXPECT_EQ(popisek("LabelSazba2"), QString::fromUtf8(p.zakladni));
+        EXPECT_EQ(popisek("LabelSazba1"), QString::fromUtf8(p.snizena));
+        EXPECT_EQ(popisek("LabelSazba2B"), QString::fromUtf8(p.zakladni));
+        EXPECT_EQ(popisek("LabelSazba1B"), QString::fromUtf8(p.snizena));
+        EXPECT_EQ(popisek("LabelSazba3"), QString::fromUtf8(p.druha));
+        EXPECT_EQ(!frame()->findChild<QLabel*>(QStringLiteral("LabelSazba3"))->isHidden(), p.rada3);
+        for (const char* pole : {"KCBD3", "KCDPH3", "KCCEL3"}) EXPECT_EQ(!edit(pole)->isHidden(), p.rada3) << pole;
+    }
+}
+
 // A typed invoice total gives the CZK total by the rate and its coefficient,
 // and the window hears of the typed band.
 TEST_F(RamecFakturyTest, TypedTotalGivesTheCzkTotal)
@@ -433,31 +474,39 @@ TEST_F(RamecFakturyTest, TheHeadsEditsFollowTheHeadWhenItsFieldsAreDefinedAgain)
         t.FieldByName(QStringLiteral("KCBD2")).setAsCurrency(Currency::fromInt(obracene ? 1000 : 3000));
         t.FieldByName(QStringLiteral("KURZ")).setAsCurrency(Currency::fromInt(obracene ? 2 : 3));
         t.FieldByName(QStringLiteral("FORMAUHR")).setAsString(obracene ? QStringLiteral("F") : QStringLiteral("T"));
+        // What the labels, the payment state and the date colours read.
+        t.FieldByName(QStringLiteral("DPH2")).setAsCurrency(Currency::fromInt(obracene ? 20 : 21));
+        t.FieldByName(QStringLiteral("KCCELC")).setAsCurrency(Currency::fromInt(obracene ? 1210 : 3630));
+        t.FieldByName(QStringLiteral("KCZAPL")).setAsCurrency(Currency::fromInt(obracene ? 10 : 30));
+        t.FieldByName(QStringLiteral("DATDPH")).setAsDate(QDate(2012, 7, obracene ? 2 : 4));
         t.Post();
     };
     struct Pripad {
         const char* co;
         std::function<void()> zmena;
-        const char *nazev, *cislo, *datum, *zaklad, *kurz, *forma;
+        const char *nazev, *cislo, *datum, *zaklad, *kurz, *forma, *sazba, *zbyva;
+        bool dphCervene;
     };
     MemTable jina{QStringLiteral("U223B")};
     const Pripad pripady[] = {
-        {"defined again in reverse", [&] { znovu(h, true); }, "Odběratel 2", "2", "02.07.2012", "1\u00A0000,00", "2", "F"},
+        {"defined again in reverse", [&] { znovu(h, true); }, "Odběratel 2", "2", "02.07.2012", "1\u00A0000,00", "2", "F",
+         "Základní sazba 20%", "1\u00A0200,00", false},
         {"a value changed",
          [&] {
              h.Edit();
              h.FieldByName(QStringLiteral("KCBD2")).setAsCurrency(Currency::fromInt(1500));
              h.Post();
          },
-         "Odběratel 2", "2", "02.07.2012", "1\u00A0500,00", "2", "F"},
-        {"defined again in the first order", [&] { znovu(h, false); }, "Odběratel 3", "3", "03.07.2012", "3\u00A0000,00", "3", "T"},
+         "Odběratel 2", "2", "02.07.2012", "1\u00A0500,00", "2", "F", "Základní sazba 20%", "1\u00A0200,00", false},
+        {"defined again in the first order", [&] { znovu(h, false); }, "Odběratel 3", "3", "03.07.2012", "3\u00A0000,00", "3", "T",
+         "Základní sazba 21%", "3\u00A0600,00", true},
         {"another head buffer",
          [&] {
              fv::DefinujU223(jina);
              znovu(jina, true);
              frame()->DSA1 = &jina;
          },
-         "Odběratel 2", "2", "02.07.2012", "1\u00A0000,00", "2", "F"},
+         "Odběratel 2", "2", "02.07.2012", "1\u00A0000,00", "2", "F", "Základní sazba 20%", "1\u00A0200,00", false},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -470,8 +519,34 @@ TEST_F(RamecFakturyTest, TheHeadsEditsFollowTheHeadWhenItsFieldsAreDefinedAgain)
         EXPECT_EQ(edit("KCBD2")->text(), QString::fromUtf8(p.zaklad));
         EXPECT_EQ(Currency::parse(edit("KURZ")->text()), Currency::parse(QLatin1String(p.kurz)));
         EXPECT_EQ(edit("FORMAUHR")->text(), QLatin1String(p.forma));
+        EXPECT_EQ(popisek("LabelSazba2"), QString::fromUtf8(p.sazba));
+        EXPECT_EQ(frame()->findChild<QLineEdit*>(QStringLiteral("EditZbyvaKc"))->text().trimmed(), QString::fromUtf8(p.zbyva));
+        EXPECT_EQ(edit("DATDPH")->palette().color(QPalette::Text) == QColor(Qt::red), p.dphCervene);
     }
     frame()->DSA1 = &h;
+}
+
+// A text memo shows the head field its property "pole" names at the refresh,
+// also when the property is set anew.
+TEST_F(RamecFakturyTest, ATextMemoShowsTheFieldItsPropertyNamesNow)
+{
+    MemTable& h = host->U223;
+    h.Edit();
+    h.FieldByName(QStringLiteral("TEXT1")).setAsString(QStringLiteral("Horní"));
+    h.FieldByName(QStringLiteral("TEXT2")).setAsString(QStringLiteral("Dolní"));
+    h.Post();
+    frame()->ObnovAUkazHlavicku();
+    EXPECT_EQ(frame()->DBMemoA1->toPlainText(), QStringLiteral("Horní"));
+    EXPECT_EQ(frame()->DBMemoA2->toPlainText(), QStringLiteral("Dolní"));
+    frame()->DBMemoA1->setProperty("pole", QStringLiteral("TEXT2"));
+    frame()->DBMemoA2->setProperty("pole", QStringLiteral("TEXT1"));
+    frame()->ObnovAUkazHlavicku();
+    EXPECT_EQ(frame()->DBMemoA1->toPlainText(), QStringLiteral("Dolní"));
+    EXPECT_EQ(frame()->DBMemoA2->toPlainText(), QStringLiteral("Horní"));
+    frame()->DBMemoA1->setProperty("pole", QStringLiteral("TEXT1"));
+    frame()->DBMemoA2->setProperty("pole", QStringLiteral("TEXT2"));
+    frame()->ObnovAUkazHlavicku();
+    EXPECT_EQ(frame()->DBMemoA1->toPlainText(), QStringLiteral("Horní"));
 }
 
 // The head's refresh knows what it last put into each edit: an edit whose
