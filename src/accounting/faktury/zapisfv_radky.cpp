@@ -1,7 +1,6 @@
 // Writing an issued invoice: its lines, the job-order rows and the delivery
 // notes the invoice bills (see zapisfv.h).
 #include <QDate>
-#include <QSet>
 #include <optional>
 #include <stdexcept>
 #include "accounting/faktury/zapisfv_p.h"
@@ -26,10 +25,6 @@ const QString kVlozRadek = QStringLiteral(
     "PCENAD, PCENAP, PCENAPD, KCBD, STRED, ANAL, VYKON, ZAKAZKA, UCET, DP, POZNAMKA2, TISKPARAM)\n"
     "          VALUES (:FAKTURA,:RADEK,:DRUH,:CISLO,:NAZEV,:POPIS,:MJ,:TYPDPH,:SAZBADPH,:KodPP,:MNOZ,:PROC,:PCENA,"
     ":PCENAD,:PCENAP,:PCENAPD,:KCBD,:STRED,:ANAL,:VYKON,:ZAKAZKA,:UCET,:DP,:POZNAMKA2,:TISKPARAM)");
-
-// The line's fields the write reads besides those its statement names.
-const char* const kCteneRadku[] = {"CISLO", "DRUH", "MJ", "MNOZ", "POPIS", "POZNAMKA2", "SAZBADPH", "TISKPARAM", "TYPDPH",
-                                   "ZAKAZKA", "SKLAD", "NAZEV", "DCENA", "KCBD", "PCENA", "PCENAD", "PCENAP", "PCENAPD"};
 
 // The V022 statement with what every row of the invoice shares.
 void pripravV022(db::Query& q, int64_t zakazka, const Hlava& h)
@@ -205,21 +200,6 @@ CenyRadku cenyRadku(const MemTable& u224, const ParametryZapisu& p, bool poDodak
 }
 
 } // namespace
-
-void DefinujRadkyZapisu(MemTable& u224)
-{
-    MemTable vse;
-    DefinujU224(vse);
-    QSet<QString> potreba;
-    for (const QString& n : db::parseParams(kVlozRadek).names) potreba.insert(n);
-    for (const char* n : kCteneRadku) potreba.insert(QLatin1String(n));
-    u224.Close();
-    u224.clearFields();
-    for (int i = 0; i < vse.fieldCount(); ++i) {
-        const MemFieldDef& d = vse.fieldDef(i);
-        if (potreba.contains(d.name.toUpper())) u224.addField(d.name, d.type, d.size);
-    }
-}
 
 void ZakazkaHlavy(TTransakceKnihy& t, const MemTable& u223, const MemTable& u224, const Hlava& h,
                   const ParametryZapisu& p)
