@@ -41,8 +41,10 @@ void Param::setDateTime(const QDateTime& v)
 
 void Param::setValue(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull()) { setNull(); return; }
-    switch (v.typeId()) {
+    // The type asked once: an invalid variant has none (UnknownType).
+    const int typ = v.typeId();
+    if (typ == QMetaType::UnknownType || v.isNull()) { setNull(); return; }
+    switch (typ) {
     case QMetaType::Bool: setBoolean(v.toBool()); break;
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
@@ -52,9 +54,11 @@ void Param::setValue(const QVariant& v)
     case QMetaType::QTime: setTime(v.toTime()); break;
     case QMetaType::QDateTime: setDateTime(v.toDateTime()); break;
     case QMetaType::QByteArray: setBytes(v.toByteArray()); break;
+    // The text and the amount the variant holds, read where they lie.
+    case QMetaType::QString: setString(*static_cast<const QString*>(v.constData())); break;
     default:
-        if (v.metaType() == QMetaType::fromType<Currency>())
-            setCurrency(v.value<Currency>());
+        if (typ == qMetaTypeId<Currency>())
+            setCurrency(*static_cast<const Currency*>(v.constData()));
         else
             setString(v.toString());
     }
@@ -66,8 +70,11 @@ Param& Query::ParamByName(const QString& name)
 {
     if (int i = d_->paramMemo.hit(name); i >= 0) return d_->params[size_t(i)];
     // Read only: the index is shared with every query of the same text. Its
-    // names are in upper case, as callers mostly spell them already.
-    auto it = d_->paramIndex.constFind(name.isUpper() ? name : name.toUpper());
+    // names are in upper case, as callers mostly spell them already: a name
+    // is looked up as it is spelt, and in upper case only when it is not
+    // there (a name in upper case is there or nowhere).
+    auto it = d_->paramIndex.constFind(name);
+    if (it == d_->paramIndex.cend() && !name.isUpper()) it = d_->paramIndex.constFind(name.toUpper());
     if (it == d_->paramIndex.cend())
         throw DbError(QStringLiteral("Parameter %1 not found").arg(name), -804, 0, sql_);
     d_->paramMemo.remember(name, *it);
@@ -78,7 +85,7 @@ bool Query::hasParam(const QString& name) const
 {
     // Asked before the parameter is set: the one expected next is not passed by.
     if (d_->paramMemo.peek(name) >= 0) return true;
-    return d_->paramIndex.contains(name.isUpper() ? name : name.toUpper());
+    return d_->paramIndex.contains(name) || (!name.isUpper() && d_->paramIndex.contains(name.toUpper()));
 }
 
 QStringList Query::paramNames() const
