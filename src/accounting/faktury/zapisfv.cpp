@@ -228,7 +228,7 @@ void zapisHlavu(TTransakceKnihy& t, const Hlavicka& h, const StavZapisu& s, cons
         q.ParamByName(QStringLiteral("UHRADA_KC")).setString(QString());
     }
     q.ParamByName(QStringLiteral("PP")).setString(s.prijPlatba ? QStringLiteral("A") : QStringLiteral("N"));
-    q.ParamByName(QStringLiteral("OpravnyDD")).setString(s.opravnyDD ? QStringLiteral("A") : QStringLiteral("N"));
+    q.ParamByName(QStringLiteral("OPRAVNYDD")).setString(s.opravnyDD ? QStringLiteral("A") : QStringLiteral("N"));
     t.Proved(q);
     if (t.dalsiRok) {
         // The payments' trigger recomputes the paid sums of the invoice there.

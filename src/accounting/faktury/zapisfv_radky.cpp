@@ -205,7 +205,7 @@ void ZakazkaHlavy(TTransakceKnihy& t, const MemTable& u223, const MemTable& u224
                   const ParametryZapisu& p)
 {
     db::Query d(t.rok, QStringLiteral("delete from V022\n where (Zdroj = 'FV')\n   and (Doklad = :Doklad)"));
-    d.ParamByName(QStringLiteral("Doklad")).setInt64(h.faktura);
+    d.ParamByName(QStringLiteral("DOKLAD")).setInt64(h.faktura);
     t.Proved(d);
     const MemField z = u223.FieldByName(QStringLiteral("ZAKAZKA"));
     const int64_t zakazka = z.isNull() ? 0 : z.AsInt64();
