@@ -217,7 +217,13 @@ private:
     struct Text {
         QByteArray text;
         size_t hash;
-        bool operator==(const Text& o) const { return hash == o.hash && text == o.text; }
+        // The same characters (a text's shape gives every query of it the
+        // same copy) are the same text without comparing them.
+        bool operator==(const Text& o) const
+        {
+            return hash == o.hash && text.size() == o.text.size()
+                   && (text.constData() == o.text.constData() || text == o.text);
+        }
     };
     struct TextHash {
         size_t operator()(const Text& t) const noexcept { return t.hash; }
