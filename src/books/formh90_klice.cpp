@@ -108,10 +108,10 @@ bool TFormH90::UkazZapsany(bool nova)
     QStringList hodnoty{klic1};
     if (pklic >= 2) hodnoty << klic2;
     if (pklic >= 3) hodnoty << klic3;
-    if (pFIBDataSet1->UkazRadek(hodnoty, nova) != TSeznamKnihy::Zapsany::Ukazan) return false;
-    if (DBGrid1->isEnabled()) vyberRadekVGridu(pFIBDataSet1->current());
-    UkazPozici1();
-    return true;
+    // The list tells its new current row as it places the row: the grid
+    // selects it and the position shows it then (the window's handler of
+    // the list's current row), not once more here.
+    return pFIBDataSet1->UkazRadek(hodnoty, nova) == TSeznamKnihy::Zapsany::Ukazan;
 }
 
 bool TFormH90::JsouKlice() const

@@ -55,6 +55,7 @@ uint32_t TRadkySeznamu::ulozText(int pole, const QString& s, Blok& b)
     auto it = c.index.constFind(s);
     if (it != c.index.cend()) return *it;
     const auto i = uint32_t(c.texty.size() + nove.size());
+    if (nove.empty()) b.sTexty.push_back(pole);
     nove.push_back(s);
     if (c.sdilet) {
         c.index.insert(s, i);
@@ -96,7 +97,9 @@ void TRadkySeznamu::nacti(const db::Query& q, Blok& b)
         case Druh::Jine: {
             std::vector<QVariant>& nove = b.jine[size_t(i)];
             v = sloupce_[size_t(i)].jine.size() + nove.size();
-            nove.push_back(f.AsVariant());
+            QVariant jina = f.AsVariant();
+            if (nove.empty()) b.sJinymi.push_back(i);
+            nove.push_back(std::move(jina));
             break;
         }
         }
@@ -106,13 +109,20 @@ void TRadkySeznamu::nacti(const db::Query& q, Blok& b)
 
 void TRadkySeznamu::prevezmiHodnoty(Blok& b)
 {
-    for (int i = 0; i < nf_ && size_t(i) < b.texty.size(); ++i) {
-        Sloupec& c = sloupce_[size_t(i)];
-        for (QString& s : b.texty[size_t(i)]) c.texty.push_back(std::move(s));
-        for (QVariant& v : b.jine[size_t(i)]) c.jine.push_back(std::move(v));
-        b.texty[size_t(i)].clear();
-        b.jine[size_t(i)].clear();
+    for (const int i : b.sTexty) {
+        std::vector<QString>& nove = b.texty[size_t(i)];
+        std::vector<QString>& texty = sloupce_[size_t(i)].texty;
+        for (QString& s : nove) texty.push_back(std::move(s));
+        nove.clear();
     }
+    for (const int i : b.sJinymi) {
+        std::vector<QVariant>& nove = b.jine[size_t(i)];
+        std::vector<QVariant>& jine = sloupce_[size_t(i)].jine;
+        for (QVariant& v : nove) jine.push_back(std::move(v));
+        nove.clear();
+    }
+    b.sTexty.clear();
+    b.sJinymi.clear();
     b.bunky.clear();
     b.radku = 0;
 }
@@ -139,6 +149,24 @@ void TRadkySeznamu::nahrad(int radek, Blok& b)
     if (b.radku != 1 || radek < 0 || size_t(radek) >= pocet_) return;
     std::copy(b.bunky.begin(), b.bunky.end(), bunky_.begin() + std::ptrdiff_t(size_t(radek) * size_t(krok_)));
     prevezmiHodnoty(b);
+}
+
+void TRadkySeznamu::zahod(Blok& b)
+{
+    for (const int i : b.sTexty) {
+        if (i >= nf_) continue;
+        Sloupec& c = sloupce_[size_t(i)];
+        for (const QString& s : b.texty[size_t(i)]) {
+            const auto it = c.index.constFind(s);
+            if (it != c.index.cend() && *it >= c.texty.size()) c.index.erase(it);
+        }
+        b.texty[size_t(i)].clear();
+    }
+    for (const int i : b.sJinymi) b.jine[size_t(i)].clear();
+    b.sTexty.clear();
+    b.sJinymi.clear();
+    b.bunky.clear();
+    b.radku = 0;
 }
 
 QVariant TRadkySeznamu::hodnotaDotazu(const db::Query& q, int pole) const

@@ -25,6 +25,9 @@ public:
         std::vector<uint64_t> bunky;
         std::vector<std::vector<QString>> texty;
         std::vector<std::vector<QVariant>> jine;
+        // The columns whose lists above hold something: a block of one row
+        // brings a few, and only those are walked when it is taken or dropped.
+        std::vector<int> sTexty, sJinymi;
         int radku = 0;
         bool prazdny() const { return radku == 0; }
     };
@@ -43,6 +46,9 @@ public:
     void predej(Blok& b, int pozice);
     // Under the lock: the block's one row takes the place of the row `radek`.
     void nahrad(int radek, Blok& b);
+    // Writer side: the block's rows are not taken; the texts they brought
+    // are forgotten by their columns, which would give them out again.
+    void zahod(Blok& b);
     // The current row's value of the query as hodnota() gives it from the list.
     QVariant hodnotaDotazu(const db::Query& q, int pole) const;
 

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include "platform/currency.h"
+#include <limits>
 #include <stdexcept>
 #include "books/nactitabulku.h"
 #include "platform/db/database.h"
@@ -412,18 +413,48 @@ TSeznamKnihy::Zapsany TSeznamKnihy::UkazRadek(const QStringList& hodnoty, bool n
     if (!active_ || KlicSQL.isEmpty() || !tr_ || !db_) return Zapsany::Nelze;
     if (nacita.load()) cekejNaNacteni();
     if (!nastavPoradi() || int(klicPole_.size()) != hodnoty.size()) return Zapsany::Nelze;
+    // Whatever way this ends: a row read but not put into the list takes back
+    // the texts it brought, and the key's query is left closed.
+    TRadkySeznamu::Blok& radek = klicRadek_;
+    struct Uklid {
+        TSeznamKnihy& s;
+        TRadkySeznamu::Blok& b;
+        ~Uklid()
+        {
+            s.rows_.zahod(b);
+            if (s.klicQ_ && s.klicQ_->isOpen()) s.klicQ_->Close();
+        }
+    } uklid{*this, radek};
     try {
         if (!tr_->active()) tr_->start();
-        db::Query q(*tr_, KlicSQL.join(QLatin1Char('\n')));
-        for (const QString& n : q.paramNames()) {
-            const QString jmeno = n.toUpper();
-            if (jmeno.startsWith(QLatin1String("KLIC_RADKU_"))) {
-                const int i = jmeno.mid(11).toInt() - 1;
-                if (i < 0 || i >= hodnoty.size()) return Zapsany::Nelze;
-                q.ParamByName(n).setString(hodnoty[i]);
-            } else {
-                q.ParamByName(n).setValue(Params.value(jmeno));
+        // The statement and which value each of its parameters takes are
+        // worked out once per text of KlicSQL and kept with its query: a
+        // book writing document after document asks with the same text.
+        if (!klicQ_ || KlicSQL != klicSQLZ_) {
+            klicSQLZ_ = KlicSQL;
+            klicParametry_.clear();
+            if (!klicQ_) klicQ_ = std::make_unique<db::Query>(*tr_);
+            klicQ_->setSql(KlicSQL.join(QLatin1Char('\n')));
+            for (const QString& n : klicQ_->paramNames()) {
+                const QString jmeno = n.toUpper();
+                int klic = -1;
+                if (jmeno.startsWith(QLatin1String("KLIC_RADKU_"))) {
+                    klic = jmeno.mid(11).toInt() - 1;
+                    // Never one of the key's values: the statement names no row.
+                    if (klic < 0) klic = std::numeric_limits<int>::max();
+                }
+                klicParametry_.push_back({n, jmeno, klic});
             }
+        }
+        db::Query& q = *klicQ_;
+        if (q.isOpen()) q.Close();
+        for (const KlicovyParametr& k : klicParametry_) {
+            if (k.klic < 0) {
+                q.ParamByName(k.nazev).setValue(Params.value(k.jmeno));
+                continue;
+            }
+            if (k.klic >= hodnoty.size()) return Zapsany::Nelze;
+            q.ParamByName(k.nazev).setString(hodnoty[k.klic]);
         }
         q.ExecQuery();
         ++klicovychDotazu_;
@@ -481,7 +512,6 @@ TSeznamKnihy::Zapsany TSeznamKnihy::UkazRadek(const QStringList& hodnoty, bool n
             if (kopie >= 0) removeRow(kopie);
             return Zapsany::MimoSeznam;
         }
-        TRadkySeznamu::Blok radek;
         rows_.nacti(q, radek);
         const int n = RecordCount();
         // Where the row stands: after every row not after it (the rows held

@@ -159,7 +159,18 @@ private:
     void vlozBlok(TRadkySeznamu::Blok& b, int pozice);
     std::vector<PolozkaPoradi> poradi_;
     std::vector<int> klicPole_;
+    // The query of KlicSQL, kept with the text it was made of and, for each
+    // of its parameters, the key's value it takes (its index) or the list's
+    // parameter of its name (-1).
     std::unique_ptr<db::Query> klicQ_;
+    QStringList klicSQLZ_;
+    struct KlicovyParametr {
+        QString nazev, jmeno;   // as the statement spells it; upper case
+        int klic = -1;
+    };
+    std::vector<KlicovyParametr> klicParametry_;
+    // The row it reads, in a block kept for it: empty between reads.
+    TRadkySeznamu::Blok klicRadek_;
     qint64 klicovychDotazu_ = 0;
     int ocas_ = 0;
     db::Database* db_ = nullptr;

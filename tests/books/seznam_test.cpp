@@ -140,3 +140,73 @@ TEST_F(SeznamTest, ANewRowIsPlacedOnceWhereItsOrderPutsIt)
         EXPECT_EQ(s.value(s.current(), 1).toInt(), p.s);
     }
 }
+
+// The statement that reads a written row by its key is worked out once and
+// kept with the list; a list given another key statement, or other values of
+// its own parameters, asks with them the next time.
+TEST_F(SeznamTest, ARowReadByItsKeyFollowsTheKeyStatementAndParametersAsTheyStandNow)
+{
+    TSeznamKnihy s;
+    s.setDatabase(d.get());
+    s.SelectSQL = QStringList{QStringLiteral("select ID, S, NAZEV from TS order by ID")};
+    s.KlicSQL = QStringList{QStringLiteral("select ID, S, NAZEV from TS where (ID = :KLIC_RADKU_1)")};
+    s.KeyFields = QStringLiteral("ID");
+    s.Poradi = QStringLiteral("ID");
+    s.Open();
+    s.FetchAll();
+    ASSERT_EQ(s.RecordCount(), 4);
+    const auto klice = [&s] {
+        QList<int> k;
+        for (int r = 0; r < s.RecordCount(); ++r) k << s.value(r, 0).toInt();
+        return k;
+    };
+    testsupport::proved(*d, "insert into TS (ID, S, NAZEV) values (5, 7, 'pátý')");
+    ASSERT_EQ(s.UkazRadek({QStringLiteral("5")}, true), TSeznamKnihy::Zapsany::Ukazan);
+    EXPECT_EQ(klice(), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(s.value(s.current(), 2).toString(), QStringLiteral("pátý"));
+
+    // Another statement: a condition the row no longer passes.
+    s.KlicSQL = QStringList{QStringLiteral("select ID, S, NAZEV from TS where (ID = :KLIC_RADKU_1) and S > 10")};
+    EXPECT_EQ(s.UkazRadek({QStringLiteral("5")}), TSeznamKnihy::Zapsany::MimoSeznam);
+    EXPECT_EQ(klice(), (QList<int>{1, 2, 3, 4}));
+
+    // A statement with a parameter of the list: its value as it stands at each call.
+    s.KlicSQL = QStringList{QStringLiteral("select ID, S, NAZEV from TS where (ID = :KLIC_RADKU_1) and S >= :NEJMENE")};
+    s.Params.insert(QStringLiteral("NEJMENE"), 8);
+    EXPECT_EQ(s.UkazRadek({QStringLiteral("5")}, true), TSeznamKnihy::Zapsany::MimoSeznam);
+    s.Params.insert(QStringLiteral("NEJMENE"), 7);
+    ASSERT_EQ(s.UkazRadek({QStringLiteral("5")}, true), TSeznamKnihy::Zapsany::Ukazan);
+    EXPECT_EQ(klice(), (QList<int>{1, 2, 3, 4, 5}));
+
+    // A statement with a key value the list does not hand over names no row it can place.
+    s.KlicSQL = QStringList{QStringLiteral("select ID, S, NAZEV from TS where (ID = :KLIC_RADKU_2)")};
+    EXPECT_EQ(s.UkazRadek({QStringLiteral("5")}), TSeznamKnihy::Zapsany::Nelze);
+    EXPECT_EQ(klice(), (QList<int>{1, 2, 3, 4, 5}));
+}
+
+// A row the key statement gives twice is not placed, and the texts it read
+// are not left behind: rows read on later show their own texts.
+TEST_F(SeznamTest, ARowNotPlacedLeavesNoTextOfItsOwnBehind)
+{
+    TSeznamKnihy s;
+    s.setDatabase(d.get());
+    s.SelectSQL = QStringList{QStringLiteral("select ID, NAZEV from TS order by ID")};
+    // Every row of the key comes twice.
+    s.KlicSQL = QStringList{QStringLiteral("select ID, NAZEV from TS where (ID = :KLIC_RADKU_1)"),
+                            QStringLiteral("union all select ID, NAZEV from TS where (ID = :KLIC_RADKU_1)")};
+    s.KeyFields = QStringLiteral("ID");
+    s.Poradi = QStringLiteral("ID");
+    s.Open(2);
+    ASSERT_EQ(s.RecordCount(), 2);
+    testsupport::proved(*d, "insert into TS (ID, NAZEV) values (5, 'nový')");
+    // The row of 'jiný', not read by the list yet, and then a row of its own text.
+    EXPECT_EQ(s.UkazRadek({QStringLiteral("4")}), TSeznamKnihy::Zapsany::Nelze);
+    EXPECT_EQ(s.UkazRadek({QStringLiteral("5")}), TSeznamKnihy::Zapsany::Nelze);
+    EXPECT_EQ(s.RecordCount(), 2);
+    s.FetchAll();
+    const int nazev = s.fieldIndex(QStringLiteral("NAZEV"));
+    QStringList nazvy;
+    for (int r = 0; r < s.RecordCount(); ++r) nazvy << s.value(r, nazev).toString();
+    EXPECT_EQ(nazvy.mid(0, 4), (QStringList{QStringLiteral("Žluťoučký kůň"), QString(), QStringLiteral("Žluťoučký kůň"),
+                                            QStringLiteral("jiný")}));
+}

@@ -1,6 +1,7 @@
 // Writing an invoice from the buffers, and what follows a write.
 #include "accounting/faktury/formu13.h"
 #include <QTabWidget>
+#include <iterator>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -119,8 +120,9 @@ void TFormU13::ZapisData(bool& dokoncit)
 void TFormU13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
 {
     dokoncit = false;
-    hlavaPredZapisem_.clear();
-    for (int i = 0; i < U223.fieldCount(); ++i) hlavaPredZapisem_ << U223.field(i).AsVariant();
+    // The head as it stands, every field's value taken at once.
+    std::vector<QVariant> hlava = U223.rowValues();
+    hlavaPredZapisem_ = QList<QVariant>(std::make_move_iterator(hlava.begin()), std::make_move_iterator(hlava.end()));
     radkuPredZapisem_ = U224.RecordCount();
     objednavkaNeoznacena_ = false;
 

@@ -228,7 +228,7 @@ void zapisHlavu(TTransakceKnihy& t, const Hlavicka& h, const StavZapisu& s, cons
         q.ParamByName(QStringLiteral("UHRADA_KC")).setString(QString());
     }
     q.ParamByName(QStringLiteral("PP")).setString(s.prijPlatba ? QStringLiteral("A") : QStringLiteral("N"));
-    q.ParamByName(QStringLiteral("OpravnyDD")).setString(s.opravnyDD ? QStringLiteral("A") : QStringLiteral("N"));
+    q.ParamByName(QStringLiteral("OPRAVNYDD")).setString(s.opravnyDD ? QStringLiteral("A") : QStringLiteral("N"));
     t.Proved(q);
     if (t.dalsiRok) {
         // The payments' trigger recomputes the paid sums of the invoice there.
@@ -317,8 +317,9 @@ doklad::SouctyHlavy SouctyZapisu(const doklad::TDoklad& d, int zaokAut)
 ZapisFakturyModelu::ZapisFakturyModelu() : u223_(std::make_unique<MemTable>()), u224_(std::make_unique<MemTable>())
 {
     DefinujU223(*u223_);
-    // Only what the write reads of a line is copied into its buffer.
-    zapis::DefinujRadkyZapisu(*u224_);
+    // The lines' buffer has the entry's own layout: a line of the entry's
+    // model goes into it by the places of its columns, not looked up by name.
+    DefinujU224(*u224_);
     u223_->Open();
     u224_->Open();
 }

@@ -24,12 +24,6 @@ struct Hlava {
     int cu = 0;
 };
 
-// The write's own line buffer: the fields of the window's line buffer
-// (DefinujU224) that the line's statement names or the write reads, with
-// their types and sizes; what else a line holds (long texts, the entry's own
-// marks) is never copied into it. The table is left closed and empty.
-void DefinujRadkyZapisu(MemTable& u224);
-
 // Step by step: the job-order rows of the head's bands (before the lines).
 void ZakazkaHlavy(TTransakceKnihy& t, const MemTable& u223, const MemTable& u224, const Hlava& h,
                   const ParametryZapisu& p);

@@ -1,7 +1,6 @@
 // Writing an issued invoice: its lines, the job-order rows and the delivery
 // notes the invoice bills (see zapisfv.h).
 #include <QDate>
-#include <QSet>
 #include <optional>
 #include <stdexcept>
 #include "accounting/faktury/zapisfv_p.h"
@@ -27,10 +26,6 @@ const QString kVlozRadek = QStringLiteral(
     "          VALUES (:FAKTURA,:RADEK,:DRUH,:CISLO,:NAZEV,:POPIS,:MJ,:TYPDPH,:SAZBADPH,:KodPP,:MNOZ,:PROC,:PCENA,"
     ":PCENAD,:PCENAP,:PCENAPD,:KCBD,:STRED,:ANAL,:VYKON,:ZAKAZKA,:UCET,:DP,:POZNAMKA2,:TISKPARAM)");
 
-// The line's fields the write reads besides those its statement names.
-const char* const kCteneRadku[] = {"CISLO", "DRUH", "MJ", "MNOZ", "POPIS", "POZNAMKA2", "SAZBADPH", "TISKPARAM", "TYPDPH",
-                                   "ZAKAZKA", "SKLAD", "NAZEV", "DCENA", "KCBD", "PCENA", "PCENAD", "PCENAP", "PCENAPD"};
-
 // The V022 statement with what every row of the invoice shares.
 void pripravV022(db::Query& q, int64_t zakazka, const Hlava& h)
 {
@@ -44,11 +39,28 @@ void pripravV022(db::Query& q, int64_t zakazka, const Hlava& h)
     q.ParamByName(QStringLiteral("MJ")).setString(QStringLiteral("Kč"));
 }
 
+// The line buffer's fields the write reads at every line, found once per
+// write of the lines (-1 where the buffer has none: an empty value).
+struct PoleRadku {
+    const MemTable& t;
+    const int sazba, pcena, pcenad, pcenap, pcenapd, dcena, mnoz, kcbd, druh, mj, tiskParam, cislo, poznamka2, zakazka;
+    explicit PoleRadku(const MemTable& u224)
+        : t(u224), sazba(najdi("SAZBADPH")), pcena(najdi("PCENA")), pcenad(najdi("PCENAD")), pcenap(najdi("PCENAP")),
+          pcenapd(najdi("PCENAPD")), dcena(najdi("DCENA")), mnoz(najdi("MNOZ")), kcbd(najdi("KCBD")), druh(najdi("DRUH")),
+          mj(najdi("MJ")), tiskParam(najdi("TISKPARAM")), cislo(najdi("CISLO")), poznamka2(najdi("POZNAMKA2")),
+          zakazka(najdi("ZAKAZKA"))
+    {
+    }
+    int najdi(const char* n) const { return t.fieldIndex(QLatin1String(n)); }
+    Currency castka(int i) const { return i < 0 ? Currency() : t.field(i).AsCurrency(); }
+    QString text(int i) const { return i < 0 ? QString() : t.field(i).AsString(); }
+};
+
 // A delivery note's number from the line's marker "##<number>", when it is one.
-std::optional<int64_t> cisloDodaku(const MemTable& u224)
+std::optional<int64_t> cisloDodaku(const PoleRadku& f)
 {
-    if (!u224.TextPole(QStringLiteral("CISLO")).startsWith(QLatin1String("DL"))) return std::nullopt;
-    const QString p = u224.TextPole(QStringLiteral("POZNAMKA2"));
+    if (!f.text(f.cislo).startsWith(QLatin1String("DL"))) return std::nullopt;
+    const QString p = f.text(f.poznamka2);
     if (!p.startsWith(QLatin1String("##"))) return std::nullopt;
     bool ok = false;
     const qlonglong n = p.mid(2, 10).trimmed().toLongLong(&ok);
@@ -148,51 +160,47 @@ struct CenyRadku {
 };
 
 // Sub-steps 1 to 7 of a line: the kind, prices and base as written.
-CenyRadku cenyRadku(const MemTable& u224, const ParametryZapisu& p, bool poDodaku)
+CenyRadku cenyRadku(const PoleRadku& f, const ParametryZapisu& p, bool poDodaku)
 {
-    // Names found by where their text lies (MemTable::fieldIndex of a Latin-1 name).
-    const auto c = [&u224](const char* n) {
-        const int i = u224.fieldIndex(QLatin1String(n));
-        return i < 0 ? Currency() : u224.field(i).AsCurrency();
-    };
-    const Currency sazba = c("SAZBADPH");
+    const auto c = [&f](int i) { return f.castka(i); };
+    const Currency sazba = c(f.sazba);
     CenyRadku r;
-    r.druh = u224.TextPole(QStringLiteral("DRUH")).trimmed();
+    r.druh = f.text(f.druh).trimmed();
     if (r.druh.isEmpty()) r.druh = QStringLiteral("0");
-    r.pcena = c("PCENA");
-    r.pcenad = c("PCENAD");
+    r.pcena = c(f.pcena);
+    r.pcenad = c(f.pcenad);
     if (r.pcenad == Currency()) r.pcenad = sDani(r.pcena, sazba);
     const Currency pcenad2 = r.pcenad;
-    if (r.druh == QLatin1String("A") && c("PCENAP") != Currency()) {
-        r.pcena = c("PCENAP");
-        r.pcenad = c("PCENAPD");
+    if (r.druh == QLatin1String("A") && c(f.pcenap) != Currency()) {
+        r.pcena = c(f.pcenap);
+        r.pcenad = c(f.pcenapd);
     }
     if (r.druh == QLatin1String("B")) {
         r.pcenad = sDani(r.pcena, sazba);
         r.druh = QStringLiteral("A");
     }
-    r.pcenap = c("DCENA") != Currency() ? c("DCENA") : c("PCENA");
+    r.pcenap = c(f.dcena) != Currency() ? c(f.dcena) : c(f.pcena);
     if (p.zapisSlevy == 1) {
         r.pcenapd = sDani(r.pcenap, sazba);
     } else if (poDodaku) {
-        r.pcenap = c("PCENAP") != Currency() ? c("PCENAP") : c("PCENA");
-        r.pcenapd = c("PCENAPD") != Currency() ? c("PCENAPD") : pcenad2;
+        r.pcenap = c(f.pcenap) != Currency() ? c(f.pcenap) : c(f.pcena);
+        r.pcenapd = c(f.pcenapd) != Currency() ? c(f.pcenapd) : pcenad2;
     } else {
         r.pcenap = r.pcena;
         r.pcenapd = r.pcenad;
     }
     if (p.zapisCelk) {
-        r.kcbd = c("KCBD");
+        r.kcbd = c(f.kcbd);
     } else {
         // The base of quantity × price, except on a line split from its amount
         // with VAT: that keeps the base of the split, as the head's bands have it.
         doklad::RadekDokladu radek;
-        radek.mnoz = c("MNOZ");
-        radek.pcena = c("PCENA");
-        radek.pcenad = c("PCENAD");
-        radek.mj = u224.TextPole(QStringLiteral("MJ"));
+        radek.mnoz = c(f.mnoz);
+        radek.pcena = c(f.pcena);
+        radek.pcenad = c(f.pcenad);
+        radek.mj = f.text(f.mj);
         radek.sazbaDPH = sazba;
-        radek.kcbd = c("KCBD");
+        radek.kcbd = c(f.kcbd);
         if (doklad::CastkaSDaniRadku(radek)) {
             r.kcbd = radek.kcbd;
         } else {
@@ -206,26 +214,11 @@ CenyRadku cenyRadku(const MemTable& u224, const ParametryZapisu& p, bool poDodak
 
 } // namespace
 
-void DefinujRadkyZapisu(MemTable& u224)
-{
-    MemTable vse;
-    DefinujU224(vse);
-    QSet<QString> potreba;
-    for (const QString& n : db::parseParams(kVlozRadek).names) potreba.insert(n);
-    for (const char* n : kCteneRadku) potreba.insert(QLatin1String(n));
-    u224.Close();
-    u224.clearFields();
-    for (int i = 0; i < vse.fieldCount(); ++i) {
-        const MemFieldDef& d = vse.fieldDef(i);
-        if (potreba.contains(d.name.toUpper())) u224.addField(d.name, d.type, d.size);
-    }
-}
-
 void ZakazkaHlavy(TTransakceKnihy& t, const MemTable& u223, const MemTable& u224, const Hlava& h,
                   const ParametryZapisu& p)
 {
     db::Query d(t.rok, QStringLiteral("delete from V022\n where (Zdroj = 'FV')\n   and (Doklad = :Doklad)"));
-    d.ParamByName(QStringLiteral("Doklad")).setInt64(h.faktura);
+    d.ParamByName(QStringLiteral("DOKLAD")).setInt64(h.faktura);
     t.Proved(d);
     const MemField z = u223.FieldByName(QStringLiteral("ZAKAZKA"));
     const int64_t zakazka = z.isNull() ? 0 : z.AsInt64();
@@ -272,6 +265,7 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
             t.EnableControls();
         }
     } povolit{u224, pozice};
+    const PoleRadku f(u224);
     int64_t cekajiciDodak = 0;   // a billed delivery note whose bands wait to move (0 none)
     // A note billed by a line per VAT band is marked and logged once.
     QList<int64_t> oznacene;
@@ -279,20 +273,20 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
     int radek = 0;
     for (u224.First(); !u224.Eof(); u224.Next()) {
         ++radek;
-        const CenyRadku r = cenyRadku(u224, p, poDodaku);
+        const CenyRadku r = cenyRadku(f, p, poDodaku);
         if (cekajiciDodak > 0 && h.kcbd11 != Currency() && pasmaCekaji(t.rok, cekajiciDodak)) {
             pasmaDodaku(t, cekajiciDodak);
             cekajiciDodak = 0;
         }
-        QString tiskParam = u224.TextPole(QStringLiteral("TISKPARAM"));
-        const std::optional<int64_t> dodak = cisloDodaku(u224);
+        QString tiskParam = f.text(f.tiskParam);
+        const std::optional<int64_t> dodak = cisloDodaku(f);
         if (dodak) {
             cekajiciDodak = *dodak;
             if (!oznacene.contains(*dodak)) {
                 oznacene << *dodak;
                 oznacDodak(t, *dodak, h, p);
             }
-            if (u224.CastkaPole(QStringLiteral("MNOZ")) == Currency()) {
+            if (f.castka(f.mnoz) == Currency()) {
                 if (tiskParam.size() < 2) tiskParam = tiskParam.leftJustified(10, QLatin1Char('0'));
                 tiskParam[1] = QLatin1Char('1');
             }
@@ -310,7 +304,8 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
         q.ParamByName(QStringLiteral("TISKPARAM")).setString(tiskParam);
         t.Proved(q);
         if (dodak) poDodaku = true;
-        const MemField z = u224.FieldByName(QStringLiteral("ZAKAZKA"));
+        // A buffer without the field fails as before (FieldByName).
+        const MemField z = f.zakazka >= 0 ? u224.field(f.zakazka) : u224.FieldByName(QStringLiteral("ZAKAZKA"));
         const int64_t zakazka = z.isNull() ? 0 : z.AsInt64();
         if (p.zakazky == QLatin1String("2") && zakazka > 0) {
             pripravV022(v, zakazka, h);

@@ -41,8 +41,10 @@ void Param::setDateTime(const QDateTime& v)
 
 void Param::setValue(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull()) { setNull(); return; }
-    switch (v.typeId()) {
+    // The type asked once: an invalid variant has none (UnknownType).
+    const int typ = v.typeId();
+    if (typ == QMetaType::UnknownType || v.isNull()) { setNull(); return; }
+    switch (typ) {
     case QMetaType::Bool: setBoolean(v.toBool()); break;
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
@@ -52,9 +54,11 @@ void Param::setValue(const QVariant& v)
     case QMetaType::QTime: setTime(v.toTime()); break;
     case QMetaType::QDateTime: setDateTime(v.toDateTime()); break;
     case QMetaType::QByteArray: setBytes(v.toByteArray()); break;
+    // The text and the amount the variant holds, read where they lie.
+    case QMetaType::QString: setString(*static_cast<const QString*>(v.constData())); break;
     default:
-        if (v.metaType() == QMetaType::fromType<Currency>())
-            setCurrency(v.value<Currency>());
+        if (typ == qMetaTypeId<Currency>())
+            setCurrency(*static_cast<const Currency*>(v.constData()));
         else
             setString(v.toString());
     }
@@ -66,9 +70,12 @@ Param& Query::ParamByName(const QString& name)
 {
     if (int i = d_->paramMemo.hit(name); i >= 0) return d_->params[size_t(i)];
     // Read only: the index is shared with every query of the same text. Its
-    // names are in upper case, as callers mostly spell them already.
-    auto it = d_->paramIndex.constFind(name.isUpper() ? name : name.toUpper());
-    if (it == d_->paramIndex.cend())
+    // names are in upper case, as callers mostly spell them already: a name
+    // is looked up as it is spelt, and in upper case only when it is not
+    // there (a name in upper case is there or nowhere).
+    auto it = d_->shape->paramIndex.constFind(name);
+    if (it == d_->shape->paramIndex.cend() && !name.isUpper()) it = d_->shape->paramIndex.constFind(name.toUpper());
+    if (it == d_->shape->paramIndex.cend())
         throw DbError(QStringLiteral("Parameter %1 not found").arg(name), -804, 0, sql_);
     d_->paramMemo.remember(name, *it);
     return d_->params[size_t(*it)];
@@ -78,13 +85,13 @@ bool Query::hasParam(const QString& name) const
 {
     // Asked before the parameter is set: the one expected next is not passed by.
     if (d_->paramMemo.peek(name) >= 0) return true;
-    return d_->paramIndex.contains(name.isUpper() ? name : name.toUpper());
+    return d_->shape->paramIndex.contains(name) || (!name.isUpper() && d_->shape->paramIndex.contains(name.toUpper()));
 }
 
 QStringList Query::paramNames() const
 {
     QStringList r;
-    for (auto it = d_->paramIndex.cbegin(); it != d_->paramIndex.cend(); ++it) r << it.key();
+    for (auto it = d_->shape->paramIndex.cbegin(); it != d_->shape->paramIndex.cend(); ++it) r << it.key();
     return r;
 }
 
@@ -108,8 +115,8 @@ std::shared_ptr<const std::vector<int>> Query::paramPlaces(const std::shared_ptr
         if (!names) return mista;
         mista->reserve(names->size());
         for (const auto& [jmeno, i] : *names) {
-            const auto it = d_->paramIndex.constFind(jmeno);
-            mista->push_back(it == d_->paramIndex.cend() ? -1 : *it);
+            const auto it = d_->shape->paramIndex.constFind(jmeno);
+            mista->push_back(it == d_->shape->paramIndex.cend() ? -1 : *it);
         }
         return mista;
     };
@@ -156,7 +163,7 @@ void Query::Impl::bindParams(Transaction& tr, const QString& sql)
     unsigned char* buf = inBuf.data();
     for (size_t i = 0; i < in.size(); ++i) {
         const Column& c = in[i];
-        const Param& p = params[size_t(posParam[i])];
+        const Param& p = params[size_t(shape->posParam[i])];
         short* nul = reinterpret_cast<short*>(buf + c.nullOffset);
         unsigned char* v = buf + c.offset;
         if (p.kind_ == Param::Kind::Null) { *nul = -1; continue; }

@@ -99,7 +99,12 @@ std::vector<Query::Impl::Column> Query::Impl::describe(IMessageMetadata* meta, f
 
 // ---------------------------------------------------------------- Query
 
-Query::Query(Transaction& tr) : d_(std::make_unique<Impl>()), tr_(&tr) {}
+Query::Query(Transaction& tr) : d_(std::make_unique<Impl>()), tr_(&tr)
+{
+    // No text yet: no parameters.
+    static const std::shared_ptr<const detail::SqlShape> bezTextu = std::make_shared<const detail::SqlShape>();
+    d_->shape = bezTextu;
+}
 
 Query::Query(Transaction& tr, const QString& sql) : Query(tr) { setSql(sql); }
 
@@ -112,9 +117,6 @@ void Query::setSql(const QString& sql)
     std::shared_ptr<const detail::SqlShape> p = detail::shapeOf(sql);
     d_->text = p->text;
     d_->shape = p;
-    d_->posNames = p->names;
-    d_->paramIndex = p->paramIndex;
-    d_->posParam = p->posParam;
     d_->params.assign(size_t(p->paramIndex.size()), Param());
     d_->paramMemo.reset(d_->params.size());
     d_->in.clear();
@@ -209,7 +211,7 @@ void Query::prepare()
         // asking the engine to describe the empty one builds a metadata
         // object all the same (about a seventh of preparing a small query).
         // A '?' anywhere in the text (a parameter not named) still asks.
-        const bool bezParametru = d_->posNames.isEmpty() && !d_->text.contains('?');
+        const bool bezParametru = d_->shape->names.isEmpty() && !d_->text.contains('?');
         d_->inMeta = bezParametru ? nullptr : d_->stmt->getInputMetadata(&st);
         d_->outMeta = d_->stmt->getOutputMetadata(&st);
         d_->in = bezParametru ? std::vector<Impl::Column>() : Impl::describe(d_->inMeta, st);
@@ -224,7 +226,7 @@ void Query::prepare()
         database().reportError(err);
         throw err;
     }
-    if (qsizetype(d_->in.size()) != d_->posNames.size()) {
+    if (qsizetype(d_->in.size()) != d_->shape->names.size()) {
         d_->cache.reset();
         d_->releaseHandles();
         throw DbError(QStringLiteral("Počet parametrů dotazu nesouhlasí"), -804, 0, sql_);

@@ -70,12 +70,16 @@ inline constexpr ISC_DATE kIscLastDate = 2973483;    // 31 December 9999
 // for the same names in the same order each row, and then each lookup is one
 // string comparison instead of upper-casing and hashing the name.
 struct NameMemo {
+    // Made on the first name remembered: a query mostly reads its columns
+    // by their places, and a statement filled by places asks no names.
     std::vector<QString> asked;
+    size_t count = 0;
     size_t next = 0;
 
     void reset(size_t n)
     {
-        asked.assign(n, QString());
+        asked.clear();
+        count = n;
         next = 0;
     }
     // The one expected next, if it is this name; the expectation stays.
@@ -95,10 +99,11 @@ struct NameMemo {
     }
     void remember(const QString& name, int i)
     {
+        if (asked.empty()) asked.resize(count);
         asked[size_t(i)] = name;
         advance(i);
     }
-    void advance(int i) { next = size_t(i) + 1 == asked.size() ? 0 : size_t(i) + 1; }
+    void advance(int i) { next = size_t(i) + 1 == count ? 0 : size_t(i) + 1; }
 };
 
 // Writes a blob and puts its id where `id` points; text goes in as UTF-8 and
@@ -212,7 +217,13 @@ private:
     struct Text {
         QByteArray text;
         size_t hash;
-        bool operator==(const Text& o) const { return hash == o.hash && text == o.text; }
+        // The same characters (a text's shape gives every query of it the
+        // same copy) are the same text without comparing them.
+        bool operator==(const Text& o) const
+        {
+            return hash == o.hash && text.size() == o.text.size()
+                   && (text.constData() == o.text.constData() || text == o.text);
+        }
     };
     struct TextHash {
         size_t operator()(const Text& t) const noexcept { return t.hash; }
@@ -240,11 +251,11 @@ struct Query::Impl {
     unsigned generation = 0;
     unsigned stmtType = 0;
     QByteArray text;
-    std::shared_ptr<const detail::SqlShape> shape;   // of the text
-    QStringList posNames;                 // parameter name of each '?'
-    std::vector<int> posParam;            // index into params for each '?'
+    // Of the text: the name of each '?', the distinct name each '?' takes
+    // its value from, and the place of each distinct name (an empty shape
+    // before the first text). Read where the shape holds them, not copied.
+    std::shared_ptr<const detail::SqlShape> shape;
     std::vector<Param> params;            // one per distinct name
-    QHash<QString, int> paramIndex;
     std::vector<Column> in, out;
     QHash<QString, int> outIndex;
     std::vector<unsigned char> inBuf, outBuf;

@@ -13,6 +13,7 @@ const char* const SqlZapisDeniku =
 void NaplnRadekDeniku(db::Query& q, const QString& tabulka, const QString& klice, const QString& zmena,
                       const QString& popisZmeny, const QString& seznamZmen, int delkaZmeny)
 {
+    // Named in upper case, as the index of a statement's names holds them.
     q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
     q.ParamByName(QStringLiteral("KLICE")).setString(klice.left(50));
     q.ParamByName(QStringLiteral("ZMENA")).setString(zmena.left(delkaZmeny));
@@ -23,9 +24,9 @@ void NaplnRadekDeniku(db::Query& q, const QString& tabulka, const QString& klice
     else q.ParamByName(QStringLiteral("SEZNAMZMEN")).setString(seznamZmen);
     q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
     q.ParamByName(QStringLiteral("LANCISLO")).setInteger(TH002.LanCisloPC);
-    q.ParamByName(QStringLiteral("VerProg")).setString(QString::fromLatin1(VerzeProgramu));
-    q.ParamByName(QStringLiteral("VerDatDB")).setInteger(VerzeDatDB);
-    q.ParamByName(QStringLiteral("VerSysDB")).setInteger(VerzeSysDB);
+    q.ParamByName(QStringLiteral("VERPROG")).setString(QString::fromLatin1(VerzeProgramu));
+    q.ParamByName(QStringLiteral("VERDATDB")).setInteger(VerzeDatDB);
+    q.ParamByName(QStringLiteral("VERSYSDB")).setInteger(VerzeSysDB);
 }
 
 namespace {

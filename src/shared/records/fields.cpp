@@ -229,11 +229,13 @@ void NastavParamDotazu(const MemTable& zdroj, db::Query& cil)
     // the same buffer for every document and line), not by name each time.
     const auto jmena = zdroj.sharedFieldsByUpperName();
     const std::shared_ptr<const std::vector<int>> mista = cil.paramPlaces(jmena);
+    // The record's values taken at once, not asked of the table field by field.
+    const std::vector<QVariant> hodnoty = zdroj.rowValues();
     for (size_t k = 0; k < mista->size(); ++k) {
         const int m = (*mista)[k];
         if (m < 0) continue;
         // A null value (an invalid or null variant) clears the parameter.
-        cil.param(m).setValue(zdroj.field((*jmena)[k].second).AsVariant());
+        cil.param(m).setValue(hodnoty[size_t((*jmena)[k].second)]);
     }
 }
 

@@ -141,8 +141,8 @@ TEST_F(ZapisBezOknaTest, TheServiceWithoutAWindowWritesTheRowsTheWindowWrites)
 }
 
 // Whatever the entry holds of a line in a column the line's row has reaches
-// the row: the write copies into its own buffer only the columns it reads or
-// writes, and none of those may be missed.
+// the row: none of the columns the write takes from its own buffer of the
+// lines may be missed.
 TEST_F(ZapisBezOknaTest, EveryColumnOfALineTheEntryHoldsReachesItsRow)
 {
     MemTable u223, u224;
