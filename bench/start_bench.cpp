@@ -22,6 +22,15 @@
 // KORVAN_BENCH_SROVNANI one more build that runs in each round too, on the
 // same installation (an earlier one, to compare against); KORVAN_BENCH_PRIKAZY
 // a file to keep the statements the program's start prepared in.
+//
+// Instructions (the machine's load does not move them): KORVAN_BENCH_NECHAT=1
+// keeps the installation (the caller removes it) and prints, after the
+// set-up, the environment and the two command lines the rounds run; run each
+// under valgrind --tool=callgrind, all threads counted: the program attaches
+// the firm's database on a thread of its own beside the main thread, and
+// which of them loads the engine's libraries first varies from run to run
+// (about 15 M instructions). --toggle-collect='TFormH02::NactiVzorPrav*' and
+// the like give one step's own figure.
 #include "benchprostredi.h"
 #include <QDate>
 #include <QFileInfo>
@@ -123,6 +132,12 @@ struct Env {
         if (const QString kopie = qEnvironmentVariable("KORVAN_BENCH_PRIKAZY"); !kopie.isEmpty())
             copy(statementsFile, kopie);
         start(bare, bareArgs());
+        if (qEnvironmentVariableIntValue("KORVAN_BENCH_NECHAT") == 1) {
+            dir.setAutoRemove(false);
+            for (const char* k : {"QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "FIREBIRD", "FIREBIRD_LOCK", "KORVAN_KONEC_PO_STARTU"})
+                std::printf("%s=%s ", k, qPrintable(environment.value(QString::fromLatin1(k))));
+            std::printf("\n  %s\n  %s %s\n", qPrintable(korvan), qPrintable(bare), qPrintable(bareArgs().join(QLatin1Char(' '))));
+        }
     }
 
     // Runs one process to its end; gives the ms to "okno" and to the end.

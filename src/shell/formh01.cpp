@@ -62,6 +62,9 @@ public:
         QFont f = font();
         f.setPixelSize(64);
         f.setBold(true);
+        // The one word is in the face itself: not merged with other faces
+        // for characters it lacks, whose list fontconfig would be asked for.
+        f.setStyleStrategy(QFont::NoFontMerging);
         setFont(f);
         QPalette pal = palette();
         pal.setColor(QPalette::WindowText, QColor(0xb4, 0xc3, 0xcb));

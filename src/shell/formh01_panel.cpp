@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,6 +47,29 @@ protected:
     }
 };
 
+// The date for entry in a fixed-pitch bold face: "Lucida Console" where it is
+// installed, else the first of the others that is. A family the font database
+// lacks is left out of the request rather than handed to it: asked for, it
+// makes the database look for substitutes through fontconfig (about a third of
+// matching this font), and then takes the next family of the list all the
+// same. The label shows digits and dots only, which every one of these faces
+// has: the face is not merged with others for missing characters, which would
+// cost the first screen as much again.
+QFont pismoDataZapisu()
+{
+    QStringList rodiny{QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"),
+                       QStringLiteral("DejaVu Sans Mono")};
+    const QStringList nainstalovane = QFontDatabase::families();
+    while (rodiny.size() > 1 && !nainstalovane.contains(rodiny.front(), Qt::CaseInsensitive)) rodiny.removeFirst();
+    QFont f;
+    f.setFamilies(rodiny);
+    f.setStyleHint(QFont::Monospace);
+    f.setPixelSize(17);
+    f.setBold(true);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    return f;
+}
+
 } // namespace
 
 // ================================================================ side panel
@@ -70,12 +94,7 @@ void TFormH01::vytvorPanel1()
     LabelDatumZapis = new QLabel(GroupBoxDatumZapis);
     LabelDatumZapis->setObjectName(QStringLiteral("LabelDatumZapis"));
     LabelDatumZapis->setAlignment(Qt::AlignCenter);
-    QFont f;
-    f.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(17);
-    f.setBold(true);
-    LabelDatumZapis->setFont(f);
+    LabelDatumZapis->setFont(pismoDataZapisu());
     gl->addWidget(LabelDatumZapis);
 
     skupinaTlacitek_ = new QButtonGroup(this);

@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QApplication>
 #include <QLabel>
@@ -320,6 +324,43 @@ TEST_F(H01Test, DateForEntryIsBlueTodayAndRedOtherwise)
     h01.NastavLabelDatZap();
     EXPECT_EQ(h01.labelDatumZapis()->text(), "05.03.2024");
     EXPECT_EQ(h01.labelDatumZapis()->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+// The date for entry and the desk's name draw exactly as the faces they are
+// meant in: the date as the full list of fixed-pitch families gives it (a
+// family not installed passed over as the font database passes it), both as
+// with characters merged from other faces.
+TEST_F(H01Test, TheFirstScreensDateAndNameDrawAsTheirFullRequestsDraw)
+{
+    TFormH01 h01;
+    const auto kresba = [](const QFont& f, const QString& text) {
+        QImage img(QFontMetrics(f).horizontalAdvance(text) + 8, QFontMetrics(f).height() + 8, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setFont(f);
+        p.drawText(img.rect(), Qt::AlignCenter, text);
+        p.end();
+        return img;
+    };
+    QFont datum;
+    datum.setFamilies({"Lucida Console", "Liberation Mono", "DejaVu Sans Mono"});
+    datum.setStyleHint(QFont::Monospace);
+    datum.setPixelSize(17);
+    datum.setBold(true);
+    const QFont& f = h01.labelDatumZapis()->font();
+    EXPECT_EQ(QFontInfo(f).family(), QFontInfo(datum).family());
+    EXPECT_EQ(QFontInfo(f).pixelSize(), 17);
+    EXPECT_TRUE(QFontInfo(f).bold());
+    for (const QString& t : {h01.labelDatumZapis()->text(), QStringLiteral("31.12.2099"), QStringLiteral("01.01.2000")})
+        EXPECT_EQ(kresba(f, t), kresba(datum, t)) << t.toStdString();
+
+    auto* plocha = h01.findChild<QLabel*>(QStringLiteral("prazdnaPlocha"));
+    ASSERT_TRUE(plocha);
+    QFont nazev = QApplication::font();
+    nazev.setPixelSize(64);
+    nazev.setBold(true);
+    EXPECT_EQ(QFontInfo(plocha->font()).family(), QFontInfo(nazev).family());
+    EXPECT_EQ(kresba(plocha->font(), plocha->text()), kresba(nazev, plocha->text()));
 }
 
 TEST_F(H01Test, RateBoxGrowsWithItsRows)

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <map>
+#include <utility>
 
 // ---------------------------------------------------------------- the rights table
 
@@ -40,7 +41,59 @@ bool najdiPravo(MemTable& prava, const QString& tab, const QString& kod)
     return prava.isActive() && prava.Locate(QStringLiteral("Tabulka;Kod"), QVariantList{tab, kod}, MemTable::CaseInsensitive);
 }
 
+void vlozPravo(MemTable& prava, const TabulkaPrav::Radek& r)
+{
+    prava.Append();
+    prava.field(0).setAsString(r.tabulka);
+    prava.field(1).setAsString(r.kod);
+    prava.field(2).setAsString(r.pravo);
+    prava.Post();
+}
+
+void prevezmiPravo(MemTable& prava, const TabulkaPrav::Radek& r)
+{
+    // A pair the template does not list is always allowed: the row is ignored.
+    if (najdiPravo(prava, r.tabulka, r.kod)) {
+        prava.Edit();
+        prava.FieldByName(QStringLiteral("Pravo")).setAsString(r.pravo);
+        prava.Post();
+    }
+}
+
 } // namespace
+
+bool SkupinaMenu(const QString& tabulka)
+{
+    const QString s = tabulka.trimmed().toUpper();
+    for (const char* g : SkupinyPrav)
+        if (s == QLatin1String(g)) return true;
+    return false;
+}
+
+TabulkaPrav& TabulkaPrav::operator=(std::shared_ptr<MemTable> t)
+{
+    t_ = std::move(t);
+    zahodOdlozene();
+    return *this;
+}
+
+void TabulkaPrav::zahodOdlozene()
+{
+    vzor_.clear();
+    uzivatel_.clear();
+}
+
+MemTable& TabulkaPrav::operator*() const
+{
+    if (t_ && (!vzor_.empty() || !uzivatel_.empty())) {
+        // Taken out first: a use of the table while they go in finds them gone.
+        const std::vector<Radek> vzor = std::exchange(vzor_, {});
+        const std::vector<Radek> uzivatel = std::exchange(uzivatel_, {});
+        for (const Radek& r : vzor) vlozPravo(*t_, r);
+        for (const Radek& r : uzivatel) prevezmiPravo(*t_, r);
+    }
+    return *t_;
+}
 
 bool RozlozKodPrava(const QVariant& pravo, QString& skupina, int& polozka)
 {
@@ -113,35 +166,31 @@ void TFormH02::NactiUzivatele()
 void TFormH02::NactiVzorPrav()
 {
     if (!Prava) Prava = std::make_shared<MemTable>(QStringLiteral("Prava"));
-    if (Prava->fieldCount() == 0) PripravTabulkuPrav(*Prava);
+    MemTable& prava = *Prava.jenMenu();
+    if (prava.fieldCount() == 0) PripravTabulkuPrav(prava);
     db::TransactionGuard cteni(*TransS3, db::TransactionGuard::Fresh);
     // The items of code lists 47 (real estate, without its database) and 48
     // are left out here rather than by the query: compared in the server, the
-    // two conditions went through the collation for every row of the template.
+    // two conditions went through the collation for every row of the template
+    // (and so would a condition on the menu's groups).
     QryS3->setSql(QStringLiteral("select TABULKA, KOD, PRAVO FROM H012\n where CU = 0"));
     QryS3->ExecQuery();
-    Prava->Open();
-    Prava->EmptyTable();
-    const int poleTabulka = Prava->fieldIndex(QStringLiteral("Tabulka"));
-    const int poleKod = Prava->fieldIndex(QStringLiteral("Kod"));
-    const int polePravo = Prava->fieldIndex(QStringLiteral("Pravo"));
+    prava.Open();
+    prava.EmptyTable();
+    Prava.zahodOdlozene();
     // Texts compare as the server compares them: trailing blanks do not count.
     const auto bezKoncovychMezer = [](QString t) {
         while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
         return t;
     };
     for (; !QryS3->Eof(); QryS3->Next()) {
-        const QString tabulka = QryS3->field(0).AsString();
-        const QString kod = QryS3->field(1).AsString();
-        if (bezKoncovychMezer(tabulka) == QLatin1String("CISL")) {
-            const QString k = bezKoncovychMezer(kod);
+        TabulkaPrav::Radek r{QryS3->field(0).AsString(), QryS3->field(1).AsString(), QryS3->field(2).AsString()};
+        if (bezKoncovychMezer(r.tabulka) == QLatin1String("CISL")) {
+            const QString k = bezKoncovychMezer(r.kod);
             if (k == QLatin1String("48") || (k == QLatin1String("47") && TH002.QXRealOpen == 0)) continue;
         }
-        Prava->Append();
-        Prava->field(poleTabulka).setAsString(tabulka);
-        Prava->field(poleKod).setAsString(kod);
-        Prava->field(polePravo).setAsString(QryS3->field(2).AsString());
-        Prava->Post();
+        if (SkupinaMenu(r.tabulka)) vlozPravo(prava, r);
+        else Prava.odlozVzor(std::move(r));
     }
     QryS3->Close();
 }
@@ -156,14 +205,15 @@ void TFormH02::NactiPravaUziv()
     QryD3->setSql(QStringLiteral("SELECT * FROM H012\n  WHERE CU = :CU"));
     QryD3->ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
     QryD3->ExecQuery();
+    // A row of a menu's group can match only the template's rows of that
+    // group, which are in the table; the others wait with the rows they lie over.
+    const bool odlozit = Prava.maOdlozeneVzory();
     for (; !QryD3->Eof(); QryD3->Next()) {
-        // A pair the template does not list is always allowed: the row is ignored.
-        if (najdiPravo(*Prava, QryD3->FieldByName(QStringLiteral("TABULKA")).AsString().trimmed(),
-                       QryD3->FieldByName(QStringLiteral("KOD")).AsString().trimmed())) {
-            Prava->Edit();
-            Prava->FieldByName(QStringLiteral("Pravo")).setAsString(QryD3->FieldByName(QStringLiteral("PRAVO")).AsString());
-            Prava->Post();
-        }
+        TabulkaPrav::Radek r{QryD3->FieldByName(QStringLiteral("TABULKA")).AsString().trimmed(),
+                             QryD3->FieldByName(QStringLiteral("KOD")).AsString().trimmed(),
+                             QryD3->FieldByName(QStringLiteral("PRAVO")).AsString()};
+        if (odlozit && !SkupinaMenu(r.tabulka)) Prava.odlozUzivatele(std::move(r));
+        else prevezmiPravo(odlozit ? *Prava.jenMenu() : *Prava, r);
     }
     QryD3->Close();
 }
@@ -238,16 +288,17 @@ void TFormH02::NastavPravaMenu(QObject* hlavniOkno)
         int p = 0;
         if (RozlozKodPrava(a->property(VlastnostPrava), s, p)) akcePodlePrava[{s, p}] << a;
     }
-    if (Prava && Prava->isActive()) {
-        const int poleTabulka = Prava->fieldIndex(QStringLiteral("Tabulka"));
-        const int poleKod = Prava->fieldIndex(QStringLiteral("Kod"));
-        const int polePravo = Prava->fieldIndex(QStringLiteral("Pravo"));
-        for (Prava->First(); !Prava->Eof(); Prava->Next()) {
-            const QString skupina = Prava->field(poleTabulka).AsString().trimmed().toUpper();
+    // The rows kept aside are the books': none selects an item of the menu.
+    if (MemTable* prava = Prava.jenMenu(); prava && prava->isActive()) {
+        const int poleTabulka = prava->fieldIndex(QStringLiteral("Tabulka"));
+        const int poleKod = prava->fieldIndex(QStringLiteral("Kod"));
+        const int polePravo = prava->fieldIndex(QStringLiteral("Pravo"));
+        for (prava->First(); !prava->Eof(); prava->Next()) {
+            const QString skupina = prava->field(poleTabulka).AsString().trimmed().toUpper();
             bool ok = false;
-            const int kod = Prava->field(poleKod).AsString().trimmed().toInt(&ok);
+            const int kod = prava->field(poleKod).AsString().trimmed().toInt(&ok);
             bool vybira = false;
-            const bool stav = stavPolozky(skupina, ok ? kod : 0, Prava->field(polePravo).AsString() == QLatin1String("A"),
+            const bool stav = stavPolozky(skupina, ok ? kod : 0, prava->field(polePravo).AsString() == QLatin1String("A"),
                                           vybira);
             if (!vybira) continue;
             const auto it = akcePodlePrava.find({skupina, kod});

@@ -4,8 +4,45 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class MemTable;
+
+// The rights table of the shared-routine form. A reading of the rights puts
+// the main menu's rows into the table at once and keeps the books' rows
+// aside, with the user's own rows that lie over them: the first screen checks
+// the menu's rights only, and each row placed in the table's order costs
+// several comparisons through the collator. Any use of the table through this
+// holder puts the rows kept aside in first, in the order the reading read
+// them, so every check finds the table whole as it was read.
+class TabulkaPrav {
+public:
+    struct Radek {
+        QString tabulka, kod, pravo;
+    };
+    TabulkaPrav& operator=(std::shared_ptr<MemTable> t);
+    void reset() { *this = nullptr; }
+    explicit operator bool() const { return t_ != nullptr; }
+    MemTable& operator*() const;
+    MemTable* operator->() const { return &operator*(); }
+    // The table as it stands, without the rows kept aside (for the menu's
+    // rights, which no row kept aside touches).
+    MemTable* jenMenu() const { return t_.get(); }
+    // A reading starts afresh / keeps a template row / a user's row aside.
+    void zahodOdlozene();
+    void odlozVzor(Radek r) { vzor_.push_back(std::move(r)); }
+    void odlozUzivatele(Radek r) { uzivatel_.push_back(std::move(r)); }
+    bool maOdlozeneVzory() const { return !vzor_.empty(); }
+
+private:
+    std::shared_ptr<MemTable> t_;
+    mutable std::vector<Radek> vzor_, uzivatel_;
+};
+
+// Whether a group of rights is one of the main menu's (as the menu's check
+// reads a row's group: blanks around and letter case ignored).
+bool SkupinaMenu(const QString& tabulka);
 
 // Gives an in-memory table the fields of the rights (Tabulka 4, Kod 2, Pravo 1),
 // its order by Tabulka and Kod, and opens it empty.

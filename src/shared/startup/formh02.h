@@ -14,6 +14,7 @@
 #include <QTime>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "shared/context/prava.h"
 
 class QWidget;
 class QPlainTextEdit;
@@ -129,7 +130,7 @@ public:
     // ---- login, users and rights
     // The rights (template with the user's own rows laid over it) and all users
     // of the system database; rebuilt at every login and change of firm.
-    std::shared_ptr<class MemTable> Prava;
+    TabulkaPrav Prava;
     std::shared_ptr<class MemTable> H011;
     // The automatic logout runs exactly when the logged-in user has a logout time.
     bool TimerLogoutAktivni = false;
