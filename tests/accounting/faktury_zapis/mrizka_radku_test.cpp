@@ -37,6 +37,14 @@ protected:
     int sloupec(const char* pole) const { return ramec()->DataSourceA2->columnOf(QLatin1String(pole)); }
     // A width stored in the layout as the grid shows it on this screen.
     static int naObrazovce(int w) { return (PPIObrazovky > 0 && PPIObrazovky != 96) ? w * PPIObrazovky / 96 : w; }
+    // The entry left with "Zrušit", its question answered yes.
+    void zrusZadani(TFormU13* k)
+    {
+        program->odpovedi().answer(ui::Yes);
+        klikni(k->btnZrusit);
+        zpracuj();
+        EXPECT_FALSE(k->bF2);
+    }
 };
 
 TEST_F(MrizkaRadkuTest, ADraggedWidthStaysUntilWhatTheLayoutComesFromChanges)
@@ -95,10 +103,7 @@ TEST_F(MrizkaRadkuTest, ADraggedWidthStaysUntilWhatTheLayoutComesFromChanges)
         // The next invoice's grid is empty and takes its lines.
         EXPECT_EQ(ramec()->DataSourceA2->rowCount(), 0);
     }
-    program->odpovedi().answer(ui::Yes);
-    klikni(k->btnZrusit);
-    zpracuj();
-    EXPECT_FALSE(k->bF2);
+    zrusZadani(k);
 }
 
 // The lines and the item picker below them start each invoice of repeated
@@ -151,10 +156,7 @@ TEST_F(MrizkaRadkuTest, TheNextInvoiceSetsTheSplitterBelowTheLinesAgainAfterADra
         const QList<int> ted = delic->sizes();
         EXPECT_EQ(ted, jakoZacatek());
     }
-    program->odpovedi().answer(ui::Yes);
-    klikni(k->btnZrusit);
-    zpracuj();
-    EXPECT_FALSE(k->bF2);
+    zrusZadani(k);
 }
 
 // Each head edit entered sets the splitter below the lines as the frame's
@@ -222,10 +224,7 @@ TEST_F(MrizkaRadkuTest, AHeadEditEnteredPutsTheSplitterBackAfterADragOrAResize)
             EXPECT_EQ(delic->sizes(), pravidlo);
         }
     }
-    program->odpovedi().answer(ui::Yes);
-    klikni(k->btnZrusit);
-    zpracuj();
-    EXPECT_FALSE(k->bF2);
+    zrusZadani(k);
 }
 
 }   // namespace mrizkaradkutest
