@@ -23,6 +23,8 @@
 // Before the rounds the window writes 20 invoices with every statement it
 // runs listed (each text with its runs per invoice), so that the list above
 // can be checked against it.
+// The engine is the program's embedded one in the mode the program's engine
+// folder sets (bin/firebird: several programs sharing one database file).
 // Forced writes are set on the database before either side attaches, so both
 // sides write under the same setting: KORVAN_BENCH_FORCED_WRITES=0 turns them
 // off (default on, as the program ships its databases). KORVAN_BENCH_FAKTUR
@@ -48,6 +50,7 @@
 #include "benchprostredi.h"
 #include "fvraw.h"
 #include "rawapi.h"
+#include "platform/db/embedded.h"
 #include "platform/db/preparedlog.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -98,6 +101,10 @@ struct Env : bench::FirmDatabases {
 
     void setUp()
     {
+        // The engine runs as the program runs it: in the mode its own folder
+        // sets (several programs sharing one database file), not in the
+        // system engine's default. Both sides share the one engine.
+        db::setupEmbeddedEngine(QStringLiteral(KORVAN_BIN_DIR "/firebird"), QDir(dir.path()).filePath(QStringLiteral("fblock")));
         open([this](const QString& data) { setForcedWrites(data); });
         TH002.Rok = "2024";
         TH002.DatumZapis = QDate(2024, 3, 15);
