@@ -66,6 +66,26 @@ inline bool sameText(const QString& a, const QString& b)
     return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
 }
 
+// Names are unique whatever their case, and case folds one character into
+// one: a field's name of another length is another name.
+bool sameName(const QString& d, QStringView name)
+{
+    if (d.size() != name.size()) return false;
+    return d.constData() == name.data() || QStringView(d) == name || QStringView(d).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+bool sameName(const QString& d, QLatin1String name)
+{
+    if (d.size() != name.size()) return false;
+    // Spelt as the field is, letter by letter (the usual case, and short
+    // names: no general comparison of texts), else in another case.
+    const QChar* a = d.constData();
+    const char* b = name.data();
+    qsizetype k = 0;
+    while (k < name.size() && a[k].unicode() == uchar(b[k])) ++k;
+    return k == name.size() || d.compare(name, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 const std::vector<std::pair<QString, int>>& MemTable::fieldsByUpperName() const
@@ -109,36 +129,11 @@ inline const MemTable::NameHint* MemTable::findHint(const void* text) const
     return nullptr;
 }
 
-int MemTable::hintedField(const void* text, QStringView name) const
+template <class Name>
+int MemTable::hintedField(const void* text, Name name) const
 {
-    const NameHint* hint = findHint(text);
-    if (!hint) return -1;
-    const NameHint& h = *hint;
-    if (h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
-    const QString& d = defs_[size_t(h.field)].name;
-    if (d.size() != name.size()) return -1;
-    // Names are unique whatever their case: a field of this name is the one.
-    if (d.constData() == name.data() || QStringView(d) == name || QStringView(d).compare(name, Qt::CaseInsensitive) == 0)
-        return h.field;
-    return -1;
-}
-
-int MemTable::hintedField(const void* text, QLatin1String name) const
-{
-    const NameHint* hint = findHint(text);
-    if (!hint) return -1;
-    const NameHint& h = *hint;
-    if (h.field < 0 || size_t(h.field) >= defs_.size()) return -1;
-    const QString& d = defs_[size_t(h.field)].name;
-    if (d.size() != name.size()) return -1;
-    // Spelt as the field is, letter by letter (the usual case, and short
-    // names: no general comparison of texts), else in another case.
-    const QChar* a = d.constData();
-    const char* b = name.data();
-    qsizetype k = 0;
-    while (k < name.size() && a[k].unicode() == uchar(b[k])) ++k;
-    if (k == name.size()) return h.field;
-    return d.compare(name, Qt::CaseInsensitive) == 0 ? h.field : -1;
+    const NameHint* h = findHint(text);
+    return h && h->field >= 0 && size_t(h->field) < defs_.size() && sameName(defs_[size_t(h->field)].name, name) ? h->field : -1;
 }
 
 void MemTable::keepHint(const void* text, int field) const
@@ -195,26 +190,6 @@ size_t nameHash(QLatin1String name)
 {
     const char* p = name.data();
     return foldedHash(name.size(), [p](qsizetype k) { return char16_t(uchar(p[k])); });
-}
-
-// Names are unique whatever their case, and case folds one character into
-// one: a field's name of another length is another name.
-bool sameName(const QString& d, QStringView name)
-{
-    if (d.size() != name.size()) return false;
-    return d.constData() == name.data() || QStringView(d) == name || QStringView(d).compare(name, Qt::CaseInsensitive) == 0;
-}
-
-bool sameName(const QString& d, QLatin1String name)
-{
-    if (d.size() != name.size()) return false;
-    // Spelt as the field is, letter by letter (the usual case, and short
-    // names: no general comparison of texts), else in another case.
-    const QChar* a = d.constData();
-    const char* b = name.data();
-    qsizetype k = 0;
-    while (k < name.size() && a[k].unicode() == uchar(b[k])) ++k;
-    return k == name.size() || d.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -264,6 +264,10 @@ public:
     // without looking names up or converting values. False, nothing set, for
     // a table of other fields.
     bool copyRecordFrom(const MemTable& source);
+    // Whether a field holding `held` holds `v` as the table tells it: both
+    // empty, or values of one type equal as themselves (a value of the
+    // field's own type converts to itself).
+    static bool holdsValue(const QVariant& held, const QVariant& v);
 
     // ---- search
     // `fields` are one to three names separated by ";"; `values` a single value or a
@@ -404,8 +408,8 @@ private:
     {
         return size_t(quintptr(text) * 0x9E3779B97F4A7C15ull >> 56) & (kNameHints - 1);
     }
-    int hintedField(const void* text, QStringView name) const;
-    int hintedField(const void* text, QLatin1String name) const;
+    template <class Name>
+    int hintedField(const void* text, Name name) const;
     void keepHint(const void* text, int field) const;
     const NameHint* findHint(const void* text) const;
     // The fields under a hash of their names without regard to case, worked

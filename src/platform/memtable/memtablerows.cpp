@@ -50,11 +50,11 @@ void MemTable::setFieldValue(int field, const QVariant& v)
         // What keepsValue() and setValue() do, each test made once: a null
         // or a value of the field's own type goes in as it is.
         QVariant& slot = buf_[size_t(field)];
-        const bool prazdna = isNull(v);
-        if (prazdna ? !hasType(slot) : typeOf(slot) == typeOf(v) && !isNull(slot) && sameValue(slot, v)) {
+        if (holdsValue(slot, v)) {
             modified_ = true;
             return;
         }
+        const bool prazdna = isNull(v);
         if (prazdna || ofFieldType(v, d.type, d.size)) {
             // Not the value the field holds: a change the views show.
             if (prazdna) slot = QVariant();
@@ -76,11 +76,15 @@ bool MemTable::keepsValue(int field, const QVariant& v) const
     if ((state_ != State::Edit && state_ != State::Insert) || field < 0 || size_t(field) >= buf_.size()) return false;
     const MemFieldDef& d = defs_[size_t(field)];
     if (d.OnValidate || d.OnChange) return false;
-    const QVariant& slot = buf_[size_t(field)];
+    return holdsValue(buf_[size_t(field)], v);
+}
+
+bool MemTable::holdsValue(const QVariant& held, const QVariant& v)
+{
     // An empty field holds no value at all (QVariant()), as every setter leaves it.
     using namespace memtable::detail;
-    if (isNull(v)) return !hasType(slot);
-    return typeOf(slot) == typeOf(v) && !isNull(slot) && sameValue(slot, v);
+    if (isNull(v)) return !hasType(held);
+    return typeOf(held) == typeOf(v) && !isNull(held) && sameValue(held, v);
 }
 
 void MemTable::fire(const Event& e)
