@@ -89,23 +89,6 @@ struct Prevod {
     bool plati(const SloupceDokladu& o) const { return o.jmenaRadku() == zdroj && o.pridane().isEmpty(); }
 };
 
-// Whether the record's value `slot` is `v` already, as the table itself
-// tells (a value of the field's own type, or both empty): texts and amounts,
-// most of a line, compared as such.
-bool drziHodnotu(const QVariant& slot, const QVariant& v)
-{
-    // A text or an amount is never empty as a value.
-    const QMetaType typ = v.metaType();
-    if (typ == QMetaType::fromType<QString>())
-        return slot.metaType() == typ &&
-               *static_cast<const QString*>(slot.constData()) == *static_cast<const QString*>(v.constData());
-    if (typ == QMetaType::fromType<Currency>())
-        return slot.metaType() == typ &&
-               *static_cast<const Currency*>(slot.constData()) == *static_cast<const Currency*>(v.constData());
-    if (!v.isValid() || v.isNull()) return !slot.isValid();
-    return slot.isValid() && !slot.isNull() && slot.metaType() == typ && slot == v;
-}
-
 // A Currency field's value as an amount, or nothing when it holds none
 // (empty, or a value of another type, which the field's own reading converts).
 std::optional<Currency> castkaPole(const QVariant& v)
@@ -157,7 +140,7 @@ void zapisVsechna(const SloupceDokladu& o, MemTable& t, const JmenaTabulky& jmen
         for (const auto& [jmeno, i] : *jmena) {
             const MemFieldDef& d = ct.fieldDef(i);
             const bool obsluhy = d.OnValidate || d.OnChange;
-            if (platne && !obsluhy && drziHodnotu(ted[size_t(i)], v[size_t(i)])) {
+            if (platne && !obsluhy && MemTable::holdsValue(ted[size_t(i)], v[size_t(i)])) {
                 if (vynechany < 0) vynechany = i;
                 continue;
             }
@@ -282,17 +265,25 @@ SouctyHlavy souctyZ(const Cteni& c)
     return s;
 }
 
+// A head's currency, rate and VAT rates, `hodnota` giving the value of a column (-1: none).
+template <class Hodnota>
+HlavaDokladu kurzASazby(const SloupceHlavy& c, const Hodnota& hodnota)
+{
+    HlavaDokladu h;
+    h.mena = hodnota(c.mena).toString();
+    h.kurz = castka(hodnota(c.kurz));
+    h.koefKurzu = castka(hodnota(c.koefKurzu));
+    h.sazby = {castka(hodnota(c.dph1)), castka(hodnota(c.dph2)), castka(hodnota(c.dph3))};
+    return h;
+}
+
 HlavaDokladu hlavaZ(const MemTable& t, const SloupceHlavy& c, bool sSoucty = true)
 {
     // The row's values are taken once; the typed ones are read from them.
     std::vector<QVariant> v = t.rowValues(-1);
     const QVariant prazdna;
     const auto hodnota = [&v, &prazdna](int i) -> const QVariant& { return i < 0 ? prazdna : v[size_t(i)]; };
-    HlavaDokladu h;
-    h.mena = hodnota(c.mena).toString();
-    h.kurz = castka(hodnota(c.kurz));
-    h.koefKurzu = castka(hodnota(c.koefKurzu));
-    h.sazby = {castka(hodnota(c.dph1)), castka(hodnota(c.dph2)), castka(hodnota(c.dph3))};
+    HlavaDokladu h = kurzASazby(c, hodnota);
     if (sSoucty) {
         h.vyvozTyp = hodnota(c.vyvozTyp).toString();
         h.kcCelc = castka(hodnota(c.kcCelc));
@@ -369,7 +360,7 @@ SouctyHlavy CtiSoucty(const MemTable& tHlavy) { return souctyZ(aktualni(tHlavy))
 // head unedited, as writing the same values again would.
 bool MaSoucty(const MemTable& tHlavy, const SouctyHlavy& s)
 {
-    return MaSoucty(tHlavy, s, SloupceHlavy(tHlavy, tHlavy.sharedFieldsByUpperName()));
+    return MaSoucty(tHlavy, s, SloupceHlavy(tHlavy));
 }
 
 bool MaSoucty(const MemTable& tHlavy, const SouctyHlavy& s, const SloupceHlavy& c)
@@ -385,7 +376,7 @@ bool MaSoucty(const MemTable& tHlavy, const SouctyHlavy& s, const SloupceHlavy& 
 
 void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)
 {
-    ZapisSoucty(tHlavy, s, SloupceHlavy(tHlavy, tHlavy.sharedFieldsByUpperName()));
+    ZapisSoucty(tHlavy, s, SloupceHlavy(tHlavy));
 }
 
 void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s, const SloupceHlavy& c)
@@ -430,28 +421,26 @@ SloupceRadku::SloupceRadku(const MemTable& t, std::shared_ptr<const SloupceDokla
 {
 }
 
+SloupceHlavy::SloupceHlavy(const MemTable& t) : SloupceHlavy(t, t.sharedFieldsByUpperName()) {}
+
+SloupceRadku::SloupceRadku(const MemTable& t) : SloupceRadku(t, t.sharedFieldsByUpperName()) {}
+
 const SloupceHlavy& SloupceZ(const MemTable& tHlavy, std::optional<SloupceHlavy>& c) { return sloupceZ(tHlavy, c); }
 const SloupceRadku& SloupceZ(const MemTable& tRadku, std::optional<SloupceRadku>& c) { return sloupceZ(tRadku, c); }
 
 HlavaDokladu HlavaZBufferu(const MemTable& tHlavy)
 {
-    return hlavaZ(tHlavy, SloupceHlavy(tHlavy, tHlavy.sharedFieldsByUpperName()));
+    return hlavaZ(tHlavy, SloupceHlavy(tHlavy));
 }
 
 HlavaDokladu VlastniHlavaZBufferu(const MemTable& tHlavy)
 {
-    return hlavaZ(tHlavy, SloupceHlavy(tHlavy, tHlavy.sharedFieldsByUpperName()), false);
+    return hlavaZ(tHlavy, SloupceHlavy(tHlavy), false);
 }
 
 HlavaDokladu KurzASazbyZBufferu(const MemTable& tHlavy, const SloupceHlavy& c)
 {
-    const auto hodnota = [&tHlavy](int i) { return i < 0 ? QVariant() : tHlavy.field(i).AsVariant(); };
-    HlavaDokladu h;
-    h.mena = hodnota(c.mena).toString();
-    h.kurz = castka(hodnota(c.kurz));
-    h.koefKurzu = castka(hodnota(c.koefKurzu));
-    h.sazby = {castka(hodnota(c.dph1)), castka(hodnota(c.dph2)), castka(hodnota(c.dph3))};
-    return h;
+    return kurzASazby(c, [&tHlavy](int i) { return i < 0 ? QVariant() : tHlavy.field(i).AsVariant(); });
 }
 
 HlavaDokladu HlavaZBufferu(const MemTable& tHlavy, const SloupceHlavy& c) { return hlavaZ(tHlavy, c); }
@@ -480,19 +469,19 @@ void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
 
 RadekDokladu RadekZBufferu(const MemTable& tRadku)
 {
-    return radekZ(tRadku, -1, SloupceRadku(tRadku, tRadku.sharedFieldsByUpperName()));
+    return radekZ(tRadku, -1, SloupceRadku(tRadku));
 }
 
 RadekDokladu RadekZBufferu(const MemTable& tRadku, const SloupceRadku& c) { return radekZ(tRadku, -1, c); }
 
 RadekDokladu RadekZBufferu(const MemTable& tRadku, int r, bool sOstatnimi)
 {
-    return radekZ(tRadku, r, SloupceRadku(tRadku, tRadku.sharedFieldsByUpperName()), sOstatnimi);
+    return radekZ(tRadku, r, SloupceRadku(tRadku), sOstatnimi);
 }
 
 std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku, bool sOstatnimi)
 {
-    return RadkyZBufferu(tRadku, sOstatnimi, SloupceRadku(tRadku, tRadku.sharedFieldsByUpperName()));
+    return RadkyZBufferu(tRadku, sOstatnimi, SloupceRadku(tRadku));
 }
 
 std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku, bool sOstatnimi, const SloupceRadku& c)
@@ -537,7 +526,7 @@ void radekDo(const RadekDokladu& r, MemTable& tRadku, const SloupceRadku& s, boo
 
 void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku)
 {
-    RadekDoBufferu(r, tRadku, SloupceRadku(tRadku, tRadku.sharedFieldsByUpperName()));
+    RadekDoBufferu(r, tRadku, SloupceRadku(tRadku));
 }
 
 void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku, const SloupceRadku& c)
@@ -564,7 +553,7 @@ void RadkyDoBufferu(const std::vector<RadekDokladu>& radky, MemTable& tRadku)
     if (tRadku.state() != MemTable::State::Browse) tRadku.Cancel();
     tRadku.EmptyTable();
     // The lines of one buffer share its names: they are compared with the buffer's once.
-    const SloupceRadku sloupce(tRadku, tRadku.sharedFieldsByUpperName());
+    const SloupceRadku sloupce(tRadku);
     const SloupceDokladu::Jmena* porovnana = nullptr;
     bool zRadku = false;
     // Lines read from a buffer of other names (the window's into the

@@ -23,6 +23,8 @@ struct SloupceHlavy {
     int mena, kurz, koefKurzu, dph1, dph2, dph3, vyvozTyp, kcCelc;
     int soucty[kPocetSouctu];
     SloupceHlavy(const MemTable& t, std::shared_ptr<const SloupceDokladu::Jmena> jmena);
+    // For the buffer's fields as they stand now.
+    explicit SloupceHlavy(const MemTable& t);
 };
 
 // The columns of a line's typed values in a line buffer, the same way.
@@ -31,6 +33,8 @@ struct SloupceRadku {
     int radek, cislo, popis, mj, typDPH, druh, poznamka2, mnoz, cena, pcenad, kcbd, kcdph, sazbaDPH, vypKoef;
     const char* jmenoCeny;   // PCENA, or CENA in a received invoice's recapitulation
     SloupceRadku(const MemTable& t, std::shared_ptr<const SloupceDokladu::Jmena> jmena);
+    // For the buffer's fields as they stand now.
+    explicit SloupceRadku(const MemTable& t);
 };
 
 // The columns of the buffer as its fields stand now: those kept in `c` while
