@@ -66,26 +66,36 @@ void Param::setValue(const QVariant& v)
 
 // ---------------------------------------------------------------- lookup by name
 
+namespace {
+
+// The place of the parameter `name` in the text's shared index, -1 when it has
+// none. The index's names are in upper case, as callers mostly spell them
+// already: a name is looked up as it is spelt, and in upper case only when it
+// is not there (a name in upper case is there or nowhere).
+int mistoParametru(const detail::SqlShape& shape, const QString& name)
+{
+    auto it = shape.paramIndex.constFind(name);
+    if (it == shape.paramIndex.cend() && !name.isUpper()) it = shape.paramIndex.constFind(name.toUpper());
+    return it == shape.paramIndex.cend() ? -1 : *it;
+}
+
+} // namespace
+
 Param& Query::ParamByName(const QString& name)
 {
     if (int i = d_->paramMemo.hit(name); i >= 0) return d_->params[size_t(i)];
-    // Read only: the index is shared with every query of the same text. Its
-    // names are in upper case, as callers mostly spell them already: a name
-    // is looked up as it is spelt, and in upper case only when it is not
-    // there (a name in upper case is there or nowhere).
-    auto it = d_->shape->paramIndex.constFind(name);
-    if (it == d_->shape->paramIndex.cend() && !name.isUpper()) it = d_->shape->paramIndex.constFind(name.toUpper());
-    if (it == d_->shape->paramIndex.cend())
-        throw DbError(QStringLiteral("Parameter %1 not found").arg(name), -804, 0, sql_);
-    d_->paramMemo.remember(name, *it);
-    return d_->params[size_t(*it)];
+    // Read only: the index is shared with every query of the same text.
+    const int i = mistoParametru(*d_->shape, name);
+    if (i < 0) throw DbError(QStringLiteral("Parameter %1 not found").arg(name), -804, 0, sql_);
+    d_->paramMemo.remember(name, i);
+    return d_->params[size_t(i)];
 }
 
 bool Query::hasParam(const QString& name) const
 {
     // Asked before the parameter is set: the one expected next is not passed by.
     if (d_->paramMemo.peek(name) >= 0) return true;
-    return d_->shape->paramIndex.contains(name) || (!name.isUpper() && d_->shape->paramIndex.contains(name.toUpper()));
+    return mistoParametru(*d_->shape, name) >= 0;
 }
 
 QStringList Query::paramNames() const
