@@ -5,6 +5,8 @@
 #include "shared/context/datamodule1.h"
 #include "shared/text/tajemstvi.h"
 #include "shared/context/th002.h"
+#include "shared/startup/predem.h"
+#include "platform/db/embedded.h"
 #include "platform/secrets.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -94,14 +96,54 @@ bool zalozIni(const QString& fileName, const QString& programDir)
 
 int16_t short16(const IniSoubor& ini, const QString& key, int def) { return int16_t(ini.cislo(key, def)); }
 
+QString jmenoPracovniSlozky(const IniSoubor& ini, const QString& suffix)
+{
+    return ini.ma(QStringLiteral("WrkDirName")) ? ini.hodnota(QStringLiteral("WrkDirName")) : QStringLiteral("work") + suffix;
+}
+
+QString souborIni(QString& programDir, const QString& suffix)
+{
+    if (!programDir.endsWith(QLatin1Char('/'))) programDir += QLatin1Char('/');
+    return programDir + QStringLiteral("korvan") + suffix + QStringLiteral(".ini");
+}
+
+// The separator is the one the database folder is written with; the folder
+// ends with it. A local server sees the folder as we do; the embedded engine
+// (no server name) is always local.
+QChar odvodCesty(const QString& server, QString& dbPath, QString& serverPath)
+{
+    const bool local = server.isEmpty() || server.toUpper() == QLatin1String("LOCALHOST")
+                       || server == QLatin1String("127.0.0.1");
+    const QChar rozDir = dbPath.contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('\\');
+    if (!dbPath.endsWith(rozDir)) dbPath += rozDir;
+    if (serverPath.isEmpty() && local) serverPath = dbPath;
+    return rozDir;
+}
+
 } // namespace
+
+void PripojPredemZNastaveni(const QString& programDirIn, const QString& suffix)
+{
+    QString programDir = programDirIn;
+    const QString iniFile = souborIni(programDir, suffix);
+    IniSoubor ini;
+    if (!QFileInfo::exists(iniFile) || !ini.nacti(iniFile)) return;
+    const QString server = ini.hodnota(QStringLiteral("ServerName"));
+    QString dbPath = ini.hodnota(QStringLiteral("DBpathName"));
+    QString serverPath = ini.hodnota(QStringLiteral("ServerPath"));
+    if (!server.trimmed().isEmpty() || !JeUplnaCesta(dbPath.trimmed(), false)) return;
+    const QChar rozDir = odvodCesty(server, dbPath, serverPath);
+    if (!db::setupEmbeddedEngine(programDir + QStringLiteral("firebird"), serverPath.trimmed() + QStringLiteral("fblock"))
+             .isEmpty())
+        return;
+    PripojDatabazePredem(server, dbPath, rozDir, programDir + jmenoPracovniSlozky(ini, suffix));
+}
 
 VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suffix)
 {
     VysledekNastaveni r;
     r.programDir = programDirIn;
-    if (!r.programDir.endsWith(QLatin1Char('/'))) r.programDir += QLatin1Char('/');
-    r.iniFile = r.programDir + QStringLiteral("korvan") + suffix + QStringLiteral(".ini");
+    r.iniFile = souborIni(r.programDir, suffix);
 
     if (!QFileInfo::exists(r.iniFile)) {
         if (!zalozIni(r.iniFile, r.programDir))
@@ -130,8 +172,7 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
         secrets::setSharedKeyFile(slozka.isEmpty() ? QString() : konci ? slozka + QStringLiteral("secrets.key")
                                                                         : slozka + odd + QStringLiteral("secrets.key"));
     }
-    t.WrkDirName = ini.ma(QStringLiteral("WrkDirName")) ? ini.hodnota(QStringLiteral("WrkDirName"))
-                                                         : QStringLiteral("work") + suffix;
+    t.WrkDirName = jmenoPracovniSlozky(ini, suffix);
     // The work folder is made as soon as its name is known.
     r.workDir = r.programDir + t.WrkDirName;
     if (!VytvorSlozku(r.workDir)) {
@@ -223,18 +264,12 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
                                                                  : QStringLiteral("17");
 
     const QString srv = t.ServerName.str();
-    const bool local = srv.isEmpty() || srv.toUpper() == QLatin1String("LOCALHOST") || srv == QLatin1String("127.0.0.1");
     if (!JeUplnaCesta(t.DBpathName.trimmed(), !srv.trimmed().isEmpty()))
         r.chybaCesty = QStringLiteral("V souboru ") + r.iniFile + QStringLiteral(" klíč DBpathName neobsahuje úplnou cestu "
                                                                                  "ke složce databází (nyní \"")
                        + t.DBpathName + QStringLiteral("\").\rDoplňte ji a spusťte aplikaci znovu.");
 
-    // The separator is the one the folder is written with; the folder ends with it.
-    r.RozDir = t.DBpathName.contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('\\');
-    if (!t.DBpathName.endsWith(r.RozDir)) t.DBpathName = t.DBpathName + r.RozDir;
-    // A local server sees the folder as we do; the embedded engine (no server
-    // name) is always local.
-    if (t.ServerPath.isEmpty() && local) t.ServerPath = t.DBpathName;
+    r.RozDir = odvodCesty(srv, t.DBpathName, t.ServerPath);
     // The firm last used on this computer.
     if (!firmaOk) {
         bool ok = false;

@@ -44,6 +44,12 @@ QString ParametrPrikazoveRadky(const QStringList& args);
 // Throws std::runtime_error when the file exists but cannot be read.
 VysledekNastaveni NactiNastaveni(const QString& programDir, const QString& suffix);
 
+// The databases the start will open, attached ahead while the main window is
+// built (the embedded engine only): read from the same INI file, without
+// making it or telling anything; what is missing or wrong here is left to the
+// start, which tells it.
+void PripojPredemZNastaveni(const QString& programDir, const QString& suffix);
+
 // The registry key of the administrator password copy for a program folder
 // ("BackUp_" + folder without trailing separator, upper-cased, ':' removed, '\' and '/' as '_').
 QString KlicZalohyHesla(const QString& programDir);

@@ -5,11 +5,13 @@
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
 #include "shell/krokyshellu.h"
+#include "shell/nastaveni.h"
 #include "shell/knihymodulu.h"
 #include "books/vyberzadani.h"
 #include "books/dokumenty.h"
 #include "books/seznamknihy.h"
 #include "shared/startup/formh02_knihy.h"
+#include "platform/db/database.h"
 #include "platform/sftp.h"
 #include "platform/ui.h"
 #include "platform/zip.h"
@@ -37,6 +39,8 @@ std::unique_ptr<QTranslator> nactiPrekladQt(const QString& programDir)
 
 Program::Program(const QString& programDir, const QString& parametr)
 {
+    // The databases attach on threads of their own while the windows are built.
+    PripojPredemZNastaveni(programDir, parametr);
     // Before any window: the texts Qt itself writes are Czech from the first one on.
     prekladQt_ = nactiPrekladQt(programDir);
     // The modules' rules for their books' tables are in place before any book opens.
@@ -100,4 +104,6 @@ Program::~Program()
     dm3_.reset();
     dm2_.reset();
     dm_.reset();
+    // A start that ended before it opened them leaves nothing attached.
+    db::dropAttachedAhead();
 }

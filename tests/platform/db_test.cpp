@@ -721,6 +721,61 @@ TEST_F(DbTest, KeptStatementsDoNotHoldOffMetadataChanges)
     EXPECT_FALSE(tableExists(t, "T"));
 }
 
+TEST_F(DbTest, StatementsPreparedAheadServeTheFirstQueryOfTheirTextAndTheRestPrepareAsBefore)
+{
+    exec("insert into T (ID, NAZEV) values (1, 'a')");
+    d->disconnect();
+    const QString u = testsupport::dbUser(), p = testsupport::dbPassword();
+    // Texts as the server gets them; one names a table that is not there.
+    attachAhead({}, tmp.path(), u, p,
+                {QByteArrayLiteral("select NAZEV from T where ID = ?"), QByteArrayLiteral("select NIC from NENI"),
+                 QByteArrayLiteral("select * from T")});
+    // Asked again before it is taken: the same attempt, with its statements.
+    attachAhead({}, tmp.path(), u, p, {});
+    EXPECT_EQ(attachedAheadPending(), 1);
+    d->connect({}, tmp.path(), u, p);
+    EXPECT_EQ(attachedAheadPending(), 0);
+    EXPECT_EQ(d->keptStatements(), 2u);
+    const uint64_t pred = Database::preparedCountOfThisThread();
+    {
+        Transaction t(*d, Transaction::ReadOnly);
+        Query q(t, "select NAZEV from T where ID = :ID");
+        q.ParamByName("ID").setInteger(1);
+        q.ExecQuery();
+        EXPECT_EQ(q.field(0).AsString(), "a");
+        EXPECT_EQ(Database::preparedCountOfThisThread(), pred);
+        // The one that did not prepare ahead tells why when its query runs.
+        Query chybna(t, "select NIC from NENI");
+        try {
+            chybna.ExecQuery();
+            ADD_FAILURE() << "a missing table prepared";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.sqlCode(), -204) << e.text().toStdString();
+        }
+        EXPECT_EQ(Database::preparedCountOfThisThread(), pred + 1);
+    }
+    // A column added after they were prepared: the statement prepared ahead
+    // goes with the change and the new shape shows.
+    exec("alter table T add NOVY INTEGER");
+    {
+        Transaction t(*d, Transaction::ReadOnly);
+        Query q(t, "select * from T");
+        q.ExecQuery();
+        EXPECT_GE(q.fieldIndex("NOVY"), 0);
+    }
+    // Statements prepared ahead in an attachment nobody took hold nothing back
+    // once it is dropped: the table they read can go.
+    d->disconnect();
+    attachAhead({}, tmp.path(), u, p, {QByteArrayLiteral("select * from T"), QByteArrayLiteral("select count(*) from T")});
+    dropAttachedAhead();
+    EXPECT_EQ(attachedAheadPending(), 0);
+    d->connect({}, tmp.path(), u, p);
+    EXPECT_EQ(d->keptStatements(), 0u);
+    EXPECT_NO_THROW(exec("drop table T"));
+    Transaction t(*d);
+    EXPECT_FALSE(tableExists(t, "T"));
+}
+
 TEST_F(DbTest, TheTransactionNumberIsTheServersAndChangesWithEachStart)
 {
     Transaction t(*d);

@@ -201,22 +201,14 @@ IXpbBuilder* attachParameters(fb::Status& st, bool createNew, bool embedded, con
     return dpb;
 }
 
-// An attachment made ahead, its parameters and the thread making it.
-struct Ahead {
-    QString server, path, user, password;
-    std::thread worker;
-    IAttachment* att = nullptr;   // set by the worker; null when it failed
-};
+std::atomic<uint64_t> g_zahajeno{0};
+// The same, of the calling thread alone.
+thread_local uint64_t t_zahajeno = 0;
 
-struct AheadList {
-    std::mutex m;
-    std::vector<std::unique_ptr<Ahead>> list;
-};
-
-AheadList& aheadList()
+void zahajeno()
 {
-    static AheadList a;
-    return a;
+    g_zahajeno.fetch_add(1, std::memory_order_relaxed);
+    ++t_zahajeno;
 }
 
 void detachQuietly(IAttachment* att) noexcept
@@ -233,9 +225,44 @@ void detachQuietly(IAttachment* att) noexcept
     }
 }
 
-// The attachment made ahead with these parameters, once its attempt is over
-// (null when it failed or when none was made with them).
-IAttachment* takeAhead(const QString& server, const QString& path, const QString& user, const QString& password)
+// An attachment made ahead, its parameters and the thread making it.
+struct Ahead {
+    QString server, path, user, password;
+    bool is(const QString& s, const QString& p, const QString& u, const QString& pw) const
+    {
+        return server == s && path == p && user == u && password == pw;
+    }
+    std::thread worker;
+    IAttachment* att = nullptr;   // set by the worker; null when it failed
+    // The statements asked for, prepared in it by the worker, with their texts.
+    std::vector<std::pair<QByteArray, detail::Prepared>> prepared;
+
+    // Frees the statements and detaches what nobody took.
+    void drop() noexcept
+    {
+        for (auto& [text, p] : prepared) p.free();
+        prepared.clear();
+        detachQuietly(att);
+        att = nullptr;
+    }
+};
+
+struct AheadList {
+    std::mutex m;
+    std::vector<std::unique_ptr<Ahead>> list;
+};
+
+AheadList& aheadList()
+{
+    static AheadList a;
+    return a;
+}
+
+
+// The attempt made ahead with these parameters, once it is over (null when
+// none was made with them; its attachment null when it failed).
+std::unique_ptr<Ahead> takeAhead(const QString& server, const QString& path, const QString& user,
+                                 const QString& password)
 {
     std::unique_ptr<Ahead> a;
     {
@@ -243,22 +270,55 @@ IAttachment* takeAhead(const QString& server, const QString& path, const QString
         std::lock_guard<std::mutex> g(l.m);
         if (l.list.empty()) return nullptr;
         const auto it = std::find_if(l.list.begin(), l.list.end(), [&](const std::unique_ptr<Ahead>& x) {
-            return x->server == server && x->path == path && x->user == user && x->password == password;
+            return x->is(server, path, user, password);
         });
         if (it == l.list.end()) return nullptr;
         a = std::move(*it);
         l.list.erase(it);
     }
     if (a->worker.joinable()) a->worker.join();
-    return a->att;
+    return a;
+}
+
+// Prepares the statements asked for in an attachment just made, in a
+// transaction of its own; a text that does not prepare now is left to the
+// query that runs it, which tells why.
+void prepareAhead(IAttachment* att, const QString& database, const std::vector<QByteArray>& texts,
+                  std::vector<std::pair<QByteArray, detail::Prepared>>& out) noexcept
+{
+    if (texts.empty()) return;
+    try {
+        fb::Status st;
+        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_nowait,
+                                            isc_tpb_read_committed, isc_tpb_rec_version};
+        ITransaction* tra = att->startTransaction(&st, sizeof tpb, tpb);
+        zahajeno();
+        for (const QByteArray& text : texts) {
+            try {
+                out.emplace_back(text, detail::prepareText(att, tra, text, database, st));
+            } catch (const FbException&) {
+            }
+        }
+        try {
+            tra->commit(&st);
+        } catch (const FbException&) {
+            tra->release();
+        }
+    } catch (...) {
+    }
 }
 
 } // namespace
 
-void attachAhead(const QString& server, const QString& path, const QString& user, const QString& password)
+void attachAhead(const QString& server, const QString& path, const QString& user, const QString& password,
+                 std::vector<QByteArray> statements)
 {
-    // One attempt per database: an older one of the same goes unused.
-    detachQuietly(takeAhead(server, path, user, password));
+    AheadList& l = aheadList();
+    std::lock_guard<std::mutex> g(l.m);
+    // One attempt per database: asked again while it runs or waits, it is
+    // the same attempt.
+    for (const std::unique_ptr<Ahead>& x : l.list)
+        if (x->is(server, path, user, password)) return;
     auto a = std::make_unique<Ahead>();
     a->server = server;
     a->path = path;
@@ -268,7 +328,7 @@ void attachAhead(const QString& server, const QString& path, const QString& user
     const QByteArray u = user.toUtf8(), p = password.toUtf8();
     const bool embedded = server.isEmpty();
     Ahead* x = a.get();
-    a->worker = std::thread([x, target, u, p, embedded] {
+    a->worker = std::thread([x, target, u, p, embedded, statements = std::move(statements)] {
         IAttachment* att = nullptr;
         try {
             fb::Status st;
@@ -284,10 +344,9 @@ void attachAhead(const QString& server, const QString& path, const QString& user
             if (dpb) dpb->dispose();
         } catch (...) {
         }
+        if (att) prepareAhead(att, QString::fromUtf8(target), statements, x->prepared);
         x->att = att;   // read only after the join
     });
-    AheadList& l = aheadList();
-    std::lock_guard<std::mutex> g(l.m);
     l.list.push_back(std::move(a));
 }
 
@@ -301,7 +360,7 @@ void dropAttachedAhead() noexcept
     }
     for (const std::unique_ptr<Ahead>& a : list) {
         if (a->worker.joinable()) a->worker.join();
-        detachQuietly(a->att);
+        a->drop();
     }
 }
 
@@ -320,11 +379,17 @@ void Database::attach(bool createNew, const QString& server, const QString& path
     server_ = server;
     path_ = path;
     user_ = user;
-    if (!createNew && role.isEmpty()) att_ = takeAhead(server, path, user, password);
-    if (att_) {
-        ++generation_;
-        statements_->clear(generation_);
-        return;
+    if (!createNew && role.isEmpty()) {
+        if (std::unique_ptr<Ahead> a = takeAhead(server, path, user, password); a && a->att) {
+            att_ = std::exchange(a->att, nullptr);
+            ++generation_;
+            statements_->clear(generation_);
+            // Each statement prepared ahead waits for the first query of its text.
+            for (auto& [text, p] : a->prepared)
+                statements_->give(text, detail::StatementCache::hashOf(text), generation_, std::move(p));
+            a->prepared.clear();
+            return;
+        }
     }
     fb::Status st;
     IXpbBuilder* dpb = nullptr;
@@ -454,18 +519,6 @@ void Transaction::volej(Volani&& volani)
         db_.reportError(err);
         throw err;
     }
-}
-
-namespace {
-std::atomic<uint64_t> g_zahajeno{0};
-// The same, of the calling thread alone.
-thread_local uint64_t t_zahajeno = 0;
-
-void zahajeno()
-{
-    g_zahajeno.fetch_add(1, std::memory_order_relaxed);
-    ++t_zahajeno;
-}
 }
 
 uint64_t Database::startedTransactionCount() { return g_zahajeno.load(); }

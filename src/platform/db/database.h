@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 #include <functional>
+#include <QByteArray>
 #include <QString>
 #include "platform/db/dberror.h"
 
@@ -58,6 +59,8 @@ public:
     const std::shared_ptr<detail::StatementCache>& statementCache() const { return statements_; }
     // Statements this process has had the server prepare so far (for benchmarks).
     static uint64_t preparedCount();
+    // The same, prepared by the calling thread (attachments made ahead left out).
+    static uint64_t preparedCountOfThisThread();
     // Transactions started in this process on any database, a retaining
     // commit or rollback counting as one too: each rewrites the header page,
     // a synchronous write when forced writes are on (for benchmarks).
@@ -100,9 +103,15 @@ private:
 // connect() of any Database with the same server, path, user and password
 // and no role waits for that attempt and takes its attachment over instead of
 // attaching; an attempt that failed is forgotten, and the connect() attaches
-// as it would have, with the same error. dropAttachedAhead() waits for the
-// attempts and detaches what nobody took.
-void attachAhead(const QString& server, const QString& path, const QString& user, const QString& password);
+// as it would have, with the same error. `statements` (texts as the server
+// gets them, see Query) are prepared in the attachment on the same thread once
+// it is made; the connect() that takes it keeps each for the first query of
+// its text, as if that text had run before. One that does not prepare is left
+// to its query. Asked again for the same database before it is taken,
+// attachAhead() leaves the attempt under way as it is. dropAttachedAhead()
+// waits for the attempts and detaches what nobody took.
+void attachAhead(const QString& server, const QString& path, const QString& user, const QString& password,
+                 std::vector<QByteArray> statements = {});
 void dropAttachedAhead() noexcept;
 // How many attachments made ahead wait to be taken (for tests).
 int attachedAheadPending();

@@ -27,4 +27,16 @@ void recordExecuted(bool on);
 // The runs kept, in their order.
 std::vector<PreparedText> executedTexts();
 
+class Database;
+struct UsedText {
+    const Database* database;
+    QByteArray text;
+};
+// With `on`, the text of every statement a query of the calling thread
+// prepares, or takes prepared, from now on is kept once with its database, in
+// the order first used; off forgets them. The start writes down with it what
+// it used, for the next start to have them prepared ahead.
+void recordUsed(bool on);
+std::vector<UsedText> usedTexts();
+
 } // namespace db

@@ -4,6 +4,7 @@
 #include "platform/db/sharedreads.h"
 #include "platform/db/columns.h"
 #include "platform/db/preparedlog.h"
+#include <QSet>
 #include <mutex>
 #include <atomic>
 #include <thread>
@@ -135,15 +136,48 @@ bool Query::prepared() const
 
 namespace {
 std::atomic<uint64_t> g_pripraveno{0};
+thread_local uint64_t t_pripraveno = 0;
 std::atomic<bool> g_zaznamenat{false};
 std::mutex g_zaznamZamek;
 std::vector<PreparedText> g_zaznam;
 std::atomic<bool> g_zaznamenatBeh{false};
 std::thread::id g_vlaknoBehu;
 std::vector<PreparedText> g_behy;
+std::atomic<bool> g_zaznamenatPouziti{false};
+std::thread::id g_vlaknoPouziti;
+std::vector<UsedText> g_pouzite;
+QHash<const Database*, QSet<QByteArray>> g_pouziteTexty;
+
+void zaznamenejPouziti(const Database* db, const QByteArray& text)
+{
+    std::lock_guard<std::mutex> z(g_zaznamZamek);
+    if (std::this_thread::get_id() != g_vlaknoPouziti) return;
+    QSet<QByteArray>& texty = g_pouziteTexty[db];
+    if (texty.contains(text)) return;
+    texty.insert(text);
+    g_pouzite.push_back({db, text});
+}
+}
+
+void recordUsed(bool on)
+{
+    std::lock_guard<std::mutex> z(g_zaznamZamek);
+    g_vlaknoPouziti = std::this_thread::get_id();
+    g_zaznamenatPouziti = on;
+    if (!on) {
+        g_pouzite.clear();
+        g_pouziteTexty.clear();
+    }
+}
+
+std::vector<UsedText> usedTexts()
+{
+    std::lock_guard<std::mutex> z(g_zaznamZamek);
+    return g_pouzite;
 }
 
 uint64_t Database::preparedCount() { return g_pripraveno.load(); }
+uint64_t Database::preparedCountOfThisThread() { return t_pripraveno; }
 
 void recordPrepared(bool on)
 {
@@ -177,6 +211,7 @@ void Query::setKept(bool kept) { d_->kept = kept; }
 void Query::prepare()
 {
     if (prepared()) return;
+    if (g_zaznamenatPouziti.load(std::memory_order_relaxed)) zaznamenejPouziti(&database(), d_->text);
     if (d_->stmt) {
         // The attachment was replaced: the old handles are dead.
         if (d_->rs) { d_->rs->release(); d_->rs = nullptr; }
@@ -196,32 +231,13 @@ void Query::prepare()
         return;
     }
     if (!tr_->active()) tr_->start();
-    fb::Status& st = d_->st;
-    g_pripraveno.fetch_add(1, std::memory_order_relaxed);
-    if (g_zaznamenat.load(std::memory_order_relaxed)) {
-        std::lock_guard<std::mutex> z(g_zaznamZamek);
-        g_zaznam.push_back({database().databaseName(), d_->text});
-    }
     try {
-        d_->stmt = database().handle()->prepare(&st, tr_->handle(), unsigned(d_->text.size()), d_->text.constData(),
-                                                SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+        d_->takeOver(detail::prepareText(database().handle(), tr_->handle(), d_->text, database().databaseName(),
+                                         d_->st));
         d_->generation = database().generation();
-        d_->stmtType = d_->stmt->getType(&st);
-        // A statement without parameters is run without an input message:
-        // asking the engine to describe the empty one builds a metadata
-        // object all the same (about a seventh of preparing a small query).
-        // A '?' anywhere in the text (a parameter not named) still asks.
-        const bool bezParametru = d_->shape->names.isEmpty() && !d_->text.contains('?');
-        d_->inMeta = bezParametru ? nullptr : d_->stmt->getInputMetadata(&st);
-        d_->outMeta = d_->stmt->getOutputMetadata(&st);
-        d_->in = bezParametru ? std::vector<Impl::Column>() : Impl::describe(d_->inMeta, st);
-        d_->out = Impl::describe(d_->outMeta, st);
-        d_->inBuf.assign(bezParametru ? 0u : d_->inMeta->getMessageLength(&st), 0);
-        d_->outBuf.assign(d_->outMeta->getMessageLength(&st), 0);
         d_->outStale = false;
     } catch (const FbException& e) {
         d_->cache.reset();
-        d_->releaseHandles();
         DbError err = fb::toDbError(e, sql_);
         database().reportError(err);
         throw err;
@@ -231,9 +247,43 @@ void Query::prepare()
         d_->releaseHandles();
         throw DbError(QStringLiteral("Počet parametrů dotazu nesouhlasí"), -804, 0, sql_);
     }
-    d_->outIndex.clear();
-    for (int i = int(d_->out.size()) - 1; i >= 0; --i) d_->outIndex.insert(d_->out[i].name, i);
     d_->fieldMemo.reset(d_->out.size());
+}
+
+detail::Prepared detail::prepareText(IAttachment* att, ITransaction* tra, const QByteArray& text,
+                                     const QString& database, fb::Status& st)
+{
+    g_pripraveno.fetch_add(1, std::memory_order_relaxed);
+    ++t_pripraveno;
+    if (g_zaznamenat.load(std::memory_order_relaxed)) {
+        std::lock_guard<std::mutex> z(g_zaznamZamek);
+        g_zaznam.push_back({database, text});
+    }
+    Prepared p;
+    try {
+        p.stmt = att->prepare(&st, tra, unsigned(text.size()), text.constData(), SQL_DIALECT_V6,
+                              IStatement::PREPARE_PREFETCH_METADATA);
+        p.stmtType = p.stmt->getType(&st);
+        // A statement without parameters is run without an input message:
+        // asking the engine to describe the empty one builds a metadata
+        // object all the same (about a seventh of preparing a small query).
+        // Each parameter is a '?' of the text the server gets; a '?' in a
+        // literal only makes it ask.
+        const bool bezParametru = !text.contains('?');
+        p.inMeta = bezParametru ? nullptr : p.stmt->getInputMetadata(&st);
+        p.outMeta = p.stmt->getOutputMetadata(&st);
+        if (!bezParametru) p.in = Query::Impl::describe(p.inMeta, st);
+        p.out = Query::Impl::describe(p.outMeta, st);
+        p.inLength = bezParametru ? 0u : p.inMeta->getMessageLength(&st);
+        p.outLength = p.outMeta->getMessageLength(&st);
+        p.inBuf.assign(p.inLength, 0);
+        p.outBuf.assign(p.outLength, 0);
+    } catch (const FbException&) {
+        p.free();
+        throw;
+    }
+    for (int i = int(p.out.size()) - 1; i >= 0; --i) p.outIndex.insert(p.out[i].name, i);
+    return p;
 }
 
 void Query::ExecQuery()

@@ -176,6 +176,13 @@ struct Prepared {
     void free() noexcept;
 };
 
+// Prepares `text` (as the server gets it) in `att` under `tra` and describes
+// its parameters and columns, as a query keeps it; counted and written down
+// with `database` as every statement the program prepares (preparedlog.h).
+// Throws what the server says; nothing is left over then.
+Prepared prepareText(Firebird::IAttachment* att, Firebird::ITransaction* tra, const QByteArray& text,
+                     const QString& database, fb::Status& st);
+
 // The statements of one attachment kept by their text, so that a text is
 // prepared once per connection however many query objects run it. A statement
 // is taken out while a query uses it (an open cursor belongs to one query) and

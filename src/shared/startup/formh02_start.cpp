@@ -1,6 +1,7 @@
 // The start-up sequence and the login step.
 #include "shared/startup/formh02.h"
 #include "shared/startup/poobrazovce.h"
+#include "shared/startup/predem.h"
 #include "shared/startup/tichystart.h"
 #include "platform/db/sharedreads.h"
 #include "shared/journal/denik.h"
@@ -15,7 +16,6 @@
 #include "shared/context/hlavniokno.h"
 #include "platform/db/database.h"
 #include "platform/db/embedded.h"
-#include "platform/settings.h"
 #include "platform/safefile.h"
 #include "platform/ui.h"
 #include <QApplication>
@@ -95,6 +95,12 @@ void TFormH02::H02_Init()
     struct KonecPripojeniPredem {
         ~KonecPripojeniPredem() { db::dropAttachedAhead(); }
     } konecPredem;
+    // The statements the start uses, for the next start to have them
+    // prepared ahead; a start that does not finish keeps none.
+    ZacniPrikazyStartu();
+    struct KonecPrikazuStartu {
+        ~KonecPrikazuStartu() { ZapomenPrikazyStartu(); }
+    } konecPrikazu;
     // The start's many short reads (versions, users, passwords, firms, rights,
     // the books left open) share one transaction per database instead of
     // starting one each; it ends with the start.
@@ -142,13 +148,9 @@ void TFormH02::H02_Init()
     }
 
     // The firm database the last start opened is attached while the system
-    // database opens, the user logs in and the firm is looked up: the start
-    // opens the same one unless the firm or its year changed since.
-    if (TH002.ServerName.str().trimmed().isEmpty()) {
-        const QString posledni = settings::read(kKlicPrihlaseni, QStringLiteral("DataDBName")).toString();
-        if (!posledni.isEmpty() && posledni.startsWith(TH002.DBpathName.trimmed()) && QFileInfo(posledni).isFile())
-            db::attachAhead(TH002.ServerName.str(), posledni, UcetProgramu(), HesloUctuProgramu());
-    }
+    // database opens, the user logs in and the firm is looked up. Both may be
+    // under way already, asked for by the program as it began.
+    PripojDatabazePredem(TH002.ServerName.str(), TH002.DBpathName, RozDir, workDir);
     // The system database.
     ZapisRutinniKrok(*this, QStringLiteral("Otevření systémové databáze"));
     TH002.Sys_DBName = TH002.DBpathName.trimmed() + QStringLiteral("sys") + RozDir + QStringLiteral("syst.fdb");
@@ -228,6 +230,7 @@ void TFormH02::H02_Init()
     PravaAMenu();
     // Done.
     UkazPrubeh(QStringLiteral("HOTOVO !"));
+    ZapamatujPrikazyStartu(workDir);
     // The PDF and barcode libraries are opened when first used: only check
     // that they open and answer, once the main window is drawn (nothing of the
     // first screen uses them). Queued here, after the last repaint of the
