@@ -27,9 +27,10 @@
 // keeps the installation (the caller removes it) and prints, after the
 // set-up, the environment and the two command lines the rounds run; run each
 // under valgrind --tool=callgrind, all threads counted: the program attaches
-// the firm's database on a thread of its own beside the main thread, and
+// the system and the firm database on threads of their own beside the main
+// thread, each preparing there the statements the last start used in it, and
 // which of them loads the engine's libraries first varies from run to run
-// (about 15 M instructions). --toggle-collect='TFormH02::NactiVzorPrav*' and
+// (about 15 M instructions); --separate-threads=yes gives each thread's part. --toggle-collect='TFormH02::NactiVzorPrav*' and
 // the like give one step's own figure.
 #include "benchprostredi.h"
 #include <QDate>
