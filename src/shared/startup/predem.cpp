@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -91,8 +92,18 @@ void ZapamatujPrikazyStartu(const QString& pracovniSlozka)
         seznam.append(QJsonObject{{QStringLiteral("db"), i == 0 ? QStringLiteral("sys") : QStringLiteral("data")},
                                   {QStringLiteral("sql"), QString::fromUtf8(u.text)}});
     }
-    // Mostly the same as the last start's: written only when it changed. Not
-    // kept is no loss: the next start prepares as it goes.
+    // Mostly the same as the last start's: written only when it changed,
+    // whole under a temporary name and then renamed, so that a start reading
+    // it meanwhile finds the old list or the new one. Not kept is no loss (the
+    // next start prepares as it goes, and a list cut short by a crash is
+    // ignored), so the start does not wait for the disk to have it.
     if (nactiSeznam(pracovniSlozka) == seznam) return;
-    safefile::writeReplace(QJsonDocument(seznam).toJson(QJsonDocument::Indented), souborPrikazu(pracovniSlozka));
+    const QByteArray obsah = QJsonDocument(seznam).toJson(QJsonDocument::Indented);
+    const QString cil = souborPrikazu(pracovniSlozka);
+    const QString docasny = safefile::siblingTempName(cil);
+    QFile f(docasny);
+    const bool zapsano = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(obsah) == obsah.size() && f.flush();
+    f.close();
+    if (!zapsano || std::rename(QFile::encodeName(docasny).constData(), QFile::encodeName(cil).constData()) != 0)
+        QFile::remove(docasny);
 }
