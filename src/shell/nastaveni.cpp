@@ -136,7 +136,7 @@ void PripojPredemZNastaveni(const QString& programDirIn, const QString& suffix)
     if (!db::setupEmbeddedEngine(programDir + QStringLiteral("firebird"), serverPath.trimmed() + QStringLiteral("fblock"))
              .isEmpty())
         return;
-    PripojDatabazePredem(server, dbPath, rozDir, programDir + jmenoPracovniSlozky(ini, suffix));
+    PripojDatabazePredem(server, dbPath, rozDir, programDir + jmenoPracovniSlozky(ini, suffix), true);
 }
 
 VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suffix)

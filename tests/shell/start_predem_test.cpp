@@ -66,7 +66,10 @@ TEST(StartPredem, TheNextStartPreparesAheadWhatTheLastOneUsedAndNothingElse)
     QStringList uzivatele;
     {
         const uint64_t pred = db::Database::preparedCountOfThisThread();
-        UzivatelskyProgram program([&](ZkusebniInstalace& i) { zapamatujDatabaziFirmy(i.programDir() + databazeFirmy); });
+        UzivatelskyProgram program([&](ZkusebniInstalace& i) {
+            zapamatujDatabaziFirmy(i.programDir() + databazeFirmy);
+            PripojPredemZNastaveni(i.programDir(), QString());
+        });
         bezSeznamu = db::Database::preparedCountOfThisThread() - pred;
         posledni = nactiSeznam(seznamPrikazu(program.instalace()));
         uzivatele = testsupport::radky(DataModule1->pFIBDBSys, kUzivatele);
@@ -111,6 +114,9 @@ TEST(StartPredem, TheNextStartPreparesAheadWhatTheLastOneUsedAndNothingElse)
             QFile f(seznamPrikazu(i));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(p.obsah);
+            f.close();
+            // As the program begins, before its windows are built.
+            PripojPredemZNastaveni(i.programDir(), QString());
         });
         const uint64_t vlastni = db::Database::preparedCountOfThisThread() - pred;
         QStringList pripravene;

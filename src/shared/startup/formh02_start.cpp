@@ -148,9 +148,10 @@ void TFormH02::H02_Init()
     }
 
     // The firm database the last start opened is attached while the system
-    // database opens, the user logs in and the firm is looked up. Both may be
-    // under way already, asked for by the program as it began.
-    PripojDatabazePredem(TH002.ServerName.str(), TH002.DBpathName, RozDir, workDir);
+    // database opens, the user logs in and the firm is looked up; it may be
+    // under way already, with the system database, asked for by the program
+    // as it began.
+    PripojDatabazePredem(TH002.ServerName.str(), TH002.DBpathName, RozDir, workDir, false);
     // The system database.
     ZapisRutinniKrok(*this, QStringLiteral("Otevření systémové databáze"));
     TH002.Sys_DBName = TH002.DBpathName.trimmed() + QStringLiteral("sys") + RozDir + QStringLiteral("syst.fdb");

@@ -57,14 +57,14 @@ QJsonArray nactiSeznam(const QString& pracovniSlozka)
 } // namespace
 
 void PripojDatabazePredem(const QString& server, const QString& slozkaDatabazi, QChar oddelovac,
-                          const QString& pracovniSlozka)
+                          const QString& pracovniSlozka, bool systemova)
 {
     if (!server.trimmed().isEmpty()) return;
     const QString slozka = slozkaDatabazi.trimmed();
     if (slozka.isEmpty()) return;
     const QJsonArray seznam = nactiSeznam(pracovniSlozka);
     const QString sys = slozka + QStringLiteral("sys") + oddelovac + QStringLiteral("syst.fdb");
-    if (QFileInfo(sys).size() > 0)
+    if (systemova && QFileInfo(sys).size() > 0)
         db::attachAhead(server.trimmed(), sys, UcetProgramu(), HesloUctuProgramu(),
                         prikazyDatabaze(seznam, QStringLiteral("sys")));
     // The start opens the same firm database unless the firm or its year changed since.
