@@ -201,6 +201,13 @@ IXpbBuilder* attachParameters(fb::Status& st, bool createNew, bool embedded, con
     return dpb;
 }
 
+// A transaction's parameters: read committed, no waiting for locks, writing or only reading.
+constexpr unsigned char kTpbWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait, isc_tpb_read_committed,
+                                       isc_tpb_rec_version};
+constexpr unsigned char kTpbRead[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_nowait, isc_tpb_read_committed,
+                                      isc_tpb_rec_version};
+static_assert(sizeof kTpbWrite == sizeof kTpbRead);
+
 std::atomic<uint64_t> g_zahajeno{0};
 // The same, of the calling thread alone.
 thread_local uint64_t t_zahajeno = 0;
@@ -258,7 +265,6 @@ AheadList& aheadList()
     return a;
 }
 
-
 // The attempt made ahead with these parameters, once it is over (null when
 // none was made with them; its attachment null when it failed).
 std::unique_ptr<Ahead> takeAhead(const QString& server, const QString& path, const QString& user,
@@ -289,9 +295,7 @@ void prepareAhead(IAttachment* att, const QString& database, const std::vector<Q
     if (texts.empty()) return;
     try {
         fb::Status st;
-        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_nowait,
-                                            isc_tpb_read_committed, isc_tpb_rec_version};
-        ITransaction* tra = att->startTransaction(&st, sizeof tpb, tpb);
+        ITransaction* tra = att->startTransaction(&st, sizeof kTpbRead, kTpbRead);
         zahajeno();
         for (const QByteArray& text : texts) {
             try {
@@ -529,11 +533,7 @@ void Transaction::start()
     if (tra_) throw DbError(QStringLiteral("Transakce již běží"));
     metadataChanged_ = false;
     if (!db_.connected()) throw DbError(QStringLiteral("Databáze není připojena"), -902);
-    static const unsigned char tpbWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait,
-                                             isc_tpb_read_committed, isc_tpb_rec_version};
-    static const unsigned char tpbRead[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_nowait,
-                                            isc_tpb_read_committed, isc_tpb_rec_version};
-    const unsigned char* tpb = mode_ == ReadWrite ? tpbWrite : tpbRead;
+    const unsigned char* tpb = mode_ == ReadWrite ? kTpbWrite : kTpbRead;
     forgetWrite(this);
     engineMode_ = mode_ == ReadWrite ? 0 : 1;
     if (mode_ == ShortRead && (tra_ = takeParked(&db_, 0))) {
@@ -541,7 +541,7 @@ void Transaction::start()
         return;
     }
     if ((tra_ = takeParked(&db_, engineMode_))) return;
-    volej([&](fb::Status& st) { tra_ = db_.handle()->startTransaction(&st, sizeof tpbWrite, tpb); });
+    volej([&](fb::Status& st) { tra_ = db_.handle()->startTransaction(&st, sizeof kTpbWrite, tpb); });
     zahajeno();
 }
 
