@@ -239,6 +239,10 @@ void UzivatelskyProgram::zpracujUdalosti()
 {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    // The program's own event loop deletes a closed window before the user's
+    // next key; without it a window closed long ago would go, and hand the
+    // focus back, whenever some inner loop of a later step happened to run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void zalozka(QTabWidget* t, const QString& titulek)

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "books/seznamknihy.h"
+#include "shell/formh01.h"
 #include "support/fakturytest.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -98,6 +100,13 @@ TEST_F(ZapisSeznamTest, RepeatedEntryShowsEachNewInvoiceSelectedWithoutReadingTh
     // The opening reads the book behind the first screen.
     s->cekejNaNacteni();
     zpracuj();
+    // The main window's first check (holidays, rates) comes a second after
+    // the start on this thread, with a read of its own: it is let run now,
+    // not in the middle of a counted write.
+    if (QTimer* t = program->h01().timerMeny(); t && t->isActive()) {
+        t->stop();
+        program->h01().TimerMenyTimer();
+    }
     for (const bool precteno : {true, false}) {
         SCOPED_TRACE(precteno ? "the book read whole as it opened" : "the list reopened on its first screens");
         if (!precteno) {
