@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ibase.h>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -414,6 +415,45 @@ TEST_F(DbTest, ReconnectMakesStatementsPrepareAgain)
     d->connect({}, tmp.path(), testsupport::dbUser(), testsupport::dbPassword());
     q.ExecQuery();
     EXPECT_EQ(q.FieldByName("N").AsInteger(), 0);
+}
+
+// The service manager's answers as they come while an action runs and at
+// its end. An empty line with "not ready" after it came under load in the
+// middle of a backup: taken for the end, the backup's file was used half
+// written.
+TEST(ServiceReply, OnlyTheEndOfTheActionEndsItsOutput)
+{
+    using detail::ServiceReply;
+    const unsigned char line = isc_info_svc_line, eof = isc_info_svc_to_eof;
+    struct Pripad {
+        const char* co;
+        unsigned char item;
+        std::vector<unsigned char> odpoved;
+        ServiceReply::Kind ceka;
+        unsigned delka;
+    };
+    const Pripad pripady[] = {
+        {"a line", line, {line, 3, 0, 'a', 'b', 'c', isc_info_end}, ServiceReply::Output, 3},
+        {"an empty line, then the end", line, {line, 0, 0, isc_info_end}, ServiceReply::End, 0},
+        {"an empty line, not ready", line, {line, 0, 0, isc_info_data_not_ready, isc_info_end}, ServiceReply::NotReady, 0},
+        {"an empty line, timed out", line, {line, 0, 0, isc_info_svc_timeout, isc_info_end}, ServiceReply::NotReady, 0},
+        {"not ready alone", line, {isc_info_data_not_ready, isc_info_end}, ServiceReply::NotReady, 0},
+        {"another item", line, {isc_info_svc_version, 4, 0, 0, 0, isc_info_end}, ServiceReply::End, 0},
+        {"a length past the answer", line, {line, 200, 0, 'a'}, ServiceReply::End, 0},
+        {"a piece of the output", eof, {eof, 2, 0, 'x', 'y', isc_info_truncated}, ServiceReply::Output, 2},
+        {"an empty piece, more to come", eof, {eof, 0, 0, isc_info_truncated}, ServiceReply::NotReady, 0},
+        {"an empty piece, not ready", eof, {eof, 0, 0, isc_info_data_not_ready}, ServiceReply::NotReady, 0},
+        {"an empty piece, the end", eof, {eof, 0, 0, isc_info_end}, ServiceReply::End, 0},
+        {"an empty line, truncated", line, {line, 0, 0, isc_info_truncated}, ServiceReply::End, 0},
+        {"nothing", line, {}, ServiceReply::End, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        const ServiceReply r = detail::readServiceReply(p.odpoved.data(), p.odpoved.size(), p.item);
+        EXPECT_EQ(r.kind, p.ceka);
+        EXPECT_EQ(r.length, p.delka);
+        if (r.kind == ServiceReply::Output) EXPECT_EQ(r.data, p.odpoved.data() + 3);
+    }
 }
 
 TEST_F(DbTest, BackupAndRestoreRoundTrip)

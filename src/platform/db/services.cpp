@@ -5,6 +5,7 @@
 #include "platform/safefile.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <ibase.h>
 #include <cstdio>
@@ -17,6 +18,41 @@
 using namespace Firebird;
 
 namespace db {
+
+namespace detail {
+
+ServiceReply readServiceReply(const unsigned char* buf, size_t size, unsigned char item)
+{
+    ServiceReply r;
+    if (size == 0) return r;
+    // A busy server may answer that nothing is ready yet: the action runs on,
+    // and its output is asked for again.
+    if (buf[0] == isc_info_data_not_ready || buf[0] == isc_info_svc_timeout) {
+        r.kind = ServiceReply::NotReady;
+        return r;
+    }
+    if (buf[0] != item || size < 4) return r;
+    const unsigned len = unsigned(buf[1]) | (unsigned(buf[2]) << 8);
+    if (len > 0 && 3 + size_t(len) <= size) {
+        r.kind = ServiceReply::Output;
+        r.data = buf + 3;
+        r.length = len;
+        return r;
+    }
+    if (len > 0) return r;
+    // An empty answer ends the output only when nothing follows to say that
+    // more is to come: the server gives an empty line with "not ready" while
+    // the action still runs (taken for the end, a backup under load was cut
+    // short and its file zipped half written), and an empty piece of a whole
+    // output with "truncated".
+    const unsigned char next = buf[3];
+    if (next == isc_info_data_not_ready || next == isc_info_svc_timeout
+        || (item == isc_info_svc_to_eof && next == isc_info_truncated))
+        r.kind = ServiceReply::NotReady;
+    return r;
+}
+
+} // namespace detail
 
 namespace {
 
@@ -61,17 +97,10 @@ public:
         std::vector<unsigned char> buf(16384);
         for (;;) {
             svc_->query(&st, 0, nullptr, sizeof req, req, unsigned(buf.size()), buf.data());
-            const unsigned char* p = buf.data();
-            // A busy server may answer that no line is ready yet: the action
-            // runs on, and its output is asked for again (taking that answer
-            // for the end cut a slow restore's output short, as if it failed).
-            if (*p == isc_info_data_not_ready || *p == isc_info_svc_timeout) continue;
-            if (*p != isc_info_svc_line) break;
-            ++p;
-            unsigned len = unsigned(p[0]) | (unsigned(p[1]) << 8);
-            p += 2;
-            if (len == 0) break;   // end of output
-            if (out) out(QString::fromUtf8(reinterpret_cast<const char*>(p), int(len)));
+            const detail::ServiceReply r = detail::readServiceReply(buf.data(), buf.size(), isc_info_svc_line);
+            if (r.kind == detail::ServiceReply::End) break;
+            if (r.kind == detail::ServiceReply::Output && out)
+                out(QString::fromUtf8(reinterpret_cast<const char*>(r.data), int(r.length)));
         }
     }
 
@@ -140,12 +169,11 @@ public:
         std::vector<unsigned char> buf(32768);
         for (;;) {
             svc_->query(&st, 0, nullptr, sizeof req, req, unsigned(buf.size()), buf.data());
-            const unsigned char* p = buf.data();
-            if (*p != isc_info_svc_to_eof) break;
-            const unsigned len = unsigned(p[1]) | (unsigned(p[2]) << 8);
-            if (len > 0 && output.write(reinterpret_cast<const char*>(p + 3), qint64(len)) != qint64(len))
+            const detail::ServiceReply r = detail::readServiceReply(buf.data(), buf.size(), isc_info_svc_to_eof);
+            if (r.kind == detail::ServiceReply::End) break;
+            if (r.kind == detail::ServiceReply::Output
+                && output.write(reinterpret_cast<const char*>(r.data), qint64(r.length)) != qint64(r.length))
                 throw DbError(QStringLiteral("Záložní soubor nelze zapsat: ") + output.errorString(), -902);
-            if (len == 0 && p[3 + len] != isc_info_truncated) break;
         }
     }
 
@@ -157,10 +185,8 @@ public:
         std::vector<unsigned char> buf(65536);
         for (;;) {
             svc_->query(&st, 0, nullptr, sizeof req, req, unsigned(buf.size()), buf.data());
-            const unsigned char* p = buf.data();
-            if (*p != isc_info_svc_to_eof) break;
-            unsigned len = unsigned(p[1]) | (unsigned(p[2]) << 8);
-            if (len == 0 && p[3] != isc_info_truncated) break;
+            if (detail::readServiceReply(buf.data(), buf.size(), isc_info_svc_to_eof).kind == detail::ServiceReply::End)
+                break;
         }
     }
 
@@ -258,11 +284,19 @@ void backupDatabase(const ServiceLogin& login, const QString& dbPath, const QStr
         if (verbose && out) out(QStringLiteral("gbak: backup of ") + dbPath + QStringLiteral(" received into ") + backupFile);
         return;
     }
+    // The backup's last line says how much it wrote; a file of another length
+    // (or no such line) is not a whole backup, whatever the service said.
+    qint64 written = -1;
     runWithOutput(login, [&](IXpbBuilder* spb, fb::Status& st) {
         spb->insertString(&st, isc_spb_dbname, dbPath.toUtf8().constData());
         spb->insertString(&st, isc_spb_bkp_file, backupFile.toUtf8().constData());
         spb->insertInt(&st, isc_spb_options, isc_spb_bkp_ignore_limbo);
-    }, isc_action_svc_backup, verbose, out);
+    }, isc_action_svc_backup, verbose, out, true, [&written](const QString& line) {
+        static const QRegularExpression konec(QStringLiteral("closing file, committing, and finishing\\. (\\d+) bytes written"));
+        if (const QRegularExpressionMatch m = konec.match(line); m.hasMatch()) written = m.captured(1).toLongLong();
+    });
+    if (written < 0 || QFileInfo(backupFile).size() != written)
+        throw DbError(QStringLiteral("Záloha databáze ") + dbPath + QStringLiteral(" nebyla dokončena"), -902);
 }
 
 namespace {

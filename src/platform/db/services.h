@@ -62,4 +62,18 @@ void changeUserPassword(const ServiceLogin& login, const QString& userName, cons
 void shutdownDatabase(const ServiceLogin& login, const QString& dbPath);
 void onlineDatabase(const ServiceLogin& login, const QString& dbPath);
 
+namespace detail {
+
+// One answer of the service manager to a request for the output of a
+// running action (`item`: isc_info_svc_line or isc_info_svc_to_eof): output,
+// nothing yet, or the action's end.
+struct ServiceReply {
+    enum Kind { Output, NotReady, End } kind = End;
+    const unsigned char* data = nullptr;
+    unsigned length = 0;
+};
+ServiceReply readServiceReply(const unsigned char* buf, size_t size, unsigned char item);
+
+} // namespace detail
+
 } // namespace db
