@@ -148,7 +148,7 @@ bool publishReplace(const QString& tmp, const QString& target, QString* error)
     return true;
 }
 
-bool writeReplace(const QByteArray& bytes, const QString& target, QString* error)
+bool writeReplace(const QByteArray& bytes, const QString& target, QString* error, NaDisk naDisk)
 {
     const QString tmp = siblingTempName(target);
     QFile f(tmp);
@@ -162,6 +162,12 @@ bool writeReplace(const QByteArray& bytes, const QString& target, QString* error
     if (!written) {
         QFile::remove(tmp);
         setError(error, writeError);
+        return false;
+    }
+    if (naDisk == NaDisk::Necekat) {
+        if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) == 0) return true;
+        setError(error, QStringLiteral("Nelze přejmenovat ") + tmp + QStringLiteral(": ") + errnoText());
+        QFile::remove(tmp);
         return false;
     }
     sync(tmp);

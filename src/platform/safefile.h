@@ -33,7 +33,11 @@ bool publishReplace(const QString& tmp, const QString& target, QString* error = 
 
 // Writes `bytes` as the file `target`, replacing what is there, through a
 // temporary name: the file is whole or as it was; `error` says why not.
-bool writeReplace(const QByteArray& bytes, const QString& target, QString* error = nullptr);
+// NaDisk::Necekat leaves out waiting for the disk: for a file whose loss in a
+// crash costs nothing, readers still find it whole or as it was.
+enum class NaDisk { Cekat, Necekat };
+bool writeReplace(const QByteArray& bytes, const QString& target, QString* error = nullptr,
+                  NaDisk naDisk = NaDisk::Cekat);
 
 // Copies `source` to `target` through a temporary name; false, with nothing
 // left behind, when `target` exists already or the copy fails.

@@ -452,7 +452,9 @@ TEST(ServiceReply, OnlyTheEndOfTheActionEndsItsOutput)
         const ServiceReply r = detail::readServiceReply(p.odpoved.data(), p.odpoved.size(), p.item);
         EXPECT_EQ(r.kind, p.ceka);
         EXPECT_EQ(r.length, p.delka);
-        if (r.kind == ServiceReply::Output) EXPECT_EQ(r.data, p.odpoved.data() + 3);
+        if (r.kind == ServiceReply::Output) {
+            EXPECT_EQ(r.data, p.odpoved.data() + 3);
+        }
     }
 }
 

@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -98,12 +97,6 @@ void ZapamatujPrikazyStartu(const QString& pracovniSlozka)
     // next start prepares as it goes, and a list cut short by a crash is
     // ignored), so the start does not wait for the disk to have it.
     if (nactiSeznam(pracovniSlozka) == seznam) return;
-    const QByteArray obsah = QJsonDocument(seznam).toJson(QJsonDocument::Indented);
-    const QString cil = souborPrikazu(pracovniSlozka);
-    const QString docasny = safefile::siblingTempName(cil);
-    QFile f(docasny);
-    const bool zapsano = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(obsah) == obsah.size() && f.flush();
-    f.close();
-    if (!zapsano || std::rename(QFile::encodeName(docasny).constData(), QFile::encodeName(cil).constData()) != 0)
-        QFile::remove(docasny);
+    safefile::writeReplace(QJsonDocument(seznam).toJson(QJsonDocument::Indented), souborPrikazu(pracovniSlozka), nullptr,
+                           safefile::NaDisk::Necekat);
 }
