@@ -78,5 +78,6 @@ bool ImportHC01();
 bool ImportUC10();
 // The VAT types of the firm's year.
 bool ImportHC06();
-// A payroll list ("MC01", "MC03", "MC13" ...) for the payroll year.
+// A list a module registered, from the template of the payroll period's year
+// (RokMzdovehoObdobi), or of the firm's year while that is not set.
 bool ImportMCXX(const QString& tabC);
