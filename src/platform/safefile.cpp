@@ -138,12 +138,21 @@ bool publishNoReplace(const QString& tmp, const QString& target, QString* error)
     return true;
 }
 
+namespace {
+
+// `tmp` renamed to `target`, replacing it; `error` says why not.
+bool renameOver(const QString& tmp, const QString& target, QString* error)
+{
+    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) == 0) return true;
+    setError(error, QStringLiteral("Nelze přejmenovat ") + tmp + QStringLiteral(": ") + errnoText());
+    return false;
+}
+
+} // namespace
+
 bool publishReplace(const QString& tmp, const QString& target, QString* error)
 {
-    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) != 0) {
-        setError(error, QStringLiteral("Nelze přejmenovat ") + tmp + QStringLiteral(": ") + errnoText());
-        return false;
-    }
+    if (!renameOver(tmp, target, error)) return false;
     sync(QFileInfo(target).absolutePath());
     return true;
 }
@@ -164,14 +173,9 @@ bool writeReplace(const QByteArray& bytes, const QString& target, QString* error
         setError(error, writeError);
         return false;
     }
-    if (naDisk == NaDisk::Necekat) {
-        if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) == 0) return true;
-        setError(error, QStringLiteral("Nelze přejmenovat ") + tmp + QStringLiteral(": ") + errnoText());
-        QFile::remove(tmp);
-        return false;
-    }
-    sync(tmp);
-    if (!publishReplace(tmp, target, error)) {
+    const bool cekat = naDisk == NaDisk::Cekat;
+    if (cekat) sync(tmp);
+    if (!(cekat ? publishReplace(tmp, target, error) : renameOver(tmp, target, error))) {
         QFile::remove(tmp);
         return false;
     }
