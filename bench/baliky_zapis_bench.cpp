@@ -21,6 +21,7 @@
 #include "books/provadecukonu.h"
 #include "shared/codelists/cisrady.h"
 #include "stock/rozvoz/sluzbabaliku.h"
+#include "platform/programtime.h"
 
 using namespace Firebird;
 using rawapi::RawStatement;
@@ -91,7 +92,7 @@ double writeRound()
     u.zmena = QStringLiteral("Zápis balíků");
     int zapsano = 0;
     u.prace = [&](TTransakceKnihy& t) {
-        zapsano = int(stock::baliky::ZapisBaliky(t.rok, QStringLiteral("PPL CZ"), kPracoviste, QDateTime::currentDateTime()).kody.size());
+        zapsano = int(stock::baliky::ZapisBaliky(t.rok, QStringLiteral("PPL CZ"), kPracoviste, programtime::now()).kody.size());
     };
     QElapsedTimer clock;
     clock.start();

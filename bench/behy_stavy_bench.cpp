@@ -19,6 +19,7 @@
 #include "platform/db/query.h"
 #include "rawapi.h"
 #include "stock/ceniky/behyceniku.h"
+#include "platform/programtime.h"
 
 using namespace Firebird;
 using rawapi::RawStatement;
@@ -89,9 +90,9 @@ double readRound()
     stock::ceniky::TZiskanySoubor s;
     s.cist = true;
     s.mistni = env->soubor;
-    s.datum = QDateTime::currentDateTime();
+    s.datum = programtime::now();
     stock::ceniky::TNastaveniBehu n;
-    n.rokSkladu = QDate::currentDate().year();
+    n.rokSkladu = programtime::today().year();
     QElapsedTimer clock;
     clock.start();
     db::TransactionGuard g(tr);

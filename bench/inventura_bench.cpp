@@ -19,6 +19,7 @@
 #include "platform/db/query.h"
 #include "rawapi.h"
 #include "stock/inventura/inventura.h"
+#include "platform/programtime.h"
 
 using namespace Firebird;
 using rawapi::RawStatement;
@@ -161,7 +162,7 @@ void alternating(benchmark::State& state)
                 inv::NaplnSeznam(tr, 1, {}, true, {}, radky);
                 TTransakceKnihy t{tr};
                 inv::HlavaInventury h = hlava();
-                inv::ZapisInventury(t, h, radky, false, 1, QDateTime::currentDateTime());
+                inv::ZapisInventury(t, h, radky, false, 1, programtime::now());
                 tr.rollback();
             } catch (const std::exception& e) {
                 state.SkipWithError(e.what());

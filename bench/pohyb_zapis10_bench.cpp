@@ -39,6 +39,7 @@
 #include "stock/pohyb/pametokna.h"
 #include "stock/pohyb/stavpohybu.h"
 #include "stock/pohyb/zapispokusy.h"
+#include "platform/programtime.h"
 
 using namespace Firebird;
 using rawapi::RawStatement;
@@ -111,7 +112,7 @@ void zadejDoklad(stock::pohyb::PametOkna& p, stock::pohyb::StavPohybu& s)
     p.S091.Append();
     auto h = [&](const char* n) { return p.S091.FieldByName(QLatin1String(n)); };
     h("DP").setAsString(QStringLiteral("52"));
-    h("DATUM").setAsDate(QDate::currentDate());
+    h("DATUM").setAsDate(programtime::today());
     h("SKLAD").setAsInteger(1);
     h("MENA").setAsString(QStringLiteral("CZK"));
     h("KURZ").setAsCurrency(Currency::fromInt(1));

@@ -36,6 +36,7 @@
 #include "stock/pohyb/pametokna.h"
 #include "stock/pohyb/stavpohybu.h"
 #include "stock/pohyb/zapispokusy.h"
+#include "platform/programtime.h"
 
 using namespace Firebird;
 using rawapi::RawStatement;
@@ -91,7 +92,7 @@ void zadejProdej(stock::pohyb::PametOkna& p, stock::pohyb::StavPohybu& s)
     p.S091.Append();
     auto h = [&](const char* n) { return p.S091.FieldByName(QLatin1String(n)); };
     h("DP").setAsString(QStringLiteral("56"));
-    h("DATUM").setAsDate(QDate::currentDate());
+    h("DATUM").setAsDate(programtime::today());
     h("SKLAD").setAsInteger(1);
     h("KNIHAFA").setAsInteger(1);
     h("MENA").setAsString(QStringLiteral("CZK"));

@@ -29,6 +29,7 @@
 #include "documents/pokladni.h"
 #include "rawapi.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 using namespace Firebird;
 using rawapi::RawStatement;
@@ -134,7 +135,7 @@ double rawRound(int dokladu)
         delJob.set(st, 0, "PP");
         delJob.set(st, 1, klic);
         delJob.execute(st, tra);
-        const std::string ted = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
+        const std::string ted = programtime::now().toString("yyyy-MM-dd hh:mm:ss").toStdString();
         const char* const hlava[] = {"2", "P", c.c_str(), "2024-03-15", "Tržba", "Odběratel s.r.o.", "", "385", "0", "0",
                                      "CZK", "1", "1", nullptr, "202403", "2024-03-15", "202403", "0", "", "0", "0", "",
                                      "N", ted.c_str(), "", "1"};

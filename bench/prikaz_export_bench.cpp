@@ -25,6 +25,7 @@
 #include "platform/safefile.h"
 #include "rawapi.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 using namespace Firebird;
 using rawapi::RawStatement;
@@ -88,7 +89,7 @@ double exportRound()
     z.kod = 1;
     z.firma.nazev = QStringLiteral("Stavební huť Žďár s.r.o.");
     z.firma.cisloFirmy = 1;
-    z.dnes = QDate::currentDate();
+    z.dnes = programtime::today();
     TDotazyBezObsluhy dotazy;
     db::Transaction rok(env->dm->pFIBDBData);
     QElapsedTimer clock;
@@ -171,7 +172,7 @@ double rawRound()
     int radPrik = cti<int32_t>(st, ucet, 3);
     const std::string adreso = ctiText(st, ucet, 4), jmenso = ctiText(st, ucet, 5), pripso = ctiText(st, ucet, 6);
     rs->close(&st);
-    const QDate d = QDate::currentDate();
+    const QDate d = programtime::today();
     const ISC_DATE dnes = util->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
     if (bezData || datPrik != dnes) {
         radPrik = 1;

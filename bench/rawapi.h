@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 #include "benchprostredi.h"
+#include "platform/programtime.h"
 
 namespace rawapi {
 
@@ -96,7 +97,7 @@ struct RawStatement {
             break;
         }
         case SQL_TIMESTAMP: {
-            const QDateTime now = QDateTime::currentDateTime();
+            const QDateTime now = programtime::now();
             ISC_TIMESTAMP ts;
             ts.timestamp_date = ISC_DATE(now.date().toJulianDay() - 2400001);
             ts.timestamp_time = ISC_TIME(now.time().msecsSinceStartOfDay() * 10);

@@ -37,6 +37,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include "shell/formhd1.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ struct Env {
         ini.close();
         bare = QStringLiteral(KORVAN_BENCH_DIR "/bench_start_bare");
         sysDb = data + QStringLiteral("sys/syst.fdb");
-        firmDb = data + QStringLiteral("d00/data") + QString::number(QDate::currentDate().year()) + QStringLiteral(".fdb");
+        firmDb = data + QStringLiteral("d00/data") + QString::number(programtime::today().year()) + QStringLiteral(".fdb");
 
         QDir().mkpath(data + QStringLiteral("fblock"));
         QDir().mkpath(dir.path() + QStringLiteral("/config"));

@@ -13,6 +13,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/records/ts001.h"
 #include "stock/karty/stavyzasob.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct Env : bench::FirmDatabases {
         std::fprintf(stderr, "Filling %d cards and %d lines...\n", kCards, kLines);
         open();
         // The stock year as the stock parameters give it.
-        TS001.Rok = int16_t(QDate::currentDate().year());
+        TS001.Rok = int16_t(programtime::today().year());
         TS001.Datum0101 = QDate(TS001.Rok, 1, 1);
         TS001.Datum3112 = QDate(TS001.Rok, 12, 31);
         TS001.Obdobi = TS001.Rok * 100 + 1;

@@ -20,6 +20,7 @@
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
 #include "rawapi.h"
+#include "platform/programtime.h"
 
 using namespace Firebird;
 using rawapi::RawStatement;
@@ -44,7 +45,7 @@ struct Env : bench::FirmDatabases {
         open([this](const QString& data) { raw = rawapi::attachWithForcedWrites(master, data, true); });
         db::Transaction t(dm->pFIBDBData);
         t.start();
-        const QDate dnes = QDate::currentDate();
+        const QDate dnes = programtime::today();
         db::Query a(t, QStringLiteral("insert into H031 (NAZEV, NAZEV1, ULICE, MISTO, PSC, ADRESAEMAIL) values (:N, :N, 'Dlouhá 1', 'Brno', '60200', :E)"));
         for (int i = 0; i < kOdberatelu; ++i) {
             a.ParamByName(QStringLiteral("N")).setString(QString::fromStdString(odberatel(i)));
@@ -100,10 +101,10 @@ double serviceRound()
     u.zmena = QStringLiteral("Zápis upomínek");
     u.prace = [&](TTransakceKnihy& tt) {
         upominky::Vyber v;
-        v.datSplat = QDate::currentDate().addDays(-2);
+        v.datSplat = programtime::today().addDays(-2);
         const QList<qint64> f = upominky::VyberFaktur(tt.rok, v);
         upominky::Zapis z;
-        z.termin = QDate::currentDate().addDays(14);
+        z.termin = programtime::today().addDays(14);
         z.ku = 1;
         z.cu = 1;
         pocet = upominky::ZapisUpominky(tt.rok, f, z);
@@ -119,7 +120,7 @@ double rawRound()
 {
     env->vrat();
     ThrowStatusWrapper st(env->master->getStatus());
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const auto iscDatum = [](const QDate& d) { return ISC_DATE(d.toJulianDay() - 2400001); };
     QElapsedTimer clock;
     clock.start();

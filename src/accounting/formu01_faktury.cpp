@@ -12,6 +12,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts002.h"
 #include <optional>
+#include "platform/programtime.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ void TFormU01::TiskSaldo1(const QString& naz, const QString& mena, int zpus)
     const QString sablona = !m.isEmpty() && m != QLatin1String("CZK") ? QStringLiteral("TKNPOH13") : QStringLiteral("TKNPOH11");
     Sestava.nazev = sablona;
     Sestava.parametry = {sablona, TH002.Nazev.str(), QStringLiteral("Neuhrazené faktury"),
-                         QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
+                         programtime::today().toString(QStringLiteral("dd.MM.yyyy"))};
     const KonecTransTisk konec{*this};
     TransTisk->start();
     {

@@ -27,6 +27,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "stock/sluzby/radycisel.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ void TFormU01::spustSUdalostmi(TiskovaUloha& sestava, int zpus)
     u.TiskPrvku = [this](const QString& id, bool& tisk) {
         if (const std::optional<bool> r = TiskElementu(id, Sestava.radky, tiskCary, tiskHlavaStranky)) tisk = *r;
     };
-    u.PismoPrvku = [this](const QString& id, QFont& pismo) { PismoElementu(id, Sestava.radky, pismo, QDate::currentDate()); };
+    u.PismoPrvku = [this](const QString& id, QFont& pismo) { PismoElementu(id, Sestava.radky, pismo, programtime::today()); };
     // the print data show their amounts, rates and quantities by the shared display formats
     if (DatTisk.isActive()) NastavFormatyPoli(DatTisk);
     if (DatTisk1.isActive()) NastavFormatyPoli(DatTisk1);

@@ -13,6 +13,7 @@
 #include "shared/text/texts.h"
 #include "shared/context/th002.h"
 #include "shared/transfer/webservice.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ QList<QPair<QString, QString>> TFormU01::NactiKurzyCNB()
     QList<QPair<QString, QString>> seznam;
     HS04.Close();
     HS04.Open();
-    QDate datum = QDate::currentDate();
+    QDate datum = programtime::today();
     QStringList meny;
     {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -139,7 +140,7 @@ QList<QPair<QString, QString>> TFormU01::NactiKurzyCNB()
         seznam.append({kod, textKurzu(kurz)});
     }
     TH002.DatumKurzu = datum;
-    TH002.DTimeKurzu = QDateTime::currentDateTime();
+    TH002.DTimeKurzu = programtime::now();
     return seznam;
 }
 

@@ -23,6 +23,7 @@
 #include "shared/records/ts001.h"
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
+#include "platform/programtime.h"
 
 using namespace denik;
 
@@ -72,7 +73,7 @@ void TFormU11::postavBanku(QWidget* zalozka, QGridLayout* hl, int radek)
 
 void TFormU11::zacniBanku()
 {
-    datumB = QDate::currentDate();
+    datumB = programtime::today();
     if (btnNactiKurz) btnNactiKurz->setEnabled(true);
     postavPanelBanky();
     if (CheckBox41) {

@@ -14,6 +14,7 @@
 #include "shared/records/fields.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 using namespace denik;
 
@@ -117,7 +118,7 @@ void TFormU11::PrevezmiFakturu()
     const int datUct = vydana ? TU001.FVDatUct : TU001.FPDatUct;
     const int obdUct = vydana ? TU001.FVObdUct : TU001.FPObdUct;
     const QString slovo = obdUct == 1 ? QStringLiteral("vystavení") : QStringLiteral("DPH");
-    QDate datum = datUct == 1 ? f.datVyst : datUct == 2 ? (f.datDPH.isValid() ? f.datDPH : f.datVyst) : QDate::currentDate();
+    QDate datum = datUct == 1 ? f.datVyst : datUct == 2 ? (f.datDPH.isValid() ? f.datDPH : f.datVyst) : programtime::today();
     if (!datum.isValid() || VratObdobiUc(datum) / 100 != TU001.Rok) {
         ui::ShowMessage(QStringLiteral("POZOR ! Datum ") + slovo + QStringLiteral(" není v aktuálním roce !\r")
                         + QStringLiteral("Nastaveno aktuální datum !"));

@@ -20,6 +20,7 @@
 #include "shared/records/fields.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 using namespace denik;
 
@@ -48,7 +49,7 @@ bool TFormU11::TiskPokladnyPoZapisu()
     if ((prijem ? TU001.PKTiskPD : TU001.PKTiskVD).str() != QLatin1String("3")) return false;
     auto* pokladny = OtevreneOkno<TFormU14>();
     if (!pokladny || doklad <= 0) return false;
-    const int rok = TU001.Rok > 0 ? TU001.Rok : QDate::currentDate().year();
+    const int rok = TU001.Rok > 0 ? TU001.Rok : programtime::today().year();
     pokladny->TiskPokDokl(int(doklad / 1000000), zdroj.mid(1, 1), doklad % 1000000, doklad % 1000000, QDate(rok, 1, 1),
                           QDate(rok, 12, 31), 21);
     return true;

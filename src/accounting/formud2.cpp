@@ -29,6 +29,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -55,13 +56,13 @@ const QString BarvaVstupu = QStringLiteral("background-color: #A6CAF0;");   // s
 QDate prvniDenObdobi(int obdobi)
 {
     const QDate d(obdobi / 100, obdobi % 100, 1);
-    return d.isValid() ? d : QDate::currentDate();
+    return d.isValid() ? d : programtime::today();
 }
 
 QDate posledniDenObdobi(int obdobi)
 {
     const QDate d(obdobi / 100, obdobi % 100, 1);
-    return d.isValid() ? QDate(d.year(), d.month(), d.daysInMonth()) : QDate::currentDate();
+    return d.isValid() ? QDate(d.year(), d.month(), d.daysInMonth()) : programtime::today();
 }
 
 bool maRadky(const char* ciselnik)
@@ -520,7 +521,7 @@ void TFormUD2::CheckBoxInventuraClick()
         Par.FieldByName(QStringLiteral("DatumInv"))
             .setAsDate(posledniDenObdobi(Par.FieldByName(QStringLiteral("Obdobi2")).AsInteger()));
     if (Par.FieldByName(QStringLiteral("DatumTisk")).isNull())
-        Par.FieldByName(QStringLiteral("DatumTisk")).setAsDate(QDate::currentDate());
+        Par.FieldByName(QStringLiteral("DatumTisk")).setAsDate(programtime::today());
     if (bylo) Par.Post();
     ObnovEdity();
 }

@@ -8,6 +8,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
+#include "platform/programtime.h"
 
 namespace stavfinu220 {
 
@@ -223,7 +224,7 @@ int StavFin(TFormU01& f, int zpus)
     QStringList nezapsane;
     {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        nezapsane = rezim == 0 ? StavFin1(f.DatTisk, t, *kod, QDate::currentDate()) : StavFin2(f.DatTisk, t, *kod, rezim, datum);
+        nezapsane = rezim == 0 ? StavFin1(f.DatTisk, t, *kod, programtime::today()) : StavFin2(f.DatTisk, t, *kod, rezim, datum);
     }
     if (!nezapsane.isEmpty()) {
         f.Dotazy->Oznameni(QStringLiteral("Tyto řádky nelze uložit do tabulky stavu, sestava se netiskne:\n") + nezapsane.join(QLatin1Char('\n')));
@@ -231,7 +232,7 @@ int StavFin(TFormU01& f, int zpus)
     }
     const QString sablona = QStringLiteral("TUCFIN0") + QString::number(rezim + 1);
     f.Sestava.nazev = sablona;
-    f.Sestava.parametry = {sablona, TH002.Nazev.str(), (rezim == 0 ? QDate::currentDate() : datum).toString(QStringLiteral("d.M.yyyy"))};
+    f.Sestava.parametry = {sablona, TH002.Nazev.str(), (rezim == 0 ? programtime::today() : datum).toString(QStringLiteral("d.M.yyyy"))};
     f.Sestava.radky = &f.DatTisk;
     f.Sestava.kopie = 1;
     f.TiskSestavy(f.Sestava, zpus);

@@ -6,6 +6,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ ParametryZauctovaniPokladny ParametryZauctovaniPokladny::ZTU001(const QDate& dat
     p.pkZapisStr = TU001.PKZapisStr;
     p.fpUcet = TU001.FPUcet.str().trimmed();
     p.fvUcet = TU001.FVUcet.str().trimmed();
-    const QDate d = datDPH.isValid() ? datDPH : QDate::currentDate();
+    const QDate d = datDPH.isValid() ? datDPH : programtime::today();
     p.sazbaZakladni = Currency::fromDouble(VratSazbuDPH1(d));
     p.sazbaSnizena = Currency::fromDouble(VratSazbuDPH2(d));
     p.sazbaDruhaSnizena = Currency::fromDouble(VratSazbuDPH3(d));

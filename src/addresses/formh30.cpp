@@ -22,6 +22,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TFormH30::TFormH30(TS003Rec& s003, QWidget* parent) : QDialog(parent), s003_(s00
     for (const auto& v : varianty_) TabControl3->addTab(v.popis);
 
     try {
-        const kartafirmy::Salda s = kartafirmy::VypocNezapl(DataModule1->pFIBDBData, nazev, QDate::currentDate());
+        const kartafirmy::Salda s = kartafirmy::VypocNezapl(DataModule1->pFIBDBData, nazev, programtime::today());
         kartafirmy::ZapisSalda(s, s003_);
         pobocky_ = kartafirmy::Pobocky(DataModule1->pFIBDBData, nazev);
         const QList<kartafirmy::Ucet> ucty = kartafirmy::Ucty(DataModule1->pFIBDBData, firma_.value(QStringLiteral("CISLO")).toInt());

@@ -36,6 +36,7 @@
 #include "shared/journal/log.h"
 #include "shared/text/texts.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -560,10 +561,10 @@ void TFormH32::nastavUdalostiTabulek()
     };
     firma.H131.OnNewRecord = [this](MemTable& t) {
         if (nacitani_) return;
-        t.FieldByName(QStringLiteral("DATPLAT")).setAsDate(QDate::currentDate());
+        t.FieldByName(QStringLiteral("DATPLAT")).setAsDate(programtime::today());
         t.FieldByName(QStringLiteral("CU")).setAsInteger(TH002.CU);
         t.FieldByName(QStringLiteral("Uzivatel")).setAsString(TH002.Uzivatel.str());
-        t.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(QDateTime::currentDateTime());
+        t.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(programtime::now());
     };
 }
 

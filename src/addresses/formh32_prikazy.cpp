@@ -28,6 +28,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -207,10 +208,10 @@ void TFormH32::mnuH034_1Click()
     d.setObjectName(QStringLiteral("DotazSplneno"));
     d.setWindowTitle(S("Nastavení datumu splněno"));
     d.setLabelText(S("Zadej datum splnění"));
-    d.setTextValue(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    d.setTextValue(programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
     if (SpustDialog(d) != QDialog::Accepted) return;
     // A day that does not exist is refused rather than taken as today.
-    const QDate datum = prikazyadresare::CtiDatum(d.textValue(), QDate::currentDate());
+    const QDate datum = prikazyadresare::CtiDatum(d.textValue(), programtime::today());
     if (!datum.isValid()) {
         ui::ShowMessage(S("Chybně zadané datum !"));
         return;
@@ -260,7 +261,7 @@ void TFormH32::mnuObjednavkyClick()
     u.rutina = S("TFormH32.mnuF8A15Click");
     u.tabulkaChyby = QStringLiteral("S041");
     u.zprava = S("Objednávky na další rok se nepodařilo zapsat !");
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     u.prace = [&](TTransakceKnihy& t) { nova = objednavkydalsirok::Vytvor(t, nazvy, z, TH002.CU, dnes); };
     if (!ProvedUkon(u)) return;
     UkazNoveObjednavky(nova);
@@ -291,7 +292,7 @@ void TFormH32::mnuVyberGDPRClick()
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         nalezene = prikazyadresare::FirmyPodleGDPR(tr, d.RadioGroup1->itemIndex(), d.ComboTyp->currentText(), d.EditDuvod->text(),
-                                                   QDate::currentDate());
+                                                   programtime::today());
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormH32.mnuF8A182Click: ") + QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));

@@ -33,6 +33,7 @@
 #include "shared/records/ts001.h"
 #include "shared/text/systemove.h"
 #include "shared/transfer/posta.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void TFormH32::nastavKresleniUdalosti(MemTableModel* m)
         const QVariant splneno = hodnota("SPLNENO");
         const QDate termin = hodnota("TERMIN").toDate();
         if ((splneno.isValid() && !splneno.isNull() && !splneno.toString().isEmpty()) || !termin.isValid()) return {};
-        const QDate dnes = QDate::currentDate();
+        const QDate dnes = programtime::today();
         if (dnes > termin) {
             if (role == Qt::BackgroundRole) return QColor(Qt::red);
             if (role == Qt::ForegroundRole) return QColor(Qt::white);
@@ -291,7 +292,7 @@ void TFormH32::postavObchod()
         });
     l->addWidget(CRDBGridA51, 1);
 
-    const int rok = TU001.Rok > 0 ? TU001.Rok : QDate::currentDate().year();
+    const int rok = TU001.Rok > 0 ? TU001.Rok : programtime::today().year();
     poleVztahu.value(QStringLiteral("Datum1"))->setText(QDate(rok, 1, 1).toString(QStringLiteral("d.M.yyyy")));
     poleVztahu.value(QStringLiteral("Datum2"))->setText(QDate(rok, 12, 31).toString(QStringLiteral("d.M.yyyy")));
     poleVztahu.value(QStringLiteral("Castka"))->setText(QStringLiteral("0"));

@@ -31,6 +31,7 @@
 #include "shared/journal/log.h"
 #include "shared/text/texts.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 // Loading the firm, the states of entry, the field checks, writing and deleting.
 
@@ -164,7 +165,7 @@ void TFormH32::StartPorizeni()
             P034.Append();
             P034.FieldByName(QStringLiteral("CKP")).setAsInteger(0);
             P034.FieldByName(QStringLiteral("CISLO")).setAsInteger(0);
-            P034.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate::currentDate());
+            P034.FieldByName(QStringLiteral("DATUM")).setAsDate(programtime::today());
             P034.FieldByName(QStringLiteral("CU")).setAsInteger(TH002.CU);
             P034.FieldByName(QStringLiteral("UZIVATEL")).setAsString(TH002.Uzivatel.str());
             // The responsible person and the sales representative come with their code lists.

@@ -9,6 +9,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
 #include "shared/records/parametry.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TFormHDJ::TFormHDJ(QWidget* parent) : QDialog(parent)
 
 void TFormHDJ::NactiParametry(int vychoziKniha, float dph1, float dph2, int rok)
 {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     auto datum = [&](const char* kod, const QDate& vychozi) {
         const QDate d = prikazyadresare::CtiDatum(VratParam(0, QLatin1String(kod)), dnes);
         return (d.isValid() ? d : vychozi).toString(QStringLiteral("d.M.yyyy"));
@@ -117,7 +118,7 @@ void TFormHDJ::UkazCislo()
 objednavkydalsirok::Zadani TFormHDJ::Zadani() const
 {
     objednavkydalsirok::Zadani z;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     z.termin1 = prikazyadresare::CtiDatum(Termin1->text(), dnes);
     z.termin2 = prikazyadresare::CtiDatum(Termin2->text(), dnes);
     z.kniha = Kniha->text().trimmed().toInt();

@@ -13,6 +13,7 @@
 #include "books/vyber.h"
 #include "platform/memtable/memtable.h"
 #include "shared/journal/log.h"
+#include "platform/programtime.h"
 
 namespace {
 QString Q(const char* t) { return QString::fromUtf8(t); }
@@ -31,7 +32,7 @@ TFormHDQ::TFormHDQ(int oznaceno, const QStringList& typy, std::function<QStringL
     DBComboBox1->addItems(typy);
     EditNazev = new QLineEdit(GroupBox1);
     EditNazev->setObjectName(QStringLiteral("EditNazev"));
-    EditDatPlat = new QLineEdit(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")), GroupBox1);
+    EditDatPlat = new QLineEdit(programtime::today().toString(QStringLiteral("d.M.yyyy")), GroupBox1);
     EditDatPlat->setObjectName(QStringLiteral("EditDatPlat"));
     EditDatUkon = new QLineEdit(GroupBox1);
     EditDatUkon->setObjectName(QStringLiteral("EditDatUkon"));
@@ -117,7 +118,7 @@ prikazyadresare::ZaznamGDPR TFormHDQ::Zaznam() const
     z.typ = DBComboBox1->currentText();
     z.nazev = EditNazev->text().trimmed();
     z.poznamka = MemoPoznamka->toPlainText();
-    z.datPlat = prikazyadresare::CtiDatum(EditDatPlat->text(), QDate::currentDate());
-    z.datUkon = prikazyadresare::CtiDatum(EditDatUkon->text(), QDate::currentDate());
+    z.datPlat = prikazyadresare::CtiDatum(EditDatPlat->text(), programtime::today());
+    z.datUkon = prikazyadresare::CtiDatum(EditDatUkon->text(), programtime::today());
     return z;
 }

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/text/texts.h"
+#include "platform/programtime.h"
 
 namespace prikazyadresare {
 
@@ -186,7 +187,7 @@ QStringList FirmyPodlePohybu(db::Transaction& tr, const ZadaniPohybu& z)
     if (!z.nazev.isEmpty()) q.ParamByName(QStringLiteral("NAZEV")).setString(z.nazev.toUpper());
     if (bezPohybu) {
         q.ParamByName(QStringLiteral("DATBEZPOH1")).setDate(z.bezPohybu1);
-        q.ParamByName(QStringLiteral("DATBEZPOH2")).setDate(z.bezPohybu2.isValid() ? z.bezPohybu2 : QDate::currentDate());
+        q.ParamByName(QStringLiteral("DATBEZPOH2")).setDate(z.bezPohybu2.isValid() ? z.bezPohybu2 : programtime::today());
     }
     q.ExecQuery();
     QStringList r;

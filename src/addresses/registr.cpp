@@ -16,6 +16,7 @@
 #include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
 #include "shared/transfer/webservice.h"
+#include "platform/programtime.h"
 
 namespace registr {
 
@@ -382,8 +383,8 @@ bool CtiDaneBIR(const QString& dane, VypisRegistru& v)
     v.ICO = t("Regon");
     v.DIC = t("Nip").isEmpty() ? QString() : QStringLiteral("PL") + t("Nip");
     v.Zeme = QStringLiteral("POLSKO");
-    v.DatZapis = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    v.CasZapis = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    v.DatZapis = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
+    v.CasZapis = programtime::timeOfDay().toString(QStringLiteral("HH:mm:ss"));
     return true;
 }
 

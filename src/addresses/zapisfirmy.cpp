@@ -13,6 +13,7 @@
 #include "shared/journal/denik.h"
 #include "shared/records/fields.h"
 #include "shared/text/texts.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ void FirmaAdresare::Nova(int cu, const QString& uzivatel)
     H031.EmptyTable();
     H031.Append();
     H031.FieldByName(QStringLiteral("CISLO")).setAsInteger(0);
-    H031.FieldByName(QStringLiteral("DATUMZAP")).setAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    H031.FieldByName(QStringLiteral("DATUMZAP")).setAsDateTime(QDateTime(programtime::today(), QTime(0, 0)));
     H031.FieldByName(QStringLiteral("TYP")).setAsString(QStringLiteral("1"));
     H031.FieldByName(QStringLiteral("DAN")).setAsString(QStringLiteral("N"));
     H031.FieldByName(QStringLiteral("CU")).setAsInteger(cu);

@@ -24,6 +24,7 @@
 #include "shared/journal/denik.h"
 #include "shared/startup/formh02.h"
 #include "platform/ui.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -405,7 +406,7 @@ void TFormF01::btnNovaClick()
     PageControl1->setCurrentIndex(1);
     QList<int> obsazena;
     for (const TFirma& f : std::as_const(firmy_)) obsazena << f.cislo;
-    zobraz(TSluzbaFirem::NovaFirma(obsazena, QDate::currentDate()));
+    zobraz(TSluzbaFirem::NovaFirma(obsazena, programtime::today()));
     pole[QStringLiteral("NAZEV")]->setFocus();
 }
 

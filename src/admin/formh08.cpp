@@ -31,6 +31,7 @@
 #include "shared/records/parametry.h"
 #include "shared/records/paramrow.h"
 #include "shared/startup/formh02.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -281,21 +282,21 @@ void TFormH08::obnovSouborZalohy()
     const bool spolecna = RadioGroup1->checkedId() == 1;
     const QString k = spolecna ? QStringLiteral("sys") : klicDat_;
     EditSouborZal1->setText(zaloha::SouborZalohy(nastaveni_, k, CheckBoxZip1->isChecked(), zaloha::Generace(klic_, k),
-                                                 QDate::currentDate()));
+                                                 programtime::today()));
 }
 
 void TFormH08::obnovSlozkuObnovy()
 {
     const bool spolecna = RadioGroup2->checkedId() == 1;
     EditSouborZal2->setText(QFileInfo(zaloha::SouborZalohy(nastaveni_, spolecna ? QStringLiteral("sys") : klicDat_, false, 1,
-                                                           QDate::currentDate()))
+                                                           programtime::today()))
                                 .path());
 }
 
 void TFormH08::zapisPrubeh(const QString& text)
 {
     QPlainTextEdit* m = PageControl1->currentIndex() == 1 ? Memo2 : Memo1;
-    m->appendPlainText(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QStringLiteral(" - ") + text);
+    m->appendPlainText(programtime::now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QStringLiteral(" - ") + text);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -379,7 +380,7 @@ bool TFormH08::btnObnovaClick()
     const auto prubeh = [this](const QString& t) { zapisPrubeh(t); };
     zapisPrubeh(QStringLiteral("Vytvářím bezpečnostní kopii aktuálních dat ..."));
     zaloha::Ukol pojistka = ukol(spolecna);
-    pojistka.soubor = zaloha::SouborPojistky(nastaveni_, spolecna ? QStringLiteral("sys") : klicDat_, QDate::currentDate());
+    pojistka.soubor = zaloha::SouborPojistky(nastaveni_, spolecna ? QStringLiteral("sys") : klicDat_, programtime::today());
     pojistka.zip = true;
     pojistka.popisDat = QStringLiteral("BK ") + pojistka.popisDat;
     zaloha::Vysledek v = zaloha::Zalohuj(nastaveni_, pojistka, prubeh);

@@ -22,6 +22,7 @@
 #include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/text/tajemstvi.h"
+#include "platform/programtime.h"
 
 namespace zaloha {
 
@@ -319,7 +320,7 @@ Vysledek Zalohuj(const Nastaveni& n, const Ukol& u, const Prubeh& prubeh)
         if (f.open(QIODevice::WriteOnly | QIODevice::Text)) {
             QTextStream o(&f);
             o << u.firma << '\n' << u.obdobi << '\n' << QDir::toNativeSeparators(u.soubor) << '\n'
-              << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) << '\n' << u.uzivatel << '\n';
+              << programtime::now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) << '\n' << u.uzivatel << '\n';
             o.flush();
             if (f.error() != QFile::NoError) chyba = f.errorString();
         } else {

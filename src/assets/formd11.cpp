@@ -31,6 +31,7 @@
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -665,7 +666,7 @@ void TFormD11::btnVyrazeniClick()
     d.setObjectName(QStringLiteral("DatumVyrazeni"));
     d.setWindowTitle(txtD("Vyřazení DM z evidence"));
     d.setLabelText(txtD("Zadej datum vyřazení"));
-    d.setTextValue(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    d.setTextValue(programtime::today().toString(QStringLiteral("d.M.yyyy")));
     if (SpustDialog(d) != QDialog::Accepted) return;
     const QDate datum = datumZTextu(d.textValue());
     if (!datum.isValid()) {
@@ -813,7 +814,7 @@ void TFormD11::StartPorizeni()
             btnNacistD041->setEnabled(true);
             maxID041 = fronta.back().id;
         }
-        datPohF2 = QDate::currentDate();
+        datPohF2 = programtime::today();
         obdZar = VratObdobiUc(datPohF2);
         if (obdZar / 100 != TD001.ROK) datPohF2 = QDate(TD001.ROK, std::clamp<int>(TD001.MES, 1, 12), 1);
         cisDokF2 = sluzba.NabidniCislo(TD001.KNIHADOK);
@@ -832,7 +833,7 @@ void TFormD11::StartPorizeni()
         radek = sluzba.NactiKartu(inv).value_or(RadekDM{});
         radek.nastav("KNIHA", int(TD001.KNIHADOK));
         radek.nastav("DOKLAD", sluzba.NabidniCislo(TD001.KNIHADOK));
-        radek.nastav("DATPOH", std::min(QDate::currentDate(), TSluzbaDrobnehoMajetku::PosledniDenRoku()));
+        radek.nastav("DATPOH", std::min(programtime::today(), TSluzbaDrobnehoMajetku::PosledniDenRoku()));
         LabelStav->setText(txtD("<b>Evidenční změna - neúčtuje se !</b>"));
         zobrazRadky(radky);
         zobrazRadek();

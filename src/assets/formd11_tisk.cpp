@@ -14,6 +14,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void TFormD11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     if (!DatTisk) DatTisk = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
     TiskovaUloha uloha;
     if (r.startsWith(QLatin1String("TDMSEZ"))) {
-        TFormDD1 d(!f5key.isEmpty(), TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate(), this);
+        TFormDD1 d(!f5key.isEmpty(), TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today(), this);
         if (SpustDialog(d) != QDialog::Accepted) return;
         VolbySeznamuDM v = d.Volby();
         if (d.CheckOznacene->isChecked())

@@ -13,6 +13,7 @@
 #include "shared/context/th002.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -628,7 +629,7 @@ int TSluzbaDrobnehoMajetku::MesOdpisy(db::Transaction& t, int obdobi, int kniha,
         db::Query cq(t);
         n = DalsiCislo(QStringLiteral("DM"), kniha, false, cq);
     }
-    const QDate dnes = std::clamp(QDate::currentDate(), PrvniDenRoku(), PosledniDenRoku());
+    const QDate dnes = std::clamp(programtime::today(), PrvniDenRoku(), PosledniDenRoku());
     std::vector<RadekDM> karty;
     {
         db::Query q(t, QStringLiteral("select A.*, C.ZPUSODP, C.UCETMAJ, C.UCETZAR, C.UCETOPR, C.UCETODP, C.ZAPISUC\n"

@@ -20,6 +20,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/hlavniokno.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 void TFormH90::btnCF8Click(QObject*)
 {
@@ -180,7 +181,7 @@ void TFormH90::DateTimePicker1Change(const QDate& datum)
     if (hlavniOkno()) hlavniOkno()->NastavLabelDatZap();
     if (DataModule1)
         DataModule1->ZapisDenik1(QString(), datum.toString(QStringLiteral("d.M.yyyy")), QStringLiteral("FormH90.DatTimePicker1Change"),
-                                 QStringLiteral("Změna datumu pro zápis ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")),
+                                 QStringLiteral("Změna datumu pro zápis ") + programtime::timeOfDay().toString(QStringLiteral("hh:mm:ss")),
                                  QString());
 }
 

@@ -27,6 +27,7 @@
 #include "shared/text/sqlbuild.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void TFormH90::NastavZakladniFiltr()
     TZakladniFiltr f;
     // In an archive year the windows reach back from the end of that year.
     if (FormH02 && TU001.Rok > 0 && FormH02->ArchivniRok(TU001.Rok) && TS001.Rok > 0)
-        f.posunDnu = QDate(TS001.Rok, 12, 31).daysTo(QDate::currentDate());
+        f.posunDnu = QDate(TS001.Rok, 12, 31).daysTo(programtime::today());
     f.Q1order = Q1order;
     pravidla->zakladniFiltr(f);
     f5editW1 = f.f5editW1;
@@ -223,7 +224,7 @@ void TFormH90::UkazPozici1()
 {
     if (!DBGrid1->isEnabled()) return;
     UkazPozici(pFIBDataSet1->RecNo(), PocetVet1, int(f5key.size()));
-    CasPosledniAkce = QDateTime::currentDateTime();
+    CasPosledniAkce = programtime::now();
 }
 
 void TFormH90::vyberRadekVGridu(int row)

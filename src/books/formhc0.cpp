@@ -27,6 +27,7 @@
 #include "shared/context/modulforma.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/codelists/vzoryciselniku.h"
+#include "platform/programtime.h"
 
 // ---- the grid's model
 
@@ -315,7 +316,7 @@ void TFormHC0::tPrintButton1Click()
     SablonaTisku = QStringLiteral("TCIS") + Tabulka + zalozka;
     // Printed with today's entry date and the time of the print; the list as
     // it is shown goes to the preview, from which it is printed.
-    TH002.DatumTisku = QDateTime(TH002.DatumZapis, QTime::currentTime());
+    TH002.DatumTisku = QDateTime(TH002.DatumZapis, programtime::timeOfDay());
     TiskovaUloha u;
     u.nazev = SablonaTisku;
     u.parametry = {SablonaTisku, TH002.Nazev};

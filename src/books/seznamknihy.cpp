@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void TSeznamKnihy::Open(int prvni)
     }
     active_ = true;
     allFetched_ = false;
-    openedAtMs = QDateTime::currentMSecsSinceEpoch();
+    openedAtMs = programtime::msecsSinceEpoch();
     fetchInto(prvni);
     cur_ = RecordCount() > 0 ? 0 : -1;
     emit opened();

@@ -19,6 +19,7 @@
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
 #include "shared/text/systemove.h"
+#include "platform/programtime.h"
 
 namespace {
 QString Tm12z(const char* t) { return QString::fromUtf8(t); }
@@ -93,7 +94,7 @@ void TFormM12::TiskPPZ(int obdobi)
         std::vector<std::pair<QString, QString>> pole;
         {
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            pole = TiskZdravotni::PoleFormulare(tr, obdobi, kod, d.CheckBox1->isChecked(), zam, QDate::currentDate());
+            pole = TiskZdravotni::PoleFormulare(tr, obdobi, kod, d.CheckBox1->isChecked(), zam, programtime::today());
         }
         const QString slozka = PredaniPodani::PripravSlozkuFormularu();
         const QString formular = TiskZdravotni::FormularPojistovny(kod);
@@ -154,7 +155,7 @@ void TFormM12::VystupKlientovi(const TiskZdravotni::Zadani& z, bool sKlientem)
         const TiskZdravotni::Zamestnavatel zam{TM001.NAM.trimmed(), TH002.ICO.str().trimmed(), TM001.STR.trimmed(),
                                                TM001.NUM.trimmed(), TM001.PNU.trimmed(), TM001.CIT.trimmed(),
                                                telefonU.isEmpty() ? TH002.Telefon1.str().trimmed() : telefonU};
-        const podani::XmlZapisovac x = TiskZdravotni::SouborKlienta(souhrny, z, zam, QDate::currentDate());
+        const podani::XmlZapisovac x = TiskZdravotni::SouborKlienta(souhrny, z, zam, programtime::today());
         QString chyba;
         if (!x.zapis(soubor, &chyba)) {
             ui::ErrorBox(Tm12z("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(soubor), chyba));

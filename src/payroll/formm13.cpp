@@ -32,6 +32,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -568,7 +569,7 @@ void TFormM13::PracovnikZadan(QLineEdit* zdroj)
     QString kod = t;
     // only the employees not gone before the entry month
     const int obd = hlavicka_.Obdobi;
-    const QDate od(obd > 0 ? obd / 100 : QDate::currentDate().year(), obd > 0 ? obd % 100 : 1, 1);
+    const QDate od(obd > 0 ? obd / 100 : programtime::today().year(), obd > 0 ? obd % 100 : 1, 1);
     if (!vyberKodu(kod, podleJmena ? QStringLiteral("PRIJMENI") : QStringLiteral("CPRACOV"), QStringLiteral("M020"),
                    DotazVyberuZamestnancu(podleJmena), {{QStringLiteral("DatumOd"), od}})) {
         zdroj->setFocus();

@@ -29,6 +29,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ constexpr Sloupec14 kSloupce14[] = {
 int vyberPracovnika14(const QString& typed, bool podleJmena)
 {
     const QString klic = podleJmena ? QStringLiteral("PRIJMENI") : QStringLiteral("CPRACOV");
-    const QDate od(TM001.Rok > 0 ? TM001.Rok : QDate::currentDate().year(), TM001.Mes > 0 ? TM001.Mes : 1, 1);
+    const QDate od(TM001.Rok > 0 ? TM001.Rok : programtime::today().year(), TM001.Mes > 0 ? TM001.Mes : 1, 1);
     const TVybranaHodnota v = VyberHodnotu(typed, klic, QStringLiteral("M020"), DotazVyberuZamestnancu(podleJmena), true,
                                            {{QStringLiteral("DatumOd"), od}});
     return v.prijato ? v.radek.value(QStringLiteral("CPRACOV")).toInt() : 0;

@@ -33,6 +33,7 @@
 #include "shared/printing/tisk.h"
 #include "shared/records/ts001.h"
 #include "shared/startup/formh02.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TFormM61::TFormM61(QWidget* parent) : QDialog(parent)
     // a text that is no date leaves the posting dated today
     connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& text) {
         const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
-        datumZauct_ = d.isValid() ? d : QDate::currentDate();
+        datumZauct_ = d.isValid() ? d : programtime::today();
         Panel1->setText(t61("Datum zaúčtování: ") + datumZauct_.toString(QStringLiteral("dd.MM.yyyy")));
     });
 
@@ -174,7 +175,7 @@ void TFormM61::ZobrazObdobi()
 {
     Label2->setText(QString::number(TM001.Mes) + QStringLiteral(" - ") + QString::number(TM001.Rok));
     Edit1->setText(QString::number(TM001.Mes));
-    Edit2->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    Edit2->setText(programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void TFormM61::ZobrazStav(const QString& text)
@@ -334,7 +335,7 @@ void TFormM61::btnMUcZapisClick()
     ZobrazStav(t61("Zápis zaúčtování mezd do účetního deníku..."));
     db::Transaction rok(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(rok);
-    const TVysledekUkonu v = zauctovanimezd::ZapisDoUcta(provadec, *zauctovani_, QDate::currentDate());
+    const TVysledekUkonu v = zauctovanimezd::ZapisDoUcta(provadec, *zauctovani_, programtime::today());
     if (!v) {
         ui::ShowMessage(v.zprava);
         return;

@@ -4,6 +4,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
+#include "platform/programtime.h"
 
 zauctovanimezd::ZadaniZauctovani ZadaniZauctovaniMezd(int obdobi, const QDate& datum)
 {
@@ -21,7 +22,7 @@ void NahledZauctovaniMezd(int obdobi, const QString& sestava, MemTable& rekapitu
                           const std::function<void(const QString&)>& ukaz)
 {
     const zauctovanimezd::VysledekZauctovani v =
-        zauctovanimezd::ZauctovaniMezd(DataModule1->pFIBDBData, ZadaniZauctovaniMezd(obdobi, QDate::currentDate()));
+        zauctovanimezd::ZauctovaniMezd(DataModule1->pFIBDBData, ZadaniZauctovaniMezd(obdobi, programtime::today()));
     if (!v.spocitano) {
         ukaz(v.zprava.isEmpty() ? QStringLiteral("Chyba při výpočtu zaúčtování mezd za ") + QString::number(obdobi)
                                 : v.zprava);

@@ -22,6 +22,7 @@
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
 #include "shared/text/systemove.h"
+#include "platform/programtime.h"
 
 namespace TiskSocialni {
 
@@ -60,7 +61,7 @@ pvpoj::Zamestnavatel zamestnavatel(const QString& ucet)
     z.telefon1 = TH002.Telefon1.str();
     z.email = VratEmailUzivatele();
     z.antivirusC = TM001.AntivirusC.trimmed() == QLatin1String("A");
-    z.datum = QDate::currentDate();
+    z.datum = programtime::today();
     z.produkt = QStringLiteral("Korvantis");
     z.verzeProduktu = QLatin1String(VerzeProgramu);
     return z;

@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/journal/denik.h"
+#include "platform/programtime.h"
 
 namespace uzaverkamezd {
 
@@ -204,7 +205,7 @@ void zauctujMesic(db::Transaction& t, const ParametryMesicni& p, QStringList& lo
 {
     zauctovanimezd::ZadaniZauctovani z;
     z.obdobi = p.obdobi;
-    z.datum = p.datumZauctovani.isValid() ? p.datumZauctovani : QDate::currentDate();
+    z.datum = p.datumZauctovani.isValid() ? p.datumZauctovani : programtime::today();
     z.cu = p.cu;
     z.pracoviste = p.pracoviste;
     z.zpusVn = p.zpusVn;
@@ -218,7 +219,7 @@ void zauctujMesic(db::Transaction& t, const ParametryMesicni& p, QStringList& lo
         log << tU("Zaúčtování mezd nebylo zapsáno do účetnictví.");
         return;
     }
-    zauctovanimezd::ZapisDoDeniku(t, v, QDate::currentDate());
+    zauctovanimezd::ZapisDoDeniku(t, v, programtime::today());
     log << tU("Zaúčtování mezd za %1 zapsáno do účetnictví.").arg(p.obdobi);
 }
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QTime>
 #include <cmath>
+#include "platform/programtime.h"
 
 namespace format {
 
@@ -252,7 +253,7 @@ std::optional<QDate> scanDate(Scanner& sc)
     for (QChar c : st.shortDateFormat.toUpper())
         if ((c == QLatin1Char('D') || c == QLatin1Char('M') || c == QLatin1Char('Y')) && !order.contains(c)) order += c;
     int day, month, year;
-    const int curYear = QDate::currentDate().year();
+    const int curYear = programtime::today().year();
     if (y < 0) {
         // Two parts: day and month in the format's order, this year.
         if (order.indexOf(QLatin1Char('M')) < order.indexOf(QLatin1Char('D'))) { month = n1; day = n2; }

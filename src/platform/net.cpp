@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/net_p.h"
 #include "platform/settings.h"
+#include "platform/programtime.h"
 
 namespace netcurl {
 
@@ -281,10 +282,10 @@ QStringList splitAddresses(const QString& list)
 QByteArray composeMessage(const MailMessage& m)
 {
     QByteArray head;
-    head += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss "))
+    head += "Date: " + QLocale::c().toString(programtime::now(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss "))
                           .toLatin1();
     {
-        const int off = QDateTime::currentDateTime().offsetFromUtc() / 60;
+        const int off = programtime::now().offsetFromUtc() / 60;
         head += QString::asprintf("%c%02d%02d\r\n", off < 0 ? '-' : '+', std::abs(off) / 60, std::abs(off) % 60).toLatin1();
     }
     head += "From: " + mailbox(m.fromAddress, m.fromName) + "\r\n";

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <functional>
 #include <vector>
+#include "platform/programtime.h"
 
 namespace net {
 
@@ -140,7 +141,7 @@ Result ftpDownload(const FtpServer& server, const QString& remoteDir, const QStr
 // else the classic listing).
 Result ftpList(const FtpServer& server, const QString& remoteDir, std::vector<FtpEntry>& entries);
 // Reads one classic (Unix-style) listing line; false for a line that is none.
-bool parseListLine(const QString& line, FtpEntry& entry, const QDate& today = QDate::currentDate());
+bool parseListLine(const QString& line, FtpEntry& entry, const QDate& today = programtime::today());
 // Reads one machine-readable (MLSD) fact line; false for a line that is none.
 bool parseMlsdLine(const QString& line, FtpEntry& entry);
 

@@ -47,6 +47,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/records/ts001.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -184,9 +185,9 @@ void TFormV11::NastavDatumPredani()
     d.setObjectName(QStringLiteral("DialogDatumPredani"));
     d.setWindowTitle(txtV("Nastavení datumu předání zakázky"));
     d.setLabelText(txtV("Zadej datum předání: "));
-    d.setTextValue(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    d.setTextValue(programtime::today().toString(QStringLiteral("d.M.yyyy")));
     // a cancelled box keeps the proposed text
-    const QString text = SpustDialog(d) == QDialog::Accepted ? d.textValue() : QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    const QString text = SpustDialog(d) == QDialog::Accepted ? d.textValue() : programtime::today().toString(QStringLiteral("d.M.yyyy"));
     const QDate datum = datumZTextu(text);
     std::optional<QDate> nove;
     if (datum.isValid() && datum > QDate(1900, 1, 1)) nove = datum;
@@ -834,7 +835,7 @@ void TFormV11::prvniSluzby()
 {
     if (!sluzbyPoprve_) return;
     sluzbyPoprve_ = false;
-    const auto [od, po] = zakazky::ObdobiSluzeb(QDate::currentDate());
+    const auto [od, po] = zakazky::ObdobiSluzeb(programtime::today());
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     tr.start();
     const auto [z1, z2] = zakazky::OtevreneZakazky(tr);
@@ -842,7 +843,7 @@ void TFormV11::prvniSluzby()
     EditZakazka2->setText(QString::number(z2));
     EditDatum1->setText(od.toString(QStringLiteral("d.M.yyyy")));
     EditDatum2->setText(po.toString(QStringLiteral("d.M.yyyy")));
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("d.M.yyyy"));
     EditDatVyst->setText(dnes);
     EditDatDPH->setText(dnes);
     EditKniha->setText(QString::number(TV001.Zak_KnihaF));
@@ -954,7 +955,7 @@ bool TFormV11::naSluzbach() const { return TabSluzby && PageControl1->currentWid
 void TFormV11::startSluzeb()
 {
     prvniSluzby();
-    if (!datumRNove_.isValid()) datumRNove_ = QDate::currentDate();
+    if (!datumRNove_.isValid()) datumRNove_ = programtime::today();
     if (bF2) {
         // a new entry starts from an empty buffer; its lines are the page's only
         kliceSluzeb_.clear();
@@ -1154,7 +1155,7 @@ void TFormV11::btnOpravitClick(QObject* sender)
     if (!pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return TFormH90::btnOpravitClick(sender);
     QVariantMap h;
     const QString pre = pFIBDataSet1->FieldText(QStringLiteral("DATPRE"));
-    if (!pre.trimmed().isEmpty()) h.insert(QStringLiteral("DATPRE"), QDateTime::currentDateTime());
+    if (!pre.trimmed().isEmpty()) h.insert(QStringLiteral("DATPRE"), programtime::now());
     if (const QString d = zakazky::DuvodBezOpravy(h); !d.isEmpty()) {
         ui::ShowMessage(d);
         return;
@@ -1178,7 +1179,7 @@ void TFormV11::StartPorizeni()
         QVariantMap& h = zakazka_.hlava;
         h.insert(QStringLiteral("TYPZAK"), QString::number(typ));
         h.insert(QStringLiteral("KNIHA"), int(TV001.Zak_Kniha));
-        h.insert(QStringLiteral("DATPRI"), QDate::currentDate());
+        h.insert(QStringLiteral("DATPRI"), programtime::today());
         if (typ == 2 || !h.contains(QStringLiteral("KAPALINA")))
             h.insert(QStringLiteral("KAPALINA"), typ == 2 ? QStringLiteral("A") : QStringLiteral("N"));
         for (int i = 1; i <= 8; ++i)
@@ -1330,12 +1331,12 @@ void TFormV11::pridejRadek()
     zobrazuji_ = true;
     const int r = GridPolozky->rowCount();
     GridPolozky->insertRow(r);
-    GridPolozky->setItem(r, sDatumR, new QTableWidgetItem(QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))));
+    GridPolozky->setItem(r, sDatumR, new QTableWidgetItem(programtime::today().toString(QStringLiteral("d.M.yyyy"))));
     GridPolozky->item(r, sDatumR)->setData(Qt::UserRole, StranaTypu->currentIndex() == 4 ? QStringLiteral("1") : QStringLiteral("9"));
     GridPolozky->setItem(r, sTypD, new QTableWidgetItem(QStringLiteral("9")));
     RadekZakazky x;
     x.TypPol = GridPolozky->item(r, sDatumR)->data(Qt::UserRole).toString();
-    x.DatumR = QDate::currentDate();
+    x.DatumR = programtime::today();
     QString zprava;
     while (DokladZakazky->pocetRadku() > r) DokladZakazky->SmazRadek(DokladZakazky->pocetRadku() - 1);
     DokladZakazky->UlozRadek(r, x, zprava);
@@ -1398,7 +1399,7 @@ QString TFormV11::prevezmi(Zakazka& z) const
         if (r.TypPol == zakazky::DruhUcetni) continue;
         r.TypPol = typ < 4 ? QStringLiteral("9") : r.TypPol.isEmpty() ? QStringLiteral("1") : r.TypPol;
         if (r.Nazev.isEmpty() && r.Popis.isEmpty()) continue;
-        r.Datum = QDate::currentDate();
+        r.Datum = programtime::today();
         radky.push_back(r);
     }
     if (QString chyba; !doklad::KontrolaRadkuZakazky(radky, DokladZakazky->nastaveni(), chyba)) return chyba;

@@ -35,6 +35,7 @@
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -349,7 +350,7 @@ void TFormV12::pridejPrazdny()
 {
     RadekKus r;
     r.id = ++idCitac_;
-    r.datZar = QDateTime(QDate::currentDate(), QTime(0, 0));
+    r.datZar = QDateTime(programtime::today(), QTime(0, 0));
     neulozene_.insert(r.id);
     radky_.push_back(r);
     zobrazuji_ = true;

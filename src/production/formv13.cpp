@@ -39,6 +39,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -349,7 +350,7 @@ void TFormV13::zobrazZmeny()
 {
     GridZmeny->setRowCount(int(zmeny_.size()));
     for (int r = 0; r < int(zmeny_.size()); ++r) {
-        GridZmeny->setItem(r, 0, new QTableWidgetItem(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy hh:mm"))));
+        GridZmeny->setItem(r, 0, new QTableWidgetItem(programtime::now().toString(QStringLiteral("d.M.yyyy hh:mm"))));
         GridZmeny->setItem(r, 1, new QTableWidgetItem(zmeny_[r]));
     }
 }
@@ -1039,7 +1040,7 @@ void TFormV13::btnUkonceniClick()
                 && !ui::Question(txtP13("Nebyl dokončen výdej materiálu (%1) !\rOpravdu zapsat ukončení výroby ?").arg(nevydane.join(QStringLiteral(", ")))))
                 return;
         }
-        const QDate dnes = QDate::currentDate();
+        const QDate dnes = programtime::today();
         const QDate vychozi = TH002.DatumZapis.isValid() && TH002.DatumZapis < dnes ? TH002.DatumZapis : dnes;
         QInputDialog d(this);
         d.setObjectName(QStringLiteral("DialogDatumUkonceni"));

@@ -32,6 +32,7 @@
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -523,7 +524,7 @@ void TFormV14::StartPorizeni()
     if (bF2) {
         datumPevne_ = false;
         den_ = {};
-        den_.datum = QDate::currentDate();
+        den_.datum = programtime::today();
         EditSklad->setText(QString::number(TV001.SklVyr));
         EditZakazka->clear();
         zobrazDen();
@@ -618,7 +619,7 @@ void TFormV14::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     dennivyroba::PrehledDne prehled;
     QString popis = den.isValid() ? txtV14("Den výroby %1").arg(den.toString(QStringLiteral("d.M.yyyy"))) : QString();
     if (druh == 3) {
-        const QDate dnes = QDate::currentDate();
+        const QDate dnes = programtime::today();
         const QDate od = TS001.Obdobi > 0 ? QDate(TS001.Obdobi / 100, qBound(1, int(TS001.Obdobi % 100), 12), 1) : QDate(dnes.year(), dnes.month(), 1);
         TFormVD9 d(od.isValid() ? od : dnes, dnes, this);
         if (SpustDialog(d) != QDialog::Accepted) return;

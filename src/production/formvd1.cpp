@@ -24,6 +24,7 @@
 #include "shared/records/ts001.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyucto
     EditKcZak = edit("EditKcZak", castka(penize(hlava_.value(QStringLiteral("KCZAK")))), true);
     EditDatDoh = edit("EditDatDoh", datumText(hlava_.value(QStringLiteral("DATDOH"))), true);
     EditZaloha = edit("EditZaloha", castka(zaloha_), true);
-    EditDatPre = edit("EditDatPre", QDate::currentDate().toString(QStringLiteral("d.M.yyyy")), false);
+    EditDatPre = edit("EditDatPre", programtime::today().toString(QStringLiteral("d.M.yyyy")), false);
     auto* radekZak = new QHBoxLayout;
     radekZak->addWidget(EditZakazka);
     radekZak->addWidget(EditNazev);
@@ -175,7 +176,7 @@ TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyucto
     if (hlava_.value(QStringLiteral("TYPZAK")).toInt() == 3) {
         const int pocet = int(penize(hlava_.value(QStringLiteral("POCETPNEU"))).raw() / Currency::Scale);
         const QDateTime od = hlava_.value(QStringLiteral("DATPRI")).toDateTime();
-        const qint64 dny = od.isValid() ? qAbs(od.secsTo(QDateTime(QDate::currentDate(), QTime(0, 0)))) / 86400 : 0;
+        const qint64 dny = od.isValid() ? qAbs(od.secsTo(QDateTime(programtime::today(), QTime(0, 0)))) / 86400 : 0;
         EditPopis->setText(QStringLiteral("skladování PNEU %1 ks").arg(pocet));
         EditMnoz->setText(QString::number(dny));
         EditMJ->setText(QStringLiteral("dnů"));
@@ -241,7 +242,7 @@ vyuctovani::Vyuctovani TFormVD1::Vysledek() const
     v.ceny = ceny_;
     v.zaloha = zaloha_;
     v.datPre = datum();
-    v.datDPH = QDate::currentDate();
+    v.datDPH = programtime::today();
     v.provZak = MemoProvZak->toPlainText();
     v.technik = EditTechnik->text().trimmed();
     v.typVy = rbFaktura->isChecked() ? QLatin1Char('F') : rbKarta->isChecked() ? QLatin1Char('K') : QLatin1Char('H');

@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "production/objednavkamaterialu.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace {
 QString txtD3(const char* t) { return QString::fromUtf8(t); }
@@ -27,7 +28,7 @@ TFormVD3::TFormVD3(const QMap<QString, QString>& nazvy, const QDate& pracovni, Q
     l->addLayout(g);
     EditDatum = new QLineEdit(this);
     EditDatum->setObjectName(QStringLiteral("EditDatum"));
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     EditDatum->setText((pracovni.isValid() && pracovni < dnes ? pracovni : dnes).toString(QStringLiteral("dd.MM.yyyy")));
     auto* lb = new QLabel(txtD3("Datum výdeje"), this);
     lb->setBuddy(EditDatum);
@@ -95,7 +96,7 @@ QString TFormVD3::Cas() const
 void TFormVD3::done(int r)
 {
     if (zpusob == 1) {
-        const objmat::KontrolaTerminu k = objmat::ZkontrolujTermin(Datum(), Cas(), QDateTime::currentDateTime());
+        const objmat::KontrolaTerminu k = objmat::ZkontrolujTermin(Datum(), Cas(), programtime::now());
         if (!k.zprava.isEmpty()) {
             if (k.datum.isValid()) EditDatum->setText(k.datum.toString(QStringLiteral("dd.MM.yyyy")));
             if (!k.cas.isEmpty()) EditCas->setText(k.cas);

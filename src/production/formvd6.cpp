@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include "platform/memtable/memtable.h"
 #include "production/rozesilani.h"
+#include "platform/programtime.h"
 
 TFormVD6::TFormVD6(QWidget* parent) : TFormHD0(parent)
 {
@@ -24,7 +25,7 @@ TFormVD6::TFormVD6(QWidget* parent) : TFormHD0(parent)
     connect(CheckBoxMail, &QCheckBox::toggled, this, [this](bool zaskrtnuto) {
         if (!zaskrtnuto || tydenNastaven_) return;
         tydenNastaven_ = true;
-        const rozesilani::Obdobi o = rozesilani::MinulyTyden(QDate::currentDate());
+        const rozesilani::Obdobi o = rozesilani::MinulyTyden(programtime::today());
         Nastav(o.datum1, o.datum2, o.zakazka1, o.zakazka2, false, true);
     });
     btnTisk->setObjectName(QStringLiteral("btnTisk"));

@@ -9,6 +9,7 @@
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/globaly.h"
+#include "platform/programtime.h"
 
 namespace objmat {
 
@@ -359,7 +360,7 @@ TUkonKnihy UkonObjednavky(std::shared_ptr<const ObjednavkaMaterialu> o, std::sha
             const Hlava h = hlavy.value(c);
             hlava.ParamByName(QStringLiteral("EVIDCIS")).setInteger(c);
             hlava.ParamByName(QStringLiteral("KNIHA")).setInteger(o->kniha);
-            hlava.ParamByName(QStringLiteral("DATUM")).setDate(QDate::currentDate());
+            hlava.ParamByName(QStringLiteral("DATUM")).setDate(programtime::today());
             textNeboNull(hlava, "NAZEVDO", nazevDo.left(40));
             hlava.ParamByName(QStringLiteral("KODOZ")).setInteger(kodOz);
             hlava.ParamByName(QStringLiteral("CU")).setInteger(o->cu);

@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "platform/programtime.h"
 
 namespace kusovniky {
 
@@ -249,7 +250,7 @@ TVysledekUkonu ProvedZamenu(TProvadecUkonu& provadec, const QStringList& rodice,
         }
         db::Query smaz(t.rok, QStringLiteral("delete from V023 where (POLVYS = :POLVYS) and (POLNIZ = :POLNIZ) and (PORADI = :PORADI)"));
         db::Query vloz(t.rok, QLatin1String(kVlozRadek));
-        const QDateTime ted = QDateTime::currentDateTime();
+        const QDateTime ted = programtime::now();
         for (const QString& rodic : rodice) {
             if (maz) {
                 smaz.ParamByName(QStringLiteral("POLVYS")).setString(rodic);

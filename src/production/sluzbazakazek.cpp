@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
+#include "platform/programtime.h"
 
 namespace zakazky {
 
@@ -345,7 +346,7 @@ void NastavPocetPneu(std::vector<PneuZakazky>& pneu, int n)
 
 QString TypPneu(const QDate& datPri)
 {
-    const int m = datPri.isValid() ? datPri.month() : QDate::currentDate().month();
+    const int m = datPri.isValid() ? datPri.month() : programtime::today().month();
     return m <= 2 || m >= 9 ? QStringLiteral("L") : QStringLiteral("Z");
 }
 

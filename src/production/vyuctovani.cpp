@@ -15,6 +15,7 @@
 #include "shared/codelists/cisrady.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
+#include "platform/programtime.h"
 
 namespace vyuctovani {
 
@@ -387,7 +388,7 @@ void zapisProd(TTransakceKnihy& t, const Vyuctovani& v, DokladyVyuctovani& d)
     s.ParamByName(QStringLiteral("DATDPH")).setDate(v.datDPH);
     s.ParamByName(QStringLiteral("OBDOBIDPH")).setInteger(VratObdobiDPH(v.datDPH));
     s.ParamByName(QStringLiteral("UZEL")).setInteger(int(TH002.LanCisloPC));
-    s.ParamByName(QStringLiteral("DATZAPIS")).setDateTime(QDateTime::currentDateTime());
+    s.ParamByName(QStringLiteral("DATZAPIS")).setDateTime(programtime::now());
     const int pocet = int(!c.kcbd2.isZero()) + int(!c.kcbd1.isZero()) + int(!nd.isZero());
     s.ParamByName(QStringLiteral("POL")).setInteger(pocet);
     t.Proved(s);
@@ -427,7 +428,7 @@ void zapisProd(TTransakceKnihy& t, const Vyuctovani& v, DokladyVyuctovani& d)
         "  VALUES         (:VYPIS,:TYP,:DATUM,:DOKLAD,:FAKTURA,:POZNAMKA,:TRZBY,:TRZBYK,:KNIHA,:UZEL,:CU)"));
     j.ParamByName(QStringLiteral("VYPIS")).setInt64(d.vypis);
     j.ParamByName(QStringLiteral("TYP")).setString(QStringLiteral("PR"));
-    j.ParamByName(QStringLiteral("DATUM")).setDateTime(QDateTime(v.datPre, QTime::currentTime()));
+    j.ParamByName(QStringLiteral("DATUM")).setDateTime(QDateTime(v.datPre, programtime::timeOfDay()));
     j.ParamByName(QStringLiteral("DOKLAD")).setInt64(d.doklad);
     j.ParamByName(QStringLiteral("FAKTURA")).setInt64(d.faktura);
     j.ParamByName(QStringLiteral("POZNAMKA")).setString(nazev.left(80));

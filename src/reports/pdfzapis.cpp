@@ -8,6 +8,7 @@
 #include "reports/rtflayout.h"
 #include "reports/sestvystup.h"
 #include "reports/tsireportelement.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void PdfWriter::run()
 
     line("%PDF-1.3");
     dictionary({"/Producer (VELOR ReportGenerator version 15.62.0)",
-                "/CreationDate (D:" + QDateTime::currentDateTime().toString("yyyyMMddhhmmss").toLatin1() + ")",
+                "/CreationDate (D:" + programtime::now().toString("yyyyMMddhhmmss").toLatin1() + ")",
                 "/Title ()"});
     QList<QByteArray> resources{"/Font <<"};
     for (int i = 0; i < F; ++i) resources.append("/F" + QByteArray::number(i) + ' ' + QByteArray::number(3 + i) + " 0 R");

@@ -6,6 +6,7 @@
 // columns of bodies, and at the end the page count on every page.
 #include "reports/rozvrh_p.h"
 #include <QApplication>
+#include "platform/programtime.h"
 
 namespace rozvrh_detail {
 
@@ -15,7 +16,7 @@ void Rozvrh::pripravPromenne()
 {
     S.FPrvniTelo = true;
     // the date chosen in the print dialog with the time of the run
-    const QDateTime ted = QDateTime::currentDateTime();
+    const QDateTime ted = programtime::now();
     S.FHodnDT = TH002.DatumTisku.isValid() ? QDateTime(TH002.DatumTisku.date(), ted.time()) : ted;
     S.FRowNumber = 1;
     S.FPageNumber = 1;

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include "platform/programtime.h"
 
 TFormH01* FormH01 = nullptr;
 
@@ -143,9 +144,9 @@ TFormH01::TFormH01(QWidget* parent) : QMainWindow(parent)
     // locale have no counterpart here: dates are written with explicit formats
     // ("d.M.yyyy") and decimal commas throughout the program.
     // Today is the date for entry and for printing, shown in the side panel.
-    TH002.DatumZapis = QDate::currentDate();
-    TH002.DTimeZapis = QDateTime::currentDateTime();
-    TH002.DatumTisku = QDateTime::currentDateTime();
+    TH002.DatumZapis = programtime::today();
+    TH002.DTimeZapis = programtime::now();
+    TH002.DatumTisku = programtime::now();
     NastavLabelDatZap();
     // No module window is open before the start-up, so no side panel: hidden
     // from the start, the window's first paint does not draw what the
@@ -403,7 +404,7 @@ void TFormH01::uklidPracovniSlozku()
     if (!d.exists()) return;
     for (const QFileInfo& f : d.entryInfoList({QStringLiteral("$*.txt")}, QDir::Files | QDir::Hidden))
         QFile::remove(f.absoluteFilePath());
-    const QDateTime mez(QDate::currentDate().addMonths(-1), QTime(0, 0));
+    const QDateTime mez(programtime::today().addMonths(-1), QTime(0, 0));
     for (const QString& maska : {QStringLiteral("*.pdf"), QStringLiteral("*.zip")})
         for (const QFileInfo& f : d.entryInfoList({maska}, QDir::Files | QDir::Hidden))
             if (f.lastModified() < mez) QFile::remove(f.absoluteFilePath());   // a file in use is passed over

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QWheelEvent>
 #include <cstdlib>
+#include "platform/programtime.h"
 
 // ================================================================ keys and the wheel
 
@@ -53,14 +54,14 @@ bool TFormH01::eventFilter(QObject* o, QEvent* e)
             }
         } else {
             PosledniKlavesaPustena = k->key();
-            CasPosledniAkce = QDateTime::currentDateTime();
+            CasPosledniAkce = programtime::now();
             if (w->window() == this && !k->isAutoRepeat() && FormKeyUp(k->key(), k->modifiers())) return true;
         }
         break;
     }
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && qobject_cast<QWidget*>(o))
-            CasPosledniAkce = QDateTime::currentDateTime();
+            CasPosledniAkce = programtime::now();
         break;
     case QEvent::Wheel:
         if (kolecko(o, e)) return true;

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include "platform/programtime.h"
 
 namespace {
 
@@ -319,7 +320,7 @@ void TFormH01::NastavLabelDatZap()
 {
     LabelDatumZapis->setText(TH002.DatumZapis.toString(QStringLiteral("dd.MM.yyyy")));
     QPalette p = LabelDatumZapis->palette();
-    p.setColor(QPalette::WindowText, TH002.DatumZapis == QDate::currentDate() ? Qt::blue : Qt::red);
+    p.setColor(QPalette::WindowText, TH002.DatumZapis == programtime::today() ? Qt::blue : Qt::red);
     LabelDatumZapis->setPalette(p);
 }
 
@@ -407,9 +408,9 @@ void TFormH01::TimerMenyTimer()
     try {
         // Public holidays count as days off besides Saturdays and Sundays.
         const QSet<QDate> svatky = NactiSvatky();
-        const bool pracovni = PracovniDen(QDate::currentDate(), svatky);
+        const bool pracovni = PracovniDen(programtime::today(), svatky);
         // The rates are loaded once a working day, after their publication.
-        if (MaNacistKurzy(QDateTime::currentDateTime(), TH002.DTimeKurzu, TH002.DatumKurzu, pracovni)) nactiKurzy();
+        if (MaNacistKurzy(programtime::now(), TH002.DTimeKurzu, TH002.DatumKurzu, pracovni)) nactiKurzy();
     } catch (const std::exception& e) {
         // A failure goes to the change log and the log, and is shown.
         chyba = true;

@@ -18,6 +18,7 @@
 #include "shared/records/ts002.h"
 #include "shared/text/texts.h"
 #include "stock/tisk/ramec.h"
+#include "platform/programtime.h"
 
 TFormS01* FormS01 = nullptr;
 
@@ -156,7 +157,7 @@ void TFormS01::prevezmiS001(ParamRow& radek)
 void TFormS01::naplnTS001(const QString& podminka)
 {
     NaplnTS001(RadekS001, TS001);
-    if (Volby.SezonniSlevy) NastavSezonniSlevy(TS001, QDate::currentDate());
+    if (Volby.SezonniSlevy) NastavSezonniSlevy(TS001, programtime::today());
     formatMnoz = VratFormatCisla(false, TS001.PocDmMnoz);
     formatCena = VratFormatCisla(false, TS001.PocDmCena);
     formatPCena = VratFormatCisla(false, TS001.PocDmPCena);

@@ -22,6 +22,7 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLockFile>
+#include "platform/programtime.h"
 
 namespace qxol {
 
@@ -153,7 +154,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
 
 void TForm1::PridejDoLogu(const QString& text)
 {
-    const QString kdy = QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy hh:mm:ss"));
+    const QString kdy = programtime::now().toString(QStringLiteral("d.M.yyyy hh:mm:ss"));
     const int rok = prenos_ ? prenos_->rokZpracovani : 0;
     Memo1->appendPlainText(rok == 0 ? kdy + QStringLiteral(" - ") + text
                                     : kdy + QStringLiteral(" - ") + QString::number(rok) + QStringLiteral(" - ") + text);
@@ -162,7 +163,7 @@ void TForm1::PridejDoLogu(const QString& text)
 void TForm1::NovyLog()
 {
     if (Memo1->document()->isEmpty()) return;
-    const QString soubor = QDir(programDir_).filePath(QDateTime::currentDateTime().toString(QStringLiteral("MMdd_hhmmss")) +
+    const QString soubor = QDir(programDir_).filePath(programtime::now().toString(QStringLiteral("MMdd_hhmmss")) +
                                                       QStringLiteral(".log"));
     QFile f(soubor);
     if (f.open(QIODevice::WriteOnly)) f.write(Memo1->toPlainText().toUtf8() + "\n");

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include "platform/codepage.h"
 #include "platform/secrets.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ QString heslo(const QString& ulozene)
 TNastaveniQx TNastaveniQx::bezSouboru()
 {
     TNastaveniQx n;
-    n.VanqDBname = QStringLiteral("/korvan/d01/data%1.fdb").arg(QDate::currentDate().year());
+    n.VanqDBname = QStringLiteral("/korvan/d01/data%1.fdb").arg(programtime::today().year());
     n.Interval = 10;
     return n;
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include "platform/programtime.h"
 
 struct TNastaveniQx {
     // connections: this site's firm database, the output and the input
@@ -38,7 +39,7 @@ struct TNastaveniQx {
     // The values of a settings file that does not exist yet.
     static TNastaveniQx bezSouboru();
     // Derives the short name, the file year, the overlap and checks the values.
-    void odvod(const QDate& dnes = QDate::currentDate());
+    void odvod(const QDate& dnes = programtime::today());
     // The firm database of a processing year (the file name's year replaced).
     QString jmenoMistniDB(int rok) const;
 };
@@ -49,7 +50,7 @@ constexpr int kMaxDelkaPripojeni = 250;
 // The INI file beside a program: its folder and its base name with ".ini".
 QString SouborNastaveniQx(const QString& programFile);
 // Reads the file; false when it does not exist or cannot be read.
-bool NactiNastaveniQx(const QString& file, TNastaveniQx& n, const QDate& dnes = QDate::currentDate());
+bool NactiNastaveniQx(const QString& file, TNastaveniQx& n, const QDate& dnes = programtime::today());
 // Writes the sixteen values the window edits, keeping every other line.
 bool UlozNastaveniQx(const QString& file, const TNastaveniQx& n, QString* chyba = nullptr);
 // The window title: the program's title with " - " and the rest of every

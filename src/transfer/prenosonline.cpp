@@ -10,6 +10,7 @@
 #include "platform/net.h"
 #include "transfer/paket.h"
 #include "transfer/prenosprace.h"
+#include "platform/programtime.h"
 
 TPrenosOnLine::TPrenosOnLine(const QString& programDir) : programDir_(programDir)
 {
@@ -200,7 +201,7 @@ void TPrenosOnLine::ZapisProtokol(const QString& tabulka, qint64 id)
         obsah = f.readAll();
         f.close();
     }
-    const QString zaznam = QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy hh:mm:ss")) + QStringLiteral(" - ")
+    const QString zaznam = programtime::now().toString(QStringLiteral("d.M.yyyy hh:mm:ss")) + QStringLiteral(" - ")
                            + tabulka + QStringLiteral(".ID = ") + QString::number(id) + QStringLiteral("\r\n")
                            + posledniKontext + QStringLiteral("\r\n") + posledniChyba + QStringLiteral("\r\n\r\n");
     obsah += codepage::encode(zaznam, "CP1250");
@@ -222,7 +223,7 @@ void TPrenosOnLine::OdesliProtokoly()
         s.user = nastaveni.FTP_user;
         s.password = nastaveni.FTP_pasw;
         const QString jmeno = nastaveni.kratkeJmeno + QLatin1Char('_')
-                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) + QStringLiteral(".txt");
+                              + programtime::now().toString(QStringLiteral("yyyyMMdd-hhmmss")) + QStringLiteral(".txt");
         const net::Result r = net::ftpUpload(s, nastaveni.FTP_slozka, soubor, jmeno);
         if (r.ok) {
             pridej(QStringLiteral("Zapsán soubor ") + jmeno + QStringLiteral(" na FTP"));

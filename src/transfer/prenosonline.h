@@ -17,6 +17,7 @@
 #include <vector>
 #include "platform/db/database.h"
 #include "transfer/nastaveniqx.h"
+#include "platform/programtime.h"
 
 class TPaketDat;
 
@@ -34,7 +35,7 @@ public:
     // Pending window events between rows (STOP and Konec reach a running tick so).
     std::function<void()> udalosti;
     // Today, for the year overlap (tests give another day).
-    std::function<QDate()> dnes = [] { return QDate::currentDate(); };
+    std::function<QDate()> dnes = [] { return programtime::today(); };
 
     // One tick: the processing year's input and output cycles and, within
     // the year overlap, the previous year's as well. `bezi` is the state of

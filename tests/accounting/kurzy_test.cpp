@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTimer>
+#include "platform/programtime.h"
 
 namespace {
 
@@ -227,8 +228,8 @@ TEST_F(KurzyTest, ServerDownGivesZeroAndNoRow)
 
 TEST_F(KurzyTest, PanelOfTodaysRates)
 {
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    const QDate vcera = QDate::currentDate().addDays(-1);
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
+    const QDate vcera = programtime::today().addDays(-1);
     QByteArray text = vcera.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() +
                       " #1\nzemě|měna|množství|kód|kurz\nEMU|euro|1|EUR|25,040\nUSA|dolar|1|USD|23,847\n";
     TestHttpServer server({{dnes, text}});
@@ -253,8 +254,8 @@ TEST_F(KurzyTest, PanelOfTodaysRates)
 
 TEST_F(KurzyTest, MainWindowsTimerFillsTheRatePanel)
 {
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    const QByteArray text = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1() +
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
+    const QByteArray text = programtime::today().toString(QStringLiteral("dd.MM.yyyy")).toLatin1() +
                             " #1\nzemě|měna|množství|kód|kurz\nEMU|euro|1|EUR|25,040\nUSA|dolar|1|USD|23,847\n";
     TestHttpServer server({{dnes, text}});
     naServer(server);
@@ -265,7 +266,7 @@ TEST_F(KurzyTest, MainWindowsTimerFillsTheRatePanel)
     ASSERT_EQ(h01.valueListEditorMeny()->rowCount(), 2);
     EXPECT_EQ(h01.valueListEditorMeny()->item(0, 0)->text(), QStringLiteral("EUR"));
     EXPECT_EQ(h01.valueListEditorMeny()->item(1, 1)->text(), QStringLiteral("23,847"));
-    EXPECT_EQ(TH002.DatumKurzu, QDate::currentDate());
+    EXPECT_EQ(TH002.DatumKurzu, programtime::today());
     EXPECT_TRUE(h01.timerMeny()->isActive());
     // The next tick of the same day loads nothing.
     h01.TimerMenyTimer();
@@ -277,7 +278,7 @@ TEST_F(KurzyTest, MainWindowsTimerFillsTheRatePanel)
 // waits for the next minute: nothing loaded, nothing said, the timer runs on.
 TEST_F(KurzyTest, ATickWhileTheFirmsDatabaseIsClosedWaits)
 {
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     const QByteArray text = dnes.toLatin1() + " #1\nzemě|měna|množství|kód|kurz\nEMU|euro|1|EUR|25,040\n";
     TestHttpServer server({{dnes, text}});
     naServer(server);
@@ -293,7 +294,7 @@ TEST_F(KurzyTest, ATickWhileTheFirmsDatabaseIsClosedWaits)
     dm.pFIBDBData.connect({}, cesta, testsupport::dbUser(), testsupport::dbPassword());
     h01.TimerMenyTimer();
     EXPECT_FALSE(server.dotazy().isEmpty());
-    EXPECT_EQ(TH002.DatumKurzu, QDate::currentDate());
+    EXPECT_EQ(TH002.DatumKurzu, programtime::today());
 }
 
 // The box holds a row of 20 pixels for each rate and one for its date line,
@@ -301,7 +302,7 @@ TEST_F(KurzyTest, ATickWhileTheFirmsDatabaseIsClosedWaits)
 // the rates of an earlier load.
 TEST_F(KurzyTest, TheRateBoxFitsItsRowsAndAnEmptyAnswerClearsIt)
 {
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     const QByteArray text = dnes.toLatin1() + " #1\nzemě|měna|množství|kód|kurz\nEMU|euro|1|EUR|25,040\nUSA|dolar|1|USD|23,847\n";
     TestHttpServer server({{dnes, text}});
     naServer(server);

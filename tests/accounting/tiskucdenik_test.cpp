@@ -15,6 +15,7 @@
 #include "shared/records/parametry.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ TEST_F(UcetniDenikTest, LeavingAFieldAppliesItsRuleOnlyWhenItsValueChanged)
         }
         zadejUD2(&d, c.pole, QLatin1String(c.text));
         const QString ocekavane = qstrcmp(c.ocekavane, "today") == 0
-                                      ? QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))
+                                      ? programtime::today().toString(QStringLiteral("d.M.yyyy"))
                                       : QString::fromUtf8(c.ocekavane);
         EXPECT_EQ(hodnotaUD2(d, c.sledovane), ocekavane);
         EXPECT_EQ(d.editPole(QLatin1String(c.sledovane))->text(), ocekavane == "<null>" ? QString() : ocekavane);
@@ -364,7 +365,7 @@ TEST_F(UcetniDenikTest, TheCheckBoxesOfTheLedgerFollowEachOther)
     // the inventory fills the empty inventory and print dates, and keeps filled ones
     d.CheckBoxInventura->setChecked(true);
     EXPECT_EQ(hodnotaUD2(d, "DatumInv"), "31.3.2024");
-    EXPECT_EQ(hodnotaUD2(d, "DatumTisk"), QDate::currentDate().toString("d.M.yyyy"));
+    EXPECT_EQ(hodnotaUD2(d, "DatumTisk"), programtime::today().toString("d.M.yyyy"));
     d.CheckBoxInventura->setChecked(false);
     zadejUD2(&d, "DatumInv", "15.3.2024");
     d.CheckBoxInventura->setChecked(true);

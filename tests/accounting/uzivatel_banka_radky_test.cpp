@@ -18,6 +18,7 @@
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace uzivatel_banka_radky_test {
 
@@ -98,7 +99,7 @@ TEST(UzivatelBankaRadky, TheCurrencyBoxesShowTheColumnsAndALineTakesItsRate)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HS03 (KOD, NAZEVMENY, KURZ, MNOZSTVI) values ('EUR', 'Euro', 25, 1)");
     testsupport::proved(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', :P1, 24.5)", {dnes});
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
@@ -157,7 +158,7 @@ TEST(UzivatelBankaRadky, AnInvoiceChosenFromTheListPairsTheLine)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
     testsupport::proved(d, "insert into H023 (FAKTURA, KNIHA, NAZEV, KCCELC, FAKTCELK, DATVYST, UCETUC) "
@@ -214,7 +215,7 @@ TEST(UzivatelBankaRadky, LeavingTheAmountOffersTheExchangeDifference)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
     testsupport::proved(d, "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, MENA, KURZ, DATVYST, UCETUC) "
@@ -282,7 +283,7 @@ TEST(UzivatelBankaRadky, ALoanPaymentComesSplitAndMarksItsInstalmentPaid)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
     testsupport::proved(d, "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, DATVYST, UCETJISTINA) "
@@ -323,7 +324,7 @@ TEST(UzivatelBankaRadky, TheAdviceButtonReSplitsTheLine)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
     testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (2, 1, 20001, :P1, 0, 0)", {dnes});
@@ -370,7 +371,7 @@ TEST(UzivatelBankaRadky, ChoosingALoanInvoiceSplitsTheLineIntoItsInstalment)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
     testsupport::proved(d, "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, DATVYST, UCETJISTINA) "
@@ -411,7 +412,7 @@ TEST(UzivatelBankaRadky, ADateTypedIntoALineIsStoredWhole)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
     testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (2, 1, 20001, :P1, 0, 1000)", {dnes});

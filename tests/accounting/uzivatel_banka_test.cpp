@@ -15,6 +15,7 @@
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace uzivatel_banka_test {
 
@@ -24,7 +25,7 @@ TEST(UzivatelBanka, TheAccountCodeTakesTheStatementAndTheWritePostsIt)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     // The firm's account and a statement as the statement import leaves them.
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
@@ -95,7 +96,7 @@ TEST(UzivatelBanka, TheTabProposesTheImportedUnpostedStatementsInTurn)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
     // Statement 7: 5 000,00 + 1 000,00 - 200,00 = 5 800,00; statement 8 follows from it.
@@ -184,7 +185,7 @@ TEST(UzivatelBanka, AForeignCurrencyStatementTakesTheRateOfItsDate)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (3, 'Devizový účet', '987654321', '0100', '221000', 'EUR', 17)");
     testsupport::proved(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', :P1, 24.5)", {dnes});
@@ -230,7 +231,7 @@ TEST(UzivatelBanka, EditingAPairedLineFollowsTheBankLineRules)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
     testsupport::proved(d, "insert into H023 (FAKTURA, KNIHA, NAZEV, KCCELC, FAKTCELK, DATVYST) values (240001, 1, 'Delta s.r.o.', 1000, 1000, :P1)",

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include "platform/memtable/memtablemodel.h"
 #include "support/modalni.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(UdalostiTest, WritingMarkingAndDeletingAnEvent)
     k->P034.Edit();
     k->P034.FieldByName("CISLO").setAsInteger(firma);
     k->P034.FieldByName("TEXT").setAsString(QString::fromUtf8("Zavolat zpět"));
-    k->P034.FieldByName("TERMIN").setAsDate(QDate::currentDate().addDays(1));
+    k->P034.FieldByName("TERMIN").setAsDate(programtime::today().addDays(1));
     k->P034.Post();
     {
         ui::Responder r;

@@ -47,6 +47,7 @@
 #include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -526,7 +527,7 @@ TEST(UzivatelPrikazyAdresare, GdprRestrictionOfMarkedFirms)
 TEST(UzivatelKartaFirmy, BalancesAndTheDeliveryAddressOfABranch)
 {
     UzivatelskyProgram p;
-    const QString vcera = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
+    const QString vcera = programtime::today().addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
     ulozVeFirmeTs({firma(1, "Alfa", "Praha"), kontakt(1, 100, "Sklad Jih", "X", "Znojmo"),
                    QStringLiteral("update H033 set TELEFON2 = '777 111 222' where CKP = 100"),
                    QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, FORMAUHR, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
@@ -573,7 +574,7 @@ TEST(UzivatelPrikazyAdresare, CompletionDateOfAnEvent)
         return [text](QWidget* w) {
             auto* d = qobject_cast<QInputDialog*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
-            EXPECT_EQ(d->textValue(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+            EXPECT_EQ(d->textValue(), programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
             d->setTextValue(text);
             d->accept();
         };
@@ -726,7 +727,7 @@ TEST(UzivatelTiskyAdresare, FirmCardWithItsSections)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     UzivatelskyProgram p;
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     auto fakt = [&](const char* tab, int f, const char* nazev, const char* celkem, const char* zapl) {
         return QStringLiteral("insert into %1 (FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
                               "values (%2, '%3', '%4', '%4', %5, 0, %6, %5, 1)")
@@ -770,7 +771,7 @@ TEST(UzivatelTiskyAdresare, TradeEvaluationAfterItsComputation)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     UzivatelskyProgram p;
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     auto fakt = [&](int f, const char* nazev, const char* celkem) {
         return QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ, MENA) "
                               "values (%1, '%2', '%3', '%3', %4, 0, 0, %4, 1, '%5')")
@@ -793,7 +794,7 @@ TEST(UzivatelTiskyAdresare, TradeEvaluationAfterItsComputation)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->btnVypocetA51);
     k->ComboVyhodnotit->setCurrentIndex(1);
-    const QString rok = QString::number(QDate::currentDate().year());
+    const QString rok = QString::number(programtime::today().year());
     auto pole = [&](const char* j) { return k->poleVztahu.value(QString::fromLatin1(j)); };
     for (const auto& [j, text] : std::vector<std::pair<const char*, QString>>{
              {"Datum1", QStringLiteral("1.1.") + rok}, {"Datum2", QStringLiteral("31.12.") + rok}, {"Castka", QStringLiteral("0")},
@@ -820,7 +821,7 @@ TEST(UzivatelTiskyAdresare, TradeEvaluationAfterItsComputation)
 TEST(UzivatelPrikazyAdresare, SelectionByTheItemsOfInvoices)
 {
     UzivatelskyProgram p;
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     auto fakt = [&](int f, const char* nazev, const char* cislo) {
         return QStringList{QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
                                           "values (%1, '%2', '%3', '%3', 100, 0, 0, 100, 1)")
@@ -877,7 +878,7 @@ TEST(UzivatelPrikazyAdresare, SelectionByTheItemsOfInvoices)
 TEST(UzivatelKartaFirmy, QueryTabsNotePostalAddressAndAccounts)
 {
     UzivatelskyProgram p;
-    const QString vcera = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
+    const QString vcera = programtime::today().addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
     ulozVeFirmeTs({firma(1, "Alfa", "Praha", "Alfa Pošta"), kontakt(1, 100, "Sklad Jih", "X", "Znojmo"),
                    uTs("update H031 set POZNAMKA = 'Volat jen dopoledne' where CISLO = 1"),
                    QStringLiteral("insert into H032 (CISLO, RADEK, CISLOUCTU, SMER) values (1, 1, '123457', '0100')"),

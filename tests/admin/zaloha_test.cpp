@@ -34,6 +34,7 @@
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
@@ -162,7 +163,7 @@ TEST(ZalohaDat, ABackupRestoredTakesTheDataBackAndTheSafetyBackupKeepsTheNewer)
                                                        "Opravdu chcete obnovit data ?", "Byla provedena obnova dat !"}));
     ASSERT_TRUE(firma().connected());
     EXPECT_EQ(faktur(firma()), pred);
-    const QString pojistka = slozka + QStringLiteral("/bk") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+    const QString pojistka = slozka + QStringLiteral("/bk") + programtime::today().toString(QStringLiteral("yyyyMMdd"))
                              + QStringLiteral("_1.zip");
     ASSERT_TRUE(QFileInfo::exists(pojistka)) << soubory(slozka).join(' ').toStdString();
     EXPECT_EQ(fakturVZaloze(pojistka), pred + 1);

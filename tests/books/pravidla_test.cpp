@@ -16,6 +16,7 @@
 #include "shared/records/tu001.h"
 #include "shared/context/th002.h"
 #include "shell/knihymodulu.h"
+#include "platform/programtime.h"
 
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(KnihaTest, BasicFiltersAndFixedConditionsOfTheModulesTables)
         Volby.ZaklFiltrJedenDen = false;
     };
     // Days from the end of 2024 to today: the windows of an archive year reach back from there.
-    const qint64 archiv = QDate(2024, 12, 31).daysTo(QDate::currentDate());
+    const qint64 archiv = QDate(2024, 12, 31).daysTo(programtime::today());
     struct Pripad {
         const char* tabulka;
         std::function<void()> nastav;

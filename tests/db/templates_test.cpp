@@ -13,6 +13,7 @@
 #include "schema.h"
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
+#include "platform/programtime.h"
 
 using db::Query;
 using db::Transaction;
@@ -212,7 +213,7 @@ TEST(SchemaTemplates, KeysAndDefaultsTheStatementsRelyOn)
     Transaction t(*d);
 
     // change-log row exactly as written, texts at the lengths the writers cut to
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
+    const QDateTime before = programtime::now().addSecs(-60);
     Query log(t, "insert into H005 (TABULKA,KLICE,ZMENA,POPISZMENY,SEZNAMZMEN,CU,LANCISLO,VerProg,VerDatDB,VerSysDB)\n"
                  "  values (:TABULKA,:KLICE,:ZMENA,:POPISZMENY,:SEZNAMZMEN,:CU,:LANCISLO,:VerProg,:VerDatDB,:VerSysDB)");
     log.ParamByName("TABULKA").setString("999-PREHV_DATUM1");

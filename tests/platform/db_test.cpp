@@ -19,6 +19,7 @@
 #include "platform/db/services.h"
 #include "platform/db/sharedreads.h"
 #include "support/fixtures.h"
+#include "support/hodiny.h"
 #include "support/prostredi.h"
 
 using namespace db;
@@ -53,12 +54,44 @@ TEST(ParseParams, NamesOutsideLiteralsAndComments)
         {"EXECUTE BLOCK (P INTEGER = :P) AS DECLARE V INTEGER; BEGIN V = :P; END",
          "EXECUTE BLOCK (P INTEGER = ?) AS DECLARE V INTEGER; BEGIN V = :P; END", {"P"}},
         {"CREATE PROCEDURE X AS BEGIN :A = 1; END", "CREATE PROCEDURE X AS BEGIN :A = 1; END", {}},
+        // the server's "now" is asked of the program's clock, but in a literal, a
+        // quoted name, a longer word, a parameter's name, DDL or a block's body
+        {"select current_date - 30, 'CURRENT_DATE', \"CURRENT_DATE\" from T where D < Current_Date and X = :CURRENT_DATE",
+         "select CAST(? AS DATE) - 30, 'CURRENT_DATE', \"CURRENT_DATE\" from T where D < CAST(? AS DATE) and X = ?",
+         {"$DNES", "$DNES", "CURRENT_DATE"}},
+        {"update T set TS = CURRENT_TIMESTAMP(3), C = current_time, L = LOCALTIMESTAMP where MY_CURRENT_DATE = :ID",
+         "update T set TS = CAST(? AS TIMESTAMP), C = CAST(? AS TIME), L = CAST(? AS TIMESTAMP) where MY_CURRENT_DATE = ?",
+         {"$TED", "$CAS", "$TED", "ID"}},
+        {"ALTER TABLE T ADD D TIMESTAMP DEFAULT CURRENT_TIMESTAMP", "ALTER TABLE T ADD D TIMESTAMP DEFAULT CURRENT_TIMESTAMP", {}},
+        {"EXECUTE BLOCK AS BEGIN UPDATE T SET D = CURRENT_DATE; END", "EXECUTE BLOCK AS BEGIN UPDATE T SET D = CURRENT_DATE; END", {}},
     };
     for (const Case& c : cases) {
         ParsedSql p = parseParams(QString::fromUtf8(c.sql));
         EXPECT_EQ(p.text, QByteArray(c.text)) << c.sql;
         EXPECT_EQ(p.names, c.names) << c.sql;
     }
+}
+
+// A statement's today is the program's: a day the machine has not reached, and
+// its end, in a select, an insert and a condition; a script sees no parameter.
+TEST_F(DbTest, TheStatementsNowIsTheProgramsClock)
+{
+    const QDateTime okamzik(QDate(2031, 2, 28), QTime(23, 59, 30));
+    testsupport::PevnyCas cas(okamzik);
+    Transaction t(*d);
+    TransactionGuard g(t);
+    Query v(t, "insert into T (ID, D, TS) values (:ID, CURRENT_DATE, CURRENT_TIMESTAMP)");
+    EXPECT_EQ(v.paramNames(), QStringList{"ID"});
+    v.ParamByName("ID").setInteger(7);
+    v.ExecQuery();
+    Query q(t, "select current_date as DNES, current_timestamp as TED, current_date + 1 as ZITRA,"
+               " (select count(*) from T where D = CURRENT_DATE and TS <= current_timestamp) as POCET from RDB$DATABASE");
+    EXPECT_TRUE(q.paramNames().isEmpty());
+    q.ExecQuery();
+    EXPECT_EQ(q.FieldByName("DNES").AsDate(), okamzik.date());
+    EXPECT_EQ(q.FieldByName("ZITRA").AsDate(), QDate(2031, 3, 1));
+    EXPECT_LE(qAbs(q.FieldByName("TED").AsDateTime().secsTo(okamzik)), 5);
+    EXPECT_EQ(q.FieldByName("POCET").AsInteger(), 1);
 }
 
 TEST_F(DbTest, RoundTripOfEveryType)

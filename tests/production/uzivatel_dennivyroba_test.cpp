@@ -38,6 +38,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
+#include "platform/programtime.h"
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
@@ -135,7 +136,7 @@ TEST(UzivatelDenniVyroba, ADayIsTypedWrittenReceivedAndEdited)
     UzivatelskyProgram p;
     p.odpovedi().clear();
     polozkyDV(p, {{"P", "120"}, {"Q", "30"}, {"R", "5"}});
-    const QDate den = QDate::currentDate().addDays(-1);
+    const QDate den = programtime::today().addDays(-1);
 
     ASSERT_TRUE(p.menu({u("Výroba"), u("Denní výroba")}));
     TFormV14* k = p.okno<TFormV14>();
@@ -299,7 +300,7 @@ TEST(UzivatelDenniVyroba, LinesAreFoundByNameAndRoutingAndTheDayPrintsItsMateria
             Volby.DenVyrobaPodleObjemu = false;
         }
     } obnova{postup, zakazky};
-    const QDate den = QDate::currentDate();
+    const QDate den = programtime::today();
 
     ASSERT_TRUE(p.menu({u("Výroba"), u("Denní výroba")}));
     TFormV14* k = p.okno<TFormV14>();
@@ -473,7 +474,7 @@ TEST(UzivatelDenniVyroba, ADayIsFilledFromTheOpenLinesOfAnOrder)
     proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD) values (1001, 1, 1, 'Q', 'Q', 'ks', 5, 0)"));
     proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD) values (1001, 2, 1, 'P', 'P', 'ks', 10, 0)"));
     proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, DATVYRIZ) values (1002, 1, current_date, 'Novák', current_date)"));
-    const QDate den = QDate::currentDate();
+    const QDate den = programtime::today();
     proved(u("insert into V038 (RADEK, DATUM, SKLAD, CISLO, MNOZ, MNOZPREV, ZAKAZKA, ZPUSOBSM) values (1, '%1', 1, 'P', 6, 0, 1001, 1)")
                .arg(den.addDays(-3).toString(u("yyyy-MM-dd"))));
 

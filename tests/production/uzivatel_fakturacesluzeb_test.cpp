@@ -24,6 +24,7 @@
 #include "uzivatel/cesta.h"
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -58,7 +59,7 @@ TFormV11* strankaSluzeb(UzivatelskyProgram& p)
     if (!k) return nullptr;
     testsupport::zalozka(k->PageControl1, QStringLiteral("Služby"));
     UzivatelskyProgram::zpracujUdalosti();
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("d.M.yyyy"));
     testsupport::prepis(k->EditZakazka1, QStringLiteral("0"));
     testsupport::prepis(k->EditZakazka2, QStringLiteral("0"));
     testsupport::prepis(k->EditDatum1, dnes);
@@ -102,8 +103,8 @@ TEST(UzivatelFakturaceSluzeb, OneInvoicePerJobInTheOrderOfTheirNumbersAsText)
     p.klikni(k->btnFakturaceSluzeb);
     EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Byly vystaveny faktury (2) !"))) << p.odpovedi().texts().join('|').toStdString();
     const QString f10 = QString::number(prvni), f9 = QString::number(prvni + 1);
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM."));
-    const QString obdobi = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM."));
+    const QString obdobi = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(radkyFS(QStringLiteral("select FAKTURA, ZAKAZKA, NAZEV, NAZEV1, CISLOOBJ, KCBD1, KCBD2, KCDPH1, KCDPH2, KCCELC from H023 order by FAKTURA")),
               (f10 + QStringLiteral("|10|Zákazník 10|Zákazník 10 s.r.o.|ZAK 10|300|200|36|42|578/") + f9
                + QStringLiteral("|9|Zákazník 9|Zákazník 9 s.r.o.|ZAK 9|0|100|0|21|121"))

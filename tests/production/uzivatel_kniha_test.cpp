@@ -32,6 +32,7 @@
 #include "support/pdftext.h"
 #include "uzivatel/cesta.h"
 #include <QTemporaryDir>
+#include "platform/programtime.h"
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
@@ -196,7 +197,7 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
             auto* d = qobject_cast<QInputDialog*>(w);
             ASSERT_TRUE(d);
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Nastavení datumu předání zakázky"));
-            EXPECT_EQ(d->textValue(), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+            EXPECT_EQ(d->textValue(), programtime::today().toString(QStringLiteral("d.M.yyyy")));
             d->accept();
         });
         k->PageControl1->setCurrentIndex(0);
@@ -204,7 +205,7 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
         UzivatelskyProgram::zpracujUdalosti();
     }
     EXPECT_EQ(radkyZak(QStringLiteral("select cast(DATPRE as date) from V021")),
-              QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+              programtime::today().toString(QStringLiteral("d.M.yyyy")));
     // F8 "Naplnit text provedení zakázky"
     {
         ModalniSkript s;
@@ -334,7 +335,7 @@ TEST(UzivatelKnihaZakazek, TheServicesPageSelectsByJobsAndDates)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QDate od = dnes.day() < 16 ? QDate(dnes.year(), dnes.month(), 1).addMonths(-1) : QDate(dnes.year(), dnes.month(), 1);
     for (const char* z : {"120", "121", "122"})
         testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV) values (%1, 1, '1', 'Zákazník %1')")
@@ -582,7 +583,7 @@ TEST(UzivatelKnihaZakazek, TheServicesPageEntersAndCorrectsServiceLines)
     ASSERT_TRUE(k);
     testsupport::zalozka(k->PageControl1, QStringLiteral("Služby"));
     UzivatelskyProgram::zpracujUdalosti();
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("d.M.yyyy"));
     k->EditZakazka1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     UzivatelskyProgram::zpracujUdalosti();
@@ -1042,7 +1043,7 @@ TEST(UzivatelKnihaZakazek, ShiftF2CopiesTheCurrentJobsHeader)
     EXPECT_EQ(editZak(k, "DBEditNAZEV")->text(), QStringLiteral("Horák Jiří"));
     EXPECT_EQ(editZak(k, "DBEditULICE")->text(), QStringLiteral("Krátká 3"));
     EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), dalsi);
-    EXPECT_EQ(editZak(k, "DBEditDATPRI")->text(), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(editZak(k, "DBEditDATPRI")->text(), programtime::today().toString(QStringLiteral("d.M.yyyy")));
     EXPECT_EQ(editZak(k, "DBEditDATDOH")->text(), QString());
     for (const char* e : {"DBEditKCZAK", "DBEditZALOHAKC"})
         EXPECT_TRUE(editZak(k, e)->text().isEmpty() || editZak(k, e)->text() == u"0,00") << e;

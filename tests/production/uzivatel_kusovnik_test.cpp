@@ -43,6 +43,7 @@
 #include <QTemporaryDir>
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
@@ -754,7 +755,7 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
         poleK(k, "MNOZSTVI", u("10"));
         poleK(k, "CENA", u("100"));
         poleK(k, "KURZ", u("25"));
-        poleK(k, "DATZARDOV", QDate::currentDate().toString(u("dd.MM.yyyy")));
+        poleK(k, "DATZARDOV", programtime::today().toString(u("dd.MM.yyyy")));
         klikni(k->btnZapsat);
         ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
     }
@@ -774,11 +775,11 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
     });
     EXPECT_TRUE(p.odpovedi().saw(u("Den výroby musí být 1 až 5 !"))) << zpravy(p).toStdString();
     p.odpovedi().clear();
-    vydejK(p, k, "V", u("31.02.") + QString::number(QDate::currentDate().year()));
+    vydejK(p, k, "V", u("31.02.") + QString::number(programtime::today().year()));
     EXPECT_TRUE(p.odpovedi().saw(u("Chybně zadané datum výdeje !"))) << zpravy(p).toStdString();
     p.odpovedi().clear();
-    vydejK(p, k, "V", QDate::currentDate().addYears(2).toString(u("dd.MM.yyyy")));
-    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(u("Chybně zadaný rok (%1) !").arg(QDate::currentDate().year() + 2)))
+    vydejK(p, k, "V", programtime::today().addYears(2).toString(u("dd.MM.yyyy")));
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(u("Chybně zadaný rok (%1) !").arg(programtime::today().year() + 2)))
         << zpravy(p).toStdString();
     EXPECT_EQ(dokladySD(), u("0"));
     EXPECT_EQ(radky(u("select sum(MNOZVYD) from V047 where CISLOVP = 'P'")), QStringList{u("0.5")});
@@ -797,13 +798,13 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
               (QStringList{u("1|N|1|10|P|%1|61|2|20").arg(zak), u("2|M|1|15|P|%1|61|2|50").arg(zak)}))
         << radky(u("select RADEK, CISLO from S022")).join(',').toStdString();
     EXPECT_EQ(radky(u("select CISLO, MNOZVYD, coalesce(VYDEJKA, 0), coalesce(DATUM, '-') from V047 where CISLOVP = 'P' order by CISLO")),
-              (QStringList{u("M|2|%1|%2").arg(doklad, QDate::currentDate().toString(u("yyyy-MM-dd"))),
-                           u("N|1|%1|%2").arg(doklad, QDate::currentDate().toString(u("yyyy-MM-dd"))), u("X|0|0|-")}));
+              (QStringList{u("M|2|%1|%2").arg(doklad, programtime::today().toString(u("yyyy-MM-dd"))),
+                           u("N|1|%1|%2").arg(doklad, programtime::today().toString(u("yyyy-MM-dd"))), u("X|0|0|-")}));
     EXPECT_EQ(radky(u("select STAV from V046 where CISLOVP = 'P'")), QStringList{u("V")});
     EXPECT_EQ(radky(u("select TEXT, DP from S071 where DOKLAD = %1").arg(doklad)),
               QStringList{u("Zápis výdejky z knihy VP - 1ABCDEFGHIK|61")});
     EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P' and TEXT starting 'Výdej'")),
-              QStringList{u("Výdej materiálu (V) - výdejka %1 ze dne %2").arg(doklad, QDate::currentDate().toString(u("d.M.yyyy")))});
+              QStringList{u("Výdej materiálu (V) - výdejka %1 ze dne %2").arg(doklad, programtime::today().toString(u("d.M.yyyy")))});
     ASSERT_TRUE(QFileInfo::exists(nahled.filePath(u("vydejka.pdf")))) << zpravy(p).toStdString();
     const QString vydejka = testsupport::textPdf(nahled.filePath(u("vydejka.pdf"))).simplified();
     EXPECT_TRUE(vydejka.contains(u("VÝDEJKA ") + doklad)) << vydejka.toStdString();
@@ -868,11 +869,11 @@ TEST(UzivatelVyrobniPrikazy, OrdersAreCompletedFromAFileAndOneByOne)
         poleK(k, "MNOZSTVI", u("10"));
         poleK(k, "CENA", u("100"));
         poleK(k, "KURZ", u("25"));
-        poleK(k, "DATZARDOV", QDate::currentDate().toString(u("dd.MM.yyyy")));
+        poleK(k, "DATZARDOV", programtime::today().toString(u("dd.MM.yyyy")));
         klikni(k->btnZapsat);
         ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
     }
-    const QString rok = QString::number(QDate::currentDate().year());
+    const QString rok = QString::number(programtime::today().year());
     QTemporaryDir slozka;
     auto soubor = [&](const char* jmeno, const QByteArray& obsah) {
         const QString cesta = slozka.filePath(QLatin1String(jmeno));
@@ -1006,13 +1007,13 @@ TEST(UzivatelVyrobniPrikazy, TheMissingMaterialIsOrderedInPartsByTheirTimes)
     poleK(k, "MNOZSTVI", u("4"));
     poleK(k, "CENA", u("100"));
     poleK(k, "KURZ", u("25"));
-    poleK(k, "DATZARDOV", QDate::currentDate().toString(u("dd.MM.yyyy")));
+    poleK(k, "DATZARDOV", programtime::today().toString(u("dd.MM.yyyy")));
     klikni(k->btnZapsat);
     ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
     // one piece of M was ordered by hand before
     proved(u("update V047 set MNOZOBJ = 1 where CISLOVP = 'P' and CISLO = 'M'"));
 
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QDate pondeli = dnes.addDays(8 - dnes.dayOfWeek());
     const QDate patek = pondeli.addDays(-3);
     const QString den = pondeli.toString(u("dd.MM.yyyy"));
@@ -1398,7 +1399,7 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     ASSERT_EQ(k->Zadavany().radky.size(), 2u);
     ASSERT_EQ(k->GridRadky->item(0, 1)->text(), u("M"));
     // the head: each field changed is told with its new value, one left as it was is not
-    const QString letos = QString::number(QDate::currentDate().year());
+    const QString letos = QString::number(programtime::today().year());
     poleK(k, "TERMIN", u("20.12.") + letos);
     poleK(k, "ZAKAZKA", zak);
     k->MemoPoznamka->setFocus();
@@ -1455,7 +1456,7 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     EXPECT_EQ(opravyHlavickyK("P"), (QStringList{u("Oprava údaje POZNAMKA1 = Spěchá"), u("Oprava údaje TERMIN = 20.12.") + letos}));
 
     // completed on a day; "F9" while editing moves the daily production row before any receipt
-    const QString rok = QString::number(QDate::currentDate().year());
+    const QString rok = QString::number(programtime::today().year());
     naPrikazK(k, "P");
     {
         ModalniSkript s;

@@ -26,6 +26,7 @@
 #include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
@@ -37,7 +38,7 @@ db::Database& firmaR() { return DataModule1->pFIBDBData; }
 // Jobs 201 and 202 of one responsible address, 203 without one; one issue of material to each, last week.
 void vydeje()
 {
-    const QDate den = rozesilani::MinulyTyden(QDate::currentDate()).datum1.addDays(2);
+    const QDate den = rozesilani::MinulyTyden(programtime::today()).datum1.addDays(2);
     const struct {
         int zak;
         const char *email, *technik;
@@ -74,7 +75,7 @@ void rozesli(UzivatelskyProgram& p, TFormV11* k, const QString& vystup)
         ASSERT_TRUE(d->CheckBoxMail->isVisibleTo(d));
         d->CheckBoxMail->setChecked(true);
         // last week and every job
-        const rozesilani::Obdobi o = rozesilani::MinulyTyden(QDate::currentDate());
+        const rozesilani::Obdobi o = rozesilani::MinulyTyden(programtime::today());
         EXPECT_EQ(d->Datum1(), o.datum1);
         EXPECT_EQ(d->EditZakazka2->text(), QStringLiteral("9999999999"));
         QTest::mouseClick(d->btnTisk, Qt::LeftButton);
@@ -146,7 +147,7 @@ TEST_F(UzivatelRozesilani, OneMailPerAddressAndTheProtocol)
     EXPECT_TRUE(mail.contains("servis@firma.cz"));
     EXPECT_TRUE(mail.contains("JVBERi0"));   // the PDF went with it
     EXPECT_EQ(mail.count("JVBERi0"), 1);
-    const rozesilani::Obdobi o = rozesilani::MinulyTyden(QDate::currentDate());
+    const rozesilani::Obdobi o = rozesilani::MinulyTyden(programtime::today());
     EXPECT_TRUE(mail.contains((o.datum1.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_servis.pdf")).toUtf8())) << mail.left(2000).toStdString();
     const QString pdf = QDir(vystup.path()).filePath(QStringLiteral("protokol.pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf));

@@ -33,6 +33,7 @@
 #include "uzivatel/cesta.h"
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "platform/programtime.h"
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
@@ -246,7 +247,7 @@ TEST(UzivatelVyuctovaniZakazky, AJobIsSettledByAnInvoice)
         EXPECT_TRUE(textFa.contains(QStringLiteral("NovákJan")) && textFa.contains(QStringLiteral("1494,00"))) << textFa.toStdString();
     }
     const QString nFa = QString::number(faktura);
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     EXPECT_EQ(radkyS(QStringLiteral("select FAKTURA, DRUH, PUVOD, KSYM, CISLOOBJ, ZNAK, ZAKAZKA, NAZEV, NAZEV1, KCBD2, KCDPH2,"
                                     " KCCELC, TEXT1 from H023")),
               t(nFa + QStringLiteral("|B|Z|0308|ZAK %1|ZAK|%1|Novák Jan|Novák Jan|1234.5|259.25|1494|Ložisko vyměněno").arg(zak)))
@@ -395,7 +396,7 @@ TEST(UzivatelVyuctovaniZakazky, JobsAreSoldAtTheCashDeskForCashAndByCard)
                                         " FAKTCELK, KODOZ, TEXT1, cast(DATUM as date) from S021 where DOKLAD = %1").arg(dokl)),
                   t(QStringLiteral("%1|PR|%2|ZAK %3|Novák Jan|Novák Jan|%4|1234.5|259.25|1494|1494|%5|Hotovo|")
                         .arg(dp, ph).arg(zak).arg(QLatin1String(c.forma), QLatin1String(c.kodOZ))
-                    + QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))));
+                    + programtime::today().toString(QStringLiteral("d.M.yyyy"))));
         EXPECT_EQ(radkyS(QStringLiteral("select CISLO, POPIS, DP, TYPDP, DRUHDP, DRUH, MNOZ, PCENA, PCENAD, SAZBADPH, ZAKAZKA,"
                                         " VARSYMOBJ from S022 where DOKLAD = %1").arg(dokl)),
                   t(QStringLiteral("ZAKV2|zakázky č. %1|%2|PR|9|9|1|1234.5|1493.75|21|%1|ZAK %1").arg(zak).arg(TS002.ProdDp.str().trimmed())));

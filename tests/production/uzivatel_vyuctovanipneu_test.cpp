@@ -22,6 +22,7 @@
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace vyuctovanipneu_test {
 
@@ -56,7 +57,7 @@ TEST(UzivatelVyuctovaniPneu, TheStorageJobComesAsOneLineOfItsDaysAtTheRateOfAllI
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF2);
     k->ComboTyp->setCurrentIndex(3);
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Dvořák Petr"));
     cesta::napisDoPole(k, "DBEditDATPRI", dnes.addDays(-120).toString(QStringLiteral("d.M.yyyy")));
     cesta::napisDoPole(k, "DBEditDATDOH", dnes.addDays(60).toString(QStringLiteral("d.M.yyyy")));

@@ -29,6 +29,7 @@
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace vyuctovanipres_test {
 
@@ -321,7 +322,7 @@ TEST(UzivatelVyuctovaniPresSklad, AnOpenCorrectionOfASaleTakesTheJob)
     p.odpovedi().answer(ui::Yes);
     vyuctujPres(p, k);
     MemTable& h = oprava->pamet.S091;
-    EXPECT_EQ(h.FieldByName(QStringLiteral("DATUM")).AsDate(), QDate::currentDate());
+    EXPECT_EQ(h.FieldByName(QStringLiteral("DATUM")).AsDate(), programtime::today());
     EXPECT_EQ(h.TextPole(QStringLiteral("NAZEVDO")).trimmed(), QStringLiteral("Svoboda Karel"));
     EXPECT_EQ(h.TextPole(QStringLiteral("ZAKAZKA")).trimmed(), QString::number(druha));
     EXPECT_EQ(radkyDokladu(oprava), QStringList{QStringLiteral("1|MONTAZ|3|21")});

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include "platform/currency.h"
 #include "platform/format.h"
+#include "platform/programtime.h"
 
 using namespace format;
 
@@ -143,7 +144,7 @@ TEST(Format, DateNumbers)
 
 TEST(Format, ReadingDates)
 {
-    const int year = QDate::currentDate().year();
+    const int year = programtime::today().year();
     EXPECT_EQ(strToDate("15.3.2023"), QDate(2023, 3, 15));
     EXPECT_EQ(strToDate(" 15. 3. 2023 "), QDate(2023, 3, 15));
     EXPECT_EQ(strToDate("1.2."), QDate(year, 2, 1));

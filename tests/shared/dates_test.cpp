@@ -9,6 +9,7 @@
 #include "shared/records/tu001.h"
 #include "shared/records/ts001.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct DatesTest : ::testing::Test {
 TEST_F(DatesTest, PrevedDatumCutsDatesAtTheMasksPlaces)
 {
     TS001.Rok = 2023;
-    const QDate today = QDate::currentDate();
+    const QDate today = programtime::today();
     struct Case { const char* text; const char* mask; QDate out; };
     const Case cases[] = {
         {"20231305", "YYYYMMDD", d(2024, 1, 5)},
@@ -162,7 +163,7 @@ TEST_F(DatesTest, DoplnDatumCompletesFromToday)
     };
     for (const Case& k : cases) EXPECT_EQ(DoplnDatum(QString::fromLatin1(k.in), today), QString::fromLatin1(k.out)) << k.in;
     EXPECT_EQ(DoplnDatum(QStringLiteral("7")),
-              QStringLiteral("7.%1.%2").arg(QDate::currentDate().month()).arg(QDate::currentDate().year()));
+              QStringLiteral("7.%1.%2").arg(programtime::today().month()).arg(programtime::today().year()));
 }
 
 TEST_F(DatesTest, DueDatesOffWeekends)
@@ -294,7 +295,7 @@ TEST(NactiCasNTP, TakesTheTimeOfALocalServer)
 
 TEST(NactiCasNTP, FailuresGiveNoWithoutHanging)
 {
-    const QDateTime when = QDateTime::currentDateTimeUtc();
+    const QDateTime when = programtime::nowUtc();
     struct Case { const char* what; std::function<QByteArray(const QByteArray&)> reply; };
     const Case cases[] = {
         {"silent server", nullptr},

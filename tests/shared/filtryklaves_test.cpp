@@ -10,6 +10,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/text/filtryklaves.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ struct DatumCase {
 
 std::vector<DatumCase> datumCases()
 {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QString mesicRok = QStringLiteral(".%1.%2").arg(dnes.month()).arg(dnes.year());
     return {
         {"lone day completed", "5", "5" + mesicRok, true},

@@ -27,6 +27,7 @@
 #include "shared/records/ts002.h"
 #include "support/modalni.h"
 #include "sysdb_support.h"
+#include "platform/programtime.h"
 
 using namespace sysdbtest;
 
@@ -135,7 +136,7 @@ TEST_F(Tisk, DialogListsTheReportsAndTakesCopiesFromTheCatalogue)
         // The printed date follows the picker, with the time of day.
         f.DateTimePicker1->setDate(QDate(2025, 4, 1));
         EXPECT_EQ(TH002.DatumTisku.date(), QDate(2025, 4, 1));
-        EXPECT_LE(qAbs(TH002.DatumTisku.time().secsTo(QTime::currentTime())), 5);
+        EXPECT_LE(qAbs(TH002.DatumTisku.time().secsTo(programtime::timeOfDay())), 5);
         QTest::keyClick(f.ListBox1, Qt::Key_Return);
     });
     EXPECT_EQ(r, TiskNahled);

@@ -12,6 +12,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "sysdb_support.h"
+#include "platform/programtime.h"
 
 using namespace sysdbtest;
 
@@ -67,7 +68,7 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
     ukazkovy("d531.isq");
     dodaneFiremni(532);
     verzeDat(530);
-    const QDateTime pred = QDateTime::currentDateTime().addSecs(-2);
+    const QDateTime pred = programtime::now().addSecs(-2);
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, VerzeDatDB);
     EXPECT_EQ(behy(), upgradyDat(530, VerzeDatDB));

@@ -17,6 +17,7 @@
 #include "shared/context/th002.h"
 #include "shell/formh01.h"
 #include "platform/ui.h"
+#include "platform/programtime.h"
 
 using testsupport::ModalniSkript;
 using testsupport::Prostredi;
@@ -155,7 +156,7 @@ TEST_F(Firmy, UserZeroReopensNoBooksAfterTheSwitch)
 
 TEST_F(Firmy, GridSearchJumpsByNumberFiltersByTextAndHidesOldFirms)
 {
-    const int rok = QDate::currentDate().year();
+    const int rok = programtime::today().year();
     firma(12, QStringLiteral("Dvanáctá a.s."), rok, QStringLiteral("55501234"), 0x00FF00);
     firma(13, QStringLiteral("Stará firma"), rok - 2, QStringLiteral("55509999"));
     firma(14, QStringLiteral("Loňská firma"), rok - 1, QStringLiteral("12121212"));

@@ -30,6 +30,7 @@
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
 #include "support/instalace.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -172,13 +173,13 @@ TEST_F(H01Test, DestructionClearsOldWorkFiles)
         f.flush();
         f.setFileTime(kdy, QFileDevice::FileModificationTime);
     };
-    const QDate mez = QDate::currentDate().addMonths(-1);
-    soubor("$tisk1.txt", QDateTime::currentDateTime());
+    const QDate mez = programtime::today().addMonths(-1);
+    soubor("$tisk1.txt", programtime::now());
     soubor("poznamka.txt", QDateTime(mez.addDays(-40), QTime(8, 0)));
     soubor("mesic.pdf", QDateTime(mez, QTime(10, 0)));          // exactly a month: kept
     soubor("starsi.pdf", QDateTime(mez.addDays(-1), QTime(23, 0)));
     soubor("stary.zip", QDateTime(mez.addDays(-90), QTime(1, 0)));
-    soubor("novy.zip", QDateTime::currentDateTime());
+    soubor("novy.zip", programtime::now());
     {
         TDataModule1 dm;
         dm.workDir = work.path();
@@ -317,8 +318,8 @@ TEST_F(KonecDb, BackupQuestionComesFirstWhereTheWorkstationAsksForIt)
 TEST_F(H01Test, DateForEntryIsBlueTodayAndRedOtherwise)
 {
     TFormH01 h01;
-    EXPECT_EQ(TH002.DatumZapis, QDate::currentDate());   // set by the creation
-    EXPECT_EQ(h01.labelDatumZapis()->text(), QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_EQ(TH002.DatumZapis, programtime::today());   // set by the creation
+    EXPECT_EQ(h01.labelDatumZapis()->text(), programtime::today().toString("dd.MM.yyyy"));
     EXPECT_EQ(h01.labelDatumZapis()->palette().color(QPalette::WindowText), QColor(Qt::blue));
     TH002.DatumZapis = QDate(2024, 3, 5);
     h01.NastavLabelDatZap();
@@ -603,7 +604,7 @@ TEST_F(H01Test, AnUnchangedPlacementLeavesTheSettingsFileAlone)
     {
         QFile f(soubor);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(f.setFileTime(programtime::now().addSecs(-60), QFileDevice::FileModificationTime));
     }
     const qint64 pred = razitko();
     ASSERT_GE(pred, 0);

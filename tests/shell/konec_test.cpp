@@ -24,6 +24,7 @@
 #include "shell/program.h"
 #include "shell/ukonceni.h"
 #include "support/instalace.h"
+#include "platform/programtime.h"
 
 // The program run by the test below in a process of its own.
 TEST(KonecProgramu, BeziDoSignalu)
@@ -87,7 +88,7 @@ void ukonciSignalem(const QString& programDir, int signal)
 int pocetKoncu(const QString& programDir, const QString& nazev)
 {
     db::Database firma;
-    firma.connect({}, programDir + "data/d00/data" + QString::number(QDate::currentDate().year()) + ".fdb",
+    firma.connect({}, programDir + "data/d00/data" + QString::number(programtime::today().year()) + ".fdb",
                   testsupport::dbUser(), testsupport::dbPassword());
     db::Transaction t(firma);
     db::Query q(t, "select count(*) from H005 where TABULKA = 'VANQ' and ZMENA = :Z and SEZNAMZMEN = :S");

@@ -26,6 +26,7 @@
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST(CiselnikyUcetnictvi, TheChartOfAccountsPrintedToPdfIsNamedAfterTheReportAnd
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QStringList strany = testsupport::textPdf(pdf, true).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(strany.size(), 2) << "the chart of accounts fills more than one page";
-    const QString dnes = format::dateToStr(QDate::currentDate());
+    const QString dnes = format::dateToStr(programtime::today());
     for (int i = 0; i < strany.size(); ++i) {
         SCOPED_TRACE(i + 1);
         const QString& s = strany[i];

@@ -16,6 +16,7 @@
 #include "shared/journal/log.h"
 #include "shared/context/prava.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 using namespace testsupport;
 
@@ -232,12 +233,12 @@ TEST_F(Prava, UsersAreCopiedIntoTheFirmWithoutPasswordsOnlyWhenChanged)
 
     // the users were written in the user management since: copied again once
     proved(p.sysDb(), QStringLiteral("insert into H006 (CU, KOD, TEXT) values (0, 'H011SYS', :P1)"),
-           {CasLogu(QDateTime::currentDateTime().addSecs(-5))});
+           {CasLogu(programtime::now().addSecs(-5))});
     proved(p.datDb(), QStringLiteral("delete from H011 where CU = 2"));
     FormH02->AktualizaceH011();
     EXPECT_EQ(kopie(), 1);   // not later than the firm's stamp: nothing copied
     proved(p.sysDb(), QStringLiteral("update H006 set TEXT = :P1 where KOD = 'H011SYS'"),
-           {CasLogu(QDateTime::currentDateTime().addSecs(5))});
+           {CasLogu(programtime::now().addSecs(5))});
     FormH02->AktualizaceH011();
     EXPECT_EQ(kopie(), 2);
     // the other firm has its own stamp

@@ -35,6 +35,7 @@
 #include "support/procestestu.h"
 #include "support/serverfb.h"
 #include "support/soubory.h"
+#include "platform/programtime.h"
 
 // The program on a server, run by the tests below: starts on the installation
 // KORVAN_TEST_SERVER_PROGRAM names and logs in as the administrator, printing
@@ -224,7 +225,7 @@ TEST(NaServeru, FirstStartMakesTheAccountAndTheDatabasesThenTwoWorkstationsWrite
     const QString slozka = server.koren.filePath("korvan");
     const QString chyba = pripravSlozky(server, slozka);
     ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
-    const QString rok = QString::number(QDate::currentDate().year());
+    const QString rok = QString::number(programtime::today().year());
     const QString sys = slozka + "/sys/syst.fdb";
     const QString firma = slozka + "/d00/data" + rok + ".fdb";
 
@@ -276,7 +277,7 @@ TEST(NaServeru, AServerThatCannotBeUsedEndsTheStartWithItsCauseAndLeavesNothingM
     const QString slozka = server.koren.filePath("korvan");
     ASSERT_TRUE(pripravSlozky(server, slozka).isEmpty());
     const QString neniZde = "127.0.0.1/" + QString::number(volnyPort());
-    const QString rok = QString::number(QDate::currentDate().year());
+    const QString rok = QString::number(programtime::today().year());
     struct Pripad {
         const char* nazev;
         QString serverName, dbPath, heslo;
@@ -363,7 +364,7 @@ TEST(NaServeru, TheSetupScriptMakesTheAccountForWorkstationsWithoutTheAdministra
     const Vysledek v = program.dokonci();
     ASSERT_FALSE(v.konec) << v.popis();
     EXPECT_GT(tabulekNaServeru(server.adresa, slozka + "/sys/syst.fdb"), 0);
-    EXPECT_GT(tabulekNaServeru(server.adresa, slozka + "/d00/data" + QString::number(QDate::currentDate().year()) + ".fdb"), 0);
+    EXPECT_GT(tabulekNaServeru(server.adresa, slozka + "/d00/data" + QString::number(programtime::today().year()) + ".fdb"), 0);
 }
 
 // Two workstations started at once on an empty server: each database is made
@@ -382,7 +383,7 @@ TEST(NaServeru, TwoFirstStartsAtOnceMakeEachDatabaseOnceAndBothWork)
         const Vysledek v = p->dokonci();
         EXPECT_FALSE(v.konec) << v.popis();
     }
-    const QString firma = slozka + "/d00/data" + QString::number(QDate::currentDate().year()) + ".fdb";
+    const QString firma = slozka + "/d00/data" + QString::number(programtime::today().year()) + ".fdb";
     EXPECT_EQ(databaze(slozka), QStringList({firma, slozka + "/sys/syst.fdb"}));
     EXPECT_GT(tabulekNaServeru(server.adresa, slozka + "/sys/syst.fdb"), 0);
     EXPECT_GT(tabulekNaServeru(server.adresa, firma), 0);

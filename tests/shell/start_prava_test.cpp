@@ -14,6 +14,7 @@
 #include "support/fixtures.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -30,7 +31,7 @@ void zapisPredStartem(testsupport::ZkusebniInstalace& inst, const QStringList& v
         d.disconnect();
     };
     zapis(inst.dataDir() + QStringLiteral("sys/syst.fdb"), vzor);
-    zapis(inst.dataDir() + QStringLiteral("d00/data") + QString::number(QDate::currentDate().year())
+    zapis(inst.dataDir() + QStringLiteral("d00/data") + QString::number(programtime::today().year())
               + QStringLiteral(".fdb"),
           vlastni);
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPointer>
+#include "platform/programtime.h"
 
 using testsupport::ZkusebniInstalace;
 
@@ -83,7 +84,7 @@ TEST(StartUp, AdministratorLogsInAndTheTestFirmOpens)
     for (const QString& l : LogRadky()) prihlasen |= l.endsWith(QStringLiteral(" Přihlášen uživatel: správce (0)"));
     EXPECT_TRUE(prihlasen);
     // the test firm 0 for the current year
-    const QString rok = QString::number(QDate::currentDate().year());
+    const QString rok = QString::number(programtime::today().year());
     EXPECT_EQ(TH002.CisloFirmy, 0);
     EXPECT_EQ(TH002.Nazev.str(), QStringLiteral("!!! Zkušební data !!!"));
     EXPECT_TRUE(QFileInfo::exists(inst.dataDir() + "d00/data" + rok + ".fdb"));

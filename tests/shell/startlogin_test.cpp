@@ -18,6 +18,7 @@
 #include "shared/dialogs/statusbar.h"
 #include "shell/formhd1.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 using namespace testsupport;
 
@@ -181,7 +182,7 @@ QString databazeFirmy(const ZkusebniInstalace& inst, int rok)
 // end of the program remembers the database it had open.
 TEST_F(StartLogin, TheFirmDatabaseOfTheLastStartIsAttachedWhileTheUserLogsIn)
 {
-    const int rok = QDate::currentDate().year();
+    const int rok = programtime::today().year();
     const QString klic = QStringLiteral("\\Software\\Korvantis\\Login");
     struct Pripad {
         const char* nazev;

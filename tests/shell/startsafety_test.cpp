@@ -29,6 +29,7 @@
 #include "support/instalace.h"
 #include "support/prihlaseni.h"
 #include "support/soubory.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ struct Instalace {
     QString programDir() const { return inst.programDir(); }
     QString dataDir() const { return programDir() + "data/"; }
     QString sysDb() const { return dataDir() + "sys/syst.fdb"; }
-    QString firmDb() const { return dataDir() + "d00/data" + QString::number(QDate::currentDate().year()) + ".fdb"; }
+    QString firmDb() const { return dataDir() + "d00/data" + QString::number(programtime::today().year()) + ".fdb"; }
     void ini(const QStringList& lines) const
     {
         QFile f(programDir() + "korvan.ini");
@@ -294,7 +295,7 @@ TEST(StartSafety, LongDataFolderKeepsEveryPathWhole)
     inst.ini({"ServerName=", "DBpathName=" + slozka});
     const Vysledek v = spustProgram(inst.programDir());
     ASSERT_FALSE(v.konec) << v.zpravy.join(" | ").toStdString();
-    const QString rok = QString::number(QDate::currentDate().year());
+    const QString rok = QString::number(programtime::today().year());
     EXPECT_TRUE(v.radky.contains("SYS=" + slozka + "sys/syst.fdb")) << v.radky.join(" | ").toStdString();
     EXPECT_TRUE(v.radky.contains("DATA=" + slozka + "d00/data" + rok + ".fdb"));
     EXPECT_TRUE(QFileInfo::exists(slozka + "sys/syst.fdb"));

@@ -25,6 +25,7 @@
 #include "shell/ukonceni.h"
 #include "shell/vstupnidialog.h"
 #include "platform/ui.h"
+#include "platform/programtime.h"
 
 using testsupport::ModalniSkript;
 using testsupport::Prostredi;
@@ -268,18 +269,18 @@ TEST_F(Udalosti, WorkstationNumberArchiveYearAndReloadCommands)
         EXPECT_EQ(TextPanelu(3), QStringLiteral("Uživatel: Čermák (7)"));
         r.clear();
     }
-    TH002.Rok = QString::number(QDate::currentDate().year());
+    TH002.Rok = QString::number(programtime::today().year());
     TH002.DataDBName = p.firma0.path();
     proved(p.sysDb(), QStringLiteral("update H003 set DataDBName = :P1 where CisloFirmy = 0"), {p.firma0.path()});
     {
         ModalniSkript s;
         s.pak([](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), QStringLiteral("VÝBĚR ARCHIVU FIRMY"));
-            EXPECT_EQ(static_cast<TVstupniDialog*>(w)->Edit->text(), QString::number(QDate::currentDate().year() - 1));
+            EXPECT_EQ(static_cast<TVstupniDialog*>(w)->Edit->text(), QString::number(programtime::today().year() - 1));
             static_cast<QDialog*>(w)->reject();
         });
         s.pak(odpoved("1990"));
-        s.pak(odpoved(QString::number(QDate::currentDate().year())));
+        s.pak(odpoved(QString::number(programtime::today().year())));
         QPointer<OknoSeZpravami> w = okno("FormA", o1);
         p.inst.h01().mnuArchivFirmyClick();   // cancelled: the windows stay closed
         EXPECT_FALSE(w);

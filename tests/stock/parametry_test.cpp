@@ -18,6 +18,7 @@
 #include "support/castky.h"
 #include "support/soubory.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(Parametry, LoadFollowsTheFirmYearAndDerivesItsValues)
     Volby.SezonniSlevy = true;
     ASSERT_TRUE(f.NactiS001(false));
     TS001Rec dnes;
-    NastavSezonniSlevy(dnes, QDate::currentDate());
+    NastavSezonniSlevy(dnes, programtime::today());
     EXPECT_EQ(TS001.SlevaLetni, dnes.SlevaLetni);
     EXPECT_EQ(TS001.SlevaZimni, dnes.SlevaZimni);
     EXPECT_TRUE(zpravy().isEmpty());

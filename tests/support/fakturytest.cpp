@@ -23,6 +23,7 @@
 #include "shared/records/tu001.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace fakturytest {
 
@@ -105,7 +106,7 @@ db::Database& FakturyTest::data() { return DataModule1->pFIBDBData; }
 
 void FakturyTest::vlozFakturu(const Faktura& f, const std::vector<Sloupce>& radky)
 {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const Sloupce hlava = {
         {"FAKTURA", f.cislo},       {"KNIHA", 1},          {"DRUH", "B"},           {"PUVOD", "F"},
         {"NAZEV", "ALFA"},          {"NAZEV1", "ALFA s.r.o."}, {"DATVYST", dnes},   {"DATDPH", dnes},

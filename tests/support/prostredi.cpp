@@ -10,6 +10,7 @@
 #include "shared/journal/log.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 namespace testsupport {
 
@@ -118,7 +119,7 @@ Prostredi::Prostredi() : ZkusebniInstalace([] {
     pripoj(p);
     settings::remove(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("UserName"));
     TH002.LanCisloPC = 1;
-    const QString rok = QString::number(QDate::currentDate().year());
+    const QString rok = QString::number(programtime::today().year());
     proved(sysDb(), QStringLiteral("insert into H003 (CisloFirmy, Nazev, Rok, ICO) values (0, :P1, :P2, '00000001')"),
            {QStringLiteral("!!! Zkušební data !!!"), rok});
     proved(sysDb(), QStringLiteral("insert into H003 (CisloFirmy, Nazev, Rok, ICO) values (1, :P1, :P2, '12345678')"),

@@ -12,6 +12,7 @@
 #include "platform/settings.h"
 #include "shell/knihymodulu.h"
 #include "shell/ukonceni.h"
+#include "support/hodiny.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
 {
     // As the program does, before any thread runs.
     db::pinLocalTimeZone();
+    // The program's today is the suite's, whatever the machine's day.
+    testsupport::nastavHodinyTestu();
     // Every temporary folder of a test program, and of the copies of it and
     // the programs its tests start (and often kill), lies under one root that
     // the first program removes at its end: a killed process cannot remove its

@@ -19,6 +19,7 @@
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/prihlaseni.h"
+#include "platform/programtime.h"
 
 namespace testsupport {
 
@@ -61,8 +62,8 @@ std::unique_ptr<Prihlaseni> spust(ZkusebniInstalace& inst, const ui::Responder& 
     // The day's rates count as loaded: the main window's tick a second after
     // the start would otherwise fetch them in the middle of whatever the test
     // does (the tests of the rates drive the tick themselves).
-    TH002.DatumKurzu = QDate::currentDate();
-    TH002.DTimeKurzu = QDateTime::currentDateTime();
+    TH002.DatumKurzu = programtime::today();
+    TH002.DTimeKurzu = programtime::now();
     return prihlaseni;
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include "platform/programtime.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "support/fixtures.h"
@@ -85,10 +86,11 @@ TEST(UdrzbaPrenosu, OldClosedBatchesGoOnlyBeyondThirtyThousand)
         QTemporaryDir slozka;
         testsupport::TempDatabase mezi(QStringLiteral("PRENOS.FDB"));
         auto qx = mezi.connect();
-        proved(*qx, QStringLiteral("execute block as declare i integer = 0; begin "
+        // the block's body runs on the server's clock: the program's now goes in
+        proved(*qx, QStringLiteral("execute block (T timestamp = :P1) as declare i integer = 0; begin "
                                    "while (i < %1) do begin "
-                                   "insert into QX01 (DAVKA, PROUZEL, ROK, DATZPRAC) values (:i, 2, 2026, current_timestamp - 61); "
-                                   "i = i + 1; end end").arg(pocetStarych));
+                                   "insert into QX01 (DAVKA, PROUZEL, ROK, DATZPRAC) values (:i, 2, 2026, :T - 61); "
+                                   "i = i + 1; end end").arg(pocetStarych), QVariantList{programtime::now()});
         proved(*qx, QStringLiteral("insert into QX01 (DAVKA, PROUZEL, ROK, DATZPRAC) values (-1, 2, null, current_timestamp - 10)"));
         proved(*qx, QStringLiteral("insert into QX02 (DAVKA, DRUH, TABULKA) values (5, 'D', 'S021')"));
         TPrenosOnLine p(slozka.path());

@@ -37,6 +37,7 @@
 #include "support/fakturytest.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace banka_uzivatel_test {
 
@@ -85,7 +86,7 @@ TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinte
     const QString vs = faktura.first().section(QLatin1Char('|'), 1, 1);
 
     // ---- the bank's statement file: statement 5 with the customer's payment and a fee
-    const QDate den = QDate::currentDate();
+    const QDate den = programtime::today();
     const QString soubor = banka.filePath(QStringLiteral("vypis5.gpc"));
     ASSERT_TRUE(abo::zapisSoubor(
         soubor, {abo::hlava({.ucet = QStringLiteral("2000145399"), .nazev = u("Firma"), .predchozi = den.addDays(-1),

@@ -26,6 +26,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
+#include "platform/programtime.h"
 
 namespace karty_diagnostika_test {
 
@@ -39,7 +40,7 @@ void doklad(UzivatelskyProgram& p, const QString& dp, const QString& mnoz)
     auto* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
     napis(o->pole.value(QStringLiteral("DP")), dp);
-    napis(o->pole.value(QStringLiteral("DATUM")), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    napis(o->pole.value(QStringLiteral("DATUM")), programtime::today().toString(QStringLiteral("d.M.yyyy")));
     radkypohybu::vezmiPolozku(o, u("kla"), mnoz);
     p.odpovedi().clear();
     klikni(o->btnZapsat);
@@ -229,7 +230,7 @@ TEST(UzivatelKartyDiagnostika, TheReplayRevaluesAWronglyValuedIssueAndWritesItsP
             EXPECT_EQ(d->windowTitle(), u("Zadání pro tisk"));
             EXPECT_EQ(d->btnTisk->text(), u("Pokračovat ..."));
             napis(d->DBEdit1, TS001.Datum0101.toString(u("d.M.yyyy")));
-            napis(d->DBEdit2, QDate::currentDate().toString(u("d.M.yyyy")));
+            napis(d->DBEdit2, programtime::today().toString(u("d.M.yyyy")));
             klikni(d->btnTisk);
         });
         klikni(k->btnPrepocetCen);

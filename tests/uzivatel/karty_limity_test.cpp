@@ -31,6 +31,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
+#include "platform/programtime.h"
 
 namespace karty_limity_test {
 
@@ -44,7 +45,7 @@ void doklad(UzivatelskyProgram& p, const QString& dp, const QString& mnoz)
     auto* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
     napis(o->pole.value(QStringLiteral("DP")), dp);
-    napis(o->pole.value(QStringLiteral("DATUM")), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    napis(o->pole.value(QStringLiteral("DATUM")), programtime::today().toString(QStringLiteral("d.M.yyyy")));
     radkypohybu::vezmiPolozku(o, u("kla"), mnoz);
     p.odpovedi().clear();
     klikni(o->btnZapsat);

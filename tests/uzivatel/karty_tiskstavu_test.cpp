@@ -28,6 +28,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
+#include "platform/programtime.h"
 
 namespace karty_tiskstavu_test {
 
@@ -284,7 +285,7 @@ void doklad(UzivatelskyProgram& p, const QString& dp, const QString& mnoz)
     auto* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
     napis(o->pole.value(QStringLiteral("DP")), dp);
-    napis(o->pole.value(QStringLiteral("DATUM")), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    napis(o->pole.value(QStringLiteral("DATUM")), programtime::today().toString(QStringLiteral("d.M.yyyy")));
     radkypohybu::vezmiPolozku(o, u("kla"), mnoz);
     p.odpovedi().clear();
     klikni(o->btnZapsat);
@@ -306,8 +307,8 @@ TEST(UzivatelKartyTiskStavu, TheStockAsOfADayLeavesOutTheMovementsAfterIt)
     ASSERT_EQ(radky(u("select cast(ZUST as integer) from S011 where CISLO = 'KLA'")), QStringList{u("7")});
     TFormS12* k = knihaKaret(p);
     ASSERT_TRUE(k);
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
-    const QString vcera = QDate::currentDate().addDays(-1).toString(QStringLiteral("d.M.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("d.M.yyyy"));
+    const QString vcera = programtime::today().addDays(-1).toString(QStringLiteral("d.M.yyyy"));
     const QString ted = tiskStavu(p, k, [&](QWidget* w) {
         TFormSDD* d = dialog(w);
         ASSERT_TRUE(d);
@@ -320,7 +321,7 @@ TEST(UzivatelKartyTiskStavu, TheStockAsOfADayLeavesOutTheMovementsAfterIt)
         EXPECT_TRUE(ted.contains(co)) << co.toStdString() << " in\n" << ted.toStdString();
     // Before both documents the hammer had nothing: left out as an empty card
     // when only the non-zero ones are printed, shown with 0 otherwise.
-    if (QDate::currentDate().dayOfYear() == 1) GTEST_SKIP() << "no day of the stock year before today";
+    if (programtime::today().dayOfYear() == 1) GTEST_SKIP() << "no day of the stock year before today";
     const QString pred = tiskStavu(p, k, [&](QWidget* w) {
         TFormSDD* d = dialog(w);
         ASSERT_TRUE(d);

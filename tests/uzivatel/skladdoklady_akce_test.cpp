@@ -21,6 +21,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -49,7 +50,7 @@ void prodejZaHotove(int64_t doklad, const char* celkem, int64_t vypis)
     p.S091.Append();
     p.S091.FieldByName("DOKLAD").setAsInteger(doklad);
     p.S091.FieldByName("DP").setAsString("56");
-    p.S091.FieldByName("DATUM").setAsDate(QDate::currentDate());
+    p.S091.FieldByName("DATUM").setAsDate(programtime::today());
     p.S091.FieldByName("NAZEVDO").setAsString(u("Hotovostní prodej"));
     p.S091.FieldByName("FAKTCELK").setAsCurrency(K(celkem));
     p.S091.FieldByName("KURZ").setAsCurrency(K("1"));

@@ -42,6 +42,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/knihadokladu.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -64,7 +65,7 @@ void zapisDoklad(int64_t doklad, int64_t trasa, const char* dp = "10", const cha
     p.S091.Append();
     p.S091.FieldByName("DOKLAD").setAsInteger(doklad);
     p.S091.FieldByName("DP").setAsString(QLatin1String(dp));
-    p.S091.FieldByName("DATUM").setAsDate(QDate::currentDate());
+    p.S091.FieldByName("DATUM").setAsDate(programtime::today());
     p.S091.FieldByName("NAZEVDO").setAsString(partner);
     p.S091.FieldByName("FAKTCELK").setAsCurrency(K("121"));
     p.S091.FieldByName("KURZ").setAsCurrency(K("1"));
@@ -376,7 +377,7 @@ TEST(UzivatelSkladDokladyTisk, TheMarkedInvoicesGoToTheFtpServerAndOnlyTheUpload
               (QStringList{u("Zapsat vybrané (2) faktury na FTP ?"), u("Faktury (2) byly zapsány na FTP !")}));
     EXPECT_EQ(radky(u("select TABULKA, TYPZM, IDKOD1 from HP11 order by ID")),
               (QStringList{u("H023|I|240001"), u("H023|I|240002")}));
-    const QDir den(ftp.file(u("faktury/") + QDate::currentDate().toString(u("yyyy-MM-dd"))));
+    const QDir den(ftp.file(u("faktury/") + programtime::today().toString(u("yyyy-MM-dd"))));
     const QStringList zipy = den.entryList({u("*.zip")}, QDir::Files, QDir::Name);
     ASSERT_EQ(zipy.size(), 2) << zipy.join(',').toStdString() << zpravy(p).toStdString();
     QStringList texty;

@@ -33,6 +33,7 @@
 #include "uzivatel/cesta.h"
 #include "uzivatel/knihadokladu.h"
 #include "uzivatel/radkypohybu.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -116,7 +117,7 @@ TEST(UzivatelSkladDokladyUzaverka, AWrittenReceiptIsClosedIntoTheAverageOfItsGro
 TEST(UzivatelSkladDokladyUzaverka, TheGfKFileOfLastMonth)
 {
     UzivatelskyProgram p;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QDate minuly = dnes.addDays(-dnes.day());
     if (minuly.year() != dnes.year()) GTEST_SKIP() << "last month lies in the year before";
     proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, CARKOD, PCENAD) values ('SROUB', 'Šroub', 'ks', '1', '8590001', 12.1)"));

@@ -30,6 +30,7 @@
 #include "uzivatel/cesta.h"
 #include "uzivatel/knihadokladu.h"
 #include "uzivatel/radkypohybu.h"
+#include "platform/programtime.h"
 
 namespace skladdoklady_vymena_test {
 
@@ -69,7 +70,7 @@ void doklad(int64_t cislo, const char* dp, const char* typ, const char* danDokl,
     p.S091.Append();
     p.S091.FieldByName("DOKLAD").setAsInteger(cislo);
     p.S091.FieldByName("DP").setAsString(dp);
-    p.S091.FieldByName("DATUM").setAsDate(QDate::currentDate());
+    p.S091.FieldByName("DATUM").setAsDate(programtime::today());
     p.S091.FieldByName("NAZEVDO").setAsString(u(nazevDO));
     p.S091.FieldByName("FAKTCELK").setAsCurrency(K("121"));
     p.S091.FieldByName("KURZ").setAsCurrency(K("1"));

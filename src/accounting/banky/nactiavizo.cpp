@@ -14,6 +14,7 @@
 #include "platform/xml.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
+#include "platform/programtime.h"
 
 namespace avizo {
 
@@ -345,7 +346,7 @@ private:
         }
         if (ro->polePoplatku > 0 && !poplatky.isZero()) {
             // Zásilkovna withholds its fees with VAT at the basic rate of the day.
-            const Currency sazba = Currency::fromDouble(VratSazbuDPH1(r_.datum.isValid() ? r_.datum : QDate::currentDate()));
+            const Currency sazba = Currency::fromDouble(VratSazbuDPH1(r_.datum.isValid() ? r_.datum : programtime::today()));
             poplatky = doklad::CenaSDani(poplatky, sazba).value_or(poplatky);
             RadekAviza l = novy();
             l.poplatek = poplatky;
@@ -517,7 +518,7 @@ private:
             const QString h = hodnota.trimmed();
             if (pohyb) {
                 if (a == QLatin1String("DATEPERFORMED")) {
-                    otevreny_->datumPlatby = datumAviza(h, QDate::currentDate());
+                    otevreny_->datumPlatby = datumAviza(h, programtime::today());
                 } else if (a == QLatin1String("AMOUNT")) {
                     otevreny_->obratCM = castka(castkaXml(h), pohybu_);
                     otevreny_->obrat = otevreny_->obratCM * kurz1_;

@@ -27,6 +27,7 @@
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
 #include "shared/text/filtryklaves.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
     S003 = {Currency::fromDouble(TH002.DPH1), Currency::fromDouble(TH002.DPH2), Currency::fromDouble(TH002.DPH3)};
 
     // The proposed period: the month before today in the open year.
-    const dph::VychoziObdobi v = dph::VychoziObdobiDPH(QDate::currentDate(), rokDPH, platce());
+    const dph::VychoziObdobi v = dph::VychoziObdobiDPH(programtime::today(), rokDPH, platce());
     nastav(QStringLiteral("DatDPH1"), v.datDPH1);
     nastav(QStringLiteral("DatDPH2"), v.datDPH2);
     nastav(QStringLiteral("ObdobiDPH"), v.obdobiDPH);
@@ -535,7 +536,7 @@ void TFormU51::DBEdit1Exit(QLineEdit* pole)
     nastav(QStringLiteral("A3"), QString());
     nastav(QStringLiteral("A4"), QString());
     nastav(QStringLiteral("A6"), QString());
-    nastav(QStringLiteral("Datum"), QDate::currentDate());
+    nastav(QStringLiteral("Datum"), programtime::today());
     if (CheckBoxDodatecne->isChecked()) {
         nastav(QStringLiteral("P1"), QString());
         nastav(QStringLiteral("P3"), QStringLiteral("X"));
@@ -639,7 +640,7 @@ void TFormU51::DBEdit104Exit()
 {
     if (text(QStringLiteral("P3")) != QLatin1String("X")) return;
     nastav(QStringLiteral("P1"), QString());
-    nastav(QStringLiteral("DatDuvodu"), QDate::currentDate());
+    nastav(QStringLiteral("DatDuvodu"), programtime::today());
     UkazDodatecne(true);
     zobrazU004();
     ui::ShowMessage(QStringLiteral("Na konci této strany vyplňte důvody\rpro dodatečné daňové přiznání."));

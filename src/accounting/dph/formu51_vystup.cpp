@@ -21,6 +21,7 @@
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
 #include "shared/text/systemove.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ static dph::ZdrojPisemnosti zdrojPisemnosti(const MemTable& u004)
     z.firma = dph::NactiUdajeFirmy();
     const QString p = TH002.PlatceDPH.str();
     z.mesicne = p.isEmpty() || p.at(0) == u'M';
-    z.dnes = QDate::currentDate();
+    z.dnes = programtime::today();
     return z;
 }
 
@@ -148,7 +149,7 @@ bool TFormU51::ZapisDPHKH1()
     z.obdobi = obdobi;
     z.ctvrtletne = DruhObdobiKH() == u'Q';
     z.nasledne = CheckBox61->isChecked();
-    z.dnes = QDate::currentDate();
+    z.dnes = programtime::today();
     z.kontrolni = KHC1;
     try {
         const dph::TKontrolniHlaseni kh(DataModule1->pFIBDBData, TH002.LanCisloPC);

@@ -16,6 +16,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
+#include "platform/programtime.h"
 
 namespace eetreg {
 
@@ -114,7 +115,7 @@ QString TestNastaveni(TDotazyUkonu& dotazy)
     z.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("PP"));
     z.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(1);
     z.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(2);
-    z.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(QDateTime::currentDateTime());
+    z.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(programtime::now());
     z.FieldByName(QStringLiteral("KCCELK")).setAsCurrency(Currency::fromInt(121));
     z.FieldByName(QStringLiteral("KCBD2")).setAsCurrency(Currency::fromInt(100));
     z.FieldByName(QStringLiteral("KCDPH2")).setAsCurrency(Currency::fromInt(21));

@@ -4,6 +4,7 @@
 // at the opening of a firm's data.
 #include <QDateTime>
 #include <QString>
+#include "platform/programtime.h"
 
 class TDotazyUkonu;
 
@@ -22,7 +23,7 @@ QString TestNastaveni(TDotazyUkonu& dotazy);
 // The unit of a count of days: "den", "dny", "dnů".
 QString JednotkaDnu(qint64 dnu);
 // The status text of a certificate valid to `platnost` as of `dnes`.
-QString TextPlatnosti(const QDateTime& platnost, double casZpracovani, const QDate& dnes = QDate::currentDate());
+QString TextPlatnosti(const QDateTime& platnost, double casZpracovani, const QDate& dnes = programtime::today());
 
 // At the opening of a firm's data: from the year 2023 on EET is switched off
 // on every workstation; before, a root certificate of the old authority is

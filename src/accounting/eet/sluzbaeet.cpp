@@ -23,6 +23,7 @@
 #include "shared/records/fields.h"
 #include "shared/startup/formh02.h"
 #include "shared/text/rounding.h"
+#include "platform/programtime.h"
 
 namespace eetreg {
 
@@ -212,7 +213,7 @@ bool doSpoolu(const MemTable& z, int64_t idFronty)
 {
     const QString slozka = SlozkaSpoolu();
     QDir().mkpath(slozka);
-    const QString jmeno = slozka + QLatin1Char('/') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmsszzz_")) +
+    const QString jmeno = slozka + QLatin1Char('/') + programtime::now().toString(QStringLiteral("yyyyMMdd_hhmmsszzz_")) +
                           QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".json");
     QFile f(jmeno);
     if (!f.open(QIODevice::WriteOnly)) return false;
@@ -265,7 +266,7 @@ void NaplnParamEET(MemTable& z)
     const Nastaveni n = nactiNastaveni();
     const QString dic = TH002.DIC.str().trimmed();
     z.FieldByName(QStringLiteral("EET_FIK")).setAsString(QString());
-    z.FieldByName(QStringLiteral("EET_DATUM")).setAsDateTime(QDateTime::currentDateTime());
+    z.FieldByName(QStringLiteral("EET_DATUM")).setAsDateTime(programtime::now());
     z.FieldByName(QStringLiteral("EET_DIC")).setAsString(dic);
     z.FieldByName(QStringLiteral("EET_POVERDIC")).setAsString(n.poverDic != dic ? n.poverDic : QString());
     z.FieldByName(QStringLiteral("EET_IDPROV")).setAsInteger(cisloProvozovny(n.idProv));
@@ -282,7 +283,7 @@ void OdeslatTrzbuEET(MemTable& z, bool ukaz, TDotazyUkonu& dotazy)
     const int kod = z.FieldByName(QStringLiteral("EET_REZIM")).AsInteger();
     const RezimOdeslani r = RezimZKodu(kod);
     QString fname = txt(z, "EET_DOKLAD") + QLatin1Char('_') + txt(z, "ZDROJ") + QLatin1Char('_') + dic + QLatin1Char('_') +
-                    QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
+                    programtime::now().toString(QStringLiteral("yyyyMMdd_hhmmss"));
     fname.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
 
     TEETTrzba k;
@@ -308,7 +309,7 @@ void OdeslatTrzbuEET(MemTable& z, bool ukaz, TDotazyUkonu& dotazy)
     t->Hlavicka.overeni.set(r.overeni);
     z.FieldByName(QStringLiteral("EET_OVERENI")).setAsInteger(r.overeni ? 1 : 0);
     if (z.FieldByName(QStringLiteral("DATZAPIS")).isNull())
-        z.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(QDateTime::currentDateTime());
+        z.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(programtime::now());
     eet::TrzbaDataType& d = t->Data;
     d.rezim = r.rezim == 1 ? eet::RezimType::Zjednoduseny : eet::RezimType::Bezny;
     d.dic_popl = dic;
@@ -373,7 +374,7 @@ void OdeslatTrzbuEET(MemTable& z, bool ukaz, TDotazyUkonu& dotazy)
     }
 
     if (platnost.isValid()) {
-        const int64_t dnu = QDate::currentDate().daysTo(platnost.date());
+        const int64_t dnu = programtime::today().daysTo(platnost.date());
         if (dnu >= 0 && dnu < 20) {
             if (!varovaniPlatnostiUkazano())
                 dotazy.Oznameni(QStringLiteral("POZOR ! Platnost vašeho certifikátu končí za ") + QString::number(dnu) +
@@ -436,7 +437,7 @@ bool zaberRadek(int64_t id)
         db::Query q(t.rok, QStringLiteral("update U162 set\n  Zprac = 2,\n  Zabrano = current_timestamp\n"
                                           " where ID = :ID\n   and (Zprac = 0 or (Zprac = 2 and Zabrano < :Volno))"));
         q.ParamByName(QStringLiteral("ID")).setInt64(id);
-        q.ParamByName(QStringLiteral("Volno")).setDateTime(QDateTime::currentDateTime().addSecs(-60 * kZaberMinut));
+        q.ParamByName(QStringLiteral("Volno")).setDateTime(programtime::now().addSecs(-60 * kZaberMinut));
         q.ExecQuery();
         vzato = q.RowsAffected() == 1;
     };
@@ -468,7 +469,7 @@ int OdeslatTrzby(TDotazyUkonu& dotazy)
         db::Transaction t(data(), db::Transaction::ReadOnly);
         t.start();
         db::Query q(t, QStringLiteral("select ID\n  from U162\n") + QLatin1String(kCekajici) + QStringLiteral("\n order by ID"));
-        q.ParamByName(QStringLiteral("Volno")).setDateTime(QDateTime::currentDateTime().addSecs(-60 * kZaberMinut));
+        q.ParamByName(QStringLiteral("Volno")).setDateTime(programtime::now().addSecs(-60 * kZaberMinut));
         for (q.ExecQuery(); !q.Eof(); q.Next()) idcka.push_back(q.field(0).AsInt64());
         q.Close();
         t.rollbackQuietly();
@@ -489,7 +490,7 @@ int OdeslatTrzby(TDotazyUkonu& dotazy)
             q.Close();
             t.rollbackQuietly();
             z.FieldByName(QStringLiteral("EET_PRVNI")).setAsInteger(0);
-            z.FieldByName(QStringLiteral("EET_DATUM")).setAsDateTime(QDateTime::currentDateTime());
+            z.FieldByName(QStringLiteral("EET_DATUM")).setAsDateTime(programtime::now());
             z.FieldByName(QStringLiteral("CU")).setAsInteger(TH002.CU);
             OdeslatTrzbuEET(z, false, dotazy);
         } catch (...) {
@@ -510,7 +511,7 @@ int KontrolaU162(bool ukaz, TDotazyUkonu& dotazy)
         db::Transaction t(data(), db::Transaction::ReadOnly);
         t.start();
         db::Query q(t, QStringLiteral("select count(*) as Pocet\n  from U162\n") + QLatin1String(kCekajici));
-        q.ParamByName(QStringLiteral("Volno")).setDateTime(QDateTime::currentDateTime().addSecs(-60 * kZaberMinut));
+        q.ParamByName(QStringLiteral("Volno")).setDateTime(programtime::now().addSecs(-60 * kZaberMinut));
         q.ExecQuery();
         pocet = q.field(0).AsInteger();
         q.Close();

@@ -15,6 +15,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void TFormSDC::showEvent(QShowEvent* e)
     if (ukazano_) return;
     ukazano_ = true;
     datVyst_ = DatH && DatH->hasField(QStringLiteral("DATVYST")) ? DatH->FieldByName(QStringLiteral("DATVYST")).AsDate() : QDate();
-    if (!datVyst_.isValid()) datVyst_ = QDate::currentDate();
+    if (!datVyst_.isValid()) datVyst_ = programtime::today();
     if (NazevDO.trimmed().isEmpty()) ukazOdberatele();
     else UkazDL();
     DBGrid1->setFocus();

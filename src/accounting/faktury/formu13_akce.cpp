@@ -38,6 +38,7 @@
 #include "shared/text/dates.h"
 #include "shared/text/systemove.h"
 #include "accounting/formu01.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -441,7 +442,7 @@ void TFormU13::ExportMoneyData()
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         db::TransactionGuard g(tr);
-        xml = moneydata::ExportFaktur(tr, f, firma, QDateTime::currentDateTime(), [] {
+        xml = moneydata::ExportFaktur(tr, f, firma, programtime::now(), [] {
             QString g = VratGUID();
             return g.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
         });

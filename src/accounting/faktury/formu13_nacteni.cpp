@@ -29,6 +29,7 @@
 #include "shared/records/fields.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 // ============================================================================ loading
 
@@ -118,7 +119,7 @@ void TFormU13::postavOdesilani()
     vl->addStretch();
     connect(RadioGroupA51, &QButtonGroup::idClicked, this, [this](int i) {
         if (!odesilaniOtevreno_) return;
-        const QDate dnes = QDate::currentDate();
+        const QDate dnes = programtime::today();
         OtevriOdesilani(int(fv::OdDneOdesilani(i, dnes).daysTo(dnes)));
         DatH083.First();
     });
@@ -164,7 +165,7 @@ void TFormU13::OtevriOdesilani(int dnuZpet)
 {
     DatH083.DisableControls();
     try {
-        fv::NactiOdesilani(DataModule1->pFIBDBData, QDate::currentDate().addDays(-dnuZpet), DatH083);
+        fv::NactiOdesilani(DataModule1->pFIBDBData, programtime::today().addDays(-dnuZpet), DatH083);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

@@ -38,6 +38,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -367,7 +368,7 @@ void TFormU13::novaFaktura(bool rozpracovana)
         hlavaPole(U223, "FAKTURA").Clear();
         hlavaPole(U223, "DATVYST").Clear();
     } else {
-        vyst = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+        vyst = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
         hlavaPole(U223, "DATVYST").setAsDate(vyst);
     }
     QDate datDph;
@@ -484,7 +485,7 @@ void TFormU13::prevezmiFakturu()
         }
         fv::NovaZFaktury n;
         n.kniha = TU001.FVKniha;
-        n.dnes = QDate::currentDate();
+        n.dnes = programtime::today();
         n.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
         n.danDokladPP = f2dandokkPP;
         n.dph1 = S003.DPH1;

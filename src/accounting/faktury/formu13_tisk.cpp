@@ -23,6 +23,7 @@
 #include "shared/records/ts001.h"
 #include "stock/pokladna/tiskpokl.h"
 #include "stock/sluzby/radycisel.h"
+#include "platform/programtime.h"
 
 int TFormU13::KopieTisku()
 {
@@ -151,7 +152,7 @@ void TFormU13::SestavaPrintElement(const MemTable* data, QFont& pismo, const QSt
         tiskHlavaStrUpom = false;
         return;
     }
-    PismoElementu(nazev, data, pismo, QDate::currentDate());
+    PismoElementu(nazev, data, pismo, programtime::today());
 }
 
 void TFormU13::SestavaTiskOddilu(QStringList& parametry, int index, bool& tisknout)

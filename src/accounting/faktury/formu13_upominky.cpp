@@ -30,6 +30,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/transfer/posta.h"
 #include "stock/tisk/zprava.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -290,7 +291,7 @@ void TFormU13::TiskInventury(int zpus, bool& konecTisk)
     dotaz.setObjectName(QStringLiteral("DatumInventury"));
     dotaz.setWindowTitle(QStringLiteral("Zadání datumu inventury"));
     dotaz.setLabelText(QStringLiteral("Inventura ke dni: "));
-    const QDate pracovni = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    const QDate pracovni = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     dotaz.setTextValue(pracovni.toString(QStringLiteral("dd.MM.yyyy")));
     if (SpustDialog(dotaz) != QDialog::Accepted) return;
     // a text that is no date takes the working date

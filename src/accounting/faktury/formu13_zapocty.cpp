@@ -38,6 +38,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
 #include "shared/text/filtryklaves.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -425,8 +426,8 @@ void TFormU13::postavZapocty()
             [this](const QModelIndex&) { DatA31AfterScroll(); });
 
     // The defaults of the settings.
-    EditZapDatSplat->setText(datum(QDate::currentDate().addDays(30)));
-    EditZapDatZap->setText(datum(QDate::currentDate()));
+    EditZapDatSplat->setText(datum(programtime::today().addDays(30)));
+    EditZapDatZap->setText(datum(programtime::today()));
     EditZapMena->setText(QStringLiteral("CZK"));
     CheckBoxZapIco->setChecked(false);
     ukazZapocty();

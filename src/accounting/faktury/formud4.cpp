@@ -14,6 +14,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
 #include "shared/text/filtryklaves.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -361,7 +362,7 @@ void TFormUD4::CheckBox7Click()
         CheckBox5->setChecked(true);
         RadioGroup1->setItemIndex(3);
         // The ageing is counted to a day: today unless one is given.
-        if (prazdne(QStringLiteral("DatUhrad"))) nastavPole(QStringLiteral("DatUhrad"), QDate::currentDate());
+        if (prazdne(QStringLiteral("DatUhrad"))) nastavPole(QStringLiteral("DatUhrad"), programtime::today());
     }
     viditelnost();
 }

@@ -10,6 +10,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
+#include "platform/programtime.h"
 
 TFormUD8::TFormUD8(QWidget* parent) : TFormHD0(parent)
 {
@@ -70,8 +71,8 @@ TFormUD8::TFormUD8(QWidget* parent) : TFormHD0(parent)
     HD01->Edit();
     HD01->FieldByName(QStringLiteral("Datum1")).Clear();
     HD01->FieldByName(QStringLiteral("Datum2")).Clear();
-    HD01->FieldByName(QStringLiteral("DatSplat1")).setAsDate(QDate::currentDate().addDays(-2));
-    HD01->FieldByName(QStringLiteral("Termin1")).setAsDate(QDate::currentDate().addDays(TU001.UpomSplat));
+    HD01->FieldByName(QStringLiteral("DatSplat1")).setAsDate(programtime::today().addDays(-2));
+    HD01->FieldByName(QStringLiteral("Termin1")).setAsDate(programtime::today().addDays(TU001.UpomSplat));
     if (DataModule1) {
         try {
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);

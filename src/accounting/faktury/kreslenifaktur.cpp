@@ -1,6 +1,7 @@
 #include "accounting/faktury/kreslenifaktur.h"
 #include <QDate>
 #include <QPalette>
+#include "platform/programtime.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void TKresleniFaktur::initStyleOption(QStyleOptionViewItem* o, const QModelIndex
             else if (druh == QLatin1String("S")) barvy(o, Qt::white, Qt::blue);
         }
         const QDate splat = datumSeznamu(text(r, "DATSPLAT"));
-        if (splat.isValid() && QDate::currentDate() > splat) o->font.setBold(true);
+        if (splat.isValid() && programtime::today() > splat) o->font.setBold(true);
     } else if (p == QLatin1String("KCZAPL") && zapl != Currency()) {
         const bool castecne = zapl < celk && castka(r, "KCCELC") > Currency();
         barvy(o, Qt::white, castecne ? QColor(Qt::blue) : QColor(Qt::red));

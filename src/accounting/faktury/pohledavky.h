@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include "platform/programtime.h"
 
 class MemTable;
 namespace db { class Transaction; }
@@ -57,7 +58,7 @@ struct Kniha {
     QString podminkaUzivatele;
     QString podminkaKnihy;
     QVariantMap parametryKnihy;
-    QDate dnes = QDate::currentDate();
+    QDate dnes = programtime::today();
 };
 
 // From 1 500 marks on the marked rows are chosen after reading, not by an IN list.

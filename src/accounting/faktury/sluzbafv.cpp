@@ -12,6 +12,7 @@
 #include "shared/codelists/cisrady.h"
 #include "shared/records/fields.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace fv {
 
@@ -183,7 +184,7 @@ SazbaPP SazbaDanDokladuPP(const MemTable& u223)
     Currency zakladni = pole(u223, "DPH2");
     if (zakladni <= Currency()) {
         const MemField z = u223.FieldByName(QStringLiteral("DATZAPL"));
-        zakladni = Currency::fromDouble(VratSazbuDPH1(z.isNull() ? QDate::currentDate() : z.AsDate()));
+        zakladni = Currency::fromDouble(VratSazbuDPH1(z.isNull() ? programtime::today() : z.AsDate()));
     }
     return {zakladni, QStringLiteral("210")};
 }

@@ -7,6 +7,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/records/fields.h"
+#include "platform/programtime.h"
 
 namespace upominky {
 
@@ -121,7 +122,7 @@ QList<qint64> VyberFaktur(db::Transaction& tr, const Vyber& v)
     sql += QStringLiteral(" order by B.NAZEV, B.DATSPLAT, B.FAKTURA");
 
     db::Query q(tr, sql);
-    q.ParamByName(QStringLiteral("DATSPLAT")).setDate(v.datSplat.isValid() ? v.datSplat : QDate::currentDate());
+    q.ParamByName(QStringLiteral("DATSPLAT")).setDate(v.datSplat.isValid() ? v.datSplat : programtime::today());
     if (od) q.ParamByName(QStringLiteral("DATUM1")).setDate(v.datum1);
     if (po) q.ParamByName(QStringLiteral("DATUM2")).setDate(v.datum2);
     if (v.kniha1 > 0) q.ParamByName(QStringLiteral("KNIHA1")).setInteger(v.kniha1);
@@ -264,7 +265,7 @@ void ZapisPriznak(db::Transaction& tr, const QList<qint64>& faktury, int poradi,
     db::Query upd(tr, QStringLiteral("update H023 set UPOMINKA = :UPOMINKA where FAKTURA = :FAKTURA"));
     db::Query his(tr, QStringLiteral("insert into H074 (FAKTURA, TEXT, CU, DATZAPIS) values (:FAKTURA, :TEXT, :CU, :DATZAPIS)"));
     const QString text = QStringLiteral("Zaslána ") + QString::number(poradi) + QStringLiteral(". upomínka");
-    const QDateTime ted = QDateTime::currentDateTime();
+    const QDateTime ted = programtime::now();
     for (qint64 f : faktury) {
         upd.ParamByName(QStringLiteral("UPOMINKA")).setString(QString::number(poradi));
         upd.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <vector>
+#include "platform/programtime.h"
 
 class MemTable;
 namespace db { class Transaction; }
@@ -47,7 +48,7 @@ struct Zapis {
     int poradi = 1;              // level 1-3
     QDate termin;                // payment term demanded
     int ku = 0;                  // own bank account (HC03 KOD)
-    QDate dnes = QDate::currentDate();
+    QDate dnes = programtime::today();
     int cu = 0;                  // the user
 };
 

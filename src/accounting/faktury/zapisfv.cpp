@@ -20,6 +20,7 @@
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
+#include "platform/programtime.h"
 
 namespace fv {
 
@@ -155,7 +156,7 @@ void novaFaktura(db::Transaction& tr, const Hlavicka& h, const StavZapisu& s, co
     h.nastavText("PUVOD", s.puvod.isEmpty() ? QStringLiteral("F") : s.puvod);
     h.nastavText("DRUH", QStringLiteral("B"));
     h.nastavText("HLASENIDPH", QStringLiteral("N"));
-    h.t.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(QDateTime::currentDateTime());
+    h.t.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(programtime::now());
 }
 
 // Steps 6, 8, 9, 10: defaults, rates, user, postal address.

@@ -10,6 +10,7 @@
 #include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
 #include "shared/text/sluzby.h"
+#include "platform/programtime.h"
 
 namespace fv {
 
@@ -394,7 +395,7 @@ TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDota
     u.kliceChyby = [faktura] { return QString::number(*faktura); };
     u.zprava = QStringLiteral("Zápočet se nepovedl zapsat !");
     u.prace = [&z, faktura](TTransakceKnihy& t) {
-        const QDateTime ted = QDateTime::currentDateTime();
+        const QDateTime ted = programtime::now();
         // Every invoice first: one changed meanwhile stops the offset before
         // anything of it is written, and the locks keep the rest as read
         // until the commit.

@@ -29,6 +29,7 @@
 #include "shared/records/fields.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void TFormU12::StartPorizeni()
     f->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
     nacitam_ = true;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     try {
         if (bF2 && !kopie) {
             fp::VychoziFaktury v;

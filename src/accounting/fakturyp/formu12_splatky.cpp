@@ -16,6 +16,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/journal/log.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void TFormU12::btnKurzClick()
     QLineEdit* e = FrameUF2->EditPole(QStringLiteral("KURZ"));
     if (e) e->setStyleSheet(QString());
     QDate d = U221.FieldByName(QStringLiteral("DATVYST")).AsDate();
-    if (!d.isValid()) d = QDate::currentDate();
+    if (!d.isValid()) d = programtime::today();
     const QString mena = U221.TextPole(QStringLiteral("MENA")).trimmed();
     Currency kurz;
     const QString m = mena.toUpper();

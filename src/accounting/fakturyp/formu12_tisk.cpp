@@ -28,6 +28,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
 #include "shared/dialogs/formhd0.h"
+#include "platform/programtime.h"
 
 void TFormU12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
@@ -323,7 +324,7 @@ void TFormU12::tiskDodavateluEU(int zpus, const QString& sablona)
 {
     if (!FormU01) return;
     TFormUDH d(this);
-    d.NavrhniMinulyMesic(QDate::currentDate());
+    d.NavrhniMinulyMesic(programtime::today());
     if (sablona == QLatin1String("TKNZAV32")) d.RadioGroup1->setItemIndex(1);
     if (SpustDialog(d) != QDialog::Accepted) return;
     const QDate od = d.DatumZadani("Datum1"), do_ = d.DatumZadani("Datum2");

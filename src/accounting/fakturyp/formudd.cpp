@@ -21,6 +21,7 @@
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TFormUDD::TFormUDD(const QList<qint64>& faktury, std::function<bool(const TUkonK
     auto* f = new QFormLayout;
     EditKniha = new QLineEdit(QStringLiteral("5"), this);
     EditKniha->setObjectName(QStringLiteral("Kniha"));
-    EditDatVyst = new QLineEdit(format::dateToStr(QDate::currentDate()), this);
+    EditDatVyst = new QLineEdit(format::dateToStr(programtime::today()), this);
     EditDatVyst->setObjectName(QStringLiteral("DatVyst"));
     f->addRow(QStringLiteral("Kniha faktur"), EditKniha);
     f->addRow(QStringLiteral("Datum vystavení"), EditDatVyst);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include "accounting/faktury/pohledavky.h"
+#include "platform/programtime.h"
 
 class MemTable;
 namespace db { class Transaction; }
@@ -30,7 +31,7 @@ struct Kniha {
     QString podminkaUzivatele;
     QString podminkaKnihy;
     QVariantMap parametryKnihy;
-    QDate dnes = QDate::currentDate();
+    QDate dnes = programtime::today();
 };
 
 struct Dotaz {

@@ -42,6 +42,7 @@
 #include "shared/records/fields.h"
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ void TFormU21::NastavKurzDokladu()
 {
     EditKurz->setStyleSheet(QString());
     if (!FormU01) return;
-    QDate d = hlava.datum.isValid() ? hlava.datum : QDate::currentDate();
+    QDate d = hlava.datum.isValid() ? hlava.datum : programtime::today();
     Currency kurz;
     try {
         FormU01->NactiKurz(d, hlava.mena, kurz);
@@ -570,7 +571,7 @@ void TFormU21::StartPorizeni()
         }
         if (!ok || hlava.kod <= 0) hlava.kod = 1;
         hlava.obdobi = TU001.Obdobi;
-        hlava.datum = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+        hlava.datum = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
         VyprazdniTabulku(U042);
         zobrazHlavu();
         EditKod->setReadOnly(false);

@@ -25,6 +25,7 @@
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ void TFormU21::PripravVypisDokladu(const QString& nazev, int zpus)
 void TFormU21::PripravVypisPrijmuVydaju(const QString& nazev, int zpus)
 {
     TFormUDC d(this);
-    const int rok = TU001.Rok > 0 ? TU001.Rok : QDate::currentDate().year();
+    const int rok = TU001.Rok > 0 ? TU001.Rok : programtime::today().year();
     bool ok = false;
     int obdobi2 = VratParam(TH002.CU, TFormUD2::KlicObdobi2(TFormUD2::ZadaniPenezniDenik, rok)).trimmed().toInt(&ok);
     if (!ok || obdobi2 / 100 != rok) obdobi2 = TU001.Obdobi > 0 ? TU001.Obdobi : rok * 100 + 12;

@@ -33,6 +33,7 @@
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ QString tV(const char* t) { return QString::fromUtf8(t); }
 QString castkaV(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
 QString datumV(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
 
-int rokV() { return TU001.Rok > 0 ? TU001.Rok : QDate::currentDate().year(); }
+int rokV() { return TU001.Rok > 0 ? TU001.Rok : programtime::today().year(); }
 
 QString klicObdobi2() { return QStringLiteral("PD") + QString::number(rokV()) + QStringLiteral("OBD2"); }
 

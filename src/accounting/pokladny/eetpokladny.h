@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include "books/provadecukonu.h"
+#include "platform/programtime.h"
 
 class MemTable;
 namespace db { class Transaction; }
@@ -41,6 +42,6 @@ struct DotazOdeslani {
     QString text;
 };
 DotazOdeslani DotazNaOdeslani(QChar znak, int kniha, int64_t doklad, const QDateTime& zapsanoDokladu,
-                              const RegistraceEET& r, const QDateTime& ted = QDateTime::currentDateTime());
+                              const RegistraceEET& r, const QDateTime& ted = programtime::now());
 
 } // namespace pokl

@@ -27,6 +27,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
 #include "shared/text/texts.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TFormU14::TFormU14(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     pokl::DefinujU026(U026F4);
     postavDetail();
     postavMenuF8();
-    datumZap = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    datumZap = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     popisPok.clear();
     const bool platce = TH002.PlatceDPH.str() != QLatin1String("N");
     CheckBoxKH->setVisible(platce);
@@ -225,7 +226,7 @@ void TFormU14::StartPorizeni()
         }
         h.datum = datumZap;
         h.popis = popisPok;
-        h.obdobi = TU001.PKUcObdobi > 0 ? VratObdobiUc(QDate::currentDate()) : TU001.Obdobi;
+        h.obdobi = TU001.PKUcObdobi > 0 ? VratObdobiUc(programtime::today()) : TU001.Obdobi;
         h.datDPH = h.datum;
         h.obdobiDPH = VratObdobiDPH(h.datDPH);
         h.obdobiKH = VratObdobiKH(h.datDPH);
@@ -248,8 +249,8 @@ void TFormU14::StartPorizeni()
         U025.Edit();
         if (f2shift) {
             doklad::HlavaPokladny k = h;
-            k.datum = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
-            k.obdobi = TU001.PKUcObdobi > 0 ? VratObdobiUc(QDate::currentDate()) : TU001.Obdobi;
+            k.datum = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
+            k.obdobi = TU001.PKUcObdobi > 0 ? VratObdobiUc(programtime::today()) : TU001.Obdobi;
             k.datDPH = k.datum;
             k.obdobiDPH = VratObdobiDPH(k.datDPH);
             k.obdobiKH = VratObdobiKH(k.datDPH);

@@ -29,6 +29,7 @@
 #include "shared/text/dates.h"
 #include "shared/text/filtryklaves.h"
 #include "shared/text/texts.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void TFormU14::PrevezmiZHlavy(const QString& n, const QString& t)
 
 void TFormU14::NastavSazby(const QDate& datDPH)
 {
-    const QDate d = datDPH.isValid() ? datDPH : QDate::currentDate();
+    const QDate d = datDPH.isValid() ? datDPH : programtime::today();
     S003.dph2 = sazbaProcent(VratSazbuDPH1(d));
     S003.dph1 = sazbaProcent(VratSazbuDPH2(d));
     S003.dph3 = sazbaProcent(VratSazbuDPH3(d));
@@ -394,7 +395,7 @@ void TFormU14::NactiKurzDokladu()
     QLineEdit* e = pole.value(QStringLiteral("KURZ"));
     e->setStyleSheet(QString());
     if (U025.IsEmpty() || !FormU01) return;
-    QDate d = U025.FieldByName(QStringLiteral("DATUM")).isNull() ? QDate::currentDate()
+    QDate d = U025.FieldByName(QStringLiteral("DATUM")).isNull() ? programtime::today()
                                                                   : U025.FieldByName(QStringLiteral("DATUM")).AsDate();
     Currency kurz;
     try {

@@ -21,6 +21,7 @@
 #include "shared/records/parametry.h"
 #include "shared/printing/tisk.h"
 #include "shared/records/tu001.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void TFormU14::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 void TFormU14::TiskPokKnihy(int zpus, const QString& rname)
 {
     TFormUD7 d(this);
-    const int rok = TU001.Rok > 0 ? TU001.Rok : QDate::currentDate().year();
+    const int rok = TU001.Rok > 0 ? TU001.Rok : programtime::today().year();
     MemTable& z = *d.HD01;
     z.Edit();
     z.FieldByName(QStringLiteral("Datum1")).setAsDate(QDate(rok, 1, 1));
@@ -128,7 +129,7 @@ void TFormU14::TiskInventury(int zpus, const QString& rname)
     TFormUD7 d(this);
     MemTable& z = *d.HD01;
     z.Edit();
-    z.FieldByName(QStringLiteral("Datum1")).setAsDate(QDate::currentDate());
+    z.FieldByName(QStringLiteral("Datum1")).setAsDate(programtime::today());
     const pokl::KlicPokladny k = klicRadku();
     z.FieldByName(QStringLiteral("Kniha1")).setAsInteger(k.kniha > 0 ? k.kniha : 1);
     z.Post();
@@ -136,7 +137,7 @@ void TFormU14::TiskInventury(int zpus, const QString& rname)
     d.RezimInventury();
     if (SpustDialog(d) != QDialog::Accepted) return;
     const int kniha = int(cisloTisku(d.DBEdit3->text(), 0));
-    const QDate datum = d.Datum1().isValid() ? d.Datum1() : QDate::currentDate();
+    const QDate datum = d.Datum1().isValid() ? d.Datum1() : programtime::today();
     pokl::HlavaKnihy h;
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -183,7 +184,7 @@ void TFormU14::TiskPokDoklRozsah(int zpus)
 {
     TFormUD7 d(this);
     d.setWindowTitle(txtTisk("Tisk pokladních dokladů"));
-    const int rok = TU001.Rok > 0 ? TU001.Rok : QDate::currentDate().year();
+    const int rok = TU001.Rok > 0 ? TU001.Rok : programtime::today().year();
     // The year and the document under the cursor; "Načti zadání" brings the last print's entries.
     MemTable& z = *d.HD01;
     z.Edit();

@@ -14,6 +14,7 @@
 #include "platform/format.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/text/texts.h"
+#include "platform/programtime.h"
 
 namespace pokl {
 
@@ -239,7 +240,7 @@ void vlozHlavu(TTransakceKnihy& t, const HlavaPokladny& h, const StavZapisu& s, 
     q.ParamByName(QStringLiteral("KHpomer")).setInteger(h.khPomer ? 1 : 0);
     q.ParamByName(QStringLiteral("POZNAMKAFU")).setString(h.poznamkaFU);
     q.ParamByName(QStringLiteral("BP")).setString(QStringLiteral("N"));
-    q.ParamByName(QStringLiteral("DatZapis")).setDateTime(QDateTime::currentDateTime());
+    q.ParamByName(QStringLiteral("DatZapis")).setDateTime(programtime::now());
     // A correction keeps the mark the document was stored with.
     const QString eet = s.odeslatEET ? QStringLiteral("A") : s.nova ? QString() : h.eetStav.trimmed();
     q.ParamByName(QStringLiteral("EET_Stav")).setString(eet);

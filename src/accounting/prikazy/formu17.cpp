@@ -34,6 +34,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
 #include "shared/text/texts.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -401,8 +402,8 @@ void TFormU17::StartPorizeni()
     stalePlatby = false;
     sumFP = false;
     DatF.Close();
-    const QDate dnes = TH002.DatumZapis.isValid() && TH002.DatumZapis > QDate::currentDate() ? TH002.DatumZapis
-                                                                                               : QDate::currentDate();
+    const QDate dnes = TH002.DatumZapis.isValid() && TH002.DatumZapis > programtime::today() ? TH002.DatumZapis
+                                                                                               : programtime::today();
     if (bF2) {
         prikaz::Hlava h;
         bool ok = false;

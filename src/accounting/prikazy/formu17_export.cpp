@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/statusbar.h"
+#include "platform/programtime.h"
 
 namespace {
 QString txtU17e(const char* s) { return QString::fromUtf8(s); }
@@ -50,7 +51,7 @@ void TFormU17::ExportPrik(int kod, const QList<int64_t>& cisla, int rezim)
     z.rezim = prikazy::RezimExportu(rezim);
     z.zahranicni = rbZahranicni->isChecked();
     z.firma = prikazy::FirmaZKontextu();
-    z.dnes = QDate::currentDate();
+    z.dnes = programtime::today();
     UkazPrubeh(txtU17e("Tvorba výstupního souboru ..."));
     TDotazyOknem dotazy;
     const prikazy::VysledekExportu v = prikazy::ExportujPrikazy(*pFIBTransactionU1, z, dotazy);

@@ -20,6 +20,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "shared/text/filtryklaves.h"
+#include "platform/programtime.h"
 
 using uhradyfa::RadekUhrady;
 
@@ -420,7 +421,7 @@ void UhradyFakturKnihy(TFormH90& kniha, bool oprava)
         if (cislo <= 0) return;
         d.NactiUhrady(cislo);
     } else {
-        d.DBEdit12->setText(format::dateToStr(uhradyfa::VychoziDatumUhrady(QDate::currentDate(), TH002.DatumZapis)));
+        d.DBEdit12->setText(format::dateToStr(uhradyfa::VychoziDatumUhrady(programtime::today(), TH002.DatumZapis)));
         if (cislo > 0) d.PridejFakturu(cislo);
     }
     if (SpustDialog(d) == QDialog::Accepted) kniha.btnObnovitClick();

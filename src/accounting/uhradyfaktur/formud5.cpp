@@ -17,6 +17,7 @@
 #include "shared/text/dates.h"
 #include "shared/text/filtryklaves.h"
 #include "shared/text/texts.h"
+#include "platform/programtime.h"
 
 namespace {
 QLineEdit* poleUD5(QWidget* rodic, const char* jmeno, int delka)
@@ -122,7 +123,7 @@ void TFormUD5::showEvent(QShowEvent* e)
             poznamka->setText(zadane);
         }
     };
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     mod(nastaveni.datUct, DatZauct, PoznamkaDatum, format::dateToStr(dnes), QStringLiteral("( podle zadaného datumu )"));
     mod(nastaveni.obdUct, ObdZauct, PoznamkaObdobi, dnes.toString(QStringLiteral("yyyyMM")), QStringLiteral("( podle zadaného období )"));
     if (!seznamFa.isEmpty()) {

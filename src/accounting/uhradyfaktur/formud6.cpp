@@ -20,6 +20,7 @@
 #include "shared/text/filtryklaves.h"
 #include "shared/text/rounding.h"
 #include "stock/pokladna/uhrady.h"
+#include "platform/programtime.h"
 
 namespace {
 QString penizeUD6(Currency c) { return format::formatN(c, 1).trimmed(); }
@@ -237,11 +238,11 @@ void UhradaHotoveKnihy(TFormH90& kniha)
         if (f.znak == QLatin1String("ZAP"))
             ui::ShowMessage(QStringLiteral("POZOR !! Faktura byla navržena na zápočet !\rZkontrolujte úhrady a historii faktury !"));
     }
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QDate den = TH002.DatumZapis.isValid() && dnes > TH002.DatumZapis ? TH002.DatumZapis : dnes;
     TFormUD6 d(f, den, &kniha);
     if (SpustDialog(d) != QDialog::Accepted) return;
-    QDateTime kdy(d.datum(), QTime::currentTime());
+    QDateTime kdy(d.datum(), programtime::timeOfDay());
     const TVysledekUkonu v = stock::ZapisUhraduFV(f.faktura, kdy, d.castka(), d.prijato(), d.kurzJednotky(), d.mena(), d.zpusob());
     if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
     kniha.btnObnovitClick();

@@ -9,6 +9,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "shared/text/rounding.h"
+#include "platform/programtime.h"
 
 namespace uhradyfa {
 
@@ -107,7 +108,7 @@ std::optional<RadekUhrady> NactiFakturu(db::Database& d, Kniha k, int64_t faktur
     if (q.Eof()) return std::nullopt;
     RadekUhrady r;
     fakturaDoRadku(q, r);
-    r.datum = den.isValid() ? den : QDate::currentDate();
+    r.datum = den.isValid() ? den : programtime::today();
     r.text = textZap;
     return r;
 }
@@ -162,7 +163,7 @@ std::vector<RadekUhrady> NactiPrikaz(db::Database& d, const QDate& den)
         fakturaDoRadku(q, r);
         r.text = QStringLiteral("Úhrada dle příkazu č.") + text(q, "PKOD") + QLatin1Char('-') + text(q, "PCISLO");
         r.castka = castka(q, "PCASTKA");
-        r.datum = den.isValid() ? den : QDate::currentDate();
+        r.datum = den.isValid() ? den : programtime::today();
         v.push_back(r);
     }
     return v;

@@ -32,6 +32,7 @@
 #include "shared/printing/tisk.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
+#include "platform/programtime.h"
 
 using namespace uzaverky;
 
@@ -617,7 +618,7 @@ void TFormU61::btnZauctDanClick()
     stav(t61("Zápis zaúčtování daně z příjmu do účetního deníku"));
     db::Transaction zapis(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(zapis);
-    const TVysledekUkonu v = ZauctujDan(provadec, TU001.Rok, dan_, QDate::currentDate(), TH002.CU);
+    const TVysledekUkonu v = ZauctujDan(provadec, TU001.Rok, dan_, programtime::today(), TH002.CU);
     stav(QString());
     if (neuspech(v)) return;
     ui::ShowMessage(t61("Bylo zapsáno zaúčtování daně z příjmu !\rNásleduje zobrazení dokladu se zaúčtováním."));
@@ -769,7 +770,7 @@ void TFormU61::btnZauctRZClick()
     ProgressBar1->show();
     db::Transaction zapis(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(zapis);
-    const TVysledekUkonu v = ZauctujZaverku(provadec, TU001.Rok, zaverka_->u061, QDate::currentDate(), TH002.CU);
+    const TVysledekUkonu v = ZauctujZaverku(provadec, TU001.Rok, zaverka_->u061, programtime::today(), TH002.CU);
     ProgressBar1->hide();
     if (neuspech(v)) return;
     ui::ShowMessage(t61("Bylo zapsáno zaúčtování roční závěrky !"));

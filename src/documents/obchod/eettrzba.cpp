@@ -6,6 +6,7 @@
 #include "platform/xml.h"
 #include "platform/xml/wsse.h"
 #include "platform/xml/xmldsig.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -143,11 +144,11 @@ std::unique_ptr<eet::Trzba> TEETTrzba::NewTrzba()
 {
     auto t = std::make_unique<eet::Trzba>();
     t->Hlavicka.uuid_zpravy = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
-    t->Hlavicka.dat_odesl = bezMilisekund(QDateTime::currentDateTime());
+    t->Hlavicka.dat_odesl = bezMilisekund(programtime::now());
     t->Hlavicka.prvni_zaslani = true;
     t->Hlavicka.overeni.set(false);
     eet::TrzbaDataType& d = t->Data;
-    d.dat_trzby = bezMilisekund(QDateTime::currentDateTime());
+    d.dat_trzby = bezMilisekund(programtime::now());
     for (eet::Volitelna<QString>* c : {&d.zakl_nepodl_dph, &d.zakl_dan1, &d.dan1, &d.zakl_dan2, &d.dan2, &d.zakl_dan3,
                                        &d.dan3, &d.cest_sluz, &d.pouzit_zboz1, &d.pouzit_zboz2, &d.pouzit_zboz3,
                                        &d.urceno_cerp_zuct, &d.cerp_zuct})

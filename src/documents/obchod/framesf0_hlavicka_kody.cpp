@@ -13,6 +13,7 @@
 #include "documents/obchod/framesf0.h"
 #include "documents/obchod/hlavicka_p.h"
 #include "documents/ts003.h"
+#include "platform/programtime.h"
 
 namespace hl = obchod::hlava;
 
@@ -82,7 +83,7 @@ void TFrameSF0::hlavaPlatba(const QString& pole, bool zmena)
             if (ucetnictvi) {
                 QDate d = h.hasField(QStringLiteral("DATVYST")) ? h.FieldByName(QStringLiteral("DATVYST")).AsDate() : QDate();
                 if (!d.isValid() && h.hasField(QStringLiteral("DATUM"))) d = h.FieldByName(QStringLiteral("DATUM")).AsDate();
-                if (!d.isValid()) d = QDate::currentDate();
+                if (!d.isValid()) d = programtime::today();
                 Currency kurz;
                 ucetnictvi->NactiKurz(d, hl::sloupec(h, "MENA"), kurz);
                 if (kurz > Currency()) h.FieldByName(QStringLiteral("KURZ")).setAsCurrency(kurz);

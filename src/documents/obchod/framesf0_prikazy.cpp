@@ -24,6 +24,7 @@
 #include "documents/obchod/sluzbaramce.h"
 #include "documents/obchod/sluzbyskladu.h"
 #include "documents/ts003.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ void TFrameSF0::UkazStavVObj(MemTable& ds1)
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         stock::StavPolozkyObjednavek s = stock::NactiStavPolozky(
-            tr, ds1.FieldByName(QStringLiteral("Cislo")).AsString(), QDate::currentDate().addDays(-TS001.ObjVPocDnu));
+            tr, ds1.FieldByName(QStringLiteral("Cislo")).AsString(), programtime::today().addDays(-TS001.ObjVPocDnu));
         s.Zust = ds1.FieldByName(QStringLiteral("Zust")).AsCurrency();
         s.Min1 = ds1.FieldByName(QStringLiteral("Min1")).AsCurrency();
         ds1.FieldByName(QStringLiteral("ObjV")).setAsCurrency(s.ObjV);

@@ -9,6 +9,7 @@
 #include "payroll/vypocet/zaokrouhleni.h"
 #include "payroll/zakonnehodnoty.h"
 #include "shared/journal/log.h"
+#include "platform/programtime.h"
 
 using mzdy::NahoruNaKoruny;
 using mzdy::NahoruOdSetiny;
@@ -158,7 +159,7 @@ bool VypocetMzdy::Spocti(const PodkladyMzdy& d, const QString& pole0)
         return false;
     }
     if (h.MaxSoc <= Nula) {
-        ZapisLog(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+        ZapisLog(programtime::now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
                  + QStringLiteral(" zjištěno chybné nastavení M001.MaxSoc = ") + n2(h.MaxSoc) + QLatin1Char(' ')
                  + QString::number(zaznam.CPracov) + QLatin1Char(' ') + QString::number(obdobi));
         dotazy_.Oznameni(ZpravaChybejicichHodnot(obdobi, {QStringLiteral("MaxSoc")}));

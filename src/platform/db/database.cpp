@@ -3,6 +3,7 @@
 #include "platform/db/fbapi.h"
 #include "platform/db/query_p.h"
 #include "platform/db/sharedreads.h"
+#include "platform/programtime.h"
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -392,6 +393,7 @@ void Database::attach(bool createNew, const QString& server, const QString& path
             for (auto& [text, p] : a->prepared)
                 statements_->give(text, detail::StatementCache::hashOf(text), generation_, std::move(p));
             a->prepared.clear();
+            clockGeneration_.store(0, std::memory_order_relaxed);
             return;
         }
     }
@@ -413,6 +415,27 @@ void Database::attach(bool createNew, const QString& server, const QString& path
     }
     ++generation_;
     statements_->clear(generation_);
+    clockGeneration_.store(0, std::memory_order_relaxed);
+}
+
+// The triggers that stamp a row with its time take the program's clock as an
+// offset of the server's, kept in the session (USER_SESSION KORVAN_POSUN_MS):
+// renewed in the first transaction after the program's clock was set. The
+// program on the machine's clock never sets it, and its triggers stamp the
+// server's time as they always did.
+void Database::keepClock(Firebird::ITransaction* tra) noexcept
+{
+    const uint64_t g = programtime::generation();
+    if (!att_ || !tra || g == clockGeneration_.load(std::memory_order_relaxed)) return;
+    clockGeneration_.store(g, std::memory_order_relaxed);
+    const QByteArray sql = "EXECUTE BLOCK AS DECLARE X INTEGER; BEGIN X = RDB$SET_CONTEXT('USER_SESSION', "
+                           "'KORVAN_POSUN_MS', '" + QByteArray::number(programtime::offsetMs()) + "'); END";
+    try {
+        fb::Status st;
+        att_->execute(&st, tra, unsigned(sql.size()), sql.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+    } catch (const FbException&) {
+        // A stamp on the server's own clock is what a session without it gets.
+    }
 }
 
 void Database::connect(const QString& server, const QString& path, const QString& user,
@@ -538,11 +561,11 @@ void Transaction::start()
     engineMode_ = mode_ == ReadWrite ? 0 : 1;
     if (mode_ == ShortRead && (tra_ = takeParked(&db_, 0))) {
         engineMode_ = 0;
-        return;
+    } else if (!(tra_ = takeParked(&db_, engineMode_))) {
+        volej([&](fb::Status& st) { tra_ = db_.handle()->startTransaction(&st, sizeof kTpbWrite, tpb); });
+        zahajeno();
     }
-    if ((tra_ = takeParked(&db_, engineMode_))) return;
-    volej([&](fb::Status& st) { tra_ = db_.handle()->startTransaction(&st, sizeof kTpbWrite, tpb); });
-    zahajeno();
+    db_.keepClock(tra_);
 }
 
 void Transaction::beforeCommit()

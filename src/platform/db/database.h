@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 // Attachments and transactions over Firebird's own interface. An empty server
 // name opens the file with the embedded engine; any other name goes through the
 // Firebird server named ("server:path").
@@ -90,6 +91,9 @@ private:
     Firebird::IAttachment* att_ = nullptr;
     QString server_, path_, user_;
     unsigned generation_ = 0;
+    void keepClock(Firebird::ITransaction* tra) noexcept;
+    // The setting of the program's clock the session holds (programtime::generation).
+    std::atomic<uint64_t> clockGeneration_{0};
     std::vector<Transaction*> transactions_;
     std::shared_ptr<detail::StatementCache> statements_;
     std::function<void(const DbError&)> lostHandler_;

@@ -101,7 +101,8 @@ bool Query::hasParam(const QString& name) const
 QStringList Query::paramNames() const
 {
     QStringList r;
-    for (auto it = d_->shape->paramIndex.cbegin(); it != d_->shape->paramIndex.cend(); ++it) r << it.key();
+    for (auto it = d_->shape->paramIndex.cbegin(); it != d_->shape->paramIndex.cend(); ++it)
+        if (!clockParamKind(it.key())) r << it.key();
     return r;
 }
 

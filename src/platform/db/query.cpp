@@ -1,6 +1,7 @@
 // A query's life over Firebird's statement: the text and its parameter
 // places, preparing (again after a reconnect), running and fetching rows.
 #include "platform/db/query_p.h"
+#include "platform/programtime.h"
 #include "platform/db/sharedreads.h"
 #include "platform/db/columns.h"
 #include "platform/db/preparedlog.h"
@@ -308,6 +309,15 @@ void Query::ExecQuery()
         // Kept statements hold metadata locks that the change would run into.
         detail::StatementCache::clearAll();
         tr_->noteMetadataChange();
+    }
+    if (!d_->shape->clockParams.empty()) {
+        const QDateTime ted = programtime::now();
+        for (const auto& [i, druh] : d_->shape->clockParams) {
+            Param& p = d_->params[size_t(i)];
+            if (druh == 1) p.setDate(ted.date());
+            else if (druh == 2) p.setDateTime(ted);
+            else p.setTime(ted.time());
+        }
     }
     try {
         d_->bindParams(*tr_, sql_);

@@ -159,11 +159,18 @@ private:
 // Splits ":NAME" parameters out of a statement: the text with '?' in their
 // place and each position's name (upper-cased). Literals, quoted names and
 // comments are left alone, as is the body of EXECUTE BLOCK and of DDL.
+// The server's "now" (CURRENT_DATE, CURRENT_TIMESTAMP, CURRENT_TIME,
+// LOCALTIMESTAMP, LOCALTIME) becomes a cast parameter named "$DNES", "$TED" or
+// "$CAS", which a query sets from the program's clock as it runs: the
+// statements take today from the one clock the program's code takes it from.
+// Those names are no parameter a caller sets or sees (paramNames).
 struct ParsedSql {
     QByteArray text;
     QStringList names;
 };
 ParsedSql parseParams(const QString& sql);
+// 1 for "$DNES", 2 for "$TED", 3 for "$CAS", 0 for any other name.
+int clockParamKind(const QString& name);
 // Texts scanned for their parameters so far in this process: a query built
 // again with a text seen before takes the scan already made.
 uint64_t parsedSqlCount();

@@ -124,6 +124,9 @@ struct SqlShape {
     QStringList names;                    // parameter name of each '?'
     std::vector<int> posParam;            // index of the distinct name of each '?'
     QHash<QString, int> paramIndex;       // distinct name -> its index
+    // The parameters that stand for the server's "now" (index, clockParamKind),
+    // set from the program's clock at every run.
+    std::vector<std::pair<int, int>> clockParams;
 
     // The places of the parameters of a list of names (Query::paramPlaces),
     // by the list they were worked out for: the same list (held here, so it

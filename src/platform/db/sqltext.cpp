@@ -2,6 +2,7 @@
 // names and comments, and replaced by '?' for the server.
 #include "platform/db/query_p.h"
 #include <atomic>
+#include "platform/programtime.h"
 
 namespace db {
 
@@ -15,7 +16,57 @@ QString firstWords(const QString& sql, int n)
     return w.mid(0, n).join(QLatin1Char(' ')).toUpper();
 }
 
+// The server's own "now" of a statement (CURRENT_DATE, CURRENT_TIMESTAMP …)
+// is asked of the program's clock instead: what the program takes for today is
+// the same in its code and in its statements, on a workstation and a server
+// alike. Each becomes a parameter of the query's own, which the query sets at
+// every run (clockParamKind).
+struct CasServeru {
+    const char* slovo;
+    const char* nahrada;
+    const char* jmeno;
+};
+constexpr CasServeru kCasyServeru[] = {
+    {"CURRENT_DATE", "CAST(? AS DATE)", "$DNES"},
+    {"CURRENT_TIMESTAMP", "CAST(? AS TIMESTAMP)", "$TED"},
+    {"LOCALTIMESTAMP", "CAST(? AS TIMESTAMP)", "$TED"},
+    {"CURRENT_TIME", "CAST(? AS TIME)", "$CAS"},
+    {"LOCALTIME", "CAST(? AS TIME)", "$CAS"},
+};
+
+// The word starting at `i` when it is one of the server's "now"; `konec` is
+// set past it (and past a precision "(3)" that may follow).
+const CasServeru* casServeru(const QString& sql, int i, int* konec)
+{
+    const int n = sql.size();
+    int j = i;
+    while (j < n && identChar(sql[j])) ++j;
+    const QString slovo = sql.mid(i, j - i).toUpper();
+    for (const CasServeru& c : kCasyServeru) {
+        if (slovo != QLatin1String(c.slovo)) continue;
+        int k = j;
+        while (k < n && sql[k].isSpace()) ++k;
+        if (k < n && sql[k] == QLatin1Char('(')) {
+            int m = k + 1;
+            while (m < n && (sql[m].isDigit() || sql[m].isSpace())) ++m;
+            if (m < n && sql[m] == QLatin1Char(')')) j = m + 1;
+        }
+        *konec = j;
+        return &c;
+    }
+    *konec = j;
+    return nullptr;
+}
+
 } // namespace
+
+int clockParamKind(const QString& name)
+{
+    if (name == QLatin1String("$DNES")) return 1;
+    if (name == QLatin1String("$TED")) return 2;
+    if (name == QLatin1String("$CAS")) return 3;
+    return 0;
+}
 
 ParsedSql parseParams(const QString& sql)
 {
@@ -81,6 +132,17 @@ ParsedSql parseParams(const QString& sql)
             i = j - 1;
             continue;
         }
+        if (c.isLetter() && (i == 0 || (!identChar(sql[i - 1]) && sql[i - 1] != QLatin1Char(':')))) {
+            int j = i;
+            if (const CasServeru* cs = casServeru(sql, i, &j)) {
+                out.names << QLatin1String(cs->jmeno);
+                res += QLatin1String(cs->nahrada);
+            } else {
+                res += sql.mid(i, j - i);
+            }
+            i = j - 1;
+            continue;
+        }
         res += c;
     }
     out.text = res.toUtf8();
@@ -130,7 +192,10 @@ std::shared_ptr<const SqlShape> makeShape(const QString& sql)
     s->posParam.reserve(size_t(s->names.size()));
     for (const QString& nm : s->names) {
         auto it = s->paramIndex.find(nm);
-        if (it == s->paramIndex.end()) it = s->paramIndex.insert(nm, int(s->paramIndex.size()));
+        if (it == s->paramIndex.end()) {
+            it = s->paramIndex.insert(nm, int(s->paramIndex.size()));
+            if (const int druh = clockParamKind(nm)) s->clockParams.push_back({*it, druh});
+        }
         s->posParam.push_back(*it);
     }
     return s;

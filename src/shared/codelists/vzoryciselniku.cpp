@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <map>
+#include "platform/programtime.h"
 
 std::function<int()> RokMzdovehoObdobi;
 
@@ -237,7 +238,7 @@ bool ImportHC06()
 bool ImportMCXX(const QString& tabC)
 {
     int rok = RokMzdovehoObdobi ? RokMzdovehoObdobi() : 0;
-    if (rok <= 0) rok = RokFirmyNebo(QDate::currentDate().year());
+    if (rok <= 0) rok = RokFirmyNebo(programtime::today().year());
     const QString nazev = SouborVzoru(tabC, rok, {});
     if (nazev.isEmpty()) return false;
     return NactiVzorCiselniku(tabC, SlozkaVzoru() + nazev);

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <map>
 #include <utility>
+#include "platform/programtime.h"
 
 // ---------------------------------------------------------------- the rights table
 
@@ -353,7 +354,7 @@ void TFormH02::PravoFirmy(int cisFir, bool& pravo)
 
 void TFormH02::AktualizaceH011()
 {
-    const QDateTime ted = QDateTime::currentDateTime();
+    const QDateTime ted = programtime::now();
     QDateTime sys = ctiCas(VratParam(VlastnikInstalace, QStringLiteral("H011SYS")));
     if (!sys.isValid()) sys = ted;
     const QString klicDat = QStringLiteral("H011DAT") + QString::number(TH002.CisloFirmy);

@@ -23,6 +23,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/journal/log.h"
 #include "shared/context/th002.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ void TFormHD0::FormCreate()
     HD01->Append();
     bool ok = false;
     int rok = TH002.Rok.trimmed().toInt(&ok);
-    if (!ok || rok < 1) rok = QDate::currentDate().year();
+    if (!ok || rok < 1) rok = programtime::today().year();
     HD01->FieldByName(QStringLiteral("Datum1")).setAsString(QStringLiteral("1.1.") + QString::number(rok));
     HD01->FieldByName(QStringLiteral("Datum2")).setAsString(QStringLiteral("31.12.") + QString::number(rok));
     HD01->Post();

@@ -27,6 +27,7 @@
 #include "shared/printing/predlohy.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts002.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ void TFormTD1::FormShow()
     btnEdit->setEnabled(TH002.Kod == 0);
     {
         const QSignalBlocker b(DateTimePicker1);
-        DateTimePicker1->setDate(TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate());
+        DateTimePicker1->setDate(TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today());
     }
     DateTimePicker1Change();
 }
@@ -227,7 +228,7 @@ void TFormTD1::ComboBoxPrinterChange()
 
 void TFormTD1::DateTimePicker1Change()
 {
-    TH002.DatumTisku = QDateTime(DateTimePicker1->date(), QTime::currentTime());
+    TH002.DatumTisku = QDateTime(DateTimePicker1->date(), programtime::timeOfDay());
 }
 
 void TFormTD1::BtnPropertyClick()

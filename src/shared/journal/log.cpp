@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "platform/programtime.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ QString CasLogu(const QDateTime& t)
     return d + QLatin1Char(' ') + t.time().toString(QStringLiteral("H:mm:ss"));
 }
 
-QString CasLogu() { return CasLogu(QDateTime::currentDateTime()); }
+QString CasLogu() { return CasLogu(programtime::now()); }
 
 void OtevriLog(const QString& workDir)
 {

@@ -16,6 +16,7 @@
 #include "shared/journal/log.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/printing/tisk.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void zapisPredlohu(const QString& nazev, const QString& varianta, const QString&
     q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
     q.ParamByName(QStringLiteral("VARIANTA")).setString(varianta);
     q.ParamByName(QStringLiteral("PREDLOHA")).setString(predloha);
-    q.ParamByName(QStringLiteral("DATUMZMENY")).setDateTime(QDateTime::currentDateTime());
+    q.ParamByName(QStringLiteral("DATUMZMENY")).setDateTime(programtime::now());
     q.ExecQuery();
     zapis.commit();
 }
@@ -223,7 +224,7 @@ bool NactiSestavu(int id)
     if (!NactiSouborPredlohy(soubor, predloha)) return false;
     q.setSql(QStringLiteral("update HS07 set PREDLOHA = :PREDLOHA, DATUMZMENY = :DATUMZMENY where ID = :ID"));
     q.ParamByName(QStringLiteral("PREDLOHA")).setString(textPredlohy(predloha));
-    q.ParamByName(QStringLiteral("DATUMZMENY")).setDateTime(QDateTime::currentDateTime());
+    q.ParamByName(QStringLiteral("DATUMZMENY")).setDateTime(programtime::now());
     q.ParamByName(QStringLiteral("ID")).setInteger(id);
     q.ExecQuery();
     zapis.commit();
@@ -251,7 +252,7 @@ void NactiSestavy()
             QStringList predloha;
             if (!NactiSouborPredlohy(r.soubor, predloha, false)) continue;
             u.ParamByName(QStringLiteral("PREDLOHA")).setString(textPredlohy(predloha));
-            u.ParamByName(QStringLiteral("DATUMZMENY")).setDateTime(QDateTime::currentDateTime());
+            u.ParamByName(QStringLiteral("DATUMZMENY")).setDateTime(programtime::now());
             u.ParamByName(QStringLiteral("ID")).setInteger(r.id);
             u.ExecQuery();
         }

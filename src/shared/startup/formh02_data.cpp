@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QWidget>
 #include <map>
+#include "platform/programtime.h"
 
 namespace {
 
@@ -618,10 +619,10 @@ void TFormH02::KontrolyDatabazePo()
 void TFormH02::PoNacteniParametru(const QString& danyRok)
 {
     // The entry date stays inside the stock year.
-    QDate d = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    QDate d = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     const QDate od = TS001.Datum0101, doo = TS001.Datum3112;
     if (od.isValid() && doo.isValid()) {
-        if (d < od || d > doo) d = QDate::currentDate();
+        if (d < od || d > doo) d = programtime::today();
         if (d < od) d = od;
         if (d > doo) d = doo;
     }

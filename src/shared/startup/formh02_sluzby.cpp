@@ -17,8 +17,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <exception>
+#include "platform/programtime.h"
 
-QDateTime TFormH02::ted() const { return hodiny ? hodiny() : QDateTime::currentDateTime(); }
+QDateTime TFormH02::ted() const { return hodiny ? hodiny() : programtime::now(); }
 
 // ---------------------------------------------------------------- date for entry at midnight
 

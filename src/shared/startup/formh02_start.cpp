@@ -30,6 +30,7 @@
 #include <QWidget>
 #include <cfenv>
 #include <optional>
+#include "platform/programtime.h"
 
 namespace {
 
@@ -264,11 +265,11 @@ void TFormH02::vlozZkusebniFirmu()
     QryS3->ParamByName(QStringLiteral("ICO")).setString(QStringLiteral("00000001"));
     QryS3->ParamByName(QStringLiteral("DIC")).setString(QStringLiteral("CZ00000001"));
     QryS3->ParamByName(QStringLiteral("Telefon1")).setString(QStringLiteral("777 555 444"));
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     QryS3->ParamByName(QStringLiteral("DPH1")).setDouble(VratSazbuDPH2(dnes));   // reduced
     QryS3->ParamByName(QStringLiteral("DPH2")).setDouble(VratSazbuDPH1(dnes));   // basic
     QryS3->ParamByName(QStringLiteral("DPH3")).setDouble(VratSazbuDPH3(dnes));   // second reduced
-    QryS3->ParamByName(QStringLiteral("Rok")).setString(QString::number(QDate::currentDate().year()));
+    QryS3->ParamByName(QStringLiteral("Rok")).setString(QString::number(programtime::today().year()));
     QryS3->ParamByName(QStringLiteral("TypOrg")).setString(QStringLiteral("1"));
     QryS3->ExecQuery();
 }

@@ -10,6 +10,7 @@
 #include "shared/context/th002.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/modulforma.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ QDate ctiDatum(QString d, QString m, QString y)
     int dd = 0, mm = 0, yy = 0;
     if (!cislice(d, 2, dd) || !cislice(m, 2, mm) || !cislice(y, 4, yy)) return {};
     if (y.size() <= 2) {
-        const int base = QDate::currentDate().year() - 50;
+        const int base = programtime::today().year() - 50;
         yy += base / 100 * 100;
         if (yy < base) yy += 100;
     }
@@ -165,7 +166,7 @@ QDate PrevedDatum(const QString& text, const QString& maska)
     } else if (maska == QLatin1String("D.M.YYYY")) {
         const qsizetype p1 = text.indexOf(QLatin1Char('.'));
         const qsizetype p2 = p1 >= 0 ? text.indexOf(QLatin1Char('.'), p1 + 1) : -1;
-        if (p2 < 0) return QDate::currentDate();
+        if (p2 < 0) return programtime::today();
         d = text.left(p1); m = text.mid(p1 + 1, p2 - p1 - 1); y = text.mid(p2 + 1);
     } else if (maska == QLatin1String("YYYYMMDD") || maska == QLatin1String("YYYY-MM-DD")) {
         QString t = text;
@@ -178,15 +179,15 @@ QDate PrevedDatum(const QString& text, const QString& maska)
             m = QString::number(mm - 12);
         }
     } else {
-        return QDate::currentDate();
+        return programtime::today();
     }
     if (d.size() == 1) d.prepend(QLatin1Char('0'));
     if (m.size() == 1) m.prepend(QLatin1Char('0'));
     const QDate datum = ctiDatum(d, m, y);
-    return datum.isValid() ? datum : QDate::currentDate();
+    return datum.isValid() ? datum : programtime::today();
 }
 
-QString DoplnDatum(const QString& text) { return DoplnDatum(text, QDate::currentDate()); }
+QString DoplnDatum(const QString& text) { return DoplnDatum(text, programtime::today()); }
 
 QString DoplnDatum(const QString& text, const QDate& dnes)
 {
@@ -250,7 +251,7 @@ bool NactiCasNTP(QDateTime& cas, const QString& server, quint16 port, int timeou
     dotaz[0] = 0x1B;   // version 3, client
     // Our transmit time comes back as the server's originate time: an answer that
     // does not carry it is not an answer to us.
-    const quint64 ted = quint64(QDateTime::currentMSecsSinceEpoch());
+    const quint64 ted = quint64(programtime::msecsSinceEpoch());
     const quint64 odeslano = ((ted / 1000 + Posun1970) << 32) | ((ted % 1000) * 0x100000000ULL / 1000);
     qToBigEndian(odeslano, dotaz.data() + 40);
     QByteArray odpoved;

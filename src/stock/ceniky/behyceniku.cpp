@@ -10,6 +10,7 @@
 #include "platform/sftp.h"
 #include "shared/transfer/polecsv.h"
 #include "stock/ceniky/behyceniku_text.h"
+#include "platform/programtime.h"
 
 // The fetching of a definition's file and the choice of its reader; the field
 // map and the amounts are in behyceniku_mapa.cpp, the readers in
@@ -182,12 +183,12 @@ TZiskanySoubor ZiskejSoubor(const TDefiniceCeniku& d, const QString& pracovni, c
         s.mistni = mistni;
         s.docasny = true;
         s.nazev = nazev;
-        s.datum = QDateTime::currentDateTime();
+        s.datum = programtime::now();
         s.cist = true;
         return s;
     }
     case 5: {   // SFTP: every file of the folder, the first stock report read
-        s.datum = QDateTime::currentDateTime();
+        s.datum = programtime::now();
         sftp::Spojeni sp;
         sp.host = d.FTP_host.trimmed();
         sp.uzivatel = d.FTP_user.trimmed();

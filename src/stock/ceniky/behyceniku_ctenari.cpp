@@ -16,6 +16,7 @@
 #include "stock/ceniky/behyceniku_text.h"
 #include "stock/ceniky/nacteniceniku.h"
 #include "stock/doklady/prikaz.h"
+#include "platform/programtime.h"
 
 // The readers of a fetched file: the delimited price lists, offers and stock
 // levels, and the XML stock levels and item feeds, each run written in the
@@ -259,13 +260,13 @@ private:
             i.nastav(QStringLiteral("CISDOD"), d_.CisDod);
             const QVariant dat = datStavu_.isValid() ? QVariant(datStavu_) : QVariant();
             if (zapisStav_ || zapisCenu_) {
-                i.nastav(QStringLiteral("DATUM"), QDateTime::currentDateTime());
+                i.nastav(QStringLiteral("DATUM"), programtime::now());
                 i.nastav(QStringLiteral("STAV"), QVariant::fromValue(stavSkladu_));
                 i.nastav(QStringLiteral("DATSTAV"), dat);
             }
             if (zapisCenu_) i.nastav(QStringLiteral("CENA"), QVariant::fromValue(cenaNakupu_));
             if (zapisCNab_) {
-                i.nastav(QStringLiteral("DATUM"), QDateTime::currentDateTime());
+                i.nastav(QStringLiteral("DATUM"), programtime::now());
                 i.nastav(QStringLiteral("STAV"), QVariant::fromValue(Currency()));
                 i.nastav(QStringLiteral("DATSTAV"), dat);
                 i.nastav(QStringLiteral("CENA"), QVariant::fromValue(Currency()));
@@ -368,7 +369,7 @@ private:
                     if (pole[i].toUpper() == QLatin1String("ISSUE DATE")) sloupecDatumu = i + 1;
             if (r == 2 && sloupecDatumu > 0 && sloupecDatumu <= pole.size()) {
                 const QDate dt = QDate::fromString(pole[sloupecDatumu - 1], QStringLiteral("yyyy-MM-dd"));
-                datStavu_ = QDateTime(dt.isValid() ? dt : QDate::currentDate(), QTime(0, 0));
+                datStavu_ = QDateTime(dt.isValid() ? dt : programtime::today(), QTime(0, 0));
             }
             bool zpracovano = false;
             if (r >= d_.CSV_Data) {
@@ -502,7 +503,7 @@ private:
         if (evidCis_ <= 0) throw TOdmitnutiUkonu(S("Číselná řada ceníků (CN) nedává další číslo !\rCeník nebyl načten !"), false);
         doklady::VkladRadku h(tr_, QStringLiteral("S121"));
         h.nastav(QStringLiteral("EVIDCIS"), QVariant::fromValue<qint64>(evidCis_));
-        h.nastav(QStringLiteral("DATUM"), QDate::currentDate());
+        h.nastav(QStringLiteral("DATUM"), programtime::today());
         h.nastav(QStringLiteral("NAZEVDO"), d_.NazevDO.trimmed().left(40));
         h.nastav(QStringLiteral("CISDOD"), d_.CisDod);
         const QString nazev = s_.nazev.trimmed().isEmpty() ? QFileInfo(s_.mistni).fileName() : s_.nazev.trimmed();
@@ -512,7 +513,7 @@ private:
         const QString mena = d_.Mena.trimmed().toUpper();
         h.nastav(QStringLiteral("MENA"), mena.isEmpty() ? QStringLiteral("CZK") : mena.left(3));
         h.nastav(QStringLiteral("CU"), n_.cu);
-        h.nastav(QStringLiteral("DATZAPIS"), QDateTime::currentDateTime());
+        h.nastav(QStringLiteral("DATZAPIS"), programtime::now());
         h.nastav(QStringLiteral("POZNAMKA"), (S("Načteno nastavením ") + d_.NazevCeniku.trimmed()).left(500));
         h.proved();
         vS122_ = std::make_unique<doklady::VkladRadku>(tr_, QStringLiteral("S122"));
@@ -601,7 +602,7 @@ private:
         const QString hodnota = deti.empty() ? xml::text(uzel) : jmeno;
         if (!feed_ && jmeno == QLatin1String("ISSUEDATE")) {
             const QDate dt = QDate::fromString(QString(hodnota).remove(QLatin1Char('-')), QStringLiteral("yyyyMMdd"));
-            datStavu_ = QDateTime(dt.isValid() ? dt : QDate::currentDate(), QTime(0, 0));
+            datStavu_ = QDateTime(dt.isValid() ? dt : programtime::today(), QTime(0, 0));
         } else if (!feed_ && jmeno == QLatin1String("ISSUETIME")) {
             const QString t = QString(hodnota).remove(QLatin1Char('-'));
             const QTime cas = QTime::fromString(t.left(2) + QLatin1Char(':') + t.mid(2, 2), QStringLiteral("HH:mm"));

@@ -32,6 +32,7 @@
 #include "shared/printing/tisk.h"
 #include "stock/sluzby/chyba.h"
 #include "platform/db/database.h"
+#include "platform/programtime.h"
 
 namespace cen = stock::ceniky;
 
@@ -489,7 +490,7 @@ void TFormSE3::btnZapisCenClick()
     n.cisDod = EditDodavatel->text().trimmed().isEmpty() ? 0 : Par1.FieldByName(QStringLiteral("CISDOD")).AsInteger();
     n.sazba = Currency::fromDouble(TH002.DPH2);
     n.pneu = Volby.ObchodPneu;
-    n.dnes = QDate::currentDate();
+    n.dnes = programtime::today();
     btnZapisCen->setEnabled(false);
     auto pocet = std::make_shared<int>(0);
     const TVysledekUkonu v =

@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/parametry.h"
+#include "platform/programtime.h"
 
 namespace stock::ceniky {
 
@@ -154,7 +155,7 @@ QDate DatumZUlozeneho(const QString& ulozeno)
         const QDate d = QDate::fromString(ulozeno.trimmed(), QLatin1String(f));
         if (d.isValid()) return d;
     }
-    return QDate::currentDate();
+    return programtime::today();
 }
 
 QString KoeficientZUlozeneho(const QString& ulozeno)

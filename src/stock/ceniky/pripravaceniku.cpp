@@ -6,6 +6,7 @@
 #include "shared/records/ts001.h"
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
+#include "platform/programtime.h"
 
 namespace stock::ceniky {
 
@@ -313,7 +314,7 @@ TVysledekPripravy PorovnejCeny(db::Transaction& tr, MemTable& cen1, const TPripr
         v.zprava = QStringLiteral("Není zadán datum pro vyhodnocení nákupu !");
         return v;
     }
-    const QDate konec = do_.isValid() ? do_ : QDate::currentDate();
+    const QDate konec = do_.isValid() ? do_ : programtime::today();
     QString kt = p.koeficient.trimmed();
     kt.replace(QLatin1Char('.'), QLatin1Char(','));
     const Currency jedna = Currency::fromInt(1);

@@ -12,6 +12,7 @@
 #include "shared/records/ts002.h"
 #include "stock/ceniky/definiceceniku.h"
 #include "stock/doklady/prikaz.h"
+#include "platform/programtime.h"
 
 namespace stock::ceniky {
 
@@ -58,10 +59,10 @@ void NovyCenik(MemTable& s121, MemTable& s122, int64_t evidCis, const QString& u
     vyprazdniCenik(s122);
     s121.Append();
     if (evidCis > 0) s121.FieldByName(QStringLiteral("EVIDCIS")).setAsInteger(evidCis);
-    s121.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate::currentDate());
+    s121.FieldByName(QStringLiteral("DATUM")).setAsDate(programtime::today());
     s121.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
     s121.FieldByName(QStringLiteral("UZIVATEL")).setAsString(uzivatel);
-    s121.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(QDateTime::currentDateTime());
+    s121.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(programtime::now());
     s121.FieldByName(QStringLiteral("TYP")).setAsInteger(0);
     s121.FieldByName(QStringLiteral("ZDROJ")).setAsInteger(0);
     s121.Post();

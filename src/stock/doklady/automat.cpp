@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "stock/doklady/ciziradky.h"
+#include "platform/programtime.h"
 
 namespace stock::doklady {
 
@@ -32,7 +33,7 @@ void ZapisVydejeAutomatu(db::Transaction& tr, int64_t doklad, int radek, const Q
     const int m = r.fieldIndex(QStringLiteral("MNOZ"));
     db::Query q(tr, QStringLiteral("insert into V806 (DATVYDEJE,VYDEJKA,RADEK,CISOSOBY,CISLO,NAZEV,POPIS,MNOZSTVI,MJ,DATZPRAC)"
                                    " values (:DatVydeje,:Doklad,:Radek,:CisOsoby,:CISLO,:NAZEV,:POPIS,:MNOZ,:MJ,null)"));
-    q.ParamByName(QStringLiteral("DatVydeje")).setDateTime(datZapis.isValid() ? datZapis : QDateTime::currentDateTime());
+    q.ParamByName(QStringLiteral("DatVydeje")).setDateTime(datZapis.isValid() ? datZapis : programtime::now());
     q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
     q.ParamByName(QStringLiteral("Radek")).setInteger(radek);
     q.ParamByName(QStringLiteral("CisOsoby")).setInt64(cisOsoby);

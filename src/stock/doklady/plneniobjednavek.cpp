@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "stock/doklady/ciziradky.h"
+#include "platform/programtime.h"
 
 namespace stock::doklady {
 
@@ -462,7 +463,7 @@ VysledekPlneni zapisPlneni(db::Transaction& tr, db::Transaction* dalsi, const Me
             // an issue list completes nothing: the order only learns it is being picked
             db::Query q(tr, QStringLiteral("update ") + st.hlava
                                 + QStringLiteral(" set  DATVLIST = :DatVlist,  DOKVLIST = :DokVList where (EVIDCIS = :EVIDCIS)"));
-            q.ParamByName(QStringLiteral("DatVlist")).setDateTime(QDateTime::currentDateTime());
+            q.ParamByName(QStringLiteral("DatVlist")).setDateTime(programtime::now());
             q.ParamByName(QStringLiteral("DokVList")).setInt64(cislo(S091, "DOKLAD"));
             q.ParamByName(QStringLiteral("EVIDCIS")).setInt64(obj);
             q.ExecQuery();

@@ -13,6 +13,7 @@
 #include "production/tv001.h"
 #include "stock/sluzby/storno.h"
 #include "stock/karty/kontext.h"
+#include "platform/programtime.h"
 
 namespace stock::doklady {
 
@@ -212,7 +213,7 @@ void SestavovacDokladu::zapisHlavu()
     q.nastav(QStringLiteral("TISKPROD"), okno_.tiskDD ? QStringLiteral("A") : QStringLiteral("N"));
     QString memo2 = okno_.Memo2;
     if (okno_.potvrzeniVyvozu) {
-        q.nastav(QStringLiteral("DRUHDOD"), QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+        q.nastav(QStringLiteral("DRUHDOD"), programtime::now().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
         if (dp_ == u"54" && text(h, "FORMAUHR") == u"H" && !memo2.contains(QStringLiteral("Stvrzuji"))) {
             if (text(h, "MENA") == u"PLN") memo2.clear();
             memo2 += QStringLiteral("\r\n\r\n") + kPotvrzeniVyvozu;

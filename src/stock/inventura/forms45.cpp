@@ -31,6 +31,7 @@
 #include "stock/karty/forms12.h"
 #include "stock/inventura/uzaverkainventury.h"
 #include "stock/sluzby/oceneni.h"
+#include "platform/programtime.h"
 
 using stock::inventura::RadekInventury;
 namespace inv = stock::inventura;
@@ -336,7 +337,7 @@ void TFormS45::bunkaZmenena(int r, int c)
         return;
     }
     x.Stav = *m;
-    x.DatumZmeny = QDateTime::currentDateTime();
+    x.DatumZmeny = programtime::now();
     if (it) it->setText(mnozstvi(x.Stav));
     for (int k = 0; k < CRDBGridA22->columnCount(); ++k)
         if (QTableWidgetItem* i = CRDBGridA22->item(r, k)) i->setForeground(Qt::red);
@@ -381,7 +382,7 @@ void TFormS45::StartPorizeni()
             return;
         }
         hlava_.CisloInv = n;
-        hlava_.Datum = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+        hlava_.Datum = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
         skladVolny_ = true;
         // the cards marked in the stock-card book make an inventory of theirs
         const TFormS12* s12 = OtevreneOkno<TFormS12>();
@@ -392,7 +393,7 @@ void TFormS45::StartPorizeni()
     CheckBoxOznacene->setVisible(true);
     CheckBoxOznacene->setEnabled(bF2);
     CheckBoxOznacene->setChecked(hlava_.OznKarty);
-    hlava_.DatumUzav = QDateTime(TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate(), QTime());
+    hlava_.DatumUzav = QDateTime(TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today(), QTime());
     povolEditaci(true);
     ukazHlavu();
     ukazRadky();
@@ -531,7 +532,7 @@ void TFormS45::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     // the work writes the window's own head: a new one gets its number there
     u.prace = [this, nova, cu](TTransakceKnihy& t) {
         inv::HlavaInventury h = hlava_;
-        inv::ZapisInventury(t, h, radky_, nova, cu, QDateTime::currentDateTime());
+        inv::ZapisInventury(t, h, radky_, nova, cu, programtime::now());
         hlava_.CisloInv = h.CisloInv;
         klic1 = QString::number(h.CisloInv);
     };
@@ -616,7 +617,7 @@ void TFormS45::btnUzavritClick()
 {
     if (!bF2 && !bF9) return;
     QDate d = ctiDatum(EditDatumUzav->text());
-    if (!d.isValid() || d.year() != TS001.Rok) d = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    if (!d.isValid() || d.year() != TS001.Rok) d = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     if (!ui::Question(T("Uzavřít inventuru skladu %1 ke dni %2 ?").arg(hlava_.Sklad).arg(datum(d)))) return;
     // the inventory is written first, as the book writes it
     const std::vector<RadekInventury> radky = radky_;
@@ -702,7 +703,7 @@ void TFormS45::btnExportClick()
     if (soubor.isEmpty()) return;
     const inv::VysledekExportu v =
         inv::ZapisExport(soubor, QDir(programFolder()).filePath(QStringLiteral("zal")), inv::RadkyExportu(radky_),
-                         inv::KodyPolozek(radky_), QDateTime::currentDateTime());
+                         inv::KodyPolozek(radky_), programtime::now());
     if (!v.zaloha.isEmpty())
         ui::ShowMessage(T("Původní soubor z PDA byl zálohován do:\r%1").arg(QDir::toNativeSeparators(v.zaloha)));
     if (!v.chyba.isEmpty()) {
@@ -721,7 +722,7 @@ void TFormS45::btnImportClick()
     const QString soubor = ui::ChooseFile(T("Načíst stavy položek inventury"), souborExportu(),
                                           T("Textové soubory (*.txt);;Všechny soubory (*.*)"));
     if (soubor.isEmpty()) return;
-    const inv::VysledekNacteni v = inv::NactiStavy(soubor, radky_, QDateTime::currentDateTime());
+    const inv::VysledekNacteni v = inv::NactiStavy(soubor, radky_, programtime::now());
     ukazRadky();
     if (!v.chyba.isEmpty()) {
         ui::ShowMessage(v.chyba);
@@ -741,7 +742,7 @@ void TFormS45::btnNaplnStavClick()
     if (!ui::QuestionDefaultNo(T("POZOR !!! Zadaný stav inventury bude vymazán !!!\rBude naplněn znovu podle dokladů "
                                  "inventury (Dp 02)\rSouhlasíte s provedením akce ?")))
         return;
-    inv::NaplnStavZDokladu(hlava_.CisloInv, radky_, QDateTime::currentDateTime());
+    inv::NaplnStavZDokladu(hlava_.CisloInv, radky_, programtime::now());
     ukazRadky();
     PageControlInv->setCurrentIndex(0);
     CRDBGridA22->setFocus();
@@ -802,7 +803,7 @@ void TFormS45::ZapisMnozstvi()
         }
     }
     x.Stav = novy;
-    x.DatumZmeny = QDateTime::currentDateTime();
+    x.DatumZmeny = programtime::now();
     ukazRadek(r);
     for (QLineEdit* e : {EditCarKod, EditCislo, EditMnoz}) e->clear();
     EditCarKod->setFocus();

@@ -36,6 +36,7 @@
 #include "stock/karty/prepocetcen.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/sluzby/oceneni.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -336,7 +337,7 @@ void TFormS12::mnuF8A9Click()
 
 void TFormS12::mnuF8A2Click(Qt::KeyboardModifiers modifikatory)
 {
-    const QDate datum = stock::DatumCenovychRozdilu(TS001.Rok * 100 + TS001.Mes, QDate::currentDate());
+    const QDate datum = stock::DatumCenovychRozdilu(TS001.Rok * 100 + TS001.Mes, programtime::today());
     int sklad = 0;
     QString cislo;
     const bool karta = aktualniKarta(sklad, cislo);
@@ -397,7 +398,7 @@ void TFormS12::btnPrepocetCenClick()
     QStringList protokol;
     const auto ulozProtokol = [&] {
         const QString soubor = QDir(DataModule1->workDir)
-                                   .filePath(stock::NazevProtokoluCen(sklad, cislo, QDateTime::currentDateTime()));
+                                   .filePath(stock::NazevProtokoluCen(sklad, cislo, programtime::now()));
         QString chyba;
         if (!stock::UlozProtokolCen(soubor, protokol, chyba)) {
             ZapisLog(chyba);
@@ -411,7 +412,7 @@ void TFormS12::btnPrepocetCenClick()
     d.RadioGroup2->hide();
     d.FormCreate();
     d.btnTisk->setText(QStringLiteral("Pokračovat ..."));
-    const QDate prvni = QDate::currentDate().addMonths(-1);
+    const QDate prvni = programtime::today().addMonths(-1);
     const QDate od0(prvni.year(), prvni.month(), 1);
     d.HD01->Edit();
     d.HD01->FieldByName(QStringLiteral("Datum1")).setAsDate(od0);

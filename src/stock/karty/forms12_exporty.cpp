@@ -26,6 +26,7 @@
 #include "shared/transfer/ftpprenos.h"
 #include <QDate>
 #include <QLabel>
+#include "platform/programtime.h"
 
 void TFormS12::postavExportyKaret(QMenu* menu)
 {
@@ -197,7 +198,7 @@ void TFormS12::ExportWebShop()
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        data = stock::ExportWebShop(tr, n, QDate::currentDate(), radku);
+        data = stock::ExportWebShop(tr, n, programtime::today(), radku);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));

@@ -24,6 +24,7 @@
 #include "stock/karty/forms12.h"
 #include "stock/karty/formsex.h"
 #include "stock/polozky/forms11_p.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ void TFormS12::TiskLimitu(int zpus, bool& konecTisk)
     d.volby(v);
     v.max0 = CheckBoxMax0->isChecked();
     v.pocetDnu = DatA40.pocetDnu;
-    v.dnes = QDate::currentDate();
+    v.dnes = programtime::today();
     if (const QString chyba = stock::KontrolaTiskuLimitu(v); !chyba.isEmpty()) {
         ui::ShowMessage(chyba);
         return;

@@ -13,12 +13,13 @@
 #include "stock/karty/forms12.h"
 #include "stock/karty/formsen.h"
 #include "stock/polozky/forms11.h"
+#include "platform/programtime.h"
 
 void TFormS12::NaplnObratkovost(int zpus, const QString& sablona, bool& konecTisk)
 {
     konecTisk = true;
     TFormSEN d(!f5key.isEmpty(), this);
-    d.Predvolby(QDate::currentDate());
+    d.Predvolby(programtime::today());
     stock::VolbyObratkovosti v;
     for (;;) {
         if (SpustDialog(d) != QDialog::Accepted) return;

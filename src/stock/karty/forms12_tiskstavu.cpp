@@ -24,6 +24,7 @@
 #include "stock/forms01.h"
 #include "stock/karty/strankastavu.h"
 #include "stock/karty/tiskstavu.h"
+#include "platform/programtime.h"
 
 void TFormS12::TiskStavuZasob(int zpus, bool& konecTisk)
 {
@@ -65,7 +66,7 @@ void TFormS12::TiskStavuZasob(int zpus, bool& konecTisk)
         ExportDatTisk(DatP11, QStringLiteral("OBRATZAS"));
         return SetFocus1();
     }
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QDate datum = TH002.DatumZapis.isValid() && TH002.DatumZapis < dnes ? TH002.DatumZapis : dnes;
     const QString textData = v.z.keDni.isValid() ? v.datumText : datum.toString(QStringLiteral("d.M.yyyy"));
     TiskovaUloha uloha;
@@ -144,7 +145,7 @@ void TFormS12::TiskZmenCen(int zpus, bool& konecTisk)
     konecTisk = true;
     TFormSDT d(this);
     const QDate zacatek = QDate::fromString(QString::number(TS001.Obdobi) + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
-    d.Predvolby(zacatek.isValid() ? zacatek : QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate());
+    d.Predvolby(zacatek.isValid() ? zacatek : QDate(programtime::today().year(), 1, 1), programtime::today());
     stock::VolbyZmenCen v;
     for (;;) {
         if (SpustDialog(d) != QDialog::Accepted) return;

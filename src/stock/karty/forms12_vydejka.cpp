@@ -24,10 +24,11 @@
 #include "stock/karty/sluzbas12.h"
 #include "stock/karty/vydejnilist.h"
 #include "stock/tisk/dodl.h"
+#include "platform/programtime.h"
 
 void TFormS12::VystavitVydejniList()
 {
-    const QDateTime kdy = QDateTime::currentDateTime();
+    const QDateTime kdy = programtime::now();
     QStringList klice;
     if (!f5key.isEmpty() && ui::Question(QStringLiteral("Naplnit označené karty ?"))) klice = f5key;
     if (klice.isEmpty() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)

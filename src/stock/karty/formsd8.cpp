@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TFormSD8::TFormSD8(bool mnoho, QWidget* parent) : QDialog(parent), mnoho_(mnoho)
     v->addLayout(tlacitka);
 
     // The presets: the user's last entries; the first time the year so far and all types.
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const auto vrat = [&](const char* co, const QString& vychozi) {
         const QString t = VratParam(TH002.CU, klic(co));
         return t.isEmpty() ? vychozi : t;

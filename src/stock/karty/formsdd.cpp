@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include "platform/memtable/memtable.h"
 #include "platform/format.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TFormSDD::TFormSDD(QWidget* parent) : TFormHD0(parent)
     connect(CheckBoxPrirazka, &QCheckBox::toggled, this, [this](bool b) {
         if (b) {
             if (EditDatum->text().trimmed().isEmpty())
-                EditDatum->setText(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+                EditDatum->setText(programtime::today().toString(QStringLiteral("d.M.yyyy")));
             RadioGroup1->setItemIndex(-1);
             RadioGroup2->setItemIndex(0);
         }

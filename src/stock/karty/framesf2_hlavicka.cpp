@@ -21,6 +21,7 @@
 #include "stock/karty/sluzbakarty.h"
 #include "stock/polozky/sluzbaeditoru.h"
 #include "stock/sluzby/ceny.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ void TFrameSF2::PrepocetKurzem()
 
 void TFrameSF2::naplnPneu(db::Transaction& tr)
 {
-    const stock::SouhrnPolozky p = stock::NactiSouhrnPolozky(tr, cislo_, QDate::currentDate());
+    const stock::SouhrnPolozky p = stock::NactiSouhrnPolozky(tr, cislo_, programtime::today());
     Ceny.Edit();
     Ceny.FieldByName(QStringLiteral("STAVPOL")).setAsString(stock::TextSouhrnu(p));
     for (int i = 1; i <= 10; ++i) Ceny.FieldByName(QStringLiteral("MNOZ%1").arg(i)).Clear();

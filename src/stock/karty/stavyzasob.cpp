@@ -12,6 +12,7 @@
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
 #include "stock/karty/sluzbas12.h"
+#include "platform/programtime.h"
 
 namespace stock {
 
@@ -272,7 +273,7 @@ QString VypocetObratuSkladu(db::Transaction& tr, ZadaniObratu& z, const RokZasob
     const int p0 = rok.rok * 100 + m1;
     const QDate d0 = rok.prvniDen;
     if (!z.datum1.isValid()) z.datum1 = QDate(rok.rok, 1, 1);
-    if (!z.datum2.isValid()) z.datum2 = QDate::currentDate();
+    if (!z.datum2.isValid()) z.datum2 = programtime::today();
     if (z.datum1 < d0) return tr_("Výpočet pro datum ") + datumText(z.datum1) + tr_(" musíte provést v archivu !");
     if (z.datum2 < z.datum1) return tr_("Chybně zadaný rozsah datumu !");
     const bool sk = !z.sk1.trimmed().isEmpty();
@@ -507,7 +508,7 @@ QString VypocetObratuSkupin(db::Transaction& tr, ZadaniObratu& z, const RokZasob
         s2 = std::max(a, b);
     }
     const int p1 = rok.prvniDen.isValid() ? rok.prvniDen.year() * 100 + rok.prvniDen.month() : rok.rok * 100 + 1;
-    if (!z.datum2.isValid()) z.datum2 = QDate::currentDate();
+    if (!z.datum2.isValid()) z.datum2 = programtime::today();
     if (z.datum2 > rok.posledniDen) z.datum2 = rok.posledniDen;
     const int pm = z.datum2.isValid() ? z.datum2.year() * 100 + z.datum2.month() : rok.obdobi;
     const int p2 = std::max(p1, VratObdobiUc(z.datum2));
@@ -629,7 +630,7 @@ QString VypocetObratuPolozek(db::Transaction& tr, const ZadaniObratu& z, const R
     int s1 = 0, s2 = 0;
     if (QString e = ctiSklady(z, s1, s2); !e.isEmpty()) return e;
     const QDate datum1 = z.datum1.isValid() ? z.datum1 : rok.prvniDen;
-    const QDate datum2 = z.datum2.isValid() ? z.datum2 : QDate::currentDate();
+    const QDate datum2 = z.datum2.isValid() ? z.datum2 : programtime::today();
     if (datum2 < datum1) return tr_("Chybně zadaný rozsah datumu !");
     DefinujObratyPolozek(a63);
     PozdrzeniTabulky pozdrzeni(a63);

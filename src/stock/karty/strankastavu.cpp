@@ -30,6 +30,7 @@
 #include "shared/records/fields.h"
 #include "shared/records/parametry.h"
 #include "shared/text/filtryklaves.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void TStrankaStavu::prvniZobrazeni()
     DBEditA63->setText(ulozene("SKL1", QStringLiteral("1")));
     DBEditA64->setText(ulozene("SKL2", QStringLiteral("999")));
     DBEditA61->setText(ulozene("DAT1", QStringLiteral("01.01.") + TH002.Rok.str()));
-    DBEditA62->setText(ulozene("DAT2", textData(QDate::currentDate())));
+    DBEditA62->setText(ulozene("DAT2", textData(programtime::today())));
     DBEditA65->setText(VratParam(TH002.CU, klic("USK1")));
     DBEditA66->setText(VratParam(TH002.CU, klic("USK2")));
     CheckBoxA63->setChecked(VratParam(TH002.CU, klic("CB63")) == QLatin1String("A"));

@@ -40,6 +40,7 @@
 #include "shared/startup/formh02.h"
 #include "stock/knihadokladu/forms13.h"
 #include "stock/knihadokladu/nakupy.h"
+#include "platform/programtime.h"
 
 using namespace stock::knihadokladu;
 
@@ -243,7 +244,7 @@ void TFormS13::TabSheet2Show()
     StavNakupu& s = *nakupy_;
     if (!s.poprve) return;
     s.poprve = false;
-    const int obdobi = TS001.Obdobi > 0 ? TS001.Obdobi : QDate::currentDate().year() * 100 + QDate::currentDate().month();
+    const int obdobi = TS001.Obdobi > 0 ? TS001.Obdobi : programtime::today().year() * 100 + programtime::today().month();
     EditA4Obdobi->setText(QString::number(obdobi));
     const QDate d1(obdobi / 100, obdobi % 100, 1);
     DateA4Datum1->setDate(d1);

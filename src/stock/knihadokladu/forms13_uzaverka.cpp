@@ -32,6 +32,7 @@
 #include "shared/records/tu001.h"
 #include "stock/knihadokladu/forms13.h"
 #include "stock/knihadokladu/uzaverkanakupu.h"
+#include "platform/programtime.h"
 
 // The lines whose price is off the average, read-only, until the user closes them.
 static void ukazRozdily(QWidget* rodic, MemTable& rozdily)
@@ -130,7 +131,7 @@ void TFormS13::btnUzavNakClick()
     n.minimum = TS001.CenRozMin;
     n.dp = TS001.CenRozDp2.trimmed();
     n.kniha = TS002.KnihaSDok;
-    n.datum = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    n.datum = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     n.cu = TH002.CU;
     n.uzel = TH002.Uzel;
     // The login's rates are whole or half percents.
@@ -150,7 +151,7 @@ void TFormS13::btnUzavNakClick()
 
 void TFormS13::mnuCF8_9Click()
 {
-    TFormSEB d(QDate::currentDate(), this);
+    TFormSEB d(programtime::today(), this);
     if (SpustDialog(d) != QDialog::Accepted) return;
     QString chyba;
     stock::gfk::VyberGfK v = d.vyber(chyba);

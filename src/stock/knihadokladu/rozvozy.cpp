@@ -11,6 +11,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
 #include "shared/startup/formh02.h"
+#include "platform/programtime.h"
 
 namespace stock::rozvozy {
 
@@ -39,7 +40,7 @@ Rozvoz NovyRozvoz()
     Rozvoz r;
     r.kniha = 1;
     r.rozvoz = VCteniFirmy([&](db::Transaction& tr) { return NavrhCislaRozvozu(tr, r.kniha); });
-    r.datum = QDate::currentDate();
+    r.datum = programtime::today();
     r.cu = TH002.CU;
     r.uzivatel = TH002.Uzivatel.str().trimmed();
     return r;

@@ -10,6 +10,7 @@
 #include "shared/codelists/cisrady.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
+#include "platform/programtime.h"
 
 namespace stock::uzaverkanakupu {
 
@@ -275,7 +276,7 @@ void PripravRozdily(MemTable& t)
 
 void ZapisProtokol(const QString& text, QStringList& protokol)
 {
-    protokol << QDateTime::currentDateTime().toString(P("dd.MM.yyyy hh:mm:ss:zzz")) + P(" - ") + text;
+    protokol << programtime::now().toString(P("dd.MM.yyyy hh:mm:ss:zzz")) + P(" - ") + text;
 }
 
 QString SouborProtokolu(const QString& slozka, qint64 prvniPrijemka)

@@ -11,6 +11,7 @@
 #include "shared/records/fields.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
+#include "platform/programtime.h"
 
 namespace stock::objednavky {
 
@@ -267,7 +268,7 @@ TUkonKnihy UkonDodacichListu(const QDate& termin, const NastaveniDodacichListu& 
             h.insert(QStringLiteral("FAKTCELK"), penizeDl(celkem));
             h.insert(QStringLiteral("KCCELC"), penizeDl(celkem));
             h.insert(QStringLiteral("POL"), pocetRadku);
-            h.insert(QStringLiteral("DATZAPIS"), QDateTime::currentDateTime());
+            h.insert(QStringLiteral("DATZAPIS"), programtime::now());
             hlava.proved(h);
 
             hotovo.doklady += QString::number(sd) + QLatin1Char(',');

@@ -45,6 +45,7 @@
 #include "stock/forms01.h"
 #include "stock/tisk/objednavkyp.h"
 #include "stock/tisk/ramec.h"
+#include "platform/programtime.h"
 
 namespace objp = stock::objednavky;
 
@@ -257,7 +258,7 @@ void TFormS31::StartProhlizeni()
 {
     btnZrusit->setText(QStringLiteral("STORNO"));
     Panel2->setVisible(true);
-    cas1430 = QDateTime(QDate::currentDate(), QTime(14, 30));
+    cas1430 = QDateTime(programtime::today(), QTime(14, 30));
     if (FrameSF5) {
         TFrameSF5* f = FrameSF5;
         f->NastavProhlizeni();

@@ -44,6 +44,7 @@
 #include "stock/tisk/dodl.h"
 #include "stock/tisk/odeslanidokladu.h"
 #include "stock/tisk/ramec.h"
+#include "platform/programtime.h"
 
 namespace objp = stock::objednavky;
 
@@ -322,7 +323,7 @@ void TFormS31::FakturujObjednavky()
     n.dph1 = Currency::fromDouble(TH002.DPH1);
     n.dph2 = Currency::fromDouble(TH002.DPH2);
     n.dph3 = Currency::fromDouble(TH002.DPH3);
-    n.sk = SazbySKZNastaveni(objp::SlovenskeSazby(QDate::currentDate()));
+    n.sk = SazbySKZNastaveni(objp::SlovenskeSazby(programtime::today()));
     n.cu = TH002.CU;
     n.uzel = TH002.Uzel;
     n.knihaSDok = TS002.KnihaSDok;
@@ -444,7 +445,7 @@ void TFormS31::OznacitDatXObj(int druh)
     if (SpustDialog(d) != QDialog::Accepted) return;
     std::optional<QDate> datum;
     if (!d.textValue().trimmed().isEmpty()) {
-        datum = objp::CtiDatum(d.textValue(), QDate::currentDate());
+        datum = objp::CtiDatum(d.textValue(), programtime::today());
         if (!datum) {
             dotazy.Oznameni(txtA("Chybné zadání datumu !"));
             return;
@@ -503,7 +504,7 @@ void TFormS31::btnZalFaClick()
     p.dph1 = Currency::fromDouble(TH002.DPH1);
     p.dph2 = Currency::fromDouble(TH002.DPH2);
     p.dph3 = Currency::fromDouble(TH002.DPH3);
-    p.dnes = QDate::currentDate();
+    p.dnes = programtime::today();
     objp::ZalohaObjednavky z;
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);

@@ -10,6 +10,7 @@
 #include "shared/codelists/cisrady.h"
 #include "shared/records/fields.h"
 #include "shared/text/rounding.h"
+#include "platform/programtime.h"
 
 namespace stock::objednavky {
 
@@ -320,7 +321,7 @@ TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniH
                 h.insert(QStringLiteral("DATZAPL"), QVariant());
                 h.insert(QStringLiteral("DOKLAD"), 0);
             }
-            h.insert(QStringLiteral("DATZAPIS"), QDateTime::currentDateTime());
+            h.insert(QStringLiteral("DATZAPIS"), programtime::now());
             hlava.proved(h);
 
             const QString castkaText = hf::prosta(celkem) + QLatin1Char(' ') + mena;
@@ -438,7 +439,7 @@ TUkonKnihy UkonVydejekFaktur(const QList<int64_t>& faktury, const NastaveniHroma
             for (const char* c : {"BN", "BU", "BH", "BV", "BP", "BS", "TISKST1", "TISKPROD"}) h.insert(QLatin1String(c), QStringLiteral("N"));
             h.insert(QStringLiteral("BF"), QStringLiteral("0"));
             h.insert(QStringLiteral("UZEL"), n.uzel);
-            h.insert(QStringLiteral("DATZAPIS"), QDateTime::currentDateTime());
+            h.insert(QStringLiteral("DATZAPIS"), programtime::now());
             hlava.proved(h);
 
             int cisloRadku = 0;

@@ -11,6 +11,7 @@
 #include <memory>
 #include "books/sluzbaknihy.h"
 #include "platform/currency.h"
+#include "platform/programtime.h"
 
 namespace db { class Transaction; }
 
@@ -28,7 +29,7 @@ SazbySK SlovenskeSazby(const QDate& den);
 struct NastaveniHromadneFakturace {
     int knihaFaCZ = 1, knihaFaSKN = 1, knihaFaSKP = 1;   // invoice books: Czech and others, Slovak with and without VAT
     Currency dph1, dph2, dph3;                          // the firm's rates: reduced, basic, second reduced
-    SazbySK sk = SlovenskeSazby(QDate::currentDate());  // the rates of orders to Slovakia
+    SazbySK sk = SlovenskeSazby(programtime::today());  // the rates of orders to Slovakia
     int cu = 0, uzel = 0;
     int knihaSDok = 1;                                  // the book of the issues ("SD")
     QString prodDpFakt = QStringLiteral("51");          // the issues' movement type

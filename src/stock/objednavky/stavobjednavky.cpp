@@ -5,6 +5,7 @@
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace stock::objednavky {
 
@@ -70,7 +71,7 @@ QDate TerminDodacichListu(const QString& text, const QDate& datum0101)
     // Only what is typed counts: a term is not completed from today.
     static const QRegularExpression cele(QStringLiteral("^\\d{1,2}\\.\\d{1,2}\\.\\d{4}$"));
     if (!cele.match(t).hasMatch()) return datum0101.addDays(-1);
-    const std::optional<QDate> d = CtiDatum(t, QDate::currentDate());
+    const std::optional<QDate> d = CtiDatum(t, programtime::today());
     return d ? *d : datum0101.addDays(-1);
 }
 
@@ -241,7 +242,7 @@ TUkonKnihy UkonDodanehoMnozstvi(int64_t evidCis, const QList<DodanyRadek>& radky
         db::Query h(t.rok, QStringLiteral("UPDATE S041 SET DATVYRIZ = :DATVYRIZ\n  WHERE (EVIDCIS = :EVIDCIS)"));
         h.ParamByName(QStringLiteral("EVIDCIS")).setInt64(evidCis);
         if (!vyrizena && cele) {
-            h.ParamByName(QStringLiteral("DATVYRIZ")).setDate(QDate::currentDate());
+            h.ParamByName(QStringLiteral("DATVYRIZ")).setDate(programtime::today());
             h.ExecQuery();
             text = txtSt("Objednávka je tímto vyřízena");
         } else if (vyrizena && !cele) {

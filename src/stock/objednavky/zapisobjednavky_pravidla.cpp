@@ -3,6 +3,7 @@
 #include "stock/objednavky/zapisobjednavky.h"
 #include "documents/obchod/radekpolozky.h"
 #include "documents/pravidladph.h"
+#include "platform/programtime.h"
 
 namespace stock::objednavky {
 
@@ -16,7 +17,7 @@ HodinyObjednavek& hodiny()
 
 void NastavHodinyObjednavek(HodinyObjednavek h) { hodiny() = std::move(h); }
 
-QDateTime TedObjednavky() { return hodiny() ? hodiny()() : QDateTime::currentDateTime(); }
+QDateTime TedObjednavky() { return hodiny() ? hodiny()() : programtime::now(); }
 
 TerminVydeje NejdrivejsiTerminVydeje(const QDateTime& ted)
 {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include "platform/programtime.h"
 
 class TDotazyUkonu;
 
@@ -28,7 +29,7 @@ int ZadaniDodani(const QDate& datum, const QDateTime& ted);
 // `zadej` gets the proposal and gives the text typed (the proposal when
 // cancelled); `pravo` whether the user may write orders.
 bool NastavDatDodani(int64_t evidCis, bool pravo, const std::function<QString(const QString&)>& zadej,
-                     TDotazyUkonu& dotazy, const QDateTime& ted = QDateTime::currentDateTime());
+                     TDotazyUkonu& dotazy, const QDateTime& ted = programtime::now());
 
 // The other delivery data a supplier confirmed, one command each: the time
 // (CASDODANI), the transport (ZPUSDOPR), the date the advice was sent
@@ -39,6 +40,6 @@ bool NastavDatDodani(int64_t evidCis, bool pravo, const std::function<QString(co
 enum class UdajDodani { Cas, Doprava, Avizo, Poznamka };
 using ZadaniTextu = std::function<QString(const QString& titulek, const QString& vyzva, const QString& navrh)>;
 bool NastavUdajDodani(UdajDodani udaj, int64_t evidCis, bool pravo, const ZadaniTextu& zadej, TDotazyUkonu& dotazy,
-                      const QDate& dnes = QDate::currentDate());
+                      const QDate& dnes = programtime::today());
 
 } // namespace stock::objednavkyv

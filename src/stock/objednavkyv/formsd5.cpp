@@ -17,6 +17,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
 #include "shared/text/filtryklaves.h"
+#include "platform/programtime.h"
 
 namespace navrh = stock::objednavkyv;
 
@@ -181,7 +182,7 @@ QList<std::pair<QCheckBox*, const char*>> TFormSD5::boxyNastaveni() const
 void TFormSD5::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QDate pred = dnes.addDays(-30);
     EditCislo1->clear();
     EditCislo2->setText(QStringLiteral("ZZZZZZZZZZZZZZZ"));

@@ -13,6 +13,7 @@
 #include "shared/records/ts001.h"
 #include "stock/doklady/prikaz.h"
 #include "stock/sluzby/chyba.h"
+#include "platform/programtime.h"
 
 namespace stock::objednavkyv {
 
@@ -204,7 +205,7 @@ void Zapis::hlava(int64_t evidCis, const QString& dodavatel, bool jedenDodavatel
     vklad.nastav(QStringLiteral("CU"), v_.kodProd > 0 && TS001.PPKodProd == 1 ? v_.kodProd : int(TH002.CU));
     vklad.nastav(QStringLiteral("UZEL"), int(TH002.Uzel));
     vklad.nastav(QStringLiteral("BP"), QStringLiteral("N"));
-    vklad.nastav(QStringLiteral("DATZAPIS"), QDateTime::currentDateTime());
+    vklad.nastav(QStringLiteral("DATZAPIS"), programtime::now());
     vklad.proved();
 }
 

@@ -9,6 +9,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "stock/doklady/odvozeni.h"
+#include "platform/programtime.h"
 
 namespace stock::pohyb {
 
@@ -58,7 +59,7 @@ void ZapisDavkuPrevodky(KontextZapisu& k)
         d.davka = DalsiCislo(QStringLiteral("XD"), 1, true, q);
     }
     if (d.davka <= 0) throw TOdmitnutiUkonu(QStringLiteral("Není nastavena číselná řada dávek převodek (XD 1) - doklad nelze zapsat !"));
-    d.cas = QDateTime::currentDateTime();
+    d.cas = programtime::now();
     d.sklad = sklad;
     d.uzel = uzel;
     d.oprava = k.s.DruhZap == RezimOprava;

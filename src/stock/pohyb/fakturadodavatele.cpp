@@ -15,6 +15,7 @@
 #include "shared/transfer/polecsv.h"
 #include "stock/ceniky/definiceceniku.h"
 #include "stock/pohyb/fakturacsv.h"
+#include "platform/programtime.h"
 
 namespace stock::pohyb {
 
@@ -404,7 +405,7 @@ std::optional<QDate> DatumZFaktury(const QString& text, const QString& maska)
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;
     const QDate d = PrevedDatum(t, maska);
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     if (d != dnes) return d;
     // Today comes also for a text that is no date: today's own date in the mask's form is one.
     QString f = maska;

@@ -26,6 +26,7 @@
 #include "stock/pohyb/prevodkafakturace.h"
 #include "stock/pohyb/zadanky.h"
 #include "stock/sluzby/ceny.h"
+#include "platform/programtime.h"
 
 using namespace stock::pohyb;
 
@@ -394,7 +395,7 @@ void TFormS21::NaplnPrevodkuFakt()
     PlneniRadku plneni(*this, true, false);
     if (h.state() == MemTable::State::Browse) h.Edit();
     f21f::nastav(h, "DP", QStringLiteral("81"));
-    f21f::nastav(h, "DATUM", QDate::currentDate());
+    f21f::nastav(h, "DATUM", programtime::today());
     f21f::nastav(h, "SKLAD", kSkladFakturace);
     f21f::nastav(h, "POZNAMKA", PoznamkaPrevodkyFakturace(stav.OprDoklad));
     value1.clear();

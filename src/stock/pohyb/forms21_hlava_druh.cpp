@@ -10,6 +10,7 @@
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/hlavadruh.h"
 #include "stock/sluzby/ceny.h"
+#include "platform/programtime.h"
 
 using namespace stock::pohyb;
 
@@ -117,7 +118,7 @@ void TFormS21::ZvyrazniDatum()
     QLineEdit* e = pole.value(QStringLiteral("DATUM"));
     if (!e || !pamet.S091.isActive() || pamet.S091.IsEmpty()) return;
     const MemField f = pamet.S091.FieldByName(QStringLiteral("DATUM"));
-    const bool jiny = stav.zapis && !f.isNull() && f.AsDate() != QDate::currentDate();
+    const bool jiny = stav.zapis && !f.isNull() && f.AsDate() != programtime::today();
     e->setStyleSheet(jiny ? QStringLiteral("QLineEdit { background-color: #00FF40; }") : QString());
 }
 

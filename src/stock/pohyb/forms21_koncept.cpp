@@ -25,6 +25,7 @@
 #include "stock/forms01.h"
 #include "stock/tisk/ramec.h"
 #include "stock/tisk/tiskdokl.h"
+#include "platform/programtime.h"
 
 using namespace stock::pohyb;
 namespace koncept = stock::doklady;
@@ -197,7 +198,7 @@ void TFormS21::btnNacistClick()
         if (stav.zapis && h.isActive() && !h.IsEmpty()) {
             if (nacteno) sluzba->PrecislujNacteny();
             const QDate datum = h.FieldByName(QStringLiteral("DATUM")).AsDate();
-            const QDate dnes = QDate::currentDate();
+            const QDate dnes = programtime::today();
             if (nacteno && datum.isValid() && datum != dnes
                 && dotazy.Otazka(txtK("POZOR ! Načtený doklad je staršího data (") + datum.toString(QStringLiteral("dd.MM.yyyy"))
                                      + txtK(") !\rNastavit v dokladu aktuální datum ?"),

@@ -21,6 +21,7 @@
 #include "stock/pohyb/polehlavy.h"
 #include "stock/pohyb/vratky.h"
 #include "stock/sluzby/ceny.h"
+#include "platform/programtime.h"
 
 using namespace stock::pohyb;
 
@@ -75,7 +76,7 @@ void TFormS21::VraceniZbozi(const QString& cislo)
     {
         TFormSEC d(this);
         d.EditNazevDO->setText(TextHlavy(h, QStringLiteral("NAZEVDO")));
-        const QDate dnes = QDate::currentDate();
+        const QDate dnes = programtime::today();
         d.NastavDatumy(dnes.addDays(-365), dnes);
         d.EditCislo1->setText(cislo);
         d.CheckBox1->setText(txtVr("Vrátit na sklad ") + skladHlavy);

@@ -12,6 +12,7 @@
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/menuradku.h"
 #include "stock/pohyb/vyrovnanistavu.h"
+#include "platform/programtime.h"
 
 using namespace stock::pohyb;
 
@@ -78,7 +79,7 @@ void TFormS21::mnuS092_1aClick()
 {
     if (!PripravVyrovnani()) return;
     const int sklad = pamet.S091.TextPole(QStringLiteral("SKLAD")).trimmed().toInt();
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const MemField fd = pamet.S091.FieldByName(QStringLiteral("DATUM"));
     const QDate navrh = fd.isNull() ? dnes : fd.AsDate();
     QInputDialog d(this);

@@ -20,6 +20,7 @@
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/webobjednavka.h"
 #include "stock/sluzby/polozky.h"
+#include "platform/programtime.h"
 
 using namespace stock::pohyb;
 
@@ -87,7 +88,7 @@ void TFormS21::NaplnObjW()
     const QDate termin = zdroj.FieldByName(QStringLiteral("TERMIN")).isNull()
                              ? QDate()
                              : zdroj.FieldByName(QStringLiteral("TERMIN")).AsDateTime().date();
-    if (termin.isValid() && QDate::currentDate() < termin)
+    if (termin.isValid() && programtime::today() < termin)
         dotazy.Oznameni(f21w::t8("Termín vyřízení objednávky je až ") + termin.toString(QStringLiteral("dd.MM.yyyy")));
     const NastaveniWebObjednavek& nast = NastaveniWeb();
 

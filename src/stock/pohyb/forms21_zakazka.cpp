@@ -8,6 +8,7 @@
 #include "stock/pohyb/fakturacezakazky.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/sluzby/ceny.h"
+#include "platform/programtime.h"
 
 using namespace stock::pohyb;
 
@@ -45,7 +46,7 @@ void TFormS21::PrevezmiZakazku(int64_t zakazka, int typZak)
     MemTable& h = pamet.S091;
     if (h.isActive() && !h.IsEmpty()) {
         if (h.state() == MemTable::State::Browse) h.Edit();
-        h.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate::currentDate());
+        h.FieldByName(QStringLiteral("DATUM")).setAsDate(programtime::today());
         h.Post();
     }
     MemTable& r = pamet.S092;

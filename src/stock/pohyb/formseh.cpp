@@ -18,6 +18,7 @@
 #include "stock/pohyb/uzaverkapokladny.h"
 #include "stock/pohyb/trzba.h"
 #include "stock/pokladna/dialogypokladny.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ void TFormSEH::DatumUzExit()
     if (datum == d_.DatumUz.date()) return;
     d_.DatumUz = QDateTime(datum, QTime(0, 0));
     if (TS001.UzavPokl.str() != QLatin1String("1")) {
-        if (datum != QDate::currentDate())
+        if (datum != programtime::today())
             ui::WarningBox(QStringLiteral("Změna datumu nemá vliv na výpočet tržby !\rDo uzávěrky budou zahrnuty všechny "
                                           "zapsané doklady !\rPokud chcete provést uzávěrku k zadanému dni, musíte\r"
                                           "změnit nastavení parametrů na záložce \"Společné\" !"));

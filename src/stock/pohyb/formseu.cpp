@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "stock/pohyb/vkladvyber.h"
 #include "stock/pokladna/dialogypokladny.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TFormSEU::TFormSEU(QWidget* parent) : QDialog(parent)
     const stock::CislaVkladu c = stock::NactiCislaVkladu();
     Vypis->setText(QString::number(c.vypis));
     Faktura->setText(QString::number(c.faktura));
-    datum_ = QDateTime::currentDateTime();
+    datum_ = programtime::now();
     Datum->setText(datum_.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
     stock::DefinujMincovku(S018);
     P017.addField(QStringLiteral("POZNAMKA"), MemFieldType::String, 50);

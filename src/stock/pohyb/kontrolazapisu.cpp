@@ -21,6 +21,7 @@
 #include "stock/pohyb/zapisdokladu.h"
 #include "stock/pohyb/volnyradek.h"
 #include "stock/pohyb/zaokrouhleni.h"
+#include "platform/programtime.h"
 
 namespace stock::pohyb {
 
@@ -527,7 +528,7 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
         // sale is not the time it is registered at.
         const QDate od = TU002.EET_DatumOd;
         if (danDokl == QLatin1String("2") && od.isValid() && !EETZrusena(datum) && datum >= od
-            && datum < QDate::currentDate()
+            && datum < programtime::today()
             && !dotazy_.Otazka(txt("Prodej za hotové (na kartu) - datum není aktuální !\r"
                                    "Pokračovat v zápisu prodejního dokladu ? (EET !!!)"),
                                false))
@@ -545,7 +546,7 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
         const QString nazev = q.Eof() ? QString() : q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
         pole("NAZEVDO").setAsString((QStringLiteral("Sklad ") + QString::number(pskl) + QStringLiteral(" - ") + nazev).left(40));
     }
-    pole("DATZAPIS").setAsDateTime(QDateTime::currentDateTime());
+    pole("DATZAPIS").setAsDateTime(programtime::now());
     h.Post();
     z.sklad = pole("SKLAD").AsInteger();
     z.pSkl = pole("PSKL").AsInteger();

@@ -12,6 +12,7 @@
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/sluzby/rezervace.h"
+#include "platform/programtime.h"
 
 namespace stock::pohyb {
 
@@ -161,7 +162,7 @@ TFormS21* FakturujObjednavkuZKnihy(int64_t evidC, const QStringList& seznObj, TD
         MemTable& h = o->pamet.S091;
         if (h.isActive() && !h.IsEmpty()) {
             if (h.state() == MemTable::State::Browse) h.Edit();
-            h.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate::currentDate());
+            h.FieldByName(QStringLiteral("DATUM")).setAsDate(programtime::today());
             h.Post();
         }
         if (o->pamet.S092.isActive()) o->pamet.S092.EmptyTable();

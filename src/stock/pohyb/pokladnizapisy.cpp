@@ -15,6 +15,7 @@
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
 #include "shared/text/rounding.h"
+#include "platform/programtime.h"
 
 namespace stock::pohyb {
 
@@ -73,7 +74,7 @@ QString prostaCastka(Currency c)
 QDateTime casZapisu(const MemTable& h)
 {
     const QDateTime t = h.FieldByName(QStringLiteral("DATZAPIS")).AsDateTime();
-    return t.isValid() ? t : QDateTime::currentDateTime();
+    return t.isValid() ? t : programtime::now();
 }
 
 // The sale total in CZK: a foreign total converted and rounded to the desk's
@@ -112,7 +113,7 @@ void ZapisTrzbuDoDeniku(KontextZapisu& k)
     // The sale's time: its date with the time of the write; a correction on
     // the same day keeps the time its row had.
     const QDate datum = h.FieldByName(QStringLiteral("DATUM")).AsDate();
-    QDateTime cas(datum, QTime::currentTime());
+    QDateTime cas(datum, programtime::timeOfDay());
     if (k.s.DruhZap == RezimOprava && k.s.puvDatum.isValid() && k.s.puvDatum.date() == datum) cas = k.s.puvDatum;
 
     const bool kartou = doklad::ZaplacenoKartou(h.FieldByName(QStringLiteral("KODOZ")).AsInteger(), pokl::textHlavy(h, "FORMAUHR"));

@@ -12,6 +12,7 @@
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
 #include "stock/forms01.h"
+#include "platform/programtime.h"
 
 namespace stock::pohyb {
 
@@ -71,7 +72,7 @@ QDate DatumSazebDPH(const QDate& datDPH, const QDate& datum, int obdobi)
     if (datDPH.isValid()) return datDPH;
     if (datum.isValid()) return datum;
     const QDate d(obdobi / 100, obdobi % 100, 1);
-    return d.isValid() && obdobi > 0 ? d : QDate::currentDate();
+    return d.isValid() && obdobi > 0 ? d : programtime::today();
 }
 
 std::optional<SazbyDPH> SazbyDokladuDPH(const QString& typDPH, const QDate& datum, const SazbyRezimu710& s710)

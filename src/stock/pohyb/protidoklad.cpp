@@ -12,6 +12,7 @@
 #include "shared/records/ts002.h"
 #include "shared/text/dates.h"
 #include "stock/doklady/prikaz.h"
+#include "platform/programtime.h"
 
 namespace stock::pohyb {
 
@@ -264,7 +265,7 @@ void zaznamenejCekani(db::Database& data, const QString& dp2, int64_t doklad)
     TUkonKnihy u;
     u.rutina = QStringLiteral("TFormS21.ZapisProtidokladu");
     u.prace = [&](TTransakceKnihy& t) {
-        zapisLog(t.rok, doklad, textCekani(dp2), QDate::currentDate(), dp2, QString(), Currency());
+        zapisLog(t.rok, doklad, textCekani(dp2), programtime::today(), dp2, QString(), Currency());
     };
     db::Transaction tr(data);
     TProvadecUkonu(tr).Proved(u, QStringLiteral("S071"), QString::number(doklad));

@@ -17,6 +17,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace stock::pohyb {
 
@@ -89,7 +90,7 @@ void SluzbaPohybu::StartPorizeni(bool nacist)
     s_.oprava = s_.DruhZap == RezimOprava;
     s_.uhradaKc = false;
     s_.CisReklam = 0;
-    s_.puvDatum = QDateTime::currentDateTime();
+    s_.puvDatum = programtime::now();
     s_.puvCisloFakt = 0;
     s_.puvCisloDodL.clear();
     s_.puvObjednavka.clear();

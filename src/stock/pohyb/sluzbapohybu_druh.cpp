@@ -16,6 +16,7 @@
 #include "stock/pohyb/hlavadruh.h"
 #include "stock/pohyb/sluzbapohybu.h"
 #include "stock/pohyb/sluzbapohybu_p.h"
+#include "platform/programtime.h"
 
 namespace stock::pohyb {
 
@@ -243,7 +244,7 @@ SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
             NastavSazbyDPH();
         }
         // A corrected delivery note that becomes a cash receipt is dated today for the EET.
-        const QDate dnes = QDate::currentDate();
+        const QDate dnes = programtime::today();
         if (s_.oprava && !puvFakturaProdejka && danDokl == QLatin1String("2") && datum(h, "DATUM") != dnes
             && dotazy_.Otazka(txtDruh("POZOR ! Oprava dodacího listu se starším datem !\r"
                                   "Bude opraven datum na dnešní den (EET) !"),

@@ -6,12 +6,13 @@
 #include "shared/records/ts002.h"
 #include "stock/pohyb/sluzbapohybu.h"
 #include "stock/pohyb/sluzbapohybu_p.h"
+#include "platform/programtime.h"
 
 namespace stock::pohyb {
 
 QDate DatumNovehoDokladu(const QDate& datumZapis, const QDate& datum0101, const QDate& datum3112)
 {
-    QDate d = datumZapis.isValid() ? datumZapis : QDate::currentDate();
+    QDate d = datumZapis.isValid() ? datumZapis : programtime::today();
     if (datum0101.isValid() && d < datum0101) d = datum0101;
     if (datum3112.isValid() && d > datum3112) d = datum3112;
     return d;

@@ -39,6 +39,7 @@
 #include "stock/pokladna/uzaverka.h"
 #include "stock/pokladna/uzaverkauc.h"
 #include "stock/tisk/tiskfakt.h"
+#include "platform/programtime.h"
 
 namespace dn = stock::denik;
 
@@ -664,7 +665,7 @@ void TFormS23::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 void TFormS23::TiskPrehleduVypisu(int zpus)
 {
     TFormSDM d(this);
-    d.NastavDatumy(QDate::currentDate());
+    d.NastavDatumy(programtime::today());
     if (TS001.Rok > 1900) {
         d.HD01->Edit();
         d.HD01->FieldByName(QStringLiteral("Datum1")).setAsDate(QDate(TS001.Rok, 1, 1));
@@ -714,7 +715,7 @@ void TFormS23::TiskPrehleduTrzeb(int zpus)
     } catch (const std::exception& x) {
         ZapisLog(QString::fromUtf8(x.what()));
     }
-    if (!od.isValid()) od = do_ = QDate::currentDate();
+    if (!od.isValid()) od = do_ = programtime::today();
     TFormSEE d(this);
     d.NactiNastaveni();
     d.NastavDatumy(od, do_);

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include "platform/programtime.h"
 
 class MemTable;
 class TDotazyUkonu;
@@ -37,7 +38,7 @@ using TiskObjednavky = std::function<QString(TiskovaUloha&, int zpus)>;
 // lines not yet ordered. The table keeps its position and its grids are held
 // while it runs.
 VysledekObjKuchyne TiskObjKuchyne(MemTable& S092, bool sablona, TDotazyUkonu& dotazy,
-                                  const QDateTime& ted = QDateTime::currentDateTime(),
+                                  const QDateTime& ted = programtime::now(),
                                   const TiskObjednavky& tisk = {});
 
 } // namespace stock

@@ -12,6 +12,7 @@
 #include "shared/records/ts001.h"
 #include "shared/text/rounding.h"
 #include "stock/sluzby/chyba.h"
+#include "platform/programtime.h"
 
 namespace stock {
 
@@ -196,7 +197,7 @@ TVysledekUkonu registrujDoklad(int zpus, int64_t cisDok, bool pult)
         UkazPanel(2, QStringLiteral("Komunikace EET: čas zpracování ") + casZpracovani(z));
     } else if (v.hotovo()) {
         const QDateTime platnost = z.FieldByName(QStringLiteral("EET_PLATCERT")).AsDateTime();
-        const int64_t dnu = platnost.isValid() ? QDate::currentDate().daysTo(platnost.date()) : 0;
+        const int64_t dnu = platnost.isValid() ? programtime::today().daysTo(platnost.date()) : 0;
         UkazPanel(2, QStringLiteral("Cert.platný do ") + platnost.toString(QStringLiteral("d.M.yyyy h:mm:ss")) +
                          QStringLiteral(" (") + QString::number(dnu) + QLatin1Char(' ') + JednotkaDnu(dnu) +
                          QStringLiteral("), čas zpracování ") + casZpracovani(z));

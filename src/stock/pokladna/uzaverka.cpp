@@ -20,6 +20,7 @@
 #include "stock/pokladna/uzaverka_p.h"
 #include "stock/pokladna/uzaverkauc.h"
 #include "stock/sluzby/chyba.h"
+#include "platform/programtime.h"
 
 namespace stock {
 
@@ -48,7 +49,7 @@ void pripravDialog(db::Transaction& tr, DialogUzaverky& d, int64_t vypis, int ty
     d.vypisUz = vypis;
     d.titulek = QStringLiteral("Pokladní uzávěrka - výpis ") + QString::number(vypis);
     d.CU = -1;
-    d.DatumUz = QDateTime(TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate(), QTime(0, 0));
+    d.DatumUz = QDateTime(TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today(), QTime(0, 0));
     DefinujMincovku(d.S018);
     db::Query q(tr, QStringLiteral("select max(Datum) as Datum from S021 where (VYPIS = :VYPIS)"));
     q.ParamByName(QStringLiteral("VYPIS")).setInt64(vypis);

@@ -15,6 +15,7 @@
 #include "stock/pokladna/uzaverka_p.h"
 #include "stock/pokladna/uzaverkauc.h"
 #include "stock/sluzby/chyba.h"
+#include "platform/programtime.h"
 
 namespace stock {
 
@@ -144,7 +145,7 @@ void zapis(db::Transaction& tr, DialogUzaverky& d)
     }
     const int64_t f1 = cisloRady(q, QStringLiteral("PX"));
     QDateTime datUz = d.DatumUz;
-    if (datUz.time() == QTime(0, 0)) datUz.setTime(QTime::currentTime());
+    if (datUz.time() == QTime(0, 0)) datUz.setTime(programtime::timeOfDay());
     const int64_t idS018 = TS001.PPMincovka > 0 ? zapisMincovku(tr, d.S018) : 0;
     zapisRadek(tr, vypis, QStringLiteral("OT"), datUz, QStringLiteral("Odvod tržby"), f1, QStringLiteral("ODVODTRZEB"), d.Odvod,
                idS018, d.CU);

@@ -24,6 +24,7 @@
 #include "shared/startup/formh02.h"
 #include "stock/polozky/datapolozek.h"
 #include "stock/polozky/forms11.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ void TFormS11::ExportDatPolCSV()
     {
         InfoDatPol info(SD("Export dat - vybrané položky (") + QString::number(cisla.size()) + QLatin1Char(')'));
         if (!ctiDatPol("TFormS11.ExportDatPolCSV",
-                       [&](db::Transaction& tr) { data = stock::ExportDatPolCSV(tr, cisla, QDate::currentDate(), polozek); }))
+                       [&](db::Transaction& tr) { data = stock::ExportDatPolCSV(tr, cisla, programtime::today(), polozek); }))
             return SetFocus1();
     }
     const QString soubor =

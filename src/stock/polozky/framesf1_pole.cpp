@@ -28,6 +28,7 @@
 #include "stock/polozky/framesf1_p.h"
 #include "stock/polozky/sluzbaeditoru.h"
 #include "stock/sluzby/polozky.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -382,7 +383,7 @@ Currency sazbaDleDataSF1(const MemTable& s010)
 {
     bool ok = false;
     const int typ = s010.FieldByName(QStringLiteral("TYPD")).AsString().trimmed().toInt(&ok);
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QDate datum = dnes >= TS001.Datum0101 && dnes <= TS001.Datum3112 ? dnes : TH002.DatumZapis;
     double s = 0;
     if (ok && typ == 1) s = VratSazbuDPH2(datum);

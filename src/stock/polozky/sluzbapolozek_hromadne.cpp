@@ -9,6 +9,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/ts002.h"
+#include "platform/programtime.h"
 
 namespace stock {
 
@@ -291,7 +292,7 @@ void ObratyStavu(db::Transaction& tr, const QString& cislo, const QList<int>& sk
                                        "   and (S022.DATUM > :OD) and (S022.TYPDP in (")
                             + typy + QStringLiteral("))") + PodminkaSkladu(QStringLiteral("S022.SKLAD"), sklady));
         q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-        q.ParamByName(QStringLiteral("OD")).setDate(QDate::currentDate().addDays(-dnu));
+        q.ParamByName(QStringLiteral("OD")).setDate(programtime::today().addDays(-dnu));
         SkladyParametry(sklady).nastav(q);
         q.ExecQuery();
         mnoz = q.field(0).isNull() ? Currency() : q.field(0).AsCurrency();

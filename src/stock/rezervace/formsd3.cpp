@@ -27,6 +27,7 @@
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
 #include "stock/rezervace/rezervacezbozi.h"
+#include "platform/programtime.h"
 
 using namespace stock::rezervace;
 
@@ -323,7 +324,7 @@ void TFormSD3::Zapsat()
     r.popis = zadani_.polozka.Popis;
     r.mj = zadani_.polozka.MJ;
     r.mnoz = *mnoz;
-    r.datRez = QDateTime::currentDateTime();
+    r.datRez = programtime::now();
     r.zakaznik = EditZakaznik->text().trimmed();
     r.poznamka3 = EditPoznamka3->text().trimmed();
     r.text = EditText->text().trimmed();

@@ -10,6 +10,7 @@
 #include "shared/records/ts001.h"
 #include "shared/startup/formh02.h"
 #include "shared/text/rounding.h"
+#include "platform/programtime.h"
 
 namespace stock::rezervace {
 
@@ -207,7 +208,7 @@ QString ZapisRezervaci(const Rezervace& r, TDotazyUkonu&)
                 db::Query i(tr, QStringLiteral("insert into S041 (EVIDCIS, NAZEVDO, DATUM, DATREZER, CU)"
                                                " values (9999999999, :NAZEVDO, :DATUM, :DATUM, :CU)"));
                 i.ParamByName(QStringLiteral("NAZEVDO")).setString(QStringLiteral("Rezervace zboží"));
-                i.ParamByName(QStringLiteral("DATUM")).setDate(QDate::currentDate());
+                i.ParamByName(QStringLiteral("DATUM")).setDate(programtime::today());
                 i.ParamByName(QStringLiteral("CU")).setInteger(r.cu);
                 i.ExecQuery();
             }
@@ -236,7 +237,7 @@ QString ZapisRezervaci(const Rezervace& r, TDotazyUkonu&)
         q.ParamByName(QStringLiteral("MNOZ")).setCurrency(r.mnoz);
         q.ParamByName(QStringLiteral("PCENA")).setCurrency(pcena);
         q.ParamByName(QStringLiteral("PCENAD")).setCurrency(pcenaD);
-        q.ParamByName(QStringLiteral("DATREZ")).setDateTime(r.datRez.isValid() ? r.datRez : QDateTime::currentDateTime());
+        q.ParamByName(QStringLiteral("DATREZ")).setDateTime(r.datRez.isValid() ? r.datRez : programtime::now());
         q.ParamByName(QStringLiteral("POZNAMKA2")).setString(r.zakaznik.left(50));
         q.ParamByName(QStringLiteral("POZNAMKA3")).setString(r.poznamka3.left(250));
         if (r.zakazka > 0) q.ParamByName(QStringLiteral("ZAKAZKA")).setInt64(r.zakazka);

@@ -47,6 +47,7 @@
 #include "stock/rozvoz/volbadopravce.h"
 #include "stock/tisk/odeslanidokladu.h"
 #include "stock/tisk/ramec.h"
+#include "platform/programtime.h"
 
 namespace bl = stock::baliky;
 
@@ -241,7 +242,7 @@ void TFormS41::TestGLS(const QString& zpusDopr)
     k.test = true;
     QDir().mkpath(k.slozka);
     bl::DavkaDat d;
-    d.cas = QDateTime::currentDateTime();
+    d.cas = programtime::now();
     d.zpusDopr = zpusDopr;
     // a test only reads: the file is the whole of it
     const bl::KrokDopravce::Vysledek v = VCteniFirmy([&](db::Transaction& t) { return k.proved(t, bl::NactiDnesni(t, zpusDopr, *r), d); });
@@ -282,7 +283,7 @@ void TFormS41::NastavPocetVet1()
 void TFormS41::NactiPocty()
 {
     for (QLineEdit* e : std::as_const(pocty)) e->clear();
-    const QDate od = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    const QDate od = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
     const QMap<QString, int> p = VCteniFirmy([&](db::Transaction& t) { return bl::PoctyOtevrenych(t, od, uzel); });
     for (auto i = p.cbegin(); i != p.cend(); ++i)
@@ -588,7 +589,7 @@ void TFormS41::postavOdeslane()
 
 void TFormS41::NactiOdeslane()
 {
-    odeslane = VCteniFirmy([](db::Transaction& t) { return bl::NactiOdeslaneDavky(t, QDate::currentDate()); });
+    odeslane = VCteniFirmy([](db::Transaction& t) { return bl::NactiOdeslaneDavky(t, programtime::today()); });
     GridOdeslane->setRowCount(0);
     for (const bl::OdeslanaDavka& d : std::as_const(odeslane)) {
         const int i = GridOdeslane->rowCount();
@@ -899,7 +900,7 @@ void TFormS41::StartPorizeni()
         bl::Rozvoz r;
         if (bF2) {
             r.hlava.rozvoz = VCteniFirmy([](db::Transaction& t) { return bl::NavrhRozvozu(t); });
-            r.hlava.datum = QDate::currentDate();
+            r.hlava.datum = programtime::today();
         } else {
             const QString ckod = pFIBDataSet1->FieldValue(QStringLiteral("CKOD")).toString();
             r = VCteniFirmy([&](db::Transaction& t) { return bl::NactiRozvoz(t, ckod); });
@@ -964,7 +965,7 @@ void TFormS41::NoveStitky()
             oblast = pscOblasti;
     }
     if (!provedPraci(QStringLiteral("Nové štítky"), [&](db::Transaction& t) {
-            s = bl::NoveStitky(t, c, pracoviste, uzel, QDateTime::currentDateTime(), oblast ? &*oblast : nullptr);
+            s = bl::NoveStitky(t, c, pracoviste, uzel, programtime::now(), oblast ? &*oblast : nullptr);
         }))
         return;
     for (const QString& v : std::as_const(s.varovani)) ui::ShowMessage(v);
@@ -1063,7 +1064,7 @@ void TFormS41::btnBalikClick()
     const int pracoviste = TH002.LanCisloPC;
     const int radek = radekBF + 1;
     if (!provedPraci(QStringLiteral("Balík bez faktury"), [&](db::Transaction& t) {
-            bl::PridejBalikBezFaktury(t, pracoviste, *b, radek, QDateTime::currentDateTime());
+            bl::PridejBalikBezFaktury(t, pracoviste, *b, radek, programtime::now());
         }))
         return;
     radekBF = radek;
@@ -1085,7 +1086,7 @@ void TFormS41::btnFakturyClick()
     }
     const int pracoviste = TH002.LanCisloPC;
     if (!provedPraci(QStringLiteral("Balíky z označených faktur"), [&](db::Transaction& t) {
-            bl::BalikyZFaktur(t, faktury, pracoviste, QDateTime::currentDateTime());
+            bl::BalikyZFaktur(t, faktury, pracoviste, programtime::now());
         }))
         return;
     // single cells, so a click into the weight column reaches its row
@@ -1115,7 +1116,7 @@ void TFormS41::pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit)
     ukon.zprava = QStringLiteral("Rozvoz se nepodařilo zapsat !");
     ukon.prace = [this, h, zastavky, cu, &dokoncit](TTransakceKnihy& t) {
         if (!h.datum.isValid()) throw TOdmitnutiUkonu(QStringLiteral("Chybně zadané datum rozvozu !"), false);
-        zapsanyRozvoz = bl::ZapisRozvoz(t.rok, h, zastavky, cu, QDateTime::currentDateTime());
+        zapsanyRozvoz = bl::ZapisRozvoz(t.rok, h, zastavky, cu, programtime::now());
         dokoncit = true;
     };
 }
@@ -1161,7 +1162,7 @@ void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)
             w = bl::PridelCislaWedo(t.rok, pracoviste, slozka, program);
             zpravaWedo_ = bl::ZpravaWedo(*w);
         }
-        zapisVPraci_ = bl::ZapisBaliky(t.rok, c, pracoviste, QDateTime::currentDateTime(), w ? &w->faktury : nullptr);
+        zapisVPraci_ = bl::ZapisBaliky(t.rok, c, pracoviste, programtime::now(), w ? &w->faktury : nullptr);
         dokoncit = true;
     };
 }
@@ -1227,7 +1228,7 @@ QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)
         for (int i = 1; i <= 6; ++i)
             n.odesilatel << settings::read(kKlicStitku, QStringLiteral("DPD%1").arg(i), QString()).toString();
         try {
-            stitky = bl::StitkyDPDZpl(baliky, odesilatel(), n, QDateTime::currentDateTime());
+            stitky = bl::StitkyDPDZpl(baliky, odesilatel(), n, programtime::now());
         } catch (const std::invalid_argument& e) {
             return QString::fromUtf8(e.what());
         }
@@ -1280,7 +1281,7 @@ void TFormS41::UzavTiskPS(const QString& druh)
     if (c.isEmpty()) return;
     if (!ui::Question(QStringLiteral("Opravdu uzavřít průvodní seznam %1 ?").arg(c))) return;
     // The stamp is taken to the second: it finds the parcels it closed again.
-    const QDateTime cas = QDateTime::currentDateTime().addMSecs(-QTime::currentTime().msec());
+    const QDateTime cas = programtime::now().addMSecs(-programtime::timeOfDay().msec());
     const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1, cu = TH002.CU;
     bl::Uzaverka u;
     TUkonKnihy ukon;
@@ -1473,7 +1474,7 @@ void TFormS41::PosliData(const QString& zpusDopr)
         };
         krok = &soubor;
     }
-    const QDateTime cas = QDateTime::currentDateTime();
+    const QDateTime cas = programtime::now();
     const int cu = TH002.CU;
     TUkonKnihy ukon;
     ukon.zmena = QStringLiteral("TFormS41.PosliData");

@@ -27,6 +27,7 @@
 #include "stock/forms01.h"
 #include "stock/tisk/tiskdokl.h"
 #include "shared/context/globaly.h"
+#include "platform/programtime.h"
 
 namespace stock {
 
@@ -310,7 +311,7 @@ void OceneniSkladu::ZauctujCenRoz(const QDate& aDatum, int aSklad, const QString
                                   QProgressBar* pBar, QPlainTextEdit* log1, TDotazyUkonu& dotazy)
 {
     using namespace ocenroz_mistni;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QDate datum = aDatum > dnes ? dnes : aDatum;
     const bool kurzor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (kurzor) QGuiApplication::setOverrideCursor(Qt::WaitCursor);

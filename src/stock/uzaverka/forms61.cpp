@@ -41,6 +41,7 @@
 #include "stock/forms01.h"
 #include "stock/knihadokladu/forms13.h"
 #include "stock/sluzby/oceneni.h"
+#include "platform/programtime.h"
 
 namespace uz = stock::uzaverka;
 
@@ -74,7 +75,7 @@ QString castka(Currency kc)
 QDate datumNeboDnes(const QString& text)
 {
     const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
-    return d.isValid() ? d : QDate::currentDate();
+    return d.isValid() ? d : programtime::today();
 }
 
 QString cisloNeboNic(int64_t c) { return c ? QString::number(c) : QString(); }
@@ -205,7 +206,7 @@ TFormS61::TFormS61(QWidget* parent) : QDialog(parent)
     Label2->setText(QStringLiteral("%1 - %2").arg(TS001.Mes).arg(TH002.Rok.str()));
     Edit1->setText(QString::number(TS001.Mes));
     Edit1Change();
-    Edit2->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    Edit2->setText(programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
     Edit2Change();
     PageControl1->setCurrentWidget(TabSheet1);
     ProgressBar1->hide();
@@ -472,7 +473,7 @@ void TFormS61::ZauctovaniCenRoz(bool interaktivne)
     int obdobi = TS001.Rok * 100 + TS001.Mes;
     if (obdobi % 100 > 12) obdobi += 100 - 12;
     QDate den = uz::PosledniDenObdobi(obdobi);
-    if (QDate::currentDate() < den) den = QDate::currentDate();
+    if (programtime::today() < den) den = programtime::today();
     if (interaktivne && !ui::Question(t61("Zaúčtování cenových rozdílů ke dni %1").arg(den.toString(QStringLiteral("d.M.yyyy")))))
         return;
     Panel3->setText(t61("Zaúčtování cenových rozdílů ke dni %1").arg(den.toString(QStringLiteral("d.M.yyyy"))));

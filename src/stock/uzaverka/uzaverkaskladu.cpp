@@ -15,6 +15,7 @@
 #include "shared/codelists/ciselniky.h"
 #include "shared/records/fields.h"
 #include "stock/karty/kontext.h"
+#include "platform/programtime.h"
 
 namespace stock::uzaverka {
 
@@ -215,7 +216,7 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& cteni, const ZadaniZauctov
             "  VALUES (:ZDROJ,:DOKLAD,:RADEK,:DP,:DATUM,:UCETM,:UCETD,:OBDOBI,:POZNAMKA,:FAKTURA,:STRED,:ANAL,:VYKON,:ZAKAZKA,:KC,:CU)"));
         int radek = 0;
         int64_t predchozi = -1;
-        const QDate datum = z.datum.isValid() ? z.datum : QDate::currentDate();
+        const QDate datum = z.datum.isValid() ? z.datum : programtime::today();
         for (const RadekZauctovani& r : v.radky) {
             if (r.chybovy()) continue;
             radek = r.dokladUc == predchozi ? radek + 1 : 1;
@@ -289,7 +290,7 @@ TVysledekUkonu ZapisDoUcta(TProvadecUkonu& provadec, const VysledekZauctovani& v
     u.zmena = T("Zápis zaúčtování zásob");
     u.popis = T("Zaúčtování zásob za ") + obdobi + T(" zapsáno do účetního deníku !");
     u.klice = kZdroj + QLatin1Char(',') + obdobi;
-    const QDate den = datum.isValid() ? datum : QDate::currentDate();
+    const QDate den = datum.isValid() ? datum : programtime::today();
     u.prace = [&v, den, cu](TTransakceKnihy& t) {
         if (!v.lzeZapsat()) throw TOdmitnutiUkonu(T("Zaúčtování zásob nelze zapsat: obsahuje chybné doklady."));
         const auto obdobi = [&](db::Query& q) {
@@ -366,7 +367,7 @@ TVysledekUkonu ZapisDoUcta(TProvadecUkonu& provadec, const VysledekZauctovani& v
 bool RadkyExportu(const VysledekZauctovani& v, const QDate& datum, QStringList& radky, QString& chyba)
 {
     radky.clear();
-    const QDate den = datum.isValid() ? datum : QDate::currentDate();
+    const QDate den = datum.isValid() ? datum : programtime::today();
     int radek = 0;
     int64_t predchozi = -1;
     QHash<QString, QString> texty;

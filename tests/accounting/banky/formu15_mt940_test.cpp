@@ -31,6 +31,7 @@
 #include "support/pdftext.h"
 #include "support/soubory.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace formu15_mt940_test {
 
@@ -107,7 +108,7 @@ TEST(UzivatelMT940, AnMT940AccountTypedInReadsTheBanksFileAndThePairedLinesAreFi
     const QString vs = faktura.first().section(QLatin1Char('|'), 1, 1);
 
     // ---- the bank's MT940 file: the customer's payment, a fee and a part payment
-    const QDate den = QDate::currentDate();
+    const QDate den = programtime::today();
     const QString d6 = den.toString(QStringLiteral("yyMMdd"));
     const QString soubor = banka.filePath(QStringLiteral("vypis.sta"));
     {

@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "platform/programtime.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ protected:
 TEST_F(UzivatelDPH, ObdobiVypocetRadkyADodatecne)
 {
     // The proposed period: the month (or quarter) before today in the open year.
-    const dph::VychoziObdobi v = dph::VychoziObdobiDPH(QDate::currentDate(), w->rokDPH, platce());
+    const dph::VychoziObdobi v = dph::VychoziObdobiDPH(programtime::today(), w->rokDPH, platce());
     EXPECT_EQ(w->DBEdit1->text(), QString::number(v.obdobiDPH));
     EXPECT_EQ(w->U004.FieldByName(QStringLiteral("DatDPH1")).AsDate(), v.datDPH1);
     // The other tabs but the control statement, and the filing and print
@@ -192,7 +193,7 @@ TEST_F(UzivatelDPH, ObdobiVypocetRadkyADodatecne)
     p.odpovedi().clear();
     napis(p3, QStringLiteral("x"));
     EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Na konci této strany vyplňte důvody\rpro dodatečné daňové přiznání.")));
-    EXPECT_EQ(w->U004.FieldByName(QStringLiteral("DatDuvodu")).AsDate(), QDate::currentDate());
+    EXPECT_EQ(w->U004.FieldByName(QStringLiteral("DatDuvodu")).AsDate(), programtime::today());
     EXPECT_TRUE(datDuvodu->isVisible());
     napis(p1, QStringLiteral("x"));
     EXPECT_EQ(text("P1"), QStringLiteral("X"));
@@ -431,7 +432,7 @@ TEST_F(UzivatelDPH, VystupPriznaniProPortal)
         EXPECT_EQ(xml::attribute(vetaD, druh), QString::number(obdobi.mid(4).toInt()));
         EXPECT_FALSE(xml::hasAttribute(vetaD, platce() == u'M' ? "ctvrt" : "mesic"));
         EXPECT_EQ(xml::attribute(vetaD, "dapdph_forma"), QStringLiteral("B"));
-        EXPECT_EQ(xml::attribute(vetaD, "d_poddp"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(xml::attribute(vetaD, "d_poddp"), programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
         EXPECT_EQ(xml::attribute(xml::child(dok, "Veta1"), "dan23"), QStringLiteral("10000"));
         EXPECT_EQ(xml::attribute(xml::child(dok, "Veta6"), "dano_da"), QStringLiteral("10000"));
         EXPECT_EQ(xml::attribute(xml::child(dok, "VetaP"), "stat"), QStringLiteral("ČESKÁ REPUBLIKA"));

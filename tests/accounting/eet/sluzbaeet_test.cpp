@@ -16,6 +16,7 @@
 #include "shared/context/datamodule1.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(SluzbaEET, CastkyZpravyAPotvrzeni)
     EXPECT_EQ(eetreg::BylDokladEET(QStringLiteral("PP"), 1000018), 1);
     EXPECT_EQ(eetreg::BylDokladEET(QStringLiteral("PP"), 1000099), 0);
     const QDateTime platnost = z.FieldByName(QStringLiteral("EET_PLATCERT")).AsDateTime();
-    EXPECT_GT(QDate::currentDate().daysTo(platnost.date()), 20);
+    EXPECT_GT(programtime::today().daysTo(platnost.date()), 20);
 }
 
 // Answers that must not register the sale: no confirmation is stored, the
@@ -245,7 +246,7 @@ TEST_F(SluzbaEET, FrontaZabranaJinymPracovistem)
     for (const auto& [minut, odeslano] : std::vector<std::pair<int, int>>{{-1, 0}, {-(eetreg::kZaberMinut + 5), 1}}) {
         SCOPED_TRACE(minut);
         testsupport::proved(data(), QStringLiteral("update U162 set Zprac = 2, Zabrano = :Z"), [m = minut](db::Query& q) {
-            q.ParamByName(QStringLiteral("Z")).setDateTime(QDateTime::currentDateTime().addSecs(60 * m));
+            q.ParamByName(QStringLiteral("Z")).setDateTime(programtime::now().addSecs(60 * m));
         });
         EXPECT_EQ(eetreg::OdeslatTrzby(dotazy), odeslano);
         EXPECT_EQ(sluzba.pocetPrijatych(), odeslano);

@@ -12,6 +12,7 @@
 #include "shared/context/th002.h"
 #include "shared/dialogs/formhd0.h"
 #include "shared/records/tu001.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(FormUD4Test, TheAgeingCountsToTodayUnlessADayIsGiven)
         d.CheckBox6->setChecked(true);
         klik(d.CheckBox7);
         EXPECT_TRUE(d.CheckBox7->isChecked());
-        EXPECT_EQ(text(d, "DatUhrad"), den ? QStringLiteral("15.5.2024") : QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+        EXPECT_EQ(text(d, "DatUhrad"), den ? QStringLiteral("15.5.2024") : programtime::today().toString(QStringLiteral("d.M.yyyy")));
         EXPECT_EQ(d.RadioGroup1->itemIndex(), 3);
         EXPECT_TRUE(d.CheckBox5->isChecked());
         EXPECT_FALSE(d.CheckBox0->isChecked());
@@ -150,6 +151,6 @@ TEST_F(FormUD4Test, NumberFieldsTakeNoLettersAndTheAccountsFollowTheBookkeeping)
         s->setFocus();
         QTest::keyClicks(s, QStringLiteral("5.3."));
         QTest::keyClick(s, Qt::Key_Return);
-        EXPECT_EQ(s->text(), QStringLiteral("5.3.") + QString::number(QDate::currentDate().year()));
+        EXPECT_EQ(s->text(), QStringLiteral("5.3.") + QString::number(programtime::today().year()));
     }
 }

@@ -20,6 +20,7 @@
 #include "support/instalace.h"
 #include "support/prostredi.h"
 #include "support/qtprint.h"
+#include "platform/programtime.h"
 
 using testsupport::hodnota;
 using testsupport::proved;
@@ -220,7 +221,7 @@ TEST_F(ModelTest, TheSendingQueueTakesItsWritersRowsAndTheSendLogReadsThem)
                      "  select Faktura, NazevDO, current_timestamp, null, 2, 1, Email, ZpusDopr, 7 from H083"});
     db::Transaction t(datDb(), db::Transaction::ReadOnly);
     db::Query q(t, datH083);
-    q.ParamByName("DatZapis").setDate(QDate::currentDate().addDays(-7));
+    q.ParamByName("DatZapis").setDate(programtime::today().addDays(-7));
     QStringList rows;
     for (q.ExecQuery(); !q.Eof(); q.Next())
         rows << QStringList{q.FieldByName("ID").AsString(), q.FieldByName("DRUH").AsString(),

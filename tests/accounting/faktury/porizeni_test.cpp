@@ -22,6 +22,7 @@
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST_F(PorizeniFakturyTest, F2ShowsThePaymentFormAsItsListStandsNow)
 
 TEST_F(PorizeniFakturyTest, ShiftF2CopiesAStockInvoiceAsANewUnpaidUnpostedOne)
 {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     vlozFakturu({71, {{"PUVOD", "S"}, {"KNIHA", 3}, {"DATVYST", dnes.addDays(-40)}, {"DATDPH", dnes.addDays(-40)},
                       {"DATZAPL", dnes.addDays(-30)}, {"KCZAPL", 1210}, {"FORMAUHR", "F"}, {"CMZAPL", 0}, {"ZAUCT", "A"}, {"UCETUC", "311100"},
                       {"VARSYM", 71}, {"DOKLAD", 555}, {"DODLIST", "DL 7"}, {"UPOMINKA", "2"}, {"BP", "A"},
@@ -293,7 +294,7 @@ TEST_F(PorizeniFakturyTest, ThePartnersDueDaysReplaceOnlyAPaymentFormsLongerTerm
         TFormU13* k = stiskniNaFakture(73, Qt::Key_F2, Qt::ShiftModifier);
         ASSERT_TRUE(k);
         ASSERT_TRUE(k->bF2);
-        EXPECT_EQ(datum("DATSPLAT"), QDate::currentDate().addDays(p.dnu));
+        EXPECT_EQ(datum("DATSPLAT"), programtime::today().addDays(p.dnu));
         EXPECT_EQ(k->S003.FirSplat, 30);
         EXPECT_EQ(k->S003.Dealer, QStringLiteral("2"));
         EXPECT_EQ(k->S003.FirFUhr, QStringLiteral("C"));
@@ -327,7 +328,7 @@ TEST_F(PorizeniFakturyTest, ACorrectiveDocumentNegatesTheLinesAndOpensItsText)
     EXPECT_TRUE(text("TEXT1").startsWith(QStringLiteral("Původní daňový doklad: 74"))) << text("TEXT1").toStdString();
     EXPECT_TRUE(ramec()->DBMemoA1->toPlainText().startsWith(QStringLiteral("Původní daňový doklad: 74")));
     EXPECT_EQ(ramec()->PageControlA1->currentIndex(), 3);
-    EXPECT_EQ(datum("DATVYST"), QDate::currentDate());
+    EXPECT_EQ(datum("DATVYST"), programtime::today());
     EXPECT_EQ(castka("KCZAPL"), Currency());
     zrus();
     EXPECT_FALSE(k->f2opravnyDD);
@@ -335,7 +336,7 @@ TEST_F(PorizeniFakturyTest, ACorrectiveDocumentNegatesTheLinesAndOpensItsText)
 
 TEST_F(PorizeniFakturyTest, ATaxDocumentToAReceivedPaymentIsDatedByThePayment)
 {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     // Paid within the list's 60 days of paid invoices.
     const QDate zaplaceno = dnes.addDays(-20);
     vlozFakturu({75, {{"DATVYST", zaplaceno.addDays(-5)}, {"DATZAPL", zaplaceno}, {"KCZAPL", 12100}, {"KCBD2", 10000},
@@ -389,7 +390,7 @@ TEST_F(PorizeniFakturyTest, AnOpeningBalanceIsTypedWithItsOwnNumberAndDate)
 TEST_F(PorizeniFakturyTest, ACopyWrittenByZapsatGetsANewNumberAndIsNoLongerAStockInvoice)
 {
     bezTiskuAZauctovani();
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     vlozFakturu({76, {{"PUVOD", "S"}, {"DATVYST", dnes.addDays(-10)}, {"DATDPH", dnes.addDays(-10)}, {"FORMAUHR", "F"},
                       {"KCZAPL", 1210}, {"DATZAPL", dnes.addDays(-5)}, {"ZAUCT", "A"}, {"VARSYM", 76},
                       {"KCBD2", 1000}, {"KCDPH2", 210}, {"FAKTCELK", 1210}, {"KCCELC", 1210}}},

@@ -28,6 +28,7 @@
 #include "support/soubory.h"
 #include "shared/records/ts001.h"
 #include "stock/sluzby/radycisel.h"
+#include "platform/programtime.h"
 
 namespace tiskfvkniha {
 
@@ -145,8 +146,8 @@ TEST_F(TiskFVKnihaTest, TheNumberSeriesCheckPrintsTheRunsOfTheYearsInvoices)
     vlozFakturu({40, {{"FAKTCELK", 100}, {"KCCELC", 100}, {"DATVYST", TS001.Datum0101.addYears(-1)},
                       {"DATDPH", TS001.Datum0101.addYears(-1)}}});
     const QDate od = TS001.Datum0101, doo = TS001.Datum3112;
-    TS001.Datum0101 = QDate(QDate::currentDate().year(), 1, 1);
-    TS001.Datum3112 = QDate(QDate::currentDate().year(), 12, 31);
+    TS001.Datum0101 = QDate(programtime::today().year(), 1, 1);
+    TS001.Datum3112 = QDate(programtime::today().year(), 12, 31);
     tisk.reset();
     tisk = std::make_unique<fakturytest::NahledyPdf>(false);
     tiskni(21, QStringLiteral("Kontrola číselné řady"));
@@ -308,7 +309,7 @@ TEST_F(TiskFVKnihaTest, AnOverdueDateIsBold)
     MemTable t(QStringLiteral("T"));
     t.addField(QStringLiteral("DATSPLAT"), MemFieldType::Date);
     t.Open();
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     for (const auto& [splatnost, tucne] : {std::pair{dnes.addDays(-1), true}, {dnes, false}, {dnes.addDays(3), false}}) {
         t.Append();
         t.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(splatnost);

@@ -24,6 +24,7 @@
 #include "support/prostredi.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
+#include "platform/programtime.h"
 
 using testsupport::hodnota;
 using testsupport::pocet;
@@ -134,7 +135,7 @@ TEST_F(AkceFVTest, ThePostingStateOfTheFirstMarkedInvoiceTurnsForAllMarked)
 TEST_F(AkceFVTest, ADeleteIsRefusedWhileAnInvoiceHasPaymentsAndTakesItsLinesAndHistoryOtherwise)
 {
     testsupport::vloz(data(), "H073", {{"FAKTURA", 102}, {"ZDROJ", "BV"}, {"DOKLAD", 10001}, {"RADEK", 1},
-                                       {"DATUM", QDate::currentDate()}, {"KC", 100}, {"CM", 100}});
+                                       {"DATUM", programtime::today()}, {"KC", 100}, {"CM", 100}});
     ASSERT_TRUE(otevriKnihu());
     kniha()->OznacKlice({QStringLiteral("101"), QStringLiteral("102")});
     spust("mnuF8A6");
@@ -167,7 +168,7 @@ TEST_F(AkceFVTest, TheMarkedInvoicesOfAnArchiveYearGoIntoTheNextYearOnce)
     TH002.Archiv = QString::number(aktualni - 1);
     for (qint64 c : {104, 105}) vlozFakturu({c, {{"FAKTCELK", 500}, {"KCCELC", 500}}});
     testsupport::vloz(data(), "H073", {{"FAKTURA", 101}, {"ZDROJ", "BV"}, {"DOKLAD", 10001}, {"RADEK", 1},
-                                       {"DATUM", QDate::currentDate()}, {"KC", 100}, {"CM", 100}});
+                                       {"DATUM", programtime::today()}, {"KC", 100}, {"CM", 100}});
     // two of the five are there already
     for (qint64 c : {102, 104})
         testsupport::vloz(d2, "H023", {{"FAKTURA", c}, {"KNIHA", 1}, {"NAZEV", "JINA"}, {"KCCELC", 1}});

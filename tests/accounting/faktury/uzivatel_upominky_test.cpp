@@ -24,6 +24,7 @@
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 using testsupport::hodnota;
 using testsupport::pocet;
@@ -32,7 +33,7 @@ namespace uzivatelupominky {
 
 class UzivatelUpominkyTest : public fakturytest::FakturyTest {
 protected:
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
 
     void SetUp() override
     {

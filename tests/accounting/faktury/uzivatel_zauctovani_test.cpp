@@ -20,6 +20,7 @@
 #include "shared/startup/formh02.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 using testsupport::hodnota;
 
@@ -44,7 +45,7 @@ protected:
     // at 21 % and 2,5 × 5,00 at 12 %, total 50,30 to pay 50,00.
     QString vlozFakturuVydanou()
     {
-        const QDate dnes = QDate::currentDate();
+        const QDate dnes = programtime::today();
         vlozFakturu({240001,
                      {{"NAZEV", QStringLiteral("Delta s.r.o.")}, {"DATVYST", dnes}, {"DATDPH", dnes},
                       {"KCBD2", QStringLiteral("30")}, {"KCDPH2", QStringLiteral("6.30")}, {"KCBD1", QStringLiteral("12.50")},
@@ -191,7 +192,7 @@ TEST_F(UzivatelZauctovaniTest, CancelledRequestDoesNotReturnAfterALaterCorrectio
 // A received invoice: its lines on the debit side against the supplier account.
 TEST_F(UzivatelZauctovaniTest, RequestedReceivedInvoicePostsItsLinesOnTheDebitSide)
 {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(data(), "insert into H021 (FAKTURA, KNIHA, NAZEV, DATVYST, DATDPH, KCBD2, KCDPH2, KCCELC, FAKTCELK)"
                                 " values (:P1, 1, 'Dodavatel a.s.', :P2, :P2, 100, 21, 121, 121)",
                         {240007, dnes});

@@ -16,6 +16,7 @@
 #include "shared/context/th002.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace dodacilisty {
 
@@ -32,7 +33,7 @@ protected:
     }
     void dodak(qint64 doklad, const char* odberatel, const QString& dodList, const std::vector<std::tuple<const char*, int, int, int>>& r)
     {
-        const QDate datum = QDate::currentDate().addDays(-3);
+        const QDate datum = programtime::today().addDays(-3);
         int radek = 0;
         Currency celkem;
         for (const auto& [cislo, mnoz, cena, sazba] : r) {

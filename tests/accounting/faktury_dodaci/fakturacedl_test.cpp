@@ -18,6 +18,7 @@
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/soubory.h"
+#include "platform/programtime.h"
 
 namespace fakturacedl {
 
@@ -37,7 +38,7 @@ struct Radek {
 
 class FakturaceDLTest : public fakturytest::FakturyTest {
 protected:
-    const QDate od = QDate::currentDate().addDays(-20), do_ = QDate::currentDate().addDays(-5);
+    const QDate od = programtime::today().addDays(-20), do_ = programtime::today().addDays(-5);
     QDate puvodniDatum;
 
     void SetUp() override

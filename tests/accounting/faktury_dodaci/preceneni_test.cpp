@@ -21,6 +21,7 @@
 #include "shared/records/tu001.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace preceneni {
 
@@ -31,7 +32,7 @@ const QString kZapsano = QStringLiteral("Přecenění pohledávek kurzovými roz
 
 class PreceneniTest : public fakturytest::FakturyTest {
 protected:
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
 
     // An invoice of `cm` in `mena` at `kurz` per `koef` units, `zaplaceno` of it paid.
     void eurovaFaktura(qint64 cislo, const char* mena, int cm, const char* kurz, int koef, int zaplaceno)

@@ -16,6 +16,7 @@
 #include "support/fakturytest.h"
 #include "platform/memtable/memtable.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(FakturyTest, TheDetailShowsTheListsInvoiceAndACorrectiveDocumentNegatesIt
 TEST_F(FakturyTest, TheSendLogShowsTheQueueOfTheChosenPeriodNewestFirst)
 {
     vlozFakturu({51, {{"NAZEV", "BETA"}}});
-    const QDateTime ted = QDateTime::currentDateTime();
+    const QDateTime ted = programtime::now();
     auto radek = [&](int id, int dnu, int stav) {
         testsupport::vloz(data(), "H083", {{"ID", id}, {"FAKTURA", 51}, {"NAZEVDO", "BETA"}, {"DATZAPIS", ted.addDays(-dnu)},
                                            {"STAV", stav}, {"EMAIL", "beta@example.cz"}, {"PRILOHY", "faktura51.pdf"}, {"CU", 1}});

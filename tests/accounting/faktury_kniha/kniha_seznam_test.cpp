@@ -12,22 +12,24 @@
 #include "books/kresleniseznamu.h"
 #include "books/seznamknihy.h"
 #include "support/fakturytest.h"
+#include "platform/programtime.h"
 
 namespace {
 
 using fakturytest::FakturyTest;
 
-const QDate dnes = QDate::currentDate();
+// Read when a test runs, after the test program has set its clock.
+QDate dnes() { return programtime::today(); }
 
 TEST_F(FakturyTest, OverdueAndForeignListsOnlyUnpaidForeignInvoicesDueBeforeToday)
 {
-    vlozFakturu({1, {{"KCCELC", 1210}, {"FAKTCELK", 1210}, {"DATSPLAT", dnes.addDays(-10)}}});   // CZK, overdue
-    vlozFakturu({2, {{"MENA", "EUR"}, {"KURZ", 25}, {"FAKTCELK", 100}, {"KCCELC", 2500}, {"DATSPLAT", dnes.addDays(-3)}}});
-    vlozFakturu({3, {{"MENA", "EUR"}, {"KURZ", 25}, {"FAKTCELK", 100}, {"KCCELC", 2500}, {"DATSPLAT", dnes.addDays(5)}}});
+    vlozFakturu({1, {{"KCCELC", 1210}, {"FAKTCELK", 1210}, {"DATSPLAT", dnes().addDays(-10)}}});   // CZK, overdue
+    vlozFakturu({2, {{"MENA", "EUR"}, {"KURZ", 25}, {"FAKTCELK", 100}, {"KCCELC", 2500}, {"DATSPLAT", dnes().addDays(-3)}}});
+    vlozFakturu({3, {{"MENA", "EUR"}, {"KURZ", 25}, {"FAKTCELK", 100}, {"KCCELC", 2500}, {"DATSPLAT", dnes().addDays(5)}}});
     vlozFakturu({4, {{"MENA", "EUR"}, {"KURZ", 25}, {"FAKTCELK", 100}, {"KCCELC", 2500}, {"KCZAPL", 2500},
-                     {"DATSPLAT", dnes.addDays(-3)}}});                                                   // paid
-    vlozFakturu({5, {{"MENA", "EUR"}, {"KURZ", 25}, {"FAKTCELK", 100}, {"KCCELC", 2500}, {"DATSPLAT", dnes}}});   // due today
-    vlozFakturu({6, {{"MENA", "kč"}, {"KCCELC", 50}, {"FAKTCELK", 50}, {"DATSPLAT", dnes.addDays(-3)}}});   // CZK by another spelling
+                     {"DATSPLAT", dnes().addDays(-3)}}});                                                   // paid
+    vlozFakturu({5, {{"MENA", "EUR"}, {"KURZ", 25}, {"FAKTCELK", 100}, {"KCCELC", 2500}, {"DATSPLAT", dnes()}}});   // due today
+    vlozFakturu({6, {{"MENA", "kč"}, {"KCCELC", 50}, {"FAKTCELK", 50}, {"DATSPLAT", dnes().addDays(-3)}}});   // CZK by another spelling
     ASSERT_TRUE(otevriKnihu());
     ASSERT_EQ(radkuSeznamu(), 6);
     struct Pripad { int uhrada, mena; QList<qint64> cisla; };
@@ -94,10 +96,10 @@ TEST_F(FakturyTest, MarkingAddsTheCurrencyTotalOnlyForForeignInvoicesAndUnmarkin
 
 TEST_F(FakturyTest, UnpaidRowsAreGreenWithTheDueDateRedAndThePaidSumWhiteOnBlueOrRed)
 {
-    vlozFakturu({21, {{"KCCELC", 1000}, {"FAKTCELK", 1000}, {"DATSPLAT", dnes.addDays(-5)}}});   // unpaid, overdue
+    vlozFakturu({21, {{"KCCELC", 1000}, {"FAKTCELK", 1000}, {"DATSPLAT", dnes().addDays(-5)}}});   // unpaid, overdue
     vlozFakturu({22, {{"KCCELC", 1000}, {"FAKTCELK", 1000}, {"KCZAPL", 1000}}});                  // paid exactly
     vlozFakturu({23, {{"KCCELC", 1000}, {"FAKTCELK", 1000}, {"KCZAPL", 1200}}});                  // overpaid
-    vlozFakturu({24, {{"KCCELC", 1000}, {"FAKTCELK", 1000}, {"KCZAPL", 400}, {"DATSPLAT", dnes.addDays(5)}}});   // partly paid
+    vlozFakturu({24, {{"KCCELC", 1000}, {"FAKTCELK", 1000}, {"KCZAPL", 400}, {"DATSPLAT", dnes().addDays(5)}}});   // partly paid
     TFormU13* k = otevriKnihu();
     ASSERT_TRUE(k);
     auto* d = dynamic_cast<TKresleniSeznamu*>(k->DBGrid1->itemDelegate());

@@ -20,6 +20,7 @@
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 using testsupport::hodnota;
 using testsupport::radky;
@@ -103,7 +104,7 @@ TEST_F(CastkyZapisuTest, TheWriteRefusesAHeadThatIsNotTheSumOfItsLines)
         h.soucty.kcdph2 = c.kcdph2;
         h.soucty.faktCelk = c.faktCelk;
         h.kcCelc = c.faktCelk;
-        const QDate dnes = QDate::currentDate();
+        const QDate dnes = programtime::today();
         h.ostatni = {{QStringLiteral("NAZEV"), QStringLiteral("Hlava s.r.o.")}, {QStringLiteral("KNIHA"), TU001.FVKniha},
                      {QStringLiteral("DATVYST"), dnes}, {QStringLiteral("DATDPH"), dnes},
                      {QStringLiteral("DATSPLAT"), dnes.addDays(14)}, {QStringLiteral("FORMAUHR"), QStringLiteral("P")}};

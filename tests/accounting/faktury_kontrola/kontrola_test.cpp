@@ -19,6 +19,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 using testsupport::hodnota;
 using testsupport::radky;
@@ -215,7 +216,7 @@ TEST_F(KontrolaTest, AnOldControlStatementPeriodAsksAnEmptyOneIsFilled)
     program->odpovedi().clear();
     zapsat();
     EXPECT_TRUE(zpravy().isEmpty()) << vypis().toStdString();
-    const QDate dph = QDate::currentDate();
+    const QDate dph = programtime::today();
     EXPECT_EQ(radky(data(), "select OBDOBIKH from H023"), QStringList{QString::number(dph.year() * 100 + dph.month())});
 
     // A firm that files no control statement is not asked about its period.
@@ -257,7 +258,7 @@ TEST_F(KontrolaTest, ThePeriodFilledByTheChecksShowsTheOtherEditsKeepTheirTexts)
     EXPECT_TRUE(zpravy().first().startsWith(QStringLiteral("Vystavená faktura je na částku nad 10.000 Kč !"))) << vypis().toStdString();
     nicZapsano();
     ASSERT_TRUE(k->bF2);
-    const QDate dph = QDate::currentDate();
+    const QDate dph = programtime::today();
     EXPECT_EQ(ramec()->EditPole(QStringLiteral("OBDOBIKH"))->text(), QString::number(dph.year() * 100 + dph.month()));
     QStringList potom;
     for (const QString& p : pole) potom << ramec()->EditPole(p)->text();

@@ -15,6 +15,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(OpravaFakturyTest, AStockInvoiceOfAClosedStockPeriodIsRefused)
 
 TEST_F(OpravaFakturyTest, OnlyADoubleEntryFirmIsAskedAboutPosting)
 {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     vlozFakturu({93, {{"ZAUCT", "A"}, {"FAKTCELK", 100}, {"KCCELC", 100}, {"DATVYST", dnes}}});
     struct Pripad {
         bool ju;
@@ -137,7 +138,7 @@ TEST_F(OpravaFakturyTest, OnlyADoubleEntryFirmIsAskedAboutPosting)
 
 TEST_F(OpravaFakturyTest, TheJournalTellsWhetherTheCorrectedInvoiceIsPosted)
 {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     if (dnes.year() != rok()) GTEST_SKIP() << "the firm's year is not this year";
     TS001.Datum0101 = QDate(rok(), 1, 1);
     vlozFakturu({94, {{"ZAUCT", "N"}, {"FAKTCELK", 100}, {"KCCELC", 100}, {"DATVYST", dnes}, {"DATDPH", dnes}}});

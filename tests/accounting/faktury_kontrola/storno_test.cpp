@@ -20,6 +20,7 @@
 #include "shared/records/tu001.h"
 #include "support/fixtures.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 using testsupport::hodnota;
 using testsupport::radky;
@@ -48,7 +49,7 @@ protected:
     // An invoice of two lines with a paid part, named `nazev`.
     void vlozPlacenou(const QString& nazev, const Sloupce& navic = {})
     {
-        const QDate dnes = QDate::currentDate();
+        const QDate dnes = programtime::today();
         Sloupce hlava = {{"NAZEV", nazev},   {"KCND", 50},       {"KCBD2", 1000},      {"KCDPH2", 210},
                          {"KCBD1", 100},     {"KCDPH1", 12},     {"KCBD12", 30},       {"FAKTCELK", 1402},
                          {"KCCELC", 1402},   {"KRCM", "0.4"},    {"DATZAPL", dnes},    {"OBDOBIDPH", dnes.year() * 100 + dnes.month()},
@@ -169,7 +170,7 @@ TEST_F(StornoTest, InvoicedDeliveryNotesAreReleased)
         TS001.FaktDLDP = QString::fromLatin1(p.faktDLDP);
         vlozPlacenou(QStringLiteral("Beta a.s."));
         for (int d : {501, 502}) {
-            testsupport::vloz(data(), "S021", {{"DOKLAD", d}, {"DP", "25"}, {"TYPDP", "PR"}, {"DATUM", QDate::currentDate()},
+            testsupport::vloz(data(), "S021", {{"DOKLAD", d}, {"DP", "25"}, {"TYPDP", "PR"}, {"DATUM", programtime::today()},
                                                {"FAKTURA", kFaktura}, {"DODLIST", QStringLiteral("DL-%1").arg(d)},
                                                {"BF", "0"}, {"BP", "A"}, {"BH", "A"}, {"BS", "N"}});
             testsupport::vloz(data(), "H024", {{"FAKTURA", kFaktura}, {"RADEK", d}, {"DRUH", "9"},
@@ -178,7 +179,7 @@ TEST_F(StornoTest, InvoicedDeliveryNotesAreReleased)
         // A note of another invoice stays as it is.
         testsupport::vloz(data(), "S021", {{"DOKLAD", 503}, {"DP", "25"}, {"TYPDP", "PR"}, {"FAKTURA", kFaktura + 1},
                                            {"DODLIST", "DL-503"}, {"BF", "0"}, {"BH", "A"}});
-        testsupport::vloz(data(), "S022", {{"DOKLAD", 501}, {"RADEK", 1}, {"DATUM", QDate::currentDate()}, {"DP", "25"},
+        testsupport::vloz(data(), "S022", {{"DOKLAD", 501}, {"RADEK", 1}, {"DATUM", programtime::today()}, {"DP", "25"},
                                            {"TYPDP", "PR"}, {"DRUHDP", 1}, {"MNOZ", 0}, {"CENA", 0}});
         program->odpovedi().clear();
         program->odpovedi().answer(ui::Yes);
@@ -234,7 +235,7 @@ TEST_F(StornoTest, APostedInvoiceOffersToCancelItsJournalDocument)
         const std::tuple<const char*, const char*, int> zauctovani[] = {{"311000", "602000", 1000}, {"311000", "343021", 210}};
         for (const auto& [md, dal, kc] : zauctovani)
             testsupport::vloz(data(), "H052", {{"ZDROJ", "FV"}, {"DOKLAD", kFaktura}, {"RADEK", ++radek},
-                                               {"DATUM", QDate::currentDate()}, {"OBDOBI", obdobi}, {"UCETM", md},
+                                               {"DATUM", programtime::today()}, {"OBDOBI", obdobi}, {"UCETM", md},
                                                {"UCETD", dal}, {"KC", kc}, {"FAKTURAM", kFaktura}});
         program->odpovedi().clear();
         program->odpovedi().answer(ui::Yes);
@@ -323,7 +324,7 @@ TEST_F(StornoTest, AnArchiveYearCancelsInBothDatabasesOrNeither)
     testsupport::proved(DataModule1->pFIBDBSys, QStringLiteral("update H003 set ROK = :P1 where CISLOFIRMY = :P2"),
                         QVariantList{QString::number(TU001.Rok + 1), TH002.CisloFirmy});
     ASSERT_TRUE(TSluzbaKnihy::DalsiRokOtevren(TU001.Rok));
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const auto vlozDoObou = [&](qint64 cislo) {
         const QVariantList h{cislo, dnes};
         const QString sql = QStringLiteral("insert into H023 (FAKTURA, KNIHA, NAZEV, DATVYST, DATDPH, KCBD2, KCDPH2, FAKTCELK, KCCELC,"

@@ -26,13 +26,14 @@
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/soubory.h"
+#include "platform/programtime.h"
 
 namespace {
 
 class PohledavkyKnihaTest : public fakturytest::FakturyTest {
 protected:
     QTemporaryDir dir;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
 
     void SetUp() override
     {

@@ -25,6 +25,7 @@
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace uzivatelzapocet {
 
@@ -35,7 +36,7 @@ const QString kOtazka = QStringLiteral("Opravdu zapsat zápočet do faktur ?");
 
 class UzivatelZapocetTest : public fakturytest::FakturyTest {
 protected:
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     qint64 dobropis = 0, prvni = 0, druha = 0;
 
     SpoustecTisku tisk;   // the program's runner with the program folder's templates

@@ -10,13 +10,14 @@
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace zapocetsouberny {
 
 using testsupport::radky;
 
 struct ZapocetSoubeznyTest : fakturytest::FakturyTest {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     void prijata(qint64 cislo, const QString& nazev, const char* kc)
     {
         testsupport::proved(data(),

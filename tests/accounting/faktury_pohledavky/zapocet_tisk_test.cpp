@@ -21,13 +21,14 @@
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace {
 
 using testsupport::radky;
 
 struct ZapocetTiskTest : fakturytest::FakturyTest {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     SpoustecTisku sp;   // the program's runner with the program folder's templates
     SpoustecSestav* puvodni = nullptr;
 

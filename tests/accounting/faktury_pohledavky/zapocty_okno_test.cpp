@@ -25,6 +25,7 @@
 #include "support/instalace.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ using fakturytest::FakturyTest;
 using testsupport::radky;
 
 struct ZapoctyOknoTest : FakturyTest {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
 
     void prijata(qint64 cislo, const QString& nazev, const char* kc, int dny)
     {

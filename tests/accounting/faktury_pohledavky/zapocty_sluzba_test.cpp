@@ -10,6 +10,7 @@
 #include "shared/startup/formh02.h"
 #include "support/instalace.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace zapoctytest {
 
@@ -18,7 +19,7 @@ using testsupport::radky;
 
 struct ZapoctyTest : FakturyTest {
     db::Database& firma() { return data(); }
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     // A received invoice of `kc` CZK from `nazev`, due in `dny` days.
     void prijata(qint64 cislo, const QString& nazev, const char* kc, int dny, const char* ico = "11111111",
                  const char* kcPP = "0")

@@ -21,6 +21,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 using testsupport::hodnota;
 using testsupport::radky;
@@ -197,7 +198,7 @@ TEST_F(ZapisPripadyTest, DeliveryNotesBilledByTheInvoiceAreMarkedInvoiced)
         for (qint64 d : {d1, d2}) {
             testsupport::vloz(data(), "S021", {{"DOKLAD", d}, {"NAZEVDO", "Beta a.s."}, {"BF", "1"}, {"BS", "N"},
                                                {"KCBD2", 100}, {"KCDPH2", 21}, {"FAKTCELK", 121}});
-            testsupport::vloz(data(), "S022", {{"DOKLAD", d}, {"RADEK", 1}, {"DATUM", QDate::currentDate()}, {"MNOZ", 1}, {"CENA", 80}});
+            testsupport::vloz(data(), "S022", {{"DOKLAD", d}, {"RADEK", 1}, {"DATUM", programtime::today()}, {"MNOZ", 1}, {"CENA", 80}});
         }
         zacni();
         for (qint64 d : {d1, d2}) {

@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "shared/dialogs/statusbar.h"
 #include "support/fixtures.h"
+#include "platform/programtime.h"
 
 namespace partnerfp {
 
@@ -61,7 +62,7 @@ protected:
 TEST_F(PartnerFPTest, APartnersInvoiceAtTheStandardRateGivesOneLineAndItsFilesGoWithTheWrite)
 {
     const QString fv1 = dir.filePath(u("FV1_0007.dat")), fv2 = dir.filePath(u("FV2_0007.dat"));
-    ulozHlavuPF(fv1, QDate::currentDate(), Currency::fromInt(1000), Currency::fromInt(210));
+    ulozHlavuPF(fv1, programtime::today(), Currency::fromInt(1000), Currency::fromInt(210));
     {
         QFile f(fv2);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -133,7 +134,7 @@ TEST_F(PartnerFPTest, WithoutReceivingOrWithoutADocumentNoDialogOpensAndAMissing
 TEST_F(PartnerFPTest, WithoutASupplierThePartnerIsPickedAmongThoseThatSendInvoices)
 {
     QTemporaryDir druha;
-    ulozHlavuPF(druha.filePath(u("FV1_0012.dat")), QDate::currentDate(), Currency::fromInt(100), Currency::fromInt(21));
+    ulozHlavuPF(druha.filePath(u("FV1_0012.dat")), programtime::today(), Currency::fromInt(100), Currency::fromInt(21));
     for (const auto& [nazev, slozka] : {std::pair{u("Partner Omega"), dir.path()}, std::pair{u("Partner Sigma"), druha.path()}})
         testsupport::proved(data(), u("insert into HP05 (NAZEVDO, TYPKNIHY, PRIJEMZPUSOB, PRIJEMSLOZKA) values (:P1, 'FV', 1, :P2)"),
                             {nazev, slozka});

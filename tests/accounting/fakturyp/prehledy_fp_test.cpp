@@ -23,6 +23,7 @@
 #include "support/fakturytest.h"
 #include "support/fixtures.h"
 #include "support/pdftext.h"
+#include "platform/programtime.h"
 
 namespace prehledyfp_test {
 
@@ -101,7 +102,7 @@ protected:
         }
         return r;
     }
-    QString rok() const { return QString::number(QDate::currentDate().year()); }
+    QString rok() const { return QString::number(programtime::today().year()); }
 };
 
 TEST_F(PrehledyFPTest, TheSumsBySupplierAndPeriodPrintFromTheRangeDialog)
@@ -151,7 +152,7 @@ TEST_F(PrehledyFPTest, TheSumsBySupplierAndPeriodPrintFromTheRangeDialog)
            }});
     ASSERT_EQ(tisk->pdf.size(), 2) << vse();
     r = radkyPdf(tisk->pdf.last());
-    const QString obdobi = QDate::currentDate().toString(u("yyyyMM"));
+    const QString obdobi = programtime::today().toString(u("yyyyMM"));
     EXPECT_TRUE(r.join('\n').contains(u("Přehled přijatých faktur podle období"))) << r.join('\n').toStdString();
     EXPECT_TRUE(r.contains(obdobi + u(" Dodavatel Alfa CZK 1 1 000,00 210,00 1 210,00 1 210,00"))) << r.join('\n').toStdString();
     EXPECT_FALSE(r.join('\n').contains(u("Beta")));
@@ -174,7 +175,7 @@ TEST_F(PrehledyFPTest, TheForeignSuppliersOverviewListsTheInvoicesOfNonCzechVatN
     const QString de = faktura("Lieferant GmbH", "1000", "DE123456789");
     const QString cz = faktura("Dodavatel Domácí", "700", "CZ26030110");
     ASSERT_FALSE(cz.isEmpty()) << vse();
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QString od = QDate(dnes.year(), dnes.month(), 1).toString(u("d.M.yyyy"));
     const QString do_ = QDate(dnes.year(), dnes.month(), 1).addMonths(1).addDays(-1).toString(u("d.M.yyyy"));
     for (const QString& trideni : {u("Faktur"), u("Dodavatelů")}) {
@@ -229,7 +230,7 @@ QStringList tucneTexty(const QString& soubor)
 TEST_F(PrehledyFPTest, ADueDateThatIsPastPrintsBoldAndOneDueTodayPlain)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftohtml"))) GTEST_SKIP() << "no pdftohtml";
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QString vcera = dnes.addDays(-1).toString(u("d.M.yyyy")), dnesT = dnes.toString(u("d.M.yyyy"));
     faktura("Dodavatel Vcera", "100", nullptr, vcera.toUtf8().constData());
     faktura("Dodavatel Dnes", "100", nullptr, dnesT.toUtf8().constData());

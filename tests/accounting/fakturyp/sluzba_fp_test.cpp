@@ -13,6 +13,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
+#include "platform/programtime.h"
 
 namespace sluzbafp {
 
@@ -29,7 +30,7 @@ protected:
         EXPECT_TRUE(fp::DefinujU221(u221));
         EXPECT_TRUE(fp::DefinujU222(u222));
         u222.Open();
-        fp::NovaFaktura(u221, {1, QDate::currentDate(), QDate::currentDate(), u("P"), QString(), true});
+        fp::NovaFaktura(u221, {1, programtime::today(), programtime::today(), u("P"), QString(), true});
         u221.FieldByName(u("NAZEV")).setAsString(nazev);
         u221.FieldByName(u("NAZEV1")).setAsString(u("Nová firma"));
         u221.Post();
@@ -81,7 +82,7 @@ TEST_F(ZapisBezOkna, AnInstalmentScheduleMakesTheInvoiceOneOfInstalmentsAndAppro
     h046.addField(u("STAVTEXT"), MemFieldType::String, 30);
     h047.Open();
     h046.Open();
-    const QDate d = QDate::currentDate();
+    const QDate d = programtime::today();
     for (const auto& [typ, castka] : {std::pair{2, 600}, {1, 610}}) {
         h047.Append();
         h047.FieldByName(u("TYP")).setAsInteger(typ);

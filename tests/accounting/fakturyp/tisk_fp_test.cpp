@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "platform/programtime.h"
 
 namespace tiskfp {
 
@@ -115,7 +116,7 @@ TEST_F(TiskFPTest, EveryReportOfThePrintListPrintsTheInvoice)
     ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n}));
     const QStringList nabidka = testsupport::radky(DataModule1->pFIBDBSys, u("select POPIS from HCF6 where TABULKA = 'H021' order by PORADI"));
     ASSERT_GE(nabidka.size(), 13);
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     for (const QString& popis : nabidka) {
         SCOPED_TRACE(popis.toStdString());
         const int pred = tisk->pdf.size();
@@ -144,7 +145,7 @@ TEST_F(TiskFPTest, EveryReportOfThePrintListPrintsTheInvoice)
         if (popis == u("Kontrola číselné řady"))
             EXPECT_TRUE(text.contains(u("Přijaté faktury")) && text.count(n) == 2) << text.toStdString();
         // every list names the supplier, or its invoice's number, or the period of its month
-        EXPECT_TRUE(text.contains(u("Sigma")) || text.contains(n) || text.contains(QDate::currentDate().toString(u("yyyyMM"))))
+        EXPECT_TRUE(text.contains(u("Sigma")) || text.contains(n) || text.contains(programtime::today().toString(u("yyyyMM"))))
             << text.toStdString();
     }
 }

@@ -13,6 +13,7 @@
 #include "accounting/fakturyp/formudd.h"
 #include "platform/format.h"
 #include "platform/ui.h"
+#include "platform/programtime.h"
 
 namespace bonusyfptest {
 
@@ -27,7 +28,7 @@ protected:
     }
     void faktura(qint64 cislo, const char* nazev, double celkem, double zaplaceno, const char* mena = "CZK")
     {
-        const QDate d = QDate::currentDate().addDays(-20);
+        const QDate d = programtime::today().addDays(-20);
         testsupport::vloz(data(), "H021", {{"FAKTURA", cislo}, {"KNIHA", 1}, {"DRUH", "B"}, {"NAZEV", nazev},
                                            {"DATVYST", d}, {"DATDPH", d}, {"DATSPLAT", d.addDays(10)}, {"MENA", mena},
                                            {"KURZ", 1}, {"DPH1", 12}, {"DPH2", 21}, {"FAKTCELK", celkem}, {"KCCELC", celkem},
@@ -139,7 +140,7 @@ TEST_F(BonusyFPTest, TheFiveRetypedColumnsAreWrittenAsTyped)
 {
     faktura(20260301, "Dodavatel D", 1210, 1089);   // 121.00 short
     ASSERT_TRUE(otevri());
-    const QDate den = QDate::currentDate().addDays(-3);
+    const QDate den = programtime::today().addDays(-3);
     bonusy({u("20260301")}, [&](TFormUDD* d) {
         d->btnVytvorit->click();
         ASSERT_EQ(d->GridA2->rowCount(), 1);

@@ -13,6 +13,7 @@
 #include "accounting/formu11.h"
 #include "platform/ui.h"
 #include "shared/text/dates.h"
+#include "platform/programtime.h"
 
 namespace uzivatelfp {
 
@@ -25,7 +26,7 @@ TEST_F(PrvniFakturaPTest, ATypedSupplierInvoiceWithTwoRatesIsWrittenAsShown)
     ASSERT_TRUE(zacni()) << vse();
     EXPECT_EQ(UzivatelskyProgram::fokus(), ramec()->EditPole(u("DATVYST")));
     // due today + 10, not the issue date + 10
-    EXPECT_EQ(naObrazovce("DATSPLAT"), QDate::currentDate().addDays(10).toString(u("d.M.yyyy")));
+    EXPECT_EQ(naObrazovce("DATSPLAT"), programtime::today().addDays(10).toString(u("d.M.yyyy")));
     napis("NAZEV", u("Dodavatel Beta"));
     napis("ICO", u("25596641"));
     napis("CISLOUCTU", u("19-2000145399"));
@@ -63,7 +64,7 @@ TEST_F(PrvniFakturaPTest, ATypedSupplierInvoiceWithTwoRatesIsWrittenAsShown)
     // the head as the screen showed it, the supplier joined the address book with its account once
     EXPECT_EQ(radky(u("select DRUH, ZAUCT, NAZEV, ICO, CISLOUCTU, SMER, PUVDOKLAD, KCBD2, KCDPH2, KCBD1, FAKTCELK, DATSPLAT, "
                       "HLASENIDPH, BP, MENA, KURZ from H021")),
-              QStringList{u("B|N|Dodavatel Beta|25596641|19-2000145399|0800|FA-2026-77|1000|210|100|1322|") + QDate::currentDate().addDays(10).toString(u("d.M.yyyy")) + u("|N|N|CZK|1")})
+              QStringList{u("B|N|Dodavatel Beta|25596641|19-2000145399|0800|FA-2026-77|1000|210|100|1322|") + programtime::today().addDays(10).toString(u("d.M.yyyy")) + u("|N|N|CZK|1")})
         << vse();
     EXPECT_EQ(radky(u("select RADEK, TYPDPH, KCBD, MJ, MNOZ, CENA, POPIS, UCET from H022 order by RADEK")),
               (QStringList{u("1|310|1000|Kč|1|1000|Služby|000000"), u("2|315|100|Kč|1|100|Materiál|000000")}));

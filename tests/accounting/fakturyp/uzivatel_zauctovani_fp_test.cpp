@@ -14,6 +14,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/startup/skripty.h"
 #include "support/fixtures.h"
+#include "platform/programtime.h"
 
 namespace uzivatelzauctovanifp {
 
@@ -191,7 +192,7 @@ TEST_F(ZauctovaniFPTest, CorrectionOfAnUnpostedInvoiceOffersThePostingAgain)
 // the fresh chart holds.
 TEST_F(ZauctovaniFPTest, VatClaimedLaterGoesToADeferralAccountOfTheFreshChart)
 {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QDate pozdeji = dnes.addMonths(1);
     testsupport::proved(data(), "insert into H021 (FAKTURA, KNIHA, NAZEV, DATVYST, DATDPH, OBDOBIDPH, KCBD2, KCDPH2, KCCELC,"
                                 " FAKTCELK, UCETUC, ZAUCT) values (:P1, 1, 'Dodavatel a.s.', :P2, :P2, :P3, 1000, 210, 1210, 1210,"

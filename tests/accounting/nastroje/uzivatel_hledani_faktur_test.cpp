@@ -22,6 +22,7 @@
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace uzivatel_hledani_faktur_test {
 
@@ -76,7 +77,7 @@ TEST(UzivatelHledaniFaktur, TheSearchFieldsFindInvoicesByNameAmountAndContract)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
     const struct {
@@ -186,7 +187,7 @@ TEST(UzivatelHledaniFaktur, F8ListsThePartnersInvoicesAndShiftF8EveryUnpaidOne)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
     for (const auto& [f, n, z] : {std::tuple{911, "Gama", "0"}, std::tuple{912, "Gama", "100"}, std::tuple{913, "Gama", "0"}, std::tuple{914, "Beta", "0"}})

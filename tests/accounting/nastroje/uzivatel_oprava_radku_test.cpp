@@ -24,6 +24,7 @@
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace uzivatel_oprava_radku_test {
 
@@ -57,7 +58,7 @@ struct Mrizka {
 TFormU11* zapisVypis(UzivatelskyProgram& program)
 {
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
                            "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
     testsupport::proved(d, "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, DATVYST, UCETUC) "
@@ -224,7 +225,7 @@ TEST(UzivatelOpravaRadku, AnOutgoingPaymentCorrectedToAnIncomingOneMovesTurnover
     program.odpovedi().clear();
     opravRadek(program, k, 3, [](QWidget* dlg) {
         auto* e = dlg->findChild<QLineEdit*>(QStringLiteral("DBEdit_DATUM"));
-        testsupport::prepis(e, QStringLiteral("31.02.") + QString::number(QDate::currentDate().year()));
+        testsupport::prepis(e, QStringLiteral("31.02.") + QString::number(programtime::today().year()));
         QTest::keyClick(e, Qt::Key_Return);
         QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnZrusit")), Qt::LeftButton);
     });
@@ -245,7 +246,7 @@ TEST(UzivatelOpravaRadku, TheWorkRefusesWhatCannotBeALineAndWritesNothing)
     o.zdroj = QStringLiteral("BV");
     o.doklad = 20001;
     o.radek = 3;
-    o.datum = QDate::currentDate();
+    o.datum = programtime::today();
     o.obdobi = o.datum.year() * 100 + o.datum.month();
     o.ucetBanky = QStringLiteral("221000");
     o.menaVypisu = QStringLiteral("CZK");

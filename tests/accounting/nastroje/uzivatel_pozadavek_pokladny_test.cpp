@@ -8,12 +8,13 @@
 #include "shared/context/datamodule1.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 TEST(UzivatelPozadavekPokladny, ADocumentPostedMeanwhileIsRefused)
 {
     testsupport::UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     // Two receipts of the firm's cash book: number 5 posted already, number 6 not.
     testsupport::proved(d, "insert into H025 (KNIHA, ZNAK, DOKLAD, DATUM, POPIS, CASTKA, DATUMUC) values (1, 'P', 5, :P1, 'Tržba', 100, :P1)", {dnes});
     testsupport::proved(d, "insert into H025 (KNIHA, ZNAK, DOKLAD, DATUM, POPIS, CASTKA) values (1, 'P', 6, :P1, 'Tržba 2', 200)", {dnes});

@@ -27,13 +27,14 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace penezni_radky_test {
 
 using testsupport::UzivatelskyProgram;
 using namespace cesta;
 
-QDate dnes() { return TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate(); }
+QDate dnes() { return TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today(); }
 
 // The journal opened from its menu item of a single-entry firm with a CZK
 // bank account, F2 and the account typed: the first line open.

@@ -21,6 +21,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace penezni_uzivatel_test {
 
@@ -49,7 +50,7 @@ TEST(UzivatelPenezniDenik, ABankDocumentTypedFromAFreshStartIsWrittenWithItsPaym
                                                  {"VYPIS", QStringLiteral("17")}}));
     ASSERT_EQ(radky(u("select KOD, VYPIS from HC03")), QStringList{u("1|17")});
     // ---- a received invoice of 1 210 Kč not paid yet, as its book writes it
-    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     testsupport::proved(DataModule1->pFIBDBData,
                         "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, KCZAPL, MENA, KURZ, DATVYST) "
                         "values (260001, 1, 'Beta s.r.o.', 7788, 1210, 1210, 0, 'CZK', 1, :P1)",
@@ -150,7 +151,7 @@ TEST(UzivatelPenezniDenik, AWaitingStatementIsTakenOverByTheAccountCodeAndPosted
                                                  {"SMER", QStringLiteral("0800")},
                                                  {"MENA", QStringLiteral("CZK")},
                                                  {"VYPIS", QStringLiteral("17")}}));
-    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     // The statement as the statement import leaves it: 2 000 in, 300 out.
     testsupport::proved(DataModule1->pFIBDBData,
                         "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (1, 17, 10017, :P1, 0, 1700)", {dnes});
@@ -268,7 +269,7 @@ TEST(UzivatelPenezniDenik, AEuroPaymentAtAHigherRateBooksItsExchangeDifferenceOn
     p.odpovedi().clear();
     ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}}));
     ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")}, {"SMER", QStringLiteral("0800")}}));
-    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     testsupport::proved(DataModule1->pFIBDBData,
                         "insert into H023 (FAKTURA, KNIHA, NAZEV, KCCELC, FAKTCELK, KCZAPL, CMZAPL, MENA, KURZ, DATVYST) "
                         "values (260500, 1, 'Gamma GmbH', 25000, 1000, 0, 0, 'EUR', 25, :P1)",
@@ -347,7 +348,7 @@ TEST(UzivatelPenezniDenik, APaymentLineIsSplitByThePostingKindsOfItsInvoice)
     TU001.JURozuctDP = 1;
     TU001.JUZaokRoz = 2;
     const auto zpet = qScopeGuard([] { TU001.JURozuctDP = 0; TU001.JUZaokRoz = 0; });
-    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     testsupport::proved(DataModule1->pFIBDBData,
                         "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, KCZAPL, MENA, KURZ, DATVYST) "
                         "values (260600, 1, 'Beta s.r.o.', 600, 1210, 1210, 0, 'CZK', 1, :P1)",

@@ -37,6 +37,7 @@
 #include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace penezni_vypocty_test {
 
@@ -349,7 +350,7 @@ TEST_F(VypoctyOkna, VouchersOfTheMarkedDocumentsAndTheListingOfAPostingKind)
 TEST_F(VypoctyOkna, TheControlPrintsTheInvoicePaidOtherwise)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
-    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     testsupport::proved(DataModule1->pFIBDBData,
                         "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, KCDPH1, KCZAPL, MENA, KURZ, DATVYST) "
                         "values (260002, 1, 'Beta s.r.o.', 7788, 12100, 12100, 2100, 0, 'CZK', 1, :P1)",
@@ -393,7 +394,7 @@ TEST_F(VypoctyOkna, TheControlPrintsTheInvoicePaidOtherwise)
 // opens the invoice a line pays.
 TEST_F(VypoctyOkna, TheJournalPrintsEveryColumnAndTheGridsSumWhatTheyShow)
 {
-    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     testsupport::proved(DataModule1->pFIBDBData,
                         "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, KCDPH1, KCZAPL, MENA, KURZ, DATVYST) "
                         "values (260003, 1, 'Gama s.r.o.', 7789, 500, 500, 0, 0, 'CZK', 1, :P1)",

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/programtime.h"
 
 namespace formu14_test {
 
@@ -81,7 +82,7 @@ TEST_F(OknoPokladny, ASignChangedOverVatLinesAndADateOfAnotherYearWarnWithoutRef
               QStringList{u("Došlo ke změně typu pokladního dokladu (P-V) !\rZkontrolujte typ DPH na řádcích dokladu !")});
     EXPECT_EQ(k->znak, QLatin1Char('V'));
     // A date a year back: the warnings, and the date kept with its VAT date.
-    const QDate loni = QDate::currentDate().addYears(-1);
+    const QDate loni = programtime::today().addYears(-1);
     p.odpovedi().clear();
     napis(pole("DATUM"), loni.toString(QStringLiteral("d.M.yyyy")));
     ASSERT_FALSE(p.odpovedi().texts().isEmpty());

@@ -26,6 +26,7 @@
 #include "support/soubory.h"
 #include "support/tiskovyseznam.h"
 #include <QScopeGuard>
+#include "platform/programtime.h"
 
 namespace formu14_test {
 
@@ -81,7 +82,7 @@ protected:
     void SetUp() override
     {
         OknoPokladny::SetUp();
-        rok = TU001.Rok > 0 ? TU001.Rok : QDate::currentDate().year();
+        rok = TU001.Rok > 0 ? TU001.Rok : programtime::today().year();
     }
     QString datum(int mes, int den) const { return QDate(rok, mes, den).toString(QStringLiteral("d.M.yyyy")); }
 
@@ -212,7 +213,7 @@ TEST_F(TiskKnihyPokladny, TheInventoryCountsToItsDay)
                 auto* d = qobject_cast<TFormUD7*>(w);
                 ASSERT_TRUE(d) << w->metaObject()->className();
                 EXPECT_EQ(d->Label1->text(), u("Inventura ke dni"));
-                EXPECT_EQ(d->DBEdit1->text(), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+                EXPECT_EQ(d->DBEdit1->text(), programtime::today().toString(QStringLiteral("d.M.yyyy")));
                 EXPECT_FALSE(d->DBEdit2->isVisible());
                 EXPECT_FALSE(d->DBEdit5->isVisible());
                 EXPECT_FALSE(d->RadioGroup1->isVisible());

@@ -14,6 +14,7 @@
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 using testsupport::hodnota;
 
@@ -27,7 +28,7 @@ std::unique_ptr<doklad::TPokladniDoklad> prijem(int64_t doklad, const QString& p
     h.kniha = 1;
     h.znak = QLatin1Char('P');
     h.doklad = doklad;
-    h.datum = QDate::currentDate();
+    h.datum = programtime::today();
     h.obdobi = h.datum.year() * 100 + h.datum.month();
     h.popis = popis;
     d->Nacti(h, {});

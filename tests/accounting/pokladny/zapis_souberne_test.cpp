@@ -19,6 +19,7 @@
 #include "support/fixtures.h"
 #include "support/prostredi.h"
 #include "support/serverfb.h"
+#include "platform/programtime.h"
 
 using testsupport::hodnota;
 using testsupport::orezaneRadky;
@@ -32,7 +33,7 @@ std::unique_ptr<doklad::TPokladniDoklad> prijem()
     doklad::HlavaPokladny h;
     h.kniha = 1;
     h.znak = QLatin1Char('P');
-    h.datum = QDate::currentDate();
+    h.datum = programtime::today();
     h.obdobi = h.datum.year() * 100 + h.datum.month();
     h.popis = QStringLiteral("Tržba");
     d->Nacti(h, {});

@@ -21,6 +21,7 @@
 #include "support/fixtures.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 using testsupport::hodnota;
 using testsupport::orezaneRadky;
@@ -56,7 +57,7 @@ std::unique_ptr<doklad::TPokladniDoklad> doklad(QChar znak, const std::vector<Ra
     HlavaPokladny h;
     h.kniha = 1;
     h.znak = znak;
-    h.datum = QDate::currentDate();
+    h.datum = programtime::today();
     h.datDPH = h.datum;
     h.obdobi = h.obdobiDPH = h.datum.year() * 100 + h.datum.month();
     h.popis = QStringLiteral("Pokladní doklad");
@@ -270,7 +271,7 @@ TEST_F(ZapisPokladnyTest, ALinePayingAnInvoiceLeavesItsPaymentAndHistory)
     ASSERT_FALSE(guid.isEmpty());
     EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, ZDROJ, DOKLAD, RADEK, KC, MENA, GUID from H073"),
               QStringList({"2024001|PP|1000031|1|500|CZK|" + guid}));
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("d.M.yyyy"));
     EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, TEXT from H074"),
               QStringList({"2024001|zápis úhrady - pokladní doklad 1-P-31 částka       500,00 ze dne " + dnes}));
 
@@ -460,7 +461,7 @@ TEST_F(ZapisDalsiRokTest, ThePaymentsAndTheOpeningBalanceGoToTheNextYearOrNowher
 TEST_F(ZapisDalsiRokTest, ACorrectionFindsAnOldPaymentWithoutIdentityByItsKey)
 {
     faktura("H023", 2024001);
-    const QDate den(QDate::currentDate().year() - 1, 12, 30);
+    const QDate den(programtime::today().year() - 1, 12, 30);
     testsupport::vloz(data(), "H025", {{"KNIHA", 1}, {"ZNAK", "P"}, {"DOKLAD", 3}, {"DATUM", den}, {"CASTKA", 500},
                                        {"MENA", "CZK"}, {"KURZ", 1}});
     testsupport::vloz(data(), "H026", {{"KNIHA", 1}, {"ZNAK", "P"}, {"DOKLAD", 3}, {"RADEK", 1}, {"POPIS", "Úhrada"},

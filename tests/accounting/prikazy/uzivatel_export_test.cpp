@@ -26,6 +26,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(UzivatelExportu, AnOrderTypedOnAFreshStartGoesToTheAboFileAndIsMarkedSent
     zpracuj();
 
     // What the firm owes.
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     testsupport::vloz(data(), "H021",
                       {{"FAKTURA", qlonglong(2026001)}, {"NAZEV", uX("Dodavatel Alfa")}, {"NAZEV1", uX("Dodavatel Alfa")},
                        {"KCCELC", uX("1234.5")}, {"FAKTCELK", uX("1234.5")}, {"KRCM", uX("0")}, {"KCPP", uX("0")},
@@ -220,7 +221,7 @@ TEST_F(UzivatelExportu, UnsentOrdersOfAPickedAccountAndMarkedOrdersGoToTheMultiC
     zpracuj();
     TFormU17* kniha = program->okno<TFormU17>();
     ASSERT_TRUE(kniha);
-    const QString soubor = banka.filePath(uX("PRIK") + QDate::currentDate().toString(uX("ddMM")) + uX(".KPC"));
+    const QString soubor = banka.filePath(uX("PRIK") + programtime::today().toString(uX("ddMM")) + uX(".KPC"));
     const auto bp = [this] { return testsupport::orezaneRadky(data(), uX("select KOD, CISLO, BP from H055 order by KOD, CISLO")); };
 
     // the account picked in the list of accounts
@@ -268,7 +269,7 @@ TEST_F(UzivatelExportu, UnsentOrdersOfAPickedAccountAndMarkedOrdersGoToTheMultiC
     program->odpovedi().clear();
     UzivatelskyProgram::klikni(kniha->btnOznacene);
     zpracuj();
-    const QString druhy = banka.filePath(QDate::currentDate().toString(uX("ddMM")) + uX("DRUH1.KPC"));
+    const QString druhy = banka.filePath(programtime::today().toString(uX("ddMM")) + uX("DRUH1.KPC"));
     EXPECT_EQ(zpravy(), QStringList{uX("Byl zapsán příkaz k úhradě do: \r") + druhy});
     EXPECT_EQ(bp(), (QStringList{uX("1|1|A"), uX("1|2|A"), uX("2|1|A")}));
 }

@@ -35,6 +35,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ protected:
         testsupport::vloz(data(), "H021",
                           {{"FAKTURA", qlonglong(cislo)}, {"NAZEV", uU(nazev)}, {"NAZEV1", uU(nazev)}, {"KCCELC", uU(kc)},
                            {"FAKTCELK", uU(kc)}, {"KRCM", uU(krcm)}, {"KCPP", uU(kcpp)}, {"MENA", uU("CZK")},
-                           {"FORMAUHR", uU("P")}, {"DATVYST", QDate::currentDate()}, {"DATSPLAT", QDate::currentDate().addDays(14)},
+                           {"FORMAUHR", uU("P")}, {"DATVYST", programtime::today()}, {"DATSPLAT", programtime::today().addDays(14)},
                            {"CISLOUCTU", uU("19-2000145399")}, {"SMER", uU("0800")}, {"VARSYM", QString::fromLatin1(vs)}});
     }
     QStringList radky(const QString& sql) { return testsupport::orezaneRadky(data(), sql); }
@@ -229,7 +230,7 @@ TEST_F(PrikazyTest, BadTextsAreRefusedAndNothingIsWritten)
     EXPECT_EQ(kniha->EditCislo->text(), uU("7"));
     napis(kniha->EditDatSplat, uU("31.02."));
     EXPECT_TRUE(zpravy().contains(uU("\"31.02.\" není platné datum !"))) << vse();
-    napis(kniha->EditDatSplat, QDate::currentDate().toString(uU("d.M.yyyy")));
+    napis(kniha->EditDatSplat, programtime::today().toString(uU("d.M.yyyy")));
     fakturaDoRadku(uU("2026002"));
     const Currency predtim = kniha->P056.CastkaPole(uU("CASTKA"));
     bunka("CASTKA", uU("abc"));
@@ -619,7 +620,7 @@ TEST_F(PrikazyTest, ACorrectionDroppingALineTakesItsInvoiceBack)
 // invoice is left in orders.
 TEST_F(PrikazyTest, ACorrectionDroppingAnInstalmentFreesItsScheduleRow)
 {
-    const QDate d1 = QDate::currentDate().addDays(20), d2 = QDate::currentDate().addDays(50);
+    const QDate d1 = programtime::today().addDays(20), d2 = programtime::today().addDays(50);
     testsupport::vloz(data(), "H047", {{"FAKTURA", qlonglong(2026003)}, {"TYP", 2}, {"DATSPLAT", d1}, {"CASTKA", uU("120")}});
     testsupport::vloz(data(), "H047", {{"FAKTURA", qlonglong(2026003)}, {"TYP", 2}, {"DATSPLAT", d2}, {"CASTKA", uU("80")}});
     ASSERT_TRUE(otevri());

@@ -14,6 +14,7 @@
 #include "shared/records/tu001.h"
 #include "shared/startup/skripty.h"
 #include "support/fixtures.h"
+#include "platform/programtime.h"
 
 namespace uhradyfaktur {
 
@@ -246,7 +247,7 @@ TEST_F(UhradyFakturTest, TheReceivedBooksPaymentsAreCorrectedOnItsPaymentsView)
 {
     vlozPrijatou(6101, {{"KCBD2", 1000}, {"KCDPH2", 210}, {"KCCELC", 1210}, {"FAKTCELK", 1210}});
     testsupport::vloz(data(), "H071", {{"FAKTURA", 6101}, {"ZDROJ", "RZ"}, {"DOKLAD", 6101}, {"RADEK", 1},
-                                       {"DATUM", QDate::currentDate()}, {"KC", 1210}, {"KURZ", 1}, {"KOEFKURZU", 1}});
+                                       {"DATUM", programtime::today()}, {"KC", 1210}, {"KURZ", 1}, {"KOEFKURZU", 1}});
     TH002.Kod = 0;
     TFormU12* k = otevriPrijate();
     ASSERT_TRUE(k && k->TabControlH1);
@@ -307,7 +308,7 @@ TEST_F(UhradyFakturTest, AFailedWriteKeepsTheDialogOpenWithItsRows)
 // and written only when the user says so.
 TEST_F(UhradyFakturTest, PaymentsAreLoadedFromTheOrderDueOnThePaymentDate)
 {
-    const QDate den = QDate::currentDate().addDays(-1);
+    const QDate den = programtime::today().addDays(-1);
     vlozPrijatou(6001, {{"KCBD2", 1000}, {"KCDPH2", 210}, {"KCCELC", 1210}, {"FAKTCELK", 1210}});
     vlozPrijatou(6002, {{"KCBD2", 100}, {"KCDPH2", 21}, {"KCCELC", 121}, {"FAKTCELK", 121}});
     vlozPrijatou(6003, {{"KCBD2", 100}, {"KCDPH2", 21}, {"KCCELC", 121}, {"FAKTCELK", 121}});
@@ -448,7 +449,7 @@ TEST_F(UhradyDalsiRokTest, BothYearsOrNeither)
     // The invoice carried into the next year.
     testsupport::proved(d2(), "insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, MENA, KURZ, KOEFKURZU, FAKTCELK, KCCELC,"
                               " KCBD2, KCDPH2) values (260301, 'Odběratel s.r.o.', :P1, :P1, 'CZK', 1, 1, 1210, 1210, 1000, 210)",
-                        {QDate::currentDate()});
+                        {programtime::today()});
     testsupport::proved(d2(), "CREATE EXCEPTION E_ODMITNUTO 'odmítnuto'");
     testsupport::proved(d2(), "CREATE TRIGGER T_COMMIT ON TRANSACTION COMMIT AS BEGIN "
                               "IF (EXISTS (SELECT 1 FROM H073)) THEN EXCEPTION E_ODMITNUTO; END");

@@ -13,6 +13,7 @@
 #include "support/fakturytest.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace uhradytest {
 
@@ -27,7 +28,7 @@ protected:
     // A received invoice straight into the firm database.
     void vlozPrijatou(qint64 cislo, const fakturytest::Sloupce& sloupce)
     {
-        const QDate dnes = QDate::currentDate();
+        const QDate dnes = programtime::today();
         fakturytest::Sloupce s = {{"FAKTURA", cislo}, {"KNIHA", 1}, {"NAZEV", "Dodavatel a.s."}, {"DATVYST", dnes},
                                   {"DATDPH", dnes}, {"DATSPLAT", dnes.addDays(14)}, {"MENA", "CZK"}, {"KURZ", 1},
                                   {"KOEFKURZU", 1}, {"ZAUCT", "N"}};

@@ -8,6 +8,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/uhradyfaktur/formud5.h"
 #include "shared/records/tu001.h"
+#include "platform/programtime.h"
 
 namespace zauctovanidavky {
 
@@ -70,7 +71,7 @@ TEST_F(ZauctovaniDavkyTest, AnIssuedInvoiceIsPostedByTotalsOnAFreshFirstStart)
     EXPECT_EQ(denik("FV", 260101), (QStringList{u("311000|") + ucetDPH + u("|210.00|DPH - ALFA s.r.o."),
                                                 u("311000|602000|1000.00|ALFA s.r.o.")}));
     EXPECT_EQ(radky(u("select distinct char_length(GUID) || '|' || DP || '|' || OBDOBI from H052 where ZDROJ = 'FV'")),
-              QStringList{u("36|09|") + QString::number(QDate::currentDate().year() * 100 + QDate::currentDate().month())});
+              QStringList{u("36|09|") + QString::number(programtime::today().year() * 100 + programtime::today().month())});
     EXPECT_EQ(hodnota(u("select count(distinct GUID) from H052 where ZDROJ = 'FV'")), u("2"));
     EXPECT_EQ(hodnota(u("select ZAUCT || '|' || trim(UCETUC) from H023 where FAKTURA = 260101")), u("A|311000"));
     EXPECT_EQ(radky(u("select ZDROJ || '|' || TEXT || '|' || cast(KC as numeric(18,2)) from H079 where DOKLAD = 260101")),
@@ -151,7 +152,7 @@ TEST_F(ZauctovaniDavkyTest, MarkedReceivedInvoicesArePostedInAGivenPeriodAndABad
     TFormU12* k = otevriPrijate();
     ASSERT_TRUE(k);
     k->f5key = QStringList{u("5001"), u("5002")};
-    const int rok = QDate::currentDate().year();
+    const int rok = programtime::today().year();
     QStringList okna;
     zauctuj(k, [&](TFormUD5* d) {
         EXPECT_TRUE(d->CheckBox1->isChecked());
@@ -187,7 +188,7 @@ TEST_F(ZauctovaniDavkyTest, LinesGoToTheirAccountsOldInvoicesAreLeftOutAndAFaile
                 {{{"POPIS", "Práce"}, {"TYPDPH", "210"}, {"SAZBADPH", 21}, {"KCBD", 100}, {"UCET", "602100"}},
                  {{"POPIS", "Školení"}, {"TYPDPH", "410"}, {"SAZBADPH", 0}, {"KCBD", 50}},
                  {{"POPIS", "Poplatek"}, {"TYPDPH", "716"}, {"SAZBADPH", 0}, {"KCBD", 30}}});
-    const QDate stary = QDate(QDate::currentDate().year() - 1, 12, 30);
+    const QDate stary = QDate(programtime::today().year() - 1, 12, 30);
     vlozFakturu({260112, {{"DATVYST", stary}, {"DATDPH", stary}, {"KCBD2", 100}, {"KCDPH2", 21}, {"KCCELC", 121}, {"FAKTCELK", 121}}});
     testsupport::proved(data(), u("create exception E_TEST_DENIK 'deník zamčen'"));
     testsupport::proved(data(), u("create trigger T_TEST_DENIK for H052 before insert as begin"

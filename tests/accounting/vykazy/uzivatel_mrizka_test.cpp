@@ -20,6 +20,7 @@
 #include "shell/formh01.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace mrizkarozvahy {
 
@@ -63,7 +64,7 @@ TEST(UzivatelMrizkaRozvahy, TheFilterLineNarrowsTheRowsAndTheSummaryLineSumsWhat
     ASSERT_TRUE(s);
     okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(s);
     UzivatelskyProgram::zpracujUdalosti();
-    const int rok = QDate::currentDate().year();
+    const int rok = programtime::today().year();
     vykazytest::napisObdobiRoku(s, rok);
     if (s->CheckBoxA92->isChecked()) QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);   // the whole statement
     QTest::mouseClick(s->btnVypocetVyk, Qt::LeftButton);

@@ -34,6 +34,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TStrankaVykazu* stranka(UzivatelskyProgram& program, bool sDokladem = false)
 // The whole statements of the year computed ("Výpočet"), whatever it reports answered.
 void spocti(UzivatelskyProgram& program, TStrankaVykazu* s)
 {
-    const int rok = QDate::currentDate().year();
+    const int rok = programtime::today().year();
     testsupport::prepis(s->DBEditA91, QString::number(rok * 100 + 1));
     testsupport::prepis(s->DBEditA92, QString::number(rok * 100 + 13));
     if (s->CheckBoxA92->isChecked()) QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);

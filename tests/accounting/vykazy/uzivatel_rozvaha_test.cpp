@@ -19,6 +19,7 @@
 #include "shared/context/datamodule1.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace rozvahatest {
 
@@ -62,7 +63,7 @@ struct Stranka {
     {
         stranky->setCurrentWidget(s);
         UzivatelskyProgram::zpracujUdalosti();
-        vykazytest::napisObdobiRoku(s, QDate::currentDate().year());
+        vykazytest::napisObdobiRoku(s, programtime::today().year());
         if (s->CheckBoxA92->isChecked()) QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);
         if (s->CheckBoxA91->isChecked()) QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);
         program.odpovedi().clear();

@@ -16,6 +16,7 @@
 #include "shared/context/datamodule1.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace tisicetest {
 
@@ -40,7 +41,7 @@ void spoctiVTisicich(QTabWidget* stranky, TStrankaVykazu* s)
 {
     stranky->setCurrentWidget(s);
     UzivatelskyProgram::zpracujUdalosti();
-    vykazytest::napisObdobiRoku(s, QDate::currentDate().year());
+    vykazytest::napisObdobiRoku(s, programtime::today().year());
     if (s->CheckBoxA92->isChecked()) QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);
     if (!s->CheckBoxA91->isChecked()) QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);
     QTest::mouseClick(s->btnVypocetVyk, Qt::LeftButton);

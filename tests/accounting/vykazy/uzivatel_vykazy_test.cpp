@@ -26,6 +26,7 @@
 #include "support/schemata.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
     // material 501000 with the rest offered (300) in the lines. The fresh
     // chart's and statement rows' own links carry everything else.
     ASSERT_NO_FATAL_FAILURE(vykazytest::zapisDokladDvouRadku(okno));
-    const QDate den = QDate::currentDate();
+    const QDate den = programtime::today();
     QTabWidget* stranky = okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     ASSERT_TRUE(stranky);
     TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();

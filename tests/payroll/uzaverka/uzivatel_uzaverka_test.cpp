@@ -38,6 +38,7 @@
 #include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -99,7 +100,7 @@ TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
         EXPECT_EQ(f->Label2->text(), QStringLiteral("1 - 2026"));
         EXPECT_EQ(f->Edit1->text(), QStringLiteral("1"));
         EXPECT_EQ(f->PageControl1->currentWidget(), f->TabSheet1);
-        const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
         EXPECT_EQ(f->Edit2->text(), dnes);
         pracovnicitest::napis(f->Edit2, QStringLiteral("31.01.2026"));
         EXPECT_EQ(f->Panel1->text(), tu("Datum zaúčtování: 31.01.2026"));

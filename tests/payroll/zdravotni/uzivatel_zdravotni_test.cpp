@@ -38,6 +38,7 @@
 #include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -322,7 +323,7 @@ TEST(UzivatelZdravotni, TheInsurersFileAndTheirFormFromAFreshStart)
             prvky << cteni.attributes().value(QLatin1String("kodZP")).toString();
     EXPECT_FALSE(cteni.hasError()) << cteni.errorString().toStdString();
     EXPECT_EQ(prvky, (QStringList{QStringLiteral("111"), QStringLiteral("211")}));
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString dnes = programtime::today().toString(QStringLiteral("yyyy-MM-dd"));
     for (const QByteArray& r : {QByteArray("<alisdrzp xmlns=\"http://www.alis.cz/alisdrzp/2015.1\">"),
                                 QByteArray("<typ>1</typ>"), QByteArray("<rok>2026</rok>"), QByteArray("<mesic>1</mesic>"),
                                 QByteArray("<pocetZamestnancu>1</pocetZamestnancu>\r\n    <vymerovaciZaklad>25000</vymerovaciZaklad>\r\n"

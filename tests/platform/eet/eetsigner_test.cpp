@@ -2,9 +2,11 @@
 // its password and the trusted certificate, what it reads of the certificate,
 // the RSA signature of a text, the signature of a SOAP message and the check
 // of an answer's signature, and the encodings beside it.
+#include <QLocale>
 #include <gtest/gtest.h>
 #include "platform/eet/eetcertifikaty.h"
 #include "platform/eet/eetsigner.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -150,9 +152,17 @@ TEST_F(EETSigner, UdajeCertifikatu)
     EXPECT_EQ(s.PrivKeyInfo().Subject, QString::fromUtf8(eettest::kCNPoplatnika));
     EXPECT_EQ(s.PrivKeyInfo().SerialNumber, QStringLiteral("0a:1b"));
     EXPECT_EQ(s.PrivKeyInfo().Name, QStringLiteral("p"));
-    const QDateTime ted = QDateTime::currentDateTime();
-    EXPECT_LE(s.PrivKeyInfo().notValidBefore, ted.addSecs(60));
-    EXPECT_GT(s.PrivKeyInfo().notValidAfter, ted.addDays(29));
+    // the certificate's validity as OpenSSL made it (on the machine's clock)
+    const auto platnost = [&](const char* volba) {
+        QString t = QString::fromLatin1(c->spust({"x509", "-in", "popl.pem", "-noout", volba})).simplified();
+        t = t.mid(t.indexOf(QLatin1Char('=')) + 1);
+        QDateTime d = QLocale::c().toDateTime(t, QStringLiteral("MMM d HH:mm:ss yyyy 'GMT'"));
+        d.setTimeSpec(Qt::UTC);
+        return d.toLocalTime();
+    };
+    EXPECT_EQ(s.PrivKeyInfo().notValidBefore, platnost("-startdate"));
+    EXPECT_EQ(s.PrivKeyInfo().notValidAfter, platnost("-enddate"));
+    EXPECT_EQ(s.PrivKeyInfo().notValidBefore.daysTo(s.PrivKeyInfo().notValidAfter), 30);
     EXPECT_EQ(s.GetRawCertDataAsBase64String().toLatin1(),
               c->spust({"x509", "-in", "popl.pem", "-outform", "DER"}).toBase64());
 

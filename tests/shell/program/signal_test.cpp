@@ -16,6 +16,7 @@
 #include "shell/formhd1.h"
 #include "support/fixtures.h"
 #include "support/instalace.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ QStringList logRadky(const QString& programDir)
 
 QString firmaDb(const QString& programDir)
 {
-    return programDir + QStringLiteral("data/d00/data") + QString::number(QDate::currentDate().year())
+    return programDir + QStringLiteral("data/d00/data") + QString::number(programtime::today().year())
            + QStringLiteral(".fdb");
 }
 

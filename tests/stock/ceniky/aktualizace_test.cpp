@@ -31,6 +31,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -118,7 +119,7 @@ TEST(CenikyAktualizace, ThePreparedLinesMarkedForWritingPriceTheItems)
     EXPECT_EQ(zpravyOkna, (QStringList{u("Opravdu chcete provést aktualizaci ceníku ?"), u("Byly aktualizovány ceny položek (1)")}));
     // 120,50 and 21 %: 145,805, above 10 kept to tenths
     EXPECT_EQ(radky(u("select CISLO, PCENA, PCENAD, INFOA from S010 order by CISLO")),
-              (QStringList{u("LANO|7|8.47|původní"), u("MONT|120.5|145.8|") + QDate::currentDate().toString(u("dd.MM.yyyy"))}));
+              (QStringList{u("LANO|7|8.47|původní"), u("MONT|120.5|145.8|") + programtime::today().toString(u("dd.MM.yyyy"))}));
 }
 
 // The writers of the other targets, as the update runs them.
@@ -152,7 +153,7 @@ TEST(CenikyAktualizace, EachTargetWritesItsColumn)
         n.cil = c.cil;
         n.cisDod = 31;
         n.sazba = Currency::fromInt(21);
-        n.dnes = QDate::currentDate();
+        n.dnes = programtime::today();
         auto pocet = std::make_shared<int>(0);
         db::Transaction tr(DataModule1->pFIBDBData);
         TProvadecUkonu prov(tr);

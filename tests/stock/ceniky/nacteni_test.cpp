@@ -12,6 +12,7 @@
 #include "shared/records/parametry.h"
 #include "stock/ceniky/nacteniceniku.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace cen = stock::ceniky;
 
@@ -163,7 +164,7 @@ TEST(NacteniCeniku, StoredValuesThatNoLongerFit)
         EXPECT_EQ(cen::IndexZUlozeneho(QLatin1String(p.ulozeno), p.pocet), p.index);
     }
     EXPECT_EQ(cen::DatumZUlozeneho(QStringLiteral("3.2.2026")), QDate(2026, 2, 3));
-    EXPECT_EQ(cen::DatumZUlozeneho(QStringLiteral("zítra")), QDate::currentDate());
+    EXPECT_EQ(cen::DatumZUlozeneho(QStringLiteral("zítra")), programtime::today());
     EXPECT_EQ(cen::KoeficientZUlozeneho(QString()), QStringLiteral("1"));
     EXPECT_EQ(cen::KoeficientZUlozeneho(QStringLiteral("1,25")), QStringLiteral("1,25"));
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include "stock/inventura/inventura.h"
 #include "support/soubory.h"
+#include "platform/programtime.h"
 
 using stock::inventura::RadekInventury;
 
@@ -62,7 +63,7 @@ TEST(ExportPda, ABackupPathPutsTheStampBeforeTheFirstDot)
 TEST(ExportPda, AMissingFolderOrBackupFolderWritesNothing)
 {
     QTemporaryDir d;
-    const QDateTime cas = QDateTime::currentDateTime();
+    const QDateTime cas = programtime::now();
     stock::inventura::VysledekExportu v = stock::inventura::ZapisExport(
         d.filePath(QStringLiteral("neni/Data001.txt")), d.filePath(QStringLiteral("zal")), {u("A|B|1.000")}, {}, cas);
     EXPECT_FALSE(v.chyba.isEmpty());
@@ -99,7 +100,7 @@ TEST(NacteniStavu, AbsurdCountsAreSkipped)
 {
     std::vector<RadekInventury> v{radek("A", "", "1"), radek("B", "", "2")};
     const stock::inventura::VysledekNacteni n =
-        stock::inventura::NactiStavyZDat("A|X|10000000000000\r\nB|X|-4\r\n", v, QDateTime::currentDateTime());
+        stock::inventura::NactiStavyZDat("A|X|10000000000000\r\nB|X|-4\r\n", v, programtime::now());
     EXPECT_EQ(n.pocet, 0);
     EXPECT_EQ(v[0].Stav, c("1"));
     EXPECT_EQ(v[1].Stav, c("2"));
@@ -113,7 +114,7 @@ TEST(NacteniStavu, AHugeOrUtf16FileIsRefusedWhole)
     QByteArray obsah("A100|X|5\r\n");
     obsah += QByteArray(20 * 1024 * 1024, 'x');
     ASSERT_TRUE(testsupport::zapisSoubor(velky, obsah));
-    stock::inventura::VysledekNacteni n = stock::inventura::NactiStavy(velky, v, QDateTime::currentDateTime());
+    stock::inventura::VysledekNacteni n = stock::inventura::NactiStavy(velky, v, programtime::now());
     EXPECT_FALSE(n.chyba.isEmpty());
     EXPECT_EQ(v[0].Stav, c("1"));
 
@@ -121,11 +122,11 @@ TEST(NacteniStavu, AHugeOrUtf16FileIsRefusedWhole)
     QByteArray b("\xFF\xFE");
     for (char ch : QByteArray("A100|X|5\r\n")) b.append(ch).append('\0');
     ASSERT_TRUE(testsupport::zapisSoubor(u16, b));
-    n = stock::inventura::NactiStavy(u16, v, QDateTime::currentDateTime());
+    n = stock::inventura::NactiStavy(u16, v, programtime::now());
     EXPECT_FALSE(n.chyba.isEmpty());
     EXPECT_EQ(v[0].Stav, c("1"));
 
-    n = stock::inventura::NactiStavy(d.filePath(QStringLiteral("neni.txt")), v, QDateTime::currentDateTime());
+    n = stock::inventura::NactiStavy(d.filePath(QStringLiteral("neni.txt")), v, programtime::now());
     EXPECT_FALSE(n.chyba.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // value at cost and its acquisition-cost part, and the head's totals.
 #include <gtest/gtest.h>
 #include "stock/inventura/inventura.h"
+#include "platform/programtime.h"
 
 using stock::inventura::RadekInventury;
 using stock::inventura::SouctyInventury;
@@ -69,13 +70,13 @@ TEST(RozdilyInventury, TheTotalsSumSurplusesAndShortagesAsPositiveAmounts)
     v[0].Stav = c("8");
     v[0].PCena = c("150");
     v[0].PCenaD = c("181.50");
-    v[0].DatumZmeny = QDateTime::currentDateTime();
+    v[0].DatumZmeny = programtime::now();
     v[1].Cislo = QStringLiteral("B");   // surplus of 3 at the card price 12, sold at 20 / 24.20
     v[1].Stav = c("3");
     v[1].Cena = c("12");
     v[1].PCena = c("20");
     v[1].PCenaD = c("24.20");
-    v[1].DatumZmeny = QDateTime::currentDateTime();
+    v[1].DatumZmeny = programtime::now();
     SouctyInventury s;
     stock::inventura::VypocetRozdilu(v, s, false, QDateTime(QDate(2026, 1, 1), QTime()));
     EXPECT_EQ(s.VYCHKC, c("1050"));
@@ -105,7 +106,7 @@ TEST(RozdilyInventury, ZeroingTakesOnlyCountsNeverEntered)
     v[1].Zust = c("4");
     v[1].KZust = c("40");
     v[1].Stav = c("4");
-    v[1].DatumZmeny = QDateTime::currentDateTime();
+    v[1].DatumZmeny = programtime::now();
     EXPECT_TRUE(stock::inventura::MaNepotvrzene(v));
     SouctyInventury s;
     const QDateTime zacatek(QDate(2026, 1, 1), QTime());

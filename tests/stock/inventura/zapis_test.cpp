@@ -15,6 +15,7 @@
 #include "support/fixtures.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace inv = stock::inventura;
 
@@ -40,7 +41,7 @@ inv::HlavaInventury hlava(bool oznacene = false)
     inv::HlavaInventury h;
     h.Sklad = 1;
     h.NazevSkladu = T("Hlavní sklad");
-    h.Datum = QDate::currentDate();
+    h.Datum = programtime::today();
     h.OznKarty = oznacene;
     if (oznacene) h.SeznamKaret = {QStringLiteral("1++A")};
     return h;
@@ -70,7 +71,7 @@ TEST(ZapisInventury, MarkedCardsAreReadInBatchesOfAThousandBoundNumbers)
     EXPECT_EQ(v[13].Stav, Currency::fromInt(6));   // preset from the actual balance
     // a refresh keeps what was counted and presets only lines never counted
     v[13].Stav = Currency::fromInt(100);
-    v[13].DatumZmeny = QDateTime::currentDateTime();
+    v[13].DatumZmeny = programtime::now();
     v[14].Stav = Currency::fromInt(100);
     inv::NaplnSeznam(tr, 1, oznacene, true, {}, v);
     EXPECT_EQ(v.size(), 2500u);
@@ -93,7 +94,7 @@ TEST(ZapisInventury, TwoWorkstationsAtOnceLeaveOneOpenInventory)
     tr1.start();
     TTransakceKnihy t1{tr1};
     inv::HlavaInventury h1 = hlava();
-    inv::ZapisInventury(t1, h1, v, true, 1, QDateTime::currentDateTime());
+    inv::ZapisInventury(t1, h1, v, true, 1, programtime::now());
     EXPECT_GT(h1.CisloInv, 0);
     // the second workstation writes while the first has not committed: refused
     {
@@ -101,7 +102,7 @@ TEST(ZapisInventury, TwoWorkstationsAtOnceLeaveOneOpenInventory)
         tr2.start();
         TTransakceKnihy t2{tr2};
         inv::HlavaInventury h2 = hlava();
-        EXPECT_ANY_THROW(inv::ZapisInventury(t2, h2, v, true, 1, QDateTime::currentDateTime()));
+        EXPECT_ANY_THROW(inv::ZapisInventury(t2, h2, v, true, 1, programtime::now()));
         tr2.rollback();
     }
     tr1.commit();
@@ -112,7 +113,7 @@ TEST(ZapisInventury, TwoWorkstationsAtOnceLeaveOneOpenInventory)
         TTransakceKnihy t2{tr2};
         inv::HlavaInventury h2 = hlava();
         try {
-            inv::ZapisInventury(t2, h2, v, true, 1, QDateTime::currentDateTime());
+            inv::ZapisInventury(t2, h2, v, true, 1, programtime::now());
             ADD_FAILURE() << "written";
         } catch (const TOdmitnutiUkonu& e) {
             EXPECT_EQ(e.zprava, T("Na skladě 1 již je inventurní seznam otevřený !"));
@@ -122,7 +123,7 @@ TEST(ZapisInventury, TwoWorkstationsAtOnceLeaveOneOpenInventory)
         EXPECT_THROW(q.ExecQuery(), db::DbError);
         // an inventory of marked cards never blocks
         inv::HlavaInventury h3 = hlava(true);
-        EXPECT_NO_THROW(inv::ZapisInventury(t2, h3, v, true, 1, QDateTime::currentDateTime()));
+        EXPECT_NO_THROW(inv::ZapisInventury(t2, h3, v, true, 1, programtime::now()));
         tr2.commit();
     }
     NastavCekaniNaCislo(10000);
@@ -137,7 +138,7 @@ TEST(ZapisInventury, TwoWorkstationsAtOnceLeaveOneOpenInventory)
         inv::StornoInventury(t, h1.CisloInv);
         EXPECT_THROW(inv::StornoInventury(t, h1.CisloInv), TOdmitnutiUkonu);
         inv::HlavaInventury h4 = hlava();
-        EXPECT_NO_THROW(inv::ZapisInventury(t, h4, v, true, 1, QDateTime::currentDateTime()));
+        EXPECT_NO_THROW(inv::ZapisInventury(t, h4, v, true, 1, programtime::now()));
         tr.commit();
     }
     EXPECT_EQ(radky(QStringLiteral("select NAZEVSKLADU from S371 where CISLOINV = %1").arg(h1.CisloInv)),
@@ -176,13 +177,13 @@ TEST(UzaverkaInventury, WithoutASurplusTypeOneShortageDocumentTakesEveryDifferen
     ASSERT_EQ(v.size(), 2u);
     v[0].Stav = Currency::fromInt(8);
     v[1].Stav = Currency::fromInt(6);
-    for (auto& r : v) r.DatumZmeny = QDateTime::currentDateTime();
+    for (auto& r : v) r.DatumZmeny = programtime::now();
     inv::HlavaInventury h = hlava();
-    inv::VypocetRozdilu(v, h.soucty, false, QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime()));
+    inv::VypocetRozdilu(v, h.soucty, false, QDateTime(QDate(programtime::today().year(), 1, 1), QTime()));
     TTransakceKnihy t{tr};
-    inv::ZapisInventury(t, h, v, true, 1, QDateTime::currentDateTime());
+    inv::ZapisInventury(t, h, v, true, 1, programtime::now());
     inv::ZadaniUzaverky z;
-    z.datum = QDate::currentDate();
+    z.datum = programtime::today();
     z.dp71 = QStringLiteral("71");
     z.cu = 1;
     const inv::VysledekUzaverky u = inv::UzavritInventuru(t, h, v, z);

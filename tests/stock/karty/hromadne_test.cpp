@@ -8,6 +8,7 @@
 #include "stock/karty/hromadne.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace hromadne_test {
 
@@ -103,9 +104,9 @@ TEST(HromadneKarty, ASuppliersCardsByABoundWarehouseList)
     EXPECT_EQ(vTransakci([&](db::Transaction& t) { return stock::KartyDodavatele(t, 7, s, {}, {}); }),
               (QStringList{u("1++A"), u("3++A")}));
     ASSERT_TRUE(stock::CtiSeznamSkladu(u("3"), s));
-    EXPECT_EQ(vTransakci([&](db::Transaction& t) { return stock::KartyDodavatele(t, 7, s, QDate::currentDate(), {}); }),
+    EXPECT_EQ(vTransakci([&](db::Transaction& t) { return stock::KartyDodavatele(t, 7, s, programtime::today(), {}); }),
               QStringList{u("3++A")});
-    EXPECT_TRUE(vTransakci([&](db::Transaction& t) { return stock::KartyDodavatele(t, 7, {}, QDate::currentDate().addDays(1), {}); }).isEmpty());
+    EXPECT_TRUE(vTransakci([&](db::Transaction& t) { return stock::KartyDodavatele(t, 7, {}, programtime::today().addDays(1), {}); }).isEmpty());
     for (const char* spatne : {"1) or (1=1", "a", "1000"}) EXPECT_FALSE(stock::CtiSeznamSkladu(u(spatne), s)) << spatne;
 }
 

@@ -11,6 +11,7 @@
 #include "stock/karty/limity.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace limity_test {
 
@@ -173,7 +174,7 @@ TEST(LimityKaret, ThePrintoutTakesTheCardsOfTheChoice)
         return r;
     };
     stock::VolbyTiskuLimitu v;
-    v.dnes = QDate::currentDate();
+    v.dnes = programtime::today();
     // Below the minimum: 4.999 of 5, not 5 of 5; a sale on the first day of the turnover is not in it.
     EXPECT_EQ(tisk(v), (QStringList{u("1 POD -")}));
     EXPECT_EQ(stock::SablonaLimitu(v), u("TSKLIM01"));
@@ -202,7 +203,7 @@ TEST(LimityKaret, ThePrintoutTakesTheCardsOfTheChoice)
     EXPECT_EQ(tisk(v), (QStringList{u("2 NAD -")}));
     // The set limits, the cards without movement left out, the marked ones only.
     v = {};
-    v.dnes = QDate::currentDate();
+    v.dnes = programtime::today();
     v.tisk = 2;
     EXPECT_EQ(tisk(v).size(), 5);
     v.bezPohybu = true;

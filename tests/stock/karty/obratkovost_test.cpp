@@ -10,6 +10,7 @@
 #include "stock/karty/obratkovost.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace obratkovost_test {
 
@@ -43,7 +44,7 @@ void pohyb(int sklad, const char* cislo, int predDny, const char* typdp, int dru
 stock::VolbyObratkovosti volby()
 {
     stock::VolbyObratkovosti v;
-    v.datum2 = QDate::currentDate();
+    v.datum2 = programtime::today();
     v.datum1 = v.datum2.addDays(-30);
     return v;
 }

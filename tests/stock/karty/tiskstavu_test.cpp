@@ -13,6 +13,7 @@
 #include "support/fixtures.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace tiskstavu_test {
 
@@ -134,7 +135,7 @@ TEST(TiskStavu, MarkedCardsAloneWhateverTheRangesAndTheExciseAtAFractionalRate)
     EXPECT_EQ(t.FieldByName(u("KCSD")).AsCurrency().toString(2), u("345.00"));
     EXPECT_EQ(t.FieldByName(u("SAZBASDL")).AsCurrency().toString(2), u("287.50"));
     // as of today the same two cards
-    v.z.keDni = QDate::currentDate();
+    v.z.keDni = programtime::today();
     v.datumText = v.z.keDni.toString(u("d.M.yyyy"));
     EXPECT_EQ(nacti(v, {u("1++A1"), u("12++SKLADNP")}), (QStringList{u("1 A1"), u("12 SKLADNP")}));
 }

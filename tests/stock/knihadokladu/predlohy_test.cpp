@@ -29,6 +29,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/knihadokladu.h"
+#include "platform/programtime.h"
 
 namespace predlohy_test {
 
@@ -61,7 +62,7 @@ void zapis(const Doklad& d)
     p.S091.Append();
     p.S091.FieldByName("DOKLAD").setAsInteger(d.cislo);
     p.S091.FieldByName("DP").setAsString(QLatin1String(d.dp));
-    p.S091.FieldByName("DATUM").setAsDate(QDate::currentDate());
+    p.S091.FieldByName("DATUM").setAsDate(programtime::today());
     p.S091.FieldByName("NAZEVDO").setAsString(d.partner);
     p.S091.FieldByName("NAZEV1").setAsString(d.partner);
     p.S091.FieldByName("ULICE").setAsString(d.ulice);

@@ -15,6 +15,7 @@
 #include "stock/knihadokladu/rozvozy.h"
 #include "stock/knihadokladu/tiskknihy.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace rozvozy_test {
 
@@ -95,7 +96,7 @@ TEST_F(Rozvozy, TwoMarkedDocumentsMakeARouteOfTheCodeOneOfThemHas)
     EXPECT_EQ(r.rozvoz, 20240001);
     EXPECT_EQ(r.kniha, 1);
     EXPECT_EQ(r.cu, 5);
-    EXPECT_EQ(r.datum, QDate::currentDate());
+    EXPECT_EQ(r.datum, programtime::today());
     EXPECT_EQ(rz::NovyRozvoz().rozvoz, 20240001) << "a peek reserves nothing";
     MemTable prevzate;
     rz::PrevezmiDoklady({1001, 1002, 1003}, r, prevzate);

@@ -25,6 +25,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -169,7 +170,7 @@ TEST(ObjednavkyOkno, AnInternalIssueIsTypedWithItsKindAndPurposeAndWritten)
     EXPECT_EQ(f->ComboBoxA19->currentText(), u("Ochranné pomůcky"));
     EXPECT_TRUE(f->navratka);
     EXPECT_FALSE(f->neshody);
-    const QDate termin = QDate::currentDate().addDays(8);
+    const QDate termin = programtime::today().addDays(8);
     napis(f->DBEditA11B, u("5"), Qt::Key_Tab);
     napis(f->DBEditA11D, u("S1"), Qt::Key_Tab);
     napis(f->DBEditA13, termin.toString(QStringLiteral("dd.MM.yyyy")), Qt::Key_Tab);

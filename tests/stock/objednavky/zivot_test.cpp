@@ -34,6 +34,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/prvnifirma.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -258,7 +259,7 @@ TEST(ObjednavkyZivot, DeliveryNotesOfATermAreWrittenAndPreviewed)
     zbozi(p, {{"SROUB", "10"}, {"MATICE", "4"}});
     TFormS31* k = otevri(p);
     ASSERT_TRUE(k);
-    const QDate t = QDate::currentDate();
+    const QDate t = programtime::today();
     const int64_t o1 = napisObjednavku(p, k, t, {{"SROUB", "5"}, {"MATICE", "3"}});
     const int64_t o2 = napisObjednavku(p, k, t, {{"MATICE", "7"}});
     const int64_t o3 = napisObjednavku(p, k, t.addDays(1), {{"SROUB", "1"}});
@@ -319,7 +320,7 @@ TEST(ObjednavkyZivot, MarkedOrdersAreCancelledAndTheConfirmationDateCleared)
     zbozi(p, {{"SROUB", "10"}});
     TFormS31* k = otevri(p);
     ASSERT_TRUE(k);
-    const QDate t = QDate::currentDate();
+    const QDate t = programtime::today();
     const int64_t o1 = napisObjednavku(p, k, t, {{"SROUB", "4"}});
     const int64_t o2 = napisObjednavku(p, k, t, {{"SROUB", "2"}});
     const int64_t o3 = napisObjednavku(p, k, t, {{"SROUB", "1"}});
@@ -395,7 +396,7 @@ TEST(ObjednavkyZivot, AnAdvanceInvoiceIsStartedInTheInvoiceBook)
     zbozi(p, {{"SROUB", "100"}, {"MATICE", "50"}});
     TFormS31* k = otevri(p);
     ASSERT_TRUE(k);
-    const int64_t o = napisObjednavku(p, k, QDate::currentDate(), {{"SROUB", "10"}, {"MATICE", "1"}});
+    const int64_t o = napisObjednavku(p, k, programtime::today(), {{"SROUB", "10"}, {"MATICE", "1"}});
     ASSERT_GT(o, 0);
     EXPECT_EQ(radky(u("select CISLO, MNOZOBJ, PCENA, SAZBADPH from S042 order by RADEK")),
               (QStringList{u("SROUB|10|100|21"), u("MATICE|1|50|21")}));
@@ -418,7 +419,7 @@ TEST(ObjednavkyZivot, AnAdvanceInvoiceIsStartedInTheInvoiceBook)
     EXPECT_EQ(r[2][2], u("220.50"));
     for (const auto& l : r) EXPECT_EQ(l[1], u("009"));
     const int splatnost = radky(u("select SPLATNOST from HC07 where FORMAUHR = 'Z'")).value(0).toInt();
-    EXPECT_EQ(fv->U223.FieldByName("DATSPLAT").AsDate(), QDate::currentDate().addDays(splatnost));
+    EXPECT_EQ(fv->U223.FieldByName("DATSPLAT").AsDate(), programtime::today().addDays(splatnost));
     EXPECT_EQ(fv->U223.TextPole("FORMAUHR").trimmed(), u("Z"));
 
     // Written (no preview kept, not posted), the invoice marks the order.
@@ -485,7 +486,7 @@ TEST(ObjednavkyZivot, AnAdvanceInvoiceTakesTheOrdersOwnPrices)
     EXPECT_EQ(r[2][2], u("221.67"));
     for (const auto& l : r) EXPECT_EQ(l[1], u("009"));
     const int splatnost = radky(u("select SPLATNOST from HC07 where FORMAUHR = 'Z'")).value(0).toInt();
-    EXPECT_EQ(fv->U223.FieldByName("DATSPLAT").AsDate(), QDate::currentDate().addDays(splatnost));
+    EXPECT_EQ(fv->U223.FieldByName("DATSPLAT").AsDate(), programtime::today().addDays(splatnost));
     EXPECT_EQ(fv->U223.TextPole("FORMAUHR").trimmed(), u("Z"));
 
     // The order carries the mark of an advance invoice written for it.
@@ -736,7 +737,7 @@ TEST(ObjednavkyZivot, F8InvoicesTheOrderInAnOpenCorrectionOfASale)
     zpracuj();
     EXPECT_EQ(OtevreneOkno<TFormS24>(), s24);
     EXPECT_EQ(s24->stav.CisFaObj, 9002);
-    EXPECT_EQ(s24->pamet.S091.FieldByName("DATUM").AsDate(), QDate::currentDate());
+    EXPECT_EQ(s24->pamet.S091.FieldByName("DATUM").AsDate(), programtime::today());
     QStringList polozky;
     for (s24->pamet.S092.First(); !s24->pamet.S092.Eof(); s24->pamet.S092.Next())
         polozky << s24->pamet.S092.TextPole("CISLO").trimmed() + QLatin1Char('|') + s24->pamet.S092.FieldByName("MNOZ").AsCurrency().toString(0);

@@ -16,6 +16,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -102,7 +103,7 @@ TEST(DatumDodani, TheDateTypedWithCommasGoesIntoTheOrderAndTheOrderItIsLinkedTo)
     ASSERT_NO_FATAL_FAILURE(n.otevri());
     ASSERT_NO_FATAL_FAILURE(n.naObjednavku(202600011));
     // a date well ahead on a weekday: no question
-    const QDate den = QDate::currentDate().addDays(30);
+    const QDate den = programtime::today().addDays(30);
     const QDate pracovni = den.dayOfWeek() >= 6 ? den.addDays(8 - den.dayOfWeek()) : den;
     const QString text = QStringLiteral("%1,%2,%3").arg(pracovni.day()).arg(pracovni.month()).arg(pracovni.year());
     n.zadej(text);
@@ -237,7 +238,7 @@ TEST(DatumDodani, TheAdviceDateIsProposedForTodayAndAllowedForAFrameworkOrder)
     ASSERT_NO_FATAL_FAILURE(n.naObjednavku(202600051));
     Udaj u{n};
     u.zadej("mnuF8A14D", t8("abc"));
-    EXPECT_EQ(u.navrh, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(u.navrh, programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(n.p.odpovedi().texts(), QStringList{t8("Zadaný datum \"abc\" není platné datum !")});
     u.zadej("mnuF8A14D", t8("3,3,2026"));
     EXPECT_EQ(n.p.odpovedi().texts(), QStringList{t8("Byl zapsán zadaný datum avíza !")});

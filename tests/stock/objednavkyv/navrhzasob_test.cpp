@@ -11,6 +11,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -216,7 +217,7 @@ void polozka(const char* cislo, const char* stat1, const char* pozn1, int sklad,
 int64_t dokladProdeje = 900001;
 void prodej(const char* cislo, int sklad, double mnoz, const char* dp = "51")
 {
-    const QDate d = QDate::currentDate();
+    const QDate d = programtime::today();
     proved(QStringLiteral("insert into S021 (DOKLAD, DP, TYPDP, DATUM, OBDOBI) values (%1, '%2', 'PR', '%3', '%4')")
                .arg(dokladProdeje)
                .arg(QLatin1String(dp), d.toString(Qt::ISODate), d.toString(QStringLiteral("yyyyMM"))));
@@ -233,7 +234,7 @@ nz::ZadaniNavrhu zadani(int rezim)
 {
     nz::ZadaniNavrhu z;
     z.rezim = rezim;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     z.datum1 = dnes.addDays(-30);
     z.datum2 = dnes;
     z.obdobi1 = z.datum1.toString(QStringLiteral("yyyyMM"));

@@ -23,6 +23,7 @@
 #include "support/uzivatel.h"
 #include "knihav.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -129,7 +130,7 @@ TEST(RadkyObjednavkyVOkne, NewLinesTakeTheOrdersWarehouseAndTermAndTheStatusBarS
         s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
         napis(f->DBEditA02, u("Delta s.r.o."), Qt::Key_Tab);
     }
-    const QDate termin = QDate::currentDate().addDays(14);
+    const QDate termin = programtime::today().addDays(14);
     napis(f->DBEditA13, termin.toString(QStringLiteral("d.M.yyyy")), Qt::Key_Tab);
     ASSERT_EQ(k->pamet.S243.FieldByName(QStringLiteral("TERMIN")).AsDate(), termin);
 

@@ -18,6 +18,7 @@
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -45,7 +46,7 @@ TEST(UzivatelNaplnitObjednavkuV, TheProposalFillsANewOrderWhichIsThenWritten)
     proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ) values (1, 'AB001', 'PNEU 1', 'ks', 0)"));
     proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ) values (1, 'AB002', 'PNEU 2', 'ks', 1)"));
     proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ) values (1, 'CD001', 'PNEU 3', 'ks', 1)"));
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     proved(QStringLiteral("insert into S021 (DOKLAD, DP, TYPDP, DATUM, OBDOBI) values (900001, '51', 'PR', '%1', '%2')")
                .arg(dnes.toString(Qt::ISODate), dnes.toString(QStringLiteral("yyyyMM"))));
     proved(QStringLiteral("insert into S022 (DOKLAD, RADEK, DATUM, DP, SKLAD, CISLO, NAZEV, MNOZ, CENA)"

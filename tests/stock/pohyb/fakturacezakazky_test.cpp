@@ -6,6 +6,7 @@
 #include "production/tv001.h"
 #include "stock/pohyb/fakturacezakazky.h"
 #include "stock/pohyb/oknozapisu.h"
+#include "platform/programtime.h"
 
 namespace fakturacezakazky_test {
 
@@ -125,7 +126,7 @@ TEST(FakturaceZakazky, TheWriteSettlesAnOpenJobAndRefusesASettledOne)
         proved(u("insert into V022 (ZAKAZKA, RADEK, TYPPOL, SKLAD, CISLO, MNOZ, PCENA, PCENAD, TYPD) values (61, 1, '1', 1, 'Z1', 2, 100, 121, '2')"));
         w.o->stav.DruhZap = RezimFakturaceZakazky;
         w.o->stav.cisFaZak = 61;
-        ASSERT_TRUE(napln(w, 61, 4, QDate::currentDate()));
+        ASSERT_TRUE(napln(w, 61, 4, programtime::today()));
         if (uzavrena) proved(u("update V021 set DATPRE = current_timestamp, TYPVY = 'H' where ZAKAZKA = 61"));
         const Okno::Vysledek v = w.zapis();
         EXPECT_EQ(v.zapsano, !uzavrena) << w.dotazy.texty.join(u(" / ")).toStdString();

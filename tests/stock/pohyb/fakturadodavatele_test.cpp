@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "shared/firmatest.h"
 #include "stock/pohyb/fakturadodavatele.h"
+#include "platform/programtime.h"
 
 namespace fakturadodavatele_test {
 
@@ -163,8 +164,8 @@ TEST(FakturaDodavatele, AFaultyValueNamesItsLineAndTheFileGivesNoInvoice)
         EXPECT_EQ(v.chyby, QStringList{u(p.chyba)});
     }
     // today's date is a date
-    const QString dnes = QDate::currentDate().toString(u("dd.MM.yyyy"));
-    EXPECT_EQ(DatumZFaktury(dnes, u("DD.MM.YYYY")), QDate::currentDate());
+    const QString dnes = programtime::today().toString(u("dd.MM.yyyy"));
+    EXPECT_EQ(DatumZFaktury(dnes, u("DD.MM.YYYY")), programtime::today());
     EXPECT_EQ(DatumZFaktury(u("x"), u("DD.MM.YYYY")), std::nullopt);
     EXPECT_EQ(DatumZFaktury(u("20260302"), u("YYYYMMDD")), QDate(2026, 3, 2));
 }

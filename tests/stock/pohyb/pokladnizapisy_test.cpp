@@ -17,6 +17,7 @@
 #include "stock/pohyb/pokladnizapisy.h"
 #include "support/castky.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace pokladnizapisy_test {
 
@@ -175,7 +176,7 @@ TEST_F(PokladniZapisyTest, ACorrectionOnTheSameDayKeepsTheRowsTimeOnAnotherDayTa
 
     proved("delete from S017");
     s.puvDatum = QDateTime(QDate(2024, 3, 9), QTime(8, 15, 30));
-    const QTime pred = QTime::currentTime();
+    const QTime pred = programtime::timeOfDay();
     zapis([](KontextZapisu& k) { ZapisTrzbuDoDeniku(k); });
     db::Transaction tr(dm.pFIBDBData);
     db::Query q(tr, QStringLiteral("select DATUM from S017"));

@@ -18,6 +18,7 @@
 #include "stock/pohyb/popisdph.h"
 #include "stock/pohyb/sluzbapohybu.h"
 #include "support/castky.h"
+#include "platform/programtime.h"
 
 namespace popisdph_test {
 
@@ -113,7 +114,7 @@ TEST(DatumSazebDPH, TheVatDateElseTheDateElseThePeriodsFirstDay)
     EXPECT_EQ(DatumSazebDPH({}, b, 202403), b);
     EXPECT_EQ(DatumSazebDPH({}, {}, 202403), QDate(2024, 3, 1));
     for (int obdobi : {0, 202413, 202400, -5, 99})
-        EXPECT_EQ(DatumSazebDPH({}, {}, obdobi), QDate::currentDate()) << obdobi;
+        EXPECT_EQ(DatumSazebDPH({}, {}, obdobi), programtime::today()) << obdobi;
 }
 
 TEST(TextySazeb, TheRateTwoCharactersWide)

@@ -18,6 +18,7 @@
 #include "stock/pohyb/sluzbapohybu.h"
 #include "support/castky.h"
 #include "support/qtprint.h"
+#include "platform/programtime.h"
 
 // Every name of this file lives in its namespace, tests included: the
 // folder's files are compiled as one unit.
@@ -133,7 +134,7 @@ TEST(DatumNovehoDokladu, TheEntryDateIsClampedIntoTheStockYear)
     for (const Pripad& p : {Pripad{QDate(2024, 3, 10), QDate(2024, 3, 10)}, Pripad{QDate(2023, 12, 31), od},
                             Pripad{QDate(2025, 1, 2), po}, Pripad{od, od}, Pripad{po, po}})
         EXPECT_EQ(DatumNovehoDokladu(p.zapis, od, po), p.ocekavane) << p.zapis.toString().toStdString();
-    EXPECT_EQ(DatumNovehoDokladu(QDate(), od, po), DatumNovehoDokladu(QDate::currentDate(), od, po))
+    EXPECT_EQ(DatumNovehoDokladu(QDate(), od, po), DatumNovehoDokladu(programtime::today(), od, po))
         << "no entry date: today";
 }
 

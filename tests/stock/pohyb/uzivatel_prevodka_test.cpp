@@ -14,6 +14,7 @@
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -37,7 +38,7 @@ void zbozi()
              " values (4, 'TR1', 'TR1', 'ks', 1, 100, 100, 200, 242)"));
     proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
              " values (1, 'TR2', 'TR2', 'ks', 10, 1000, 100, 200, 242)"));
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     int doklad = 900001;
     struct Prodej { int sklad; const char* cislo; int mnoz; };
     for (const Prodej& pr : {Prodej{1, "TR1", 6}, Prodej{4, "TR1", 2}, Prodej{1, "TR2", 4}, Prodej{4, "TR2", 4}}) {

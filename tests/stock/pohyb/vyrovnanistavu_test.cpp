@@ -9,6 +9,7 @@
 #include "stock/pohyb/vyrovnanistavu.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "platform/programtime.h"
 
 namespace vyrovnanistavu_test {
 
@@ -52,7 +53,7 @@ TEST(VyrovnaniStavu, TheCardsReadAreThoseWithIssuesBeyondTheirBalanceInTheWareho
     karta(1, "KOLIK", 7, 0);
     karta(2, "SROUB", 0, 9);    // another warehouse
     karta(1, "PODLOZKA", -4, 0);
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     // Today (and a later date): the cards' own unposted issue quantities.
     EXPECT_EQ(popis(KartySVydejemDoMinusu(1, dnes, dnes, dnes.addYears(-1))),
               (QStringList{u("1/MATICE 5 5"), u("1/SROUB 2 5")}));
@@ -67,7 +68,7 @@ TEST(VyrovnaniStavu, ToAPastDateOnlyTheUnpostedIssueLinesOfThePeriodCount)
     UzivatelskyProgram p;
     karta(1, "SROUB", 2, 0);
     karta(2, "SROUB", 0, 0);
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QDate od = dnes.addDays(-60), datum = dnes.addDays(-10);
     radekDokladu(1, "SROUB", 3, dnes.addDays(-20), "N", "N", 2);
     radekDokladu(1, "SROUB", 2, dnes.addDays(-15), "N", "N", 3);

@@ -10,6 +10,7 @@
 #include "stock/pokladna/tiskpokl.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(TiskPokladny, XAndZReportsOfAStatement)
     EXPECT_EQ(predlohy.value(0), QStringLiteral("TSKZVYP1"));
     stock::RamecTisku& r = s01->Ramec();
     EXPECT_EQ(r.pFIBDataSet1.FieldByName(QStringLiteral("ZX")).AsString(), QStringLiteral("X"));
-    EXPECT_EQ(r.pFIBDataSet1.FieldByName(QStringLiteral("DATUMUZ")).AsDate(), QDate::currentDate());
+    EXPECT_EQ(r.pFIBDataSet1.FieldByName(QStringLiteral("DATUMUZ")).AsDate(), programtime::today());
     EXPECT_EQ(r.pFIBDataSet1.FieldByName(QStringLiteral("PLATKARTY")).AsCurrency(), kc("605"));
     EXPECT_EQ(r.pFIBDataSet1.FieldByName(QStringLiteral("ZUSTATEK")).AsCurrency(), kc("4130"));
     ocekavej(x, {QStringLiteral("výpis číslo"), QStringLiteral("Stavební huť Žďár s.r.o.")});

@@ -34,6 +34,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "stock/polozky/editorokno.h"
+#include "platform/programtime.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ struct EditorPolozky : ::testing::Test {
 TEST_F(EditorPolozky, PricesFollowTheRateOfTheirDateAndTheMarkups)
 {
     oprava("A1");
-    const int rok = QDate::currentDate().year();
+    const int rok = programtime::today().year();
     struct Pripad {
         const char* nazev;
         QDate od, do_, zapis;   // the stock year and the entry date

@@ -16,6 +16,7 @@
 #include "stock/rozvoz/cislawedo.h"
 #include "stock/rozvoz/sluzbabaliku.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace baliky_test {
 
@@ -91,7 +92,7 @@ struct Baliky : firmatest::FirmaTest {
     }
     void sestav(const QString& dopravce = QStringLiteral("PPL CZ"))
     {
-        ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::NoveStitky(t, dopravce, 3, 1, QDateTime::currentDateTime()); }));
+        ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::NoveStitky(t, dopravce, 3, 1, programtime::now()); }));
     }
     QStringList radky(const QString& sql) { return testsupport::orezaneRadky(dm.pFIBDBData, sql); }
 };
@@ -144,9 +145,9 @@ TEST_F(Baliky, TheServiceAreaTakesTheDocumentsOfItsPostCodes)
     radek(103, 1, "VENTIL", "1", "0");
     const QSet<QString> oblast = bl::PscOblasti(QStringLiteral("110 00;Praha 1\r\n\n  ;\r\n70030;Ostrava\r\n60200') or ('1'='1\r\n"));
     EXPECT_EQ(oblast, (QSet<QString>{"11000", "70030", "60200')or('1'='1"}));
-    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::NoveStitky(t, QStringLiteral("WE|DO"), 3, 1, QDateTime::currentDateTime(), &oblast); }));
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::NoveStitky(t, QStringLiteral("WE|DO"), 3, 1, programtime::now(), &oblast); }));
     EXPECT_EQ(radky("select DOKLAD, CKOD, PSC from S294 where UZEL = 3 order by ID"), (QStringList{"102|1010|110 00", "103|1020|11000"}));
-    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::NoveStitky(t, QStringLiteral("WE|DO"), 3, 1, QDateTime::currentDateTime()); }));
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::NoveStitky(t, QStringLiteral("WE|DO"), 3, 1, programtime::now()); }));
     EXPECT_EQ(radky("select count(distinct DOKLAD) from S294 where UZEL = 3"), QStringList{"3"}) << "without the area every document";
 }
 
@@ -227,7 +228,7 @@ TEST_F(Baliky, AnExhaustedSeriesWritesNothing)
     radek(102, 1, "205/55 R16", "1", "10", "200");
     proved("update H015 set MAXCISLO = MINCISLO - 1 where TYPKNIHY = 'RB' and KOD = 61");
     sestav();
-    const TVysledekUkonu v = ukon([&](db::Transaction& t) { bl::ZapisBaliky(t, QStringLiteral("PPL CZ"), 3, QDateTime::currentDateTime()); });
+    const TVysledekUkonu v = ukon([&](db::Transaction& t) { bl::ZapisBaliky(t, QStringLiteral("PPL CZ"), 3, programtime::now()); });
     EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
     EXPECT_TRUE(v.zprava.startsWith(QStringLiteral("Překročena číselná řada balíků PPL CZ Business"))) << v.zprava.toStdString();
     EXPECT_EQ(radky("select count(*) from S254"), QStringList{"0"});
@@ -309,7 +310,7 @@ TEST_F(Baliky, TheCarrierDeskMarksCancelledParcelsAndCountsTheOpenOnes)
     balik(11000004, "02100000001", "POST CZ", "B");
     balik(11000005, "02100000002", "POSTA DR", "B");   // a service of the post counts as the post
     balik(21000001, "01100000009", "PPL CZ", "B");     // the other site
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     auto pocty = [&] {
         QMap<QString, int> p;
         EXPECT_TRUE(ukon([&](db::Transaction& tr) { p = bl::PoctyOtevrenych(tr, dnes, 1); }));
@@ -320,7 +321,7 @@ TEST_F(Baliky, TheCarrierDeskMarksCancelledParcelsAndCountsTheOpenOnes)
     EXPECT_TRUE(ukon([&](db::Transaction& tr) { bl::ZrusBalik(tr, 11000001); }));
     EXPECT_EQ(radky("select DRUH, NAZEVDO, ULICE, MISTO from S254 where ID = 11000001"), QStringList{"-|* ZRUŠENO *||"});
     EXPECT_EQ(ukon([&](db::Transaction& tr) { bl::ZrusBalik(tr, 11000001); }).zprava, QStringLiteral("Balík už je zrušen !"));
-    ASSERT_TRUE(ukon([&](db::Transaction& tr) { bl::UzavriSeznam(tr, "B", "PPL CZ", 1, 5, QDateTime::currentDateTime()); }));
+    ASSERT_TRUE(ukon([&](db::Transaction& tr) { bl::UzavriSeznam(tr, "B", "PPL CZ", 1, 5, programtime::now()); }));
     EXPECT_EQ(radky("select CKOD from S254 where DATTISKPS is not null"), QStringList{"01100000002"});
     EXPECT_EQ(ukon([&](db::Transaction& tr) { bl::ZrusBalik(tr, 11000002); }).zprava,
               QStringLiteral("Balík už byl vytištěn v průvodním seznamu !"));
@@ -428,7 +429,7 @@ TEST_F(Baliky, WedosProgramGivesTheCodesTheWriteKeeps)
     bl::Zapis z;
     ASSERT_TRUE(ukon([&](db::Transaction& t) {
         w = bl::PridelCislaWedo(t, 3, slozka.path(), program);
-        z = bl::ZapisBaliky(t, QStringLiteral("WE|DO"), 3, QDateTime::currentDateTime(), &w.faktury);
+        z = bl::ZapisBaliky(t, QStringLiteral("WE|DO"), 3, programtime::now(), &w.faktury);
     }));
     EXPECT_TRUE(QFile::exists(QDir(slozka.path()).filePath("STITKY2.TXT")));
     EXPECT_EQ(w.faktury, (QSet<int64_t>{9001, 9002}));
@@ -469,7 +470,7 @@ TEST_F(Baliky, PostNumbersCarryTheirCheckDigit)
     radek(101, 1, "VENTIL", "1", "0", "100");
     sestav(QStringLiteral("POST CZ"));
     bl::Zapis z;
-    ASSERT_TRUE(ukon([&](db::Transaction& t) { z = bl::ZapisBaliky(t, QStringLiteral("POST CZ"), 3, QDateTime::currentDateTime()); }));
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { z = bl::ZapisBaliky(t, QStringLiteral("POST CZ"), 3, programtime::now()); }));
     const int64_t n = 2100000001;
     const QString kod = QStringLiteral("%1").arg(bl::KontrolniCisloPosta(n), 11, 10, QLatin1Char('0'));
     EXPECT_EQ(radky("select CKOD, TYP from S254"), QStringList{kod + QStringLiteral("|DR")});
@@ -556,7 +557,7 @@ TEST_F(Baliky, RoutesKeepTheirOwnCodeRange)
     QList<bl::Zastavka> tri = {{"NOVAK", "", "", "", "Brno", "", "", ""}, {"", "", "", "", "", "", "", ""},
                                {"", "", "", "", "", "", "", "jen poznámka"}, {"DVORAK", "", "", "", "Blansko", "", "", ""}};
     int64_t r = 0;
-    ASSERT_TRUE(ukon([&](db::Transaction& t) { r = bl::ZapisRozvoz(t, h, tri, 5, QDateTime::currentDateTime()); }));
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { r = bl::ZapisRozvoz(t, h, tri, 5, programtime::now()); }));
     ASSERT_GT(r, 0);
     EXPECT_EQ(radky("select CKOD, PORADIBAL, POCETBAL, ZPUSDOPR, DODNAZEV1 from S254 order by CKOD"),
               (QStringList{QString::number(r * 1000 + 1) + "|1|5|1B2 3456|", QString::number(r * 1000 + 2) + "|2|5|1B2 3456|jen poznámka",
@@ -566,14 +567,14 @@ TEST_F(Baliky, RoutesKeepTheirOwnCodeRange)
     for (const char* c : {"50001", "5000", "5001", "5002", "5999", "500001", "5000001", "50", "00000005001"})
         proved("insert into S254 (CKOD, NAZEVDO) values (:C, 'X')", [&](db::Query& q) { q.ParamByName("C").setString(QString::fromLatin1(c)); });
     h.rozvoz = 5;
-    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::ZapisRozvoz(t, h, tri.mid(0, 1), 5, QDateTime::currentDateTime()); }));
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::ZapisRozvoz(t, h, tri.mid(0, 1), 5, programtime::now()); }));
     QStringList zustalo = radky("select CKOD, NAZEVDO from S254");
     zustalo.sort();
     EXPECT_EQ(zustalo, (QStringList{"00000005001|X", "5000001|X", "500001|X", "50001|X", "5001|NOVAK", "50|X"}));
 
     QList<bl::Zastavka> mnoho;
     for (int i = 0; i < 1000; ++i) mnoho << bl::Zastavka{"F", "", "", "", "M", "", "", ""};
-    const TVysledekUkonu v = ukon([&](db::Transaction& t) { bl::ZapisRozvoz(t, h, mnoho, 5, QDateTime::currentDateTime()); });
+    const TVysledekUkonu v = ukon([&](db::Transaction& t) { bl::ZapisRozvoz(t, h, mnoho, 5, programtime::now()); });
     EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
     EXPECT_EQ(radky("select count(*) from S254 where CKOD = '5001'"), QStringList{"1"}) << "the old stops stay";
 }
@@ -698,7 +699,7 @@ TEST_F(Baliky, InvoiceParcelsTakeTheAddressTheyGoToAndTheKindOfThePayment)
     proved("insert into S294 (ID, UZEL, CKOD) values (1, 4, '1')");
     db::Transaction t(dm.pFIBDBData);
     t.start();
-    EXPECT_EQ(bl::BalikyZFaktur(t, faktury, 3, QDateTime::currentDateTime()), 4);
+    EXPECT_EQ(bl::BalikyZFaktur(t, faktury, 3, programtime::now()), 4);
     t.commit();
     EXPECT_EQ(radky("select ID, CKOD, FAKTURA, MNOZ from S294 where UZEL = 3 order by ID"),
               (QStringList{"3000010|1010|260004|1", "3000020|1020|260001|1", "3000030|1030|260003|1",
@@ -725,12 +726,12 @@ TEST_F(Baliky, AParcelByHandFollowsTheWorkstationsRows)
                        &bl::BalikBezFaktury::telefon}) {
         bl::BalikBezFaktury c = b;
         c.*chybi = QString();
-        EXPECT_THROW(bl::PridejBalikBezFaktury(t, 3, c, 3, QDateTime::currentDateTime()), TOdmitnutiUkonu);
+        EXPECT_THROW(bl::PridejBalikBezFaktury(t, 3, c, 3, programtime::now()), TOdmitnutiUkonu);
     }
     for (const char* psc : {"abcde", "2800", "280021", "28O02"}) {
         bl::BalikBezFaktury c = b;
         c.psc = QString::fromLatin1(psc);
-        EXPECT_THROW(bl::PridejBalikBezFaktury(t, 3, c, 3, QDateTime::currentDateTime()), TOdmitnutiUkonu) << psc;
+        EXPECT_THROW(bl::PridejBalikBezFaktury(t, 3, c, 3, programtime::now()), TOdmitnutiUkonu) << psc;
     }
     bl::BalikBezFaktury mezery = b;
     mezery.psc = QStringLiteral("280 02");

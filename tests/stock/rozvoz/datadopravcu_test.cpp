@@ -18,6 +18,7 @@
 #include "stock/rozvoz/datadopravcu.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace datadopravcu_test {
 
@@ -129,7 +130,7 @@ struct DataPosty : firmatest::FirmaTest {
         u.zmena = QStringLiteral("Poslat data");
         u.prace = [&](TTransakceKnihy& t) {
             bl::PosliData(t.rok, QStringLiteral("POST CZ"), bl::RozsahUzluVychozi(uzel),
-                          QDateTime(QDate::currentDate(), QTime(9, 5, 7)), 5, k);
+                          QDateTime(programtime::today(), QTime(9, 5, 7)), 5, k);
         };
         return p.Proved(u, QStringLiteral("S254"));
     }
@@ -160,7 +161,7 @@ TEST_F(DataPosty, TheDataFileGoesZippedByMailAndTheBatchIsRecorded)
     for (const QString& v : vety) EXPECT_EQ(v.size(), 527) << v.toStdString();
     auto pole = [&](int veta, int od, int az) { return vety[veta].mid(od - 1, az - od + 1); };
     EXPECT_EQ(pole(0, 1, 13), QStringLiteral("DR2100000011C"));
-    EXPECT_EQ(pole(0, 14, 29), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("09:05:07"));
+    EXPECT_EQ(pole(0, 14, 29), programtime::today().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("09:05:07"));
     EXPECT_EQ(pole(0, 30, 59), QStringLiteral("Příjemce Žluťoučký").leftJustified(30));
     EXPECT_EQ(pole(0, 60, 64), QStringLiteral("11000"));
     EXPECT_EQ(pole(0, 67, 106), QStringLiteral("Praha").leftJustified(40));
@@ -262,7 +263,7 @@ TEST_F(DataPosty, ASitesOwnRangeSendsOnlyItsParcels)
     TUkonKnihy u;
     u.prace = [&](TTransakceKnihy& t) {
         bl::PosliData(t.rok, QStringLiteral("POST CZ"), *bl::RozsahUzluZNastaveni(QStringLiteral("30000000-40000000"), 3),
-                      QDateTime::currentDateTime(), 5, k);
+                      programtime::now(), 5, k);
     };
     const TVysledekUkonu v = p.Proved(u, QStringLiteral("S254"));
     ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
@@ -323,7 +324,7 @@ TEST_F(DataPosty, AStoredBatchIsListedAndItsFileWrittenAgain)
     proved("insert into S256 (DATZAPIS, ZPUSDOPR, POCETB, POCETD, DAVKA, CU, NAZEV1, DATA1)"
            " values (dateadd(-2 day to current_timestamp), 'DPD CZ', 4, 1, 9, 5, 'C:\\DPD\\mpsexp.txt', 'dpd')");
     db::Transaction tr(dm.pFIBDBData);
-    const QList<bl::OdeslanaDavka> d = bl::NactiOdeslaneDavky(tr, QDate::currentDate());
+    const QList<bl::OdeslanaDavka> d = bl::NactiOdeslaneDavky(tr, programtime::today());
     ASSERT_EQ(d.size(), 2);
     EXPECT_EQ(d[0].zpusDopr, QStringLiteral("POST CZ"));
     EXPECT_EQ(d[0].davka, 7);
@@ -508,7 +509,7 @@ TEST_F(DataDPD, TheFileAndItsMarkerGoToDpdsServerAndTheBatchIsRecorded)
         if (!chyba) nahrane << QFileInfo(f).fileName();
         return !chyba;
     };
-    const QDateTime cas(QDate::currentDate(), QTime(10, 0, 1));
+    const QDateTime cas(programtime::today(), QTime(10, 0, 1));
     const QString jmeno = QStringLiteral("MPSEXPDATA_delis7_CUST_1234_D") + cas.toString(QStringLiteral("yyyyMMdd'T'hhmmss"));
 
     TVysledekUkonu v = posli(k, cas);
@@ -546,16 +547,16 @@ TEST_F(DataDPD, BadSettingsOrAParcelCodeDpdCannotReadSendNothing)
     int nahrano = 0;
     k.nahraj = [&](const QString&) { return ++nahrano > 0; };
     k.nastaveni = {QStringLiteral("12"), QStringLiteral("12345678901"), QStringLiteral("d")};
-    TVysledekUkonu v = posli(k, QDateTime::currentDateTime());
+    TVysledekUkonu v = posli(k, programtime::now());
     EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
     EXPECT_TRUE(v.zprava.contains(QStringLiteral("depo DPD"))) << v.zprava.toStdString();
     k.nastaveni.depo = QStringLiteral("1234");
     proved("update S254 set CKOD = '0130000A021' where ID = 11000003");
-    v = posli(k, QDateTime::currentDateTime());
+    v = posli(k, programtime::now());
     EXPECT_TRUE(v.zprava.contains(QStringLiteral("0130000A021"))) << v.zprava.toStdString();
     proved("update S254 set CKOD = '01300000021' where ID = 11000003");
     k.slozka = QDir(slozka.path()).filePath("neni");
-    v = posli(k, QDateTime::currentDateTime());
+    v = posli(k, programtime::now());
     EXPECT_TRUE(v.zprava.contains(QStringLiteral("neexistuje"))) << v.zprava.toStdString();
     EXPECT_EQ(nahrano, 0);
     EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
@@ -583,7 +584,7 @@ struct Svoz123 : netservers::SAutoritou<firmatest::FirmaTest> {
         TProvadecUkonu p(tr);
         TUkonKnihy u;
         u.prace = [&](TTransakceKnihy& t) {
-            bl::PosliData(t.rok, QStringLiteral("123 KURYR"), bl::RozsahUzluVychozi(1), QDateTime::currentDateTime(), 5, k);
+            bl::PosliData(t.rok, QStringLiteral("123 KURYR"), bl::RozsahUzluVychozi(1), programtime::now(), 5, k);
         };
         return p.Proved(u, QStringLiteral("S254"));
     }

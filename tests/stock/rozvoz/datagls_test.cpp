@@ -18,6 +18,7 @@
 #include "shared/transfer/ftpprenos.h"
 #include "stock/rozvoz/datagls.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace datagls_test {
 
@@ -190,7 +191,7 @@ TEST_F(DataGLSFirma, TheFilesGoToGlsAndTheBatchKeepsThem)
     k.nastaveni = kCZ;
     k.slozka = slozka.path();
     k.nahraj = nahraj;
-    const QDateTime cas(QDate::currentDate(), QTime(14, 7, 9));
+    const QDateTime cas(programtime::today(), QTime(14, 7, 9));
     const QStringList jmena = bl::SouboryGLS(kCZ, cas);
     TVysledekUkonu v = posli(QStringLiteral("GLS CZ"), k, cas);
     ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
@@ -226,7 +227,7 @@ TEST_F(DataGLSFirma, TheFilesGoToGlsAndTheBatchKeepsThem)
     v = posli(QStringLiteral("GLS SK"), s, cas);
     ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
     EXPECT_EQ(dotazy.texty, QStringList{"Poslat CSV soubor mailem na GLS-SK ?"});
-    const QString den = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString den = programtime::today().toString(QStringLiteral("yyyyMMdd"));
     EXPECT_EQ(poslano, QStringList{QStringLiteral("gls@example.sk|kopie@example.sk|Firma zasilky - PSČ %1|baliky_GLSSK_%1.csv|50000000021;11000\r\n").arg(den)});
     const QStringList skBal = QString::fromLatin1(netservers::Server::read(ftp.file(bl::SouboryGLS(kSK, cas)[0]))).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(skBal.size(), 1);
@@ -241,14 +242,14 @@ TEST_F(DataGLSFirma, AFailedUploadRecordsNothing)
     k.nastaveni = kCZ;
     k.slozka = slozka.path();
     k.nahraj = [](const QString&) { return false; };
-    const TVysledekUkonu v = posli(QStringLiteral("GLS CZ"), k, QDateTime::currentDateTime());
+    const TVysledekUkonu v = posli(QStringLiteral("GLS CZ"), k, programtime::now());
     EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
     EXPECT_TRUE(v.zprava.contains(QStringLiteral("na ftp došlo k chybě"))) << v.zprava.toStdString();
     EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
     EXPECT_EQ(radky("select count(*) from S254 where DATEMAIL is not null"), QStringList{"0"});
     bl::KrokGLSSoubory spatne = k;
     spatne.nastaveni.klient = QStringLiteral("12");
-    EXPECT_TRUE(posli(QStringLiteral("GLS CZ"), spatne, QDateTime::currentDateTime()).zprava.contains(QStringLiteral("9 číslic")));
+    EXPECT_TRUE(posli(QStringLiteral("GLS CZ"), spatne, programtime::now()).zprava.contains(QStringLiteral("9 číslic")));
 }
 
 // The test file: today's parcels, sent before or not, in the XML file;
@@ -265,7 +266,7 @@ TEST_F(DataGLSFirma, TheTestFileSendsAndKeepsNothing)
     int nahrano = 0;
     k.nahraj = [&](const QString&) { return ++nahrano > 0; };
     bl::DavkaDat d;
-    d.cas = QDateTime::currentDateTime();
+    d.cas = programtime::now();
     d.zpusDopr = QStringLiteral("GLS CZ");
     db::Transaction tr(dm.pFIBDBData);
     ASSERT_EQ(k.proved(tr, bl::NactiDnesni(tr, QStringLiteral("GLS CZ"), bl::RozsahUzluVychozi(1)), d), bl::KrokDopravce::Vysledek::Hotovo);

@@ -14,6 +14,7 @@
 #include "shared/firmatest.h"
 #include "stock/rozvoz/datappl.h"
 #include "support/prostredi.h"
+#include "platform/programtime.h"
 
 namespace datappl_test {
 
@@ -204,7 +205,7 @@ TEST_F(SluzbaPPL, TheServiceTakesTheParcelsAndTheBatchKeepsItsProtocol)
     bl::KrokPPLMyApi k;
     k.nastaveni = nastaveni(adresa + QStringLiteral("/soap500"));
     k.slozka = slozka.path();
-    const QDateTime cas(QDate::currentDate(), QTime(8, 30, 15));
+    const QDateTime cas(programtime::today(), QTime(8, 30, 15));
     odpovez("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault><faultcode>s:Client</faultcode>"
             "<faultstring>Neplatné přihlášení</faultstring></s:Fault></s:Body></s:Envelope>");
     TVysledekUkonu v = posli(k, cas);

@@ -10,6 +10,7 @@
 #include "stock/rozvoz/sluzbabaliku.h"
 #include "stock/rozvoz/stitky.h"
 #include "support/pdftext.h"
+#include "platform/programtime.h"
 
 namespace stitky_test {
 
@@ -345,7 +346,7 @@ TEST(Stitky, DpdLabelLineByLine)
     EXPECT_FALSE(stitky[1].contains(QStringLiteral("^FT744,680^AUN")));
 
     // a depot of three digits: no label of the run
-    EXPECT_THROW(bl::StitkyDPDZpl({b, d}, od, bl::NastaveniDPD{QStringLiteral("123"), {}}, QDateTime::currentDateTime()),
+    EXPECT_THROW(bl::StitkyDPDZpl({b, d}, od, bl::NastaveniDPD{QStringLiteral("123"), {}}, programtime::now()),
                  std::invalid_argument);
 }
 

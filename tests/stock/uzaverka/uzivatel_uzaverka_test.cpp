@@ -35,6 +35,7 @@
 #include "support/qtprint.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace uzaverka_skladu_test {
 
@@ -648,7 +649,7 @@ TEST(UzivatelUzaverkaSkladu, ThePriceDifferencesAskForTheirDay)
     UzivatelskyProgram p;
     breznovyPrijem();
     QDate den = QDate(rok(), TS001.Mes, 1).addMonths(1).addDays(-1);
-    if (QDate::currentDate() < den) den = QDate::currentDate();
+    if (programtime::today() < den) den = programtime::today();
     const int dokladu = testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from S021"));
     uzaverka(p, [&](TFormS61* f) {
         klikni(f->btnMCenRoz);

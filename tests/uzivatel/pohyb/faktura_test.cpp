@@ -28,6 +28,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
+#include "platform/programtime.h"
 
 namespace uzivatel_pohyb_faktura_test {
 
@@ -188,7 +189,7 @@ TEST(UzivatelPohybFaktura, UnderTheUploadOptionTheWrittenInvoiceGoesToTheFtpServ
     const QString faktura = doklad[0].section(QLatin1Char('|'), 1, 1);
     EXPECT_EQ(radky(u("select TABULKA, TYPZM, IDKOD1 from HP11 where TABULKA = 'H023'")), QStringList{u("H023|I|") + cislo})
         << zpravy(p).toStdString();
-    const QDir den(ftp.file(u("faktury/") + QDate::currentDate().toString(u("yyyy-MM-dd"))));
+    const QDir den(ftp.file(u("faktury/") + programtime::today().toString(u("yyyy-MM-dd"))));
     const QStringList zipy = den.entryList({u("*.zip")}, QDir::Files);
     ASSERT_EQ(zipy.size(), 1) << zpravy(p).toStdString();
     EXPECT_TRUE(zipy[0].contains(faktura)) << zipy[0].toStdString();

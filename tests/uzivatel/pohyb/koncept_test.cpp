@@ -29,6 +29,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
+#include "platform/programtime.h"
 
 namespace pohyb_koncept_uzivatel_test {
 
@@ -187,7 +188,7 @@ TEST(UzivatelKonceptPohybu, ASavedDocumentComesBackWithAllItsSerialsAndTodaysNum
     EXPECT_EQ(o->pole.value(QStringLiteral("DP"))->text().trimmed(), u("60"));
 
     // One saved yesterday offers today's date.
-    const QDate vcera = QDate::currentDate().addDays(-1);
+    const QDate vcera = programtime::today().addDays(-1);
     if (o->pamet.S091.state() == MemTable::State::Browse) o->pamet.S091.Edit();
     o->pamet.S091.FieldByName(QStringLiteral("DATUM")).setAsDate(vcera);
     {
@@ -203,7 +204,7 @@ TEST(UzivatelKonceptPohybu, ASavedDocumentComesBackWithAllItsSerialsAndTodaysNum
     EXPECT_EQ(p.odpovedi().texts().last(), u("POZOR ! Načtený doklad je staršího data (")
                                                 + vcera.toString(QStringLiteral("dd.MM.yyyy"))
                                                 + u(") !\rNastavit v dokladu aktuální datum ?"));
-    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), QDate::currentDate());
+    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), programtime::today());
 
     // The copy kept when the window loses the focus, and the one kept when it goes.
     QEvent ztrata(QEvent::WindowDeactivate);

@@ -22,6 +22,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
+#include "platform/programtime.h"
 
 namespace pohyb_menu_uzivatel_test {
 
@@ -119,7 +120,7 @@ TEST(UzivatelPohybMenu, TheLineMenuChargesReverseChargeHidesTheLineKeepingItsPri
     // The menu as it opens on a sale: the document's own rates in the VAT commands.
     QMenu* m = otevriMenu(o);
     ASSERT_TRUE(m);
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     // the second reduced rate only where it is a rate of its own (not from 2024)
     QStringList ocekavane{u("Naplnit do dokladu označené karty"), u("Naplnit položky pro vyrovnání výdeje do mínusu"),
                            u("Naplnit položky pro vyrovnání záporných stavů"), u("Načíst seznam výrobků"), u("-"),
@@ -211,7 +212,7 @@ TEST(UzivatelPohybMenu, VatPerLineOnAnEmptyDocumentAddsALineCarryingOnlyTheVatCo
     ASSERT_TRUE(o);
     MemTable& r = o->pamet.S092;
     ASSERT_EQ(r.RecordCount(), 0);
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     klikniVMenu(o, sazba(VratSazbuDPH2(dnes)));
     EXPECT_EQ(r.state(), MemTable::State::Insert);
     EXPECT_EQ(pole(r, "TYPD"), u("1"));

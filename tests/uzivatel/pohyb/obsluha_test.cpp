@@ -24,6 +24,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
+#include "platform/programtime.h"
 
 namespace uzivatel_pohyb_obsluha_test {
 
@@ -182,7 +183,7 @@ TEST(UzivatelPohybObsluha, ACashReceiptTakesTheDocumentTextByTheSettingAndTheDat
     EXPECT_EQ(o->Memo2->toPlainText(), QString()) << zpravy(p).toStdString();
 
     QLineEdit* datum = o->pole.value(QStringLiteral("DATUM"));
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     const QDate jiny = dnes.day() > 1 ? dnes.addDays(-1) : dnes.addDays(1);
     p.odpovedi().clear();
     napis(datum, jiny.toString(QStringLiteral("d.M.yyyy")));

@@ -32,6 +32,7 @@
 #include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace uzivatel_pohyb_rozvozfaktury_test {
 
@@ -42,7 +43,7 @@ using namespace cesta;
 // address and no delivery one.
 void faktura()
 {
-    const QString dnes = QDate::currentDate().toString(Qt::ISODate);
+    const QString dnes = programtime::today().toString(Qt::ISODate);
     proved(u("insert into H023 (FAKTURA, KNIHA, DOKLAD, NAZEV, NAZEV1, ULICE, MISTO, PSC, ADRNAZEV1, ADRULICE, ADRMISTO,"
              " ADRPSC, TEL1, FORMAUHR, DATVYST, DATSPLAT, KURZ, FAKTCELK, KCCELC, KRCM, KCZAPL)"
              " values (250007, 1, 0, 'Delta', 'Delta s.r.o.', 'Hlavní 1', 'Brno', '60200', 'Delta sklad', 'Skladová 3',"
@@ -183,7 +184,7 @@ TEST(UzivatelPohybRozvozFaktury, AParcelTypedByHandNeedsAnAddressAndAPhone)
         klikni(k->btnBalik);
         zpracuj();
     };
-    const QTime pred = QTime::currentTime();
+    const QTime pred = programtime::timeOfDay();
     balik({"", "100"});
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Neúplné zadání - adresa a telefon musí být vyplněné !")});
     EXPECT_EQ(radky(u("select count(*) from S294")), QStringList{u("0")});
@@ -194,7 +195,7 @@ TEST(UzivatelPohybRozvozFaktury, AParcelTypedByHandNeedsAnAddressAndAPhone)
     p.odpovedi().clear();
     balik({"603111222", "0"});
     balik({"  ", "250"});   // a phone of blanks is one
-    const QTime po = QTime::currentTime();
+    const QTime po = programtime::timeOfDay();
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     const QStringList r = radky(u("select ID, CKOD, RADEK, DRUH, PKCD, NAZEV, POPIS, MNOZ, SKLAD, FAKTURA from S294"
                                   " where UZEL = %1 order by ID").arg(ws));

@@ -20,6 +20,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace uzivatel_pohyb_trasy_test {
 
@@ -54,7 +55,7 @@ TEST(UzivatelPohybTrasy, ARouteOfThreeStopsIsWrittenInItsCodeRangeAndPrintsItsSh
     ASSERT_TRUE(k->bF2);
     const qint64 r = k->EditRozvoz->text().toLongLong();
     ASSERT_GT(r, 0);
-    EXPECT_EQ(k->EditDatum->text(), QDate::currentDate().toString(u("d.M.yyyy")));
+    EXPECT_EQ(k->EditDatum->text(), programtime::today().toString(u("d.M.yyyy")));
     napis(k->EditDatum, u("den po"));
     napis(k->EditTrasa, u("Brno - sever"));
     napis(k->EditJmeno, u("Jan Dvořák"));
@@ -71,7 +72,7 @@ TEST(UzivatelPohybTrasy, ARouteOfThreeStopsIsWrittenInItsCodeRangeAndPrintsItsSh
     EXPECT_EQ(radky(u("select count(*) from S254")), QStringList{u("0")});
 
     // today's route: the book lists the rows of the last days
-    const QString dnes = QDate::currentDate().toString(u("d.M.yyyy"));
+    const QString dnes = programtime::today().toString(u("d.M.yyyy"));
     napis(k->EditDatum, dnes);
     p.odpovedi().clear();
     klikni(k->btnZapsat);

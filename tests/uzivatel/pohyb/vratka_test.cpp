@@ -29,6 +29,7 @@
 #include "uzivatel/cesta.h"
 #include "uzivatel/knihadokladu.h"
 #include "uzivatel/radkypohybu.h"
+#include "platform/programtime.h"
 
 namespace uzivatel_pohyb_vratka_test {
 
@@ -128,7 +129,7 @@ TEST(UzivatelPohybVratka, ReturnedGoodsMakeACorrectiveDocumentThatListsTheSaleAn
             EXPECT_EQ(d->CheckBox1->text(), u("Vrátit na sklad 1"));
             EXPECT_EQ(d->EditNazevDO->text(), u("Novák Jan"));
             // a year back to today: older sales are found once the range is widened
-            EXPECT_EQ(d->EditDatum1->text(), QDate::currentDate().addDays(-365).toString(u("dd.MM.yyyy")));
+            EXPECT_EQ(d->EditDatum1->text(), programtime::today().addDays(-365).toString(u("dd.MM.yyyy")));
             // the customer's lines were searched as the dialog showed
             EXPECT_EQ(nabidka(d), (QStringList{u("LEDNICE|5|0"), u("PRACKA|1|0")}));
             d->DBGrid1->setFocus();

@@ -18,6 +18,7 @@
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace pohyb_vyrovnani_uzivatel_test {
 
@@ -118,7 +119,7 @@ TEST(UzivatelPohybVyrovnani, AReceiptTakesWhatTheIssuesNeedBeyondTheBalanceAndIs
         s.pak(datum(&nabidnuto));
         klikniVMenu(o, kVydej);
     }
-    EXPECT_EQ(nabidnuto, QDate::currentDate().toString(u("dd.MM.yyyy"))) << "the document's date offered";
+    EXPECT_EQ(nabidnuto, programtime::today().toString(u("dd.MM.yyyy"))) << "the document's date offered";
     EXPECT_EQ(radkyDokladu(o), QStringList{u("SROUB|3")});
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 
@@ -151,7 +152,7 @@ TEST(UzivatelPohybVyrovnani, ASaleTakesTheOppositeSignAndACancelledDateMeansToda
 TEST(UzivatelPohybVyrovnani, ToAPastDateOnlyTheIssuesUpToItCountAndADateBeforeTheYearMeansToday)
 {
     UzivatelskyProgram p;
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = programtime::today();
     if (TS001.Datum0101 >= dnes) GTEST_SKIP() << "the stock year starts today";
     const QDate vcera = dnes.addDays(-1);
     karty({{"SROUB", 2, 0}});

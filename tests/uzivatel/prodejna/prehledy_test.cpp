@@ -24,6 +24,7 @@
 #include "support/uzivatel.h"
 #include "support/tiskovyseznam.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace prodejna_prehledy_test {
 
@@ -50,7 +51,7 @@ void tridny(const QDate& d1)
 TEST(UzivatelPrehledyDeniku, EachDayStartsWithTheBalanceTheDayBeforeEndedWith)
 {
     UzivatelskyProgram p;
-    const QDate d1 = QDate::currentDate().addDays(-5);
+    const QDate d1 = programtime::today().addDays(-5);
     tridny(d1);
     std::vector<stock::DenPokladny> dny = stock::DnyPokladny(d1, d1.addDays(2), 0, 0);
     ASSERT_EQ(dny.size(), 3u);
@@ -67,7 +68,7 @@ TEST(UzivatelPrehledyDeniku, TheOverviewByDaysPrintsTheBalancesOfTheDays)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     UzivatelskyProgram p;
-    const QDate d1 = QDate::currentDate().addDays(-5);
+    const QDate d1 = programtime::today().addDays(-5);
     tridny(d1);
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní deník")}));
     auto* k = p.okno<TFormS23>();
@@ -107,7 +108,7 @@ TEST(UzivatelPrehledyDeniku, TheOverviewByStatementSumsTheSalesOfTheClosedStatem
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     UzivatelskyProgram p;
-    const QDate d = QDate::currentDate().addDays(-2);
+    const QDate d = programtime::today().addDays(-2);
     // statement 7 closed, with a cash sale of 121 and a card sale of 242; statement 8 open with a sale of 999
     for (const auto& [vypis, uz] : {std::pair{7, true}, std::pair{8, false}})
         proved(u("insert into S017 (VYPIS, TYP, DATUM, DATUMUZ, POCSTAV, KNIHA, UZEL, CU) values (%1, 'PH', '%2 08:00:00', %3, 0, 1, %4, 1)")
@@ -173,7 +174,7 @@ TEST(UzivatelPrehledyDeniku, TheOverviewsHoldOnlyTheStatementsOfTheFilteredList)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     UzivatelskyProgram p;
-    const QDate d = QDate::currentDate().addDays(-2);
+    const QDate d = programtime::today().addDays(-2);
     const QString den = d.toString(Qt::ISODate);
     const int cizi = TH002.Uzel + 1;
     const struct {

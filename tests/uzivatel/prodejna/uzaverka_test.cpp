@@ -19,6 +19,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace prodejna_uzaverka_test {
 
@@ -131,7 +132,7 @@ TEST(UzivatelProdejnaUzaverka, TheClosingCountsTheCashAndWritesTheCountWithTheTa
     // The opening cash put in earlier in the day
     stock::VkladVyber v;
     v.druh = 0;
-    v.datum = QDateTime::currentDateTime();
+    v.datum = programtime::now();
     v.kc = Currency::fromInt(614);
     v.poznamka = u("Počáteční hotovost");
     int64_t px = 0, vypis = 0;

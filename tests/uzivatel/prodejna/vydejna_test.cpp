@@ -28,6 +28,7 @@
 #include "support/uzivatel.h"
 #include "support/tiskovyseznam.h"
 #include "uzivatel/cesta.h"
+#include "platform/programtime.h"
 
 namespace prodejna_vydejna_test {
 
@@ -82,7 +83,7 @@ TEST(UzivatelVydejna, TheDispensarysIssueNotesBecomeCashSalesOfTheOpenStatement)
     auto* k = p.okno<TFormS23>();
     ASSERT_TRUE(k);
     ASSERT_TRUE(k->mnuF8CSV1->isVisible() && k->mnuF8CSV1->isEnabled());
-    const QString den = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    const QString den = programtime::today().toString(QStringLiteral("d.M.yyyy"));
     const int64_t vypis = dalsiCislo("PD", TS002.KnihaSPok);
     const int64_t paragon = dalsiCislo("PH", TS002.KnihaProd);
     QTemporaryDir d;
@@ -132,7 +133,7 @@ TEST(UzivatelVydejna, TheDispensarysIssueNotesBecomeCashSalesOfTheOpenStatement)
             s.pak([&, varianta = varianta](QWidget* w) {
                 auto* e = qobject_cast<TFormSEE*>(w);
                 ASSERT_TRUE(e) << w->metaObject()->className();
-                EXPECT_EQ(QDate::fromString(e->DBEdit1->text().trimmed(), QStringLiteral("d.M.yyyy")), QDate::currentDate())
+                EXPECT_EQ(QDate::fromString(e->DBEdit1->text().trimmed(), QStringLiteral("d.M.yyyy")), programtime::today())
                     << "the statement's first day of sales: " << e->DBEdit1->text().toStdString();
                 e->RadioGroup1->findChildren<QRadioButton*>().value(varianta)->click();
                 QTest::mouseClick(e->btnTisk, Qt::LeftButton);
@@ -158,7 +159,7 @@ TEST(UzivatelVydejna, AFileWithABadValueOrAnUnknownItemWritesNothing)
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní deník")}));
     auto* k = p.okno<TFormS23>();
     ASSERT_TRUE(k);
-    const QString den = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    const QString den = programtime::today().toString(QStringLiteral("d.M.yyyy"));
     const int64_t paragon = dalsiCislo("PH", TS002.KnihaProd);
     QTemporaryDir d;
     const struct {
