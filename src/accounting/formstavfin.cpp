@@ -21,7 +21,7 @@ TFormStavFin::TFormStavFin(QWidget* parent) : QDialog(parent)
     hlavni->addWidget(RadioGroup1);
     auto* radek = new QHBoxLayout;
     radek->addWidget(new QLabel(QStringLiteral("Datum / kód účtu"), this));
-    DBEditDatum1 = new QLineEdit(programtime::today().toString(QStringLiteral("d.M.yyyy")), this);
+    DBEditDatum1 = new QLineEdit(programtime::today().toString(QStringLiteral("dd.MM.yyyy")), this);
     DBEditDatum1->setObjectName(QStringLiteral("DBEditDatum1"));
     DBEditSklad1 = new QLineEdit(this);
     DBEditSklad1->setObjectName(QStringLiteral("DBEditSklad1"));

@@ -385,7 +385,7 @@ void TFormU01::likvidacniList()
                 if (n == 0) {
                     const int cu = q.field(7).AsInteger();
                     Sestava.parametry[2] = FormH02 ? FormH02->VratUdajUzivatele(cu, 1) : QString();
-                    Sestava.parametry[3] = q.field(0).AsDate().toString(QStringLiteral("d.M.yyyy"));
+                    Sestava.parametry[3] = q.field(0).AsDate().toString(QStringLiteral("dd.MM.yyyy"));
                 }
                 for (int i = 0; i < 5; ++i) Sestava.parametry[6 * n + 4 + i] = q.field(1 + i).AsString();
                 Sestava.parametry[6 * n + 9] =

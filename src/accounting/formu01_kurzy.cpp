@@ -19,7 +19,7 @@ namespace {
 
 QString kurzText(Currency k) { return k.toString(4).rightJustified(9, QLatin1Char(' ')); }
 
-QString kratkeDatum(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+QString kratkeDatum(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
 // A rate as the panel shows it: a decimal comma and no trailing zeros ("25,04", "1").
 QString textKurzu(Currency k)

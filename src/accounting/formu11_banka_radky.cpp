@@ -420,7 +420,7 @@ void TFormU11::ukazSeznamFaktur(int radek)
     for (int r = 0; r < int(f.faktury.size()); ++r) {
         const FakturaVypisu& x = f.faktury[size_t(r)];
         const QStringList bunky = {QString::number(x.varsym), QString::number(x.faktura), x.nazev,
-                                   x.datVyst.toString(QStringLiteral("d.M.yyyy")), x.datSplat.toString(QStringLiteral("d.M.yyyy")),
+                                   x.datVyst.toString(QStringLiteral("dd.MM.yyyy")), x.datSplat.toString(QStringLiteral("dd.MM.yyyy")),
                                    castkaBanky(x.kcCelk()), castkaBanky(x.kcZapl), castkaBanky(x.kcNezapl()), x.mena};
         for (int c = 0; c < bunky.size(); ++c) DBGrid42->setItem(r, c, new QTableWidgetItem(bunky.at(c)));
     }

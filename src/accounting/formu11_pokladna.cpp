@@ -117,7 +117,7 @@ void TFormU11::NactiPokladniDoklady()
         const NezauctovanyPokladniDoklad& d = nezauctovane_[i];
         const int r = int(i);
         DBGrid52->setItem(r, 0, new QTableWidgetItem(QString::number(d.doklad)));
-        DBGrid52->setItem(r, 1, new QTableWidgetItem(d.datum.toString(QStringLiteral("d.M.yyyy"))));
+        DBGrid52->setItem(r, 1, new QTableWidgetItem(d.datum.toString(QStringLiteral("dd.MM.yyyy"))));
         DBGrid52->setItem(r, 2, new QTableWidgetItem(d.popis));
         DBGrid52->setItem(r, 3, new QTableWidgetItem(format::formatCurrency(QStringLiteral("#,##0.00"), d.castka)));
         if (d.doklad <= hledany) nejblizsi = r;

@@ -215,7 +215,7 @@ void TStrankaObratu::nactiRadky()
             rzBunka(CRDBGridA72, i, 0, q.FieldByName(QStringLiteral("ZDROJ")).AsString().trimmed());
             rzBunka(CRDBGridA72, i, 1, q.FieldByName(QStringLiteral("DOKLAD")).AsString());
             rzBunka(CRDBGridA72, i, 2, q.FieldByName(QStringLiteral("RADEK")).AsString());
-            rzBunka(CRDBGridA72, i, 3, q.FieldByName(QStringLiteral("DATUM")).AsDate().toString(QStringLiteral("d.M.yyyy")));
+            rzBunka(CRDBGridA72, i, 3, q.FieldByName(QStringLiteral("DATUM")).AsDate().toString(QStringLiteral("dd.MM.yyyy")));
             rzBunka(CRDBGridA72, i, 4, q.FieldByName(QStringLiteral("UCETM")).AsString().trimmed());
             rzBunka(CRDBGridA72, i, 5, q.FieldByName(QStringLiteral("UCETD")).AsString().trimmed());
             rzBunka(CRDBGridA72, i, 6, rzCastka(q.FieldByName(QStringLiteral("KC")).AsCurrency()), true);
@@ -491,7 +491,7 @@ void TStrankaSalda::ukazDetail()
             rzBunka(CRDBGridA82, i, 1, QString::number(p[size_t(i)].doklad));
             rzBunka(CRDBGridA82, i, 2, QString::number(p[size_t(i)].radek));
             rzBunka(CRDBGridA82, i, 3, QString::number(p[size_t(i)].obdobi));
-            rzBunka(CRDBGridA82, i, 4, p[size_t(i)].datSplat.toString(QStringLiteral("d.M.yyyy")));
+            rzBunka(CRDBGridA82, i, 4, p[size_t(i)].datSplat.toString(QStringLiteral("dd.MM.yyyy")));
             rzBunka(CRDBGridA82, i, 5, rzCastka(p[size_t(i)].md), true);
             rzBunka(CRDBGridA82, i, 6, rzCastka(p[size_t(i)].dal), true);
         }

@@ -295,8 +295,8 @@ void TFormU11::TiskPrehleduPlateb(TFormU01& f, int zpus, const QString& nazev)
 {
     TFormUDS d;
     const int rok = TU001.Rok;
-    d.pole(QStringLiteral("Datum1"))->setText(QDate(rok, 1, 1).toString(QStringLiteral("d.M.yyyy")));
-    d.pole(QStringLiteral("Datum2"))->setText(QDate(rok, 12, 31).toString(QStringLiteral("d.M.yyyy")));
+    d.pole(QStringLiteral("Datum1"))->setText(QDate(rok, 1, 1).toString(QStringLiteral("dd.MM.yyyy")));
+    d.pole(QStringLiteral("Datum2"))->setText(QDate(rok, 12, 31).toString(QStringLiteral("dd.MM.yyyy")));
     d.nactiZadani();
     if (SpustDialog(d) != QDialog::Accepted) return;
     d.ulozZadani();
@@ -424,7 +424,7 @@ void TFormU11::TiskInventuraUctu(TFormU01& f, int zpus)
     const saldokonto::Filtr s = StrankaSalda->filtrZadany();
     d.nactiZadani();
     d.pole(QStringLiteral("Obdobi1"))->setText(QString::number(s.obdobi));
-    d.pole(QStringLiteral("Datum1"))->setText(saldokonto::KonecObdobi(s.obdobi).toString(QStringLiteral("d.M.yyyy")));
+    d.pole(QStringLiteral("Datum1"))->setText(saldokonto::KonecObdobi(s.obdobi).toString(QStringLiteral("dd.MM.yyyy")));
     d.pole(QStringLiteral("Ucet1"))->setText(s.ucet1);
     d.pole(QStringLiteral("Ucet2"))->setText(s.ucet2);
     if (SpustDialog(d) != QDialog::Accepted) return;
@@ -469,7 +469,7 @@ void TFormU11::TiskInventuraUctu(TFormU01& f, int zpus)
     }
     f.DatTisk.First();
     const QString sablona = saldokonto::SestavaInventury(z);
-    QStringList p = {sablona, TH002.Nazev.str(), QString::number(z.obdobi), z.datum.toString(QStringLiteral("d.M.yyyy")), z.ucet1,
+    QStringList p = {sablona, TH002.Nazev.str(), QString::number(z.obdobi), z.datum.toString(QStringLiteral("dd.MM.yyyy")), z.ucet1,
                      z.ucet2, z.faktura1, z.faktura2, z.nazevDO};
     if (z.druh == 2)
         p << adresa << TH002.Jmeno.str() << TH002.Ulice.str() << TH002.Misto.str() << TH002.PSC.str() << TH002.ICO.str()

@@ -266,7 +266,7 @@ QString TFormUD2::text(const QString& pole) const
     const MemField f = Par.FieldByName(pole);
     if (f.isNull()) return {};
     switch (f.type()) {
-    case MemFieldType::Date: return f.AsDate().toString(QStringLiteral("d.M.yyyy"));
+    case MemFieldType::Date: return f.AsDate().toString(QStringLiteral("dd.MM.yyyy"));
     case MemFieldType::Currency: return f.DisplayText();
     default: return f.AsString().trimmed();
     }

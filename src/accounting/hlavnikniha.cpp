@@ -104,8 +104,8 @@ QStringList RadkyHKObr(const ParametryU053& p, const QString& seznamUctu, const 
 {
     QStringList r;
     r << QString::number(p.obdobi1) << QString::number(p.obdobi2);
-    r << (p.datum1.isValid() ? p.datum1.toString(QStringLiteral("d.M.yyyy")) : QString())
-      << (p.datum2.isValid() ? p.datum2.toString(QStringLiteral("d.M.yyyy")) : QString());
+    r << (p.datum1.isValid() ? p.datum1.toString(QStringLiteral("dd.MM.yyyy")) : QString())
+      << (p.datum2.isValid() ? p.datum2.toString(QStringLiteral("dd.MM.yyyy")) : QString());
     if (!seznamUctu.isEmpty()) r << seznamUctu << QString();
     else r << sestMist(p.ucet1) << sestMist(p.ucet2);
     r << p.stred1 << p.stred2;

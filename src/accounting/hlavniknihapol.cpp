@@ -490,8 +490,8 @@ QStringList RadkyHKPol(const ParametryHKPol& p)
 {
     QStringList r;
     r << QString::number(p.u053.obdobi1) << QString::number(p.u053.obdobi2);
-    r << (p.u053.dleData ? p.u053.datum1.toString(QStringLiteral("d.M.yyyy")) : QString())
-      << (p.u053.dleData ? p.u053.datum2.toString(QStringLiteral("d.M.yyyy")) : QString());
+    r << (p.u053.dleData ? p.u053.datum1.toString(QStringLiteral("dd.MM.yyyy")) : QString())
+      << (p.u053.dleData ? p.u053.datum2.toString(QStringLiteral("dd.MM.yyyy")) : QString());
     if (!p.seznamUctu.isEmpty()) r << p.seznamUctu << QString();
     else r << hkpol::sestMist(p.u053.ucet1) << hkpol::sestMist(p.u053.ucet2);
     r << p.u053.stred1 << p.u053.stred2;
@@ -542,7 +542,7 @@ bool ZapisXLS_HKpol(const QString& soubor, MemTable& u051, int rok, QString& chy
         sesit.text(radek, 9, text);
         sesit.text(radek, 15, nazev);
     };
-    const auto datum = [](const MemField& f) { return f.isNull() ? QString() : f.AsDate().toString(QStringLiteral("d.M.yyyy")); };
+    const auto datum = [](const MemField& f) { return f.isNull() ? QString() : f.AsDate().toString(QStringLiteral("dd.MM.yyyy")); };
     const auto cele = [](const MemField& f) { return f.isNull() ? QString() : QString::number(f.AsInt64()); };
     for (u051.First(); !u051.Eof(); u051.Next()) {
         const auto f = [&](const char* jmeno) { return u051.FieldByName(QLatin1String(jmeno)); };
@@ -607,7 +607,7 @@ int TiskHKnihaPol(TFormU01& f, int zpus)
         const auto text = [&](const char* jmeno) {
             const MemField p = par.FieldByName(QLatin1String(jmeno));
             if (p.isNull()) return QString();
-            if (p.type() == MemFieldType::Date) return p.AsDate().toString(QStringLiteral("d.M.yyyy"));
+            if (p.type() == MemFieldType::Date) return p.AsDate().toString(QStringLiteral("dd.MM.yyyy"));
             return p.AsString().trimmed();
         };
         v.hk.typ = d.RadioGroupHK->itemIndex();

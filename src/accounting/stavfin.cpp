@@ -232,7 +232,7 @@ int StavFin(TFormU01& f, int zpus)
     }
     const QString sablona = QStringLiteral("TUCFIN0") + QString::number(rezim + 1);
     f.Sestava.nazev = sablona;
-    f.Sestava.parametry = {sablona, TH002.Nazev.str(), (rezim == 0 ? programtime::today() : datum).toString(QStringLiteral("d.M.yyyy"))};
+    f.Sestava.parametry = {sablona, TH002.Nazev.str(), (rezim == 0 ? programtime::today() : datum).toString(QStringLiteral("dd.MM.yyyy"))};
     f.Sestava.radky = &f.DatTisk;
     f.Sestava.kopie = 1;
     f.TiskSestavy(f.Sestava, zpus);

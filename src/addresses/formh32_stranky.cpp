@@ -293,8 +293,8 @@ void TFormH32::postavObchod()
     l->addWidget(CRDBGridA51, 1);
 
     const int rok = TU001.Rok > 0 ? TU001.Rok : programtime::today().year();
-    poleVztahu.value(QStringLiteral("Datum1"))->setText(QDate(rok, 1, 1).toString(QStringLiteral("d.M.yyyy")));
-    poleVztahu.value(QStringLiteral("Datum2"))->setText(QDate(rok, 12, 31).toString(QStringLiteral("d.M.yyyy")));
+    poleVztahu.value(QStringLiteral("Datum1"))->setText(QDate(rok, 1, 1).toString(QStringLiteral("dd.MM.yyyy")));
+    poleVztahu.value(QStringLiteral("Datum2"))->setText(QDate(rok, 12, 31).toString(QStringLiteral("dd.MM.yyyy")));
     poleVztahu.value(QStringLiteral("Castka"))->setText(QStringLiteral("0"));
     poleVztahu.value(QStringLiteral("Pocet"))->setText(QStringLiteral("0"));
     connect(ComboVyhodnotit, &QComboBox::currentIndexChanged, this, [this] { VyhodnotitZmena(); });

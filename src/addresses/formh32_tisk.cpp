@@ -123,7 +123,7 @@ void TFormH32::TiskPrehleduUdalosti(int zpus, const QString& rname, bool& konecT
         ui::ShowMessage(QString::fromUtf8(e.what()));
         return;
     }
-    auto datum = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    auto datum = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     TiskovaUloha uloha;
     uloha.nazev = rname.trimmed();
     uloha.parametry = {uloha.nazev,        TH002.Nazev.str(), datum(z.datum1), datum(z.datum2),

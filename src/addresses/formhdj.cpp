@@ -79,7 +79,7 @@ void TFormHDJ::NactiParametry(int vychoziKniha, float dph1, float dph2, int rok)
     const QDate dnes = programtime::today();
     auto datum = [&](const char* kod, const QDate& vychozi) {
         const QDate d = prikazyadresare::CtiDatum(VratParam(0, QLatin1String(kod)), dnes);
-        return (d.isValid() ? d : vychozi).toString(QStringLiteral("d.M.yyyy"));
+        return (d.isValid() ? d : vychozi).toString(QStringLiteral("dd.MM.yyyy"));
     };
     Termin1->setText(datum("ADROBJTER1", QDate(rok, 1, 1)));
     Termin2->setText(datum("ADROBJTER2", QDate(rok, 12, 31)));

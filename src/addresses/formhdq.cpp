@@ -32,7 +32,7 @@ TFormHDQ::TFormHDQ(int oznaceno, const QStringList& typy, std::function<QStringL
     DBComboBox1->addItems(typy);
     EditNazev = new QLineEdit(GroupBox1);
     EditNazev->setObjectName(QStringLiteral("EditNazev"));
-    EditDatPlat = new QLineEdit(programtime::today().toString(QStringLiteral("d.M.yyyy")), GroupBox1);
+    EditDatPlat = new QLineEdit(programtime::today().toString(QStringLiteral("dd.MM.yyyy")), GroupBox1);
     EditDatPlat->setObjectName(QStringLiteral("EditDatPlat"));
     EditDatUkon = new QLineEdit(GroupBox1);
     EditDatUkon->setObjectName(QStringLiteral("EditDatUkon"));

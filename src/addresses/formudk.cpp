@@ -78,7 +78,7 @@ void TFormUDK::zobraz()
     Ucty->setRowCount(0);
     for (const stavplatce::Ucet& u : status.ucty) {
         Ucty->appendRow({new QStandardItem(QString::number(u.radek)),
-                         new QStandardItem(u.datumZverejneni.toString(QStringLiteral("d.M.yyyy"))),
+                         new QStandardItem(u.datumZverejneni.toString(QStringLiteral("dd.MM.yyyy"))),
                          new QStandardItem(u.cisloUctu), new QStandardItem(u.smer), new QStandardItem(u.stav)});
     }
 }

@@ -20,7 +20,7 @@ namespace {
 
 QString T(const char* t) { return QString::fromUtf8(t); }
 QString kc(const Currency& c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
-QString datum(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datum(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 struct Oddil {
     QString nazev;

@@ -518,7 +518,7 @@ Vysledek OtevriDalsiRok(const Zadani& z, TDotazyUkonu& dotazy, const Prubeh& pru
         const TVysledekUkonu r = provadec.Proved(ukon, QStringLiteral("S021"));
         if (!r) {
             // The new year stands; the archive still shows the new year's documents.
-            v.zprava = r.zprava + text("\rDoklady skladu s datem po ") + z.datum3112.toString(QStringLiteral("d.M.yyyy"))
+            v.zprava = r.zprava + text("\rDoklady skladu s datem po ") + z.datum3112.toString(QStringLiteral("dd.MM.yyyy"))
                        + text(" zůstaly i v archivu roku ") + QString::number(z.rok) + QStringLiteral(".");
             v.chyba = r.chyba;
         }

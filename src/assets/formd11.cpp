@@ -178,7 +178,7 @@ void TFormD11::ZauctujDM(int zpusob)
         ui::ShowMessage(zpusob == 1 ? txtD("Doklad je z období %1\r").arg(obdobi) + rok : rok);
         return;
     }
-    const QString otazka = zpusob == 1 ? txtD("Bude zaúčtován doklad %1 ze dne %2").arg(doklad).arg(datum.toString(QStringLiteral("d.M.yyyy")))
+    const QString otazka = zpusob == 1 ? txtD("Bude zaúčtován doklad %1 ze dne %2").arg(doklad).arg(datum.toString(QStringLiteral("dd.MM.yyyy")))
                                        : txtD("Budou zaúčtovány doklady IM za období %1").arg(obdobi);
     if (!ui::Question(otazka + txtD("\rOpravdu chcete zapsat zaúčtování do účetního deníku ?"))) return;
     const int cu = TH002.CU;
@@ -419,7 +419,7 @@ void TFormD11::zobrazRadek()
         const QVariant v = radek.pole.value(i.key());
         QString t;
         if (!v.isValid() || v.isNull()) t.clear();
-        else if (jeDatumD(i.key())) t = v.toDate().toString(QStringLiteral("d.M.yyyy"));
+        else if (jeDatumD(i.key())) t = v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
         else if (jeCastkaD(i.key())) t = textCastkyD(radek.castka(i.key().toLatin1().constData()));
         else t = v.toString().trimmed();
         if (i.key() == u"INVCIS" && radek.velke("INVCIS") <= 0) t.clear();
@@ -439,7 +439,7 @@ void TFormD11::zobrazRadky(const std::vector<RadekDM>& r)
         const RadekDM& x = r[size_t(i)];
         const QStringList hodnoty = {QString::number(x.velke("INVCIS")), x.text("NAZEV"), textCastkyD(x.castka("MNOZ")),
                                      textCastkyD(x.castka("KC")), textCastkyD(x.castka("OPRAVKY")),
-                                     x.datum("DATPOH").toString(QStringLiteral("d.M.yyyy")), txtZmeny(x.text("ZMENA"))};
+                                     x.datum("DATPOH").toString(QStringLiteral("dd.MM.yyyy")), txtZmeny(x.text("ZMENA"))};
         for (int s = 0; s < hodnoty.size(); ++s) GridRadky->setItem(i, s, new QTableWidgetItem(hodnoty[s]));
     }
 }
@@ -490,7 +490,7 @@ bool TFormD11::prevezmiPole(const QString& n)
         }
         radek.nastav(jmeno.constData(), d);
         zobrazuji_ = true;
-        e->setText(d.toString(QStringLiteral("d.M.yyyy")));
+        e->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
         zobrazuji_ = false;
     } else if (jeCastkaD(n)) {
         const std::optional<Currency> c = t.isEmpty() ? std::optional<Currency>(Currency()) : TSluzbaDrobnehoMajetku::Cislo(t);
@@ -666,7 +666,7 @@ void TFormD11::btnVyrazeniClick()
     d.setObjectName(QStringLiteral("DatumVyrazeni"));
     d.setWindowTitle(txtD("Vyřazení DM z evidence"));
     d.setLabelText(txtD("Zadej datum vyřazení"));
-    d.setTextValue(programtime::today().toString(QStringLiteral("d.M.yyyy")));
+    d.setTextValue(programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
     if (SpustDialog(d) != QDialog::Accepted) return;
     const QDate datum = datumZTextu(d.textValue());
     if (!datum.isValid()) {
@@ -732,7 +732,7 @@ void TFormD11::nactiDoklady()
     for (int i = 0; i < int(p.size()); ++i) {
         const RadekDM& x = p[size_t(i)];
         const QStringList hodnoty = {QString::number(x.velke("DOKLAD")), QString::number(x.velke("INVCIS")), x.text("ZMENA"),
-                                     x.datum("DATPOH").toString(QStringLiteral("d.M.yyyy")), x.text("NAZEV"),
+                                     x.datum("DATPOH").toString(QStringLiteral("dd.MM.yyyy")), x.text("NAZEV"),
                                      textCastkyD(x.castka("MNOZ")), textCastkyD(x.castka("KC")), textCastkyD(x.castka("OPRAVKY"))};
         for (int s = 0; s < hodnoty.size(); ++s) {
             auto* it = new QTableWidgetItem(hodnoty[s]);

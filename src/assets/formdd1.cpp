@@ -60,7 +60,7 @@ TFormDD1::TFormDD1(bool oznaceno, const QDate& dnes, QWidget* parent) : QDialog(
     Stat3->setObjectName(QStringLiteral("Stat3"));
     Stat3->setMaxLength(60);
     f->addRow(txtDD("Znak"), Stat3);
-    DatSplat1 = new QLineEdit(dnes.toString(QStringLiteral("d.M.yyyy")));
+    DatSplat1 = new QLineEdit(dnes.toString(QStringLiteral("dd.MM.yyyy")));
     DatSplat1->setObjectName(QStringLiteral("DatSplat1"));
     f->addRow(txtDD("Tisk stavu ke dni"), DatSplat1);
     auto skupina = [&](const char* titulek, QRadioButton** r, const char* jmeno, const std::initializer_list<const char*>& texty) {

@@ -366,7 +366,7 @@ void TFormI11::zobraz()
         const QVariant v = karta.pole.value(i.key());
         QString t;
         if (v.isValid() && !v.isNull()) {
-            if (jeDatum(i.key())) t = v.toDate().toString(QStringLiteral("d.M.yyyy"));
+            if (jeDatum(i.key())) t = v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
             else if (jeCastka(i.key())) t = textCastky(karta.castka(i.key().toLatin1().constData()));
             else t = v.toString().trimmed();
         }
@@ -413,7 +413,7 @@ void TFormI11::nactiDoklady()
     GridDoklady->setRowCount(int(pohyby.size()));
     for (int i = 0; i < int(pohyby.size()); ++i) {
         const PohybIM& p = pohyby[size_t(i)];
-        const QVariantList b = {p.doklad, p.radek, p.dp, p.datZapis.toString(QStringLiteral("d.M.yyyy")), p.invCis, p.nazev,
+        const QVariantList b = {p.doklad, p.radek, p.dp, p.datZapis.toString(QStringLiteral("dd.MM.yyyy")), p.invCis, p.nazev,
                                 textCastky(p.porizCena), textCastky(p.odpisy)};
         for (int s = 0; s < b.size(); ++s) {
             auto* it = new QTableWidgetItem;

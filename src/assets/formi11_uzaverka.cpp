@@ -337,7 +337,7 @@ void TFormI11::ZauctujDoklady(int mode)
         ui::ShowMessage(mode == 1 ? txtUz("Doklad je z období %1").arg(obdobi) + QLatin1Char('\r') + druha : druha);
         return;
     }
-    const QString otazka = mode == 1 ? txtUz("Bude zaúčtován doklad %1 ze dne %2").arg(doklad).arg(datum.toString(QStringLiteral("d.M.yyyy")))
+    const QString otazka = mode == 1 ? txtUz("Bude zaúčtován doklad %1 ze dne %2").arg(doklad).arg(datum.toString(QStringLiteral("dd.MM.yyyy")))
                                      : txtUz("Budou zaúčtovány doklady IM za období %1").arg(obdobi);
     if (!ui::Question(otazka + QLatin1Char('\r') + txtUz("Opravdu chcete zapsat zaúčtování do účetního deníku ?"))) return;
     const int datumZauct = TI001.DatumZauct;

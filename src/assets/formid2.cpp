@@ -31,7 +31,7 @@ TFormID2::TFormID2(const VolbyZmenIM& v, QWidget* parent) : QDialog(parent)
         h->addWidget(b);
         f->addRow(txtD2(popis), h);
     };
-    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     dvojice("Datum", Datum1, "Datum1", d(v.datum1), Datum2, "Datum2", d(v.datum2));
     dvojice("Období", Obdobi1, "Obdobi1", v.obdobi1 ? QString::number(v.obdobi1) : QString(), Obdobi2, "Obdobi2",
             v.obdobi2 ? QString::number(v.obdobi2) : QString());

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString textDM(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString textDM(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 // The responsible places are a list the firm's database may not have.
 bool existuje(db::Transaction& t, const char* tabulka)

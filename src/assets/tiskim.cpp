@@ -131,7 +131,7 @@ QStringList ParametrySeznamuIM(const VolbySeznamuIM& v, const StavRegistruIM& r,
     if (v.obdobi == r.obdobi() && !r.uplatneno && r.mes > 1) mm = r.mes - 1;
     const QString m = QStringLiteral("%1").arg(mm, 2, 10, QLatin1Char('0'));
     p << txtTi("Odpis k ") + m << txtTi("Oprávky k ") + m << txtTi("Zůst.cena k ") + m;
-    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     p << v.invCis1 << v.invCis2 << v.druh1 << v.druh2 << v.odpSkup1 << v.odpSkup2 << d(v.datum1) << d(v.datum2) << v.stred1 << v.stred2
       << v.anal1 << v.anal2 << v.vykon1 << v.vykon2 << d(v.datSplat1) << d(v.datSplat2);
     switch (v.trideni) {
@@ -251,7 +251,7 @@ QString SablonaZmenIM(const VolbyZmenIM& v)
 
 QStringList ParametryZmenIM(const VolbyZmenIM& v, const StavRegistruIM& r)
 {
-    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     const auto o = [](int x) { return x > 0 ? QString::number(x) : QString(); };
     return {QStringLiteral("%1 / %2").arg(r.rok).arg(r.mes), d(v.datum1), d(v.datum2), o(v.obdobi1), o(v.obdobi2), v.dp1, v.dp2,
             v.druh1, v.druh2, v.stred1, v.stred2};
@@ -345,7 +345,7 @@ std::vector<RadekKarty> oddilyKarty(db::Transaction& t, qint64 invCis, bool arch
         out.push_back({2, txtTi("Pohyby"), hlavyPohybu,
                        {QString::number(q->field(0).AsInt64()), QString::number(q->field(1).AsInteger()),
                         q->field(2).AsString().trimmed() + QLatin1Char(' ') + q->field(3).AsString().trimmed(),
-                        datum.isValid() ? datum.toString(QStringLiteral("d.M.yyyy")) : QString(),
+                        datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
                         q->field(5).isNull() ? QString() : kc(q->field(5).AsCurrency()),
                         q->field(6).isNull() ? QString() : kc(q->field(6).AsCurrency())}});
     }

@@ -180,7 +180,7 @@ void TFormH90::DateTimePicker1Change(const QDate& datum)
     TH002.DatumZapis = datum;
     if (hlavniOkno()) hlavniOkno()->NastavLabelDatZap();
     if (DataModule1)
-        DataModule1->ZapisDenik1(QString(), datum.toString(QStringLiteral("d.M.yyyy")), QStringLiteral("FormH90.DatTimePicker1Change"),
+        DataModule1->ZapisDenik1(QString(), datum.toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("FormH90.DatTimePicker1Change"),
                                  QStringLiteral("Změna datumu pro zápis ") + programtime::timeOfDay().toString(QStringLiteral("hh:mm:ss")),
                                  QString());
 }

@@ -51,7 +51,7 @@ void TFormH90::postavOkno()
     p1->addStretch();
     DateTimePicker1 = new QDateEdit(Panel1);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     p1->addWidget(DateTimePicker1);
     // Shows or hides the tree panel (made when first shown).
     btnUkazStrom = new QPushButton(QStringLiteral("Strom"), Panel1);

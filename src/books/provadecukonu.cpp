@@ -162,7 +162,7 @@ QString TextZmenyJinde(bool smazano, int cu, int pracoviste, const QDateTime& kd
                                       : QStringLiteral("uživatel ") + uzivatel;
         if (cu >= 0 && pracoviste >= 0) kdo += QStringLiteral(", ");
         if (pracoviste >= 0) kdo += QStringLiteral("pracoviště č. ") + QString::number(pracoviste);
-        if (kdy.isValid()) kdo += QStringLiteral(", ") + kdy.toString(QStringLiteral("d.M.yyyy hh:mm:ss"));
+        if (kdy.isValid()) kdo += QStringLiteral(", ") + kdy.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
         kdo += QLatin1Char(')');
     } else {
         kdo = QStringLiteral(" na jiném pracovišti");

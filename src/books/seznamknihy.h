@@ -84,7 +84,7 @@ public:
     int fieldIndex(const QString& name) const;   // case-insensitive; -1 when absent
     MemFieldType fieldType(int i) const;
     QVariant value(int row, int field) const;
-    // The text form of a value (numbers plainly, dates "d.M.yyyy").
+    // The text form of a value (numbers plainly, dates "dd.MM.yyyy").
     QString text(int row, int field) const;
     // The text of the named field of the current row; throws std::runtime_error when absent.
     QString FieldText(const QString& name) const;

@@ -297,8 +297,8 @@ void Zrus(TTransakceKnihy& t, int cpracov, const QDate& nemocOd, const QDate& ne
     q.ParamByName(QStringLiteral("NemocDo")).setDate(nemocDo);
     q.ExecQuery();
     const QString text = Ta("Zrušena absence pracovníka ") + h.Prijmeni + QLatin1Char(' ') + h.Jmeno + Ta(" za období ")
-                         + nemocOd.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" - ")
-                         + nemocDo.toString(QStringLiteral("d.M.yyyy"));
+                         + nemocOd.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ")
+                         + nemocDo.toString(QStringLiteral("dd.MM.yyyy"));
     db::Query m(tr, QStringLiteral("insert into M071 (CPracov,Obdobi,Text,CU) values (:CPracov,:Obdobi,:Text,:CU)"));
     m.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
     m.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobiMzdy);

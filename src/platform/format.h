@@ -59,7 +59,7 @@ class QDateTime;
 namespace format {
 
 // The program's regional settings: a Czech workstation's, with the short
-// date "d.M.yyyy" and the decimal comma the program sets at start.
+// date "dd.MM.yyyy" and the decimal comma the program sets at start.
 struct Settings {
     Settings();
     QChar decimalSeparator;

@@ -388,7 +388,7 @@ void NactiTisk(db::Transaction& tr, int druh, const QDate& den, const PrehledDne
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         auto kc = [&](int i) { return q.field(i).isNull() ? Currency() : q.field(i).AsCurrency(); };
         tab.Append();
-        tab.NastavPole(QStringLiteral("DATUM"), q.field(0).AsDate().toString(QStringLiteral("d.M.yyyy")));
+        tab.NastavPole(QStringLiteral("DATUM"), q.field(0).AsDate().toString(QStringLiteral("dd.MM.yyyy")));
         tab.NastavPole(QStringLiteral("RADEK"), q.field(1).AsInteger());
         tab.NastavPole(QStringLiteral("ZAKAZKA"), q.field(2).isNull() ? QString() : QString::number(q.field(2).AsInt64()));
         tab.NastavPole(QStringLiteral("SKLAD"), q.field(3).AsInteger());

@@ -185,9 +185,9 @@ void TFormV11::NastavDatumPredani()
     d.setObjectName(QStringLiteral("DialogDatumPredani"));
     d.setWindowTitle(txtV("Nastavení datumu předání zakázky"));
     d.setLabelText(txtV("Zadej datum předání: "));
-    d.setTextValue(programtime::today().toString(QStringLiteral("d.M.yyyy")));
+    d.setTextValue(programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
     // a cancelled box keeps the proposed text
-    const QString text = SpustDialog(d) == QDialog::Accepted ? d.textValue() : programtime::today().toString(QStringLiteral("d.M.yyyy"));
+    const QString text = SpustDialog(d) == QDialog::Accepted ? d.textValue() : programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     const QDate datum = datumZTextu(text);
     std::optional<QDate> nove;
     if (datum.isValid() && datum > QDate(1900, 1, 1)) nove = datum;
@@ -711,7 +711,7 @@ void TFormV11::zobraz(const Zakazka& z)
         const QVariant v = z.hlava.value(it.key());
         QString t;
         if (!v.isValid() || v.isNull()) t.clear();
-        else if (jeDatum(it.key())) t = v.toDate().isValid() ? v.toDate().toString(QStringLiteral("d.M.yyyy")) : QString();
+        else if (jeDatum(it.key())) t = v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString();
         else if (jeCastka(it.key())) t = textCastky(v.canConvert<Currency>() ? v.value<Currency>() : Currency());
         else t = v.toString().trimmed();
         it.value()->setText(t);
@@ -841,9 +841,9 @@ void TFormV11::prvniSluzby()
     const auto [z1, z2] = zakazky::OtevreneZakazky(tr);
     EditZakazka1->setText(QString::number(z1));
     EditZakazka2->setText(QString::number(z2));
-    EditDatum1->setText(od.toString(QStringLiteral("d.M.yyyy")));
-    EditDatum2->setText(po.toString(QStringLiteral("d.M.yyyy")));
-    const QString dnes = programtime::today().toString(QStringLiteral("d.M.yyyy"));
+    EditDatum1->setText(od.toString(QStringLiteral("dd.MM.yyyy")));
+    EditDatum2->setText(po.toString(QStringLiteral("dd.MM.yyyy")));
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     EditDatVyst->setText(dnes);
     EditDatDPH->setText(dnes);
     EditKniha->setText(QString::number(TV001.Zak_KnihaF));
@@ -873,7 +873,7 @@ void TFormV11::btnVyberDatClick()
         ui::ShowMessage(r.chyba);
         return;
     }
-    EditDatum2->setText(r.datum2.toString(QStringLiteral("d.M.yyyy")));
+    EditDatum2->setText(r.datum2.toString(QStringLiteral("dd.MM.yyyy")));
     kliceSluzeb_ = r.klice;
     vybraneSluzby_ = r.radky;
     zobrazSluzby(r.radky);
@@ -939,7 +939,7 @@ void TFormV11::zobrazSluzby(const std::vector<zakazky::RadekSluzby>& radky)
     for (const zakazky::RadekSluzby& x : radky) {
         const int i = GridSluzby->rowCount();
         GridSluzby->insertRow(i);
-        const QString t[] = {x.datumR.toString(QStringLiteral("d.M.yyyy")), QString::number(x.zakazka), x.nazevDO, x.cislo,
+        const QString t[] = {x.datumR.toString(QStringLiteral("dd.MM.yyyy")), QString::number(x.zakazka), x.nazevDO, x.cislo,
                              x.nazev, x.popis, x.mnoz.toString(3, QLatin1Char(',')), textCastky(x.pcena), textCastky(x.kcbd),
                              x.typd, textCastky(x.pcenad), x.mj};
         for (int c = 0; c < PocetSloupcuSluzeb; ++c) nastavBunkuSluzby(i, c, t[c], false);
@@ -980,7 +980,7 @@ void TFormV11::pridejRadekSluzby()
     zobrazuji_ = true;
     const int r = GridSluzby->rowCount();
     GridSluzby->insertRow(r);
-    const QString t[] = {datumRNove_.toString(QStringLiteral("d.M.yyyy")), zakazkaNova_ ? QString::number(zakazkaNova_) : QString(),
+    const QString t[] = {datumRNove_.toString(QStringLiteral("dd.MM.yyyy")), zakazkaNova_ ? QString::number(zakazkaNova_) : QString(),
                          nazevDONovy_, {}, {}, {}, {}, {}, {}, QStringLiteral("9"), {}, {}};
     const int zadana = TV001.Zak_PCeny == 1 ? vCenaD : vCena;
     for (int c = 0; c < PocetSloupcuSluzeb; ++c)
@@ -1240,10 +1240,10 @@ void TFormV11::ukazRadek(int i)
     const RadekZakazky& r = DokladZakazky->radek(i);
     const bool zobrazuji = zobrazuji_;
     zobrazuji_ = true;
-    const QString t[] = {r.DatumR.isValid() ? r.DatumR.toString(QStringLiteral("d.M.yyyy")) : QString(), r.Cislo, r.Nazev,
+    const QString t[] = {r.DatumR.isValid() ? r.DatumR.toString(QStringLiteral("dd.MM.yyyy")) : QString(), r.Cislo, r.Nazev,
                          r.Popis, r.MJ, textMnozstvi(r.Mnoz),
                          textCastky(DokladZakazky->nastaveni().cenySDph ? r.PCenaD : r.PCena), r.TypD, QString(),
-                         r.Datum.isValid() ? r.Datum.toString(QStringLiteral("d.M.yyyy")) : QString(), r.Zdroj,
+                         r.Datum.isValid() ? r.Datum.toString(QStringLiteral("dd.MM.yyyy")) : QString(), r.Zdroj,
                          r.Doklad ? QString::number(r.Doklad) : QString()};
     for (int c = 0; c < PocetSloupcu; ++c) {
         // an empty cell of a blank line stays without an item, as a new row has it (the date cell carries the kind)
@@ -1331,7 +1331,7 @@ void TFormV11::pridejRadek()
     zobrazuji_ = true;
     const int r = GridPolozky->rowCount();
     GridPolozky->insertRow(r);
-    GridPolozky->setItem(r, sDatumR, new QTableWidgetItem(programtime::today().toString(QStringLiteral("d.M.yyyy"))));
+    GridPolozky->setItem(r, sDatumR, new QTableWidgetItem(programtime::today().toString(QStringLiteral("dd.MM.yyyy"))));
     GridPolozky->item(r, sDatumR)->setData(Qt::UserRole, StranaTypu->currentIndex() == 4 ? QStringLiteral("1") : QStringLiteral("9"));
     GridPolozky->setItem(r, sTypD, new QTableWidgetItem(QStringLiteral("9")));
     RadekZakazky x;

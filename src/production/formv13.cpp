@@ -267,7 +267,7 @@ void TFormV13::zobrazHlavicku()
 {
     zobrazuji_ = true;
     const Prikaz& p = prikaz_;
-    auto dat = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    auto dat = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     const QHash<QString, QString> t = {{"CISLOVP", p.cisloVP},
                                        {"NAZEV", p.nazev},
                                        {"POPIS", p.popis},
@@ -350,7 +350,7 @@ void TFormV13::zobrazZmeny()
 {
     GridZmeny->setRowCount(int(zmeny_.size()));
     for (int r = 0; r < int(zmeny_.size()); ++r) {
-        GridZmeny->setItem(r, 0, new QTableWidgetItem(programtime::now().toString(QStringLiteral("d.M.yyyy hh:mm"))));
+        GridZmeny->setItem(r, 0, new QTableWidgetItem(programtime::now().toString(QStringLiteral("dd.MM.yyyy hh:mm"))));
         GridZmeny->setItem(r, 1, new QTableWidgetItem(zmeny_[r]));
     }
 }
@@ -931,7 +931,7 @@ void TFormV13::btnVydejClick()
                 return;
             if (p.datumUkon.isValid()
                 && !ui::Question(txtP13("Výrobní příkaz %1 je ukončen ke dni %2 !\rOpravdu chcete provést výdej ?")
-                                     .arg(c, p.datumUkon.toString(QStringLiteral("d.M.yyyy")))))
+                                     .arg(c, p.datumUkon.toString(QStringLiteral("dd.MM.yyyy")))))
                 return;
             text = txtP13("Výrobek: %1").arg(c);
         } else {
@@ -1089,7 +1089,7 @@ void TFormV13::btnObjednavkaClick()
                 return ui::ShowMessage(txtP13("Na výrobní příkaz %1 byl již výdej materiálu dokončen !").arg(c));
             if (p.datumUkon.isValid()
                 && !ui::Question(txtP13("Výrobní příkaz %1 je ukončen ke dni %2 !\rOpravdu chcete provést výdej ?")
-                                     .arg(c, p.datumUkon.toString(QStringLiteral("d.M.yyyy")))))
+                                     .arg(c, p.datumUkon.toString(QStringLiteral("dd.MM.yyyy")))))
                 return;
             text = txtP13("Výrobek: %1").arg(c);
         } else {

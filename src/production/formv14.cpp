@@ -617,15 +617,15 @@ void TFormV14::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     if (druh == 0) return;
     const QDate den = denSeznamu();
     dennivyroba::PrehledDne prehled;
-    QString popis = den.isValid() ? txtV14("Den výroby %1").arg(den.toString(QStringLiteral("d.M.yyyy"))) : QString();
+    QString popis = den.isValid() ? txtV14("Den výroby %1").arg(den.toString(QStringLiteral("dd.MM.yyyy"))) : QString();
     if (druh == 3) {
         const QDate dnes = programtime::today();
         const QDate od = TS001.Obdobi > 0 ? QDate(TS001.Obdobi / 100, qBound(1, int(TS001.Obdobi % 100), 12), 1) : QDate(dnes.year(), dnes.month(), 1);
         TFormVD9 d(od.isValid() ? od : dnes, dnes, this);
         if (SpustDialog(d) != QDialog::Accepted) return;
         prehled = d.Volba();
-        popis = txtV14("Období %1 - %2").arg(prehled.datum1.toString(QStringLiteral("d.M.yyyy")),
-                                                prehled.datum2.toString(QStringLiteral("d.M.yyyy")));
+        popis = txtV14("Období %1 - %2").arg(prehled.datum1.toString(QStringLiteral("dd.MM.yyyy")),
+                                                prehled.datum2.toString(QStringLiteral("dd.MM.yyyy")));
         if (!prehled.zakazka1.isEmpty()) popis += txtV14(", zakázka %1").arg(prehled.zakazka1) + (prehled.zakazka2.isEmpty() ? QString() : QStringLiteral(" - ") + prehled.zakazka2);
         if (!prehled.sklad1.isEmpty()) popis += txtV14(", sklad %1").arg(prehled.sklad1) + (prehled.sklad2.isEmpty() ? QString() : QStringLiteral(" - ") + prehled.sklad2);
     } else if (druh != 2 && !den.isValid()) {
@@ -647,7 +647,7 @@ void TFormV14::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     const char* const tituly[] = {"", "Denní hlášení výroby", "Nepřevedená výroba", "Přehled denní výroby", "Materiál denní výroby"};
     uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), txtV14(tituly[druh]), popis};
     if (druh == 3)
-        uloha.parametry << prehled.datum1.toString(QStringLiteral("d.M.yyyy")) << prehled.datum2.toString(QStringLiteral("d.M.yyyy"))
+        uloha.parametry << prehled.datum1.toString(QStringLiteral("dd.MM.yyyy")) << prehled.datum2.toString(QStringLiteral("dd.MM.yyyy"))
                         << prehled.zakazka1 << prehled.zakazka2 << prehled.sklad1 << prehled.sklad2;
     uloha.radky = DatTisk.get();
     uloha.tiskarna = AktualniTiskarna();

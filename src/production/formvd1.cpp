@@ -33,7 +33,7 @@ QString castka(Currency c) { return format::formatN(c, 0, 2).trimmed(); }
 QString datumText(const QVariant& v)
 {
     const QDate d = v.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString();
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
 // A money column of the job row, whether it came as an amount or as a number.
@@ -79,7 +79,7 @@ TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyucto
     EditKcZak = edit("EditKcZak", castka(penize(hlava_.value(QStringLiteral("KCZAK")))), true);
     EditDatDoh = edit("EditDatDoh", datumText(hlava_.value(QStringLiteral("DATDOH"))), true);
     EditZaloha = edit("EditZaloha", castka(zaloha_), true);
-    EditDatPre = edit("EditDatPre", programtime::today().toString(QStringLiteral("d.M.yyyy")), false);
+    EditDatPre = edit("EditDatPre", programtime::today().toString(QStringLiteral("dd.MM.yyyy")), false);
     auto* radekZak = new QHBoxLayout;
     radekZak->addWidget(EditZakazka);
     radekZak->addWidget(EditNazev);

@@ -25,7 +25,7 @@ TFormVD8::TFormVD8(qint64 zakazka, const QString& nazevDO, const QString& nazevZ
     EditZakazka = edit("EditZakazka", QString::number(zakazka), true);
     EditNazevDO = edit("EditNazevDO", nazevDO, true);
     EditNazevZak = edit("EditNazevZak", nazevZak, true);
-    EditDatum = edit("EditDatum", programtime::today().toString(QStringLiteral("d.M.yyyy")), false);
+    EditDatum = edit("EditDatum", programtime::today().toString(QStringLiteral("dd.MM.yyyy")), false);
     EditPopis = edit("EditPopis", QString(), false);
     EditPopis->setMaxLength(50);
     MemoPoznamka = new QPlainTextEdit(this);

@@ -29,7 +29,7 @@ QString text(const QString& sloupec, const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return {};
     if (v.metaType() == QMetaType::fromType<QDate>() || v.metaType() == QMetaType::fromType<QDateTime>())
-        return v.toDate().toString(QStringLiteral("d.M.yyyy"));
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     if (v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>()) {
         QString t = v.value<Currency>().toString(sloupec == u"MNOZ" ? 3 : 2, QLatin1Char(','));
         if (sloupec == u"MNOZ")

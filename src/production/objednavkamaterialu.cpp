@@ -179,7 +179,7 @@ TUkonKnihy UkonObjednavky(std::shared_ptr<const ObjednavkaMaterialu> o, std::sha
         const QChar volba = o->volba.toUpper();
         const CastObjednavky& cast = o->cast;
         const QString textCasti = cast.cast > 0 ? QString::number(cast.cast) : QString();
-        const QString termin = cast.termin.date().toString(QStringLiteral("d.M.yyyy"));
+        const QString termin = cast.termin.date().toString(QStringLiteral("dd.MM.yyyy"));
 
         auto noveCislo = [&]() {
             db::Query q(t.rok);

@@ -498,7 +498,7 @@ void VlozZeZasobniku(std::vector<RadekPrikazu>& radky, const std::vector<RadekPr
 
 std::vector<std::pair<QString, QString>> PoleHlavicky(const Prikaz& p)
 {
-    auto dat = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    auto dat = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     return {{QStringLiteral("CISLOVP"), p.cisloVP},
             {QStringLiteral("NAZEV"), p.nazev},
             {QStringLiteral("POPIS"), p.popis},

@@ -372,7 +372,7 @@ std::optional<int> PocetPneu(const QString& text)
 QString PoznamkaServisu(const QString& stara, const QDate& datum, const QString& poznamka)
 {
     if (poznamka.trimmed().isEmpty()) return stara;
-    return stara + QStringLiteral("\n\nZápis servisního zásahu ze dne ") + datum.toString(QStringLiteral("d.M.yyyy"))
+    return stara + QStringLiteral("\n\nZápis servisního zásahu ze dne ") + datum.toString(QStringLiteral("dd.MM.yyyy"))
            + QLatin1Char('\n') + QString(78, u'-') + QLatin1Char('\n') + poznamka;
 }
 

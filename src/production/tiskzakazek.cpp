@@ -404,7 +404,7 @@ bool TiskPrehledServisu(const VyberServisu& v, int zpus, QString& zprava)
             return false;
         }
     }
-    auto datum = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    auto datum = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     auto cislo = [](int64_t c) { return c > 0 ? QString::number(c) : QString(); };
     TiskovaUloha uloha;
     uloha.nazev = QStringLiteral("TZAKSER1");

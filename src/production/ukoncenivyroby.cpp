@@ -112,7 +112,7 @@ TUkonKnihy UkonUkonceni(std::shared_ptr<const UkonceniVyroby> u, std::shared_ptr
             datum.ParamByName(QStringLiteral("DATUMUKON")).setDate(p.datum);
             datum.ParamByName(QStringLiteral("CISLOVP")).setString(p.cisloVP);
             t.Proved(datum);
-            QString text = txtU("Ukončení výroby ke dni ") + p.datum.toString(QStringLiteral("d.M.yyyy"));
+            QString text = txtU("Ukončení výroby ke dni ") + p.datum.toString(QStringLiteral("dd.MM.yyyy"));
             if (!u->soubor.isEmpty()) text += txtU(" ze souboru ") + u->soubor;
             log.ParamByName(QStringLiteral("CISLOVP")).setString(p.cisloVP);
             log.ParamByName(QStringLiteral("TEXT")).setString(text.left(100));

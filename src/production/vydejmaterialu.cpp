@@ -196,7 +196,7 @@ TUkonKnihy UkonVydeje(std::shared_ptr<const VydejMaterialu> v, std::shared_ptr<i
             t.Proved(stav);
             log.ParamByName(QStringLiteral("CISLOVP")).setString(cislovp);
             log.ParamByName(QStringLiteral("TEXT")).setString(
-                txtV("Výdej materiálu (%1) - výdejka %2 ze dne %3").arg(volba).arg(cislo).arg(v->datum.toString(QStringLiteral("d.M.yyyy"))).left(100));
+                txtV("Výdej materiálu (%1) - výdejka %2 ze dne %3").arg(volba).arg(cislo).arg(v->datum.toString(QStringLiteral("dd.MM.yyyy"))).left(100));
             log.ParamByName(QStringLiteral("CU")).setInteger(v->cu);
             t.Proved(log);
         }

@@ -142,7 +142,7 @@ TFormH01::TFormH01(QWidget* parent) : QMainWindow(parent)
     NastavViditelnostMenu();
     // Hints reach panel 6 through event(). The help file and the Windows
     // locale have no counterpart here: dates are written with explicit formats
-    // ("d.M.yyyy") and decimal commas throughout the program.
+    // ("dd.MM.yyyy") and decimal commas throughout the program.
     // Today is the date for entry and for printing, shown in the side panel.
     TH002.DatumZapis = programtime::today();
     TH002.DTimeZapis = programtime::now();

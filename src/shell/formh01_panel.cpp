@@ -339,7 +339,7 @@ void TFormH01::UkazKurzy(const QDate& datum, const QList<QPair<QString, QString>
         ValueListEditorMeny->setItem(r, 0, mena);
         ValueListEditorMeny->setItem(r, 1, kurz);
     }
-    LabelDatumKurzu->setText(datum.toString(QStringLiteral("d.M.yyyy")));
+    LabelDatumKurzu->setText(datum.toString(QStringLiteral("dd.MM.yyyy")));
     PanelKurzy->resize(kSirkaPanelu1, kurzy::VyskaPaneluKurzu(int(kurzy.size())));
     PanelKurzy->move(0, Panel1->height() - PanelKurzy->height());
     PanelKurzy->show();

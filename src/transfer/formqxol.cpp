@@ -154,7 +154,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
 
 void TForm1::PridejDoLogu(const QString& text)
 {
-    const QString kdy = programtime::now().toString(QStringLiteral("d.M.yyyy hh:mm:ss"));
+    const QString kdy = programtime::now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     const int rok = prenos_ ? prenos_->rokZpracovani : 0;
     Memo1->appendPlainText(rok == 0 ? kdy + QStringLiteral(" - ") + text
                                     : kdy + QStringLiteral(" - ") + QString::number(rok) + QStringLiteral(" - ") + text);

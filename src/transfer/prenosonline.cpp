@@ -201,7 +201,7 @@ void TPrenosOnLine::ZapisProtokol(const QString& tabulka, qint64 id)
         obsah = f.readAll();
         f.close();
     }
-    const QString zaznam = programtime::now().toString(QStringLiteral("d.M.yyyy hh:mm:ss")) + QStringLiteral(" - ")
+    const QString zaznam = programtime::now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QStringLiteral(" - ")
                            + tabulka + QStringLiteral(".ID = ") + QString::number(id) + QStringLiteral("\r\n")
                            + posledniKontext + QStringLiteral("\r\n") + posledniChyba + QStringLiteral("\r\n\r\n");
     obsah += codepage::encode(zaznam, "CP1250");

@@ -50,7 +50,7 @@ QString hodnotaUD2(const TFormUD2& d, const char* pole)
 {
     const MemField f = d.Par.FieldByName(QLatin1String(pole));
     if (f.isNull()) return QStringLiteral("<null>");
-    if (f.type() == MemFieldType::Date) return f.AsDate().toString(QStringLiteral("d.M.yyyy"));
+    if (f.type() == MemFieldType::Date) return f.AsDate().toString(QStringLiteral("dd.MM.yyyy"));
     return f.AsString().trimmed();
 }
 
@@ -261,7 +261,7 @@ TEST_F(UcetniDenikTest, LeavingAFieldAppliesItsRuleOnlyWhenItsValueChanged)
         }
         zadejUD2(&d, c.pole, QLatin1String(c.text));
         const QString ocekavane = qstrcmp(c.ocekavane, "today") == 0
-                                      ? programtime::today().toString(QStringLiteral("d.M.yyyy"))
+                                      ? programtime::today().toString(QStringLiteral("dd.MM.yyyy"))
                                       : QString::fromUtf8(c.ocekavane);
         EXPECT_EQ(hodnotaUD2(d, c.sledovane), ocekavane);
         EXPECT_EQ(d.editPole(QLatin1String(c.sledovane))->text(), ocekavane == "<null>" ? QString() : ocekavane);
@@ -365,7 +365,7 @@ TEST_F(UcetniDenikTest, TheCheckBoxesOfTheLedgerFollowEachOther)
     // the inventory fills the empty inventory and print dates, and keeps filled ones
     d.CheckBoxInventura->setChecked(true);
     EXPECT_EQ(hodnotaUD2(d, "DatumInv"), "31.3.2024");
-    EXPECT_EQ(hodnotaUD2(d, "DatumTisk"), programtime::today().toString("d.M.yyyy"));
+    EXPECT_EQ(hodnotaUD2(d, "DatumTisk"), programtime::today().toString("dd.MM.yyyy"));
     d.CheckBoxInventura->setChecked(false);
     zadejUD2(&d, "DatumInv", "15.3.2024");
     d.CheckBoxInventura->setChecked(true);

@@ -213,7 +213,7 @@ TEST(UzivatelBanka, AForeignCurrencyStatementTakesTheRateOfItsDate)
     EXPECT_EQ(k->editHlavicky(3, QStringLiteral("MENA"))->text(), QStringLiteral("EUR"));
     EXPECT_EQ(k->DBGridU052[3]->model()->rowCount(), 0);
     QLineEdit* kurz = k->editHlavicky(3, QStringLiteral("KURZ"));
-    napis(k->editHlavicky(3, QStringLiteral("DATUM")), dnes.toString(QStringLiteral("d.M.yyyy")));
+    napis(k->editHlavicky(3, QStringLiteral("DATUM")), dnes.toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(k->U051.FieldByName(QStringLiteral("KURZ")).AsCurrency().toString(4).toStdString(), "24.5000");
     EXPECT_TRUE(kurz->styleSheet().contains(QStringLiteral("red")));
     napis(kurz, QStringLiteral("26"));

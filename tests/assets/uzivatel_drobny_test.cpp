@@ -266,11 +266,11 @@ TEST(UzivatelDrobnyMajetek, AnAcquisitionOfThreeCardsTakesTheListsNumbersAndIsPo
     const QDate konec = QDate(obdobi.toInt() / 100, obdobi.toInt() % 100, 1).addMonths(1).addDays(-1);
     EXPECT_EQ(radkyDM(QStringLiteral("select RADEK, DP, cast(KC as numeric(18,2)), POZNAMKA, DATUM from H052 where ZDROJ = 'DM' "
                                      "and DOKLAD = %1 order by RADEK").arg(doklad(1))),
-              (QStringList{u8("1||1000.01|Zař: Psací stůl|") + konec.toString(QStringLiteral("d.M.yyyy")),
-                           u8("2||200.01|Odp: Psací stůl|") + konec.toString(QStringLiteral("d.M.yyyy")),
-                           u8("3||1000|Zař: Vrtačka|") + konec.toString(QStringLiteral("d.M.yyyy")),
-                           u8("4||500|Zař: Skříň|") + konec.toString(QStringLiteral("d.M.yyyy")),
-                           u8("5||100|Odp: Skříň|") + konec.toString(QStringLiteral("d.M.yyyy"))}));
+              (QStringList{u8("1||1000.01|Zař: Psací stůl|") + konec.toString(QStringLiteral("dd.MM.yyyy")),
+                           u8("2||200.01|Odp: Psací stůl|") + konec.toString(QStringLiteral("dd.MM.yyyy")),
+                           u8("3||1000|Zař: Vrtačka|") + konec.toString(QStringLiteral("dd.MM.yyyy")),
+                           u8("4||500|Zař: Skříň|") + konec.toString(QStringLiteral("dd.MM.yyyy")),
+                           u8("5||100|Odp: Skříň|") + konec.toString(QStringLiteral("dd.MM.yyyy"))}));
 
     // F9 on the document corrects it: its lines and cards written anew
     p.odpovedi().clear();

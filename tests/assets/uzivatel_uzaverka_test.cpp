@@ -148,7 +148,7 @@ TEST(UzivatelUzaverkaMajetku, TheMonthIsRunPostedClosedAndReturnedFromThePageUza
     EXPECT_EQ(radkyU(QStringLiteral("select TEXT, cast(KC as integer) from H079 where ZDROJ = 'IM' and DOKLAD = %1").arg(odpisy)),
               QStringList{uU("Zápis zaúčtování IM|1667")});
     // the month's depreciation is dated on the month's last day, whenever it is run
-    const QString konecUnora = QDate(rok, 3, 1).addDays(-1).toString(QStringLiteral("d.M.yyyy"));
+    const QString konecUnora = QDate(rok, 3, 1).addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(radkyU("select DATZAPIS from I042 where DP = '70'"), QStringList{konecUnora});
     EXPECT_EQ(radkyU(QStringLiteral("select DATUM from H052 where DOKLAD = %1").arg(odpisy)), QStringList{konecUnora});
     EXPECT_TRUE(k->MemoLog->toPlainText().contains(uU("Zaúčtování měsíčních odpisů za období %1").arg(unor)));

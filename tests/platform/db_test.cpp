@@ -63,7 +63,9 @@ TEST(ParseParams, NamesOutsideLiteralsAndComments)
          "update T set TS = CAST(? AS TIMESTAMP), C = CAST(? AS TIME), L = CAST(? AS TIMESTAMP) where MY_CURRENT_DATE = ?",
          {"$TED", "$CAS", "$TED", "ID"}},
         {"ALTER TABLE T ADD D TIMESTAMP DEFAULT CURRENT_TIMESTAMP", "ALTER TABLE T ADD D TIMESTAMP DEFAULT CURRENT_TIMESTAMP", {}},
-        {"EXECUTE BLOCK AS BEGIN UPDATE T SET D = CURRENT_DATE; END", "EXECUTE BLOCK AS BEGIN UPDATE T SET D = CURRENT_DATE; END", {}},
+        {"EXECUTE BLOCK AS BEGIN UPDATE T SET D = CURRENT_DATE, N = 'CURRENT_DATE'; END",
+         "EXECUTE BLOCK AS BEGIN UPDATE T SET D = CAST(DATEADD(COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', "
+         "'KORVAN_POSUN_MS') AS BIGINT), 0) MILLISECOND TO CURRENT_TIMESTAMP) AS DATE), N = 'CURRENT_DATE'; END", {}},
     };
     for (const Case& c : cases) {
         ParsedSql p = parseParams(QString::fromUtf8(c.sql));
@@ -92,6 +94,13 @@ TEST_F(DbTest, TheStatementsNowIsTheProgramsClock)
     EXPECT_EQ(q.FieldByName("ZITRA").AsDate(), QDate(2031, 3, 1));
     EXPECT_LE(qAbs(q.FieldByName("TED").AsDateTime().secsTo(okamzik)), 5);
     EXPECT_EQ(q.FieldByName("POCET").AsInteger(), 1);
+    // a block's body, which runs on the server, and a stamping trigger alike
+    Query b(t, "execute block as begin insert into T (ID, D, TS) values (8, current_date, current_timestamp); end");
+    b.ExecQuery();
+    Query r(t, "select D, TS from T where ID = 8");
+    r.ExecQuery();
+    EXPECT_EQ(r.FieldByName("D").AsDate(), okamzik.date());
+    EXPECT_LE(qAbs(r.FieldByName("TS").AsDateTime().secsTo(okamzik)), 5);
 }
 
 TEST_F(DbTest, RoundTripOfEveryType)
@@ -235,7 +244,7 @@ TEST_F(DbTest, DatesAndTimesReadBackAsTheSameLocalWallClock)
             }
             EXPECT_EQ(q.FieldByName("TS").AsDate(), c.date);
             EXPECT_EQ(q.FieldByName("TS").AsTime(), movedByWrite ? local.time() : c.time);
-            EXPECT_EQ(q.FieldByName("TS").AsString(), expected.toString(QStringLiteral("d.M.yyyy H:mm:ss")));
+            EXPECT_EQ(q.FieldByName("TS").AsString(), expected.toString(QStringLiteral("dd.MM.yyyy H:mm:ss")));
             // A time the clocks skip makes no valid local QDateTime, read as before.
             EXPECT_EQ(ts.isValid(), expected.isValid());
             if (expected.isValid()) EXPECT_EQ(q.FieldByName("TS").AsVariant().toDateTime().time(), expected.time());

@@ -231,12 +231,12 @@ TEST(UzivatelDenniVyroba, ADayIsTypedWrittenReceivedAndEdited)
     naDenDV(k, den);
     const QString hlaseni = tiskniDV(p, k, "TDENVYR1");
     EXPECT_TRUE(hlaseni.contains(u("Denní hlášení výroby"))) << hlaseni.toStdString();
-    EXPECT_TRUE(hlaseni.contains(u("Den výroby %1").arg(den.toString(u("d.M.yyyy"))))) << hlaseni.toStdString();
+    EXPECT_TRUE(hlaseni.contains(u("Den výroby %1").arg(den.toString(u("dd.MM.yyyy"))))) << hlaseni.toStdString();
     // the text as the PDF gives it, column by column
     EXPECT_TRUE(hlaseni.contains(u("1 P 2 R"))) << hlaseni.toStdString();
     EXPECT_TRUE(hlaseni.contains(u("10 7 4 0 1 1"))) << hlaseni.toStdString();
     const QString neprevedene = tiskniDV(p, k, "TDENVYR2");
-    const QString d = den.toString(u("d.M.yyyy"));
+    const QString d = den.toString(u("dd.MM.yyyy"));
     EXPECT_TRUE(neprevedene.contains(u("%1 P %1 R").arg(d))) << neprevedene.toStdString();
     EXPECT_TRUE(neprevedene.contains(u("10 7 4 0"))) << neprevedene.toStdString();
     // the job of a line, as a firm entering jobs gives it
@@ -541,5 +541,5 @@ TEST(UzivatelDenniVyroba, ADayIsFilledFromTheOpenLinesOfAnOrder)
     EXPECT_EQ(radky(u("select RADEK, CISLO, MNOZ, ZAKAZKA from V038 where DATUM = '%1' order by RADEK").arg(den.toString(u("yyyy-MM-dd")))),
               (QStringList{u("1|P|4|1001"), u("2|Q|2|1001")}));
     EXPECT_EQ(radky(u("select CISLO, MNOZVYR, DATVYR from S042 where EVIDCIS = 1001 order by CISLO")),
-              (QStringList{u("P|4|%1").arg(den.toString(u("d.M.yyyy"))), u("Q|2|%1").arg(den.toString(u("d.M.yyyy")))}));
+              (QStringList{u("P|4|%1").arg(den.toString(u("dd.MM.yyyy"))), u("Q|2|%1").arg(den.toString(u("dd.MM.yyyy")))}));
 }

@@ -59,7 +59,7 @@ TFormV11* strankaSluzeb(UzivatelskyProgram& p)
     if (!k) return nullptr;
     testsupport::zalozka(k->PageControl1, QStringLiteral("Služby"));
     UzivatelskyProgram::zpracujUdalosti();
-    const QString dnes = programtime::today().toString(QStringLiteral("d.M.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     testsupport::prepis(k->EditZakazka1, QStringLiteral("0"));
     testsupport::prepis(k->EditZakazka2, QStringLiteral("0"));
     testsupport::prepis(k->EditDatum1, dnes);

@@ -197,7 +197,7 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
             auto* d = qobject_cast<QInputDialog*>(w);
             ASSERT_TRUE(d);
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Nastavení datumu předání zakázky"));
-            EXPECT_EQ(d->textValue(), programtime::today().toString(QStringLiteral("d.M.yyyy")));
+            EXPECT_EQ(d->textValue(), programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
             d->accept();
         });
         k->PageControl1->setCurrentIndex(0);
@@ -205,7 +205,7 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
         UzivatelskyProgram::zpracujUdalosti();
     }
     EXPECT_EQ(radkyZak(QStringLiteral("select cast(DATPRE as date) from V021")),
-              programtime::today().toString(QStringLiteral("d.M.yyyy")));
+              programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
     // F8 "Naplnit text provedení zakázky"
     {
         ModalniSkript s;
@@ -352,8 +352,8 @@ TEST(UzivatelKnihaZakazek, TheServicesPageSelectsByJobsAndDates)
     ASSERT_TRUE(k);
     testsupport::zalozka(k->PageControl1, QStringLiteral("Služby"));
     UzivatelskyProgram::zpracujUdalosti();
-    EXPECT_EQ(k->EditDatum1->text(), od.toString(QStringLiteral("d.M.yyyy")));
-    EXPECT_EQ(k->EditDatum2->text(), od.addDays(od.daysInMonth() - 1).toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(k->EditDatum1->text(), od.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(k->EditDatum2->text(), od.addDays(od.daysInMonth() - 1).toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(k->EditZakazka1->text(), QStringLiteral("120"));
     EXPECT_EQ(k->EditZakazka2->text(), QStringLiteral("121"));
     // the invoicing waits for a selection of lines not yet invoiced
@@ -583,7 +583,7 @@ TEST(UzivatelKnihaZakazek, TheServicesPageEntersAndCorrectsServiceLines)
     ASSERT_TRUE(k);
     testsupport::zalozka(k->PageControl1, QStringLiteral("Služby"));
     UzivatelskyProgram::zpracujUdalosti();
-    const QString dnes = programtime::today().toString(QStringLiteral("d.M.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     k->EditZakazka1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     UzivatelskyProgram::zpracujUdalosti();
@@ -1043,7 +1043,7 @@ TEST(UzivatelKnihaZakazek, ShiftF2CopiesTheCurrentJobsHeader)
     EXPECT_EQ(editZak(k, "DBEditNAZEV")->text(), QStringLiteral("Horák Jiří"));
     EXPECT_EQ(editZak(k, "DBEditULICE")->text(), QStringLiteral("Krátká 3"));
     EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), dalsi);
-    EXPECT_EQ(editZak(k, "DBEditDATPRI")->text(), programtime::today().toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(editZak(k, "DBEditDATPRI")->text(), programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(editZak(k, "DBEditDATDOH")->text(), QString());
     for (const char* e : {"DBEditKCZAK", "DBEditZALOHAKC"})
         EXPECT_TRUE(editZak(k, e)->text().isEmpty() || editZak(k, e)->text() == u"0,00") << e;

@@ -804,7 +804,7 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
     EXPECT_EQ(radky(u("select TEXT, DP from S071 where DOKLAD = %1").arg(doklad)),
               QStringList{u("Zápis výdejky z knihy VP - 1ABCDEFGHIK|61")});
     EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P' and TEXT starting 'Výdej'")),
-              QStringList{u("Výdej materiálu (V) - výdejka %1 ze dne %2").arg(doklad, programtime::today().toString(u("d.M.yyyy")))});
+              QStringList{u("Výdej materiálu (V) - výdejka %1 ze dne %2").arg(doklad, programtime::today().toString(u("dd.MM.yyyy")))});
     ASSERT_TRUE(QFileInfo::exists(nahled.filePath(u("vydejka.pdf")))) << zpravy(p).toStdString();
     const QString vydejka = testsupport::textPdf(nahled.filePath(u("vydejka.pdf"))).simplified();
     EXPECT_TRUE(vydejka.contains(u("VÝDEJKA ") + doklad)) << vydejka.toStdString();
@@ -1048,9 +1048,9 @@ TEST(UzivatelVyrobniPrikazy, TheMissingMaterialIsOrderedInPartsByTheirTimes)
     EXPECT_EQ(radky(u("select CISLO, MNOZOBJ from V047 where CISLOVP = 'P' order by CISLO")),
               (QStringList{u("K3|1"), u("K6|2"), u("M|3"), u("N|0")}));
     EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P' and TEXT starting 'Objedn' order by TEXT")),
-              (QStringList{u("Objednávka materiálu (A1) - %1 na den %2").arg(cisla[0], pondeli.toString(u("d.M.yyyy"))),
-                           u("Objednávka materiálu (A3) - %1 na den %2").arg(cisla[1], pondeli.toString(u("d.M.yyyy"))),
-                           u("Objednávka materiálu (A6) - %1 na den %2").arg(cisla[2], patek.toString(u("d.M.yyyy")))}));
+              (QStringList{u("Objednávka materiálu (A1) - %1 na den %2").arg(cisla[0], pondeli.toString(u("dd.MM.yyyy"))),
+                           u("Objednávka materiálu (A3) - %1 na den %2").arg(cisla[1], pondeli.toString(u("dd.MM.yyyy"))),
+                           u("Objednávka materiálu (A6) - %1 na den %2").arg(cisla[2], patek.toString(u("dd.MM.yyyy")))}));
 
     // everything of group A is ordered now
     naPrikazK(k, "P");

@@ -264,7 +264,7 @@ TEST(UzivatelVyuctovaniZakazky, AJobIsSettledByAnInvoice)
     EXPECT_EQ(radkyS(QStringLiteral("select TEXT from H074 where FAKTURA = %1 and TEXT starting with 'zápis faktury -'").arg(faktura)),
               t(QStringLiteral("zápis faktury - vyúčtování zakázky č.%1").arg(zak)));
     EXPECT_EQ(radkyS(QStringLiteral("select TYPVY, KCSKUT, FAKTURA, TECHNIK, cast(DATPRE as date) from V021")),
-              t(QStringLiteral("F|1494|%1|Dvořák|").arg(nFa) + dnes.toString(QStringLiteral("d.M.yyyy"))));
+              t(QStringLiteral("F|1494|%1|Dvořák|").arg(nFa) + dnes.toString(QStringLiteral("dd.MM.yyyy"))));
     EXPECT_EQ(radkyS(QStringLiteral("select count(*) from S010 where CISLO in ('ZAKV1','ZAKV2','ZAKV9')")), t(QStringLiteral("3")));
 
     // settled once: the book refuses a second settlement
@@ -396,7 +396,7 @@ TEST(UzivatelVyuctovaniZakazky, JobsAreSoldAtTheCashDeskForCashAndByCard)
                                         " FAKTCELK, KODOZ, TEXT1, cast(DATUM as date) from S021 where DOKLAD = %1").arg(dokl)),
                   t(QStringLiteral("%1|PR|%2|ZAK %3|Novák Jan|Novák Jan|%4|1234.5|259.25|1494|1494|%5|Hotovo|")
                         .arg(dp, ph).arg(zak).arg(QLatin1String(c.forma), QLatin1String(c.kodOZ))
-                    + programtime::today().toString(QStringLiteral("d.M.yyyy"))));
+                    + programtime::today().toString(QStringLiteral("dd.MM.yyyy"))));
         EXPECT_EQ(radkyS(QStringLiteral("select CISLO, POPIS, DP, TYPDP, DRUHDP, DRUH, MNOZ, PCENA, PCENAD, SAZBADPH, ZAKAZKA,"
                                         " VARSYMOBJ from S022 where DOKLAD = %1").arg(dokl)),
                   t(QStringLiteral("ZAKV2|zakázky č. %1|%2|PR|9|9|1|1234.5|1493.75|21|%1|ZAK %1").arg(zak).arg(TS002.ProdDp.str().trimmed())));

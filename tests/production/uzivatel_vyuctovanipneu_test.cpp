@@ -59,8 +59,8 @@ TEST(UzivatelVyuctovaniPneu, TheStorageJobComesAsOneLineOfItsDaysAtTheRateOfAllI
     k->ComboTyp->setCurrentIndex(3);
     const QDate dnes = programtime::today();
     cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Dvořák Petr"));
-    cesta::napisDoPole(k, "DBEditDATPRI", dnes.addDays(-120).toString(QStringLiteral("d.M.yyyy")));
-    cesta::napisDoPole(k, "DBEditDATDOH", dnes.addDays(60).toString(QStringLiteral("d.M.yyyy")));
+    cesta::napisDoPole(k, "DBEditDATPRI", dnes.addDays(-120).toString(QStringLiteral("dd.MM.yyyy")));
+    cesta::napisDoPole(k, "DBEditDATDOH", dnes.addDays(60).toString(QStringLiteral("dd.MM.yyyy")));
     // the tyres' rows come with their count, four as the job starts
     k->PocetPneu->setFocus();
     QTest::keyClick(k->PocetPneu, Qt::Key_Down);

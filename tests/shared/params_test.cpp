@@ -297,7 +297,7 @@ struct Zaznam {
     bool reality;
     std::function<bool()> nacti;   // the module form's loader
     QStringList mimo;              // columns read from the row outside the record
-    // Columns of the new row: their text (a date "d.M.yyyy", an amount with four
+    // Columns of the new row: their text (a date "dd.MM.yyyy", an amount with four
     // decimals), nullptr for null.
     std::vector<std::pair<const char*, const char*>> novy;
     std::vector<Pole> pole;

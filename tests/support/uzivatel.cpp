@@ -1,4 +1,6 @@
 #include "support/uzivatel.h"
+#include <map>
+#include <memory>
 #include <QTabBar>
 #include <QTabWidget>
 #include "support/soubory.h"
@@ -71,13 +73,17 @@ std::unique_ptr<Prihlaseni> spust(ZkusebniInstalace& inst, const ui::Responder& 
 // database folder (the engine's lock folder aside). One real first start per
 // test program makes it and ends, as a user's first start and end do; the
 // programs of its tests start on copies of it. A first start of each test's
-// own cost a good part of the test's time and made nothing else.
+// own cost a good part of the test's time and made nothing else. What a first
+// start makes depends on its day (the firm's year, the payroll's month): a
+// test whose clock shows another day starts on a record of that day's own.
 class ZaznamPrvnihoStartu {
 public:
     static const ZaznamPrvnihoStartu& jeden()
     {
-        static const ZaznamPrvnihoStartu z;
-        return z;
+        static std::map<QDate, std::unique_ptr<const ZaznamPrvnihoStartu>> podleDne;
+        std::unique_ptr<const ZaznamPrvnihoStartu>& z = podleDne[programtime::today()];
+        if (!z) z.reset(new ZaznamPrvnihoStartu());
+        return *z;
     }
 
     // The files into a new program folder, its own path in the INI file.

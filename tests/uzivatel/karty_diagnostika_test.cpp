@@ -40,7 +40,7 @@ void doklad(UzivatelskyProgram& p, const QString& dp, const QString& mnoz)
     auto* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
     napis(o->pole.value(QStringLiteral("DP")), dp);
-    napis(o->pole.value(QStringLiteral("DATUM")), programtime::today().toString(QStringLiteral("d.M.yyyy")));
+    napis(o->pole.value(QStringLiteral("DATUM")), programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
     radkypohybu::vezmiPolozku(o, u("kla"), mnoz);
     p.odpovedi().clear();
     klikni(o->btnZapsat);
@@ -229,8 +229,8 @@ TEST(UzivatelKartyDiagnostika, TheReplayRevaluesAWronglyValuedIssueAndWritesItsP
             ASSERT_TRUE(d);
             EXPECT_EQ(d->windowTitle(), u("Zadání pro tisk"));
             EXPECT_EQ(d->btnTisk->text(), u("Pokračovat ..."));
-            napis(d->DBEdit1, TS001.Datum0101.toString(u("d.M.yyyy")));
-            napis(d->DBEdit2, programtime::today().toString(u("d.M.yyyy")));
+            napis(d->DBEdit1, TS001.Datum0101.toString(u("dd.MM.yyyy")));
+            napis(d->DBEdit2, programtime::today().toString(u("dd.MM.yyyy")));
             klikni(d->btnTisk);
         });
         klikni(k->btnPrepocetCen);

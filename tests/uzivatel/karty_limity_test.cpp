@@ -45,7 +45,7 @@ void doklad(UzivatelskyProgram& p, const QString& dp, const QString& mnoz)
     auto* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
     napis(o->pole.value(QStringLiteral("DP")), dp);
-    napis(o->pole.value(QStringLiteral("DATUM")), programtime::today().toString(QStringLiteral("d.M.yyyy")));
+    napis(o->pole.value(QStringLiteral("DATUM")), programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
     radkypohybu::vezmiPolozku(o, u("kla"), mnoz);
     p.odpovedi().clear();
     klikni(o->btnZapsat);

@@ -97,21 +97,21 @@ TEST(UzivatelPrehledVydeje, TheIssuesByItemAndWorkerAndTheLinesUnderTheCursor)
             ASSERT_TRUE(d) << w->metaObject()->className();
             EXPECT_EQ(d->windowTitle(), u("Přehledy výdeje materiálu"));
             // the first use: the stock year, the consumption types 60 to 69, no warehouse, no marks
-            EXPECT_EQ(d->Edit[TFormSGG::Datum1]->text(), TS001.Datum0101.toString(u("d.M.yyyy")));
-            EXPECT_EQ(d->Edit[TFormSGG::Datum2]->text(), TS001.Datum3112.toString(u("d.M.yyyy")));
+            EXPECT_EQ(d->Edit[TFormSGG::Datum1]->text(), TS001.Datum0101.toString(u("dd.MM.yyyy")));
+            EXPECT_EQ(d->Edit[TFormSGG::Datum2]->text(), TS001.Datum3112.toString(u("dd.MM.yyyy")));
             EXPECT_EQ(d->Edit[TFormSGG::Dp1]->text(), u("60"));
             EXPECT_EQ(d->Edit[TFormSGG::Dp2]->text(), u("69"));
             EXPECT_TRUE(d->Edit[TFormSGG::Sklad1]->text().isEmpty());
             EXPECT_FALSE(d->CheckBoxOznacene->isEnabled());
 
             // a range backwards: said, nothing searched
-            d->Edit[TFormSGG::Datum1]->setText(QDate(TS001.Rok, 12, 31).toString(u("d.M.yyyy")));
-            d->Edit[TFormSGG::Datum2]->setText(QDate(TS001.Rok, 1, 1).toString(u("d.M.yyyy")));
+            d->Edit[TFormSGG::Datum1]->setText(QDate(TS001.Rok, 12, 31).toString(u("dd.MM.yyyy")));
+            d->Edit[TFormSGG::Datum2]->setText(QDate(TS001.Rok, 1, 1).toString(u("dd.MM.yyyy")));
             QTest::mouseClick(d->btnVyhledat, Qt::LeftButton);
             EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Datum od je pozdější než datum do !")});
             EXPECT_EQ(d->DBGridA21->model(), nullptr);
-            d->Edit[TFormSGG::Datum1]->setText(TS001.Datum0101.toString(u("d.M.yyyy")));
-            d->Edit[TFormSGG::Datum2]->setText(TS001.Datum3112.toString(u("d.M.yyyy")));
+            d->Edit[TFormSGG::Datum1]->setText(TS001.Datum0101.toString(u("dd.MM.yyyy")));
+            d->Edit[TFormSGG::Datum2]->setText(TS001.Datum3112.toString(u("dd.MM.yyyy")));
             p.odpovedi().clear();
 
             QTest::mouseClick(d->btnVyhledat, Qt::LeftButton);

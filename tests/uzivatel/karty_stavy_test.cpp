@@ -37,7 +37,7 @@ namespace karty_stavy_test {
 using testsupport::UzivatelskyProgram;
 using namespace cesta;
 
-QString datum(int mesic, int den) { return QDate(TS001.Rok, mesic, den).toString(QStringLiteral("d.M.yyyy")); }
+QString datum(int mesic, int den) { return QDate(TS001.Rok, mesic, den).toString(QStringLiteral("dd.MM.yyyy")); }
 
 // One document through "Pohyb zásob": its type, its date, the item with its quantity, "Zapsat".
 void doklad(UzivatelskyProgram& p, const QString& dp, const QString& den, const QString& mnoz)

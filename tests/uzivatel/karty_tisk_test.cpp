@@ -57,7 +57,7 @@ QString castka(Currency kc)
 }
 QString castka(int kc) { return castka(Currency::fromInt(kc)); }
 
-QString datum(int mesic, int den) { return QDate(TS001.Rok, mesic, den).toString(QStringLiteral("d.M.yyyy")); }
+QString datum(int mesic, int den) { return QDate(TS001.Rok, mesic, den).toString(QStringLiteral("dd.MM.yyyy")); }
 
 // One document through "Pohyb zásob": its type, its date, the item with its quantity, "Zapsat".
 void doklad(UzivatelskyProgram& p, const QString& dp, const QString& den, const QString& mnoz)
@@ -548,13 +548,13 @@ TEST(UzivatelKartyTisk, TheItemsBookPrintsTheMaterialIssuedForTheProductsSold)
         auto* d = qobject_cast<TFormSEL*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
         EXPECT_EQ(d->windowTitle(), u("Přehled výdeje materiálu na výrobu"));
-        EXPECT_EQ(d->Edit[TFormSEL::DatDPH1]->text(), TS001.Datum0101.toString(u("d.M.yyyy")));
-        EXPECT_EQ(d->Edit[TFormSEL::Datum1]->text(), TS001.Datum0101.addDays(-30).toString(u("d.M.yyyy")));
+        EXPECT_EQ(d->Edit[TFormSEL::DatDPH1]->text(), TS001.Datum0101.toString(u("dd.MM.yyyy")));
+        EXPECT_EQ(d->Edit[TFormSEL::Datum1]->text(), TS001.Datum0101.addDays(-30).toString(u("dd.MM.yyyy")));
         EXPECT_FALSE(d->CheckBoxOznacene->isVisible()) << "nothing marked";
         if (!znovu) {
             // backwards first: said, then the dialog again
-            d->Edit[TFormSEL::Datum1]->setText(QDate(TS001.Rok, 12, 31).toString(u("d.M.yyyy")));
-            d->Edit[TFormSEL::Datum2]->setText(QDate(TS001.Rok, 1, 1).toString(u("d.M.yyyy")));
+            d->Edit[TFormSEL::Datum1]->setText(QDate(TS001.Rok, 12, 31).toString(u("dd.MM.yyyy")));
+            d->Edit[TFormSEL::Datum2]->setText(QDate(TS001.Rok, 1, 1).toString(u("dd.MM.yyyy")));
             znovu = true;
         }
         QTest::mouseClick(d->btnTisk, Qt::LeftButton);
@@ -569,8 +569,8 @@ TEST(UzivatelKartyTisk, TheItemsBookPrintsTheMaterialIssuedForTheProductsSold)
             // the second time the dialog keeps the backwards dates: put right
             auto* d = qobject_cast<TFormSEL*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
-            d->Edit[TFormSEL::Datum1]->setText(TS001.Datum0101.toString(u("d.M.yyyy")));
-            d->Edit[TFormSEL::Datum2]->setText(TS001.Datum3112.toString(u("d.M.yyyy")));
+            d->Edit[TFormSEL::Datum1]->setText(TS001.Datum0101.toString(u("dd.MM.yyyy")));
+            d->Edit[TFormSEL::Datum2]->setText(TS001.Datum3112.toString(u("dd.MM.yyyy")));
             QTest::mouseClick(d->btnTisk, Qt::LeftButton);
         });
         s.pak(ulozNahled(vystup.path(), QStringLiteral("vyroba")));

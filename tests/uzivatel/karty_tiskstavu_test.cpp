@@ -285,7 +285,7 @@ void doklad(UzivatelskyProgram& p, const QString& dp, const QString& mnoz)
     auto* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
     napis(o->pole.value(QStringLiteral("DP")), dp);
-    napis(o->pole.value(QStringLiteral("DATUM")), programtime::today().toString(QStringLiteral("d.M.yyyy")));
+    napis(o->pole.value(QStringLiteral("DATUM")), programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
     radkypohybu::vezmiPolozku(o, u("kla"), mnoz);
     p.odpovedi().clear();
     klikni(o->btnZapsat);
@@ -307,8 +307,8 @@ TEST(UzivatelKartyTiskStavu, TheStockAsOfADayLeavesOutTheMovementsAfterIt)
     ASSERT_EQ(radky(u("select cast(ZUST as integer) from S011 where CISLO = 'KLA'")), QStringList{u("7")});
     TFormS12* k = knihaKaret(p);
     ASSERT_TRUE(k);
-    const QString dnes = programtime::today().toString(QStringLiteral("d.M.yyyy"));
-    const QString vcera = programtime::today().addDays(-1).toString(QStringLiteral("d.M.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString vcera = programtime::today().addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
     const QString ted = tiskStavu(p, k, [&](QWidget* w) {
         TFormSDD* d = dialog(w);
         ASSERT_TRUE(d);

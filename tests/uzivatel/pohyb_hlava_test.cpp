@@ -33,7 +33,7 @@ QDate datum(TFormS21* o, const char* pole)
     return f.isNull() ? QDate() : f.AsDate();
 }
 
-QString d(const QDate& x) { return x.toString(QStringLiteral("d.M.yyyy")); }
+QString d(const QDate& x) { return x.toString(QStringLiteral("dd.MM.yyyy")); }
 
 TEST(UzivatelPohybHlava, TheUserTypesTheTypeAndTheDatesAndTheHeadFollows)
 {

@@ -66,7 +66,7 @@ TEST(UzivatelPohyb, TheFirstStockDocumentStartsOnTheNextNumberAndTheUsersLastTyp
     EXPECT_EQ(text(o, "DOKLAD"), cislo);
     EXPECT_EQ(text(o, "DP"), QStringLiteral("51"));
     EXPECT_EQ(text(o, "SKLAD"), QStringLiteral("1"));
-    EXPECT_EQ(text(o, "DATUM"), datumNoveho().toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(text(o, "DATUM"), datumNoveho().toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(text(o, "MENA"), QStringLiteral("CZK"));
     EXPECT_EQ(text(o, "KURZ"), QStringLiteral("1,00"));
     EXPECT_EQ(text(o, "KSYM"), QStringLiteral("0008"));
@@ -91,7 +91,7 @@ TEST(UzivatelPohyb, TheFirstStockDocumentStartsOnTheNextNumberAndTheUsersLastTyp
 
     // Typed into the head, the values are the document's.
     const QDate jiny = TS001.Datum0101.addDays(1);
-    napis(o->pole.value(QStringLiteral("DATUM")), jiny.toString(QStringLiteral("d.M.yyyy")));
+    napis(o->pole.value(QStringLiteral("DATUM")), jiny.toString(QStringLiteral("dd.MM.yyyy")));
     napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
     testsupport::proved(DataModule1->pFIBDBData, u("insert into SC04 (SKLAD, NAZEV) values (3, 'Pobočka')"));   // as the warehouse list writes it
     napis(o->pole.value(QStringLiteral("SKLAD")), QStringLiteral("3"));

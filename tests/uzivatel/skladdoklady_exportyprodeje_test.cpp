@@ -164,7 +164,7 @@ TEST(UzivatelSkladDokladyExportyProdeje, TheOrderStatisticsOfTheSalesOverview)
     const QString soubor = tmp.filePath(u("statistika.csv"));
     f6(p, k, {exportDialogu(u("Export dat prodeje"), nullptr, true), ulozeni(u("prodej.csv"), soubor)});
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
-    const QString d3 = den(3).toString(u("d.M.yyyy")), d4 = den(4).toString(u("d.M.yyyy"));
+    const QString d3 = den(3).toString(u("dd.MM.yyyy")), d4 = den(4).toString(u("dd.MM.yyyy"));
     const QString rok = QString::number(den(3).year()), mesic = QString::number(den(3).month());
     // 300 and 100 of the order's 400: three quarters of the transport of 100 and a quarter.
     EXPECT_EQ(obsah(soubor),

@@ -226,7 +226,7 @@ TEST_F(SkladDoklady, AnOlderDocumentNeedsTheCorrectionPassword)
     TFormS13* k = kniha(p);
     ASSERT_TRUE(k);
     const QString odmitnuti = u("Nemáte oprávnění pro opravy starších dokladů !\rDatum dokladu: %1, aktuální datum: %2")
-                                  .arg(dnes.addDays(-1).toString(QStringLiteral("d.M.yyyy")), dnes.toString(QStringLiteral("d.M.yyyy")));
+                                  .arg(dnes.addDays(-1).toString(QStringLiteral("dd.MM.yyyy")), dnes.toString(QStringLiteral("dd.MM.yyyy")));
     const auto ulozeneHeslo = TH002.HesloF9;
     struct Pripad {
         const char* nazev;

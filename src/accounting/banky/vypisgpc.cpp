@@ -63,7 +63,7 @@ QString BezUvodnichNul(QString s)
     return s.mid(i);
 }
 
-const QString DenMesicRok = QStringLiteral("d.M.yyyy");
+const QString DenMesicRok = QStringLiteral("dd.MM.yyyy");
 
 class Importer {
 public:

@@ -288,7 +288,7 @@ void DetailyUTF8(const QByteArray& detaily, RadekVypisu& r)
 
 // ---------------------------------------------------------------- the reader
 
-const QString DenMesicRok = QStringLiteral("d.M.yyyy");
+const QString DenMesicRok = QStringLiteral("dd.MM.yyyy");
 
 class Importer {
 public:

@@ -18,7 +18,7 @@ namespace vypisradkove_detail {
 QString Pole(const QString& s, int od, int po) { return s.mid(od - 1, po - od + 1); }
 
 constexpr int MaxCislicCastky = 12;
-const QString DenMesicRok = QStringLiteral("d.M.yyyy");
+const QString DenMesicRok = QStringLiteral("dd.MM.yyyy");
 
 // The lines after `hlavicek` header lines that hold anything, with their
 // numbers in the file.

@@ -70,8 +70,8 @@ TFormUDQ::TFormUDQ(QWidget* parent) : QDialog(parent)
 
 void TFormUDQ::NastavDatumy(const QDate& od, const QDate& po)
 {
-    Datum1->setText(od.toString(QStringLiteral("d.M.yyyy")));
-    Datum2->setText(po.toString(QStringLiteral("d.M.yyyy")));
+    Datum1->setText(od.toString(QStringLiteral("dd.MM.yyyy")));
+    Datum2->setText(po.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 eetreg::VstupPrehledu TFormUDQ::Vstup() const

@@ -72,7 +72,7 @@ QString JednotkaDnu(qint64 dnu)
 QString TextPlatnosti(const QDateTime& platnost, double casZpracovani, const QDate& dnes)
 {
     const qint64 dnu = dnes.daysTo(platnost.date());
-    return QStringLiteral("Cert.platný do ") + platnost.toString(QStringLiteral("d.M.yyyy h:mm:ss")) + QStringLiteral(" (") +
+    return QStringLiteral("Cert.platný do ") + platnost.toString(QStringLiteral("dd.MM.yyyy h:mm:ss")) + QStringLiteral(" (") +
            QString::number(dnu) + QLatin1Char(' ') + JednotkaDnu(dnu) + QStringLiteral("), čas zpracování ") +
            QString::number(casZpracovani, 'f', 3);
 }

@@ -71,8 +71,8 @@ QStringList ParametryPrehledu(const QString& sablona, const VstupPrehledu& v)
             TH002.PSC.str().trimmed(),
             TH002.ICO.str().trimmed(),
             TH002.DIC.str().trimmed(),
-            v.datum1.toString(QStringLiteral("d.M.yyyy")),
-            v.datum2.toString(QStringLiteral("d.M.yyyy")),
+            v.datum1.toString(QStringLiteral("dd.MM.yyyy")),
+            v.datum2.toString(QStringLiteral("dd.MM.yyyy")),
             v.doklad1, v.doklad2, v.faktura1, v.faktura2, v.kc1, v.kc2, v.zdroj, v.provoz, v.pokladna};
 }
 

@@ -21,7 +21,7 @@ const char* const kAdresaUDP[] = {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "
                                "DODNAZEV1", "DODNAZEV2", "DODULICE", "DODMISTO", "DODPSC", "DODZEME",
                                "ZPUSDOPR", "JMENO1", "TEL1"};
 
-QString datumTextUDP(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+QString datumTextUDP(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
 // The rates in force on a date, in the head's numbering (1 reduced, 2 basic, 3 second reduced).
 doklad::Sazby sazbyKeDniUDP(const QDate& d)

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString datumSDC(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datumSDC(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 QStandardItem* bunkaSDC(const QString& t) { return new QStandardItem(t); }
 

@@ -42,7 +42,7 @@
 
 namespace {
 
-QString datum(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datum(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 QString castka(Currency c) { return fv::Castka(c).trimmed(); }
 
 // The invoices of one side of the current firm. The field name of a column is

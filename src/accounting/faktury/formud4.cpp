@@ -39,7 +39,7 @@ constexpr std::array<PoleUD41, 21> PoleVstupu{{
     {nullptr, MemFieldType::String, 0},
 }};
 
-QString textData(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+QString textData(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
 } // namespace
 

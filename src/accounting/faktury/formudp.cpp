@@ -18,7 +18,7 @@
 
 namespace {
 
-QString datumUDP(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datumUDP(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 QTableView* mrizkaUDP(const char* jmeno)
 {

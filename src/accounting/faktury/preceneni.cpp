@@ -117,7 +117,7 @@ std::vector<RadekPreceneni> SpocitejPreceneni(db::Database& d, const KnihaPrecen
 QString TextHistoriePreceneni(Currency kcRozdil, const QDate& datum)
 {
     return (QStringLiteral("zaúčtování kurzového rozdílu ") + format::formatN(kcRozdil, 15) + QStringLiteral(" Kč, ke dni ")
-            + datum.toString(QStringLiteral("d.M.yyyy")))
+            + datum.toString(QStringLiteral("dd.MM.yyyy")))
         .left(100);
 }
 

@@ -193,7 +193,7 @@ void OznacRadekZapoctu(RadekZapoctu& r, int druh)
 QString TextZapoctu(Currency castka, const QString& mena, const QDate& datZap)
 {
     return QStringLiteral("Proveden zápočet na částku ") + format::formatN(castka, 12) + mena + QStringLiteral(" ke dni ")
-           + datZap.toString(QStringLiteral("d.M.yyyy"));
+           + datZap.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString OtazkaZapoctu(int druh)
@@ -316,7 +316,7 @@ void zapisPlatbu(TTransakceKnihy& t, const ZadaniZapisuZapoctu& z, const RadekZa
     q.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(koef);
     q.ParamByName(QStringLiteral("TEXT")).setString(
         (QStringLiteral("Zápočet č. ") + QString::number(cislo) + QStringLiteral(" ke dni ")
-         + z.datZap.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" - ") + r.nazev)
+         + z.datZap.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") + r.nazev)
             .left(80));
     q.ParamByName(QStringLiteral("GUID")).setString(VratGUID());
     q.ParamByName(QStringLiteral("CU")).setInteger(z.cu);

@@ -222,7 +222,7 @@ std::vector<int64_t> ZapisFakturyEDI(TTransakceKnihy& t, const std::vector<Faktu
             const std::optional<Currency> k = kurzMeny(t.rok, mena, f.datDPH);
             if (!k)
                 throw TOdmitnutiUkonu(QStringLiteral("Pro měnu ") + mena + QStringLiteral(" není v kurzovním lístku kurz ke dni ")
-                                          + f.datDPH.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" (") + popis
+                                          + f.datDPH.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") + popis
                                           + QStringLiteral(") !\rŽádná faktura nebyla zapsána."),
                                       false);
             kurz = *k;

@@ -265,7 +265,7 @@ void TFormU12::tiskSouctu(int zpus)
     const prehledyfp::Dotaz dotaz = prehledyfp::DotazSouctu(r, d.RadioGroup1->itemIndex() == 1, podleObdobi);
     if (!nactiPrehled(dotaz, "PripravSouctyFP")) return;
     TFormU01& u01 = *FormU01;
-    const QString den = QStringLiteral("d.M.yyyy");
+    const QString den = QStringLiteral("dd.MM.yyyy");
     TiskovaUloha& u = u01.Sestava;
     u.nazev = prehledyfp::SablonaSouctu(podleObdobi);
     u.parametry = {u.nazev, TH002.Nazev.str(), r.datVyst1.toString(den), r.datVyst2.toString(den)};
@@ -338,7 +338,7 @@ void TFormU12::tiskDodavateluEU(int zpus, const QString& sablona)
     TFormU01& u01 = *FormU01;
     // sorted by names: the variant template "…2"
     const QString nazev = trideni == 1 ? sablona.left(7) + QLatin1Char('2') : sablona.left(7) + QLatin1Char('1');
-    const QString den = QStringLiteral("d.M.yyyy");
+    const QString den = QStringLiteral("dd.MM.yyyy");
     TiskovaUloha& u = u01.Sestava;
     u.nazev = nazev;
     u.parametry = {nazev, TH002.Nazev.str(), od.toString(den), do_.toString(den)};

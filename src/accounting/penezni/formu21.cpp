@@ -50,7 +50,7 @@ QString tU21(const char* s) { return QString::fromUtf8(s); }
 
 QString castkaU21(Currency c) { return format::formatN(c, 0, 2).trimmed(); }
 
-QString datumU21(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datumU21(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 std::optional<QDate> datumZTextuU21(const QString& t)
 {

@@ -30,7 +30,7 @@
 namespace {
 
 QString tT(const char* t) { return QString::fromUtf8(t); }
-QString datumT(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datumT(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 QString zakazkaT(int64_t z) { return z != 0 ? QString::number(z) : QString(); }
 
 // The range of a tab as the report's parameters: periods, dates, centres (and job orders).

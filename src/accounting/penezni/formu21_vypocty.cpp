@@ -39,7 +39,7 @@ namespace {
 
 QString tV(const char* t) { return QString::fromUtf8(t); }
 QString castkaV(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
-QString datumV(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datumV(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 int rokV() { return TU001.Rok > 0 ? TU001.Rok : programtime::today().year(); }
 

@@ -746,7 +746,7 @@ Prevzeti PrevezmiVypis(db::Database& d, const penez::Hlava& h, const ParametryPr
         Currency kurz = castkaQ(vypisy, "KURZ");
         if (kurz.isZero() && mena != QLatin1String("CZK") && kurzDotaz) {
             const std::optional<QString> t =
-                kurzDotaz(QStringLiteral("Kurz ") + mena + QStringLiteral(" ke dni ") + out.datum.toString(QStringLiteral("d.M.yyyy")));
+                kurzDotaz(QStringLiteral("Kurz ") + mena + QStringLiteral(" ke dni ") + out.datum.toString(QStringLiteral("dd.MM.yyyy")));
             const std::optional<Currency> c = t ? Currency::parse(*t) : std::nullopt;
             kurz = c ? *c : Jedna;
         }

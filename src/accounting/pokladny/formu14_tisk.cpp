@@ -51,7 +51,7 @@ void spustTiskKnihy(const QString& nazev, const QStringList& dalsi, MemTable& ra
     SpustSestavu(u, zpus);
 }
 
-QString datumTisku(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datumTisku(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 } // namespace
 

@@ -274,7 +274,7 @@ QString KontrolaPuvDokladu(db::Transaction& tr, QChar znak, int64_t doklad, cons
         const QDate datum = q.FieldByName(QStringLiteral("Datum")).AsDate();
         text = QStringLiteral("V pokladní knize ") + QString::number(q.FieldByName(QStringLiteral("Kniha")).AsInt64())
              + QStringLiteral(" je již zapsán doklad č.") + QString::number(q.FieldByName(QStringLiteral("Doklad")).AsInt64())
-             + QStringLiteral("\rze dne ") + (datum.isValid() ? datum.toString(QStringLiteral("d.M.yyyy")) : QString())
+             + QStringLiteral("\rze dne ") + (datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : QString())
              + QStringLiteral(", ") + q.FieldByName(QStringLiteral("NazevDO")).AsString() + QStringLiteral(", na částku ")
              + q.FieldByName(QStringLiteral("Castka")).AsCurrency().toString(2, QLatin1Char(',')) + QStringLiteral(" Kč")
              + QStringLiteral("\rse stejným číslem dokladu ") + puvDoklad + QStringLiteral(" !");

@@ -593,7 +593,7 @@ QString TextHistorieUhrady(const doklad::HlavaPokladny& h, const doklad::RadekPo
     QString t = (nova ? QStringLiteral("zápis") : QStringLiteral("oprava")) + QStringLiteral(" úhrady - pokladní doklad ")
                 + QString::number(h.kniha) + QLatin1Char('-') + h.znak + QLatin1Char('-') + QString::number(h.doklad)
                 + QStringLiteral(" částka ") + format::formatN(r.kcbd, 12) + QStringLiteral(" ze dne ")
-                + h.datum.toString(QStringLiteral("d.M.yyyy"));
+                + h.datum.toString(QStringLiteral("dd.MM.yyyy"));
     const QString mena = menaDokladu(h);
     if (mena != QLatin1String("CZK"))
         t += QStringLiteral(" / ") + format::formatN(r.valuty, 12) + QLatin1Char(' ') + mena;
@@ -815,7 +815,7 @@ TUkonKnihy UkonStorna(const doklad::TPokladniDoklad& d, bool jednoduche, int cu,
             QString text = QStringLiteral("storno úhrady - pokladní doklad ") + QString::number(h.kniha) + QLatin1Char('-')
                            + h.znak + QLatin1Char('-') + QString::number(h.doklad) + QStringLiteral(" částka ")
                            + format::formatN(r.kcbd, 12) + QStringLiteral(" ze dne ")
-                           + h.datum.toString(QStringLiteral("d.M.yyyy"));
+                           + h.datum.toString(QStringLiteral("dd.MM.yyyy"));
             if (mena != QLatin1String("CZK")) text += QStringLiteral(" / ") + format::formatN(r.valuty, 12) + QLatin1Char(' ') + mena;
             for (db::Transaction* tr : {&t.rok, t.dalsiRok}) {
                 if (!tr) continue;

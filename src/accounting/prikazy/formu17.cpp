@@ -42,7 +42,7 @@ QString txtU17(const char* s) { return QString::fromUtf8(s); }
 
 QString castkaU17(Currency c) { return format::formatN(c, 0).trimmed(); }
 
-QString datumTextU17(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datumTextU17(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 } // namespace
 

@@ -142,9 +142,9 @@ QString Field::AsString() const
     case SQL_TEXT: case SQL_VARYING: return QString::fromUtf8(textBytes(r));
     case SQL_SHORT: case SQL_LONG: case SQL_INT64: return numberText(scaledInt(r), r.c->scale);
     case SQL_FLOAT: case SQL_DOUBLE: return QString::number(AsDouble(), 'g', 15);
-    case SQL_TYPE_DATE: return AsDate().toString(QStringLiteral("d.M.yyyy"));
+    case SQL_TYPE_DATE: return AsDate().toString(QStringLiteral("dd.MM.yyyy"));
     case SQL_TYPE_TIME: return AsTime().toString(QStringLiteral("H:mm:ss"));
-    case SQL_TIMESTAMP: return AsDateTime().toString(QStringLiteral("d.M.yyyy H:mm:ss"));
+    case SQL_TIMESTAMP: return AsDateTime().toString(QStringLiteral("dd.MM.yyyy H:mm:ss"));
     case SQL_BLOB: return QString::fromUtf8(AsBytes());
     case SQL_BOOLEAN: return *r.v ? QStringLiteral("True") : QStringLiteral("False");
     default: return {};

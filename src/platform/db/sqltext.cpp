@@ -58,6 +58,42 @@ const CasServeru* casServeru(const QString& sql, int i, int* konec)
     return nullptr;
 }
 
+// The body of EXECUTE BLOCK runs on the server and takes no parameters: its
+// "now" reads the program's clock through the offset the session keeps
+// (USER_SESSION KORVAN_POSUN_MS, see Database), as the stamping triggers do.
+QString blockBody(const QString& sql, int from)
+{
+    static const QString posun = QStringLiteral(
+        "DATEADD(COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', 'KORVAN_POSUN_MS') AS BIGINT), 0) MILLISECOND TO "
+        "CURRENT_TIMESTAMP)");
+    QString res;
+    const int n = sql.size();
+    for (int i = from; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = sql.indexOf(c, i + 1);
+            while (j >= 0 && j + 1 < n && sql[j + 1] == c) j = sql.indexOf(c, j + 2);
+            if (j < 0) j = n - 1;
+            res += sql.mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        if (c.isLetter() && (i == 0 || (!identChar(sql[i - 1]) && sql[i - 1] != QLatin1Char(':')))) {
+            int j = i;
+            if (const CasServeru* cs = casServeru(sql, i, &j)) {
+                const QString druh = QLatin1String(cs->nahrada).mid(10).chopped(1);   // "CAST(? AS " cut off: DATE, TIMESTAMP, TIME
+                res += QStringLiteral("CAST(") + posun + QStringLiteral(" AS ") + druh + QLatin1Char(')');
+            } else {
+                res += sql.mid(i, j - i);
+            }
+            i = j - 1;
+            continue;
+        }
+        res += c;
+    }
+    return res;
+}
+
 } // namespace
 
 int clockParamKind(const QString& name)
@@ -120,7 +156,7 @@ ParsedSql parseParams(const QString& sql)
         if (block && depth == 0 && (c == QLatin1Char('A') || c == QLatin1Char('a')) && i + 1 < n
             && (sql[i + 1] == QLatin1Char('S') || sql[i + 1] == QLatin1Char('s'))
             && (i == 0 || !identChar(sql[i - 1])) && (i + 2 >= n || !identChar(sql[i + 2]))) {
-            res += sql.mid(i);
+            res += blockBody(sql, i);
             break;
         }
         if (c == QLatin1Char(':') && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))

@@ -146,7 +146,7 @@ QString editText(const MemField& f)
     switch (f.type()) {
     case MemFieldType::Currency: return f.AsCurrency().toString(2, QLatin1Char(','));
     case MemFieldType::Date:
-    case MemFieldType::DateTime: return f.AsDate().toString(QStringLiteral("d.M.yyyy"));
+    case MemFieldType::DateTime: return f.AsDate().toString(QStringLiteral("dd.MM.yyyy"));
     default: return f.AsString();
     }
 }

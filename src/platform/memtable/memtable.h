@@ -73,7 +73,7 @@ public:
     MemField(MemTable* table, int index) : t_(table), i_(index) {}
 
     bool isNull() const;
-    QString AsString() const;      // numbers plainly ("12.5"), dates "d.M.yyyy"
+    QString AsString() const;      // numbers plainly ("12.5"), dates "dd.MM.yyyy"
     int AsInteger() const;
     int64_t AsInt64() const;
     Currency AsCurrency() const;
@@ -474,7 +474,7 @@ QVariant convert(const QVariant& v, MemFieldType type, int size = 0);
 QString toText(const QVariant& v, MemFieldType type, const QString& format = {});
 bool isNumeric(MemFieldType t);
 // A field as a head edit of a document shows it: amounts with two decimals
-// and a decimal comma, dates as "d.M.yyyy", empty for null.
+// and a decimal comma, dates as "dd.MM.yyyy", empty for null.
 QString editText(const MemField& f);
 // Takes what the user typed into such an edit: an empty text clears the field
 // (an amount becomes 0); an amount, date or number that cannot be read leaves

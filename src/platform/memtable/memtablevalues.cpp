@@ -137,8 +137,8 @@ QVariant convert(const QVariant& v, MemFieldType type, int size)
     case MemFieldType::Memo: {
         QString s;
         if (detail::isCurrency(v)) s = detail::plainCurrency(v.value<Currency>());
-        else if (v.typeId() == QMetaType::QDate) s = v.toDate().toString(QStringLiteral("d.M.yyyy"));
-        else if (v.typeId() == QMetaType::QDateTime) s = v.toDateTime().toString(QStringLiteral("d.M.yyyy H:mm:ss"));
+        else if (v.typeId() == QMetaType::QDate) s = v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        else if (v.typeId() == QMetaType::QDateTime) s = v.toDateTime().toString(QStringLiteral("dd.MM.yyyy H:mm:ss"));
         else if (v.typeId() == QMetaType::Double) s = QString::number(v.toDouble(), 'g', 15);
         else if (v.typeId() == QMetaType::QByteArray) s = QString::fromUtf8(v.toByteArray());
         else s = v.toString();
@@ -257,12 +257,12 @@ QString toText(const QVariant& v, MemFieldType type, const QString& format)
     case MemFieldType::Float: return QString::number(v.toDouble(), 'g', 15);
     case MemFieldType::Currency: return detail::plainCurrency(v.value<Currency>());
     case MemFieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case MemFieldType::Date: return v.toDate().toString(QStringLiteral("d.M.yyyy"));
+    case MemFieldType::Date: return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     case MemFieldType::Time: return v.toTime().toString(QStringLiteral("H:mm:ss"));
     case MemFieldType::DateTime: {
         const QDateTime t = v.toDateTime();
-        return t.time() == QTime(0, 0) ? t.date().toString(QStringLiteral("d.M.yyyy"))
-                                       : t.toString(QStringLiteral("d.M.yyyy H:mm:ss"));
+        return t.time() == QTime(0, 0) ? t.date().toString(QStringLiteral("dd.MM.yyyy"))
+                                       : t.toString(QStringLiteral("dd.MM.yyyy H:mm:ss"));
     }
     case MemFieldType::Blob: return QString::fromUtf8(v.toByteArray());
     default: return v.toString();

@@ -99,7 +99,7 @@ QString textPole(const MemTable& t, const QString& pole)
 {
     const MemField f = t.FieldByName(pole);
     if (f.isNull()) return {};
-    if (f.type() == MemFieldType::Date) return f.AsDate().toString(QStringLiteral("d.M.yyyy"));
+    if (f.type() == MemFieldType::Date) return f.AsDate().toString(QStringLiteral("dd.MM.yyyy"));
     return f.AsString();
 }
 

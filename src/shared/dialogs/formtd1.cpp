@@ -55,7 +55,7 @@ TFormTD1::TFormTD1(QWidget* parent) : QDialog(parent)
     Label9 = new QLabel(QStringLiteral("Datum tisku:"), this);
     DateTimePicker1 = new QDateEdit(this);
     DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     datum->addWidget(Label9);
     datum->addWidget(DateTimePicker1);
     levy->addLayout(datum);

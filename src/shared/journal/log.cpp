@@ -61,7 +61,7 @@ void save()
 
 QString CasLogu(const QDateTime& t)
 {
-    QString d = t.date().toString(QStringLiteral("d.M.yyyy"));
+    QString d = t.date().toString(QStringLiteral("dd.MM.yyyy"));
     if (t.time() == QTime(0, 0)) return d;
     return d + QLatin1Char(' ') + t.time().toString(QStringLiteral("H:mm:ss"));
 }

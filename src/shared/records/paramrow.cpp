@@ -100,7 +100,7 @@ QString ParamRow::text(const QString& column) const
     const QVariant v = value(column);
     if (!v.isValid() || v.isNull()) return {};
     if (isMoney(v)) return v.value<Currency>().toString();
-    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("d.M.yyyy"));
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     return v.toString();
 }
 

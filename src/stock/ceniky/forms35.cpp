@@ -217,7 +217,7 @@ void TFormS35::ukazPole()
         if (v.tabulka->isActive() && !v.tabulka->IsEmpty() && v.tabulka->hasField(v.pole)) {
             const MemField f = v.tabulka->FieldByName(v.pole);
             if (f.type() == MemFieldType::DateTime && !f.isNull()) s = f.AsDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-            else if (f.type() == MemFieldType::Date && !f.isNull()) s = f.AsDate().toString(QStringLiteral("d.M.yyyy"));
+            else if (f.type() == MemFieldType::Date && !f.isNull()) s = f.AsDate().toString(QStringLiteral("dd.MM.yyyy"));
         }
         v.edit->setText(s);
     }

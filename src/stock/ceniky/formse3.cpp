@@ -724,8 +724,8 @@ void TFormSE3::ObnovMapovani()
     CheckBoxZaokr->setChecked(m.value(QStringLiteral("IMPCENAKT4")) == QLatin1String("A"));
     const QDate d1 = cen::DatumZUlozeneho(m.value(QStringLiteral("IMPCENPAR6")));
     const QDate d2 = cen::DatumZUlozeneho(m.value(QStringLiteral("IMPCENPAR7")));
-    EditDatum1->setText(d1.toString(QStringLiteral("d.M.yyyy")));
-    EditDatum2->setText(d2.toString(QStringLiteral("d.M.yyyy")));
+    EditDatum1->setText(d1.toString(QStringLiteral("dd.MM.yyyy")));
+    EditDatum2->setText(d2.toString(QStringLiteral("dd.MM.yyyy")));
     EditNazevPol->setText(m.value(QStringLiteral("IMPCENNAZP")));
     EditMJ->setText(m.value(QStringLiteral("IMPCENMJ")));
     EditSklad->setText(m.value(QStringLiteral("IMPCENSKL1")));

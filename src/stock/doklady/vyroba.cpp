@@ -60,7 +60,7 @@ void ZapisVyrobnihoPrijmu(db::Transaction& tr, int64_t doklad, const QDate& den,
             if (r.mnoz > r.prevedeno) chybi = chybi + (r.mnoz - r.prevedeno);
         if (chybi < mnoz)
             throw std::runtime_error((QStringLiteral("Výrobu položky ") + cislo + QStringLiteral(" ze dne ")
-                                      + den.toString(QStringLiteral("d.M.yyyy"))
+                                      + den.toString(QStringLiteral("dd.MM.yyyy"))
                                       + QStringLiteral(" už převzal jiný doklad !\rNačtěte výrobu dne znovu !"))
                                          .toStdString());
     }
@@ -121,7 +121,7 @@ void ZapisPlanuDne(db::Transaction& tr, int64_t doklad, int64_t id)
         c.ExecQuery();
         const QString co = c.Eof() ? QString::number(id)
                                    : c.field(0).AsString().trimmed() + QStringLiteral(" ze dne ")
-                                         + c.field(1).AsDate().toString(QStringLiteral("d.M.yyyy"));
+                                         + c.field(1).AsDate().toString(QStringLiteral("dd.MM.yyyy"));
         throw std::runtime_error((QStringLiteral("Materiál výroby ") + co
                                   + QStringLiteral(" už vydal jiný doklad !\rNačtěte materiál znovu !"))
                                      .toStdString());

@@ -53,7 +53,7 @@ constexpr int kStav = 4;
 
 QString mnozstvi(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.000"), c); }
 QString kc(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
-QString datum(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datum(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 QDate ctiDatum(const QString& t)
 {

@@ -68,7 +68,7 @@ void TFormS12::TiskStavuZasob(int zpus, bool& konecTisk)
     }
     const QDate dnes = programtime::today();
     const QDate datum = TH002.DatumZapis.isValid() && TH002.DatumZapis < dnes ? TH002.DatumZapis : dnes;
-    const QString textData = v.z.keDni.isValid() ? v.datumText : datum.toString(QStringLiteral("d.M.yyyy"));
+    const QString textData = v.z.keDni.isValid() ? v.datumText : datum.toString(QStringLiteral("dd.MM.yyyy"));
     TiskovaUloha uloha;
     uloha.nazev = stock::SablonaStavu(v);
     uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str()} + stock::ParametryTiskuStavu(v, textData);
@@ -90,7 +90,7 @@ void TFormS12::TiskSouhrnuStavu(int zpus, bool& konecTisk)
         return;
     }
     const stock::ZadaniObratu z = s->zadani();
-    const auto datum = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    const auto datum = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     TiskovaUloha uloha;
     MemTable* data = nullptr;
     bool filtrMesicu = false;

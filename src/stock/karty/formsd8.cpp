@@ -27,7 +27,7 @@ QDate datum(const QString& s)
     return {};
 }
 
-QString text(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+QString text(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
 } // namespace
 

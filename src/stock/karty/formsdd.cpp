@@ -116,7 +116,7 @@ TFormSDD::TFormSDD(QWidget* parent) : TFormHD0(parent)
     connect(CheckBoxPrirazka, &QCheckBox::toggled, this, [this](bool b) {
         if (b) {
             if (EditDatum->text().trimmed().isEmpty())
-                EditDatum->setText(programtime::today().toString(QStringLiteral("d.M.yyyy")));
+                EditDatum->setText(programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
             RadioGroup1->setItemIndex(-1);
             RadioGroup2->setItemIndex(0);
         }

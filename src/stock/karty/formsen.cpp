@@ -98,7 +98,7 @@ void TFormSEN::DnyZmeneny()
     const int dny = EditPocetDnu->text().trimmed().toInt(&ok);
     const QDate konec = datumSen(DBEdit2->text());
     if (!ok || dny < 0 || !konec.isValid()) return;
-    DBEdit1->setText(konec.addDays(-dny).toString(QStringLiteral("d.M.yyyy")));
+    DBEdit1->setText(konec.addDays(-dny).toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void TFormSEN::ZacatekZmenen()

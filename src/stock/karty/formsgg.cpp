@@ -56,7 +56,7 @@ void titulky(MemTable& t, const Sloupec (&s)[N])
     }
 }
 
-QString datumText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datumText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 } // namespace
 

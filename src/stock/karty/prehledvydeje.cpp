@@ -141,7 +141,7 @@ ZadaniVydeje VychoziZadaniVydeje(const QStringList& ulozene, const QDate& den010
 
 QStringList UlozeneZadaniVydeje(const ZadaniVydeje& z)
 {
-    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     return {d(z.datum1), d(z.datum2), z.dp1, z.dp2, z.sklad1 > 0 ? QString::number(z.sklad1) : QString(),
             z.sklad2 > 0 ? QString::number(z.sklad2) : QString()};
 }
@@ -189,7 +189,7 @@ void NactiDetailVydeje(db::Transaction& tr, const ZadaniVydeje& z, const QString
 
 QStringList ParametryVydeje(const ZadaniVydeje& z)
 {
-    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     const auto n = [](qint64 x) { return x > 0 ? QString::number(x) : QString(); };
     return {d(z.datum1), d(z.datum2), z.dp1, z.dp2, n(z.sklad1), n(z.sklad2), z.stred1, z.stred2,
             n(z.zakazka1), n(z.zakazka2), z.cislo, z.nazev, z.popis, n(z.cisOsoby), z.jmenPrac};

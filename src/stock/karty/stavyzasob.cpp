@@ -144,7 +144,7 @@ void pripravTabulku(MemTable& t)
     else t.Open();
 }
 
-QString datumText(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+QString datumText(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
 }   // namespace
 

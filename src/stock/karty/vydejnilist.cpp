@@ -100,7 +100,7 @@ int PridejKartuVydeje(db::Transaction& tr, MemTable& vl1, MemTable& vl2, const Q
             novyRadek();
             nastavVL(vl2, "CISLO", QStringLiteral("**"));
             const QDate zar = e.FieldByName(QStringLiteral("DATZAR")).AsDate();
-            nastavVL(vl2, "NAZEV", zaruka && zar.isValid() && zar >= QDate(1990, 1, 1) ? zar.toString(QStringLiteral("d.M.yyyy")) : QString());
+            nastavVL(vl2, "NAZEV", zaruka && zar.isValid() && zar >= QDate(1990, 1, 1) ? zar.toString(QStringLiteral("dd.MM.yyyy")) : QString());
             nastavVL(vl2, "POPIS", e.FieldByName(QStringLiteral("EVCISLO")).AsString());
             nastavVL(vl2, "MNOZ", QVariant::fromValue(e.FieldByName(QStringLiteral("MNOZ")).AsCurrency()));
             nastavVL(vl2, "SAZBADPH", QVariant::fromValue(Currency()));

@@ -99,7 +99,7 @@ void Horni::obdobi(const QString& popis, QDateEdit*& d1, QDateEdit*& d2) const
     d1->setObjectName(QStringLiteral("Datum1"));
     d2->setObjectName(QStringLiteral("Datum2"));
     for (QDateEdit* d : {d1, d2}) {
-        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         d->setCalendarPopup(true);
     }
     dvojice(popis, d1, d2);

@@ -303,7 +303,7 @@ QByteArray SouborExportu(const MemTable& t)
             if (h.isValid() && !h.isNull()) {
                 switch (t.fieldDef(i).type) {
                 case MemFieldType::Currency: text += obecne(h.value<Currency>()); break;
-                case MemFieldType::Date: text += h.toDate().toString(P("d.M.yyyy")); break;
+                case MemFieldType::Date: text += h.toDate().toString(P("dd.MM.yyyy")); break;
                 default: text += h.toString(); break;
                 }
             }

@@ -148,7 +148,7 @@ void TFormS13::postavNakupy()
     DateA4Datum1 = new QDateEdit(TabSheet2);
     DateA4Datum2 = new QDateEdit(TabSheet2);
     for (QDateEdit* d : {DateA4Datum1, DateA4Datum2}) {
-        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         d->setCalendarPopup(true);
     }
     EditA4Knihy = new QLineEdit(TabSheet2);

@@ -192,7 +192,7 @@ void TFormS13::ukazRozvoz()
     const bool je = r.rozvoz > 0;
     editKniha->setText(je ? QString::number(r.kniha) : QString());
     editRozvoz->setText(je ? QString::number(r.rozvoz) : QString());
-    editDatum->setText(r.datum.isValid() ? r.datum.toString(QStringLiteral("d.M.yyyy")) : QString());
+    editDatum->setText(r.datum.isValid() ? r.datum.toString(QStringLiteral("dd.MM.yyyy")) : QString());
     editTrasa->setText(je ? QString::number(r.trasa) : QString());
     editNazevTrasy->setText(r.nazevTrasy);
     editCisD->setText(je ? QString::number(r.cisD) : QString());

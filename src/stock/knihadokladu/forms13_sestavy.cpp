@@ -51,7 +51,7 @@ int kopieSestavy()
     return d && d->SpinEditKopie ? qMax(1, d->SpinEditKopie->value()) : 1;
 }
 
-QString den(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString den(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 // The firm's header of the longer prints: its name, address, numbers and contacts.
 QStringList hlavickaFirmy()

@@ -115,7 +115,7 @@ void TFormS13::postavSlevy()
     DateA5Datum1 = new QDateEdit(TabSheet3);
     DateA5Datum2 = new QDateEdit(TabSheet3);
     for (QDateEdit* d : {DateA5Datum1, DateA5Datum2}) {
-        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         d->setCalendarPopup(true);
     }
     EditA5Sklad1 = new QLineEdit(TabSheet3);

@@ -194,7 +194,7 @@ void TFormS13::tiskRozvozu(int zpus, const QString& r, bool& konecTisk)
     uloha.nazev = r;
     uloha.parametry = {r, TH002.Nazev.str(),
                        QString::number(rozvoz_->rozvoz),
-                       rozvoz_->datum.isValid() ? rozvoz_->datum.toString(QStringLiteral("d.M.yyyy")) : QString(),
+                       rozvoz_->datum.isValid() ? rozvoz_->datum.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
                        QString::number(rozvoz_->trasa),
                        QString::number(rozvoz_->cisD),
                        rozvoz_->jmeno,

@@ -1065,10 +1065,10 @@ QStringList ParametryPrehledu(const VyberPrehledu& v)
 {
     auto cislo = [](qint64 c) { return c ? QString::number(c) : QString(); };
     if (v.druh == DruhPrehledu::PohybPolozek)
-        return {v.datum1.toString(P("d.M.yyyy")), v.datum2.toString(P("d.M.yyyy")), v.dp1, v.dp2, cislo(v.sklad1),
+        return {v.datum1.toString(P("dd.MM.yyyy")), v.datum2.toString(P("dd.MM.yyyy")), v.dp1, v.dp2, cislo(v.sklad1),
                 cislo(v.sklad2), v.cislo1, v.cislo2, v.nazev, QString(), QString(), QString(), QString(), QString(), QString(),
                 v.nazevDO, QString()};
-    QStringList p{v.datum1.toString(P("d.M.yyyy")), v.datum2.toString(P("d.M.yyyy")), v.dp1, v.dp2, cislo(v.sklad1), cislo(v.sklad2),
+    QStringList p{v.datum1.toString(P("dd.MM.yyyy")), v.datum2.toString(P("dd.MM.yyyy")), v.dp1, v.dp2, cislo(v.sklad1), cislo(v.sklad2),
                   cislo(v.zakazka1), cislo(v.zakazka2), v.stred1, v.stred2, v.sk1, v.sk2, v.cislo1, v.cislo2, v.nazev, v.nazevDO,
                   v.zkratka, v.kurzCSText};
     if (v.druh == DruhPrehledu::SpotrebniDan)
@@ -1364,7 +1364,7 @@ QString SablonaOprav(const VyberOprav& v) { return P("TSKLOPR") + QString::numbe
 
 QStringList ParametryOprav(const VyberOprav& v)
 {
-    auto den = [](const QDate& d) { return d.isValid() ? d.toString(P("d.M.yyyy")) : QString(); };
+    auto den = [](const QDate& d) { return d.isValid() ? d.toString(P("dd.MM.yyyy")) : QString(); };
     return {den(v.datum1), den(v.datum2), den(v.opravy1), den(v.opravy2), v.dp1, v.dp2, v.nazevDO, v.uzivatel};
 }
 
@@ -1739,7 +1739,7 @@ void NactiPrehledProdeje(db::Transaction& tr, const VyberProdeje& v, MemTable& c
 
 QStringList ParametryProdeje(const VyberProdeje& v, int zpusPrir)
 {
-    auto den = [](const QDate& d) { return d.isValid() ? d.toString(P("d.M.yyyy")) : QString(); };
+    auto den = [](const QDate& d) { return d.isValid() ? d.toString(P("dd.MM.yyyy")) : QString(); };
     auto cislo = [](int c) { return c ? QString::number(c) : QString(); };
     const char* druhy[] = {"na fakturu", "za hotové", "celkem"};
     return {P(druhy[qBound(0, v.druhProdeje, 2)]), den(v.datum1), den(v.datum2), den(v.datDph1), den(v.datDph2), v.dp1, v.dp2,

@@ -330,7 +330,7 @@ void ZapisJedne::volnaRezervace(int64_t evidCis)
     const int64_t id = q.FieldByName(QStringLiteral("ID")).AsInt64();
     const QString stara = q.FieldByName(QStringLiteral("POZNAMKA3")).AsString();
     q.Close();
-    const QString pozn = (stara + QStringLiteral(", ") + TedObjednavky().date().toString(QStringLiteral("d.M.yyyy"))
+    const QString pozn = (stara + QStringLiteral(", ") + TedObjednavky().date().toString(QStringLiteral("dd.MM.yyyy"))
                           + QStringLiteral(" převedeno do obj.č.") + QString::number(evidCis))
                              .left(50);
     db::Query u(tr_, QStringLiteral("update S042 set\n  MnozDod = MnozObj,\n  DatZarDoV = current_date,\n"

@@ -35,7 +35,7 @@ std::optional<StavDodani> nactiStav(db::Transaction& tr, int64_t evidCis)
     return s;
 }
 
-QString denText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString denText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 } // namespace
 

@@ -23,7 +23,9 @@ namespace navrh = stock::objednavkyv;
 
 namespace {
 
+// Typed with or without leading zeros, shown with them.
 const QString kFormatDataSD5 = QStringLiteral("d.M.yyyy");
+const QString kZobrazeniDataSD5 = QStringLiteral("dd.MM.yyyy");
 
 QDate datumSD5(const QLineEdit* e)
 {
@@ -188,8 +190,8 @@ void TFormSD5::showEvent(QShowEvent* e)
     EditCislo2->setText(QStringLiteral("ZZZZZZZZZZZZZZZ"));
     EditObdobi1->setText(pred.toString(QStringLiteral("yyyyMM")));
     EditObdobi2->setText(dnes.toString(QStringLiteral("yyyyMM")));
-    EditDatum1->setText(pred.toString(kFormatDataSD5));
-    EditDatum2->setText(dnes.toString(kFormatDataSD5));
+    EditDatum1->setText(pred.toString(kZobrazeniDataSD5));
+    EditDatum2->setText(dnes.toString(kZobrazeniDataSD5));
     EditSklad1->setText(QStringLiteral("0"));
     EditSklad2->setText(QStringLiteral("999"));
     EditNazev->clear();
@@ -254,7 +256,7 @@ bool TFormSD5::eventFilter(QObject* o, QEvent* e)
         EditDatum1->setText(QStringLiteral("01.") + t.mid(4, 2) + QLatin1Char('.') + t.left(4));
     } else if (ed == EditObdobi2 && t.size() >= 6) {
         const QDate prvni(t.left(4).toInt(), t.mid(4, 2).toInt(), 1);
-        if (prvni.isValid()) EditDatum2->setText(prvni.addMonths(1).addDays(-1).toString(kFormatDataSD5));
+        if (prvni.isValid()) EditDatum2->setText(prvni.addMonths(1).addDays(-1).toString(kZobrazeniDataSD5));
     } else if ((ed == EditSklad1 || ed == EditSklad2) && EditSklad1->text() == QLatin1String("1")
                && EditSklad2->text() == QLatin1String("1")) {
         CheckBoxDopln1->setChecked(true);

@@ -17,7 +17,7 @@ QString P(const char* s) { return QString::fromUtf8(s); }
 // A text upper-cased by the rules of the firm's language, so that "č" meets "Č".
 QString velka(const QString& s) { return QLocale(QLocale::Czech).toUpper(s.trimmed()); }
 
-QString den(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString den(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 // A number the user typed: read whole, else refused with its name.
 QVariant cislo(const QString& text, const char* co, QString& chyba)

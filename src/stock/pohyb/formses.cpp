@@ -180,7 +180,7 @@ void TFormSES::ukazSeznam()
             DBGrid1->setItem(i, 0, new QTableWidgetItem(QString::number(p.cPracov)));
             DBGrid1->setItem(i, 1, new QTableWidgetItem(p.prijmeni));
             DBGrid1->setItem(i, 2, new QTableWidgetItem(p.jmeno));
-            DBGrid1->setItem(i, 3, new QTableWidgetItem(p.datNar.date().toString(QStringLiteral("d.M.yyyy"))));
+            DBGrid1->setItem(i, 3, new QTableWidgetItem(p.datNar.date().toString(QStringLiteral("dd.MM.yyyy"))));
         }
     }
     // Without employees there is no one to assign the card to.

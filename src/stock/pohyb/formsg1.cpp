@@ -11,7 +11,7 @@ namespace {
 
 QString sg1Castka(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
 QString sg1Mnozstvi(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.000"), c); }
-QString sg1Datum(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString sg1Datum(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 QTableWidget* sg1Mrizka(const QStringList& titulky, const char* jmeno)
 {

@@ -437,7 +437,7 @@ void RadekPohybu::vyrobniCislo()
            [&](db::Query& q) {
                const QDate d = q.FieldByName(QStringLiteral("DATUM")).AsDate();
                dotazy_.Oznameni(t8("Výrobek již byl vyfakturován !\rFaktura ") + qtxt(q, "FAKTURA") + t8(" ze dne ")
-                                + d.toString(QStringLiteral("d.M.yyyy")));
+                                + d.toString(QStringLiteral("dd.MM.yyyy")));
            });
 }
 

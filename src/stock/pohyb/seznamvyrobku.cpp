@@ -100,8 +100,8 @@ QString PrestavenyRadek(const QStringList& pole, int korvan, const QString& fakt
     for (int i = 0; i < korvan && i < pole.size(); ++i) {
         QString v = pole[i];
         if (i == 1) v = faktura;
-        else if (i == 3) v = datum.isValid() ? datum.toString(QStringLiteral("d.M.yyyy")) : QString();
-        else if (i == 13) v = datSplat.isValid() ? datSplat.toString(QStringLiteral("d.M.yyyy")) : QString();
+        else if (i == 3) v = datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+        else if (i == 13) v = datSplat.isValid() ? datSplat.toString(QStringLiteral("dd.MM.yyyy")) : QString();
         v.replace(QLatin1Char(','), QLatin1Char('.'));
         r << v;
     }

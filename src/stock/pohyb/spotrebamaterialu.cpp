@@ -72,7 +72,7 @@ QString PoznamkaSpotreby(db::Transaction& tr, int64_t prodej)
     QString dp, faktura, dodList, datum;
     if (!q.Eof()) {
         dp = q.field(0).AsString().trimmed();
-        datum = q.field(1).isNull() ? QString() : q.field(1).AsDate().toString(QStringLiteral("d.M.yyyy"));
+        datum = q.field(1).isNull() ? QString() : q.field(1).AsDate().toString(QStringLiteral("dd.MM.yyyy"));
         faktura = q.field(2).isNull() ? QString() : q.field(2).AsString().trimmed();
         dodList = q.field(3).isNull() ? QString() : q.field(3).AsString().trimmed();
     }

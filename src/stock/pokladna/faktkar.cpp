@@ -208,7 +208,7 @@ void ZapisFaktKar(db::Transaction& tr, int64_t vypis, const QDateTime& datUz)
     q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
     q.ParamByName(QStringLiteral("TEXT"))
         .setString(QStringLiteral("zápis faktury - prodej na karty - výpis č.") + QString::number(vypis) +
-                   QStringLiteral(" ze dne ") + d.toString(QStringLiteral("d.M.yyyy")));
+                   QStringLiteral(" ze dne ") + d.toString(QStringLiteral("dd.MM.yyyy")));
     q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
     q.ExecQuery();
     q.Close();

@@ -153,7 +153,7 @@ TVysledekUkonu registrujDoklad(int zpus, int64_t cisDok, bool pult)
                 if (!u.field(0).AsString().trimmed().isEmpty()) {
                     // A refusal, not a failure: nothing went wrong, so no change-log row.
                     throw TOdmitnutiUkonu(QStringLiteral("Doklad již byl odeslán ") +
-                                              u.field(2).AsDateTime().toString(QStringLiteral("d.M.yyyy h:mm:ss")) +
+                                              u.field(2).AsDateTime().toString(QStringLiteral("dd.MM.yyyy h:mm:ss")) +
                                               QStringLiteral("\rDodatečné odeslání dokladu není možné provést !"),
                                           false);
                 }
@@ -198,7 +198,7 @@ TVysledekUkonu registrujDoklad(int zpus, int64_t cisDok, bool pult)
     } else if (v.hotovo()) {
         const QDateTime platnost = z.FieldByName(QStringLiteral("EET_PLATCERT")).AsDateTime();
         const int64_t dnu = platnost.isValid() ? programtime::today().daysTo(platnost.date()) : 0;
-        UkazPanel(2, QStringLiteral("Cert.platný do ") + platnost.toString(QStringLiteral("d.M.yyyy h:mm:ss")) +
+        UkazPanel(2, QStringLiteral("Cert.platný do ") + platnost.toString(QStringLiteral("dd.MM.yyyy h:mm:ss")) +
                          QStringLiteral(" (") + QString::number(dnu) + QLatin1Char(' ') + JednotkaDnu(dnu) +
                          QStringLiteral("), čas zpracování ") + casZpracovani(z));
     }

@@ -296,7 +296,7 @@ void TFormS41::btnArchPSClick(const QString& druh)
     archiv = VCteniFirmy([&](db::Transaction& t) { return bl::NactiArchivPS(t, druh); });
     ListBox1->clear();
     for (const bl::UzaverkaArchivu& a : std::as_const(archiv))
-        ListBox1->addItem(a.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")) + QStringLiteral(" ... ") + a.ckodMin + QStringLiteral(" - ") + a.ckodMax);
+        ListBox1->addItem(a.cas.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QStringLiteral(" ... ") + a.ckodMin + QStringLiteral(" - ") + a.ckodMax);
     // laid over the list: 400 wide, centred on it, with its top and height
     const QRect g = DBGrid1->geometry();
     const int sirka = std::min(400, g.width());
@@ -316,7 +316,7 @@ void TFormS41::btnArchivClick()
     ListBox1->clear();
     for (const bl::OdeslaniPPL& a : l) {
         archivPPL << a.cas;
-        ListBox1->addItem(a.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")) + QStringLiteral(" ... ") + a.ckodMin + QStringLiteral(" - ") + a.ckodMax);
+        ListBox1->addItem(a.cas.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QStringLiteral(" ... ") + a.ckodMin + QStringLiteral(" - ") + a.ckodMax);
     }
     const QRect g = DBGrid1->geometry();
     const int sirka = std::min(400, g.width());
@@ -594,7 +594,7 @@ void TFormS41::NactiOdeslane()
     for (const bl::OdeslanaDavka& d : std::as_const(odeslane)) {
         const int i = GridOdeslane->rowCount();
         GridOdeslane->insertRow(i);
-        const QStringList h = {d.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")), d.zpusDopr, QString::number(d.davka),
+        const QStringList h = {d.cas.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), d.zpusDopr, QString::number(d.davka),
                                QString::number(d.pocetB), QString::number(d.pocetD), d.nazev1};
         for (int k = 0; k < h.size(); ++k) GridOdeslane->setItem(i, k, new QTableWidgetItem(h[k]));
     }
@@ -607,7 +607,7 @@ void TFormS41::btnPosliDavkuClick()
     if (i < 0 || i >= odeslane.size()) return;
     const bl::OdeslanaDavka d = odeslane.at(i);
     if (!ui::Question(QStringLiteral("Opravdu chcete znovu odeslat soubory zásilek\npro %1 ze dne %2")
-                          .arg(d.zpusDopr, d.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")))))
+                          .arg(d.zpusDopr, d.cas.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")))))
         return;
     PosliDavkuMailem(d.zpusDopr, d.id);
 }
@@ -646,7 +646,7 @@ void TFormS41::NactiDavky()
     for (const bl::Davka& d : std::as_const(davky)) {
         const int i = GridDavky->rowCount();
         GridDavky->insertRow(i);
-        const QStringList h = {d.datum.toString(QStringLiteral("d.M.yyyy hh:mm:ss")), d.zpusDopr, d.druh, QString::number(d.pocet),
+        const QStringList h = {d.datum.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), d.zpusDopr, d.druh, QString::number(d.pocet),
                                d.ckod1, d.ckod2};
         for (int k = 0; k < h.size(); ++k) GridDavky->setItem(i, k, new QTableWidgetItem(h[k]));
     }
@@ -906,7 +906,7 @@ void TFormS41::StartPorizeni()
             r = VCteniFirmy([&](db::Transaction& t) { return bl::NactiRozvoz(t, ckod); });
         }
         EditRozvoz->setText(QString::number(r.hlava.rozvoz));
-        EditDatum->setText(r.hlava.datum.toString(QStringLiteral("d.M.yyyy")));
+        EditDatum->setText(r.hlava.datum.toString(QStringLiteral("dd.MM.yyyy")));
         EditTrasa->setText(r.hlava.trasa);
         EditJmeno->setText(r.hlava.jmeno);
         EditSPZ->setText(r.hlava.spz);

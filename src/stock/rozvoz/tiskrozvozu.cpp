@@ -112,7 +112,7 @@ void TiskSeznamu(RamecTisku& r, const QString& druh, const QString& zpusDopr, co
     v.dopravce = !zpusDopr.isEmpty() || !uzavreno.isValid();
     v.uzavreno = uzavreno;
     v.uzel = uzel;
-    tiskSeznamu(r, v, uzavreno.isValid() ? uzavreno.toString(QStringLiteral("d.M.yyyy hh:mm")) : QString(), zkraceny, zpus, soubor);
+    tiskSeznamu(r, v, uzavreno.isValid() ? uzavreno.toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QString(), zkraceny, zpus, soubor);
 }
 
 void TiskSeznamuDavky(RamecTisku& r, const QString& druh, const QString& zpusDopr, const QString& kodOd, const QString& kodDo,
@@ -124,7 +124,7 @@ void TiskSeznamuDavky(RamecTisku& r, const QString& druh, const QString& zpusDop
     v.kodOd = kodOd;
     v.kodDo = kodDo;
     v.uzel = uzel;
-    tiskSeznamu(r, v, zapsano.isValid() ? zapsano.toString(QStringLiteral("d.M.yyyy hh:mm")) : QString(), zkraceny, zpus, {});
+    tiskSeznamu(r, v, zapsano.isValid() ? zapsano.toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QString(), zkraceny, zpus, {});
 }
 
 void TiskSouhrnuRozvozu(RamecTisku& r, const QString& zpusDopr, const QDateTime& datum, int zpus)
@@ -132,7 +132,7 @@ void TiskSouhrnuRozvozu(RamecTisku& r, const QString& zpusDopr, const QDateTime&
     PrubehTisku p;
     p.popis = QStringLiteral("Souhrn zboží k rozvozu");
     p.nazevSestavy = QStringLiteral("TSKROZ41");
-    p.parametry = {p.popis, zpusDopr, datum.toString(QStringLiteral("d.M.yyyy hh:mm"))};
+    p.parametry = {p.popis, zpusDopr, datum.toString(QStringLiteral("dd.MM.yyyy hh:mm"))};
     p.polePartnera.clear();
     p.prazdnyText = QStringLiteral("Sestava je prázdná !");
     p.predmet = p.popis + QStringLiteral(": ") + zpusDopr;
@@ -181,7 +181,7 @@ void TiskListuRozvozu(RamecTisku& r, int64_t rozvoz, int zpus, const QString& so
         if (r.pFIBDataSet1.IsEmpty()) return false;
         const auto pole = [&r](const char* n) { return r.pFIBDataSet1.FieldByName(QString::fromLatin1(n)).AsString(); };
         r.pFIBDataSet1.First();
-        r.nastavParametr(14, r.pFIBDataSet1.FieldByName(QStringLiteral("DATUM")).AsDateTime().date().toString(QStringLiteral("d.M.yyyy")));
+        r.nastavParametr(14, r.pFIBDataSet1.FieldByName(QStringLiteral("DATUM")).AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy")));
         r.nastavParametr(15, pole("TRASA"));
         r.nastavParametr(16, pole("JMENO"));
         r.nastavParametr(17, pole("ZPUSDOPR"));

@@ -358,7 +358,7 @@ int64_t OceneniSkladu::zauctujCenRozPrace(db::Transaction& TransN1, db::Transact
         if (stav != 0) d.typDp.clear();
     }
     DatP1.clear();
-    logCenRoz(log1, QStringLiteral("Výpočet cenových rozdílů ke dni ") + aDatum.toString(QStringLiteral("d.M.yyyy")));
+    logCenRoz(log1, QStringLiteral("Výpočet cenových rozdílů ke dni ") + aDatum.toString(QStringLiteral("dd.MM.yyyy")));
 
     db::Query QryN1(TransN1);
     d.cislo = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, QryN1);

@@ -12,7 +12,7 @@ namespace stock::opis {
 namespace {
 
 QString P(const char* s) { return QString::fromUtf8(s); }
-QString den(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString den(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 // A movement type typed as a non-zero number stands; anything else selects all.
 QString typOd(const QString& s)

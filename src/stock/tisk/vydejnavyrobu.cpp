@@ -72,7 +72,7 @@ void NactiVydejNaVyrobu(db::Transaction& tr, const ZadaniVydejeNaVyrobu& z, MemT
 
 QStringList ParametryVydejeNaVyrobu(const ZadaniVydejeNaVyrobu& z)
 {
-    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     const auto n = [](int x) { return x > 0 ? QString::number(x) : QString(); };
     return {d(z.datum1), d(z.datum2), n(z.sklad1), n(z.sklad2), z.cislo1, z.cislo2, z.nazev, d(z.datDPH1), d(z.datDPH2)};
 }

@@ -422,7 +422,7 @@ void Plnic::seriovaCisla()
         cds_.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(s.doklad);
         cds_.FieldByName(QStringLiteral("RADEK")).setAsInteger(s.radek);
         cds_.FieldByName(QStringLiteral("CISLO")).setAsString(QStringLiteral("**"));
-        cds_.FieldByName(QStringLiteral("NAZEV")).setAsString(datum ? s.datZar.toString(QStringLiteral("d.M.yyyy")) : QString());
+        cds_.FieldByName(QStringLiteral("NAZEV")).setAsString(datum ? s.datZar.toString(QStringLiteral("dd.MM.yyyy")) : QString());
         cds_.FieldByName(QStringLiteral("POPIS")).setAsString(s.evCislo);
         cds_.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(s.mnoz);
         cds_.FieldByName(QStringLiteral("TISKPARAM")).setAsString(kKodDoplnku);

@@ -474,9 +474,9 @@ void TFormS61::ZauctovaniCenRoz(bool interaktivne)
     if (obdobi % 100 > 12) obdobi += 100 - 12;
     QDate den = uz::PosledniDenObdobi(obdobi);
     if (programtime::today() < den) den = programtime::today();
-    if (interaktivne && !ui::Question(t61("Zaúčtování cenových rozdílů ke dni %1").arg(den.toString(QStringLiteral("d.M.yyyy")))))
+    if (interaktivne && !ui::Question(t61("Zaúčtování cenových rozdílů ke dni %1").arg(den.toString(QStringLiteral("dd.MM.yyyy")))))
         return;
-    Panel3->setText(t61("Zaúčtování cenových rozdílů ke dni %1").arg(den.toString(QStringLiteral("d.M.yyyy"))));
+    Panel3->setText(t61("Zaúčtování cenových rozdílů ke dni %1").arg(den.toString(QStringLiteral("dd.MM.yyyy"))));
     TDotazyOknem dotazy;
     stock::OceneniSkladu().ZauctujCenRoz(den, 0, QString(), interaktivne, ProgressBar1, Memo1, dotazy);
     bylyZauctCenRoz_ = true;

@@ -636,7 +636,7 @@ TVysledekUkonu Archivace(TProvadecUkonu& provadec, const QDate& doDne, QStringLi
     u.kliceChyby = [] { return QString(); };
     u.zprava = T("Během archivace skladových dokladů došlo k chybě !");
     u.zmena = T("Archivace skladových dokladů");
-    u.popis = T("Archivace skladových dokladů do %1").arg(doDne.toString(QStringLiteral("d.M.yyyy")));
+    u.popis = T("Archivace skladových dokladů do %1").arg(doDne.toString(QStringLiteral("dd.MM.yyyy")));
     u.prace = [doDne, &log](TTransakceKnihy& t) {
         log.clear();
         const auto datum = [doDne](db::Query& q) { q.ParamByName(QStringLiteral("DATUM")).setDate(doDne); };
@@ -852,7 +852,7 @@ TVysledekUkonu PrevodDokladu(TProvadecUkonu& provadec, int rok, const QDate& od,
     u.zprava = T("Během přenosu počátečního stavu skladu došlo k chybě !");
     u.zmena = T("Převod skladových dokladů");
     u.popis = T("Převod skladových dokladů %1 - %2 do roku %3")
-                  .arg(od.toString(QStringLiteral("d.M.yyyy")), po.toString(QStringLiteral("d.M.yyyy")))
+                  .arg(od.toString(QStringLiteral("dd.MM.yyyy")), po.toString(QStringLiteral("dd.MM.yyyy")))
                   .arg(rok + 1);
     u.klice = QString::number(rok + 1);
     u.dalsiRok = true;

@@ -41,7 +41,7 @@ TEST_F(FormUD4Test, TheAgeingCountsToTodayUnlessADayIsGiven)
         d.CheckBox6->setChecked(true);
         klik(d.CheckBox7);
         EXPECT_TRUE(d.CheckBox7->isChecked());
-        EXPECT_EQ(text(d, "DatUhrad"), den ? QStringLiteral("15.5.2024") : programtime::today().toString(QStringLiteral("d.M.yyyy")));
+        EXPECT_EQ(text(d, "DatUhrad"), den ? QStringLiteral("15.5.2024") : programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
         EXPECT_EQ(d.RadioGroup1->itemIndex(), 3);
         EXPECT_TRUE(d.CheckBox5->isChecked());
         EXPECT_FALSE(d.CheckBox0->isChecked());

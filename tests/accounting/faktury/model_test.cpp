@@ -225,7 +225,7 @@ TEST_F(ModelTest, TheSendingQueueTakesItsWritersRowsAndTheSendLogReadsThem)
     QStringList rows;
     for (q.ExecQuery(); !q.Eof(); q.Next())
         rows << QStringList{q.FieldByName("ID").AsString(), q.FieldByName("DRUH").AsString(),
-                            q.FieldByName("STAVTEXT").AsString(), q.FieldByName("DATVYST").AsDate().toString("d.M.yyyy"),
+                            q.FieldByName("STAVTEXT").AsString(), q.FieldByName("DATVYST").AsDate().toString("dd.MM.yyyy"),
                             q.FieldByName("UZIVATEL").AsString(), q.FieldByName("FORMATFAKT").AsString()}
                     .join('|');
     rows.sort();

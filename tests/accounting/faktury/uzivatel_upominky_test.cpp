@@ -355,7 +355,7 @@ TEST_F(UzivatelUpominkyTest, TheInventoryLetterListsWhatWasOpenOnTheDate)
             auto* d = qobject_cast<QInputDialog*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Zadání datumu inventury"));
-            d->setTextValue(den.toString(QStringLiteral("d.M.yyyy")));
+            d->setTextValue(den.toString(QStringLiteral("dd.MM.yyyy")));
             d->accept();
         });
         kniha()->window()->activateWindow();

@@ -96,7 +96,7 @@ protected:
         d->DBEdit2->selectAll();
         testsupport::pis(d->DBEdit2, b);
     }
-    static QString dt(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+    static QString dt(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
     static QStringList sloupec(QTableView* g, const QString& pole)
     {
         QAbstractItemModel* m = g->model();

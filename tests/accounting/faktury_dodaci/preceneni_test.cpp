@@ -185,7 +185,7 @@ TEST_F(PreceneniTest, AHalfPaidEuroInvoiceIsRevaluedPostedAndReplacedOnARerun)
     const QDate d3112 = TS001.Datum3112;
     const QString obdobi = QString::number(d3112.year() * 100 + 12);
     const QStringList radekKV = {QStringLiteral("101|1|%1|%2|01|563000|311000|500|kurz.rozdíl - 101|101|101|36")
-                                     .arg(d3112.toString(QStringLiteral("d.M.yyyy")), obdobi)};
+                                     .arg(d3112.toString(QStringLiteral("dd.MM.yyyy")), obdobi)};
     EXPECT_EQ(kv(), radekKV);
     EXPECT_EQ(radky(data(), "select FAKTURA, TEXT from H074 where TEXT starting with 'zaúčtování kurz'"),
               QStringList{QStringLiteral("101|") + fv::TextHistoriePreceneni(*Currency::parse(QStringLiteral("-500")), d3112)});

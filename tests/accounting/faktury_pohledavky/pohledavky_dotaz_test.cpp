@@ -85,7 +85,7 @@ TEST_F(PohledavkyDotazTest, TheStatusDateAddsTheRevaluationsOfTheYearsBeforeIt)
         z.datUhrad = QLatin1String(p.den);
         EXPECT_DOUBLE_EQ(castka(sloupec(z, 1, "KRCM")), p.krcm);
         EXPECT_DOUBLE_EQ(castka(sloupec(z, 1, "KCCELK")), 1000 + p.krcm);
-        EXPECT_EQ(sloupec(z, 1, "DATUHRAD"), QDate::fromString(QLatin1String(p.den), QStringLiteral("d.M.yyyy")).toString(QStringLiteral("d.M.yyyy")));
+        EXPECT_EQ(sloupec(z, 1, "DATUHRAD"), QDate::fromString(QLatin1String(p.den), QStringLiteral("d.M.yyyy")).toString(QStringLiteral("dd.MM.yyyy")));
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(PohledavkyDotazTest, DaysAfterDueCountOnlyThePaymentsMadeWithinThem)
     // Paid on the 9th day after due counts as paid; on the 19th it does not: the invoice is listed, unpaid then.
     EXPECT_EQ(faktury(z), QList<qint64>{12});
     EXPECT_DOUBLE_EQ(castka(sloupec(z, 12, "KCZAPL")), 0);
-    EXPECT_EQ(sloupec(z, 12, "DATUHRAD"), programtime::today().toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(sloupec(z, 12, "DATUHRAD"), programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
     // Without the days both are paid in full and listed as they are.
     EXPECT_EQ(faktury(Zadani{}), (QList<qint64>{11, 12}));
 }
@@ -113,7 +113,7 @@ TEST_F(PohledavkyDotazTest, NonTaxableAmountsCountAsPaidWhenAsked)
         SCOPED_TRACE(stav);
         Zadani z;
         z.ndJakoUhrady = true;
-        if (stav) z.datUhrad = programtime::today().addDays(1).toString(QStringLiteral("d.M.yyyy"));
+        if (stav) z.datUhrad = programtime::today().addDays(1).toString(QStringLiteral("dd.MM.yyyy"));
         EXPECT_DOUBLE_EQ(castka(sloupec(z, 21, "FAKTCELK")), 1200);
         EXPECT_DOUBLE_EQ(castka(sloupec(z, 21, "KCND")), 0);
         EXPECT_DOUBLE_EQ(castka(sloupec(z, 21, "KCZAPL")), 200);

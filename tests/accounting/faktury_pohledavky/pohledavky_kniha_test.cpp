@@ -90,7 +90,7 @@ TEST_F(PohledavkyKnihaTest, TheAgeingWithoutADayCountsToTodayAndPrintsTheOverdue
         den = d.editPole(QStringLiteral("DatUhrad"))->text();
         klik(d.btnTisk);
     }));
-    EXPECT_EQ(den, dnes.toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(den, dnes.toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
     // The ageing table: not yet due, and overdue in its band; the paid invoice is not there.
     ASSERT_EQ(k->P223.RecordCount(), 2);

@@ -162,7 +162,7 @@ protected:
     QString text(const char* castka) const
     {
         return QStringLiteral("Proveden zápočet na částku ") + format::formatN(*Currency::parse(QLatin1String(castka)), 12)
-               + QStringLiteral("CZK ke dni ") + dnes.toString(QStringLiteral("d.M.yyyy"));
+               + QStringLiteral("CZK ke dni ") + dnes.toString(QStringLiteral("dd.MM.yyyy"));
     }
 };
 

@@ -109,8 +109,8 @@ TEST_F(ZapoctyOknoTest, ComputedBalancedMarkedAndWrittenIntoTheInvoices)
     vydana(1005, "Sigma a.s.", "3000", 2);      // a customer only
     TFormU13* k = otevriZapocty();
     ASSERT_TRUE(k);
-    EXPECT_EQ(k->EditZapDatSplat->text(), dnes.addDays(30).toString("d.M.yyyy"));
-    EXPECT_EQ(k->EditZapDatZap->text(), dnes.toString("d.M.yyyy"));
+    EXPECT_EQ(k->EditZapDatSplat->text(), dnes.addDays(30).toString("dd.MM.yyyy"));
+    EXPECT_EQ(k->EditZapDatZap->text(), dnes.toString("dd.MM.yyyy"));
     EXPECT_EQ(k->EditZapMena->text(), "CZK");
 
     klikni(k->btnVypocet);
@@ -168,7 +168,7 @@ TEST_F(ZapoctyOknoTest, ComputedBalancedMarkedAndWrittenIntoTheInvoices)
     EXPECT_EQ(radky(data(), "select 'FP', FAKTURA, cast(KCZAPL as numeric(18,2)) from H021 where KCZAPL <> 0 union all "
                             "select 'FV', FAKTURA, cast(KCZAPL as numeric(18,2)) from H023 where KCZAPL <> 0 order by 1, 2"),
               (QStringList{"FP|240001|10000", "FV|1001|4000", "FV|1002|6000"}));
-    const QString den = " ke dni " + dnes.toString("d.M.yyyy");
+    const QString den = " ke dni " + dnes.toString("dd.MM.yyyy");
     const auto text = [&den](int castka) {
         return "Proveden zápočet na částku " + format::formatN(Currency::fromInt(castka), 12) + "CZK" + den;
     };
@@ -298,7 +298,7 @@ TEST_F(ZapoctyOknoTest, RefusedWithoutTheRightOfCorrectionsAndOnABadDate)
     EXPECT_TRUE(program->odpovedi().saw("Chybně zadané datum splatnosti !")) << zpravy().join(" | ").toStdString();
     EXPECT_EQ(k->CRDBGridA31->model()->rowCount(), 0);
     program->odpovedi().clear();
-    k->EditZapDatSplat->setText(dnes.addDays(30).toString("d.M.yyyy"));
+    k->EditZapDatSplat->setText(dnes.addDays(30).toString("dd.MM.yyyy"));
     klikni(k->btnVypocet);
     ASSERT_EQ(sloupec(k->CRDBGridA32, "CASTKAZAP"), QStringList{kc(10000)});
     ASSERT_EQ(sloupec(k->CRDBGridA33, "CASTKAZAP"), QStringList{kc(10000)});

@@ -240,7 +240,7 @@ TEST_F(ZapisPripadyTest, AnOpeningBalanceWithoutAccountIsWrittenAsPosted)
     ASSERT_TRUE(k->bF2 && k->zapisPS);
     napisDoHlavy(QStringLiteral("FAKTURA"), QStringLiteral("2019000123"));
     napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Beta a.s."));
-    napisDoHlavy(QStringLiteral("DATVYST"), QDate(TU001.Rok - 1, 12, 31).toString(QStringLiteral("d.M.yyyy")));
+    napisDoHlavy(QStringLiteral("DATVYST"), QDate(TU001.Rok - 1, 12, 31).toString(QStringLiteral("dd.MM.yyyy")));
     radek({{"POPIS", "Pohledávka z minulých let"}, {"MNOZ", 1}, {"PCENA", 5000}, {"TYPDPH", "009"}});
     const QString rezervace = hodnota(data(), "select count(*) from H016");
     zapsat();

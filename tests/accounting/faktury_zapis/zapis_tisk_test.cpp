@@ -64,7 +64,7 @@ TEST_F(ZapisTiskTest, AnInvoiceSetToPrintAtOnceIsShownWithItsNumber)
     ASSERT_TRUE(k->bF2 && k->zapisPS);
     napisDoHlavy(QStringLiteral("FAKTURA"), QStringLiteral("2019000001"));
     napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Delta s.r.o."));
-    napisDoHlavy(QStringLiteral("DATVYST"), QDate(TU001.Rok - 1, 12, 31).toString(QStringLiteral("d.M.yyyy")));
+    napisDoHlavy(QStringLiteral("DATVYST"), QDate(TU001.Rok - 1, 12, 31).toString(QStringLiteral("dd.MM.yyyy")));
     pridejRadek(QStringLiteral("Zůstatek"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("009"));
     zapsat();
     EXPECT_EQ(hodnota(data(), "select count(*) from H023 where FAKTURA = 2019000001"), "1");

@@ -176,8 +176,8 @@ TEST_F(PrehledyFPTest, TheForeignSuppliersOverviewListsTheInvoicesOfNonCzechVatN
     const QString cz = faktura("Dodavatel Domácí", "700", "CZ26030110");
     ASSERT_FALSE(cz.isEmpty()) << vse();
     const QDate dnes = programtime::today();
-    const QString od = QDate(dnes.year(), dnes.month(), 1).toString(u("d.M.yyyy"));
-    const QString do_ = QDate(dnes.year(), dnes.month(), 1).addMonths(1).addDays(-1).toString(u("d.M.yyyy"));
+    const QString od = QDate(dnes.year(), dnes.month(), 1).toString(u("dd.MM.yyyy"));
+    const QString do_ = QDate(dnes.year(), dnes.month(), 1).addMonths(1).addDays(-1).toString(u("dd.MM.yyyy"));
     for (const QString& trideni : {u("Faktur"), u("Dodavatelů")}) {
         SCOPED_TRACE(trideni.toStdString());
         const int pred = tisk->pdf.size();
@@ -186,7 +186,7 @@ TEST_F(PrehledyFPTest, TheForeignSuppliersOverviewListsTheInvoicesOfNonCzechVatN
                    ASSERT_TRUE(d) << w->metaObject()->className();
                    // the previous month proposed; this month typed
                    const QDate minuly = QDate(dnes.year(), dnes.month(), 1).addMonths(-1);
-                   EXPECT_EQ(d->DBEdit1->text(), minuly.toString(u("d.M.yyyy")));
+                   EXPECT_EQ(d->DBEdit1->text(), minuly.toString(u("dd.MM.yyyy")));
                    prepisEdit(d->DBEdit1, od);
                    prepisEdit(d->DBEdit2, do_);
                    prepisEdit(d->EditTypyDPH, u("310"));
@@ -231,7 +231,7 @@ TEST_F(PrehledyFPTest, ADueDateThatIsPastPrintsBoldAndOneDueTodayPlain)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftohtml"))) GTEST_SKIP() << "no pdftohtml";
     const QDate dnes = programtime::today();
-    const QString vcera = dnes.addDays(-1).toString(u("d.M.yyyy")), dnesT = dnes.toString(u("d.M.yyyy"));
+    const QString vcera = dnes.addDays(-1).toString(u("dd.MM.yyyy")), dnesT = dnes.toString(u("dd.MM.yyyy"));
     faktura("Dodavatel Vcera", "100", nullptr, vcera.toUtf8().constData());
     faktura("Dodavatel Dnes", "100", nullptr, dnesT.toUtf8().constData());
     ASSERT_EQ(radky(u("select DATSPLAT from H021 order by FAKTURA")).size(), 2) << vse();
@@ -279,8 +279,8 @@ TEST_F(PrehledyFPTest, ThePostingsExportTakesThisYearsJournalAndLastYearsWhereTh
                 auto* d = qobject_cast<TFormUDI*>(w);
                 ASSERT_TRUE(d) << w->metaObject()->className();
                 // the whole year proposed
-                EXPECT_EQ(d->DBEdit1->text(), TS001.Datum0101.toString(u("d.M.yyyy")));
-                EXPECT_EQ(d->DBEdit2->text(), TS001.Datum3112.toString(u("d.M.yyyy")));
+                EXPECT_EQ(d->DBEdit1->text(), TS001.Datum0101.toString(u("dd.MM.yyyy")));
+                EXPECT_EQ(d->DBEdit2->text(), TS001.Datum3112.toString(u("dd.MM.yyyy")));
                 QTest::mouseClick(d->btnTisk, Qt::LeftButton);
             },
             [](QWidget* d) {

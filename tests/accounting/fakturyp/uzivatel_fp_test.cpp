@@ -26,7 +26,7 @@ TEST_F(PrvniFakturaPTest, ATypedSupplierInvoiceWithTwoRatesIsWrittenAsShown)
     ASSERT_TRUE(zacni()) << vse();
     EXPECT_EQ(UzivatelskyProgram::fokus(), ramec()->EditPole(u("DATVYST")));
     // due today + 10, not the issue date + 10
-    EXPECT_EQ(naObrazovce("DATSPLAT"), programtime::today().addDays(10).toString(u("d.M.yyyy")));
+    EXPECT_EQ(naObrazovce("DATSPLAT"), programtime::today().addDays(10).toString(u("dd.MM.yyyy")));
     napis("NAZEV", u("Dodavatel Beta"));
     napis("ICO", u("25596641"));
     napis("CISLOUCTU", u("19-2000145399"));
@@ -64,7 +64,7 @@ TEST_F(PrvniFakturaPTest, ATypedSupplierInvoiceWithTwoRatesIsWrittenAsShown)
     // the head as the screen showed it, the supplier joined the address book with its account once
     EXPECT_EQ(radky(u("select DRUH, ZAUCT, NAZEV, ICO, CISLOUCTU, SMER, PUVDOKLAD, KCBD2, KCDPH2, KCBD1, FAKTCELK, DATSPLAT, "
                       "HLASENIDPH, BP, MENA, KURZ from H021")),
-              QStringList{u("B|N|Dodavatel Beta|25596641|19-2000145399|0800|FA-2026-77|1000|210|100|1322|") + programtime::today().addDays(10).toString(u("d.M.yyyy")) + u("|N|N|CZK|1")})
+              QStringList{u("B|N|Dodavatel Beta|25596641|19-2000145399|0800|FA-2026-77|1000|210|100|1322|") + programtime::today().addDays(10).toString(u("dd.MM.yyyy")) + u("|N|N|CZK|1")})
         << vse();
     EXPECT_EQ(radky(u("select RADEK, TYPDPH, KCBD, MJ, MNOZ, CENA, POPIS, UCET from H022 order by RADEK")),
               (QStringList{u("1|310|1000|Kč|1|1000|Služby|000000"), u("2|315|100|Kč|1|100|Materiál|000000")}));
@@ -174,7 +174,7 @@ TEST_F(KontrolniHlaseniFPTest, AnInvoiceWrittenWithF2ReachesTheControlStatementO
     const QDate datum = TH002.DatumZapis;
     const int obdobi = VratObdobiDPH(datum);
     EXPECT_EQ(radky(u("select DATDPH, OBDOBIDPH, OBDOBIKH, KCCELC from H021 where FAKTURA = :P1"), {n}),
-              QStringList{datum.toString(u("d.M.yyyy")) + u("|%1|%2|12100").arg(obdobi).arg(VratObdobiKH(datum))})
+              QStringList{datum.toString(u("dd.MM.yyyy")) + u("|%1|%2|12100").arg(obdobi).arg(VratObdobiKH(datum))})
         << vse();
 
     TFormU51* w = nullptr;
@@ -263,14 +263,14 @@ TEST_F(PrvniFakturaPTest, AnInvoiceWithVatButWithoutAVatDateIsRefused)
     // without a question, and the invoice is written with both periods.
     const QDate datum = TH002.DatumZapis;
     program->odpovedi().clear();
-    napis("DATDPH", datum.toString(u("d.M.yyyy")));
+    napis("DATDPH", datum.toString(u("dd.MM.yyyy")));
     EXPECT_TRUE(zpravy().isEmpty()) << vse();
     EXPECT_EQ(kniha->U221.FieldByName(u("OBDOBIDPH")).AsInteger(), VratObdobiDPH(datum));
     program->odpovedi().answer(ui::Yes);  // "Dodavatel nenalezen v adresáři ! … ?"
     program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
     zapsat();
     EXPECT_EQ(radky(u("select DATDPH, OBDOBIDPH, OBDOBIKH from H021")),
-              QStringList{datum.toString(u("d.M.yyyy")) + u("|%1|%2").arg(VratObdobiDPH(datum)).arg(VratObdobiKH(datum))})
+              QStringList{datum.toString(u("dd.MM.yyyy")) + u("|%1|%2").arg(VratObdobiDPH(datum)).arg(VratObdobiKH(datum))})
         << vse();
 }
 

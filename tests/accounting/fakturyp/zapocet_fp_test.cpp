@@ -125,8 +125,8 @@ TEST_F(ZapocetFPTest, AnOffsetPaysBothInvoicesAndANewCalculationOffersTheRest)
     UzivatelskyProgram::klikni(fv->btnZapisZapocet);
     EXPECT_EQ(program->odpovedi().texts(), QStringList{u("Opravdu zapsat zápočet do faktur ?")});
     EXPECT_EQ(fv->LabelStavZap->text(), u("Hotovo !")) << vse();
-    const QString den = programtime::today().toString(u("d.M.yyyy"));
-    const QString text = u("Zápočet č. 1 ke dni ") + programtime::today().toString(u("d.M.yyyy")) + u(" - Kappa s.r.o.");
+    const QString den = programtime::today().toString(u("dd.MM.yyyy"));
+    const QString text = u("Zápočet č. 1 ke dni ") + programtime::today().toString(u("dd.MM.yyyy")) + u(" - Kappa s.r.o.");
     EXPECT_EQ(radky(u("select FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, cast(KC as numeric(18,2)), TEXT from H071")),
               QStringList{fp + u("|ZA|1|1|") + den + u("|86|") + text});
     EXPECT_EQ(radky(u("select FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, cast(KC as numeric(18,2)), TEXT from H073")),
@@ -136,7 +136,7 @@ TEST_F(ZapocetFPTest, AnOffsetPaysBothInvoicesAndANewCalculationOffersTheRest)
     EXPECT_EQ(radky(u("select ZNAK, cast(KCZAPL as numeric(18,2)), DATZAPL from H023 where FAKTURA = :P1"), {vydana}),
               QStringList{u("ZAP|86|") + den});
     const QString historie = u("Proveden zápočet na částku ") + format::formatN(Currency::fromInt(86), 12) + u("CZK ke dni ")
-                             + programtime::today().toString(u("d.M.yyyy"));
+                             + programtime::today().toString(u("dd.MM.yyyy"));
     EXPECT_EQ(radky(u("select TEXT from H072 where FAKTURA = :P1 and TEXT starting with 'Proveden'"), {fp}),
               QStringList{historie});
     EXPECT_EQ(radky(u("select TEXT from H074 where FAKTURA = :P1 and TEXT starting with 'Proveden'"), {vydana}),

@@ -212,7 +212,7 @@ TEST_F(KontrolaFPTest, AnotherYearsInvoiceWarnsBeforeItsCorrection)
     // the VAT date of the invoice is not its issue date: red
     const QPalette p = ramec()->EditPole(u("DATDPH"))->palette();
     EXPECT_EQ(p.color(QPalette::Text), QColor(Qt::red));
-    napis("DATDPH", QDate(rok - 1, 6, 1).toString(u("d.M.yyyy")));
+    napis("DATDPH", QDate(rok - 1, 6, 1).toString(u("dd.MM.yyyy")));
     EXPECT_EQ(ramec()->EditPole(u("DATDPH"))->palette().color(QPalette::Text), QColor(Qt::black));
 }
 

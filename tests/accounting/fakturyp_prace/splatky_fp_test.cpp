@@ -25,7 +25,7 @@ protected:
         MemTable& t = kniha->H047;
         for (int i = 0; i < kolik && i < t.RecordCount(); ++i) {
             t.setRecNo(i + 1);
-            s << t.FieldByName(u("DATSPLAT")).AsDate().toString(u("d.M.yyyy")) + u("|") + t.CastkaPole(u("CASTKA")).toString(2)
+            s << t.FieldByName(u("DATSPLAT")).AsDate().toString(u("dd.MM.yyyy")) + u("|") + t.CastkaPole(u("CASTKA")).toString(2)
                      + u("|") + t.CastkaPole(u("JISTINA")).toString(2) + u("|") + t.CastkaPole(u("UROKY")).toString(2);
         }
         return s;

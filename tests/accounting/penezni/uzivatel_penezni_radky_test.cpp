@@ -430,7 +430,7 @@ TEST(UzivatelPenezniRadky, BadInputTypedIntoTheWindowIsToldAndNothingWrongIsWrit
     }
     // A date of next year: warned at once, refused at the write.
     p.odpovedi().clear();
-    const QString jinyRok = QDate(TU001.Rok + 1, 1, 15).toString(u("d.M.yyyy"));
+    const QString jinyRok = QDate(TU001.Rok + 1, 1, 15).toString(u("dd.MM.yyyy"));
     ASSERT_NO_FATAL_FAILURE(napis(k->EditDatum, jinyRok));
     EXPECT_EQ(zpravy(p), u("Chybný datum - špatný rok !\rDoklad nebude možné zapsat !"));
     p.odpovedi().clear();

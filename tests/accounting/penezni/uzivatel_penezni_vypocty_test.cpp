@@ -149,7 +149,7 @@ TEST_F(VypoctyOkna, TheJournalAnalysisAndStatementAreComputedFromTheWrittenDocum
     EXPECT_EQ(k->PageControl1->tabText(2), u("Peněžní deník"));
     EXPECT_EQ(UzivatelskyProgram::fokus(), k->rozsahPD.obdobi2) << "nothing computed yet";
     prepis(k->rozsahPD.obdobi2, QString::number(rok * 100 + 2));
-    EXPECT_EQ(k->rozsahPD.datum2->text(), QDate(rok, 2, rok % 4 == 0 ? 29 : 28).toString(u("d.M.yyyy")))
+    EXPECT_EQ(k->rozsahPD.datum2->text(), QDate(rok, 2, rok % 4 == 0 ? 29 : 28).toString(u("dd.MM.yyyy")))
         << "leaving the end period ends the dates with its month";
     prepis(k->rozsahPD.obdobi2, QString::number(rok * 100 + 12));
     klikni(k->btnVypocetPD);
@@ -285,7 +285,7 @@ TEST_F(VypoctyOkna, VouchersOfTheMarkedDocumentsAndTheListingOfAPostingKind)
             QApplication::processEvents();
             d->DBEditDatum2->setFocus();
             d->DBEditDatum2->selectAll();
-            QTest::keyClicks(d->DBEditDatum2, QDate(TU001.Rok, 12, 31).toString(u("d.M.yyyy")));
+            QTest::keyClicks(d->DBEditDatum2, QDate(TU001.Rok, 12, 31).toString(u("dd.MM.yyyy")));
             QTest::keyClick(d->DBEditDatum2, Qt::Key_Tab);
             QApplication::processEvents();
             d->DBEditUcet1->setFocus();
@@ -320,7 +320,7 @@ TEST_F(VypoctyOkna, VouchersOfTheMarkedDocumentsAndTheListingOfAPostingKind)
             QTest::keyClicks(d->DBEditObdobi2, obdobi2);
             d->DBEdit2->setFocus();
             d->DBEdit2->selectAll();
-            QTest::keyClicks(d->DBEdit2, QDate(TU001.Rok, 12, 31).toString(u("d.M.yyyy")));
+            QTest::keyClicks(d->DBEdit2, QDate(TU001.Rok, 12, 31).toString(u("dd.MM.yyyy")));
             d->EditZnak->setFocus();
             QTest::keyClicks(d->EditZnak, znak);
             QApplication::processEvents();

@@ -84,12 +84,12 @@ TEST_F(OknoPokladny, ASignChangedOverVatLinesAndADateOfAnotherYearWarnWithoutRef
     // A date a year back: the warnings, and the date kept with its VAT date.
     const QDate loni = programtime::today().addYears(-1);
     p.odpovedi().clear();
-    napis(pole("DATUM"), loni.toString(QStringLiteral("d.M.yyyy")));
+    napis(pole("DATUM"), loni.toString(QStringLiteral("dd.MM.yyyy")));
     ASSERT_FALSE(p.odpovedi().texts().isEmpty());
     EXPECT_TRUE(p.odpovedi().texts().constFirst().startsWith(u("POZOR ! Chybně zadané datum - nesouhlasí rok (")))
         << zpravy().toStdString();
-    EXPECT_EQ(pole("DATUM")->text(), loni.toString(QStringLiteral("d.M.yyyy")));
-    EXPECT_EQ(pole("DATDPH")->text(), loni.toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(pole("DATUM")->text(), loni.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(pole("DATDPH")->text(), loni.toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_TRUE(k->bF2);
 }
 

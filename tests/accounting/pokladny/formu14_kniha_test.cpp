@@ -84,7 +84,7 @@ protected:
         OknoPokladny::SetUp();
         rok = TU001.Rok > 0 ? TU001.Rok : programtime::today().year();
     }
-    QString datum(int mes, int den) const { return QDate(rok, mes, den).toString(QStringLiteral("d.M.yyyy")); }
+    QString datum(int mes, int den) const { return QDate(rok, mes, den).toString(QStringLiteral("dd.MM.yyyy")); }
 
     void doklad(bool vydaj, const char* castka, const QString& dne)
     {
@@ -213,7 +213,7 @@ TEST_F(TiskKnihyPokladny, TheInventoryCountsToItsDay)
                 auto* d = qobject_cast<TFormUD7*>(w);
                 ASSERT_TRUE(d) << w->metaObject()->className();
                 EXPECT_EQ(d->Label1->text(), u("Inventura ke dni"));
-                EXPECT_EQ(d->DBEdit1->text(), programtime::today().toString(QStringLiteral("d.M.yyyy")));
+                EXPECT_EQ(d->DBEdit1->text(), programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
                 EXPECT_FALSE(d->DBEdit2->isVisible());
                 EXPECT_FALSE(d->DBEdit5->isVisible());
                 EXPECT_FALSE(d->RadioGroup1->isVisible());

@@ -271,7 +271,7 @@ TEST_F(ZapisPokladnyTest, ALinePayingAnInvoiceLeavesItsPaymentAndHistory)
     ASSERT_FALSE(guid.isEmpty());
     EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, ZDROJ, DOKLAD, RADEK, KC, MENA, GUID from H073"),
               QStringList({"2024001|PP|1000031|1|500|CZK|" + guid}));
-    const QString dnes = programtime::today().toString(QStringLiteral("d.M.yyyy"));
+    const QString dnes = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, TEXT from H074"),
               QStringList({"2024001|zápis úhrady - pokladní doklad 1-P-31 částka       500,00 ze dne " + dnes}));
 

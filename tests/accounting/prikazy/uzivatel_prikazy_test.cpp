@@ -230,7 +230,7 @@ TEST_F(PrikazyTest, BadTextsAreRefusedAndNothingIsWritten)
     EXPECT_EQ(kniha->EditCislo->text(), uU("7"));
     napis(kniha->EditDatSplat, uU("31.02."));
     EXPECT_TRUE(zpravy().contains(uU("\"31.02.\" není platné datum !"))) << vse();
-    napis(kniha->EditDatSplat, programtime::today().toString(uU("d.M.yyyy")));
+    napis(kniha->EditDatSplat, programtime::today().toString(uU("dd.MM.yyyy")));
     fakturaDoRadku(uU("2026002"));
     const Currency predtim = kniha->P056.CastkaPole(uU("CASTKA"));
     bunka("CASTKA", uU("abc"));

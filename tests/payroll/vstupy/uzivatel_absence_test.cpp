@@ -35,7 +35,7 @@ namespace {
 QString T14(const char* t) { return QString::fromUtf8(t); }
 db::Database& firma14() { return DataModule1->pFIBDBData; }
 QStringList radky14(const QString& sql) { return testsupport::radky(firma14(), sql); }
-QString d14(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+QString d14(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
 // The employee of the firm, written as a user writes him in "Mzdy → Personalistika".
 void zalozPracovnika14(UzivatelskyProgram& program, const QString& nastup = {})

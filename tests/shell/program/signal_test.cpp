@@ -5,6 +5,7 @@
 // on after the signal kept the data folder's locks for the next start.
 #include <gtest/gtest.h>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 #include "shell/formhd1.h"
 #include "support/fixtures.h"
 #include "support/instalace.h"
-#include "platform/programtime.h"
 
 namespace {
 
@@ -27,16 +27,19 @@ QStringList logRadky(const QString& programDir)
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// The firm's database the program made at its first start: of the year of the
+// machine's clock, which the program runs on (the test's clock is its own).
 QString firmaDb(const QString& programDir)
 {
-    return programDir + QStringLiteral("data/d00/data") + QString::number(programtime::today().year())
-           + QStringLiteral(".fdb");
+    const QDir d00(programDir + QStringLiteral("data/d00"));
+    const QStringList roky = d00.entryList({QStringLiteral("data????.fdb")}, QDir::Files, QDir::Name);
+    return roky.isEmpty() ? QString() : d00.filePath(roky.last());
 }
 
 // The change log's rows of the program's starts or ends for that reason.
 int pocetRadku(const QString& programDir, const QString& zmena, const QString& duvod)
 {
-    if (!QFileInfo::exists(firmaDb(programDir))) return 0;
+    if (firmaDb(programDir).isEmpty()) return 0;
     db::Database firma;
     firma.connect({}, firmaDb(programDir), testsupport::dbUser(), testsupport::dbPassword());
     db::Transaction t(firma);

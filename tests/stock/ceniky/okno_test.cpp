@@ -388,8 +388,8 @@ TEST(CenikyOkno, ThePriceListImportOfTheItemBookReadsAFile)
         EXPECT_EQ(dlg->cbZak1->itemText(1), u("automat"));
         EXPECT_EQ(dlg->cbKod->currentIndex(), 0);
         EXPECT_EQ(dlg->EditKoef->text(), u("1"));
-        EXPECT_EQ(dlg->EditDatum1->text(), programtime::today().toString(u("d.M.yyyy")));
-        EXPECT_EQ(dlg->EditDatum2->text(), programtime::today().toString(u("d.M.yyyy")));
+        EXPECT_EQ(dlg->EditDatum1->text(), programtime::today().toString(u("dd.MM.yyyy")));
+        EXPECT_EQ(dlg->EditDatum2->text(), programtime::today().toString(u("dd.MM.yyyy")));
         // The lines can be prepared and compared; the update waits for them,
         // the item imports for their own steps.
         EXPECT_TRUE(dlg->btnPriprav->isEnabled());

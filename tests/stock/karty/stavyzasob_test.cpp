@@ -152,7 +152,7 @@ TEST(StavyZasob, EntriesOutsideTheYearOrInReverseComputeNothing)
     };
     const QDate predRokem = rok.prvniDen.addDays(-1);
     const Pripad pripady[] = {
-        {predRokem, den(3, 31), "", "", u("Výpočet pro datum ") + predRokem.toString(QStringLiteral("d.M.yyyy")) + u(" musíte provést v archivu !")},
+        {predRokem, den(3, 31), "", "", u("Výpočet pro datum ") + predRokem.toString(QStringLiteral("dd.MM.yyyy")) + u(" musíte provést v archivu !")},
         {den(3, 31), den(3, 1), "", "", u("Chybně zadaný rozsah datumu !")},
         {den(1, 1), den(3, 31), "999", "1", u("Chybně zadaný rozsah skladů !")},
         {den(1, 1), den(3, 31), "1a", "", u("Chybně zadané číslo skladu !")},

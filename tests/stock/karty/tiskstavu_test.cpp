@@ -136,7 +136,7 @@ TEST(TiskStavu, MarkedCardsAloneWhateverTheRangesAndTheExciseAtAFractionalRate)
     EXPECT_EQ(t.FieldByName(u("SAZBASDL")).AsCurrency().toString(2), u("287.50"));
     // as of today the same two cards
     v.z.keDni = programtime::today();
-    v.datumText = v.z.keDni.toString(u("d.M.yyyy"));
+    v.datumText = v.z.keDni.toString(u("dd.MM.yyyy"));
     EXPECT_EQ(nacti(v, {u("1++A1"), u("12++SKLADNP")}), (QStringList{u("1 A1"), u("12 SKLADNP")}));
 }
 

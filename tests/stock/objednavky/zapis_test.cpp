@@ -478,7 +478,7 @@ TEST_F(ZapisObjednavkyTest, AJobOrderTakesOverTheFreeReservationOnceOnly)
     radek(o, {"A1", "4"});
     const int64_t cislo = zapis(o);
     ASSERT_GT(cislo, 0) << o.dotazy.texty.join(" | ").toStdString();
-    const QString dnes = programtime::today().toString("d.M.yyyy");
+    const QString dnes = programtime::today().toString("dd.MM.yyyy");
     EXPECT_EQ(radky("select RADEK, MNOZDOD, DATZARDOV, POZNAMKA3 from S042 where EVIDCIS = 9999999999 order by RADEK"),
               (QStringList{"1|4|" + dnes + "|"
                                + ("rez. Novák, " + dnes + " převedeno do obj.č." + QString::number(cislo)).left(50),

@@ -144,7 +144,7 @@ int64_t napisObjednavku(UzivatelskyProgram& p, TFormS31* k, const QDate& termin,
         s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
         napis(f->DBEditA02, u("Delta s.r.o."), Qt::Key_Tab);
     }
-    napis(f->DBEditA13, termin.toString(QStringLiteral("d.M.yyyy")), Qt::Key_Tab);
+    napis(f->DBEditA13, termin.toString(QStringLiteral("dd.MM.yyyy")), Qt::Key_Tab);
     QTableView* g = f->DBGridA2;
     klikni(g->viewport());
     for (const auto& [cislo, mnoz] : polozky) {
@@ -180,7 +180,7 @@ int64_t napisObjednavku(UzivatelskyProgram& p, TFormS31* k, const QDate& termin,
     return cislo.toLongLong();
 }
 
-QString datum(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+QString datum(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
 void naObjednavku(TFormS31* k, int64_t cislo)
 {
@@ -590,7 +590,7 @@ TEST(ObjednavkyZivot, SettlementMarksAndReleaseWriteTheirHistory)
     zpracuj();
     EXPECT_TRUE(p.odpovedi().saw(u("Opravdu označit objednávku jako vyřízenou ?"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select DATVYRIZ from S041 where EVIDCIS = 6001")),
-              QStringList{TH002.DatumZapis.toString(QStringLiteral("d.M.yyyy"))});
+              QStringList{TH002.DatumZapis.toString(QStringLiteral("dd.MM.yyyy"))});
     EXPECT_EQ(radky(u("select MNOZREZ from S042 where EVIDCIS = 6001")), QStringList{"3"});
 
     k->OznacKlice({"6002", "6003"});

@@ -131,7 +131,7 @@ TEST(RadkyObjednavkyVOkne, NewLinesTakeTheOrdersWarehouseAndTermAndTheStatusBarS
         napis(f->DBEditA02, u("Delta s.r.o."), Qt::Key_Tab);
     }
     const QDate termin = programtime::today().addDays(14);
-    napis(f->DBEditA13, termin.toString(QStringLiteral("d.M.yyyy")), Qt::Key_Tab);
+    napis(f->DBEditA13, termin.toString(QStringLiteral("dd.MM.yyyy")), Qt::Key_Tab);
     ASSERT_EQ(k->pamet.S243.FieldByName(QStringLiteral("TERMIN")).AsDate(), termin);
 
     klikni(f->DBGridA2->viewport());
@@ -153,7 +153,7 @@ TEST(RadkyObjednavkyVOkne, NewLinesTakeTheOrdersWarehouseAndTermAndTheStatusBarS
         zpracuj();
     }
     ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
-    const QString td = termin.toString(QStringLiteral("d.M.yyyy"));
+    const QString td = termin.toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(radky(u("select RADEK, SKLAD, CISLO, MNOZOBJ, TERMINB from S044 order by RADEK")),
               (QStringList{u("1|1|SROUB|3|") + td, u("2|1|MATICE|2.5|") + td}));
     EXPECT_EQ(radky(u("select POZNAMKA from S043")), QStringList{u("Prosíme o potvrzení objednávky.")});

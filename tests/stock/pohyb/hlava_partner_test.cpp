@@ -278,7 +278,7 @@ TEST(PartnerHlavy, TheChosenFirmBringsItsAddressesAndTermsAndKeepsItsMailWithThe
     o->stav.zapis = false;
     o->stav.puvDruhPoh = QStringLiteral("51");
     o->stav.puvNazevDO = u("ABC Trade");
-    zapis(o, "DATSPLAT", datum.addDays(3).toString(QStringLiteral("d.M.yyyy")));
+    zapis(o, "DATSPLAT", datum.addDays(3).toString(QStringLiteral("dd.MM.yyyy")));
     zapis(o, "MISTO", QString());
     opust(o, "NAZEVDO", QStringLiteral("abc trade"), "DBEdit5");
     EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), datum.addDays(3));

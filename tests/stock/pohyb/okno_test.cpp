@@ -154,7 +154,7 @@ TEST(OknoPohybu, PostedSettingsAndDateMessagesRunInTheWindow)
 
     EXPECT_EQ(s->LabelEET2->text(), u("ověřovací (3)"));
     EXPECT_EQ(s->pamet.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), novy);
-    EXPECT_EQ(s->pole.value(QStringLiteral("DATUM"))->text(), novy.toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(s->pole.value(QStringLiteral("DATUM"))->text(), novy.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 } // namespace okno_test

@@ -154,7 +154,7 @@ TEST(UzivatelUzaverkaSkladu, TheMarchReceiptIsPostedWrittenIntoTheJournalAndRepl
         EXPECT_TRUE(p.odpovedi().saw(u("Opravdu chcete zapsat zaúčtování do účetního deníku ?")));
         EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtování zapsáno do účetního deníku !"))) << zpravy(p).toStdString();
         EXPECT_EQ(radky(u("select ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, POZNAMKA, KC, CU from H052 where ZDROJ = 'SD' order by RADEK")),
-                  QStringList{u("SD|%1|1|%2|%1|10|132000|131000|10-Příjem – nákup|1050|%3").arg(obd, QDate(rok(), 3, 31).toString(u("d.M.yyyy"))).arg(TH002.CU)});
+                  QStringList{u("SD|%1|1|%2|%1|10|132000|131000|10-Příjem – nákup|1050|%3").arg(obd, QDate(rok(), 3, 31).toString(u("dd.MM.yyyy"))).arg(TH002.CU)});
         for (const QString& g : radky(u("select GUID from H052 where ZDROJ = 'SD'"))) EXPECT_EQ(g.size(), 36) << g.toStdString();
         EXPECT_EQ(radky(u("select ZDROJ, DOKLAD, TEXT, OBDOBI, KC from H079 where ZDROJ = 'SD'")),
                   QStringList{u("SD|%1|Zápis zaúčtování skladových dokladů|%1|1050").arg(obd)});
@@ -653,7 +653,7 @@ TEST(UzivatelUzaverkaSkladu, ThePriceDifferencesAskForTheirDay)
     const int dokladu = testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from S021"));
     uzaverka(p, [&](TFormS61* f) {
         klikni(f->btnMCenRoz);
-        EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtování cenových rozdílů ke dni %1").arg(den.toString(u("d.M.yyyy")))))
+        EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtování cenových rozdílů ke dni %1").arg(den.toString(u("dd.MM.yyyy")))))
             << zpravy(p).toStdString();
     });
     EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from S021")), dokladu);

@@ -90,7 +90,7 @@ TEST(UzivatelPohybDph, TheCaptionsFollowTheHeadAndTheLineShowsItsUnitPrice)
     QLabel* snizena = popisek(o, "Label30");
     ASSERT_TRUE(zakladni && snizena);
     const QDate datum = o->pamet.S091.FieldByName(QStringLiteral("DATUM")).AsDate();
-    napis(o->pole.value(QStringLiteral("DATDPH")), datum.toString(QStringLiteral("d.M.yyyy")));
+    napis(o->pole.value(QStringLiteral("DATDPH")), datum.toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(zakladni->text(), stock::pohyb::TextZakladniSazby(VratSazbuDPH1(datum)));
     EXPECT_EQ(snizena->text(), stock::pohyb::TextSnizeneSazby(VratSazbuDPH2(datum)));
     p.odpovedi().clear();

@@ -186,9 +186,9 @@ TEST(UzivatelPohybObsluha, ACashReceiptTakesTheDocumentTextByTheSettingAndTheDat
     const QDate dnes = programtime::today();
     const QDate jiny = dnes.day() > 1 ? dnes.addDays(-1) : dnes.addDays(1);
     p.odpovedi().clear();
-    napis(datum, jiny.toString(QStringLiteral("d.M.yyyy")));
+    napis(datum, jiny.toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_TRUE(datum->styleSheet().contains(u("#00FF40"))) << zpravy(p).toStdString();
-    napis(datum, dnes.toString(QStringLiteral("d.M.yyyy")));
+    napis(datum, dnes.toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_TRUE(datum->styleSheet().isEmpty()) << zpravy(p).toStdString();
     TS001.NaplnTextFa = naplnTextFa;
     TS002.TextFA = textFA;

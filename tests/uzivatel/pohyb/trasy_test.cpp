@@ -55,7 +55,7 @@ TEST(UzivatelPohybTrasy, ARouteOfThreeStopsIsWrittenInItsCodeRangeAndPrintsItsSh
     ASSERT_TRUE(k->bF2);
     const qint64 r = k->EditRozvoz->text().toLongLong();
     ASSERT_GT(r, 0);
-    EXPECT_EQ(k->EditDatum->text(), programtime::today().toString(u("d.M.yyyy")));
+    EXPECT_EQ(k->EditDatum->text(), programtime::today().toString(u("dd.MM.yyyy")));
     napis(k->EditDatum, u("den po"));
     napis(k->EditTrasa, u("Brno - sever"));
     napis(k->EditJmeno, u("Jan Dvořák"));
@@ -72,7 +72,7 @@ TEST(UzivatelPohybTrasy, ARouteOfThreeStopsIsWrittenInItsCodeRangeAndPrintsItsSh
     EXPECT_EQ(radky(u("select count(*) from S254")), QStringList{u("0")});
 
     // today's route: the book lists the rows of the last days
-    const QString dnes = programtime::today().toString(u("d.M.yyyy"));
+    const QString dnes = programtime::today().toString(u("dd.MM.yyyy"));
     napis(k->EditDatum, dnes);
     p.odpovedi().clear();
     klikni(k->btnZapsat);

@@ -169,7 +169,7 @@ TEST(UzivatelPohybVyrovnani, ToAPastDateOnlyTheIssuesUpToItCountAndADateBeforeTh
     napis(o->pole.value(QStringLiteral("DP")), u("10"));
     {
         testsupport::ModalniSkript s;
-        s.pak(datum(nullptr, vcera.toString(u("d.M.yyyy"))));
+        s.pak(datum(nullptr, vcera.toString(u("dd.MM.yyyy"))));
         klikniVMenu(o, kVydej);
     }
     EXPECT_EQ(radkyDokladu(o), QStringList{u("SROUB|3")});
@@ -177,7 +177,7 @@ TEST(UzivatelPohybVyrovnani, ToAPastDateOnlyTheIssuesUpToItCountAndADateBeforeTh
     o->pamet.S092.Delete();
     {
         testsupport::ModalniSkript s;
-        s.pak(datum(nullptr, TS001.Datum0101.addDays(-1).toString(u("d.M.yyyy"))));
+        s.pak(datum(nullptr, TS001.Datum0101.addDays(-1).toString(u("dd.MM.yyyy"))));
         klikniVMenu(o, kVydej);
     }
     EXPECT_EQ(radkyDokladu(o), QStringList{u("SROUB|7")}) << "today: the card's own unposted issues";

@@ -83,7 +83,7 @@ TEST(UzivatelVydejna, TheDispensarysIssueNotesBecomeCashSalesOfTheOpenStatement)
     auto* k = p.okno<TFormS23>();
     ASSERT_TRUE(k);
     ASSERT_TRUE(k->mnuF8CSV1->isVisible() && k->mnuF8CSV1->isEnabled());
-    const QString den = programtime::today().toString(QStringLiteral("d.M.yyyy"));
+    const QString den = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     const int64_t vypis = dalsiCislo("PD", TS002.KnihaSPok);
     const int64_t paragon = dalsiCislo("PH", TS002.KnihaProd);
     QTemporaryDir d;
@@ -159,7 +159,7 @@ TEST(UzivatelVydejna, AFileWithABadValueOrAnUnknownItemWritesNothing)
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní deník")}));
     auto* k = p.okno<TFormS23>();
     ASSERT_TRUE(k);
-    const QString den = programtime::today().toString(QStringLiteral("d.M.yyyy"));
+    const QString den = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
     const int64_t paragon = dalsiCislo("PH", TS002.KnihaProd);
     QTemporaryDir d;
     const struct {
