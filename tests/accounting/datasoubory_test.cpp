@@ -86,7 +86,7 @@ TEST_F(DataSouboryTest, CsvWrittenByRfc4180InCp1250)
     EXPECT_FALSE(data.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(codepage::decode(data, "CP1250"),
               QStringLiteral("CISLO;NAZEV;CENA;DATUM;POZNAMKA\r\n"
-                             "1;\"Šroub \"\"M6\"\"; pozink\";1234.5;5.3.2024;\"řádek 1\nřádek 2\"\r\n"
+                             "1;\"Šroub \"\"M6\"\"; pozink\";1234.5;05.03.2024;\"řádek 1\nřádek 2\"\r\n"
                              "2;\"  Matice <&> \";-0.5;;\r\n"
                              "3;;0;31.12.2024;x\r\n"));
 }
@@ -224,7 +224,7 @@ TEST_F(DataSouboryTest, WorkbookHeadsAndRowsReadBack)
     EXPECT_EQ(hodnoty(t, QStringLiteral("NAZEV")),
               QStringList({QStringLiteral("Šroub \"M6\"; pozink"), QStringLiteral("  Matice <&> "), QString()}));
     EXPECT_EQ(hodnoty(t, QStringLiteral("CENA")), QStringList({"1234.5", "-0.5", "0"}));
-    EXPECT_EQ(hodnoty(t, QStringLiteral("DATUM")), QStringList({"5.3.2024", "", "31.12.2024"}));
+    EXPECT_EQ(hodnoty(t, QStringLiteral("DATUM")), QStringList({"05.03.2024", "", "31.12.2024"}));
 
     // Rows end at the first empty cell of column 1.
     polozky.First();

@@ -181,7 +181,7 @@ TEST_F(TiskDoklPDTest, TheVoucherTemplatesSavedAsPdf)
         ASSERT_TRUE(QFileInfo::exists(soubor));
         const QString text = textPdfPD(soubor);
         for (const QString& co : {QStringLiteral("Účetní doklad daňové evidence"), QStringLiteral("Řemesla Novák s.r.o."),
-                                  QStringLiteral("20014"), QStringLiteral("5.3.2024"), QStringLiteral("Úhrada nájmu"),
+                                  QStringLiteral("20014"), QStringLiteral("05.03.2024"), QStringLiteral("Úhrada nájmu"),
                                   QStringLiteral("240012"), QStringLiteral("Jana Účetní")})
             EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
         const auto castka = [&text](const char* a, const char* b) {
@@ -228,7 +228,7 @@ TEST_F(TiskDoklPDTest, TheVoucherTemplatesSavedAsPdf)
         ASSERT_TRUE(QFileInfo::exists(soubor));
         const QString text = textPdfPD(soubor);
         for (const QString& co : {QStringLiteral("Účetní doklad v cizí měně"), QStringLiteral("U124000007"),
-                                  QStringLiteral("8.3.2024"), QStringLiteral("221000"), QStringLiteral("EUR"),
+                                  QStringLiteral("08.03.2024"), QStringLiteral("221000"), QStringLiteral("EUR"),
                                   QStringLiteral("Platba v eurech")})
             EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("100,5")) || text.contains(QStringLiteral("100.5")))
@@ -263,9 +263,9 @@ TEST_F(DenikTest, TheCashJournalLinesThatPayAnInvoiceKeepTheirPayments)
                           "coalesce(GUID, '-') from H071 order by FAKTURA";
     const char* vydane = "select FAKTURA, ZDROJ, DOKLAD, RADEK, KC, coalesce(GUID, '-') from H073 order by FAKTURA";
     EXPECT_EQ(testsupport::orezaneRadky(firma(), prijate),
-              QStringList({"111|B|30014|1|5.3.2024|1000|173.55|CZK|1|Nájem|guid-B-1-20014-1",
-                           "333|B|24020001|1|5.3.2024|70|0|CZK|1|Zápočet|guid-O-2-24000001-1",
-                           "555|B|30014|4|5.3.2024|15|0||1||-"}))
+              QStringList({"111|B|30014|1|05.03.2024|1000|173.55|CZK|1|Nájem|guid-B-1-20014-1",
+                           "333|B|24020001|1|05.03.2024|70|0|CZK|1|Zápočet|guid-O-2-24000001-1",
+                           "555|B|30014|4|05.03.2024|15|0||1||-"}))
         << testsupport::orezaneRadky(firma(), prijate).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(testsupport::orezaneRadky(firma(), vydane), QStringList({"222|B|30014|2|500|guid-B-1-20014-2"}))
         << testsupport::orezaneRadky(firma(), vydane).join(QLatin1Char('\n')).toStdString();

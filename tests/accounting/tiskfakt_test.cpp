@@ -176,7 +176,7 @@ TEST_F(TiskFaktTest, LiquidationSheetShowsTheFirstTenPostings)
     f.DatTiskAfterScroll();
     const QStringList& p = f.Sestava.parametry;
     ASSERT_EQ(p.size(), 64);
-    EXPECT_EQ(p[3], QStringLiteral("3.2.2024"));
+    EXPECT_EQ(p[3], QStringLiteral("03.02.2024"));
     EXPECT_EQ(p[4], QStringLiteral("501001"));
     EXPECT_EQ(p[5], QStringLiteral("S1"));
     EXPECT_EQ(p[8], QStringLiteral("77"));

@@ -229,16 +229,16 @@ TEST_F(UcetniDenikTest, LeavingAFieldAppliesItsRuleOnlyWhenItsValueChanged)
         const char* ocekavane;
     };
     const Pripad pripady[] = {
-        {"the first period sets the first date", 1, "", "Obdobi1", "202402", "Datum1", "1.2.2024"},
-        {"the first period in the ledger too", 2, "", "Obdobi1", "202312", "Datum1", "1.12.2023"},
-        {"the first period of the cash journal leaves the date", 11, "", "Obdobi1", "202402", "Datum1", "1.1.2024"},
+        {"the first period sets the first date", 1, "", "Obdobi1", "202402", "Datum1", "01.02.2024"},
+        {"the first period in the ledger too", 2, "", "Obdobi1", "202312", "Datum1", "01.12.2023"},
+        {"the first period of the cash journal leaves the date", 11, "", "Obdobi1", "202402", "Datum1", "01.01.2024"},
         {"a first period that is no month gives today", 1, "", "Obdobi1", "202413", "Datum1",
          "today"},
         {"the last period leaves an empty last date empty", 1, "", "Obdobi2", "202402", "Datum2", "<null>"},
-        {"the last period moves a last date to its end", 1, "Datum2=31.3.2024", "Obdobi2", "202402", "Datum2",
-         "29.2.2024"},
-        {"an unchanged period does not touch the date", 1, "Datum1=15.1.2024", "Obdobi1", "202401", "Datum1",
-         "15.1.2024"},
+        {"the last period moves a last date to its end", 1, "Datum2=31.03.2024", "Obdobi2", "202402", "Datum2",
+         "29.02.2024"},
+        {"an unchanged period does not touch the date", 1, "Datum1=15.01.2024", "Obdobi1", "202401", "Datum1",
+         "15.01.2024"},
         {"an account is completed to six characters", 2, "", "Ucet1", "311", "Ucet1", "311000"},
         {"the second account too", 2, "", "Ucet2", "5010", "Ucet2", "501000"},
         {"a comma list of accounts stays as typed", 2, "", "Ucet1", "311,321", "Ucet1", "311,321"},
@@ -327,9 +327,9 @@ TEST_F(UcetniDenikTest, TheCashJournalModeOffersDocumentTypesPostingKindsAndBook
     EXPECT_TRUE(d.DBEditFaktura1->isVisibleTo(&d));
     EXPECT_EQ(hodnotaUD2(d, "Obdobi1"), "202401");
     EXPECT_EQ(hodnotaUD2(d, "Obdobi2"), "202402");
-    EXPECT_EQ(hodnotaUD2(d, "Datum1"), "1.1.2024");
-    EXPECT_EQ(hodnotaUD2(d, "Datum2"), "29.2.2024");
-    EXPECT_EQ(d.DBEditDatum2->text(), "29.2.2024");
+    EXPECT_EQ(hodnotaUD2(d, "Datum1"), "01.01.2024");
+    EXPECT_EQ(hodnotaUD2(d, "Datum2"), "29.02.2024");
+    EXPECT_EQ(d.DBEditDatum2->text(), "29.02.2024");
     // the document type and a book code go into the row
     d.ComboBoxZdroj->setCurrentIndex(2);
     zadejUD2(&d, "Kod1", "3");
@@ -364,12 +364,12 @@ TEST_F(UcetniDenikTest, TheCheckBoxesOfTheLedgerFollowEachOther)
     EXPECT_TRUE(d.CheckBoxTisice->isChecked());
     // the inventory fills the empty inventory and print dates, and keeps filled ones
     d.CheckBoxInventura->setChecked(true);
-    EXPECT_EQ(hodnotaUD2(d, "DatumInv"), "31.3.2024");
+    EXPECT_EQ(hodnotaUD2(d, "DatumInv"), "31.03.2024");
     EXPECT_EQ(hodnotaUD2(d, "DatumTisk"), programtime::today().toString("dd.MM.yyyy"));
     d.CheckBoxInventura->setChecked(false);
-    zadejUD2(&d, "DatumInv", "15.3.2024");
+    zadejUD2(&d, "DatumInv", "15.03.2024");
     d.CheckBoxInventura->setChecked(true);
-    EXPECT_EQ(hodnotaUD2(d, "DatumInv"), "15.3.2024");
+    EXPECT_EQ(hodnotaUD2(d, "DatumInv"), "15.03.2024");
     // in the journal's mode the inventory fills nothing
     TFormUD2 j;
     j.typZadani = TFormUD2::ZadaniDenik;
@@ -401,13 +401,13 @@ TEST_F(UcetniDenikTest, EnterMovesToTheNextControlAndTypedDatesAreCompleted)
         QTest::keyClick(d->DBEditDoklad2, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), d->DBEditObdobi1);
         testsupport::napisAOdesli(d->DBEditObdobi1, "202402");
-        EXPECT_EQ(hodnotaUD2(*d, "Datum1"), "1.2.2024");
+        EXPECT_EQ(hodnotaUD2(*d, "Datum1"), "01.02.2024");
         QTest::keyClick(d->DBEditObdobi2, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), d->DBEditDatum1);
         // a date field takes only date characters; a short date is completed on Enter
         d->DBEditDatum2->setFocus();
         testsupport::napisAOdesli(d->DBEditDatum2, "3x1.3.2024");
-        EXPECT_EQ(hodnotaUD2(*d, "Datum2"), "31.3.2024");
+        EXPECT_EQ(hodnotaUD2(*d, "Datum2"), "31.03.2024");
         d->btnOK->click();
     });
     EXPECT_EQ(u01->TiskUcDenik(QString(), 0, 22), 1);
@@ -480,7 +480,7 @@ TEST_F(UcetniDenikTest, TheJournalSavedAsPdfHoldsItsDocumentsAccountsAndAmounts)
     ASSERT_TRUE(QFileInfo::exists(soubor));
     const QString text = textPdfDeniku(soubor);
     for (const QString& co : {QStringLiteral("Účetní deník"), QStringLiteral("20014"), QStringLiteral("321000"),
-                              QStringLiteral("221000"), QStringLiteral("5.3.2024"), QStringLiteral("202401"),
+                              QStringLiteral("221000"), QStringLiteral("05.03.2024"), QStringLiteral("202401"),
                               QStringLiteral("202403"), QStringLiteral("Celkem")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
     // the amounts of the rows and their total

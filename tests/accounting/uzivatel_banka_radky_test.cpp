@@ -427,9 +427,9 @@ TEST(UzivatelBankaRadky, ADateTypedIntoALineIsStoredWhole)
         const char* napsano;
         QDate ulozeno;
         const char* zprava;
-    } pripady[] = {{"15.1.2026", QDate(2026, 1, 15), ""},
-                   {"1.1.1990", QDate(1990, 1, 1), "Datum úhrady nemůže být mimo aktuální účetní rok !"},
-                   {"31.2.2026", QDate(1990, 1, 1), ""}};
+    } pripady[] = {{"15.01.2026", QDate(2026, 1, 15), ""},
+                   {"01.01.1990", QDate(1990, 1, 1), "Datum úhrady nemůže být mimo aktuální účetní rok !"},
+                   {"31.02.2026", QDate(1990, 1, 1), ""}};
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.napsano);
         g.jdi(0, "DATUM");

@@ -113,7 +113,7 @@ TEST_F(AdresarObchod, OdberateleMinimumPocetMenaAOznaceni)
     EXPECT_TRUE(k->CheckPodleSkladu->isEnabled());
     EXPECT_FALSE(k->ComboNakupProdej->isEnabled());
     auto pole = [&](const char* j) { return k->poleVztahu.value(QString::fromLatin1(j)); };
-    napis(pole("Datum1"), QStringLiteral("1.1.2026"));
+    napis(pole("Datum1"), QStringLiteral("01.01.2026"));
     napis(pole("Datum2"), QStringLiteral("31.12.2026"));
 
     struct Pripad {
@@ -185,7 +185,7 @@ TEST_F(AdresarObchod, NakupPolozkyCelkem)
     EXPECT_EQ(k->poleVztahu.value(QStringLiteral("NazevDO"))->text(), QStringLiteral("A"));
     k->ComboVyhodnotit->setCurrentIndex(2);
     EXPECT_FALSE(k->btnOznacFirmy->isEnabled());
-    napis(k->poleVztahu.value(QStringLiteral("Datum1")), QStringLiteral("1.1.2026"));
+    napis(k->poleVztahu.value(QStringLiteral("Datum1")), QStringLiteral("01.01.2026"));
     napis(k->poleVztahu.value(QStringLiteral("Datum2")), QStringLiteral("31.12.2026"));
     for (int rozpis = 0; rozpis < 4; ++rozpis) {
         k->ComboNakupProdej->setCurrentIndex(rozpis);

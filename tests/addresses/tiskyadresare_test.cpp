@@ -85,7 +85,7 @@ TEST(ExportyAdresare, TheThreeFilesOfADataExport)
 TEST(PrikazyAdresare, TypedDatesAndValues)
 {
     const QDate dnes(2026, 12, 18);
-    EXPECT_EQ(prikazyadresare::CtiDatum(QStringLiteral("1.3.2025"), dnes), QDate(2025, 3, 1));
+    EXPECT_EQ(prikazyadresare::CtiDatum(QStringLiteral("01.03.2025"), dnes), QDate(2025, 3, 1));
     EXPECT_EQ(prikazyadresare::CtiDatum(QStringLiteral("29.2."), dnes), QDate());   // 2026 has no 29 February
     EXPECT_FALSE(prikazyadresare::CtiDatum(QStringLiteral("31.02."), dnes).isValid());
     EXPECT_FALSE(prikazyadresare::CtiDatum(QStringLiteral("dnes"), dnes).isValid());

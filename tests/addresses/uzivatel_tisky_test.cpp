@@ -625,7 +625,7 @@ TEST(UzivatelPrikazyAdresare, NextYearsOrdersFromATemplate)
     const int pred = pocetTs(QStringLiteral("select count(*) from S041"));
     {
         testsupport::ModalniSkript s;
-        s.pak(zadej("31.12.2024", "1.1.2024"));
+        s.pak(zadej("31.12.2024", "01.01.2024"));
         p.odpovedi().clear();
         k->mnuObjednavky->trigger();
         UzivatelskyProgram::zpracujUdalosti();
@@ -633,7 +633,7 @@ TEST(UzivatelPrikazyAdresare, NextYearsOrdersFromATemplate)
     EXPECT_TRUE(p.odpovedi().saw(uTs("Chybně zadaný termín vzorových objednávek !"))) << p.odpovedi().texts().join(" / ").toStdString();
     {
         testsupport::ModalniSkript s;
-        s.pak(zadej("1.1.2024", "31.12.2024"));
+        s.pak(zadej("01.01.2024", "31.12.2024"));
         p.odpovedi().clear();
         k->mnuObjednavky->trigger();
         UzivatelskyProgram::zpracujUdalosti();
@@ -658,7 +658,7 @@ TEST(UzivatelPrikazyAdresare, NextYearsOrdersFromATemplate)
     EXPECT_EQ(pocetTs(uTs("select count(*) from S072 where TEXT = 'Zápis objednávky podle vzoru 501 / 29.02.2024'")), 1);
     {
         testsupport::ModalniSkript s;
-        s.pak(zadej("1.1.2024", "31.12.2024"));
+        s.pak(zadej("01.01.2024", "31.12.2024"));
         p.odpovedi().clear();
         k->mnuObjednavky->trigger();
         UzivatelskyProgram::zpracujUdalosti();

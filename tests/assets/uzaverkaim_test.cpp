@@ -106,7 +106,7 @@ TEST_F(MesicMajetku, TheMonthlyRunWritesOneDocumentClaimsThePlanAndPostsIt)
     EXPECT_EQ(v.doklad, 1);
     ASSERT_EQ(v.radky.size(), 1u);
     EXPECT_EQ(radkyM("select DOKLAD, RADEK, DP, INVCIS, OBDOBI, DATZAPIS, cast(ODPISY as integer), NAZEV, DRUH, STRED, BS, CU, OPRAVKYU from I042"),
-              QStringList{uM("1|1|70|1|202601|31.1.2026|84|Lis 1|22|S1|N|3|")});
+              QStringList{uM("1|1|70|1|202601|31.01.2026|84|Lis 1|22|S1|N|3|")});
     EXPECT_EQ(radkyM("select INVCIS, cast(UPLATNENO as integer), OBDOBIUC, DOKLADUC from I023 order by INVCIS"),
               (QStringList{"1|84|202601|1", "2|0|0|0", "3|0|0|0", "4|0|0|0"}));
     EXPECT_EQ(radkyM("select INVCIS, cast(RUODPIS as integer) from I020 order by INVCIS"), (QStringList{"1|84", "2|0", "3|0", "4|0"}));
@@ -116,7 +116,7 @@ TEST_F(MesicMajetku, TheMonthlyRunWritesOneDocumentClaimsThePlanAndPostsIt)
     EXPECT_EQ(radkyM("select CISDOK from H016 where TYP = 'IM' and KOD = 1"), QStringList{"1"});
     EXPECT_EQ(radkyM("select ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, cast(KC as integer), POZNAMKA, FAKTURAM, FAKTURAD, "
                     "STREDM, STREDD, MENA, CU from H052"),
-              QStringList{uM("IM|1|1|31.1.2026|202601|70|551000|082000|84|Odpisy Lis 1|1|1|S1|S1|CZK|3")});
+              QStringList{uM("IM|1|1|31.01.2026|202601|70|551000|082000|84|Odpisy Lis 1|1|1|S1|S1|CZK|3")});
     EXPECT_EQ(radkyM("select ZDROJ, DOKLAD, TEXT, OBDOBI, cast(KC as integer), CU from H079"),
               QStringList{uM("IM|1|Zápis zaúčtování IM|202601|84|3")});
 
@@ -165,7 +165,7 @@ TEST_F(MesicMajetku, PostingByTheRulesReplacesADocumentsRows)
 {
     proved("insert into IC03 (DP, DRUH, MD1, DAL1, TYPKC1, MD2, DAL2, TYPKC2) values ('55', '22', '082000', '022000', '2', '541000', '022000', '7')");
     proved("insert into I042 (DOKLAD, RADEK, DP, OBDOBI, INVCIS, NAZEV, DRUH, DATZAPIS, PORIZCENA, OPRAVKYU) "
-           "values (7, 1, '55', 202403, 5, 'Lis', '22', '12.3.2024', 1000, 400)");
+           "values (7, 1, '55', 202403, 5, 'Lis', '22', '12.03.2024', 1000, 400)");
     auto zauctuj = [this](int obdobi, qint64 doklad, int datumZauct) {
         int n = 0;
         vTransakci([&](db::Transaction& t) {
@@ -176,15 +176,15 @@ TEST_F(MesicMajetku, PostingByTheRulesReplacesADocumentsRows)
     };
     EXPECT_EQ(zauctuj(0, 7, 1), 2);
     EXPECT_EQ(radkyM("select RADEK, DATUM, UCETM, UCETD, cast(KC as integer), POZNAMKA from H052 order by RADEK"),
-              (QStringList{uM("1|31.3.2024|082000|022000|400|Vyřazení Lis"), uM("2|31.3.2024|541000|022000|-600|Vyřazení Lis")}));
+              (QStringList{uM("1|31.03.2024|082000|022000|400|Vyřazení Lis"), uM("2|31.03.2024|541000|022000|-600|Vyřazení Lis")}));
     const QString guidy = radkyM("select GUID from H052 order by RADEK").join(',');
 
     EXPECT_EQ(zauctuj(202403, 0, 0), 2);
     EXPECT_EQ(radkyM("select RADEK, DATUM, cast(KC as integer) from H052 order by RADEK"),
-              (QStringList{"1|12.3.2024|400", "2|12.3.2024|-600"}));
+              (QStringList{"1|12.03.2024|400", "2|12.03.2024|-600"}));
     EXPECT_NE(radkyM("select GUID from H052 order by RADEK").join(','), guidy);
     EXPECT_EQ(radkyM("select TEXT, cast(KC as integer), DATUM from H079 order by ID"),
-              (QStringList{uM("Zápis zaúčtování IM|-200|31.3.2024"), uM("Oprava zaúčtování IM|-200|12.3.2024")}));
+              (QStringList{uM("Zápis zaúčtování IM|-200|31.03.2024"), uM("Oprava zaúčtování IM|-200|12.03.2024")}));
 
     const auto bezPravidla = [this](int obdobi, qint64 doklad) {
         QStringList out;

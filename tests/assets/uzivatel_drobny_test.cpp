@@ -383,7 +383,7 @@ TEST(UzivatelDrobnyMajetek, PartialAndFullRetirementAndAnEvidenceChange)
     zapis(p, k);
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_EQ(radkyDM(QStringLiteral("select cast(KC as integer), cast(OPRAVKY as integer), DATVYR, ZNAK from D020 where INVCIS = 101")),
-              QStringList{QStringLiteral("1000|1000|15.6.%1|##").arg(rok())});
+              QStringList{QStringLiteral("1000|1000|15.06.%1|##").arg(rok())});
     EXPECT_EQ(radkyDM(QStringLiteral("select RADEK, DP, cast(KC as integer), POZNAMKA from H052 where ZDROJ = 'DM' and DOKLAD = %1 "
                                      "order by RADEK").arg(doklad(3))),
               (QStringList{u8("1|70|700|Odp: Regál"), u8("2|50|1000|Vyř: Regál")}));
@@ -625,7 +625,7 @@ TEST(UzivatelDrobnyMajetek, TheStockQueueIsTakenOverAndLeftOnlyWhenWritten)
     }
     EXPECT_EQ(radkyDM(QStringLiteral("select INVCIS, NAZEV, SEZNAM, DRUH, cast(KC as integer), cast(OPRAVKY as integer), STRED, "
                                      "EVCISLO, POZNAMKA, ZNAK, DATZAR from D020")),
-              QStringList{u8("1000|Monitor 24 palců|1|1|4000|800|S1|SN77|Výdejka %1/Dp=65 Pol.A100|SK|15.3.%2")
+              QStringList{u8("1000|Monitor 24 palců|1|1|4000|800|S1|SN77|Výdejka %1/Dp=65 Pol.A100|SK|15.03.%2")
                               .arg(rok() + QStringLiteral("0015"), rok())});
     EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from D041")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(radkyDM(QStringLiteral("select INVCIS from DC02 where SEZNAM = '1'")), QStringList{QStringLiteral("1001")});

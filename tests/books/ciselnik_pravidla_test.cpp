@@ -93,7 +93,7 @@ TEST_F(PravidlaCiselnikuTest, KeysTypedIntoACellAreFilteredByTheFieldsType)
     };
     const Pripad pripady[] = {
         {"HS03", "Měny, kurzy", "KOD", 1, "KURZ", "25.5", "25" + des + "5", "25.5"},
-        {"HS03", "Měny, kurzy", "KOD", 1, "DATUM", "5,3,2024x", "5.3.2024", "5.3.2024"},
+        {"HS03", "Měny, kurzy", "KOD", 1, "DATUM", "5,3,2024x", "5.3.2024", "05.03.2024"},
         {"HC07", "Formy úhrad", "FORMAUHR", -1, "SPLATNOST", "15", "15", "15"},
         {"HC01", "Účtová osnova", "UCET", 0, "DAN", "a", "A", "A"},
         {"HC01", "Účtová osnova", "UCET", 0, "ZAK", "n", "N", "N"},
@@ -673,10 +673,10 @@ TEST_F(PravidlaCiselnikuTest, ARateIsWrittenByItsCurrencyAndDay)
     f->TabControl1->setCurrentIndex(1);
     ASSERT_EQ(f->Tabulka, "HS04");
     f->btnOpravyClick();
-    const int radek = vRadku(f, 0, "DATUM") == "5.3.2024" ? 0 : 1;
+    const int radek = vRadku(f, 0, "DATUM") == "05.03.2024" ? 0 : 1;
     naBunku(f, radek, "KURZ");
     napis(f, "KURZ", "26");
     f->btnUlozClick();
-    EXPECT_EQ(radky("select DATUM, KURZ from HS04 order by DATUM"), QStringList({"4.3.2024|25.2", "5.3.2024|26"}));
+    EXPECT_EQ(radky("select DATUM, KURZ from HS04 order by DATUM"), QStringList({"04.03.2024|25.2", "05.03.2024|26"}));
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
 }

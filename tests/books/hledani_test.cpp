@@ -296,8 +296,8 @@ TEST_F(HledaniTest, FilterConditionsSelectRowsInTheDatabase)
         {3, "5", "8", 4},                     // kind 3: between
         {3, "18", "", 3},                     // kind 3: from
         {4, "0", "", 1},                      // kind 5: no date
-        {4, "1.1.2024", "", 10},              // kind 5: from a date
-        {4, "", "1.1.2024", 9},               // kind 5: up to a date (number 5 has none)
+        {4, "01.01.2024", "", 10},              // kind 5: from a date
+        {4, "", "01.01.2024", 9},               // kind 5: up to a date (number 5 has none)
     };
     ui::Responder r;
     for (const auto& p : pripady) {
@@ -573,13 +573,13 @@ TEST_F(HledaniTest, EntryDateLayoutsAndTheTabletLayout)
     TFormKT01* k = kniha();
     k->NastavAktivni();
     EXPECT_EQ(k->DateTimePicker1->date(), QDate(2024, 5, 1));
-    EXPECT_TRUE(denik("2.5.2024").isEmpty());
+    EXPECT_TRUE(denik("02.05.2024").isEmpty());
     // Picking a date changes the entry date of every book and writes one change-log row.
     k->DateTimePicker1->setDate(QDate(2024, 5, 2));
     EXPECT_EQ(TH002.DatumZapis, QDate(2024, 5, 2));
     k->NastavAktivni();   // showing it again is no change
     db::Transaction t(inst.dm().pFIBDBData);
-    db::Query q(t, "select count(*) from H005 where ZMENA = 'FormH90.DatTimePicker1Change' and KLICE = '2.5.2024'");
+    db::Query q(t, "select count(*) from H005 where ZMENA = 'FormH90.DatTimePicker1Change' and KLICE = '02.05.2024'");
     q.ExecQuery();
     EXPECT_EQ(q.field(0).AsInteger(), 1);
 

@@ -312,7 +312,7 @@ TEST(UzivatelKnihy, ARefusedFilterValueIsNamedWithItsField)
     };
     const Pripad pripady[] = {
         {5, "32.13.2025", "Pole „Datum“: hodnota „32.13.2025“ není platné datum."},
-        {6, "29.2.2025", "Pole „Datum“: hodnota „29.2.2025“ není platné datum."},
+        {6, "29.02.2025", "Pole „Datum“: hodnota „29.02.2025“ není platné datum."},
         {13, "1.2.3", "Pole „Částka Kč“: hodnota „1.2.3“ není platné číslo."},
     };
     UzivatelskyProgram program;

@@ -312,7 +312,7 @@ TEST(BankovniVypisy, TheStatementPrintsItsHeadLinesAndAccount)
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" | ").toStdString();
     ASSERT_TRUE(QFileInfo::exists(soubor));
     const QString text = testsupport::textPdf(soubor, true).replace(QChar(0x00A0), QLatin1Char(' '));
-    for (const char* co : {"Výpis z účtu", "Běžný účet Praha", "2000145399", "0800", "CZ6508000000192000145399", "15.3.2024",
+    for (const char* co : {"Výpis z účtu", "Běžný účet Praha", "2000145399", "0800", "CZ6508000000192000145399", "15.03.2024",
                            "Odběratel Alfa", "123456789", "2010", "2024001", "Úhrada faktury", "Dodavatel Beta", "19-123457",
                            "0100", "0308", "2024077", "Nájem březen"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(co))) << co << " in\n" << text.toStdString();
@@ -323,8 +323,8 @@ TEST(BankovniVypisy, TheStatementPrintsItsHeadLinesAndAccount)
     EXPECT_LT(alfa, beta) << text.toStdString();
     const QString radekAlfa = text.mid(text.lastIndexOf(QLatin1Char('\n'), alfa) + 1).section(QLatin1Char('\n'), 0, 0);
     const QString radekBeta = text.mid(text.lastIndexOf(QLatin1Char('\n'), beta) + 1).section(QLatin1Char('\n'), 0, 0);
-    EXPECT_TRUE(radekAlfa.contains(QStringLiteral("11.3.2024"))) << radekAlfa.toStdString();
-    EXPECT_TRUE(radekBeta.contains(QStringLiteral("14.3.2024"))) << radekBeta.toStdString();
+    EXPECT_TRUE(radekAlfa.contains(QStringLiteral("11.03.2024"))) << radekAlfa.toStdString();
+    EXPECT_TRUE(radekBeta.contains(QStringLiteral("14.03.2024"))) << radekBeta.toStdString();
 }
 
 } // namespace banky_test

@@ -18,7 +18,7 @@ const std::vector<std::string> kSeeds = {
     "1 + 2", "'A' + 'B'", "2 * (-3)", "(1", "1E123", "ABS(1,2)", "ROUND(2.5)", "EXROUND(-2.3,-0.5)",
     "POS('cb','abc')", "1 IN [01]", "'x' IN ['x','y',#1,&1,@1,%1]", "#CENA * 1.21 > 100 AND NOT ISNULL(#3)",
     "IIF(#2 = 'Šroub M8', LEFT(#2, 3), SUBSTR(#2, 2, 4))", "FORMAT(#1, '#,##0.00;(0.00);nula')",
-    "FORMATDT(%1, 'dddd d. mmmm yyyy hh:nn:ss.zzz am/pm')", "STRTODT('15.3.2023 18:00') - STRTODA('1.1.2000')",
+    "FORMATDT(%1, 'dddd d. mmmm yyyy hh:nn:ss.zzz am/pm')", "STRTODT('15.03.2023 18:00') - STRTODA('01.01.2000')",
     "(#1 > 0) OR (@SOUCET <= 10) AND (&1 <> 'x')", "SIN(COS(TAN(ATAN(ACOTG(ASIN(ACOS(0.5)))))))",
     "EXP(LOG(2)) ^ 3 / 0", "CHR(ORD('Č')) + UPPER(LOWER(ALLTRIM(LTRIM(RTRIM('  a  ')))))",
     "MAX(MIN(1,2),INT(SGN(-3.7)))", "LENGTH(NUMTOSTR(STRTONUM('1 234,5')))", "YEAR(45000)+MONTH(1)+DAY(2)+HOUR(0.5)",

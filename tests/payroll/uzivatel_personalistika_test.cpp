@@ -150,7 +150,7 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
     // The rows.
     EXPECT_EQ(radkyM11("select CPRACOV, PRIJMENI, JMENO, RODCIS, DATNAR, POHLAVI, DATNAST, DATZKUSDO, "
                        "cast(MESMZDA as integer) from M020").join('/').toStdString(),
-              QStringLiteral("1|Nováková|Jana|8556120001|12.6.1985|Ž|31.1.2024|29.4.2024|32000").toStdString());
+              QStringLiteral("1|Nováková|Jana|8556120001|12.06.1985|Ž|31.01.2024|29.04.2024|32000").toStdString());
     EXPECT_EQ(radkyM11("select PORADI, JMENO, ZTP from M021 where CPRACOV = 1 order by PORADI"),
               QStringList({QStringLiteral("1|Petr|N"), QStringLiteral("2|Eva|A")}));
     EXPECT_EQ(radkyM11("select POR, DRUHSRAZ, cast(MESSPLAT as integer) from M025 where CPRACOV = 1 order by POR"),
@@ -310,7 +310,7 @@ TEST(Personalistika, ShiftF2CopiesTheEmployee)
     UzivatelskyProgram::klikni(f->btnZapsat);
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(radkyM11("select CPRACOV, PRIJMENI, DATNAST, DATUKON, cast(MESMZDA as integer), ZDRAVPOJ from M020 order by 1"),
-              QStringList({QStringLiteral("4|Tichá|1.1.2020|31.12.2023|25000|111"), QStringLiteral("5|Tichá|||25000|111")}));
+              QStringList({QStringLiteral("4|Tichá|01.01.2020|31.12.2023|25000|111"), QStringLiteral("5|Tichá|||25000|111")}));
     EXPECT_EQ(radkyM11("select CPRACOV, JMENO from M021 order by 1"), QStringList({QStringLiteral("4|Bára"), QStringLiteral("5|Bára")}));
 }
 

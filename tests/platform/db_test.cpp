@@ -141,7 +141,7 @@ TEST_F(DbTest, RoundTripOfEveryType)
     EXPECT_EQ(q.FieldByName("CENA").AsCurrency().raw(), 12300);
     EXPECT_EQ(q.FieldByName("CENA").AsString(), "1.23");
     EXPECT_EQ(q.FieldByName("D").AsDate(), QDate(2024, 2, 29));
-    EXPECT_EQ(q.FieldByName("D").AsString(), "29.2.2024");
+    EXPECT_EQ(q.FieldByName("D").AsString(), "29.02.2024");
     EXPECT_EQ(q.FieldByName("TS").AsDateTime(), QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58, 120)));
     EXPECT_EQ(q.FieldByName("POZN").AsString(), czech + "\nřádek 2");
     EXPECT_EQ(q.FieldByName("DATA").AsBytes(), QByteArray("\x00\x01\xff", 3));
@@ -728,8 +728,8 @@ TEST_F(DbTest, AStatementRunAgainCarriesOnlyItsOwnValues)
         for (int i = 0; i < 5; ++i) h << (q.field(i).isNull() ? QStringLiteral("null") : q.field(i).AsString());
         precteno << h.join(QLatin1Char('|'));
     }
-    EXPECT_EQ(precteno, (QStringList{QStringLiteral("Dlouhý název odběratele s.r.o.|ABCDE|12.3456|15.3.2024|30"),
-                                     QStringLiteral("x|Y|null|null|1"), QStringLiteral("null|null|0|1.1.2024|null")}));
+    EXPECT_EQ(precteno, (QStringList{QStringLiteral("Dlouhý název odběratele s.r.o.|ABCDE|12.3456|15.03.2024|30"),
+                                     QStringLiteral("x|Y|null|null|1"), QStringLiteral("null|null|0|01.01.2024|null")}));
 
     // A query of a kept statement's text that finds no row reads nothing of
     // the row an earlier query of the text fetched.

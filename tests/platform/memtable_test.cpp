@@ -62,7 +62,7 @@ TEST(MemTable, FieldsConvertValuesToTheirTypes)
     t.FieldByName(QStringLiteral("F")).setAsString(QStringLiteral("2,5"));
     t.FieldByName(QStringLiteral("C")).setAsString(QStringLiteral("1 234,5678"));
     t.FieldByName(QStringLiteral("B")).setAsString(QStringLiteral("A"));
-    t.FieldByName(QStringLiteral("D")).setAsString(QStringLiteral("29.2.2024"));
+    t.FieldByName(QStringLiteral("D")).setAsString(QStringLiteral("29.02.2024"));
     t.FieldByName(QStringLiteral("T")).setAsDate(QDate(2024, 3, 1));
     t.FieldByName(QStringLiteral("M")).setAsString(QStringLiteral("řádek 1\nřádek 2"));
     t.Post();
@@ -76,7 +76,7 @@ TEST(MemTable, FieldsConvertValuesToTheirTypes)
     EXPECT_EQ(t.FieldByName(QStringLiteral("C")).AsInteger(), 1235);
     EXPECT_TRUE(t.FieldByName(QStringLiteral("B")).AsBoolean());
     EXPECT_EQ(t.FieldByName(QStringLiteral("D")).AsDate(), QDate(2024, 2, 29));
-    EXPECT_EQ(t.FieldByName(QStringLiteral("D")).AsString(), QStringLiteral("29.2.2024"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("D")).AsString(), QStringLiteral("29.02.2024"));
     EXPECT_EQ(t.FieldByName(QStringLiteral("T")).AsDateTime(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     EXPECT_EQ(t.FieldByName(QStringLiteral("M")).AsString(), QStringLiteral("řádek 1\nřádek 2"));
     EXPECT_TRUE(t.FieldByName(QStringLiteral("C")).AsVariant().canConvert<Currency>());
@@ -85,7 +85,7 @@ TEST(MemTable, FieldsConvertValuesToTheirTypes)
     t.Edit();
     EXPECT_THROW(t.FieldByName(QStringLiteral("I")).setAsString(QStringLiteral("abc")), MemTableError);
     EXPECT_THROW(t.FieldByName(QStringLiteral("I")).setAsInteger(70000), MemTableError);
-    EXPECT_THROW(t.FieldByName(QStringLiteral("D")).setAsString(QStringLiteral("30.2.2024")), MemTableError);
+    EXPECT_THROW(t.FieldByName(QStringLiteral("D")).setAsString(QStringLiteral("30.02.2024")), MemTableError);
     EXPECT_THROW(t.FieldByName(QStringLiteral("C")).setAsDouble(1e300), MemTableError);
     EXPECT_EQ(t.FieldByName(QStringLiteral("I")).AsInteger(), 42);
     t.FieldByName(QStringLiteral("I")).setAsString(QString());
@@ -654,7 +654,7 @@ TEST(MemTable, ValuesOfEveryTypeAreKeptInTheFieldsTypeAndAnEqualOneChangesNothin
         {"an amount as a double", "C", 1.25, QVariant::fromValue(c("1.25")), true},
         {"the same amount", "C", QVariant::fromValue(c("1.25")), QVariant::fromValue(c("1.25")), false},
         {"a date", "D", QDate(2024, 2, 29), QDate(2024, 2, 29), true},
-        {"the same as a text", "D", QStringLiteral("29.2.2024"), QDate(2024, 2, 29), false},
+        {"the same as a text", "D", QStringLiteral("29.02.2024"), QDate(2024, 2, 29), false},
         {"a flag as a text", "B", QStringLiteral("ano"), true, true},
         {"the same flag", "B", true, true, false},
         {"a null of a type clears", "S", QVariant(QMetaType::fromType<QString>()), QVariant(), true},

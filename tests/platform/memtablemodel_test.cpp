@@ -198,10 +198,10 @@ TEST(MemTableModelEntry, ADateCellIsEditedAsTextAndStoresTheWholeDate)
         const char* text;
         bool prijato;
         QDate datum;
-    } pripady[] = {{"1.1.1990", true, QDate(1990, 1, 1)},
-                   {"31.2.2026", false, QDate(1990, 1, 1)},
+    } pripady[] = {{"01.01.1990", true, QDate(1990, 1, 1)},
+                   {"31.02.2026", false, QDate(1990, 1, 1)},
                    {"leden", false, QDate(1990, 1, 1)},
-                   {" 5.3.2024 ", true, QDate(2024, 3, 5)},
+                   {" 05.03.2024 ", true, QDate(2024, 3, 5)},
                    {"", true, QDate()}};
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.text);

@@ -100,7 +100,7 @@ TEST_F(DenDalsiRok, TheMaterialIssueGoesIntoBothYears)
         EXPECT_EQ(testsupport::radky(*d, "select CISLO, MNOZVYD, VYDEJKA from V047"), QStringList{QStringLiteral("M|2|%1").arg(*doklad)});
         EXPECT_EQ(testsupport::radky(*d, "select STAV from V046"), QStringList{"V"});
         EXPECT_EQ(testsupport::radky(*d, "select TEXT from V049"),
-                  QStringList{QStringLiteral("Výdej materiálu (V) - výdejka %1 ze dne 2.6.2025").arg(*doklad)});
+                  QStringList{QStringLiteral("Výdej materiálu (V) - výdejka %1 ze dne 02.06.2025").arg(*doklad)});
     }
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select DOKLAD, DP from S021"), QStringList{QStringLiteral("%1|61").arg(*doklad)});
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select CISLO, MNOZ from S022"), QStringList{"M|8"});

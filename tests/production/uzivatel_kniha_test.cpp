@@ -174,7 +174,7 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
             testsupport::prepis(d->EditDatum, QStringLiteral("32.13.2025"));
             QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
             EXPECT_TRUE(d->isVisible());
-            testsupport::prepis(d->EditDatum, QStringLiteral("5.11.2025"));
+            testsupport::prepis(d->EditDatum, QStringLiteral("05.11.2025"));
             testsupport::prepis(d->EditPopis, QStringLiteral("Vymena oleje"));
             QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
         });
@@ -186,8 +186,8 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
         EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zapsán záznam o servisu zakázky !"))) << p.odpovedi().texts().join('|').toStdString();
     }
     EXPECT_EQ(radkyZak(QStringLiteral("select ZDROJ, TYPPOL, POPIS, DATUMR from V022 where ZDROJ = 'SE'")),
-              QStringLiteral("SE|9|Vymena oleje|5.11.2025"));
-    EXPECT_EQ(radkyZak(QStringLiteral("select DATDOH from V021")), QStringLiteral("5.11.2025"));
+              QStringLiteral("SE|9|Vymena oleje|05.11.2025"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select DATDOH from V021")), QStringLiteral("05.11.2025"));
 
     // handed over: F9 is refused and nothing changes
     // F8 "Nastavit datum předání": the proposed date taken (a job handed over today stays in the list)
@@ -262,8 +262,8 @@ TEST(UzivatelKnihaZakazek, ATyreStorageJobIsChargedAndKeepsItsTyres)
     ASSERT_TRUE(k->bF2);
     k->ComboTyp->setCurrentIndex(3);
     cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Dvořák Petr"));
-    cesta::napisDoPole(k, "DBEditDATPRI", QStringLiteral("1.10.2025"));
-    cesta::napisDoPole(k, "DBEditDATDOH", QStringLiteral("31.3.2026"));
+    cesta::napisDoPole(k, "DBEditDATPRI", QStringLiteral("01.10.2025"));
+    cesta::napisDoPole(k, "DBEditDATDOH", QStringLiteral("31.03.2026"));
     EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("1810,00"));
     k->PocetPneu->setFocus();
     for (int i = 0; i < 2; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Down);
@@ -440,11 +440,11 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
             // the current vehicle's history: its jobs in any letter case of its number, their parts and work
             EXPECT_EQ(d->StrankyHistorie->tabText(0), QStringLiteral("Průběh servisu"));
             EXPECT_EQ(d->StrankyHistorie->tabText(1), QStringLiteral("Náhradní díly"));
-            EXPECT_EQ(radkySeznamu(d->GridPrubeh), QStringLiteral("202|10.6.2025||120000|10.6.2025|0,00/201|10.1.2025||90000|10.1.2025|0,00"));
-            EXPECT_EQ(radkySeznamu(d->GridDily), QStringLiteral("202|10.6.2025|PRACE|Výměna oleje||1|hod|600,00/"
-                                                                "201|10.1.2025|OLEJ|Olej 5W30||4,5|l|250,00"));
+            EXPECT_EQ(radkySeznamu(d->GridPrubeh), QStringLiteral("202|10.06.2025||120000|10.06.2025|0,00/201|10.01.2025||90000|10.01.2025|0,00"));
+            EXPECT_EQ(radkySeznamu(d->GridDily), QStringLiteral("202|10.06.2025|PRACE|Výměna oleje||1|hod|600,00/"
+                                                                "201|10.01.2025|OLEJ|Olej 5W30||4,5|l|250,00"));
             QTest::keyClick(d->GridVozidla, Qt::Key_Down);
-            EXPECT_EQ(radkySeznamu(d->GridPrubeh), QStringLiteral("203|1.3.2025||15000|1.3.2025|0,00"));
+            EXPECT_EQ(radkySeznamu(d->GridPrubeh), QStringLiteral("203|01.03.2025||15000|01.03.2025|0,00"));
             EXPECT_EQ(radkySeznamu(d->GridDily), QString());
             QTest::keyClick(d->GridVozidla, Qt::Key_Up);
             QTest::mouseClick(d->btnVybrat, Qt::LeftButton);
@@ -934,7 +934,7 @@ TEST(UzivatelKnihaZakazek, TheLinesAreADocumentPricedAndSummedAndTheJournalIsSho
             ukazane << g->item(r, 1)->text() + QLatin1Char(' ') + g->item(r, 3)->text() + QLatin1Char(' ') + g->item(r, 9)->text()
                            + QLatin1Char(' ') + g->item(r, 10)->text() + g->item(r, 11)->text();
     EXPECT_EQ(ukazane.join(QLatin1Char('/')),
-              QStringLiteral("521000 Mzda technika 3.2.2026 ID7/602000 Výnos zakázky 4.2.2026 ID7"));
+              QStringLiteral("521000 Mzda technika 03.02.2026 ID7/602000 Výnos zakázky 04.02.2026 ID7"));
     // thousands grouped as the Czech format groups them
     EXPECT_EQ(k->LabelSouctyPolozek->text().replace(QChar(0x00A0), QLatin1Char(' ')),
               QStringLiteral("Celkem bez DPH: 1 100,00   DPH: 0,00   Celkem s DPH: 1 100,00"));

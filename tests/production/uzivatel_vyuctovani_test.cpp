@@ -288,7 +288,7 @@ TEST(UzivatelVyuctovaniZakazky, BadInputWritesNothing)
     zakazkaSeDvemaRadky(k);
     const QStringList spatne[] = {{QStringLiteral("EditMnoz"), QStringLiteral("abc"), QStringLiteral("„abc“ není platné množství nebo sazba !")},
                                   {QStringLiteral("EditSazba"), QStringLiteral("10000000000000"), QString()},
-                                  {QStringLiteral("EditDatPre"), QStringLiteral("1.1.1999"),
+                                  {QStringLiteral("EditDatPre"), QStringLiteral("01.01.1999"),
                                    QStringLiteral("Datum vyúčtování musí ležet v účetním roce %1 !").arg(TH002.Rok.str())}};
     for (const QStringList& s : spatne) {
         p.odpovedi().clear();

@@ -203,10 +203,10 @@ TEST_F(ZakazkyTest, AServiceVisit)
     TProvadecUkonu p(rok);
     ASSERT_TRUE(zakazky::ZapisServisu(p, z.cislo(), QDate(2025, 11, 5), "Výměna oleje", "Olej 5W30").hotovo());
     EXPECT_EQ(radky("select ZDROJ, TYPPOL, SKLAD, RADEK, POPIS, DATUM, DATUMR, MNOZ from V022"),
-              "SE|9|1|1|Výměna oleje|5.11.2025|5.11.2025|1");
-    EXPECT_EQ(radky("select DATDOH from V021"), "5.11.2025");
+              "SE|9|1|1|Výměna oleje|05.11.2025|05.11.2025|1");
+    EXPECT_EQ(radky("select DATDOH from V021"), "05.11.2025");
     EXPECT_EQ(zakazky::PoznamkaServisu("Původní", QDate(2025, 11, 5), "Olej 5W30"),
-              "Původní\n\nZápis servisního zásahu ze dne 5.11.2025\n" + QString(78, '-') + "\nOlej 5W30");
+              "Původní\n\nZápis servisního zásahu ze dne 05.11.2025\n" + QString(78, '-') + "\nOlej 5W30");
     EXPECT_EQ(zakazky::PoznamkaServisu("Původní", QDate(2025, 11, 5), "  "), "Původní");
     // a cancel takes the book's own lines and the service lines with the job
     ASSERT_TRUE(zrus(z.cislo()).hotovo());

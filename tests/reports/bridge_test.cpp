@@ -144,8 +144,8 @@ TEST_F(BridgeTest, FieldTypesAndValues)
     EXPECT_EQ(bridge.GetAsFloat(field("POCET")), 12345678901.0);
     EXPECT_EQ(bridge.GetAsFloat(field("D")), 45000);
     EXPECT_EQ(bridge.GetAsFloat(field("TS")), 45000.75);
-    EXPECT_EQ(bridge.GetAsString(field("D")), "15.3.2023");
-    EXPECT_EQ(bridge.GetAsString(field("TS")), "15.3.2023 18:00:00");
+    EXPECT_EQ(bridge.GetAsString(field("D")), "15.03.2023");
+    EXPECT_EQ(bridge.GetAsString(field("TS")), "15.03.2023 18:00:00");
     EXPECT_EQ(bridge.GetAsString(field("CAS")), "6:30:00");
     EXPECT_EQ(bridge.GetAsString(field("F")), "0,5");
     EXPECT_TRUE(bridge.GetAsBoolean(field("B")));

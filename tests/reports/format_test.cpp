@@ -107,7 +107,7 @@ TEST(Format, DateTimeMasks)
         {"dd.mm.yy hh:nn:ss", "05.03.24 08:07:09"},
         {"dd.mm.yyyy hh:mm", "05.03.2024 08:07"},
         {"hh:mm", "08:07"},
-        {"ddddd", "5.3.2024"},
+        {"ddddd", "05.03.2024"},
         {"dddd d. mmmm yyyy", "úterý 5. březen 2024"},
         {"ddd mmm", "út bře"},
         {"h:nn am/pm", "8:07 am"},
@@ -117,11 +117,11 @@ TEST(Format, DateTimeMasks)
         {"s.zzz", "9.045"},
         {"t", "8:07"},
         {"tt", "8:07:09"},
-        {"c", "5.3.2024 8:07:09"},
-        {"", "5.3.2024 8:07:09"},
+        {"c", "05.03.2024 8:07:09"},
+        {"", "05.03.2024 8:07:09"},
     };
     for (const C& c : cases) EXPECT_EQ(formatDateTime(QString::fromUtf8(c.mask), t), QString::fromUtf8(c.expected)) << c.mask;
-    EXPECT_EQ(formatDateTime("c", QDateTime(QDate(2024, 3, 5), QTime(0, 0))), "5.3.2024");
+    EXPECT_EQ(formatDateTime("c", QDateTime(QDate(2024, 3, 5), QTime(0, 0))), "05.03.2024");
     EXPECT_EQ(formatDateTime("h am/pm", QDateTime(QDate(2024, 3, 5), QTime(0, 30))), "12 am");
     EXPECT_EQ(formatDateTime("h a/p", QDateTime(QDate(2024, 3, 5), QTime(13, 0))), "1 p");
     EXPECT_EQ(dateToStr(QDate(2024, 12, 31)), "31.12.2024");
@@ -145,20 +145,20 @@ TEST(Format, DateNumbers)
 TEST(Format, ReadingDates)
 {
     const int year = programtime::today().year();
-    EXPECT_EQ(strToDate("15.3.2023"), QDate(2023, 3, 15));
+    EXPECT_EQ(strToDate("15.03.2023"), QDate(2023, 3, 15));
     EXPECT_EQ(strToDate(" 15. 3. 2023 "), QDate(2023, 3, 15));
     EXPECT_EQ(strToDate("1.2."), QDate(year, 2, 1));
     EXPECT_EQ(strToDate("1.2"), QDate(year, 2, 1));
     EXPECT_EQ(strToDate("1.2.99").value().year() % 100, 99);
     EXPECT_EQ(strToDate("1.2.0024"), QDate(24, 2, 1));
-    EXPECT_FALSE(strToDate("31.2.2023"));
+    EXPECT_FALSE(strToDate("31.02.2023"));
     EXPECT_FALSE(strToDate("abc"));
-    EXPECT_FALSE(strToDate("15.3.2023 x"));
+    EXPECT_FALSE(strToDate("15.03.2023 x"));
     EXPECT_FALSE(strToDate(""));
-    EXPECT_EQ(strToDateTime("15.3.2023 18:30"), QDateTime(QDate(2023, 3, 15), QTime(18, 30)));
-    EXPECT_EQ(strToDateTime("15.3.2023"), QDateTime(QDate(2023, 3, 15), QTime(0, 0)));
+    EXPECT_EQ(strToDateTime("15.03.2023 18:30"), QDateTime(QDate(2023, 3, 15), QTime(18, 30)));
+    EXPECT_EQ(strToDateTime("15.03.2023"), QDateTime(QDate(2023, 3, 15), QTime(0, 0)));
     EXPECT_EQ(strToDateTime("18:30:15"), QDateTime(QDate(1899, 12, 30), QTime(18, 30, 15)));
-    EXPECT_EQ(strToDateTime("15.3.2023 6:00 PM"), QDateTime(QDate(2023, 3, 15), QTime(18, 0)));
-    EXPECT_FALSE(strToDateTime("15.3.2023 25:00"));
+    EXPECT_EQ(strToDateTime("15.03.2023 6:00 PM"), QDateTime(QDate(2023, 3, 15), QTime(18, 0)));
+    EXPECT_FALSE(strToDateTime("15.03.2023 25:00"));
     EXPECT_FALSE(strToDateTime("nic"));
 }

@@ -42,7 +42,7 @@ TEST_F(DatesTest, PrevedDatumCutsDatesAtTheMasksPlaces)
         {"170523", "DDMMYY", d(2023, 5, 17)},
         {"01.02.2024", "DD.MM.YYYY", d(2024, 2, 1)},
         {"01-02-2024", "DD-MM-YYYY", d(2024, 2, 1)},
-        {"1.2.2024", "D.M.YYYY", d(2024, 2, 1)},
+        {"01.02.2024", "D.M.YYYY", d(2024, 2, 1)},
         {"31.12.2023 10:00", "DD.MM.YYYY", d(2023, 12, 31)},
         {"2024-02-29", "YYYY-MM-DD", d(2024, 2, 29)},
         {"2024-13-05", "YYYY-MM-DD", d(2025, 1, 5)},
@@ -158,12 +158,12 @@ TEST_F(DatesTest, DoplnDatumCompletesFromToday)
     const QDate today = d(2024, 3, 15);
     struct Case { const char* in; const char* out; };
     const Case cases[] = {
-        {"5", "5.3.2024"}, {"5.", "5.3.2024"}, {"5.3", "5.3.2024"}, {"5.3.", "5.3.2024"},
-        {"5.3.2024", "5.3.2024"}, {"", ""}, {"1.2.3.4", "1.2.3.4"}, {".", ".3.2024"},
+        {"5", "05.03.2024"}, {"5.", "05.03.2024"}, {"5.3", "05.03.2024"}, {"5.3.", "05.03.2024"},
+        {"05.03.2024", "05.03.2024"}, {"", ""}, {"1.2.3.4", "1.2.3.4"}, {".", ".3.2024"},
     };
     for (const Case& k : cases) EXPECT_EQ(DoplnDatum(QString::fromLatin1(k.in), today), QString::fromLatin1(k.out)) << k.in;
     EXPECT_EQ(DoplnDatum(QStringLiteral("7")),
-              QStringLiteral("7.%1.%2").arg(programtime::today().month()).arg(programtime::today().year()));
+              QDate(programtime::today().year(), programtime::today().month(), 7).toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 TEST_F(DatesTest, DueDatesOffWeekends)

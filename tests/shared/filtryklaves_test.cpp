@@ -95,10 +95,12 @@ std::vector<DatumCase> datumCases()
 {
     const QDate dnes = programtime::today();
     const QString mesicRok = QStringLiteral(".%1.%2").arg(dnes.month()).arg(dnes.year());
+    // a whole date is shown as every date is
+    const QString paty = QDate(dnes.year(), dnes.month(), 5).toString(QStringLiteral("dd.MM.yyyy"));
     return {
-        {"lone day completed", "5", "5" + mesicRok, true},
-        {"day and dot completed", "5.", "5" + mesicRok, true},
-        {"full date kept", "7.3.2024", "7.3.2024", true},
+        {"lone day completed", "5", paty, true},
+        {"day and dot completed", "5.", paty, true},
+        {"full date kept", "07.03.2024", "07.03.2024", true},
         {"empty text passes", "", "", true},
         {"day 32 keeps the focus", "32", "32" + mesicRok, false},
     };
@@ -185,7 +187,7 @@ TEST(FiltryKlaves, ATextIsANumberOfItsTypeOrRefusedWhole)
         {"12", T::Integer, true},         {"-32768", T::SmallInt, true},       {"32768", T::SmallInt, false},
         {"2147483648", T::Integer, false}, {"2147483648", T::LargeInt, true},  {"1,5", T::Integer, false},
         {"1a", T::LargeInt, false},       {"99999999999999999999", T::LargeInt, false},
-        {"abc", T::String, true},         {"31.2.2025", T::Date, true},
+        {"abc", T::String, true},         {"31.02.2025", T::Date, true},
     };
     for (const CisloCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " type " << int(c.typ));

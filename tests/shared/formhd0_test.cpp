@@ -69,7 +69,7 @@ struct ZadaniTisku : ::testing::Test {
                       d.RadioGroup1->setItemIndex(2);
                       d.CheckBox1->setChecked(true);
                       d.SpinEdit1->setValue(7);
-                      d.DBEdit1->setText("5.5.2025");
+                      d.DBEdit1->setText("05.05.2025");
                       d.EditPopis->setText("Přehled");
                       QTest::keyClick(d.EditPopis, Qt::Key_F6);
                   }),
@@ -82,7 +82,7 @@ struct ZadaniTisku : ::testing::Test {
 TEST_F(ZadaniTisku, DefaultsAreTheFirmsYearAndTheFirstItems)
 {
     TFormXD1 d;
-    EXPECT_EQ(d.DBEdit1->text(), "1.1.2025");
+    EXPECT_EQ(d.DBEdit1->text(), "01.01.2025");
     EXPECT_EQ(d.DBEdit2->text(), "31.12.2025");
     EXPECT_EQ(d.HD01->FieldByName("Datum2").AsDate(), QDate(2025, 12, 31));
     EXPECT_EQ(d.RadioGroup1->itemIndex(), 0);
@@ -123,7 +123,7 @@ TEST_F(ZadaniTisku, F6SavesTheEntriesAndLoadingRestoresThemKonecSavesNothing)
     EXPECT_EQ(n.RadioGroup2->itemIndex(), 0);
     EXPECT_TRUE(n.CheckBox1->isChecked());
     EXPECT_EQ(n.SpinEdit1->value(), 7);
-    EXPECT_EQ(n.DBEdit1->text(), "5.5.2025");
+    EXPECT_EQ(n.DBEdit1->text(), "05.05.2025");
     EXPECT_EQ(n.HD01->FieldByName("Datum1").AsDate(), QDate(2025, 5, 5));
     EXPECT_EQ(n.EditPopis->text(), "Přehled");
 }
@@ -159,7 +159,7 @@ TEST_F(ZadaniTisku, DamagedOrForeignEntriesAreRefusedAndTheDefaultsStay)
         EXPECT_EQ(d.RadioGroup1->itemIndex(), 0);
         EXPECT_FALSE(d.CheckBox1->isChecked());
         EXPECT_EQ(d.SpinEdit1->value(), 0);
-        EXPECT_EQ(d.DBEdit1->text(), "1.1.2025");
+        EXPECT_EQ(d.DBEdit1->text(), "01.01.2025");
         EXPECT_EQ(d.HD01->state(), MemTable::State::Browse);
     }
     // No file: nothing happens.
@@ -184,7 +184,7 @@ TEST_F(ZadaniTisku, KeysAreFilteredByTheFieldsType)
     // Enter completes the date before it moves on.
     QTest::keyClick(d.DBEdit2, Qt::Key_Return);
     EXPECT_TRUE(QDate::fromString(d.DBEdit2->text(), "d.M.yyyy").isValid()) << d.DBEdit2->text().toStdString();
-    EXPECT_TRUE(d.DBEdit2->text().startsWith("1.2."));
+    EXPECT_TRUE(d.DBEdit2->text().startsWith("01.02."));
 }
 
 TEST_F(ZadaniTisku, ChangedValuesAreCheckedAgainstTheirCodeList)
@@ -246,7 +246,7 @@ TEST_F(ZadaniTisku, DoubleClickTakesTheCallersValue)
     d.DataSet1 = &radky;
     d.DataSet2 = &druhe;
     d.DBEdit1DblClick(d.DBEdit1);
-    EXPECT_EQ(d.DBEdit1->text(), "3.2.2025");
+    EXPECT_EQ(d.DBEdit1->text(), "03.02.2025");
     d.DBEdit1DblClick(d.EditSklad);
     EXPECT_EQ(d.EditSklad->text(), "4");
     d.DBEdit1DblClick(d.EditPopis);   // a null value takes nothing

@@ -356,7 +356,7 @@ TEST_F(ParametryTest, EveryRecordReadsEveryColumnOfItsTableAndLoadsItsNewRow)
                          {{"CU", "1"}, {"FVTISKFA", "1"}, {"WEB_PROHLIZEC", "0"}, {"FPKNIHA", nullptr},
                           {"EET_ZAPISPH", "1"}, {"EET_MAXODEZVA", "3"}, {"EET_IDPROV", ""}, {"EET_HESLO", nullptr}}),
         zaznam<TS001Rec>("S001", false, [&] { return s.NactiS001(true); }, {"KOMISPOLV", "OBJPTEXTPOTVRZ", "KNIHA_PD"},
-                         {{"ROK", "2024"}, {"DATUM0101", "1.1.2024"}, {"DATUM3112", "31.12.2024"},
+                         {{"ROK", "2024"}, {"DATUM0101", "01.01.2024"}, {"DATUM3112", "31.12.2024"},
                           {"ZAOKPC0", "500.0000"}, {"KOMISPROC", "30.0000"}, {"KURZCM", "0.0000"},
                           {"REKLZPUSVYR", "Oprava,Výměna,Vrácení peněz"}, {"KNIHA_PD", "0"}, {"KOMISPOLV", ""},
                           {"POLDANDOKPP1", nullptr}, {"OBJPTEXTPOTVRZ", nullptr}}),

@@ -376,7 +376,7 @@ TEST_F(H01Test, RateBoxGrowsWithItsRows)
     EXPECT_EQ(h01.valueListEditorMeny()->item(1, 0)->text(), "USD");
     EXPECT_EQ(h01.valueListEditorMeny()->item(1, 1)->text(), "23,280");
     EXPECT_EQ(h01.valueListEditorMeny()->horizontalHeaderItem(0)->text(), "Měna");
-    EXPECT_EQ(h01.panelKurzy()->findChild<QLabel*>("LabelDatumKurzu")->text(), "5.3.2024");
+    EXPECT_EQ(h01.panelKurzy()->findChild<QLabel*>("LabelDatumKurzu")->text(), "05.03.2024");
 }
 
 // The box's table is made with the first rates, not with the window: it must
@@ -401,7 +401,7 @@ TEST_F(H01Test, RateBoxMadeWithTheFirstRatesShowsItsTable)
     EXPECT_EQ(h01.panelKurzy()->findChildren<QTableWidget*>().size(), 1);
     EXPECT_EQ(tabulka->rowCount(), 2);
     EXPECT_EQ(tabulka->item(0, 1)->text(), "25,310");
-    EXPECT_EQ(datum->text(), "6.3.2024");
+    EXPECT_EQ(datum->text(), "06.03.2024");
     // An empty answer empties the box it has.
     h01.UkazKurzy(QDate(2024, 3, 7), {});
     EXPECT_EQ(tabulka->rowCount(), 0);

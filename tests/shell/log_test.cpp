@@ -51,8 +51,8 @@ TEST(AppLog, PreviousLogIsKeptAsZalAndAtTheHead)
 
 TEST(AppLog, TimeFormat)
 {
-    EXPECT_EQ(CasLogu(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 31))), "5.3.2024 14:07:31");
-    EXPECT_EQ(CasLogu(QDateTime(QDate(2024, 3, 5), QTime(0, 0))), "5.3.2024");
+    EXPECT_EQ(CasLogu(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 31))), "05.03.2024 14:07:31");
+    EXPECT_EQ(CasLogu(QDateTime(QDate(2024, 3, 5), QTime(0, 0))), "05.03.2024");
 }
 
 // Two programs on one work folder: each keeps its log in memory, and the one

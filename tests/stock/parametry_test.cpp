@@ -242,7 +242,7 @@ TEST_F(Parametry, SaveChecksItsValues)
         {"EPROCVO", QVariant::fromValue(kc("100")), "Procento e-shopu VO musí být menší než 100 !"},
         {"EPROCMO", QVariant::fromValue(kc("250.5")), "Procento e-shopu MO musí být menší než 100 !"},
         {"CESTADOK", QString(500, QLatin1Char('a')), nullptr},
-        {"DATUM3112", QStringLiteral("31.2.2025"), "Chybně zadané datum 31.2.2025 !"},
+        {"DATUM3112", QStringLiteral("31.02.2025"), "Chybně zadané datum 31.02.2025 !"},
     };
     for (const Odmitnuti& o : odmitnuti) {
         SCOPED_TRACE(o.sloupec);
@@ -265,7 +265,7 @@ TEST_F(Parametry, SaveChecksItsValues)
     f.RadekS001.set("CESTACEN", QStringLiteral("C:\\ceniky\\"));
     f.RadekS001.set("EPROCVO", kc("99.99"));
     f.RadekS001.set("SKLADNP", QVariant());
-    f.RadekS001.set("DATUM0101", QStringLiteral("1.4.2024"));
+    f.RadekS001.set("DATUM0101", QStringLiteral("01.04.2024"));
     f.Pracoviste.otevritPohyb = true;
     f.Pracoviste.poradiPohyb = 2;
     f.Pracoviste.pismoProdej2 = 14;

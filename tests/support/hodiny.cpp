@@ -30,7 +30,12 @@ void nastavHodinyTestu()
         programtime::setOffsetMs(posun);
         return;
     }
-    programtime::setNow(vychoziOkamzikTestu());
+    nastavHodinyTestu(vychoziOkamzikTestu());
+}
+
+void nastavHodinyTestu(const QDateTime& okamzik)
+{
+    programtime::setNow(okamzik);
     qputenv("KORVAN_TEST_POSUN_MS", QByteArray::number(programtime::offsetMs()));
 }
 

@@ -16,6 +16,8 @@ namespace testsupport {
 QDateTime vychoziOkamzikTestu();
 // Sets the program's clock for the test program as said above.
 void nastavHodinyTestu();
+// Sets it to `okamzik` for the whole test program and the programs it starts.
+void nastavHodinyTestu(const QDateTime& okamzik);
 
 // Holds the program's clock at a moment of the test's own for its scope
 // (from which it runs on) and gives the clock as it was back at its end.

@@ -84,7 +84,7 @@ TEST(PaketDat, RowsOfAFirmTableGoRoundThroughTheDatabase)
     u.ExecQuery();
     g.commit();
     EXPECT_EQ(testsupport::orezaneRadky(*d, QStringLiteral("select NAZEV, DATVYST, KCBD2, coalesce(DIC, '-') from H023 order by FAKTURA")),
-              (QStringList{QStringLiteral("Řeka 's.r.o.'|31.5.2026|1234.5678|-"), QStringLiteral("Řeka 's.r.o.'|31.5.2026|1234.5678|-")}));
+              (QStringList{QStringLiteral("Řeka 's.r.o.'|31.05.2026|1234.5678|-"), QStringLiteral("Řeka 's.r.o.'|31.05.2026|1234.5678|-")}));
 }
 
 // A packet is refused whole, with its reason, for any of these.

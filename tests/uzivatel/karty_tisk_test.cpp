@@ -84,7 +84,8 @@ void prijataKarta(UzivatelskyProgram& p, const char* popis = "Ocel \"kovaná\"")
                .arg(u(popis).replace(QLatin1Char('\''), QLatin1String("''"))));
     proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD, POLOHA)"
              " values (1, 'KLA', 'KLADIVO', 'ks', 10, 1000, 120, 150, 181.5, 'R3-P2')"));
-    ASSERT_NO_FATAL_FAILURE(doklad(p, u("10"), datum(3, 10), u("5")));
+    // early in the year: the day of the test lies after it in any month
+    ASSERT_NO_FATAL_FAILURE(doklad(p, u("10"), datum(1, 2), u("5")));
     ASSERT_EQ(radky(u("select DRUHDP, MNOZ from S022 where CISLO = 'KLA'")), QStringList{u("1|5")}) << zpravy(p).toStdString();
 }
 
@@ -348,7 +349,7 @@ TEST(UzivatelKartyTisk, TheTranscriptOfTheCardCarriesTheBalanceAfterEachMovement
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     UzivatelskyProgram p;
     ASSERT_NO_FATAL_FAILURE(prijataKarta(p));
-    ASSERT_NO_FATAL_FAILURE(doklad(p, u("51"), datum(3, 20), u("3")));
+    ASSERT_NO_FATAL_FAILURE(doklad(p, u("51"), datum(1, 3), u("3")));
     const QStringList vydej = radky(u("select KC + PORIZNAK from S022 where CISLO = 'KLA' and DRUHDP > 1"));
     ASSERT_EQ(vydej.size(), 1);
     const Currency kcVydeje = *Currency::parse(vydej.at(0));

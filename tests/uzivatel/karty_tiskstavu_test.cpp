@@ -211,7 +211,7 @@ TEST(UzivatelKartyTiskStavu, EntriesThatCannotBePrintedAreSaidAndTheDialogComesA
     struct Spatne { const char *sklad1, *sklad2, *datum, *dny, *zprava; };
     const Spatne pripady[] = {
         {"2", "1", "", "", "Chybně zadaný rozsah skladů !"},
-        {"1", "", "31.2.2020", "", "Chybně zadané datum stavu zásob !"},
+        {"1", "", "31.02.2020", "", "Chybně zadané datum stavu zásob !"},
         {"1", "", "", "-5", "Chybně zadaná doba obratu !"},
     };
     for (const Spatne& s : pripady) {

@@ -50,11 +50,13 @@
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "shell/vstupnidialog.h"
+#include "support/hodiny.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/schemata.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/mesic.h"
 
 namespace mesic {
 
@@ -66,121 +68,6 @@ const QString kDenFaktur = QStringLiteral("10.12.2026");
 const QString kDenPrijatych = QStringLiteral("12.12.2026");
 const QDate kDenVypisu(2026, 12, 20);
 
-// A document's lines in the journal: debit and credit account, amount.
-std::string zauctovani(const char* zdroj, const QString& doklad)
-{
-    return radky(u("select UCETM, UCETD, KC from H052 where ZDROJ = '%1' and DOKLAD = %2 order by UCETM, UCETD")
-                     .arg(QLatin1String(zdroj), doklad))
-        .join(QStringLiteral(" / "))
-        .toStdString();
-}
-
-// The rows a query gives, joined for the test's messages.
-std::string vypis(const QString& sql) { return radky(sql).join(QStringLiteral(" / ")).toStdString(); }
-
-// An amount as the screen shows it, without the thousands' blanks.
-QString bezMezer(QString s) { return s.remove(QLatin1Char(' ')).remove(QChar(0xa0)).trimmed(); }
-
-// A date typed over a date edit: a click into it, its text selected by
-// Home and Shift+End (the date filter takes no Ctrl+A), the date, then `konec`.
-void napisDatum(QLineEdit* e, const QString& datum, Qt::Key konec = Qt::Key_Return)
-{
-    ASSERT_TRUE(e);
-    klikni(e);
-    ASSERT_EQ(QApplication::focusWidget(), e) << e->objectName().toStdString();
-    QTest::keyClick(e, Qt::Key_Home);
-    QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
-    UzivatelskyProgram::pis(datum);
-    UzivatelskyProgram::klavesa(konec);
-    zpracuj();
-    ASSERT_EQ(e->text(), datum);
-}
-
-// The answer to every question asked while `krok` runs (the messages are
-// kept in the log); the usual "No" afterwards.
-void odpovidej(UzivatelskyProgram& p, ui::Answer a, const std::function<void()>& krok)
-{
-    p.odpovedi().fallback = a;
-    krok();
-    p.odpovedi().fallback = ui::No;
-}
-
-// A book whose "Zapsat" began the next document at once: that entry left
-// with "Zrušit zápis", back to the list.
-template <class Kniha>
-void zpetNaSeznam(UzivatelskyProgram& p, Kniha* k)
-{
-    if (k->bF2 || k->bF9) odpovidej(p, ui::Yes, [&] { klikni(k->btnZrusit); });
-    ASSERT_FALSE(k->bF2 || k->bF9) << zpravy(p).toStdString();
-}
-
-// The journal the posting question opened, its lines written by "Zapsat"
-// without a word; the next entry it then offers is left.
-void zapisZauctovani(UzivatelskyProgram& p)
-{
-    auto* denik = p.okno<TFormU11>();
-    ASSERT_TRUE(denik) << zpravy(p).toStdString();
-    ASSERT_TRUE(denik->bF2) << zpravy(p).toStdString();
-    EXPECT_GT(denik->U052.RecordCount(), 0);
-    p.odpovedi().clear();
-    klikni(denik->btnZapsat);
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
-    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, denik));
-}
-
-// A dialog opened on the way: a list answered with Enter on the row it
-// offers (the address book's firms), a preview closed.
-void enterNeboZavri(QWidget* w)
-{
-    if (w->inherits("TFormC01")) QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
-    if (w->isVisible())
-        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-}
-
-// An issued invoice typed from the book's list: F2, its date (the tax date
-// follows it), the customer from the address book, the lines by `napisRadky`; "Zapsat" with
-// its preview closed and "Zaúčtovat fakturu ?" answered Yes, the journal's
-// lines written. The invoice's number.
-QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)>& napisRadky, const char* celkem,
-                      const QString& den = kDenFaktur)
-{
-    [&] {
-        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
-        auto* kniha = p.okno<TFormU13>();
-        ASSERT_TRUE(kniha);
-        TFrameUF3* f = kniha->FrameUF3;
-        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
-        kniha->PageControl1->setCurrentIndex(0);
-        kniha->DBGrid1->setFocus();
-        zpracuj();
-        UzivatelskyProgram::klavesa(Qt::Key_F2);
-        ASSERT_TRUE(kniha->bF2);
-        ASSERT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("DATVYST")));
-        ASSERT_NO_FATAL_FAILURE(napisDatum(f->EditPole(QStringLiteral("DATVYST")), den));
-        ASSERT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("NAZEV")));
-        {
-            testsupport::ModalniSkript s;
-            s.jinak(enterNeboZavri);
-            UzivatelskyProgram::pis(u("Odběratel"));
-            UzivatelskyProgram::klavesa(Qt::Key_Return);
-        }
-        ASSERT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u("27082440")) << zpravy(p).toStdString();
-        // the tax date follows the issue date
-        EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), den.toStdString());
-        ASSERT_NO_FATAL_FAILURE(napisRadky(kniha));
-        EXPECT_EQ(bezMezer(f->EditPole(QStringLiteral("FAKTCELK"))->text()).toStdString(), celkem) << "the total on screen";
-        p.odpovedi().clear();
-        {
-            testsupport::ModalniSkript s;
-            s.jinak(enterNeboZavri);
-            odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZapsat); });
-        }
-        EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
-        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
-        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
-    }();
-    return radky(u("select max(FAKTURA) from H023")).value(0);
-}
 
 // A received invoice typed from the book's list: F2, its date (the tax date
 // and the periods follow it), the supplier (from the address book's list),
@@ -344,34 +231,6 @@ QByteArray obsah(const QString& soubor)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// "Účetnictví → Uzávěrka účetního období" opened from its menu and handed to `krok`.
-void uzaverkyZMenu(UzivatelskyProgram& p, const std::function<void(TFormU61*)>& krok)
-{
-    testsupport::ModalniSkript s;
-    s.pak([krok](QWidget* w) {
-        auto* f = qobject_cast<TFormU61*>(w);
-        ASSERT_TRUE(f) << w->metaObject()->className();
-        krok(f);
-        f->reject();
-    });
-    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Uzávěrka účetního období")}));
-}
-
-// "Správce → Archiv firmy": the year typed over the one offered, Enter.
-void archivFirmy(UzivatelskyProgram& p, const QString& nabidka, const QString& rok)
-{
-    testsupport::ModalniSkript s;
-    s.pak([=](QWidget* w) {
-        auto* d = qobject_cast<TVstupniDialog*>(w);
-        ASSERT_TRUE(d) << w->metaObject()->className();
-        EXPECT_EQ(d->windowTitle(), u("VÝBĚR ARCHIVU FIRMY"));
-        EXPECT_EQ(d->Edit->text(), nabidka);
-        QTest::keyClick(d->Edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(d->Edit, rok);
-        QTest::keyClick(d->Edit, Qt::Key_Return);
-    });
-    ASSERT_TRUE(p.menu({u("Správce"), u("Archiv firmy")}));
-}
 
 // A grid of the closings window as its rows of texts, `sloupce` of each.
 QStringList mrizka(QTableWidget* g, std::initializer_list<int> sloupce)
@@ -492,22 +351,7 @@ void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
               "221000|1210 / 311000|86 / 321000|-13310 / 343015|-9.22 / 343021|2100 / 518000|11000 / 602000|-1076.78");
 
     // ---- "Správce → Otevření dalšího roku": 2027 opened, the firm in it
-    p.odpovedi().clear();
-    {
-        testsupport::ModalniSkript s;
-        s.pak([&](QWidget* w) {
-            auto* d = qobject_cast<TFormU91*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            EXPECT_EQ(d->EditRok->text(), u("2026"));
-            EXPECT_EQ(d->btnOtevri->text(), u("Otevřít rok 2027"));
-            odpovidej(p, ui::Yes, [&] { QTest::mouseClick(d->btnOtevri, Qt::LeftButton); });
-            zpracuj();
-            if (d->isVisible() && d->btnKonec->isEnabled()) QTest::mouseClick(d->btnKonec, Qt::LeftButton);
-        });
-        ASSERT_TRUE(p.menu({u("Správce"), u("Otevření dalšího roku")}));
-    }
-    ASSERT_TRUE(p.odpovedi().saw(u("Byla vytvořena databáze pro další rok (2027)"))) << zpravy(p).toStdString();
-    ASSERT_EQ(TH002.Rok.str().trimmed().toStdString(), "2027");
+    ASSERT_NO_FATAL_FAILURE(otevriDalsiRok(p, rok));
     EXPECT_EQ(TU001.Rok, rok + 1);
     EXPECT_TRUE(TH002.DataDBName.endsWith(u("data2027.fdb"))) << TH002.DataDBName.toStdString();
     EXPECT_EQ(vypis(u("select count(*) from H052")), "0");
@@ -556,6 +400,8 @@ void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
 TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
 {
     if (!testsupport::maProgram(QStringLiteral("xmllint"))) GTEST_SKIP() << "no xmllint";
+    // December 2026, whatever the day the suite runs: the figures are that month's
+    testsupport::PevnyCas den(QDate(2026, 12, 15));
     UzivatelskyProgram p;
     p.odpovedi().clear();   // what the first start said
     QTemporaryDir prace;
@@ -603,7 +449,7 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
             ASSERT_NO_FATAL_FAILURE(radekFaktury(k->FrameUF3, k->U224, {{"POPIS", "Montáž"}, {"MNOZ", "10"},
                                                                          {"PCENA", "100"}, {"TYPDPH", "210"}}));
         },
-        "1210,00");
+        "1210,00", kDenFaktur);
     ASSERT_FALSE(fv1.isEmpty()) << zpravy(p).toStdString();
     EXPECT_EQ(vypis(u("select KCBD2, KCDPH2, KCBD1, KCDPH1, FAKTCELK, ZAUCT, OBDOBIDPH from H023 where FAKTURA = ") + fv1), "1000|210|0|0|1210|A|202612");
     EXPECT_EQ(zauctovani("FV", fv1), "311000|343021|210 / 311000|602000|1000");
@@ -620,7 +466,7 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
             EXPECT_DOUBLE_EQ(k->U224.FieldByName("KCBD").AsCurrency().toDouble(), 77.12);
             EXPECT_DOUBLE_EQ(k->U224.FieldByName("KCDPH").AsCurrency().toDouble(), 9.26);
         },
-        "86,00");
+        "86,00", kDenFaktur);
     ASSERT_FALSE(fv2.isEmpty()) << zpravy(p).toStdString();
     ASSERT_NE(fv2, fv1) << zpravy(p).toStdString();
     // the band after the rounding line, one rounding line
@@ -862,6 +708,8 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
 TEST(UzivatelMesic, NovemberOfAQuarterlyLegalPersonFilesItsMonthsStatement)
 {
     if (!testsupport::maProgram(QStringLiteral("xmllint"))) GTEST_SKIP() << "no xmllint";
+    // worked in December 2026, whatever the day the suite runs
+    testsupport::PevnyCas den(QDate(2026, 12, 15));
     UzivatelskyProgram p;
     p.odpovedi().clear();
     QTemporaryDir prace;

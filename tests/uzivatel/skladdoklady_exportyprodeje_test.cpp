@@ -410,7 +410,7 @@ TEST(UzivatelSkladDokladyExportyProdeje, BadEntriesOfTheDialog)
          auto* d = qobject_cast<TFormSDG*>(w);
          ASSERT_TRUE(d) << w->metaObject()->className();
          d->NazevDod->setText(u("Ocel Vítkovice"));
-         d->DatSplat1->setText(u("31.2.2026"));
+         d->DatSplat1->setText(u("31.02.2026"));
          QTest::mouseClick(d->btnTisk, Qt::LeftButton);
      }});
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybné zadání datumu !")});

@@ -270,7 +270,7 @@ TEST(UzivatelSkladDokladySestavy, EachPrintOfTheListPrintsItsRows)
     };
     const std::vector<Pripad> pripady = {
         {"TSKLOCE1", 240001, {}, {u("Stanovení prodejních cen u příjemky"), u("240001"), u("Šroub"), u("4,00"), u("18,00")}, {}},
-        {"TSKLREZ1", 240001, {}, {u("Přehled rezervací k příjemce"), u("Šroub"), u("1.1.2026"), u("3.1.2026")}, {}},
+        {"TSKLREZ1", 240001, {}, {u("Přehled rezervací k příjemce"), u("Šroub"), u("01.01.2026"), u("03.01.2026")}, {}},
         {"TSKLIKV1", 240001, {likvidace},
          {u("Protokol o likvidaci zásob"), u("Prošlá trvanlivost"), u("Ekologická likvidace"), u(", Petr Malý"),
           u("Šroub")},
@@ -352,8 +352,8 @@ TEST(UzivatelSkladDokladySestavy, APrintThatFindsNothingSaysSo)
     const Krok spatneDatum = [](QWidget* w) {
         auto* d = qobject_cast<TFormSEW*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
-        d->DatSplat1->setText(u("31.2.2026"));
-        d->DatSplat2->setText(u("1.3.2026"));
+        d->DatSplat1->setText(u("31.02.2026"));
+        d->DatSplat2->setText(u("01.03.2026"));
         QTest::mouseClick(d->btnTisk, Qt::LeftButton);
     };
     struct Pripad {

@@ -196,11 +196,15 @@ QString DoplnDatum(const QString& text, const QDate& dnes)
     const QString rok = QString::number(dnes.year());
     const qsizetype tecek = text.count(QLatin1Char('.'));
     const bool naKonci = text.endsWith(QLatin1Char('.'));
-    if (tecek == 0) return text + QLatin1Char('.') + mes + QLatin1Char('.') + rok;
-    if (tecek == 1 && naKonci) return text + mes + QLatin1Char('.') + rok;
-    if (tecek == 1) return text + QLatin1Char('.') + rok;
-    if (tecek == 2 && naKonci) return text + rok;
-    return text;
+    QString uplne = text;
+    if (tecek == 0) uplne = text + QLatin1Char('.') + mes + QLatin1Char('.') + rok;
+    else if (tecek == 1 && naKonci) uplne = text + mes + QLatin1Char('.') + rok;
+    else if (tecek == 1) uplne = text + QLatin1Char('.') + rok;
+    else if (tecek == 2 && naKonci) uplne = text + rok;
+    // A whole date is shown as every date of the program is; what is no date
+    // stays as typed, for the message that names it.
+    const QDate d = QDate::fromString(uplne.trimmed(), QStringLiteral("d.M.yyyy"));
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : uplne;
 }
 
 QDate PosunNaPracovniDen(const QDate& splatnost)

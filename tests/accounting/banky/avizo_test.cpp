@@ -319,7 +319,7 @@ TEST_F(AvizoTest, TheAdviceLinesOfALineAreReplacedAndNumberedAtTheWrite)
     EXPECT_EQ(orezaneRadky(data(), "select POR, FAKTURA, OBRATCM, UCET, CMPLATBY, MENAPLATBY, DATUMPLATBY from H045 "
                                    "where KNIHA = 1 and VYPIS = 5 and RADEK = 1 order by POR"),
               QStringList({"1|101|250|000000|250|EUR|", "2|103|250|000000|250|EUR|",
-                           "3|104|250|311100|250|EUR|10.3.2024"}));
+                           "3|104|250|311100|250|EUR|10.03.2024"}));
     // The other line's advice is untouched.
     EXPECT_EQ(hodnota(data(), "select FAKTURA from H045 where KNIHA = 1 and VYPIS = 5 and RADEK = 2"), "8");
 

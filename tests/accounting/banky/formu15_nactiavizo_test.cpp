@@ -113,8 +113,8 @@ TEST_F(NacteniAvizaOknem, AGoPayReportSplitsTheLineAndIsWrittenWithTheStatement)
     EXPECT_FALSE(k->bF9) << zpravy().toStdString();
     EXPECT_EQ(radky(u("select POR, TYPFAKT, FAKTURA, VARSYM, OBRAT, UHRADA, KURZROZDIL, POPLATEKCM, POPLATEK, UCET, "
                       "DATUMPLATBY from H045 order by POR")),
-              QStringList({u("1|FV|5001|5001|100.5|100.5|0|2.5|2.5|311000|14.3.2026"),
-                           u("2|FV|5002|5002|200|200|0|3.5|3.5|311000|15.3.2026")}));
+              QStringList({u("1|FV|5001|5001|100.5|100.5|0|2.5|2.5|311000|14.03.2026"),
+                           u("2|FV|5002|5002|200|200|0|3.5|3.5|311000|15.03.2026")}));
     EXPECT_TRUE(QFile::exists(report));
 
     // Once more: the split lines are replaced only when the user says so.

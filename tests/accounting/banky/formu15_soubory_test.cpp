@@ -181,7 +181,7 @@ TEST_F(SouboryVypisu, AnAboStatementWithItsSignsImportsWithTheNumberAfterTheSign
     EXPECT_TRUE(p.odpovedi().saw(u("Byl načten výpis z účtu Účet CZK č.2"))) << zpravy().toStdString();
     EXPECT_FALSE(QFileInfo::exists(cesta));
     EXPECT_EQ(radky(u("select KNIHA, VYPIS, DOKLADUC, DATUM, POCSTAV, OBRATYCR, OBRATYDB, KONSTAV, POL from H043")),
-              QStringList{u("1|2|10002|16.3.2026|-1500|-50|-260|-1290|3")});
+              QStringList{u("1|2|10002|16.03.2026|-1500|-50|-260|-1290|3")});
     EXPECT_EQ(radky(u("select RADEK, OBRAT, VARSYM from H044 order by RADEK")),
               QStringList({u("1|-300|111"), u("2|-50|222"), u("3|560|333")}));
 }

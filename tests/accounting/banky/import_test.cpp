@@ -155,7 +155,7 @@ TEST_F(ImportVypisu, AFileOfTwoAccountsWritesTwoStatementsWithTheirOwnLines)
                                     "12|7|120007|-50|123.45|0|73.45|1|3|N|0"}));
     EXPECT_EQ(Radky(11, 5), (QStringList{"1|-123.45|0|0|Nájem||0", "2|1000|0|0|Odběratel||0"}));
     EXPECT_EQ(Radky(12, 7), (QStringList{"1|123.45|0|0|Příjem||0"}));
-    EXPECT_EQ(hodnota(datDb(), QStringLiteral("select DATUM from H043 where KNIHA = 11")), QStringLiteral("15.3.2024"));
+    EXPECT_EQ(hodnota(datDb(), QStringLiteral("select DATUM from H043 where KNIHA = 11")), QStringLiteral("15.03.2024"));
     ASSERT_EQ(v.soubory.size(), 1u);
     EXPECT_EQ(v.soubory[0].stav, bv::VysledekSouboru::Stav::Nacten);
     EXPECT_FALSE(QFile::exists(s)) << "an imported file goes from the disk after its commit";
@@ -185,7 +185,7 @@ TEST_F(ImportVypisu, SmallFeeDebitsBecomeOneFeeLine)
     EXPECT_EQ(Radky(11, 1), (QStringList{"1|-1000|0|0|NEZPOPLATNENY velky||0", "2|-5|0|0|Nezpoplatněný jiný||0",
                                          "3|-20|0||Poplatky||"}));
     EXPECT_EQ(radky(datDb(), QStringLiteral("select POPIS, DATUM from H044 where KNIHA = 11 order by RADEK")),
-              (QStringList{"Velká platba|11.3.2024", "Nezpoplatněný jiný|13.3.2024", "Poplatky|12.3.2024"}));
+              (QStringList{"Velká platba|11.03.2024", "Nezpoplatněný jiný|13.03.2024", "Poplatky|12.03.2024"}));
     EXPECT_EQ(radky(datDb(), QStringLiteral("select OBRATYDB, POL from H043")), QStringList{QStringLiteral("1025|3")});
 }
 
@@ -481,10 +481,10 @@ TEST_F(ImportVypisu, TheOtherLayoutsReadTheirOwnPositions)
     Pole(radek2, 123, QStringLiteral("130324"));
     dotazy.zadani = QStringList{QStringLiteral("315")};
     Importuj(11, {Soubor(QStringLiteral("k2.gpc"), {hlava2, radek2})});
-    EXPECT_TRUE(dotazy.texty.contains(QStringLiteral("Zadání čísla výpisu ke dni 15.3.2024")));
+    EXPECT_TRUE(dotazy.texty.contains(QStringLiteral("Zadání čísla výpisu ke dni 15.03.2024")));
     EXPECT_EQ(radky(datDb(), QStringLiteral("select KNIHA, VYPIS, DOKLADUC from H043")), QStringList{QStringLiteral("11|1315|111315")});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select DATUM, VALUTA, DATODUCT from H044 where VYPIS = 1315")),
-              QStringList{QStringLiteral("14.3.2024|14.3.2024|13.3.2024")});
+              QStringList{QStringLiteral("14.03.2024|14.03.2024|13.03.2024")});
 
     // Kind 2 cancelled: the proposed month and day stand.
     QString hlava2b = hlava2;
@@ -515,10 +515,10 @@ TEST_F(ImportVypisu, TheOtherLayoutsReadTheirOwnPositions)
                                                             {405, QStringLiteral("Platba za zboží")}});
     Importuj(11, {Soubor(QStringLiteral("k3.txt"), {hlava3, radek3})});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select POCSTAV, KONSTAV, OBRATYDB, POL, DATUM from H043 where VYPIS = 21")),
-              QStringList{QStringLiteral("-1000.25|500.25|1500.5|1|20.3.2024")});
+              QStringList{QStringLiteral("-1000.25|500.25|1500.5|1|20.03.2024")});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select OBRAT, DATUM, SMERP, SPECSYM, VARSYM, KSYM, CISLOPUCTU, NAZEVPUCTU, POPIS "
                                             "from H044 where VYPIS = 21")),
-              QStringList{QStringLiteral("-1500.5|19.3.2024|0300|9|4444|0558|19-2000145399|Dodavatel s.r.o.|Platba za zboží")});
+              QStringList{QStringLiteral("-1500.5|19.03.2024|0300|9|4444|0558|19-2000145399|Dodavatel s.r.o.|Platba za zboží")});
 }
 
 // The rate of a foreign-currency statement the day has none for is asked;
@@ -528,7 +528,7 @@ TEST_F(ImportVypisu, AMissingRateIsAskedFor)
     p.kurz = [](const QDate&, const QString&) { return Currency(); };
     dotazy.zadani = QStringList{QStringLiteral("25,5")};
     Importuj(13, {Soubor(QStringLiteral("e1.gpc"), {Hlava(UcetEur, 1, kc("0"), kc("10.00")), Radek(UcetEur, kc("10.00"), 0, QStringLiteral("A"))})});
-    EXPECT_TRUE(dotazy.texty.contains(QStringLiteral("Zadání kurzu 15.3.2024")));
+    EXPECT_TRUE(dotazy.texty.contains(QStringLiteral("Zadání kurzu 15.03.2024")));
     Importuj(13, {Soubor(QStringLiteral("e2.gpc"), {Hlava(UcetEur, 2, kc("0"), kc("10.00")), Radek(UcetEur, kc("10.00"), 0, QStringLiteral("B"))})});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select h.VYPIS, h.KURZ, r.OBRAT, r.OBRATCM, r.MENA from H043 h join H044 r on r.KNIHA = h.KNIHA "
                                             "and r.VYPIS = h.VYPIS order by h.VYPIS")),
@@ -552,9 +552,9 @@ TEST_F(ImportVypisu, TheInstallationsOptionsSumAndDropWhatTheySay)
                           Radek(Ucet1, kc("-200.00"), 0, QStringLiteral("K2"), QStringLiteral("170324"), QStringLiteral("0308"), kk),
                           Radek(Ucet1, kc("-100.00"), 0, QStringLiteral("K3"), QStringLiteral("180324"), QStringLiteral("0308"), kk)})});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, OBRAT, VARSYM, POPIS, NAZEVPUCTU, CISLOPUCTU, DATUM from H044 order by RADEK")),
-              (QStringList{"1|10|777|A|A|0000001122334455|15.3.2024", "2|20|0|B|B|0000001122334455|15.3.2024",
-                           "3|30|777|C|C|0000001122334455|15.3.2024", "4|500||Kontokorent obrat +|Kontokorent|99887766|18.3.2024",
-                           "5|-300||Kontokorent obrat -|Kontokorent|99887766|18.3.2024"}));
+              (QStringList{"1|10|777|A|A|0000001122334455|15.03.2024", "2|20|0|B|B|0000001122334455|15.03.2024",
+                           "3|30|777|C|C|0000001122334455|15.03.2024", "4|500||Kontokorent obrat +|Kontokorent|99887766|18.03.2024",
+                           "5|-300||Kontokorent obrat -|Kontokorent|99887766|18.03.2024"}));
     EXPECT_EQ(radky(datDb(), QStringLiteral("select OBRATYCR, OBRATYDB, POL from H043")), QStringList{QStringLiteral("560|300|5")});
 }
 

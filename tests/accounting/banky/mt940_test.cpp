@@ -195,9 +195,9 @@ TEST_F(SouboryMT940, Kind19ReadsTheLinesTheirDetailsAndTheBalances)
     const bv::VysledekImportu v = Importuj(21, {s});
 
     EXPECT_EQ(v.zpravy, QStringList{u("Byl načten výpis z účtu Běžný účet č.5")});
-    EXPECT_EQ(Hlavy(), QStringList{QStringLiteral("21|5|31.3.2015|210005|1000|500|1234.5|265.5|2|4|0")});
-    EXPECT_EQ(Radky(21), (QStringList{u("5|1|31.3.2015|31.3.2015|31.3.2015|-1234.5|0|1||12345|0308|77|Jan Novák|19-123457|1234||0"),
-                                      u("5|2|31.3.2015|31.3.2015|31.3.2015|500|0|1||2024001|||Odberatel||||2")}));
+    EXPECT_EQ(Hlavy(), QStringList{QStringLiteral("21|5|31.03.2015|210005|1000|500|1234.5|265.5|2|4|0")});
+    EXPECT_EQ(Radky(21), (QStringList{u("5|1|31.03.2015|31.03.2015|31.03.2015|-1234.5|0|1||12345|0308|77|Jan Novák|19-123457|1234||0"),
+                                      u("5|2|31.03.2015|31.03.2015|31.03.2015|500|0|1||2024001|||Odberatel||||2")}));
     EXPECT_FALSE(QFile::exists(s));
 }
 
@@ -214,7 +214,7 @@ TEST_F(SouboryMT940, AStatementContinuedOnALaterPageIsOneHead)
                                    ":20:A", ":25:0800/0000000123456789", ":28:7/2", ":60M:C150401CZK150,00", ":61:150402D20,00NTRF",
                                    ":86:000?21ABC0000222", ":61:150402D0,5NTRF", ":62F:C150402CZK129,50"}));
     Importuj(21, {s});
-    EXPECT_EQ(Hlavy(), QStringList{QStringLiteral("21|7|2.4.2015|210007|100|50|20.5|129.5|3|4|0")});
+    EXPECT_EQ(Hlavy(), QStringList{QStringLiteral("21|7|02.04.2015|210007|100|50|20.5|129.5|3|4|0")});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, OBRAT, VARSYM from H044 order by RADEK")),
               (QStringList{"1|50|111", "2|-20|222", "3|-0.5|0"}))
         << "the last line has no details: it is written without them";
@@ -260,8 +260,8 @@ TEST_F(SouboryMT940, EachKindReadsItsCodePageItsAccountAndItsNumber)
                                                             ":61:150331C2,00NTRF", ":86:000?00Platba?2100012", ":62F:C150331EUR12,00"}))});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select VYPIS, OBRAT, OBRATCM, KURZ, VARSYM, POPIS from H044 where KNIHA = 25")),
               QStringList{QStringLiteral("8|50.25|2|25.125|12|Platba")});
-    EXPECT_EQ(radky(datDb(), QStringLiteral("select DATUM, KURZ from H043 where KNIHA = 25")), QStringList{QStringLiteral("31.3.2015|25.125")});
-    EXPECT_EQ(dotazy.texty.filter(QStringLiteral("Kurz ke dni")), (QStringList{u("Kurz ke dni 30.3.2015"), u("Kurz ke dni 31.3.2015")}));
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select DATUM, KURZ from H043 where KNIHA = 25")), QStringList{QStringLiteral("31.03.2015|25.125")});
+    EXPECT_EQ(dotazy.texty.filter(QStringLiteral("Kurz ke dni")), (QStringList{u("Kurz ke dni 30.03.2015"), u("Kurz ke dni 31.03.2015")}));
 }
 
 // A file laid out as the bank's documentation of its MultiCash/Business 24
@@ -285,8 +285,8 @@ TEST_F(SouboryMT940, AFileLaidOutAsTheBanksDocumentationDescribesIsReadWithItsFi
     const bv::VysledekImportu v = Importuj(21, {Soubor(QStringLiteral("b24.sta"), obsah)});
 
     EXPECT_EQ(v.zpravy, QStringList{u("Byly načteny výpisy z účtu (2)")});
-    EXPECT_EQ(Hlavy(), (QStringList{QStringLiteral("21|17|2.3.2026|210017|12500|2420|1500|13420|2|4|0"),
-                                    QStringLiteral("21|18|3.3.2026|210018|13420|0|80.5|13339.5|1|4|0")}));
+    EXPECT_EQ(Hlavy(), (QStringList{QStringLiteral("21|17|02.03.2026|210017|12500|2420|1500|13420|2|4|0"),
+                                    QStringLiteral("21|18|03.03.2026|210018|13420|0|80.5|13339.5|1|4|0")}));
     EXPECT_EQ(radky(datDb(), QStringLiteral("select VYPIS, RADEK, OBRAT, KURZ, VARSYM, KSYM, SPECSYM, NAZEVPUCTU, CISLOPUCTU, SMERP, "
                                             "POPIS from H044 order by VYPIS, RADEK")),
               (QStringList{u("17|1|-1500|1|770011|0308|0|Správa domů s.r.o.|000000-0123456789|0100|"),

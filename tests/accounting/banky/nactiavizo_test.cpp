@@ -270,8 +270,8 @@ TEST_F(NacteniAviza, ZasilkovnaAddsItsFeesWithTheBasicRateOfTheDay)
     vydana(7002, 7002, "300");
     // ZASILKOVNA: reference field 5, date 4, fee 9, amount 13.
     const QByteArray soubor = "a;b;c;datum;ref;f;g;h;poplatek;j;k;l;castka\r\n"
-                              "1;x;y;14.3.2026;7001;f;g;h;10,00;j;k;l;500,00\r\n"
-                              "2;x;y;14.3.2026;7002;f;g;h;5,00;j;k;l;300,00\r\n";
+                              "1;x;y;14.03.2026;7001;f;g;h;10,00;j;k;l;500,00\r\n"
+                              "2;x;y;14.03.2026;7002;f;g;h;5,00;j;k;l;300,00\r\n";
     struct Pripad {
         QDate den;
         const char* poplatek;
@@ -369,7 +369,7 @@ TEST_F(NacteniAviza, TheDelimitedCarriersReadTheirOwnFieldsAndLookUpInTheirOrder
          {u("FV|1001|1001|150.00|150.00|150.00|0.00|0.00|0.00|311000")}},
         {"PPL CZ", "1;90;x;1002\r\n", "90", {u("FV|1003|1002|90.00|90.00|90.00|0.00|0.00|0.00|311000")}},
         {"GOPAY CSV", "a;b;c;d;1001;150.00\r\n", "150", {u("FV|1001|1001|0.00|150.00|150.00|0.00|0.00|0.00|311000")}},
-        {"ZASILKOVNA 2", "1;x;14.3.2026;1001;f;g;h;i;0;j;k;150,00\r\n", "150",
+        {"ZASILKOVNA 2", "1;x;14.03.2026;1001;f;g;h;i;0;j;k;150,00\r\n", "150",
          {u("FV|1001|1001|0.00|150.00|150.00|0.00|0.00|0.00|311000")}},
     };
     for (const Pripad& p : pripady) {

@@ -130,11 +130,11 @@ TEST_F(RadkoveVypisy, Kind5ReadsTheDelimitedLinesAndKeepsTheDebitTotalPositive)
                               u("Platba nájmu;2024-03-15;0;-1 234,50;;123456/0100;2024-03-16;2024001;-1234,5;CZK;Pronajímatel;0308;77;;a;b;c;d"),
                               u("Příjem;2024-03-17;5;500,00;;987654;2024-03-17;0;500;CZK;Odběratel;;;;;;;")});
     Importuj(31, {s});
-    EXPECT_EQ(Hlavy(31), QStringList{QStringLiteral("1|17.3.2024|310001|0|500|1234.5|0|2|2|1")});
+    EXPECT_EQ(Hlavy(31), QStringList{QStringLiteral("1|17.03.2024|310001|0|500|1234.5|0|2|2|1")});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, DATUM, VALUTA, VSDEBET, OBRAT, CISLOPUCTU, SMERP, VARSYM, OBRATCM, MENA, "
                                             "NAZEVPUCTU, KSYM, SPECSYM, POPIS, POZNAMKA, TEXT11, TEXT14, TYP from H044 order by RADEK")),
-              (QStringList{u("1|17.3.2024|17.3.2024|5|500|987654|0000|0|500|CZK|Odběratel||0|Příjem|Příjem|||0"),
-                           u("2|15.3.2024|16.3.2024|0|-1234.5|123456|0100|2024001|-1234.5|CZK|Pronajímatel|0308|77|Platba nájmu|"
+              (QStringList{u("1|17.03.2024|17.03.2024|5|500|987654|0000|0|500|CZK|Odběratel||0|Příjem|Příjem|||0"),
+                           u("2|15.03.2024|16.03.2024|0|-1234.5|123456|0100|2024001|-1234.5|CZK|Pronajímatel|0308|77|Platba nájmu|"
                              "Platba nájmu|a|d|0")}));
     EXPECT_FALSE(QFile::exists(s));
 }
@@ -159,7 +159,7 @@ TEST_F(RadkoveVypisy, Kind6ChecksTheAccountAndReadsTheClosingBalance)
                                                       "Poznámka k platbě, která je delší než třicet znaků;text;"),
                                                     u("123456789/0800;16.03.2024;300,00;CZK;1200,00;222;0300;Firma;;7;;;;Popis b")});
     Importuj(32, {s});
-    EXPECT_EQ(Hlavy(32), QStringList{QStringLiteral("1|16.3.2024|320001|700|300|100|900|2|2|1")});
+    EXPECT_EQ(Hlavy(32), QStringList{QStringLiteral("1|16.03.2024|320001|700|300|100|900|2|2|1")});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, OBRAT, CISLOPUCTU, SMERP, NAZEVPUCTU, VARSYM, SPECSYM, POPIS, TEXT11 "
                                             "from H044 where KNIHA = 32 order by RADEK")),
               (QStringList{u("1|300|222|0300|Firma|7|0|Popis b|"), u("2|-100|111|0100||5|6|Poznámka k platbě, která je de|text")}));
@@ -176,13 +176,13 @@ TEST_F(RadkoveVypisy, Kind18WritesEachStatementWithItsOwnTotals)
                                                    QStringLiteral("59 nothing of ours"),
                                                    Z51(QStringLiteral("20240316"), QStringLiteral("005"), 107655, 108655),
                                                    Z52(QStringLiteral("000000000001000"), false, QStringLiteral("0"), u("Úrok"))})});
-    EXPECT_EQ(Hlavy(33), (QStringList{QStringLiteral("104|15.3.2024|330104|1000|200|123.45|1076.55|2|2|0"),
-                                      QStringLiteral("105|16.3.2024|330105|1076.55|10|0|1086.55|1|2|0")}));
+    EXPECT_EQ(Hlavy(33), (QStringList{QStringLiteral("104|15.03.2024|330104|1000|200|123.45|1076.55|2|2|0"),
+                                      QStringLiteral("105|16.03.2024|330105|1076.55|10|0|1086.55|1|2|0")}));
     EXPECT_EQ(radky(datDb(), QStringLiteral("select VYPIS, RADEK, OBRAT, CISLOPUCTU, SMERP, VARSYM, KSYM, SPECSYM, DATUM, DATODUCT, "
                                             "NAZEVPUCTU, POZNAMKA, POPIS from H044 where KNIHA = 33 order by VYPIS, RADEK")),
-              (QStringList{u("104|1|-123.45|0000000001234567|0100|2024001|0308|77|15.3.2024|16.3.2024|Dodavatel|Poznámka|Popis řádku"),
-                           u("104|2|200|0000000001234567|0100|0|0308|77|15.3.2024|16.3.2024|Odběratel|Poznámka|Popis řádku"),
-                           u("105|1|10|0000000001234567|0100|0|0308|77|15.3.2024|16.3.2024|Úrok|Poznámka|Popis řádku")}));
+              (QStringList{u("104|1|-123.45|0000000001234567|0100|2024001|0308|77|15.03.2024|16.03.2024|Dodavatel|Poznámka|Popis řádku"),
+                           u("104|2|200|0000000001234567|0100|0|0308|77|15.03.2024|16.03.2024|Odběratel|Poznámka|Popis řádku"),
+                           u("105|1|10|0000000001234567|0100|0|0308|77|15.03.2024|16.03.2024|Úrok|Poznámka|Popis řádku")}));
 }
 
 // Kind 18 in a foreign currency: the central bank's rate is looked up, and
@@ -201,10 +201,10 @@ TEST_F(RadkoveVypisy, Kind18ForeignLinesTakeTheStatementsRateOnce)
                                                      Z52(QStringLiteral("000000000001000"), false, QStringLiteral("0"), u("A"), QStringLiteral("EUR")),
                                                      Z52(QStringLiteral("000000000000100"), false, QStringLiteral("0"), u("B"), QStringLiteral("EUR"))})});
     EXPECT_EQ(dotazy, QStringList{QStringLiteral("2024-03-15 EUR")});
-    EXPECT_EQ(this->dotazy.texty.filter(u("kurzu")), QStringList{u("Zadání kurzu 15.3.2024")});
+    EXPECT_EQ(this->dotazy.texty.filter(u("kurzu")), QStringList{u("Zadání kurzu 15.03.2024")});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, OBRAT, OBRATCM, KURZ, MENA from H044 where KNIHA = 33 order by RADEK")),
               (QStringList{QStringLiteral("1|243.33|10|24.333|EUR"), QStringLiteral("2|24.33|1|24.333|EUR")}));
-    EXPECT_EQ(Hlavy(33), QStringList{QStringLiteral("106|15.3.2024|330106|10|11|0|21|2|2|24.333")});
+    EXPECT_EQ(Hlavy(33), QStringList{QStringLiteral("106|15.03.2024|330106|10|11|0|21|2|2|24.333")});
 }
 
 // Kind 28: the statement's number and closing balance on the first row, the
@@ -213,12 +213,12 @@ TEST_F(RadkoveVypisy, Kind28ReadsTheRowsAndANonNumericStatementIsOne)
 {
     Importuj(34, {Soubor(QStringLiteral("a.txt"), {Z28(QStringLiteral("150324"), QStringLiteral("1500.00"), QStringLiteral("-250.50"), QStringLiteral("2024001")),
                                                    Z28(QStringLiteral("160324"), QString(), QStringLiteral("750.5"), QStringLiteral("0"))})});
-    EXPECT_EQ(Hlavy(34), QStringList{QStringLiteral("3|16.3.2024|340003|1000|750.5|250.5|1500|2|2|1")});
+    EXPECT_EQ(Hlavy(34), QStringList{QStringLiteral("3|16.03.2024|340003|1000|750.5|250.5|1500|2|2|1")});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, DATUM, DATODUCT, OBRAT, CISLOPUCTU, SMERP, KSYM, VARSYM, SPECSYM, NAZEVPUCTU, "
                                             "POPIS, POZNAMKA, MENA, KURZ from H044 where KNIHA = 34 order by RADEK")),
-              (QStringList{u("1|15.3.2024|15.3.2024|-250.5|0000000001234567|0300|0308|2024001|55|Obchodník s.r.o.|Úhrada faktury|"
+              (QStringList{u("1|15.03.2024|15.03.2024|-250.5|0000000001234567|0300|0308|2024001|55|Obchodník s.r.o.|Úhrada faktury|"
                              "Úhrada faktury|CZK|1"),
-                           u("2|16.3.2024|16.3.2024|750.5|0000000001234567|0300|0308|0|55|Obchodník s.r.o.|Úhrada faktury|"
+                           u("2|16.03.2024|16.03.2024|750.5|0000000001234567|0300|0308|0|55|Obchodník s.r.o.|Úhrada faktury|"
                              "Úhrada faktury|CZK|1")}));
 
     QString prvni = Z28(QStringLiteral("15AB24"), QStringLiteral("10.00"), QStringLiteral("10.00"), QStringLiteral("0"));

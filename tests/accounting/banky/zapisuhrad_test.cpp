@@ -102,8 +102,8 @@ TEST_F(ZapisUhradTest, ASplitCreditLinePaysItsAdviceInvoicesOnce)
     EXPECT_EQ(s.h071, 0);
     const QString cu = QString::number(TH002.CU);
     EXPECT_EQ(platby(data(), "H073"),
-              QStringList({"2024011|BV|10005|1|15.3.2024|600|0|CZK|1|1|Alfa s.r.o.|" + cu,
-                           "2024012|BV|10005|1|15.3.2024|400|0|CZK|1|1|Alfa s.r.o.|" + cu}));
+              QStringList({"2024011|BV|10005|1|15.03.2024|600|0|CZK|1|1|Alfa s.r.o.|" + cu,
+                           "2024012|BV|10005|1|15.03.2024|400|0|CZK|1|1|Alfa s.r.o.|" + cu}));
     EXPECT_EQ(pocet(data(), "select count(distinct GUID) from H073 where char_length(GUID) = 38"), 2);
     EXPECT_EQ(historie(data(), "H074"),
               QStringList({"2024011|Zápis úhrady z knihy BV 10005/1 - 600 Kč (avízo)",
@@ -221,8 +221,8 @@ TEST_F(ZapisUhradTest, AdviceLinesPayByTheirKind)
     EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, RADEK, KC, CM, MENA from H071 order by ID"),
               QStringList({"500011|1|700|0|CZK", "500012|2|-100|0|CZK"}));
     EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, RADEK, DATUM, KC, CM, MENA, KURZ from H073 order by ID"),
-              QStringList({"2024033|2|15.3.2024|-50|0|CZK|1", "2024032|4|10.3.2024|14400|600|EUR|25",
-                           "2024032|5|15.3.2024|2400|100|EUR|1"}));
+              QStringList({"2024033|2|15.03.2024|-50|0|CZK|1", "2024032|4|10.03.2024|14400|600|EUR|25",
+                           "2024032|5|15.03.2024|2400|100|EUR|1"}));
     EXPECT_EQ(historie(data(), "H072"),
               QStringList({"500011|Zápis úhrady z knihy BV 10005/1 - 700 Kč (avízo)",
                            "500012|Zápis úhrady z knihy BV 10005/2 - -100 Kč (avízo)"}));

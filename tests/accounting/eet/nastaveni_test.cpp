@@ -52,7 +52,7 @@ TEST_F(NastaveniEET, BezneNastaveniNechavaProvozovnu)
     const QString pc1 = cu == 1 ? t8("1|1") : t8("0|0");
     EXPECT_EQ(radky(t8("select EET_DatumOd, EET_Rezim, EET_IDprov, EET_Kontrola1 || '|' || EET_Kontrola2, coalesce(EET_Archiv, '') "
                       "from U002 where CU = %1").arg(cu)),
-              QStringList{t8("1.3.2017|0|273|") + pc1 + t8("|")});
+              QStringList{t8("01.03.2017|0|273|") + pc1 + t8("|")});
     EXPECT_EQ(radky(t8("select EET_CertRoot, EET_CertGFR from U002 where CU = %1").arg(cu)),
               QStringList{cert("DigiCertGlobalRootG2.cer") + t8("|") + cert("trusted_CA.der")});
     // the other workstation is not touched

@@ -104,8 +104,8 @@ TEST_F(PrehledEET, TiskZKnihy)
         skript.pak([&](QWidget* w) {
             auto* d = qobject_cast<TFormUDQ*>(w);
             ASSERT_TRUE(d);
-            d->Datum1->setText(QStringLiteral("1.3.2017"));
-            d->Datum2->setText(QStringLiteral("31.3.2017"));
+            d->Datum1->setText(QStringLiteral("01.03.2017"));
+            d->Datum2->setText(QStringLiteral("31.03.2017"));
             d->Zdroj->setText(QStringLiteral("pp"));
             QTest::mouseClick(ok ? d->btnOK : d->btnStorno, Qt::LeftButton);
         });
@@ -120,7 +120,7 @@ TEST_F(PrehledEET, TiskZKnihy)
         EXPECT_EQ(QFileInfo::exists(pdf), ok) << p.odpovedi().texts().join('|').toStdString();
         if (ok && testsupport::maProgram(QStringLiteral("pdftotext"))) {
             const QString text = testsupport::textPdf(pdf);
-            for (const char* co : {"Přehled EET", "1000001", "1000002", "1.3.2017"})
+            for (const char* co : {"Přehled EET", "1000001", "1000002", "01.03.2017"})
                 EXPECT_TRUE(text.contains(t8q(co))) << co << " in\n" << text.toStdString();
             EXPECT_FALSE(text.contains(QStringLiteral("2017001"))) << text.toStdString();
         }

@@ -36,12 +36,12 @@ TEST_F(FormUD4Test, TheAgeingCountsToTodayUnlessADayIsGiven)
         SCOPED_TRACE(den);
         TFormUD4 d;
         d.show();
-        if (den) d.editPole(QStringLiteral("DatUhrad"))->setText(QStringLiteral("15.5.2024"));
+        if (den) d.editPole(QStringLiteral("DatUhrad"))->setText(QStringLiteral("15.05.2024"));
         d.CheckBox0->setChecked(true);
         d.CheckBox6->setChecked(true);
         klik(d.CheckBox7);
         EXPECT_TRUE(d.CheckBox7->isChecked());
-        EXPECT_EQ(text(d, "DatUhrad"), den ? QStringLiteral("15.5.2024") : programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(text(d, "DatUhrad"), den ? QStringLiteral("15.05.2024") : programtime::today().toString(QStringLiteral("dd.MM.yyyy")));
         EXPECT_EQ(d.RadioGroup1->itemIndex(), 3);
         EXPECT_TRUE(d.CheckBox5->isChecked());
         EXPECT_FALSE(d.CheckBox0->isChecked());
@@ -99,9 +99,9 @@ TEST_F(FormUD4Test, ThePostingCheckFillsTheYearOnlyWhenNoDateIsGiven)
     for (const bool dano : {false, true}) {
         TFormUD4 d;
         d.show();
-        if (dano) d.editPole(QStringLiteral("DatVyst1"))->setText(QStringLiteral("1.3.2023"));
+        if (dano) d.editPole(QStringLiteral("DatVyst1"))->setText(QStringLiteral("01.03.2023"));
         klik(d.CheckBox11);
-        EXPECT_EQ(text(d, "DatVyst1"), dano ? QStringLiteral("1.3.2023") : QStringLiteral("1.1.2023"));
+        EXPECT_EQ(text(d, "DatVyst1"), dano ? QStringLiteral("01.03.2023") : QStringLiteral("01.01.2023"));
         EXPECT_EQ(text(d, "DatVyst2"), dano ? QString() : QStringLiteral("31.12.2023"));
         EXPECT_TRUE(d.CheckBoxTextFa->isHidden());
     }
@@ -151,6 +151,6 @@ TEST_F(FormUD4Test, NumberFieldsTakeNoLettersAndTheAccountsFollowTheBookkeeping)
         s->setFocus();
         QTest::keyClicks(s, QStringLiteral("5.3."));
         QTest::keyClick(s, Qt::Key_Return);
-        EXPECT_EQ(s->text(), QStringLiteral("5.3.") + QString::number(programtime::today().year()));
+        EXPECT_EQ(s->text(), QStringLiteral("05.03.") + QString::number(programtime::today().year()));
     }
 }

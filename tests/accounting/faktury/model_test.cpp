@@ -229,7 +229,7 @@ TEST_F(ModelTest, TheSendingQueueTakesItsWritersRowsAndTheSendLogReadsThem)
                             q.FieldByName("UZIVATEL").AsString(), q.FieldByName("FORMATFAKT").AsString()}
                     .join('|');
     rows.sort();
-    EXPECT_EQ(rows, (QStringList{"1|1|-|1.3.2024|Novák|PDF", "2|2|připraveno|1.3.2024|Novák|"}));
+    EXPECT_EQ(rows, (QStringList{"1|1|-|01.03.2024|Novák|PDF", "2|2|připraveno|01.03.2024|Novák|"}));
 
     TSloupce s;
     ColumnsInit(s, "H023", "H083", "A", 2, QString());
@@ -370,7 +370,7 @@ TEST_F(ModelTest, TheInvoiceBookDefinitionsLoad)
     // every filter condition makes a statement the firm database runs
     for (int i = 1; i <= d.f5poc; ++i) {
         TZadaniF5 z[2] = {{}, d.f5par[i]};
-        z[1].Min = z[1].Typ == 5 ? "1.1.2024" : z[1].Typ == 1 ? "Práce" : z[1].Typ == 2 ? "A" : "1";
+        z[1].Min = z[1].Typ == 5 ? "01.01.2024" : z[1].Typ == 1 ? "Práce" : z[1].Typ == 2 ? "A" : "1";
         TVstupF5 v;
         v.tabulka = "H023";
         v.klice = "FAKTURA";

@@ -202,7 +202,7 @@ TEST_F(RamecFakturyTest, HeadPagesAndTotalGroupsAreLaidOut)
     EXPECT_EQ(popisek("LabelSazba1"), QStringLiteral("Snížená sazba 14%"));
     EXPECT_EQ(popisek("LabelSazba3"), QStringLiteral("2.snížená sazba  0%"));
     EXPECT_EQ(popisek("LabelSazba2B"), QStringLiteral("Základní sazba 20%"));
-    EXPECT_EQ(edit("DATVYST")->text(), QStringLiteral("15.6.2012"));
+    EXPECT_EQ(edit("DATVYST")->text(), QStringLiteral("15.06.2012"));
 }
 
 // Totals computed elsewhere show as money; the payment state shows what is
@@ -232,7 +232,7 @@ TEST_F(RamecFakturyTest, TotalsAndPaymentStateFollowTheHead)
 // head and the labels; a "71" invoice keeps its 10 and 20.
 TEST_F(RamecFakturyTest, RatesFollowTheVatDateExceptForTheSpecialRegime)
 {
-    napis("DATDPH", QStringLiteral("2.1.2013"));
+    napis("DATDPH", QStringLiteral("02.01.2013"));
     EXPECT_EQ(popisek("LabelSazba2"), QStringLiteral("Základní sazba 21%"));
     EXPECT_EQ(popisek("LabelSazba1"), QStringLiteral("Snížená sazba 15%"));
     EXPECT_EQ(popisek("LabelSazba2B"), QStringLiteral("Základní sazba 21%"));
@@ -249,7 +249,7 @@ TEST_F(RamecFakturyTest, RatesFollowTheVatDateExceptForTheSpecialRegime)
     h.FieldByName(QStringLiteral("DPH1")).setAsCurrency(Currency::fromInt(10));
     h.FieldByName(QStringLiteral("DPH3")).setAsCurrency(Currency{});
     h.Post();
-    napis("DATDPH", QStringLiteral("3.2.2014"));
+    napis("DATDPH", QStringLiteral("03.02.2014"));
     EXPECT_EQ(h.FieldByName(QStringLiteral("DATDPH")).AsDate(), QDate(2014, 2, 3));
     EXPECT_EQ(castka("DPH2"), Currency::fromInt(20));
     EXPECT_EQ(castka("DPH1"), Currency::fromInt(10));
@@ -271,14 +271,14 @@ TEST_F(RamecFakturyTest, TheRatesLabelsAndTheSecondReducedRowFollowEveryChangeOf
         bool rada3;
     };
     const Pripad pripady[] = {
-        {"2.1.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
-        {"3.1.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
-        {"4.1.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
-        {"5.1.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
-        {"6.1.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
-        {"6.1.2024", Currency::fromInt(100), "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", true},
-        {"6.1.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
-        {"15.6.2012", Currency{}, "Základní sazba 20%", "Snížená sazba 14%", "2.snížená sazba  0%", false},
+        {"02.01.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
+        {"03.01.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
+        {"04.01.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
+        {"05.01.2016", Currency{}, "Základní sazba 21%", "Snížená sazba 15%", "2.snížená sazba 10%", true},
+        {"06.01.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
+        {"06.01.2024", Currency::fromInt(100), "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", true},
+        {"06.01.2024", Currency{}, "Základní sazba 21%", "Snížená sazba 12%", "2.snížená sazba 12%", false},
+        {"15.06.2012", Currency{}, "Základní sazba 20%", "Snížená sazba 14%", "2.snížená sazba  0%", false},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(std::string(p.datum) + (p.kcbd3.isZero() ? "" : " with the band"));

@@ -152,15 +152,15 @@ TEST_F(FakturaceDLTest, TheNotesOfACustomerBecomeOneInvoiceLineByItemAndPrice)
     QStringList zobrazeno;
     fakturace([&](TFormUDP* d) {
         // The period proposed by the working date; the issue date is the working date.
-        EXPECT_EQ(d->DBEdit1->text(), QStringLiteral("21.2.2026"));
-        EXPECT_EQ(d->DBEdit2->text(), QStringLiteral("28.2.2026"));
-        EXPECT_EQ(d->LabelDatVyst->text(), QStringLiteral("7.3.2026"));
+        EXPECT_EQ(d->DBEdit1->text(), QStringLiteral("21.02.2026"));
+        EXPECT_EQ(d->DBEdit2->text(), QStringLiteral("28.02.2026"));
+        EXPECT_EQ(d->LabelDatVyst->text(), QStringLiteral("07.03.2026"));
         EXPECT_FALSE(d->btnZapis->isEnabled());
         obdobi(d, dt(od), dt(do_));
         klikni(d->btnNactiDL);
         zobrazeno = sloupec(d->CRDBGrid1, QStringLiteral("NAZEVDO"));
         EXPECT_EQ(sloupec(d->CRDBGrid1, QStringLiteral("POCET")), QStringList{QStringLiteral("2")});
-        EXPECT_EQ(sloupec(d->CRDBGrid1, QStringLiteral("DATSPLAT")), QStringList{QStringLiteral("21.3.2026")});
+        EXPECT_EQ(sloupec(d->CRDBGrid1, QStringLiteral("DATSPLAT")), QStringList{QStringLiteral("21.03.2026")});
         EXPECT_EQ(sloupec(d->CRDBGrid2, QStringLiteral("DODLIST")), (QStringList{QStringLiteral("DL1"), QStringLiteral("DL2")}));
         ASSERT_TRUE(d->btnZapis->isEnabled());
         klikni(d->btnZapis);
@@ -171,7 +171,7 @@ TEST_F(FakturaceDLTest, TheNotesOfACustomerBecomeOneInvoiceLineByItemAndPrice)
     const QString f = hodnota(data(), "select FAKTURA from H023");
     EXPECT_EQ(polozky(f), (QStringList{QStringLiteral("A1|1|10|10|210"), QStringLiteral("A1|2|12|24|210")}));
     EXPECT_EQ(radky(data(), "select NAZEV, DATVYST, DATDPH, FORMAUHR, ZAUCT, cast(FAKTCELK as numeric(18,2)), VARSYM from H023"),
-              QStringList{QStringLiteral("Beta s.r.o.|7.3.2026|%1|F|N|41|%2").arg(dt(do_), f)});
+              QStringList{QStringLiteral("Beta s.r.o.|07.03.2026|%1|F|N|41|%2").arg(dt(do_), f)});
     EXPECT_TRUE(hodnota(data(), "select TEXT1 from H023").contains(QStringLiteral("Dodací listy: DL1, DL2")));
     EXPECT_EQ(radky(data(), "select DOKLAD, BF, BH, coalesce(FAKTURA, 0) from S021 order by DOKLAD"),
               (QStringList{QStringLiteral("1001|0|A|") + f, QStringLiteral("1002|0|A|") + f, QStringLiteral("1003|1|N|0")}));

@@ -103,10 +103,10 @@ TEST_F(RamecKnihyTest, VatDateRatesAndExchangeRateInTheRunningBook)
     TFormU13* k = novaFaktura();
     ASSERT_TRUE(k);
     pridejRadek(k);   // 100 at the basic rate
-    napis("DATDPH", QStringLiteral("15.6.2012"));
+    napis("DATDPH", QStringLiteral("15.06.2012"));
     EXPECT_EQ(popisek("LabelSazba2"), QStringLiteral("Základní sazba 20%"));
     EXPECT_EQ(popisek("LabelSazba1"), QStringLiteral("Snížená sazba 14%"));
-    napis("DATDPH", QStringLiteral("2.1.2013"));
+    napis("DATDPH", QStringLiteral("02.01.2013"));
     EXPECT_EQ(popisek("LabelSazba2"), QStringLiteral("Základní sazba 21%"));
     EXPECT_EQ(popisek("LabelSazba1"), QStringLiteral("Snížená sazba 15%"));
     EXPECT_EQ(k->U223.FieldByName(QStringLiteral("DPH2")).AsCurrency(), Currency::fromInt(21));

@@ -56,7 +56,7 @@ TEST_F(ZavreniKnihyTest, TheBookClosedFromItsDetailOpensAgainAndItsHeadIsLeftSaf
         TFormU13* nova = zacniNovou();
         ASSERT_TRUE(nova);
         napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("BETA"));
-        napisDoHlavy(QStringLiteral("DATVYST"), QStringLiteral("1.2.2026"));
+        napisDoHlavy(QStringLiteral("DATVYST"), QStringLiteral("01.02.2026"));
         EXPECT_EQ(nova->U223.FieldByName(QStringLiteral("NAZEV")).AsString(), QStringLiteral("BETA"));
         program->odpovedi().answer(ui::Yes);
         klikni(nova->btnZrusit);

@@ -78,7 +78,7 @@ TEST_F(PohledavkyDotazTest, TheStatusDateAddsTheRevaluationsOfTheYearsBeforeIt)
     const struct {
         const char* den;
         double krcm;
-    } pripady[] = {{"31.12.2023", -30}, {"30.12.2023", -10}, {"31.12.2022", -10}, {"1.1.2023", -10}};
+    } pripady[] = {{"31.12.2023", -30}, {"30.12.2023", -10}, {"31.12.2022", -10}, {"01.01.2023", -10}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.den);
         Zadani z;
@@ -176,7 +176,7 @@ TEST_F(PohledavkyDotazTest, RangesAndSortsChooseAndOrderTheRows)
         {"book 3 alone", [](Zadani& z) { z.kniha1 = "3"; }, "TKNPOH11", {31}},
         {"books 3 to 5", [](Zadani& z) { z.kniha1 = "3"; z.kniha2 = "5"; }, "TKNPOH11", {31, 32, 33}},
         {"invoices", [](Zadani& z) { z.faktura1 = "32"; z.faktura2 = "33"; }, "TKNPOH11", {32, 33}},
-        {"issue dates", [](Zadani& z) { z.datVyst1 = "11.5.2024"; z.datVyst2 = "12.5.2024"; }, "TKNPOH11", {32, 33}},
+        {"issue dates", [](Zadani& z) { z.datVyst1 = "11.05.2024"; z.datVyst2 = "12.05.2024"; }, "TKNPOH11", {32, 33}},
         {"a name with quotes", [](Zadani& z) { z.nazevDO = "o'brien \"x\""; }, "TKNPOH11", {31}},
         {"amount in CZK", [](Zadani& z) { z.trideni = 4; }, "TKNPOH11", {33, 34, 32, 31}},
         {"amount in currency", [](Zadani& z) { z.trideni = 4; }, "TKNPOH13", {34, 31, 32, 33}},
@@ -205,7 +205,7 @@ TEST_F(PohledavkyDotazTest, TheBooksOwnConditionIsBoundAndSeesPaymentsAtTheStatu
     EXPECT_EQ(faktury(Zadani{}, k), QList<qint64>{42});
     // On 31 January neither was paid yet.
     Zadani z;
-    z.datUhrad = QStringLiteral("31.1.2024");
+    z.datUhrad = QStringLiteral("31.01.2024");
     EXPECT_EQ(faktury(z, k), (QList<qint64>{41, 42}));
     // With marks the book's condition is left out.
     k.oznacene = {QStringLiteral("41")};
@@ -221,7 +221,7 @@ TEST_F(PohledavkyDotazTest, WhatIsNoNumberOrNoDateIsRefusedWithAMessage)
         {[](Zadani& z) { z.kniha1 = "ab"; }, "kniha od: ab"},
         {[](Zadani& z) { z.faktura2 = "12x"; }, "číslo faktury do: 12x"},
         {[](Zadani& z) { z.datSplat1 = "31.2."; }, "datum splatnosti od: 31.2."},
-        {[](Zadani& z) { z.datUhrad = "31.2.2024"; }, "stav úhrad ke dni: 31.2.2024"},
+        {[](Zadani& z) { z.datUhrad = "31.02.2024"; }, "stav úhrad ke dni: 31.02.2024"},
         {[](Zadani& z) { z.dnyPoSplat = "1; drop"; }, "dny po splatnosti"},
         {[](Zadani& z) { z.kodOZ1 = "99999"; }, "kód obch.zástupce od"},
         {[](Zadani& z) { z.kontrola = true; z.soucty = true; }, "Kontrolu zaúčtování"},
@@ -255,9 +255,9 @@ TEST_F(PohledavkyDotazTest, EveryOptionMakesAStatementTheDatabaseRuns)
                     z.trideni = trideni;
                     z.kniha1 = "1";
                     z.faktura1 = "1";
-                    z.datVyst1 = "1.1.2000";
+                    z.datVyst1 = "01.01.2000";
                     z.datDPH2 = "31.12.2099";
-                    z.datSplat1 = "1.1.2000";
+                    z.datSplat1 = "01.01.2000";
                     z.nazevDO = "alfa";
                     z.kodOZ1 = "0";
                     z.kodOZ2 = "9";

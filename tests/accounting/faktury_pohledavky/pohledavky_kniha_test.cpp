@@ -136,11 +136,11 @@ TEST_F(PohledavkyKnihaTest, TheMarkedInvoicesAreListedAndACancelledDialogPrintsN
     // Letters typed where a date belongs are said, and nothing is printed.
     QFile::remove(soubor);
     EXPECT_TRUE(tiskni(k, "TKNPOH11", 44, [&](TFormUD4& d) {
-        d.editPole(QStringLiteral("DatVyst1"))->setText(QStringLiteral("31.2.2024"));
+        d.editPole(QStringLiteral("DatVyst1"))->setText(QStringLiteral("31.02.2024"));
         klik(d.btnTisk);
     }));
     EXPECT_FALSE(QFile::exists(soubor));
-    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Chybné datum - datum vystavení od: 31.2.2024")))
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Chybné datum - datum vystavení od: 31.02.2024")))
         << zpravy().join('|').toStdString();
 }
 

@@ -199,16 +199,16 @@ TEST_F(ZapoctyTest, TheWritePaysMarksAndWritesTheHistoryOnce)
     odpovedi.ano = true;
     const TVysledekUkonu r = fv::ZapisZapocet(data(), z, odpovedi);
     ASSERT_TRUE(r.hotovo()) << r.chyba.toStdString() << r.zprava.toStdString();
-    EXPECT_EQ(stav(), (QStringList{"FP|240030|ZAP|10000|15.3.2024", "FV|1030|ZAP|8000|15.3.2024",
-                                   "FV|1031|ZAP|2000|15.3.2024", "FV|1032|-|0|"}));
-    const QString t = "|Zápočet č. 1 ke dni 15.3.2024 - Epsilon";
-    EXPECT_EQ(platby(), (QStringList{"FP|240030|ZA|1|1|15.3.2024|10000|CZK|7" + t, "FV|1030|ZA|1|2|15.3.2024|8000|CZK|7" + t,
-                                     "FV|1031|ZA|1|3|15.3.2024|2000|CZK|7" + t}));
-    const QString radek = "Proveden zápočet na částku " + format::formatN(Currency::fromInt(10000), 12) + "CZK ke dni 15.3.2024";
+    EXPECT_EQ(stav(), (QStringList{"FP|240030|ZAP|10000|15.03.2024", "FV|1030|ZAP|8000|15.03.2024",
+                                   "FV|1031|ZAP|2000|15.03.2024", "FV|1032|-|0|"}));
+    const QString t = "|Zápočet č. 1 ke dni 15.03.2024 - Epsilon";
+    EXPECT_EQ(platby(), (QStringList{"FP|240030|ZA|1|1|15.03.2024|10000|CZK|7" + t, "FV|1030|ZA|1|2|15.03.2024|8000|CZK|7" + t,
+                                     "FV|1031|ZA|1|3|15.03.2024|2000|CZK|7" + t}));
+    const QString radek = "Proveden zápočet na částku " + format::formatN(Currency::fromInt(10000), 12) + "CZK ke dni 15.03.2024";
     EXPECT_EQ(radky(data(), "select FAKTURA, TEXT, CU from H072"), QStringList{"240030|" + radek + "|7"});
     EXPECT_EQ(radky(data(), "select FAKTURA, TEXT from H074 where FAKTURA = 1031"),
               QStringList{"1031|Proveden zápočet na částku " + format::formatN(Currency::fromInt(2000), 12)
-                          + "CZK ke dni 15.3.2024"});
+                          + "CZK ke dni 15.03.2024"});
     EXPECT_EQ(radky(data(), "select count(*) from H074 where FAKTURA = 1032"), QStringList{"0"});
 
     // The same rows again: the invoices are paid now, nothing is paid twice.

@@ -51,7 +51,7 @@ TEST_F(DialogyFPTest, TheSuppliersOverviewProposesThePreviousMonthAndACancelPrin
     d.NavrhniMinulyMesic(QDate(2026, 1, 15));
     EXPECT_EQ(d.HD01->FieldByName(u("Datum1")).AsDate(), QDate(2025, 12, 1));
     EXPECT_EQ(d.HD01->FieldByName(u("Datum2")).AsDate(), QDate(2025, 12, 31));
-    EXPECT_EQ(d.DBEdit1->text(), u("1.12.2025"));
+    EXPECT_EQ(d.DBEdit1->text(), u("01.12.2025"));
     d.show();
     d.btnKonec->click();
     EXPECT_EQ(d.result(), int(QDialog::Rejected));

@@ -236,13 +236,13 @@ TEST_F(EdiFPTest, AForeignCurrencyInvoiceTakesTheRateOfItsVatDate)
                 {"0.00", "0.00", "100.00", "12.00", "21.00", "0.00", "21.00", "121.00"}};
     const QString e = zapis(u("e.txt"), soubor({eur}));
     ASSERT_NO_FATAL_FAILURE(importuj({e}));
-    EXPECT_TRUE(zpravy().value(0).startsWith(u("Pro měnu EUR není v kurzovním lístku kurz ke dni 10.3.2026"))) << vse();
+    EXPECT_TRUE(zpravy().value(0).startsWith(u("Pro měnu EUR není v kurzovním lístku kurz ke dni 10.03.2026"))) << vse();
     EXPECT_EQ(hodnota(u("select count(*) from H021")), u("0"));
     EXPECT_TRUE(QFile::exists(e));
     // a rate of 0 on the VAT date is no rate either
     testsupport::proved(data(), u("insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2026-03-10', 0)"));
     ASSERT_NO_FATAL_FAILURE(importuj({e}));
-    EXPECT_TRUE(zpravy().value(0).startsWith(u("Pro měnu EUR není v kurzovním lístku kurz ke dni 10.3.2026"))) << vse();
+    EXPECT_TRUE(zpravy().value(0).startsWith(u("Pro měnu EUR není v kurzovním lístku kurz ke dni 10.03.2026"))) << vse();
     EXPECT_EQ(hodnota(u("select count(*) from H021")), u("0"));
     // the rate of the day before the VAT date (a Monday's rate over the weekend)
     testsupport::proved(data(), u("delete from HS04 where KOD = 'EUR'"));

@@ -348,17 +348,17 @@ TEST_F(KnihaFPTest, TheRateCaptionsFollowTheVatDateAcross2013)
     };
     napis("DATDPH", u("31.12.2012"));
     EXPECT_EQ(popisky(), "Snížená sazba 14%|Základní sazba 20%");
-    napis("DATDPH", u("1.1.2013"));
+    napis("DATDPH", u("01.01.2013"));
     EXPECT_EQ(popisky(), "Snížená sazba 15%|Základní sazba 21%");
-    napis("DATDPH", u("31.2.2013"));
+    napis("DATDPH", u("31.02.2013"));
     // a date the calendar has not is refused where it is typed, and the head keeps its date
     EXPECT_TRUE(zpravy().contains(u("Chybné zadání datumu !"))) << vse();
     EXPECT_EQ(UzivatelskyProgram::fokus(), ramec()->EditPole(u("DATDPH")));
     EXPECT_EQ(kniha->U221.FieldByName(u("DATDPH")).AsDate(), QDate(2013, 1, 1));
-    napis("DATDPH", u("1.1.2015"));
+    napis("DATDPH", u("01.01.2015"));
     EXPECT_EQ(popisky(), "2.snížená sazba 10%|Snížená sazba 15%|Základní sazba 21%");
     EXPECT_TRUE(ramec()->EditPole(u("KCBD3"))->isVisibleTo(ramec()->GroupSoucty));
-    napis("DATDPH", u("1.1.2026"));
+    napis("DATDPH", u("01.01.2026"));
     EXPECT_EQ(popisky(), "Snížená sazba 12%|Základní sazba 21%");
     EXPECT_FALSE(ramec()->EditPole(u("KCBD3"))->isVisibleTo(ramec()->GroupSoucty));
     EXPECT_FALSE(ramec()->EditPole(u("KCDPH3"))->isVisibleTo(ramec()->GroupSoucty));

@@ -83,7 +83,7 @@ TEST_F(OpravaPPTest, EachChangedColumnGroupWritesItsOwnRowAndAnEmptiedAmountPaid
     EXPECT_EQ(hodnota(u("select CMZAPL * 100 from H021")).toDouble(), 1250.0);
 
     ASSERT_NO_FATAL_FAILURE(opravaPP());
-    napis("DATZAPL", u("5.3.2026"));
+    napis("DATZAPL", u("05.03.2026"));
     napis("KCZAPL", QString());
     zapsat();
     EXPECT_EQ(hodnota(u("select DATZAPL || '|' || KCZAPL from H021")), u("2026-03-05|0.0000")) << vse();
@@ -99,7 +99,7 @@ TEST_F(OpravaPPTest, AValueThatIsNoneOfItsColumnIsToldAndNothingIsWritten)
     const struct {
         const char* pole;
         const char* text;
-    } pripady[] = {{"KCPP", "abc"}, {"KCZAPL", "10000000000000"}, {"DATPP", "20261340"}, {"DATZAPL", "31.2.2026"}};
+    } pripady[] = {{"KCPP", "abc"}, {"KCZAPL", "10000000000000"}, {"DATPP", "20261340"}, {"DATZAPL", "31.02.2026"}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::string(p.pole) + " " + p.text);
         ASSERT_NO_FATAL_FAILURE(opravaPP());

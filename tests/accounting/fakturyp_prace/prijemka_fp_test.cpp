@@ -41,8 +41,8 @@ TEST_F(PrijemkaFPTest, AReceiptStartsItsInvoiceAndGetsItBack)
     EXPECT_EQ(naObrazovce("NAZEV"), u("Sklad Dodavatel"));
     EXPECT_EQ(naObrazovce("PUVDOKLAD"), u("FA-7/15"));
     EXPECT_EQ(naObrazovce("VARSYM"), u("715"));
-    EXPECT_EQ(naObrazovce("DATVYST"), u("2.3.2026"));
-    EXPECT_EQ(naObrazovce("DATSPLAT"), u("30.3.2026"));
+    EXPECT_EQ(naObrazovce("DATVYST"), u("02.03.2026"));
+    EXPECT_EQ(naObrazovce("DATSPLAT"), u("30.03.2026"));
     ASSERT_EQ(kniha->U222.RecordCount(), 1);
     EXPECT_EQ(kniha->U222.CastkaPole(u("KCBD")).toString(2), u("12345.67"));
     ASSERT_EQ(kniha->H047.RecordCount(), 1);
@@ -67,10 +67,10 @@ TEST_F(PrijemkaFPTest, AReceiptStartsItsInvoiceAndGetsItBack)
     // the book does not start the next invoice: the receipt goes on
     EXPECT_FALSE(kniha->bF2) << vse();
     EXPECT_EQ(radky(u("select VARSYM, PUVDOKLAD, FAKTCELK, KCCELC, DATSPLAT, DRUH from H021 where FAKTURA = :P1"), {n}),
-              QStringList{u("715|FA-7/15|12346.07|12346.07|30.3.2026|A")})
+              QStringList{u("715|FA-7/15|12346.07|12346.07|30.03.2026|A")})
         << vse();
     EXPECT_EQ(radky(u("select TYP, DATSPLAT, CASTKA, TEXT from H047 where FAKTURA = :P1"), {n}),
-              QStringList{u("1|12.3.2026|12098.76|Sleva za včasnou úhradu")});
+              QStringList{u("1|12.03.2026|12098.76|Sleva za včasnou úhradu")});
     ASSERT_TRUE(zpet) << vse();
     EXPECT_EQ(QString::number(zpet->faktura), n);
     EXPECT_EQ(zpet->varSym, u("715"));

@@ -52,12 +52,12 @@ TEST_F(SplatkyFPTest, AnInstalmentScheduleIsMadeSplitAndWritten)
     zpracuj();
     ASSERT_TRUE(f->btnVytvorSplatky->isEnabled());
     napis("SP_CASTKA", u("1000"));
-    napis("SP_DATUM", u("31.1.2026"));
+    napis("SP_DATUM", u("31.01.2026"));
     napis("SP_TEXT", u("Leasing"));
     vytvor(u("150"));
     EXPECT_EQ(kniha->H047.RecordCount(), 120);
-    EXPECT_EQ(splatky(4), (QStringList{u("31.1.2026|1000.00|1000.00|0.00"), u("28.2.2026|1000.00|1000.00|0.00"),
-                                       u("31.3.2026|1000.00|1000.00|0.00"), u("30.4.2026|1000.00|1000.00|0.00")}));
+    EXPECT_EQ(splatky(4), (QStringList{u("31.01.2026|1000.00|1000.00|0.00"), u("28.02.2026|1000.00|1000.00|0.00"),
+                                       u("31.03.2026|1000.00|1000.00|0.00"), u("30.04.2026|1000.00|1000.00|0.00")}));
     EXPECT_EQ(f->PanelSplatek[1]->text().simplified().replace(QChar(0xA0), QLatin1Char(' ')), u("Celkem 120 000,00"));
     // none asked, none made; a negative count neither
     vytvor(u("0"));
@@ -92,7 +92,7 @@ TEST_F(SplatkyFPTest, AnInstalmentScheduleIsMadeSplitAndWritten)
     zpracuj();
     if (kniha->H047.state() != MemTable::State::Browse) kniha->H047.Post();
     zpracuj();
-    EXPECT_EQ(splatky(1), QStringList{u("31.1.2026|1000.00|800.00|200.00")});
+    EXPECT_EQ(splatky(1), QStringList{u("31.01.2026|1000.00|800.00|200.00")});
     EXPECT_EQ(f->PanelSplatek[3]->text().simplified(), u("Úroky 200,00"));
     EXPECT_EQ(f->PanelSplatek[1]->text().simplified().replace(QChar(0xA0), QLatin1Char(' ')), u("Celkem 3 000,00"));
     program->odpovedi().answer(ui::Yes);
@@ -101,8 +101,8 @@ TEST_F(SplatkyFPTest, AnInstalmentScheduleIsMadeSplitAndWritten)
     const QString n = hodnota(u("select max(FAKTURA) from H021"));
     ASSERT_FALSE(n.isEmpty()) << vse();
     EXPECT_EQ(radky(u("select TYP, DATSPLAT, CASTKA, JISTINA, UROKY, TEXT from H047 where FAKTURA = :P1 order by DATSPLAT"), {n}),
-              (QStringList{u("2|31.1.2026|1000|800|200|Leasing"), u("2|28.2.2026|1000|1000|0|Leasing"),
-                           u("2|31.3.2026|1000|1000|0|Leasing")}));
+              (QStringList{u("2|31.01.2026|1000|800|200|Leasing"), u("2|28.02.2026|1000|1000|0|Leasing"),
+                           u("2|31.03.2026|1000|1000|0|Leasing")}));
     EXPECT_EQ(hodnota(u("select DRUH from H021 where FAKTURA = :P1"), {n}), u("S"));
     // browsed: the schedule as written with its dates, what remains to pay and to order
     kniha->PageControl1->setCurrentIndex(0);

@@ -120,7 +120,7 @@ TEST(ParametryUcetnictvi, AValueThatDoesNotFitIsRefusedWithItsMessage)
         {'1', "SAZBADP", "-1", "Hodnota -1 v poli „Sazba daně z příjmů (%)“ musí být v rozmezí 0 až 100 % !"},
         {'1', "FPPOCDNU", "70000", "Číslo 70000 v poli „Zobrazit v knize dnů zpět (0 vše)“ je mimo povolený rozsah !"},
         {'1', "UPOMSPLAT", "12a", "„12a“ v poli „Splatnost upomínky (dnů)“ není celé číslo !"},
-        {'1', "ZAST_DATNAR", "31.2.2025", "„31.2.2025“ v poli „Datum narození zástupce“ není platné datum !"},
+        {'1', "ZAST_DATNAR", "31.02.2025", "„31.02.2025“ v poli „Datum narození zástupce“ není platné datum !"},
         {'1', "PRNAZEVZN", "1234567890123456789012345678901234567890X", "Text v poli „Předpona názvu souboru značek“ je delší než 40 znaků !"},
         {'2', "EET_IDPROV", "12345678901", "Text v poli „Označení provozovny“ je delší než 10 znaků !"},
         // the fields of the tax filings: the portal's lengths and kinds

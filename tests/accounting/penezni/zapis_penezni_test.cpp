@@ -200,7 +200,7 @@ TEST_F(PenezniDenik, TheTakeOverConvertsCurrencyLinesAndPairsExpensesWithReceive
             tituly << t;
             return QString::fromLatin1(typed);
         });
-        EXPECT_EQ(tituly, QStringList{uP("Kurz EUR ke dni 9.3.2026")});
+        EXPECT_EQ(tituly, QStringList{uP("Kurz EUR ke dni 09.03.2026")});
         ASSERT_EQ(x.radky.size(), 1u);
         EXPECT_EQ(x.radky[0].kurz, kP("1"));
         EXPECT_EQ(x.radky[0].castka, kP("100"));
@@ -209,7 +209,7 @@ TEST_F(PenezniDenik, TheTakeOverConvertsCurrencyLinesAndPairsExpensesWithReceive
     // Written: the statement is posted on the document's date and not taken again.
     penez::Doklad d = doklad(v.radky);
     ASSERT_TRUE(zapis(d, true));
-    EXPECT_EQ(r(uP("select DATUMUC from H043 where KNIHA = 1 and VYPIS = 17")), QStringList{uP("10.3.2026")});
+    EXPECT_EQ(r(uP("select DATUMUC from H043 where KNIHA = 1 and VYPIS = 17")), QStringList{uP("10.03.2026")});
     EXPECT_FALSE(penezd::PrevezmiVypis(dm.pFIBDBData, h, {}, {}).nalezeno);
 }
 

@@ -76,7 +76,7 @@ TEST_F(PokladnaEET, UzivatelZapneEETZapiseDokladAKnihaEETHoUkaze)
         for (int i = 0; i < bar->count(); ++i)
             if (bar->tabText(i) == QStringLiteral("EET")) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
         auto edit = [d](const char* s) { return d->editSloupce('2', QLatin1String(s)); };
-        prepis(edit("EET_DATUMOD"), QStringLiteral("1.3.2017"));
+        prepis(edit("EET_DATUMOD"), QStringLiteral("01.03.2017"));
         prepis(edit("EET_REZIM"), QStringLiteral("0"));
         prepis(edit("EET_IDPROV"), QStringLiteral("273"));
         prepis(edit("EET_IDPOKL"), QStringLiteral("POK1"));

@@ -130,10 +130,10 @@ TEST_F(VstupPokladny, AnImpossibleDateIsRefusedAndNotWrittenAsToday)
     bunka(QStringLiteral("TYPDPH"), QStringLiteral("009"));
     bunka(QStringLiteral("KCBD"), QStringLiteral("50"));
     p.odpovedi().clear();
-    napis(pole("DATUM"), QStringLiteral("31.2.2025"));
+    napis(pole("DATUM"), QStringLiteral("31.02.2025"));
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybné zadání datumu !")});
     EXPECT_EQ(QApplication::focusWidget(), pole("DATUM"));
-    EXPECT_EQ(pole("DATUM")->text(), QStringLiteral("31.2.2025"));
+    EXPECT_EQ(pole("DATUM")->text(), QStringLiteral("31.02.2025"));
     p.odpovedi().clear();
     zapsat();
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybné zadání datumu !")});

@@ -270,7 +270,7 @@ TEST_F(SluzbaPokladnyTest, AnotherDocumentWithTheSameExternalNumberIsNamed)
     db::Transaction tr(firma());
     tr.start();
     EXPECT_EQ(pokl::KontrolaPuvDokladu(tr, QLatin1Char('V'), 9, QStringLiteral("FA-77")),
-              QStringLiteral("V pokladní knize 11 je již zapsán doklad č.5\rze dne 5.3.2024, ALFA s.r.o., na částku "
+              QStringLiteral("V pokladní knize 11 je již zapsán doklad č.5\rze dne 05.03.2024, ALFA s.r.o., na částku "
                              "1210,50 Kč\rse stejným číslem dokladu FA-77 !"));
     EXPECT_EQ(pokl::KontrolaPuvDokladu(tr, QLatin1Char('V'), 5, QStringLiteral("FA-77")), QString());
     EXPECT_EQ(pokl::KontrolaPuvDokladu(tr, QLatin1Char('P'), 9, QStringLiteral("FA-77")), QString());

@@ -312,9 +312,9 @@ TEST(TextHistorieUhrady, NamesTheCurrencyOfAForeignDocument)
         const char* text;
     };
     const Pripad pripady[] = {
-        {true, "CZK", "1", "zápis úhrady - pokladní doklad 2-P-7 částka     2\xC2\xA0" "500,00 ze dne 5.3.2024"},
-        {false, "EUR", "25", "oprava úhrady - pokladní doklad 2-P-7 částka     2\xC2\xA0" "500,00 ze dne 5.3.2024 /       100,00 EUR"},
-        {true, "EUR", "1", "zápis úhrady - pokladní doklad 2-P-7 částka     2\xC2\xA0" "500,00 ze dne 5.3.2024"},
+        {true, "CZK", "1", "zápis úhrady - pokladní doklad 2-P-7 částka     2\xC2\xA0" "500,00 ze dne 05.03.2024"},
+        {false, "EUR", "25", "oprava úhrady - pokladní doklad 2-P-7 částka     2\xC2\xA0" "500,00 ze dne 05.03.2024 /       100,00 EUR"},
+        {true, "EUR", "1", "zápis úhrady - pokladní doklad 2-P-7 částka     2\xC2\xA0" "500,00 ze dne 05.03.2024"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.text);

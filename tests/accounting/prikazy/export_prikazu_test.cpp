@@ -217,7 +217,7 @@ TEST_F(ExportPrikazu, AboRecordsFollowTheLayoutAndTheDayCounterNamesTheFiles)
     EXPECT_EQ(z[6], uE("2400123456 000000050000 0000002026 20100308 0000000077"));
     EXPECT_EQ(z[7], uE("3 +"));
     EXPECT_EQ(z[8], uE("5 +"));
-    EXPECT_EQ(r(uE("select DATPRIK, RADPRIK from HC03")), QStringList{uE("5.3.2026|2")});
+    EXPECT_EQ(r(uE("select DATPRIK, RADPRIK from HC03")), QStringList{uE("05.03.2026|2")});
 
     // an order without lines beside others: its group alone, and it is marked
     prikaz(1, 3, "99", QDate(2026, 3, 10));

@@ -89,7 +89,7 @@ TEST(PravidlaPrikazu, BadInputIsRefusedWithAMessage)
     EXPECT_FALSE(prikaz::ChybaSymbolu(uP("1234567890"), uP("Variabilní symbol")).has_value());
     EXPECT_FALSE(prikaz::DatumZTextu(uP("31.02.2026")).has_value());
     EXPECT_FALSE(prikaz::DatumZTextu(uP("31.02.")).has_value());
-    EXPECT_EQ(prikaz::DatumZTextu(uP("28.2.2026")), QDate(2026, 2, 28));
+    EXPECT_EQ(prikaz::DatumZTextu(uP("28.02.2026")), QDate(2026, 2, 28));
 
     prikaz::Prikaz p;
     p.hlava.kod = 1;

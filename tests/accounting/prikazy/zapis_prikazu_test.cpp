@@ -94,7 +94,7 @@ TEST_F(ZapisPrikazu, ANewOrderTakesTheAccountsNumberAndCommitsItsAmountOnTheInvo
     EXPECT_EQ(z.cislo, 7);
     EXPECT_EQ(r(uZ("select KOD, CISLO, CELKEM, BP, KURZ, MENA from H055")), QStringList{uZ("1|7|7100.5|N|1|CZK")});
     EXPECT_EQ(h(uZ("select PRIKAZ from HC03 where KOD = 1")), uZ("8"));
-    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021")), QStringList{uZ("12100.5|4.3.2026")});
+    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021")), QStringList{uZ("12100.5|04.03.2026")});
     EXPECT_EQ(r(uZ("select RADEK, FAKTURA, KNIHA, CASTKA, VARSYM from H056")), QStringList{uZ("1|2026001|Z|7100.5|2026001")});
     const QStringList hist = r(uZ("select TEXT, CU from H072"));
     ASSERT_EQ(hist.size(), 1);
@@ -120,15 +120,15 @@ TEST_F(ZapisPrikazu, ACorrectionTakesBackWhatThePreviousVersionCommitted)
     prikazy::Zapis z;
     ASSERT_TRUE(zapis(prikazNa(1, {radekFaktury(2026001, "7100.50"), radekFaktury(2026002, "400", 2, QDate(2026, 3, 10))}), true, z)
                     .hotovo());
-    EXPECT_EQ(r(uZ("select DATSPLAT, DATPP from H047 order by DATSPLAT")), (QStringList{uZ("10.3.2026|4.3.2026"), uZ("10.4.2026|")}));
+    EXPECT_EQ(r(uZ("select DATSPLAT, DATPP from H047 order by DATSPLAT")), (QStringList{uZ("10.03.2026|04.03.2026"), uZ("10.04.2026|")}));
     EXPECT_EQ(h(uZ("select KCPP from H021 where FAKTURA = 2026002")), uZ("400"));
 
     // F9: the first invoice kept with a new due date, the instalment dropped.
     prikaz::Prikaz p = prikazNa(1, {radekFaktury(2026001, "7100.50")}, 7);
     p.hlava.datSplat = QDate(2026, 3, 5);
     ASSERT_TRUE(zapis(p, false, z).hotovo());
-    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021 order by FAKTURA")), (QStringList{uZ("12100.5|5.3.2026"), uZ("0|")}));
-    EXPECT_EQ(r(uZ("select DATSPLAT, DATPP from H047 order by DATSPLAT")), (QStringList{uZ("10.3.2026|"), uZ("10.4.2026|")}));
+    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021 order by FAKTURA")), (QStringList{uZ("12100.5|05.03.2026"), uZ("0|")}));
+    EXPECT_EQ(r(uZ("select DATSPLAT, DATPP from H047 order by DATSPLAT")), (QStringList{uZ("10.03.2026|"), uZ("10.04.2026|")}));
     EXPECT_EQ(h(uZ("select count(*) from H072 where FAKTURA = 2026001 and TEXT containing 'vyřazena'")), uZ("0"));
     EXPECT_EQ(r(uZ("select TEXT from H072 where FAKTURA = 2026002 order by ID desc")).value(0),
               uZ("oprava příkazu k úhradě číslo 1/7 - faktura byla z příkazu vyřazena"));
@@ -137,7 +137,7 @@ TEST_F(ZapisPrikazu, ACorrectionTakesBackWhatThePreviousVersionCommitted)
 
     // F9 dropping the invoice: what other orders hold stays, its date too.
     ASSERT_TRUE(zapis(prikazNa(1, {radekFaktury(2026002, "100")}, 7), false, z).hotovo());
-    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021 where FAKTURA = 2026001")), QStringList{uZ("5000|5.3.2026")});
+    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021 where FAKTURA = 2026001")), QStringList{uZ("5000|05.03.2026")});
     EXPECT_EQ(r(uZ("select TEXT from H072 where FAKTURA = 2026001 order by ID desc")).value(0),
               uZ("oprava příkazu k úhradě číslo 1/7 - faktura byla z příkazu vyřazena"));
 }
@@ -149,7 +149,7 @@ TEST_F(ZapisPrikazu, StornoTakesBackTheAmountsOnceAndACancelledOrderIsNotCorrect
     ASSERT_TRUE(storno(1, 7).hotovo());
     EXPECT_EQ(h(uZ("select CELKEM from H055")), uZ("0"));
     EXPECT_EQ(h(uZ("select count(*) from H056")), uZ("1"));   // the lines stay
-    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021")), QStringList{uZ("5000|4.3.2026")});
+    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021")), QStringList{uZ("5000|04.03.2026")});
     EXPECT_TRUE(r(uZ("select TEXT from H072 order by ID desc")).value(0).startsWith(uZ("STORNO příkazu k úhradě číslo 1/7 - částka ")));
     EXPECT_EQ(h(uZ("select count(*) from H005 where ZMENA = 'STORNO příkazu'")), uZ("1"));
 

@@ -57,7 +57,7 @@ TEST(HKnihaObratova, AccountBoundsAsTyped)
 TEST(HKnihaObratova, BadInputIsSaidNotComputed)
 {
     struct Pripad { const char* obdobi1; const char* datum1; const char* zakazka1; };
-    const Pripad pripady[] = {{"2024x1", "", ""}, {"202400", "", ""}, {"202401", "31.2.2024", ""},
+    const Pripad pripady[] = {{"2024x1", "", ""}, {"202400", "", ""}, {"202401", "31.02.2024", ""},
                               {"202401", "31.2.", ""}, {"202401", "", "12a"}};
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.obdobi1 + std::string(" ") + c.datum1 + " " + c.zakazka1);

@@ -110,9 +110,9 @@ struct HKPolozky : testsupport::PripojenaInstalace, RokyTest {
 TEST_F(HKPolozky, EachSideOfALineStandsUnderItsAccount)
 {
     proved(datDb(), "insert into H053 (UCET, PSMD, PSDAL) values ('221000', 800, 0)");
-    zauctujPolozky(datDb(), {{"U1", 20, "5.3.2024", 202403, "501000", "211000", "150", "Materiál"},
-                             {"PP", 3000001, "2.3.2024", 202403, "211000", "602000", "400", "Tržba"},
-                             {"U1", 10, "9.3.2024", 202403, "501000", "211000", "25", "Drobné"}});
+    zauctujPolozky(datDb(), {{"U1", 20, "05.03.2024", 202403, "501000", "211000", "150", "Materiál"},
+                             {"PP", 3000001, "02.03.2024", 202403, "211000", "602000", "400", "Tržba"},
+                             {"U1", 10, "09.03.2024", 202403, "501000", "211000", "25", "Drobné"}});
     const VysledekHKPol v = vypis(volby());
     EXPECT_TRUE(v.nezapsane.isEmpty());
     EXPECT_EQ(txt(radky()), txt(QStringList{
@@ -140,10 +140,10 @@ TEST_F(HKPolozky, EachSideOfALineStandsUnderItsAccount)
 // opening values, and rows before a date start inside the period count there.
 TEST_F(HKPolozky, SelectionsNarrowTheLines)
 {
-    zauctujPolozky(datDb(), {{"U1", 1, "5.1.2024", 202401, "501000", "211000", "7", "Leden"},
-                             {"U1", 2, "5.3.2024", 202403, "501000", "211000", "150", "Materiál"},
-                             {"FP", 3, "20.3.2024", 202403, "501000", "221000", "60", "Faktura"},
-                             {"BV", 4, "25.3.2024", 202403, "221000", "602000", "90", "Platba"}});
+    zauctujPolozky(datDb(), {{"U1", 1, "05.01.2024", 202401, "501000", "211000", "7", "Leden"},
+                             {"U1", 2, "05.03.2024", 202403, "501000", "211000", "150", "Materiál"},
+                             {"FP", 3, "20.03.2024", 202403, "501000", "221000", "60", "Faktura"},
+                             {"BV", 4, "25.03.2024", 202403, "221000", "602000", "90", "Platba"}});
     struct Pripad {
         const char* co;
         std::function<void(VolbyHKPol&)> vyber;
@@ -155,7 +155,7 @@ TEST_F(HKPolozky, SelectionsNarrowTheLines)
          {"211000/2", "221000/3", "501000/3", "501000/2"}},
         {"text", [](VolbyHKPol& v) { v.text1 = QStringLiteral("materi"); }, {"211000/2", "501000/2"}},
         {"account list", [](VolbyHKPol& v) { v.hk.ucet1 = QStringLiteral("602000, 221000"); }, {"221000/4", "221000/3", "602000/4"}},
-        {"date start", [](VolbyHKPol& v) { v.hk.obdobi1 = QStringLiteral("202403"); v.hk.datum1 = QStringLiteral("10.3.2024"); v.hk.datum2 = QStringLiteral("31.3.2024"); },
+        {"date start", [](VolbyHKPol& v) { v.hk.obdobi1 = QStringLiteral("202403"); v.hk.datum1 = QStringLiteral("10.03.2024"); v.hk.datum2 = QStringLiteral("31.03.2024"); },
          {"221000/4", "221000/3", "501000/3", "602000/4"}},
     };
     for (const Pripad& c : pripady) {
@@ -176,8 +176,8 @@ TEST_F(HKPolozky, SelectionsNarrowTheLines)
     u051.First();
     EXPECT_EQ(u051.TextPole("Ucet"), "211000");
     EXPECT_EQ(u051.CastkaPole("PSObdDAL"), testsupport::kc("7"));
-    v.hk.datum1 = QStringLiteral("10.3.2024");
-    v.hk.datum2 = QStringLiteral("31.3.2024");
+    v.hk.datum1 = QStringLiteral("10.03.2024");
+    v.hk.datum2 = QStringLiteral("31.03.2024");
     vypis(v);
     u051.First();
     EXPECT_EQ(u051.TextPole("Ucet"), "211000");
@@ -190,8 +190,8 @@ TEST_F(HKPolozky, SelectionsNarrowTheLines)
 // the balance table holds is named and nothing is listed.
 TEST_F(HKPolozky, GroupsTakeTheirOwnLines)
 {
-    zauctujPolozky(datDb(), {{"U1", 1, "5.3.2024", 202403, "501000", "211000", "150", "Bez střediska"},
-                             {"U1", 2, "6.3.2024", 202403, "501000", "211000", "40", "Dílna"}});
+    zauctujPolozky(datDb(), {{"U1", 1, "05.03.2024", 202403, "501000", "211000", "150", "Bez střediska"},
+                             {"U1", 2, "06.03.2024", 202403, "501000", "211000", "40", "Dílna"}});
     proved(datDb(), "update H052 set STREDM = 'S1', STREDD = 'S1' where DOKLAD = 2");
     VolbyHKPol v = volby();
     v.hk.typ = 1;
@@ -222,7 +222,7 @@ TEST_F(HKPolozky, BadSelectionsAreSaidAndLongListsAreRead)
         {"account of a list with SQL", [](VolbyHKPol& v) { v.hk.ucet1 = QStringLiteral("501000,') or 1=1 --"); }},
         {"document that is no number", [](VolbyHKPol& v) { v.doklad1 = QStringLiteral("12a"); }},
         {"invoice that is no number", [](VolbyHKPol& v) { v.faktura1 = QStringLiteral("x"); }},
-        {"31 February", [](VolbyHKPol& v) { v.hk.datum1 = QStringLiteral("31.2."); v.hk.datum2 = QStringLiteral("31.3.2024"); }},
+        {"31 February", [](VolbyHKPol& v) { v.hk.datum1 = QStringLiteral("31.2."); v.hk.datum2 = QStringLiteral("31.03.2024"); }},
         {"period with letters", [](VolbyHKPol& v) { v.hk.obdobi2 = QStringLiteral("2024a3"); }},
     };
     for (const Pripad& c : pripady) {
@@ -233,7 +233,7 @@ TEST_F(HKPolozky, BadSelectionsAreSaidAndLongListsAreRead)
         EXPECT_FALSE(ParametryHKPolozek(v, 202401, chyba));
         EXPECT_FALSE(chyba.isEmpty());
     }
-    zauctujPolozky(datDb(), {{"U1", 1, "5.3.2024", 202403, "501000", "211000", "150", "Materiál"}});
+    zauctujPolozky(datDb(), {{"U1", 1, "05.03.2024", 202403, "501000", "211000", "150", "Materiál"}});
     QStringList ucty;
     for (int i = 0; i < 5000; ++i) ucty << QString::number(400000 + i * 37).rightJustified(6, QLatin1Char('0'));
     ucty << QStringLiteral("501000");
@@ -247,10 +247,10 @@ TEST_F(HKPolozky, BadSelectionsAreSaidAndLongListsAreRead)
 // its last one; a year that is no database is skipped and named.
 TEST_F(HKPolozky, EarlierYearsAddTheirLines)
 {
-    zauctujPolozky(datDb(), {{"U1", 1, "5.3.2024", 202403, "501000", "211000", "150", "Letos"}});
+    zauctujPolozky(datDb(), {{"U1", 1, "05.03.2024", 202403, "501000", "211000", "150", "Letos"}});
     db::Database& r2023 = rok(2023);
-    zauctujPolozky(r2023, {{"U1", 7, "5.11.2023", 202311, "501000", "211000", "30", "Loni"},
-                           {"U1", 8, "5.12.2023", 202399, "501000", "211000", "5", "Závěrka"}});
+    zauctujPolozky(r2023, {{"U1", 7, "05.11.2023", 202311, "501000", "211000", "30", "Loni"},
+                           {"U1", 8, "05.12.2023", 202399, "501000", "211000", "5", "Závěrka"}});
     roky[2022] = std::make_unique<testsupport::TempDatabase>(QString(), QStringLiteral("data2022.fdb"), logDir.path());
     {
         QFile f(roky[2022]->path());
@@ -270,7 +270,7 @@ TEST_F(HKPolozky, EarlierYearsAddTheirLines)
 TEST_F(HKPolozky, WorkbookHoldsOpeningLinesSumsAndClosing)
 {
     proved(datDb(), "insert into H053 (UCET, PSMD, PSDAL) values ('211000', 100, 0)");
-    zauctujPolozky(datDb(), {{"U1", 1, "5.3.2024", 202403, "501000", "211000", "1250.5", "Materiál"}});
+    zauctujPolozky(datDb(), {{"U1", 1, "05.03.2024", 202403, "501000", "211000", "1250.5", "Materiál"}});
     QTemporaryDir dir;
     const QString soubor = dir.filePath(QStringLiteral("hk.xlsx"));
     // The rows up to the first empty one (the reader ends there).
@@ -295,7 +295,7 @@ TEST_F(HKPolozky, WorkbookHoldsOpeningLinesSumsAndClosing)
     };
     EXPECT_EQ(txt(sesit(volby())), txt(QStringList{
         "211000||PS|||202401||100|0|Počáteční stav||||||Pokladna|",
-        "211000|501000|U1|1|1|202403|5.3.2024|0|1250.5|Materiál|0||||0||",
+        "211000|501000|U1|1|1|202403|05.03.2024|0|1250.5|Materiál|0||||0||",
         "211000||CE|||||0|1250.5|Celkové obraty|||||||",
         "211000||KS|||||0|1150.5|Konečný stav účtu||||||Pokladna|",
     }));
@@ -303,7 +303,7 @@ TEST_F(HKPolozky, WorkbookHoldsOpeningLinesSumsAndClosing)
     posledni.hk.ucet1 = QStringLiteral("501000");
     EXPECT_EQ(txt(sesit(posledni)), txt(QStringList{
         "501000||PS|||202401||0|0|Počáteční stav||||||Spotřeba materiálu|",
-        "501000|211000|U1|1|1|202403|5.3.2024|1250.5|0|Materiál|0||||0||",
+        "501000|211000|U1|1|1|202403|05.03.2024|1250.5|0|Materiál|0||||0||",
         "501000||CE|||||1250.5|0|Celkové obraty|||||||",
         "501000||KS|||||1250.5|0|Konečný stav||||||Spotřeba materiálu|",
     }));

@@ -26,7 +26,7 @@ struct Uhrady : testsupport::PripojenaInstalace {
         uhrada.zdroj = QStringLiteral("BV");
         uhrada.doklad = QStringLiteral("10001");
         uhrada.radek = QStringLiteral("2");
-        uhrada.datum = QStringLiteral("5.3.2024");
+        uhrada.datum = QStringLiteral("05.03.2024");
         uhrada.kc = QStringLiteral("400");
         uhrada.cm = QStringLiteral("0");
         uhrada.mena = QStringLiteral("CZK");
@@ -63,7 +63,7 @@ TEST_F(Uhrady, OnlyTheAdministratorDeletesAPaymentAndTheHistoryKeepsIt)
     EXPECT_EQ(ano.texty.last(), QStringLiteral("Úhrada byla vymazána !"));
     EXPECT_EQ(testsupport::orezaneRadky(datDb(), "select cast(KC as integer) from H073"), QStringList{QStringLiteral("600")});
     EXPECT_EQ(testsupport::orezaneRadky(datDb(), "select FAKTURA, TEXT, CU from H074"),
-              QStringList{QStringLiteral("240001|Výmaz úhrady - doklad: BV 10001/2 ze dne 5.3.2024 částka 400 Kč, 0 CZK|0")});
+              QStringList{QStringLiteral("240001|Výmaz úhrady - doklad: BV 10001/2 ze dne 05.03.2024 částka 400 Kč, 0 CZK|0")});
     EXPECT_EQ(zaplaceno(), "600");
     // A table that is no invoice book's does nothing.
     EXPECT_FALSE(VymazUhraduFaktury(datDb(), QStringLiteral("H052"), uhrada, ano));

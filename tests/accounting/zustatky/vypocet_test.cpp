@@ -109,12 +109,12 @@ ParametryU053 rozsah(int od, int po)
 TEST_F(Vypocet, RangeInsideTheYearSplitsTheTurnovers)
 {
     proved(firma(), "insert into H053 (UCET, PSMD, PSDAL) values ('221000', 1000, 0)");
-    zauctuj(firma(), {{"10.1.2024", 202401, "501000", "221000", "100"},
-                      {"10.2.2024", 202402, "501000", "221000", "50"},
-                      {"10.3.2024", 202403, "501000", "221000", "10"},
-                      {"10.5.2024", 202405, "501000", "221000", "20"},
-                      {"10.5.2024", 202405, "221000", "602000", "300"},
-                      {"10.6.2024", 202406, "501000", "221000", "5"}});
+    zauctuj(firma(), {{"10.01.2024", 202401, "501000", "221000", "100"},
+                      {"10.02.2024", 202402, "501000", "221000", "50"},
+                      {"10.03.2024", 202403, "501000", "221000", "10"},
+                      {"10.05.2024", 202405, "501000", "221000", "20"},
+                      {"10.05.2024", 202405, "221000", "602000", "300"},
+                      {"10.06.2024", 202406, "501000", "221000", "5"}});
     const VysledekU053 v = spocti(rozsah(202403, 202405));
     EXPECT_TRUE(v.nezapsane.isEmpty());
     ASSERT_EQ(u053.RecordCount(), 3);
@@ -141,10 +141,10 @@ TEST_F(Vypocet, RangeInsideTheYearSplitsTheTurnovers)
 // it count before the range instead of falling into no column.
 TEST_F(Vypocet, RowsBeforeADateStartInsideThePeriodCountBeforeTheRange)
 {
-    zauctuj(firma(), {{"10.2.2024", 202402, "501000", "221000", "50"},
-                      {"5.3.2024", 202403, "501000", "221000", "7"},
-                      {"15.3.2024", 202403, "501000", "221000", "10"},
-                      {"5.6.2024", 202406, "501000", "221000", "1"}});
+    zauctuj(firma(), {{"10.02.2024", 202402, "501000", "221000", "50"},
+                      {"05.03.2024", 202403, "501000", "221000", "7"},
+                      {"15.03.2024", 202403, "501000", "221000", "10"},
+                      {"05.06.2024", 202406, "501000", "221000", "1"}});
     ParametryU053 p = rozsah(202403, 202405);
     p.dleData = true;
     p.datum1 = QDate(2024, 3, 10);
@@ -170,7 +170,7 @@ TEST_F(Vypocet, LanguageMergesOrKeepsTheAccounts)
                                         std::tuple{"502000", "500000", "Spotřeba", "Energieverbrauch"}})
         proved(firma(), "insert into UC32 (JAZYK, UCET, UCETSUM, NAZEVUCTU, NAZEVUCTUCJ) values ('DE', :P1, :P2, :P3, :P4)",
                {ucet, sum, nazev, cj});
-    zauctuj(firma(), {{"10.3.2024", 202403, "501000", "221000", "10"}, {"10.3.2024", 202403, "502000", "221000", "25"}});
+    zauctuj(firma(), {{"10.03.2024", 202403, "501000", "221000", "10"}, {"10.03.2024", 202403, "502000", "221000", "25"}});
     ParametryU053 p = rozsah(202401, 202412);
     p.jazyk = QStringLiteral("DE");
     p.ucet1 = 500000;
@@ -190,10 +190,10 @@ TEST_F(Vypocet, LanguageMergesOrKeepsTheAccounts)
 // than the table's column is named for the caller, not dropped silently.
 TEST_F(Vypocet, KindsGroupByTheirKeyAndReportRowsThatDoNotFit)
 {
-    zauctuj(firma(), {{"10.3.2024", 202403, "501000", "221000", "10", "S1", 7},
-                      {"11.3.2024", 202403, "501000", "221000", "20", "S2", 7},
-                      {"12.3.2024", 202403, "501000", "221000", "40", "S2", 8},
-                      {"12.3.2024", 202403, "502000", "221000", "5", "S3", 12345678901}});
+    zauctuj(firma(), {{"10.03.2024", 202403, "501000", "221000", "10", "S1", 7},
+                      {"11.03.2024", 202403, "501000", "221000", "20", "S2", 7},
+                      {"12.03.2024", 202403, "501000", "221000", "40", "S2", 8},
+                      {"12.03.2024", 202403, "502000", "221000", "5", "S3", 12345678901}});
     proved(firma(), "insert into HC51 (STRED, NAZEV, HOSPCINNOST) values ('S2', 'Dílna', 1)");
     ParametryU053 p = rozsah(202401, 202412);
     p.typ = 1;
@@ -223,13 +223,13 @@ TEST_F(Vypocet, KindsGroupByTheirKeyAndReportRowsThatDoNotFit)
 // whose database is damaged are skipped and named, never an error.
 TEST_F(Vypocet, EarlierYearsFillTheirColumnsAndMissingOnesAreSkipped)
 {
-    zauctuj(firma(), {{"10.3.2024", 202403, "501000", "221000", "10"}});
+    zauctuj(firma(), {{"10.03.2024", 202403, "501000", "221000", "10"}});
     db::Database& r2023 = rok(2023);
     proved(r2023, "insert into H053 (UCET, PSMD, PSDAL) values ('221000', 500, 0)");
-    zauctuj(r2023, {{"10.3.2023", 202303, "501000", "221000", "70"}, {"10.9.2023", 202309, "602000", "311000", "4"},
-                    {"10.3.2023", 202303, "311000", "602000", "90"}});
+    zauctuj(r2023, {{"10.03.2023", 202303, "501000", "221000", "70"}, {"10.09.2023", 202309, "602000", "311000", "4"},
+                    {"10.03.2023", 202303, "311000", "602000", "90"}});
     db::Database& r2022 = rok(2022);
-    zauctuj(r2022, {{"10.4.2022", 202204, "501000", "221000", "3"}});
+    zauctuj(r2022, {{"10.04.2022", 202204, "501000", "221000", "3"}});
     // 2021 is a file that is no database.
     roky[2021] = std::make_unique<testsupport::TempDatabase>(QString(), QStringLiteral("data2021.fdb"), logDir.path());
     {

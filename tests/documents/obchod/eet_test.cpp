@@ -201,7 +201,7 @@ TEST_F(EETKlient, CasyZpravy)
         EXPECT_EQ(eet::textCasu(cas), p.text);
         EXPECT_EQ(eet::casZTextu(p.text), cas);
     }
-    EXPECT_FALSE(eet::casZTextu(QStringLiteral("1.3.2017 9:05")).isValid());
+    EXPECT_FALSE(eet::casZTextu(QStringLiteral("01.03.2017 9:05")).isValid());
 }
 
 TEST_F(EETKlient, KontrolniKody)

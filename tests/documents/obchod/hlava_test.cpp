@@ -150,17 +150,17 @@ TEST_F(HlavaTest, IssueDateOfCorrectionAsksForDueDateOnlyWhenLeftByKeyboard)
     otevriFakturu({QStringLiteral("DATVYST"), QStringLiteral("DATSPLAT")}, false);
     okno->s003.FirSplat = 14;
     program->odpovedi().answer(ui::Yes);
-    napis(QStringLiteral("DATVYST"), QStringLiteral("5.3.2026"));
+    napis(QStringLiteral("DATVYST"), QStringLiteral("05.03.2026"));
     QTest::keyClick(edity.value(QStringLiteral("DATVYST")), Qt::Key_Tab);
     zpracuj();
     EXPECT_TRUE(program->odpovedi().saw(
-        QStringLiteral("Opravit datum splatnosti 11.3.2026\rpodle datumu vystavení a formy úhrady na 19.3.2026 ?")))
+        QStringLiteral("Opravit datum splatnosti 11.03.2026\rpodle datumu vystavení a formy úhrady na 19.03.2026 ?")))
         << zpravy().join('\n').toStdString();
     EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), QDate(2026, 3, 19));
-    EXPECT_EQ(edity.value(QStringLiteral("DATSPLAT"))->text(), QStringLiteral("19.3.2026"));
+    EXPECT_EQ(edity.value(QStringLiteral("DATSPLAT"))->text(), QStringLiteral("19.03.2026"));
 
     program->odpovedi().clear();
-    napis(QStringLiteral("DATVYST"), QStringLiteral("6.3.2026"));
+    napis(QStringLiteral("DATVYST"), QStringLiteral("06.03.2026"));
     QTest::mouseClick(edity.value(QStringLiteral("DATSPLAT")), Qt::LeftButton);
     zpracuj();
     EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATVYST")).AsDate(), QDate(2026, 3, 6));
@@ -235,7 +235,7 @@ TEST_F(HlavaTest, EarlyDueDateWarns)
     TH002.PlatceDPH = QStringLiteral("A");
     otevriFakturu({QStringLiteral("DATSPLAT")}, true);
     okno->hlava.FieldByName(QStringLiteral("DATDPH")).setAsDate(QDate(2026, 3, 1));
-    napis(QStringLiteral("DATSPLAT"), QStringLiteral("20.2.2026"));
+    napis(QStringLiteral("DATSPLAT"), QStringLiteral("20.02.2026"));
     QTest::keyClick(edity.value(QStringLiteral("DATSPLAT")), Qt::Key_Tab);
     zpracuj();
     EXPECT_TRUE(program->odpovedi().saw(
@@ -252,7 +252,7 @@ TEST_F(HlavaTest, OrderDeliveryDateIntoEveryLine)
     o.pridejRadek({{QStringLiteral("CISLO"), QStringLiteral("B2")}});
     edity[QStringLiteral("TERMIN")] = pridejEdit(QStringLiteral("TERMIN"));
     program->odpovedi().answer(ui::Yes);
-    napis(QStringLiteral("TERMIN"), QStringLiteral("20.4.2026"));
+    napis(QStringLiteral("TERMIN"), QStringLiteral("20.04.2026"));
     QTest::keyClick(edity.value(QStringLiteral("TERMIN")), Qt::Key_Tab);
     zpracuj();
     EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Opravit termín všech položek objednávky ?")));
@@ -281,7 +281,7 @@ TEST_F(HlavaTest, IssueDateOfNewInvoiceSetsTaxAndDueDates)
 {
     TH002.PlatceDPH = QStringLiteral("A");
     otevriFakturu({QStringLiteral("DATVYST"), QStringLiteral("DATSPLAT")}, true);
-    napis(QStringLiteral("DATVYST"), QStringLiteral("10.4.2026"));
+    napis(QStringLiteral("DATVYST"), QStringLiteral("10.04.2026"));
     QTest::keyClick(edity.value(QStringLiteral("DATVYST")), Qt::Key_Return);
     zpracuj();
     EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATDPH")).AsDate(), QDate(2026, 4, 10));
@@ -366,7 +366,7 @@ TEST_F(HlavaTest, PaymentFormMovesDueDateOfCorrectionOnYes)
     napis(QStringLiteral("FORMAUHR"), QStringLiteral("H"));
     QTest::keyClick(edity.value(QStringLiteral("FORMAUHR")), Qt::Key_Tab);
     zpracuj();
-    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Opravit datum splatnosti 11.3.2026\rpodle formy úhrady na 1.3.2026 ?")))
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Opravit datum splatnosti 11.03.2026\rpodle formy úhrady na 01.03.2026 ?")))
         << zpravy().join('\n').toStdString();
     EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), QDate(2026, 3, 1));
     EXPECT_EQ(QString(okno->s003.FUhrTypC), QStringLiteral("H"));

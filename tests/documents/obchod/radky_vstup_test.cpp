@@ -47,8 +47,8 @@ TEST(VstupRadku, NumbersDatesAndTextsAreTakenOrRefused)
         {T::SmallInt, 0, QStringLiteral("1,5"), nullptr},
         {T::String, 15, QStringLiteral("123456789012345"), "123456789012345"},
         {T::String, 15, QStringLiteral("1234567890123456"), nullptr},
-        {T::Date, 0, QStringLiteral("1.3.2024"), "2024-03-01"},
-        {T::Date, 0, QStringLiteral("30.2.2024"), nullptr},
+        {T::Date, 0, QStringLiteral("01.03.2024"), "2024-03-01"},
+        {T::Date, 0, QStringLiteral("30.02.2024"), nullptr},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.text.toStdString());

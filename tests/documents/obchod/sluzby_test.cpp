@@ -52,7 +52,7 @@ TEST_F(RamecTest, TheRateButtonReadsTheDaysRateThroughTheAccountingForm)
     const auto kurzDialogu = [] {
         TFormS03 d;
         d.show();
-        d.DBEdit1->setText(QStringLiteral("15.3.2024"));
+        d.DBEdit1->setText(QStringLiteral("15.03.2024"));
         d.ComboBoxMena->setEditable(true);
         d.ComboBoxMena->setEditText(QStringLiteral("EUR"));
         d.EditKurz->setText(QStringLiteral("1"));

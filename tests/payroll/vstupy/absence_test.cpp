@@ -226,7 +226,7 @@ TEST_F(AbsenceZapis, AWriteOverAnotherWorkstationsLinesIsRefused)
                 << p.nazev;
         }
         EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select DRUH, NEMOCOD, HOD from M061")),
-                  QStringList{QStringLiteral("E|2.7.2019|56")})
+                  QStringList{QStringLiteral("E|02.07.2019|56")})
             << p.nazev;
         EXPECT_EQ(cislo(QStringLiteral("select count(*) from M071")), 1) << p.nazev;
     }
@@ -246,7 +246,7 @@ TEST_F(AbsenceZapis, AnAbsenceReachingPastItsMonthIsRefusedWhole)
     EXPECT_EQ(c.zprava, T("Chybný datum absence do - předchází období pořízení !"));
     EXPECT_THROW(zapis(h, {dlouha}, false), TOdmitnutiUkonu);
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select DRUH, NEMOCOD, NEMOCDO from M061")),
-              QStringList{QStringLiteral("C|29.7.2019|30.7.2019")});
+              QStringList{QStringLiteral("C|29.07.2019|30.07.2019")});
     EXPECT_EQ(cislo(QStringLiteral("select count(*) from M071")), 0);
 }
 
@@ -266,9 +266,9 @@ TEST_F(AbsenceZapis, OnlyAnAbsenceOfThePayrollPeriodIsDeleted)
     EXPECT_THROW(zrus(QDate(2019, 6, 3), QDate(2019, 6, 4), 201906), TOdmitnutiUkonu);
     zrus(QDate(2019, 7, 3), QDate(2019, 7, 4), 201907);
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select NEMOCOD from M061 order by NEMOCOD")),
-              (QStringList{QStringLiteral("3.6.2019"), QStringLiteral("8.7.2019")}));
+              (QStringList{QStringLiteral("03.06.2019"), QStringLiteral("08.07.2019")}));
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select OBDOBI, TEXT from M071")),
-              QStringList{T("201907|Zrušena absence pracovníka Nováková Jana za období 3.7.2019 - 4.7.2019")});
+              QStringList{T("201907|Zrušena absence pracovníka Nováková Jana za období 03.07.2019 - 04.07.2019")});
 }
 
 }   // namespace

@@ -256,7 +256,7 @@ TEST(PorizeniPolozka, TheDocumentsTypedDate)
         bool chyba;
     } pripady[] = {
         {"31.07.2019", QDate(2019, 7, 31), false},
-        {"1.7.2019", QDate(2019, 7, 1), false},
+        {"01.07.2019", QDate(2019, 7, 1), false},
         {"31.04.2019", QDate(2019, 7, 15), true},
         {"30.02.2019", QDate(2019, 7, 15), true},
         {"abc", QDate(2019, 7, 15), true},

@@ -481,9 +481,9 @@ TEST(Absence, TheHeaderTheCurrentLinesValuesAndCopyingFromTheLineAbove)
     // a sickness from 1 July 2019 keeps the rate typed, one from the 2nd gets 60 per cent
     bunka14(f, 3, "DRUH", QStringLiteral("E"));
     bunka14(f, 3, "SAZBA", QStringLiteral("25"));
-    bunka14(f, 3, "NEMOCOD", QStringLiteral("1.7.2019"));
+    bunka14(f, 3, "NEMOCOD", QStringLiteral("01.07.2019"));
     EXPECT_EQ(text14(f, 3, "SAZBA"), QStringLiteral("25,00"));
-    bunka14(f, 3, "NEMOCOD", QStringLiteral("2.7.2019"));
+    bunka14(f, 3, "NEMOCOD", QStringLiteral("02.07.2019"));
     EXPECT_EQ(text14(f, 3, "SAZBA"), QStringLiteral("60,00"));
     EXPECT_EQ(radky14(QStringLiteral("select count(*) from M061")), QStringList{QStringLiteral("0")});
 }

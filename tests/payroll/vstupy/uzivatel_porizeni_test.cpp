@@ -347,8 +347,8 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     const QString doklad = sRok + QStringLiteral("0001");
     EXPECT_EQ(testsupport::radky(d, QStringLiteral("select DOKLAD, OBDOBI, DATUM, CPRACOV, DRUHMZD, SAZBAMZD, DNYVP, HODVP, KCMZDY"
                                                    " from M140 order by ID")).join(QLatin1Char('/')).toStdString(),
-              (QStringList{doklad + QStringLiteral("|") + sRok + QStringLiteral("07|31.7.") + sRok + QStringLiteral("|1|100|32000|10|80|13913.04"),
-                           doklad + QStringLiteral("|") + sRok + QStringLiteral("07|31.7.") + sRok + QStringLiteral("|1|100|32000|2|16|2782.61")}).join(QLatin1Char('/')).toStdString());
+              (QStringList{doklad + QStringLiteral("|") + sRok + QStringLiteral("07|31.07.") + sRok + QStringLiteral("|1|100|32000|10|80|13913.04"),
+                           doklad + QStringLiteral("|") + sRok + QStringLiteral("07|31.07.") + sRok + QStringLiteral("|1|100|32000|2|16|2782.61")}).join(QLatin1Char('/')).toStdString());
     EXPECT_EQ(testsupport::radky(d, QStringLiteral("select CPRACOV, OBDOBI, TEXT from M071 where TEXT like '%mzdy%'")),
               QStringList{QStringLiteral("1|") + sRok + T13("07|Zápis pořízení mzdy pracovníka Nováková Jana za období 7/") + sRok});
 

@@ -225,8 +225,8 @@ TEST_F(Zauctovani, TheWriteReplacesOnlyThePeriodsOwnDocument)
     EXPECT_EQ(denik()[1], QStringLiteral("202601|1|11|521000|331000|44999.6"));
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select ZDROJ, DOKLAD, TEXT, DATUM, OBDOBI, KC, CU from H079 order by ID"))
                   .join('\n').toStdString(),
-              QStringList({Tz("MZ|202601|Zápis zaúčtování mezd za 202601|5.2.2026|202601|77164|3"),
-                           Tz("MZ|202601|Oprava zaúčtování mezd za 202601|5.2.2026|202601|77164|3")})
+              QStringList({Tz("MZ|202601|Zápis zaúčtování mezd za 202601|05.02.2026|202601|77164|3"),
+                           Tz("MZ|202601|Oprava zaúčtování mezd za 202601|05.02.2026|202601|77164|3")})
                   .join('\n').toStdString());
 }
 

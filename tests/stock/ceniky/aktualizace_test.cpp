@@ -226,8 +226,8 @@ TEST(CenikyAktualizace, ThePriceComparisonMarksTheGoodPrices)
         dlg->EditDatum1->setText(QString());
         QTest::mouseClick(dlg->btnPorovnani, Qt::LeftButton);
         zpravyOkna = p.odpovedi().texts();
-        dlg->EditDatum1->setText(u("1.2.2026"));
-        dlg->EditDatum2->setText(u("10.3.2026"));
+        dlg->EditDatum1->setText(u("01.02.2026"));
+        dlg->EditDatum2->setText(u("10.03.2026"));
         QTest::mouseClick(dlg->btnPorovnani, Qt::LeftButton);
         zpracuj();
         MemTable& c = dlg->Cen2;

@@ -252,7 +252,7 @@ TEST(BehyCeniku, AnXmlStockFile)
     ASSERT_TRUE(b.ukon.hotovo()) << b.ukon.chyba.toStdString();
     EXPECT_EQ(b.v.zprava, u("Byl načten stav skladu (3) !"));
     EXPECT_EQ(radky(u("select CISLO, STAV, CENA, DATSTAV from S123 order by CISLO")),
-              (QStringList{u("P1|5|0|1.2.2024 10:30:00"), u("P2|7|12.5|1.2.2024 10:30:00"), u("P3|1.5|0|1.2.2024 10:30:00")}));
+              (QStringList{u("P1|5|0|01.02.2024 10:30:00"), u("P2|7|12.5|01.02.2024 10:30:00"), u("P3|1.5|0|01.02.2024 10:30:00")}));
     EXPECT_EQ(radky(u("select POCETCEL, POCETZPR from S127")), QStringList{u("4|3")});
     EXPECT_EQ(radky(u("select RADEK, EAN, CISLO, ZPUSOB from S128 order by RADEK")),
               (QStringList{u("1|111|P1|EAN"), u("2|222|P2|EAN"), u("3||P3|JK"), u("4|999||")}));
@@ -447,7 +447,7 @@ TEST(BehyCeniku, AnOfferSetsOnlyOfferedPrices)
     ASSERT_TRUE(b.ukon.hotovo()) << b.ukon.chyba.toStdString();
     EXPECT_EQ(b.v.zprava, u("Byla načtena cenová nabídka (2) !"));
     EXPECT_EQ(radky(u("select CISLO, STAV, CENA, CENANAB, DATSTAV from S123 order by CISLO")),
-              (QStringList{u("P1|0|10|7.5|"), u("P2|0|0|19|5.3.2024 8:00:00"), u("P3|0|30|0|")}));
+              (QStringList{u("P1|0|10|7.5|"), u("P2|0|0|19|05.03.2024 8:00:00"), u("P3|0|30|0|")}));
 }
 
 // ---------------------------------------------------------------- item feeds

@@ -163,7 +163,7 @@ TEST(NacteniCeniku, StoredValuesThatNoLongerFit)
         SCOPED_TRACE(p.ulozeno);
         EXPECT_EQ(cen::IndexZUlozeneho(QLatin1String(p.ulozeno), p.pocet), p.index);
     }
-    EXPECT_EQ(cen::DatumZUlozeneho(QStringLiteral("3.2.2026")), QDate(2026, 2, 3));
+    EXPECT_EQ(cen::DatumZUlozeneho(QStringLiteral("03.02.2026")), QDate(2026, 2, 3));
     EXPECT_EQ(cen::DatumZUlozeneho(QStringLiteral("zítra")), programtime::today());
     EXPECT_EQ(cen::KoeficientZUlozeneho(QString()), QStringLiteral("1"));
     EXPECT_EQ(cen::KoeficientZUlozeneho(QStringLiteral("1,25")), QStringLiteral("1,25"));

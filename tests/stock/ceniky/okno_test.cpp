@@ -441,7 +441,7 @@ TEST(CenikyOkno, TheStoredMappingComesBackPerUser)
     dlg.cbAktualizovat->setCurrentIndex(9);
     dlg.EditKoef->setText(u("1,21"));
     dlg.CheckBoxZaokr->setChecked(true);
-    dlg.EditDatum1->setText(u("1.2.2026"));
+    dlg.EditDatum1->setText(u("01.02.2026"));
     dlg.cbZak1->setCurrentIndex(1);
     dlg.UlozMapovaniAktualizace(true);
     dlg.UlozMapovaniPolozek();
@@ -463,7 +463,7 @@ TEST(CenikyOkno, TheStoredMappingComesBackPerUser)
     EXPECT_EQ(znovu.cbAktualizovat->currentIndex(), 9);
     EXPECT_EQ(znovu.EditKoef->text(), u("1,21"));
     EXPECT_TRUE(znovu.CheckBoxZaokr->isChecked());
-    EXPECT_EQ(znovu.EditDatum1->text(), u("1.2.2026"));
+    EXPECT_EQ(znovu.EditDatum1->text(), u("01.02.2026"));
     EXPECT_EQ(znovu.cbZak1->currentIndex(), 1);
     EXPECT_EQ(znovu.cbMnoz->currentIndex(), 0);   // index 40 is beyond the four columns
     znovu.NactiSouborCeniku(prazdny);

@@ -244,17 +244,17 @@ TEST_F(DokladySkladu, ASaleIsComposedWholeUnderItsContext)
               QStringList{"1001|51|PR|3|202403|5|0|1|2|N|N|1|05|1|12|N|N|Poznámka|1210|21"});
     EXPECT_EQ(radky("select RADEK, DOKLAD, DATUM, DP, TYPDP, DRUHDP, BZ, BS, BU, SKLAD, CISLO, MJ, MNOZ, CENA, KC, "
                     "PCENA, PCENAP, PCENAPD, STRED, TISKPARAM from S022 order by RADEK"),
-              (QStringList{"1|1001|15.3.2024|51|PR|2|A|N||1|A100|ks|2|50|100|100|100|121|HS|0000000000",
-                           "2|1001|15.3.2024|51|PR|2|A|N||1|B200|%|3|250|7.5|100|100|121|HS|0000000000",
-                           "3|1001|15.3.2024|51|PR|2|A|N||1|9990000000|Kč|-1|0|0|500|500|500|HS|0000000000"}));
+              (QStringList{"1|1001|15.03.2024|51|PR|2|A|N||1|A100|ks|2|50|100|100|100|121|HS|0000000000",
+                           "2|1001|15.03.2024|51|PR|2|A|N||1|B200|%|3|250|7.5|100|100|121|HS|0000000000",
+                           "3|1001|15.03.2024|51|PR|2|A|N||1|9990000000|Kč|-1|0|0|500|500|500|HS|0000000000"}));
     EXPECT_EQ(radky("select NAZEV, POPIS, SK from S022 where RADEK = 3"), QStringList{"|Uhrazena záloha hotově|30"});
     EXPECT_EQ(radky("select DOKLAD, RADEK, PORADI, DP, DATPOH, OBDOBI, NAZEVDO, SKLAD, CISLO, EVCISLO, MNOZ from S023 "
                     "order by PORADI"),
-              (QStringList{"1001|1|1|51|15.3.2024|202403|Železářství Novák|1|A100|SN-1|1",
-                           "1001|1|2|51|15.3.2024|202403|Železářství Novák|1|A100|SN-2|1"}))
+              (QStringList{"1001|1|1|51|15.03.2024|202403|Železářství Novák|1|A100|SN-1|1",
+                           "1001|1|2|51|15.03.2024|202403|Železářství Novák|1|A100|SN-2|1"}))
         << "only a line of serial-numbered items writes its numbers";
     EXPECT_EQ(radky("select DOKLAD, TEXT, DATUM, DP, NAZEVDO, FAKTCELK, CU from S071"),
-              QStringList{"1001|Zápis|15.3.2024|51|Železářství Novák|1210|5"});
+              QStringList{"1001|Zápis|15.03.2024|51|Železářství Novák|1210|5"});
     EXPECT_EQ(radky("select distinct ZNAK, DOKLAD, POZNAMKA, CU from KONTEXT_T"),
               QStringList{"PR|1001|Železářství Novák|5"});
     if (cislo("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'S004'") > 0) {
@@ -425,8 +425,8 @@ TEST_F(DokladySkladu, AnIssueChargesItsJobOrderLineByLine)
     }
     EXPECT_EQ(radky("select ZAKAZKA, TYPPOL, ZDROJ, DOKLAD, RADEK, DATUM, SKLAD, CISLO, NAZEV, MJ, MNOZ, PCENA, PCENAD "
                     "from V022 order by RADEK"),
-              (QStringList{"5|1|SD|5001|1|15.3.2024|1|A100|Šroub s dlouhým|ks|2|100|121",
-                           "7|2|SD|5001|2|15.3.2024|1|B200|Šroub|ks|1|100|121"}));
+              (QStringList{"5|1|SD|5001|1|15.03.2024|1|A100|Šroub s dlouhým|ks|2|100|121",
+                           "7|2|SD|5001|2|15.03.2024|1|B200|Šroub|ks|1|100|121"}));
 }
 
 // An invoice queued for mailing replaces its unsent queue row; the address
@@ -636,7 +636,7 @@ TEST_F(DokladySkladu, TheIssueDesksCardGoodsGoToTheVendingMachinesForThePerson)
             tr.commit();
         }
         EXPECT_EQ(radky("select VYDEJKA, RADEK, CISOSOBY, CISLO, NAZEV, MNOZSTVI, MJ, DATVYDEJE, DATZPRAC is null from V806"),
-                  pprodej ? QStringList{QStringLiteral("8001|2|4711|B200|Dobití karty|5|ks|5.1.2026 10:15:00|True")}
+                  pprodej ? QStringList{QStringLiteral("8001|2|4711|B200|Dobití karty|5|ks|05.01.2026 10:15:00|True")}
                           : QStringList{});
     }
 }
@@ -849,8 +849,8 @@ TEST_F(VyrobaDokladu, AReceiptFromProductionIsSharedAmongTheDaysRows)
     });
     EXPECT_EQ(radky("select DATUM, RADEK, coalesce(DOKLAD, 0), MNOZ, MNOZPREV, coalesce(DOKLADVYR, 0), SKLAD from V038"
                     " where CISLO = 'A100' order by DATUM, coalesce(DOKLAD, 0), RADEK"),
-              (QStringList{"13.3.2024|1|0|9|0|0|1", "14.3.2024|1|0|6|6|5001|2", "14.3.2024|2|0|5|2|5001|2",
-                           "14.3.2024|1|77|2|0|0|1"}));
+              (QStringList{"13.03.2024|1|0|9|0|0|1", "14.03.2024|1|0|6|6|5001|2", "14.03.2024|2|0|5|2|5001|2",
+                           "14.03.2024|1|77|2|0|0|1"}));
     zapis("VY", [&](PametDokladu& p) {
         hlava(p, 5002, "20", 1);
         den(p, d);
@@ -904,7 +904,7 @@ TEST_F(VyrobaDokladu, AnIssueForAProductionOrderIssuesItsLines)
     };
     doklad(6001, "A100", "2");
     EXPECT_EQ(radky("select CISLO, MNOZVYD, coalesce(VYDEJKA, 0), DATUM from V047 order by RADEK"),
-              (QStringList{"A100|3|6001|15.3.2024", "B200|0|0|", "NAKL1|0|0|"}));
+              (QStringList{"A100|3|6001|15.03.2024", "B200|0|0|", "NAKL1|0|0|"}));
     EXPECT_EQ(radky("select coalesce(STAV, '-') from V046"), QStringList{"-"});
     doklad(6002, "B200", "2");
     EXPECT_EQ(radky("select coalesce(STAV, '-') from V046"), QStringList{"V"}) << "the group K counts, an empty group does not";

@@ -141,7 +141,7 @@ TEST_F(PlneniObjednavek, ASaleDeliversItsLinesAndCompletesAndLogsTheOrder)
     EXPECT_EQ(zapis(doklad("PR")), QStringList());
     EXPECT_EQ(r("select EVIDCIS, RADEK, MNOZDOD from S042 order by EVIDCIS, RADEK"),
               (QStringList{"101|1|8", "101|2|4", "101|3|0", "102|1|4"}));
-    EXPECT_EQ(r("select EVIDCIS, DATVYRIZ, BP from S041 order by EVIDCIS"), (QStringList{"101|15.3.2024|N", "102||N"}));
+    EXPECT_EQ(r("select EVIDCIS, DATVYRIZ, BP from S041 order by EVIDCIS"), (QStringList{"101|15.03.2024|N", "102||N"}));
     EXPECT_EQ(r("select EVIDCIS, TEXT, CU from S072 order by ID"),
               (QStringList{u("101|") + historie("Výdejka ", 5001, "51") + u("|7"),
                            u("102|") + historie("Výdejka ", 5001, "51") + u("|7")}));
@@ -168,7 +168,7 @@ TEST_F(PlneniObjednavek, EachOrderFollowsItsCompletionRule)
     EXPECT_EQ(zapis(doklad("PR")), QStringList());
     EXPECT_EQ(r("select EVIDCIS, MNOZDOD from S042 order by EVIDCIS"),
               (QStringList{"201|2", "202|2", "9999999999|1"}));
-    EXPECT_EQ(r("select EVIDCIS, DATVYRIZ from S041 order by EVIDCIS"), (QStringList{"201|15.3.2024", "202|"}));
+    EXPECT_EQ(r("select EVIDCIS, DATVYRIZ from S041 order by EVIDCIS"), (QStringList{"201|15.03.2024", "202|"}));
     EXPECT_EQ(r("select EVIDCIS from S072 order by ID"), (QStringList{"201", "202"})) << "reservations are never logged";
 }
 
@@ -209,7 +209,7 @@ TEST_F(PlneniObjednavek, ACoveredOrderIsAskedAboutBeforeTheWriteAndTheAnswerDeci
         EXPECT_EQ(zapis(doklad("PR"), ano),
                   QStringList{u("Objednávka 401 nebyla zcela pokryta !\rOznačit objednávku jako vyřízenou ?")});
         EXPECT_EQ(r("select EVIDCIS, DATVYRIZ, BP from S041 order by EVIDCIS"),
-                  (QStringList{ano ? u("401|15.3.2024|A") : u("401||N"), u("402||N")}))
+                  (QStringList{ano ? u("401|15.03.2024|A") : u("401||N"), u("402||N")}))
             << ano;
     }
 }
@@ -270,7 +270,7 @@ TEST_F(PlneniObjednavek, AReceiptOfAPartialOrderFillsThePartnersRequestsInTurn)
     EXPECT_EQ(r("select EVIDCIS, MNOZDOD from S044 order by EVIDCIS"),
               (QStringList{"601|10", "602|4", "603|6", "604|0"}));
     EXPECT_EQ(r("select EVIDCIS, DATVYRIZ from S043 order by EVIDCIS"),
-              (QStringList{"601|15.3.2024", "602|15.3.2024", "603|", "604|"}));
+              (QStringList{"601|15.03.2024", "602|15.03.2024", "603|", "604|"}));
     EXPECT_EQ(r("select EVIDCIS, TEXT from S074 order by ID"),
               (QStringList{u("601|") + historie("Příjemka ", 5006, "21"), u("602|") + historie("Příjemka ", 5006, "21")}));
 }
@@ -294,7 +294,7 @@ TEST_F(PlneniObjednavek, ATransferIssueDeliversTheSupplierOrderItNames)
     proved("insert into S042 (ID, EVIDCIS, RADEK, SKLAD, CISLO, MJ, MNOZOBJ, MNOZDOD) values (3, 701, 1, 1, 'A100', 'ks', 6, 0)");
     zapis(doklad("PV"));
     EXPECT_EQ(r("select RADEK, MNOZDOD from S044"), QStringList{"3|6"});
-    EXPECT_EQ(r("select DATVYRIZ from S043"), QStringList{"15.3.2024"});
+    EXPECT_EQ(r("select DATVYRIZ from S043"), QStringList{"15.03.2024"});
     EXPECT_EQ(r("select MNOZDOD, (select DATVYRIZ from S041) from S042"), QStringList{"0|"});
     EXPECT_EQ(r("select count(*) from S072"), QStringList{"0"});
 }
@@ -362,7 +362,7 @@ TEST_F(PlneniObjednavek, ACorrectionThatOpensACompletedOrderAsksToMarkItUnsettle
         ZapisPlneni(tr, nullptr, p.S091, p.S092, d, n, plan, 7);
         tr.commit();
         EXPECT_EQ(r("select MNOZDOD from S042"), QStringList{"5"});
-        EXPECT_EQ(r("select DATVYRIZ from S041"), QStringList{ano ? "" : "10.3.2024"}) << ano;
+        EXPECT_EQ(r("select DATVYRIZ from S041"), QStringList{ano ? "" : "10.03.2024"}) << ano;
     }
 }
 

@@ -232,9 +232,9 @@ TEST_F(Karty, EveryChangeOfALineKeepsTheCardsEqualToTheirLines)
                     EXPECT_EQ(obratyKarty(sklad, cislo), souctyRadku(sklad, cislo)) << sklad << "/" << cislo;
                 }
     }
-    EXPECT_EQ(testsupport::hodnota(*d, "select DATPOH from S011 where SKLAD = 1 and CISLO = 'A1'"), "1.3.2024");
+    EXPECT_EQ(testsupport::hodnota(*d, "select DATPOH from S011 where SKLAD = 1 and CISLO = 'A1'"), "01.03.2024");
     proved("update S022 set DATUM = '2024-02-10'");
-    EXPECT_EQ(testsupport::hodnota(*d, "select DATPOH from S011 where SKLAD = 1 and CISLO = 'A1'"), "10.2.2024")
+    EXPECT_EQ(testsupport::hodnota(*d, "select DATPOH from S011 where SKLAD = 1 and CISLO = 'A1'"), "10.02.2024")
         << "the last movement moved back with its lines";
 }
 

@@ -53,7 +53,7 @@ TEST(VydejniList, ASerialTrackedCardBringsItsNumbersOnStock)
             s << vl2.FieldByName(QLatin1String(n)).AsString();
         r << s.join(QLatin1Char('|'));
     }
-    EXPECT_EQ(r, (QStringList{u("1|K|Kolo|Zadní|2|21|121|0000000000|4|59"), u("2|**|1.5.2026|SN-1|1|0|0|2100000000|4|59"),
+    EXPECT_EQ(r, (QStringList{u("1|K|Kolo|Zadní|2|21|121|0000000000|4|59"), u("2|**|01.05.2026|SN-1|1|0|0|2100000000|4|59"),
                               u("3|**||SN-2|1|0|0|2100000000|4|59"), u("4|H|Hřebík||1|12|11.2|0000000000|4|59")}));
     // A cancelled question leaves the quantity empty.
     odpovedi = {std::nullopt};

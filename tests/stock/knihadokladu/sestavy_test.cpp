@@ -76,7 +76,7 @@ TEST_F(SestavyKnihy, AReceiptListsTheReservationsItNowCovers)
         int sklad;
         QStringList radky;
     } pripady[] = {
-        {"18", 0, {"4|3.3.2026", "4|3.3.2026", "4|2.3.2026"}},   // 8 before: 12 open were not covered
+        {"18", 0, {"4|03.03.2026", "4|03.03.2026", "4|02.03.2026"}},   // 8 before: 12 open were not covered
         {"22", 0, {}},                                             // 12 before: they were
         {"3", 0, {}},                                              // no line fits the stock
         {"18", 4, {}},                                             // another node's warehouse

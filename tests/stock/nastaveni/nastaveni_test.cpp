@@ -180,18 +180,18 @@ TEST(NastaveniSkladu, TheUserEditsCancelsAndClosesWithoutWriting)
         EXPECT_TRUE(datum->isReadOnly());
         QTest::keyClick(datum, Qt::Key_F9, Qt::ControlModifier);
         EXPECT_FALSE(datum->isReadOnly());
-        prepis(datum, QStringLiteral("31.2.2025"));
+        prepis(datum, QStringLiteral("31.02.2025"));
         UzivatelskyProgram::klavesa(Qt::Key_Return);
         EXPECT_EQ(UzivatelskyProgram::fokus(), datum);   // Enter does not leave a date that is none
         QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
         EXPECT_TRUE(program.odpovedi().saw(
-            QStringLiteral("„31.2.2025“ v poli „První den roku pro výpočty obratů“ není platné datum !")));
+            QStringLiteral("„31.02.2025“ v poli „První den roku pro výpočty obratů“ není platné datum !")));
         // the save put the focus back into it, locked again since it was left
         EXPECT_EQ(UzivatelskyProgram::fokus(), datum);
         EXPECT_TRUE(datum->isReadOnly());
         QTest::keyClick(datum, Qt::Key_F9, Qt::ControlModifier);
-        prepis(datum, QStringLiteral("2.1.2025"));
-        EXPECT_EQ(datum->text(), QStringLiteral("2.1.2025"));
+        prepis(datum, QStringLiteral("02.01.2025"));
+        EXPECT_EQ(datum->text(), QStringLiteral("02.01.2025"));
 
         // a document folder longer than its column is refused, not cut
         zalozka(d->PageControl1, QStringLiteral("Položky"));

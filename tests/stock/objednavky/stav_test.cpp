@@ -283,10 +283,10 @@ TEST(StavObjednavekPravidla, RoadTermDateAndMovementType)
         const char* text;
         QDate datum;
     } terminy[] = {{"1,3,2024", QDate(2024, 3, 1)}, {"01.03.2024", QDate(2024, 3, 1)}, {"abc", rok.addDays(-1)},
-                   {"31,2,2024", rok.addDays(-1)}, {"", rok.addDays(-1)}, {"5.12.2023", QDate(2023, 12, 5)}};
+                   {"31,2,2024", rok.addDays(-1)}, {"", rok.addDays(-1)}, {"05.12.2023", QDate(2023, 12, 5)}};
     for (const auto& c : terminy) EXPECT_EQ(TerminDodacichListu(QString::fromUtf8(c.text), rok), c.datum) << c.text;
-    EXPECT_FALSE(CtiDatum("31.2.2024", QDate(2024, 3, 1)).has_value());
-    EXPECT_EQ(CtiDatum("5.4.2024", QDate(2024, 3, 1)), QDate(2024, 4, 5));
+    EXPECT_FALSE(CtiDatum("31.02.2024", QDate(2024, 3, 1)).has_value());
+    EXPECT_EQ(CtiDatum("05.04.2024", QDate(2024, 3, 1)), QDate(2024, 4, 5));
     EXPECT_FALSE(CtiDatum("x", QDate(2024, 3, 1)).has_value());
     EXPECT_EQ(DpDodacichListu("", "52"), "52");
     EXPECT_EQ(DpDodacichListu("PR,VY", "52"), "PR");

@@ -549,7 +549,7 @@ TEST_F(ZapisObjednavkyTest, ACorrectionOfASettledOrderAsksWhetherToOpenItAgain)
         ASSERT_TRUE(KontrolaPredZap(k.p, k.s, dotazy));
         ASSERT_EQ(ZapisData(k.p, k.s, dotazy), cislo);
         EXPECT_EQ(dotazy.texty, QStringList{"Označit objednávku jako nevyřízenou ?"});
-        EXPECT_EQ(hodnota("select DATVYRIZ from S041"), ano ? "" : "12.3.2024");
+        EXPECT_EQ(hodnota("select DATVYRIZ from S041"), ano ? "" : "12.03.2024");
     }
 }
 
@@ -657,8 +657,8 @@ TEST_F(InterniObjednavkyTest, TwoItemClassesAreWrittenAsTwoOrdersEachNumberedFro
     const QString a = QString::number(cislo), b = QString::number(cislo + 1), c = QString::number(cislo + 2);
     EXPECT_EQ(ZapsanaCisla(), (QList<int64_t>{cislo, cislo + 1, cislo + 2}));
     EXPECT_EQ(radky("select EVIDCIS, JMENO, WMSZNAK, DATREZER from S041 order by EVIDCIS"),
-              (QStringList{a + "|TRU|W|14.3.2024 8:00:00", b + "|PLE|W|14.3.2024 8:00:00",
-                           c + "|TRU|N|14.3.2024 8:00:00"}));
+              (QStringList{a + "|TRU|W|14.03.2024 8:00:00", b + "|PLE|W|14.03.2024 8:00:00",
+                           c + "|TRU|N|14.03.2024 8:00:00"}));
     EXPECT_EQ(radky("select EVIDCIS, RADEK, CISLO, RKLIC from S042 order by EVIDCIS, RADEK"),
               (QStringList{a + "|1|W1|W20240314_0800TRUBKY", b + "|1|W2|W20240314_0800PLECHY",
                            c + "|1|W3|N20240314_0800TRUBKY"}));

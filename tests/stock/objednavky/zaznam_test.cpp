@@ -132,15 +132,15 @@ TEST(ZaznamObjednavky, AWrittenOrderLoadsBackWithTheEntrysMappings)
         QStringList radky;   // ID?|RADEK|POS|MNOZ|PORIZNAK|MNOZDOD|MNOZREZ|PCENA|DCENA|MPCENA|MPCENAD|ZMENA|VYKON|TERMINB|MCENA|SK|INFO8|EVIDMJ|TYPDPH|VYB
     } pripady[] = {
         {"a correction, prices without VAT", false, 0,
-         {"2024000005|5.3.2024|O'NEIL|10:15:00|1|1|CZK|3"},
-         {"1|1||5|2|2|5|100|110|110|133.1|X|AB|8.3.2024|40|S1|Spojovací materiál|ks|410|N",
+         {"2024000005|05.03.2024|O'NEIL|10:15:00|1|1|CZK|3"},
+         {"1|1||5|2|2|5|100|110|110|133.1|X|AB|08.03.2024|40|S1|Spojovací materiál|ks|410|N",
           "1|2|3|1|0|0|0|10|0|||||||||||N"}},
         {"a correction, prices with VAT", false, 1,
-         {"2024000005|5.3.2024|O'NEIL|10:15:00|1|1|CZK|3"},
-         {"1|1||5|2|2|5|121|133.1|110|133.1|X|AB|8.3.2024|40|S1|Spojovací materiál|ks|410|N",
+         {"2024000005|05.03.2024|O'NEIL|10:15:00|1|1|CZK|3"},
+         {"1|1||5|2|2|5|121|133.1|110|133.1|X|AB|08.03.2024|40|S1|Spojovací materiál|ks|410|N",
           "1|2|3|1|0|0|0|12.1|0|||||||||||N"}},
         {"a copy", true, 0,
-         {"|5.3.2024|O'NEIL||0|0|CZK|3"},
+         {"|05.03.2024|O'NEIL||0|0|CZK|3"},
          {"0|1||5|0|0|0|100|110|110|133.1|X|AB||40|S1|Spojovací materiál|ks|410|N",
           "0|2|3|1|0|0|0|10|0|||||||||||N"}},
     };

@@ -642,7 +642,7 @@ TEST(ObjednavkyZivot, StateChangesFollowTheRightsOfTheBooks)
         EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nemáte oprávnění pro opravy !")});
     }
     EXPECT_FALSE(k->editMnozDod);
-    EXPECT_EQ(radky(u("select coalesce(DATVYRIZ, '-'), TISKOBJ, TERMIN from S041")), QStringList{u("-|0|20.3.2024 0:00:00")});
+    EXPECT_EQ(radky(u("select coalesce(DATVYRIZ, '-'), TISKOBJ, TERMIN from S041")), QStringList{u("-|0|20.03.2024 0:00:00")});
     EXPECT_EQ(radky(u("select count(*) from S072")), QStringList{"0"});
     pravo("S041", "F9", true);
 
@@ -704,7 +704,7 @@ TEST(ObjednavkyZivot, F8InvoicesTheOrderInAnOpenCorrectionOfASale)
     {
         // The sale to correct: the delivery note of the first order.
         testsupport::ModalniSkript s;
-        s.pak(odpovez(u("20.3.2024")));
+        s.pak(odpovez(u("20.03.2024")));
         s.jinak([](QWidget* w) { if (auto* d = qobject_cast<QDialog*>(w)) d->reject(); });
         klikni(k->btnF8);
         zpracuj();
@@ -767,7 +767,7 @@ TEST(ObjednavkyZivot, F8InvoicesAWebOrderInAnOpenCorrectionFromTheShopsData)
     naObjednavku(k, 9001);
     {
         testsupport::ModalniSkript s;
-        s.pak(odpovez(u("20.3.2024")));
+        s.pak(odpovez(u("20.03.2024")));
         s.jinak([](QWidget* w) { if (auto* d = qobject_cast<QDialog*>(w)) d->reject(); });
         klikni(k->btnF8);
         zpracuj();

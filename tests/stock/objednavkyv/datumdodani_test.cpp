@@ -126,12 +126,12 @@ TEST(DatumDodani, APartialDeliveryOfTheOldDateMovesAndTheHeadStays)
     ASSERT_NO_FATAL_FAILURE(n.naObjednavku(202600021));
     n.p.odpovedi().fallback = ui::Yes;
     n.zadej(t8("6,4,2026"));
-    EXPECT_TRUE(n.p.odpovedi().saw(t8("Objednávka již má zadán datum dodání: 1.4.2026\rChcete opravit zadaný datum ?")))
+    EXPECT_TRUE(n.p.odpovedi().saw(t8("Objednávka již má zadán datum dodání: 01.04.2026\rChcete opravit zadaný datum ?")))
         << zpravy(n.p).toStdString();
     EXPECT_EQ(radky(t8("select cast(DATDODANI as varchar(10)) from S043")), QStringList{t8("2026-04-01")});
     EXPECT_EQ(radky(t8("select cast(DATDODANI as varchar(10)) from S049")), QStringList{t8("2026-04-06")});
     EXPECT_EQ(radky(t8("select TEXT from S074")),
-              QStringList{t8("Opraven datum dodání objednávky - 6,4,2026 (část.dodávka 1.4.2026)")});
+              QStringList{t8("Opraven datum dodání objednávky - 6,4,2026 (část.dodávka 01.04.2026)")});
 }
 
 TEST(DatumDodani, RefusalsAndATextThatIsNoDateWriteNothing)
@@ -224,9 +224,9 @@ TEST(DatumDodani, TheTimeAndTheTransportFollowThePartialDeliveryAndTheLinkedOrde
     u.zadej("mnuF8A14A", t8("Kamion s návěsem číslo 42"));
     EXPECT_EQ(n.p.odpovedi().texts(), QStringList{t8("Zadaný text je delší než 20 znaků !")});
     EXPECT_EQ(radky(t8("select TEXT from S074 order by ID")),
-              (QStringList{t8("Zapsán čas dodání objednávky - 10:30 (část.dodávka 1.4.2026)"),
+              (QStringList{t8("Zapsán čas dodání objednávky - 10:30 (část.dodávka 01.04.2026)"),
                            t8("Zapsán čas dodání objednávky - 10:30"),
-                           t8("Zapsán způsob dopravy (SPZ) - 1AB 2345 (část.dodávka 1.4.2026)"),
+                           t8("Zapsán způsob dopravy (SPZ) - 1AB 2345 (část.dodávka 01.04.2026)"),
                            t8("Zapsán způsob dopravy (SPZ) - 1AB 2345")}));
 }
 
@@ -246,7 +246,7 @@ TEST(DatumDodani, TheAdviceDateIsProposedForTodayAndAllowedForAFrameworkOrder)
     // cleared after both questions
     n.p.odpovedi().fallback = ui::Yes;
     u.zadej("mnuF8A14D", QString());
-    EXPECT_TRUE(n.p.odpovedi().saw(t8("Objednávka již má zadán datum odeslání avíza: 3.3.2026\rChcete opravit zadaný datum ?")));
+    EXPECT_TRUE(n.p.odpovedi().saw(t8("Objednávka již má zadán datum odeslání avíza: 03.03.2026\rChcete opravit zadaný datum ?")));
     EXPECT_TRUE(n.p.odpovedi().saw(t8("Bylo zadáno prázdné datum !\rChcete datum odeslání avíza vymazat ?")));
     EXPECT_EQ(radky(t8("select coalesce(cast(DATAVIZA as varchar(10)), '-') from S043")), QStringList{t8("-")});
     EXPECT_EQ(radky(t8("select TEXT from S074 order by ID")),

@@ -59,7 +59,7 @@ TEST(DialogNavrhuZasob, EnterInTheEditsCompletesTheRanges)
         {"the period's first day", [](TFormSD5& d) { prepis(d.EditObdobi1, u("202403")); },
          [](TFormSD5& d) { return d.EditDatum1->text(); }, "01.03.2024"},
         {"the period's last day, in a leap year", [](TFormSD5& d) { prepis(d.EditObdobi2, u("202402")); },
-         [](TFormSD5& d) { return d.EditDatum2->text(); }, "29.2.2024"},
+         [](TFormSD5& d) { return d.EditDatum2->text(); }, "29.02.2024"},
         {"warehouses 1 and 1 top warehouse 1 up",
          [](TFormSD5& d) {
              prepis(d.EditSklad1, u("1"));

@@ -233,8 +233,8 @@ TEST(PrehledyObjednavekV, ReportVariantsAndParameters)
     z.popis = u("pozink");
     z.termin2 = QDate(2026, 5, 4);
     EXPECT_EQ(objv::ParametryPrehleduV(z),
-              (QStringList{u("1.1.2026"), u("31.12.2026"), u("1"), "", "", "", u("Alfa"), "", "", "", "", "", u("pozink"), "",
-                           u("4.5.2026")}));
+              (QStringList{u("01.01.2026"), u("31.12.2026"), u("1"), "", "", "", u("Alfa"), "", "", "", "", "", u("pozink"), "",
+                           u("04.05.2026")}));
 }
 
 // A book, order or warehouse number that is none is refused by name and no
@@ -325,7 +325,7 @@ TEST(PrehledyObjednavekV, EachOverviewFindsItsRows)
     pripady.push_back({"evaluation of the marked", z, {"EVIDCIS"}, {"202600003", "202600002"}});
     z = zadani(3, 1);
     z.nevyrizene = true;
-    pripady.push_back({"deliveries", z, {"EVIDCIS", "CISLO", "DATPOTVRZ"}, {"202600003|SROUB|", "202600001|SROUB|1.4.2026"}});
+    pripady.push_back({"deliveries", z, {"EVIDCIS", "CISLO", "DATPOTVRZ"}, {"202600003|SROUB|", "202600001|SROUB|01.04.2026"}});
     z = zadani(4, 1);
     z.nevyrizene = true;
     z.kniha1 = u("1");

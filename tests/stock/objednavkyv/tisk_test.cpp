@@ -165,7 +165,7 @@ TEST(TiskObjednavekV, TheOverviewsFromThePrintList)
         auto* d = qobject_cast<TFormSED*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
         EXPECT_EQ(d->windowTitle(), u("Přehled objednávek"));
-        EXPECT_EQ(d->DBEdit1->text(), u("1.1.") + rok);
+        EXPECT_EQ(d->DBEdit1->text(), u("01.01.") + rok);
         EXPECT_EQ(d->DBEdit2->text(), u("31.12.") + rok);
         EXPECT_TRUE(d->CheckBox1->isChecked());
         EXPECT_FALSE(d->CheckBox2->isEnabled()) << "nothing is marked";

@@ -138,13 +138,13 @@ TEST(UdajeObjednavkyV, TheBoxesFollowTheEdits)
     d.Napln(*objv::NactiUdajeObjednavkyV(202600002));
     EXPECT_EQ(d.DBEdit1->text(), u("202600002"));
     EXPECT_EQ(d.DBEdit2->text(), u("Delta s.r.o."));
-    EXPECT_EQ(d.DBEdit3->text(), u("20.3.2026"));
+    EXPECT_EQ(d.DBEdit3->text(), u("20.03.2026"));
     for (QCheckBox* c : {d.CheckBox1, d.CheckBox2, d.CheckBox3, d.CheckBox4}) EXPECT_FALSE(c->isChecked());
-    d.DBEdit3->setText(u("21.3.2026"));
+    d.DBEdit3->setText(u("21.03.2026"));
     EXPECT_TRUE(d.CheckBox1->isChecked());
-    d.DBEdit3->setText(u("20.3.2026"));   // back to the stored text
+    d.DBEdit3->setText(u("20.03.2026"));   // back to the stored text
     EXPECT_FALSE(d.CheckBox1->isChecked());
-    d.DBEdit6->setText(u("1.4.2026"));
+    d.DBEdit6->setText(u("01.04.2026"));
     EXPECT_TRUE(d.CheckBox4->isChecked());
     d.DBEdit4->setText(u("8:00"));
     EXPECT_FALSE(d.CheckBox2->isChecked());
@@ -203,7 +203,7 @@ TEST(UdajeObjednavkyV, TheUserUpdatesTheDeliveryDataFromTheBook)
         s.pak([](QWidget* w) {
             auto* d = qobject_cast<TFormSGI*>(w);
             ASSERT_TRUE(d);
-            d->DBEdit6->setText(u("1.4.2026"));
+            d->DBEdit6->setText(u("01.04.2026"));
             QTest::mouseClick(d->btnKonec, Qt::LeftButton);
         });
         akce->trigger();
@@ -220,7 +220,7 @@ TEST(UdajeObjednavkyV, TheUserUpdatesTheDeliveryDataFromTheBook)
         s.pak([](QWidget* w) {
             auto* d = qobject_cast<TFormSGI*>(w);
             ASSERT_TRUE(d);
-            d->DBEdit6->setText(u("31.2.2026"));
+            d->DBEdit6->setText(u("31.02.2026"));
             d->DBEdit5->setText(u("O'Neil"));
             QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
         });

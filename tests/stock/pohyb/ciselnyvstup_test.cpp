@@ -34,8 +34,8 @@ TEST(CiselnyVstup, ARateOrDateThatIsNoneIsRefusedWithAMessage)
         {"DBEdit17", "KURZ", "1e308", Qt::Key_Tab, ""},
         {"DBEdit17", "KURZ", "1000000000000000", Qt::Key_Return, ""},
         {"DBEdit17", "KURZ", "abc", Qt::Key_Tab, ""},
-        {"DBEdit3", "DATUM", "31.2.2025", Qt::Key_Tab, "Chybné zadání datumu !"},
-        {"DBEdit3", "DATUM", "31.2.2025", Qt::Key_Return, "Chybné zadání datumu !"},
+        {"DBEdit3", "DATUM", "31.02.2025", Qt::Key_Tab, "Chybné zadání datumu !"},
+        {"DBEdit3", "DATUM", "31.02.2025", Qt::Key_Return, "Chybné zadání datumu !"},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(testing::Message() << c.edit << " " << c.text << " key " << int(c.klavesa));

@@ -325,7 +325,7 @@ TEST(HlavaDruh, TextsAFieldCannotHoldAreRefusedAndTheOldValueStays)
         const char* text;
     };
     for (const Spatne& c : {Spatne{"SKLAD", "DBEdit4", "1a"}, Spatne{"SKLAD", "DBEdit4", "99999999999"},
-                            Spatne{"DATUM", "DBEdit3", "31.2.2024"}, Spatne{"KURZ", "DBEdit17", "12345678901234567890"},
+                            Spatne{"DATUM", "DBEdit3", "31.02.2024"}, Spatne{"KURZ", "DBEdit17", "12345678901234567890"},
                             Spatne{"KURZ", "DBEdit17", "1,2x"}}) {
         SCOPED_TRACE(c.text);
         QLineEdit* e = o->findChild<QLineEdit*>(QLatin1String(c.edit));

@@ -589,7 +589,7 @@ TEST(PartnerHlavy, TheHeadIsLaidOutByTheMovementClass)
 
     // Production moves the document to the products warehouse and clears the production date.
     TV001.SklVyr = 4;
-    zapis(o, "DATSPLAT", QStringLiteral("1.2.2020"));
+    zapis(o, "DATSPLAT", QStringLiteral("01.02.2020"));
     opust(o, "DP", QStringLiteral("20"), "DBEdit2");
     EXPECT_EQ(hlava(o, "SKLAD"), QStringLiteral("4"));
     EXPECT_EQ(hlava(o, "DATSPLAT"), QString());

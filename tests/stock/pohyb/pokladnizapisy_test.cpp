@@ -172,7 +172,7 @@ TEST_F(PokladniZapisyTest, ACorrectionOnTheSameDayKeepsTheRowsTimeOnAnotherDayTa
     s.DruhZap = RezimOprava;
     s.puvDatum = QDateTime(QDate(2024, 3, 10), QTime(8, 15, 30));
     zapis([](KontextZapisu& k) { ZapisTrzbuDoDeniku(k); });
-    EXPECT_EQ(radky(dm.pFIBDBData, "select DATUM from S017"), QStringList{"10.3.2024 8:15:30"});
+    EXPECT_EQ(radky(dm.pFIBDBData, "select DATUM from S017"), QStringList{"10.03.2024 8:15:30"});
 
     proved("delete from S017");
     s.puvDatum = QDateTime(QDate(2024, 3, 9), QTime(8, 15, 30));
@@ -254,7 +254,7 @@ TEST_F(PokladniZapisyTest, TheCashInvoicePaymentFollowsTheStockParameterInBothYe
                                                         + "|0|0|1210.5|0|1|2|4"}
                                           : QStringList{});
         const QStringList platba =
-            c.platba ? QStringList{"9001|SK|" + px + "|1|10.3.2024|1210.5|0|CZK|1|1|" + QString::fromUtf8("Úhrada - 1210,5 Kč")
+            c.platba ? QStringList{"9001|SK|" + px + "|1|10.03.2024|1210.5|0|CZK|1|1|" + QString::fromUtf8("Úhrada - 1210,5 Kč")
                                    + (c.radekDeniku ? " - výpis " + vypis : QString()) + "|4"}
                      : QStringList{};
         const QStringList historie = {"9001|" + QString::fromUtf8("Zápis úhrady faktury s formou úhrady \"H\" (sklad - pohyb zásob)") + "|4"};

@@ -90,12 +90,12 @@ TEST(VyrovnaniStavu, TheAnsweredDateFallsBackToTodayWhenItIsNoneOrBeforeTheStock
         QDate datum;
     };
     for (const Pripad& c : std::vector<Pripad>{{true, "10.06.2026", QDate(2026, 6, 10)},
-                                              {true, "3.2.2026", QDate(2026, 2, 3)},
+                                              {true, "03.02.2026", QDate(2026, 2, 3)},
                                               {false, "10.06.2026", dnes},
                                               {true, "abc", dnes},
                                               {true, "", dnes},
                                               {true, "31.12.2025", dnes},
-                                              {true, "20.7.2026", QDate(2026, 7, 20)}})
+                                              {true, "20.07.2026", QDate(2026, 7, 20)}})
         EXPECT_EQ(DatumVyrovnaniVydeje(c.ok, u(c.text), dnes, rok), c.datum) << c.text << " " << c.ok;
 }
 

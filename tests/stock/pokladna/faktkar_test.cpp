@@ -73,13 +73,13 @@ TEST_F(FakturaKaret, TheSumsOfTheCardSalesGiveOneLinePerBand)
     EXPECT_EQ(r("select FAKTURA, KNIHA, DRUH, PUVOD, NAZEV, NAZEV1, ADRNAZEV1, KU1, KSYM, CISLOOBJ, ZNAK, ZAKAZKA, DATDPH, DATVYST,"
                 " DATSPLAT, FORMAUHR, MENA, KURZ, KCND, KCBD1, KCBD2, KCDPH2, FAKTCELK, KCCELC, KCZAPL, coalesce(DATZAPL, 'x'),"
                 " DPH1, DPH2, DPH3, PP, ZAUCT, BP, OBDOBI, OBDOBIDPH, UCETUC, CU, coalesce(ULICE, 'x') from H023"),
-              QStringList{"2410001|1|B|K|PRODEJ NA KARTU|PRODEJ NA KARTU|PRODEJ NA KARTU|2|0008|POKL.UZAV 5|KAR|5|10.3.2024|"
-                          "10.3.2024|10.3.2024|K|CZK|1|0|0|800|168|968|968|0|x|12|21|12|N|N|N|202403|202403|311000|1|x"});
+              QStringList{"2410001|1|B|K|PRODEJ NA KARTU|PRODEJ NA KARTU|PRODEJ NA KARTU|2|0008|POKL.UZAV 5|KAR|5|10.03.2024|"
+                          "10.03.2024|10.03.2024|K|CZK|1|0|0|800|168|968|968|0|x|12|21|12|N|N|N|202403|202403|311000|1|x"});
     EXPECT_EQ(r("select FAKTURA, RADEK, DRUH, coalesce(CISLO, ''), NAZEV, POPIS, MJ, MNOZ, TYPDPH, SAZBADPH, PCENA, PCENAD,"
                 " PCENAP, PCENAPD, KCBD, ZAKAZKA, UCET, TISKPARAM from H024"),
               QStringList{"2410001|1|9||Vyúčtování|pokl.uzávěrky výpis č. 5|Kč|1|210|21|800|968|800|968|800|5|000000|0000000000"});
     EXPECT_EQ(r("select FAKTURA, TEXT, CU from H074"),
-              QStringList{"2410001|zápis faktury - prodej na karty - výpis č.5 ze dne 10.3.2024|1"});
+              QStringList{"2410001|zápis faktury - prodej na karty - výpis č.5 ze dne 10.03.2024|1"});
     EXPECT_EQ(r("select TYP, KOD, CISDOK from H016 where TYP = 'FV'"), QStringList{"FV|1|2410001"}) << "the number is taken";
 }
 

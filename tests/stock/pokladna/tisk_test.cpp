@@ -136,7 +136,7 @@ TEST_F(TiskPokladny, InvoiceReceiptsAndRefundExpenseDocuments)
     EXPECT_EQ(s01->Ramec().pFIBDataSet1.RecordCount(), 2);
 
     const QString bezPlatby = tiskPdf([] { stock::TiskPVdoklad(2024002, 0, 44); });
-    ocekavej(bezPlatby, {QStringLiteral("Úhrada faktury 2024002 -"), QStringLiteral("2.3.2024")});
+    ocekavej(bezPlatby, {QStringLiteral("Úhrada faktury 2024002 -"), QStringLiteral("02.03.2024")});
     EXPECT_EQ(s01->Ramec().pFIBDataSet1.FieldByName(QStringLiteral("PRIJEMCE")).AsString().trimmed(), QStringLiteral("Truhlářství Hora"));
     EXPECT_TRUE(s01->Ramec().pFIBDataSet1.FieldByName(QStringLiteral("EVCISDOK")).AsString().isEmpty());
 

@@ -78,13 +78,13 @@ TEST_F(UhradyNaPokladne, APaymentIsWrittenInItsCurrencyAsTheFirmRecordsPayments)
     };
     const std::vector<Pripad> pripady = {
         {"cash CZK", 2410001, "1000", "1", "CZK", 0, 1,
-         {"5|OP|10.3.2024 11:15:00|2410001|1|Úhrada FV 2410001 Stavby Novák s.r.o.|1000|0|0|1000|CZK|1|1|1|1|1"},
-         {"2410001|SK|1|1|10.3.2024|1000|0|CZK|Úhrada hotově - 1000 CZK - výpis 5"},
-         "Úhrada faktury hotově (sklad) - 1000 CZK - výpis číslo 5, doklad č.1", "10.3.2024"},
+         {"5|OP|10.03.2024 11:15:00|2410001|1|Úhrada FV 2410001 Stavby Novák s.r.o.|1000|0|0|1000|CZK|1|1|1|1|1"},
+         {"2410001|SK|1|1|10.03.2024|1000|0|CZK|Úhrada hotově - 1000 CZK - výpis 5"},
+         "Úhrada faktury hotově (sklad) - 1000 CZK - výpis číslo 5, doklad č.1", "10.03.2024"},
         {"card EUR", 2410002, "100", "25", "EUR", 1, 0,
-         {"5|OK|10.3.2024 11:15:00|2410002|1|Úhrada FV 2410002 Hotel Alpen|0|0|100|100|EUR|25|1|1|1|1"},
+         {"5|OK|10.03.2024 11:15:00|2410002|1|Úhrada FV 2410002 Hotel Alpen|0|0|100|100|EUR|25|1|1|1|1"},
          {},
-         "Úhrada faktury kartou (sklad) - 100 EUR - výpis číslo 5, doklad č.1", "10.3.2024"},
+         "Úhrada faktury kartou (sklad) - 100 EUR - výpis číslo 5, doklad č.1", "10.03.2024"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -157,7 +157,7 @@ TEST_F(UhradyNaPokladne, ASaleRegisteredAfterwardsIsRefusedOnceConfirmed)
     const TVysledekUkonu odmitnuto = stock::ZapisDokEET(1, 31);
     EXPECT_FALSE(odmitnuto);
     EXPECT_TRUE(zpravy().isEmpty());
-    EXPECT_EQ(QStringList{odmitnuto.zprava}, QStringList{"Doklad již byl odeslán 10.3.2024 11:20:00\rDodatečné odeslání dokladu není možné provést !"});
+    EXPECT_EQ(QStringList{odmitnuto.zprava}, QStringList{"Doklad již byl odeslán 10.03.2024 11:20:00\rDodatečné odeslání dokladu není možné provést !"});
     EXPECT_TRUE(odeslani.empty());
 
     ASSERT_TRUE(stock::ZapisDokEET(0, 31));

@@ -76,16 +76,16 @@ TEST_F(UctovaniUzaverky, OneReceiptForTheStatementWithItsCardLineAndJournalRowsT
 
     EXPECT_EQ(r("select KNIHA, ZNAK, DOKLAD, DATUM, POPIS, NAZEVDO, CASTKA, CASTKADPH, MENA, DATUMUC, OBDOBI,"
                 " DATDPH, PUVDOKLAD, BP, CU from H025"),
-              QStringList{"1|P|101|10.3.2024|Tržba 10.03, výpis č.5||1210|315|CZK|10.3.2024|202403|10.3.2024|5|N|1"});
+              QStringList{"1|P|101|10.03.2024|Tržba 10.03, výpis č.5||1210|315|CZK|10.03.2024|202403|10.03.2024|5|N|1"});
     EXPECT_EQ(r("select RADEK, POPIS, TYPDPH, SAZBADPH, KCBD, KCDPH, TYPFAKT, coalesce(FAKTURA, 0), VARSYM, UCET, ZAP,"
                 " char_length(GUID) from H026 order by RADEK"),
               (QStringList{"1|Tržba 10.03, výpis č.5|210|21|1500|315|PD|0|5|000000|N|36",
                            "2|Tržba 10.03 - platby kartou|009|0|-605|0|PD|0|5|000000|N|36"}));
     EXPECT_EQ(r("select ZDROJ, DOKLAD, RADEK, DATUM, DP, UCETM, UCETD, POZNAMKA, FAKTURAM, FAKTURAD, KC, MENA, CU"
                 " from H052 order by RADEK"),
-              (QStringList{"PP|1000101|1|10.3.2024|00|211000|343021|Tržba 10.03 - DPH 21%|5|0|315|CZK|1",
-                           "PP|1000101|2|10.3.2024|00|211000|604000|Tržba 10.03 - Zboží|5|0|1500|CZK|1",
-                           "PP|1000101|3|10.3.2024|00|211000|261000|Tržba 10.03 - úhrady kartou|5|0|-605|CZK|1"}));
+              (QStringList{"PP|1000101|1|10.03.2024|00|211000|343021|Tržba 10.03 - DPH 21%|5|0|315|CZK|1",
+                           "PP|1000101|2|10.03.2024|00|211000|604000|Tržba 10.03 - Zboží|5|0|1500|CZK|1",
+                           "PP|1000101|3|10.03.2024|00|211000|261000|Tržba 10.03 - úhrady kartou|5|0|-605|CZK|1"}));
     EXPECT_EQ(text("select sum(KC) from H052"), text("select CASTKA from H025"));
     EXPECT_EQ(text("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), "102") << "the receipt took its number";
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
@@ -103,10 +103,10 @@ TEST_F(UctovaniUzaverky, LargeSalesToVatPayersGetReceiptsOfTheirOwn)
         QStringList h025;
     };
     const std::vector<Pripad> pripady = {
-        {"sale", "10000", {"101|10.3.2024|||605|7|Tržba 10.03, výpis č.7",
-                           "102|8.3.2024|Stavby Novák s.r.o.|CZ12345678|12100|PH24010|Tržba 08.03, výpis č.7"}},
-        {"return", "-10000", {"101|10.3.2024|||605|7|Tržba 10.03, výpis č.7",
-                              "102|8.3.2024|Stavby Novák s.r.o.|CZ12345678|-12100|PH24010|Tržba 08.03, výpis č.7"}},
+        {"sale", "10000", {"101|10.03.2024|||605|7|Tržba 10.03, výpis č.7",
+                           "102|08.03.2024|Stavby Novák s.r.o.|CZ12345678|12100|PH24010|Tržba 08.03, výpis č.7"}},
+        {"return", "-10000", {"101|10.03.2024|||605|7|Tržba 10.03, výpis č.7",
+                              "102|08.03.2024|Stavby Novák s.r.o.|CZ12345678|-12100|PH24010|Tržba 08.03, výpis č.7"}},
     };
     TS001.UzavPoklUcto = 3;
     for (const Pripad& p : pripady) {
@@ -146,7 +146,7 @@ TEST_F(UctovaniUzaverky, AForeignCurrencySaleLeavesItsDifferenceOnTheRoundingLin
     zauctuj(5);
 
     EXPECT_EQ(r("select DOKLAD, DATUM, CASTKA, PUVDOKLAD from H025 order by DOKLAD"),
-              (QStringList{"101|10.3.2024|1210|PH24001", "102|10.3.2024|302.5|PH24002"}));
+              (QStringList{"101|10.03.2024|1210|PH24001", "102|10.03.2024|302.5|PH24002"}));
     EXPECT_EQ(r("select TYPDPH, KCBD, KCDPH from H026 where DOKLAD = 102 order by RADEK"),
               (QStringList{"210|250.03|52.5", "009|-0.03|0"}))
         << "10.001 EUR × 25 = 250.025 enters as 250.03; the total 302.5 keeps the difference";
@@ -170,12 +170,12 @@ TEST_F(UctovaniUzaverky, SingleEntryBooksGetTwinsOfTheLinesInTheCashJournal)
     zauctuj(5);
 
     EXPECT_EQ(text("select count(*) from H052"), "0");
-    EXPECT_EQ(text("select DATUMUC from H025"), "10.3.2024");
+    EXPECT_EQ(text("select DATUMUC from H025"), "10.03.2024");
     EXPECT_EQ(r("select B.RADEK, B.DP, B.KCDPHPD, J.TYP, J.KOD, J.DOKLAD, J.ZNAK, J.DP, J.KNIHA, J.VARSYM, J.CASTKA, J.DPH,"
                 " J.OBDOBI, J.DATUM, J.ZAP, J.MENA, J.POZNAMKA from H026 B join H042 J on J.GUID = B.GUID and J.RADEK = B.RADEK"
                 " order by B.RADEK"),
-              (QStringList{"1|11|315|P|1|101|P|11|PD|5|1815|315|202403|10.3.2024|N|CZK|Tržba 10.03, výpis č.5",
-                           "2|11|0|P|1|101|P|11|PD|5|-605|0|202403|10.3.2024|N|CZK|Tržba 10.03 - platby kartou"}));
+              (QStringList{"1|11|315|P|1|101|P|11|PD|5|1815|315|202403|10.03.2024|N|CZK|Tržba 10.03, výpis č.5",
+                           "2|11|0|P|1|101|P|11|PD|5|-605|0|202403|10.03.2024|N|CZK|Tržba 10.03 - platby kartou"}));
     EXPECT_EQ(text("select count(*) from H042"), "2");
 }
 

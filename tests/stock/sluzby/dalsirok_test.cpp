@@ -83,7 +83,7 @@ TEST_F(DalsiRokSkladu, QueuedCardsStartTheNextYearWithTheirBalance)
     prenes();
     EXPECT_EQ(r(d2(), kDrKarty),
               (QStringList{"1|A1|Hřebík|-|ks|12|4|0|120|44|0|4|0|0|0|0|8|0|0|0|||",
-                           "1|B2|Šroub|Šroub M8|ks|20|0|0|60|0|0|2|0|0|0|0|3|3.1|5|50|1.12.2023|R2-01|SR"}));
+                           "1|B2|Šroub|Šroub M8|ks|20|0|0|60|0|0|2|0|0|0|0|3|3.1|5|50|01.12.2023|R2-01|SR"}));
     // the item the next year had stays its own; the new one comes whole
     EXPECT_EQ(r(d2(), "select * from S010 where CISLO = 'A1'"), polozkaA1);
     EXPECT_EQ(r(d2(), "select * from S010 where CISLO = 'B2'"), r(d1(), "select * from S010 where CISLO = 'B2'"));

@@ -154,7 +154,7 @@ TEST_F(OceneniTest, PriceDifferencesTakeTheValueOffCardsWithoutQuantityAndFixThe
                            "5|2|F|61|CR|3|A|4.0000|40.0000|0.0000|21.0000|S1"}));
     EXPECT_EQ(data("select DP, TYPDP, NAZEVDO, cast(FAKTCELK as varchar(20)), POL, MENA, KNIHA, CU, OBDOBI, DATUM"
                    " from S021 where DOKLAD = 2024100001"),
-              QStringList{QString::fromUtf8("61|CR|zaúčtování cenových rozdílů|180.0000|5|CZK|1|3|202406|30.6.2024")});
+              QStringList{QString::fromUtf8("61|CR|zaúčtování cenových rozdílů|180.0000|5|CZK|1|3|202406|30.06.2024")});
     EXPECT_EQ(data("select TEXT, NAZEVDO, cast(FAKTCELK as varchar(20)), CU from S071 where DOKLAD = 2024100001"),
               QStringList{QString::fromUtf8("Zápis dokladu vypočtených cenových rozdílů|zaúčtování cenových rozdílů|180.0000|3")});
     // The cards hold the value their quantity says.

@@ -97,10 +97,10 @@ TEST_F(StornoSkladu, ASaleWithItsInvoiceIsCancelledAndItsPaymentReversedAsTheFir
     const QString notaUhrady = QStringLiteral("Storno úhrady faktury s formou úhrady \"H\" (sklad - pohyb zásob)");
     const QString notaStorna = QStringLiteral("STORNO faktury k výdejce číslo 240001");
     const std::vector<Pripad> pripady = {
-        {"journal and payment", 1, 1, "H", {"5001|OP|2.5.2024|" + poznamka + "|2410001|7001|-1210|1|2|3"},
-         {"SK|7001|1|2.5.2024|-1210|CZK|Storno úhrady - 1210 Kč - výpis 5001|3"}, {notaUhrady, notaStorna}},
-        {"journal only", 3, 0, "D", {"5001|OP|2.5.2024|" + poznamka + "|2410001|7001|-1210|1|2|3"}, {}, {notaUhrady, notaStorna}},
-        {"payment only", 2, 1, "H", {}, {"SK|240001|1|2.5.2024|-1210|CZK|Storno úhrady - 1210 Kč|3"}, {notaUhrady, notaStorna}},
+        {"journal and payment", 1, 1, "H", {"5001|OP|02.05.2024|" + poznamka + "|2410001|7001|-1210|1|2|3"},
+         {"SK|7001|1|02.05.2024|-1210|CZK|Storno úhrady - 1210 Kč - výpis 5001|3"}, {notaUhrady, notaStorna}},
+        {"journal only", 3, 0, "D", {"5001|OP|02.05.2024|" + poznamka + "|2410001|7001|-1210|1|2|3"}, {}, {notaUhrady, notaStorna}},
+        {"payment only", 2, 1, "H", {}, {"SK|240001|1|02.05.2024|-1210|CZK|Storno úhrady - 1210 Kč|3"}, {notaUhrady, notaStorna}},
         {"bank transfer", 1, 1, "P", {}, {}, {notaStorna}},
         {"payments not recorded", 0, 1, "H", {}, {}, {notaStorna}},
     };
@@ -124,7 +124,7 @@ TEST_F(StornoSkladu, ASaleWithItsInvoiceIsCancelledAndItsPaymentReversedAsTheFir
         EXPECT_EQ(h("select count(*) from S023"), "0");
         EXPECT_EQ(h("select ZUST from S011 where SKLAD = 1 and CISLO = 'A1'"), "100") << "the cancelled line left the card";
         EXPECT_EQ(r("select DOKLAD, TEXT, DATUM, DP, NAZEVDO, FAKTCELK, CU from S071"),
-                  QStringList{"240001|STORNO dokladu|15.4.2024|10|" + kStNazev + "|1210|3"});
+                  QStringList{"240001|STORNO dokladu|15.04.2024|10|" + kStNazev + "|1210|3"});
         EXPECT_EQ(r("select VYPIS, TYP, cast(DATUM as date), POZNAMKA, DOKLAD, FAKTURA, OSTPRIJMY, KNIHA, UZEL, CU from S017"), p.s017);
         EXPECT_EQ(r("select ZDROJ, DOKLAD, RADEK, DATUM, KC, MENA, TEXT, CU from H073 where KC < 0"), p.h073);
         EXPECT_EQ(r("select TEXT from H074 order by ID"), p.h074);
@@ -211,7 +211,7 @@ TEST_F(StornoSkladu, CashSalesTransfersAndUnknownNumbers)
               (QStringList{"240021|9|A", "240022|9|A"}));
     EXPECT_EQ(h("select count(*) from S023 where DOKLAD in (240021, 240022)"), "0");
     EXPECT_EQ(r("select DOKLAD, DATUM, DP, NAZEVDO, FAKTCELK from S071 where DOKLAD in (240021, 240022) order by 1"),
-              (QStringList{"240021|15.4.2024|20|" + kStNazev + "|1210", "240022|15.4.2024|20|" + kStNazev + "|1210"}));
+              (QStringList{"240021|15.04.2024|20|" + kStNazev + "|1210", "240022|15.04.2024|20|" + kStNazev + "|1210"}));
     EXPECT_EQ(h("select ZUST from S011 where SKLAD = 2 and CISLO = 'A1'"), "0");
 
     const QStringList pred = r("select count(*) || '/' || (select count(*) from S071) || '/' || (select count(*) from H005) from S021");

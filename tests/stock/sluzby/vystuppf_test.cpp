@@ -126,7 +126,7 @@ TEST_F(VystupPFTest, AStockDocumentGivesItsHeadItsLinesInOrderAndTheirItems)
     for (const QString& s : sloupce) velke << s.trimmed().toUpper();
     EXPECT_EQ(poleSouboru(f("SD1_4711.DAT")), velke);
     EXPECT_EQ(obsah(f("SD1_4711.DAT"), {u("Doklad"), u("DP"), u("TypDp"), u("Datum"), u("NazevDO"), u("Faktura"), u("FaktCelk")}),
-              QStringList{u("4711|51|PR|15.4.2024|Partner Omega|20240007|1210")});
+              QStringList{u("4711|51|PR|15.04.2024|Partner Omega|20240007|1210")});
     EXPECT_EQ(obsah(f("SD2_4711.DAT"), {u("Doklad"), u("Radek"), u("Cislo"), u("Nazev"), u("Mnoz")}),
               (QStringList{u("4711|1|A1|Hřebík|100"), u("4711|2|B2|Šroub|20"), u("4711|3|ZRUSENA|Stará|1")}));
     // the items: the item's own row beside its line; an item no longer kept gives its line alone
@@ -164,7 +164,7 @@ TEST_F(VystupPFTest, AnInvoiceGivesItsHeadWithTheOwnBankAccountAndItsLinesAndRea
     QStringList hlava;
     for (const char* p : {"VARSYM", "DATVYST", "DATSPLAT", "CISLOOBJ", "MENA", "KCBD2", "KCDPH2", "FAKTCELK"})
         hlava << u221.FieldByName(QLatin1String(p)).AsString().trimmed();
-    EXPECT_EQ(hlava.join(u("|")), u("20240007|15.4.2024|29.4.2024|OBJ-77|CZK|1000|210|1210"));
+    EXPECT_EQ(hlava.join(u("|")), u("20240007|15.04.2024|29.04.2024|OBJ-77|CZK|1000|210|1210"));
     ASSERT_EQ(u222.RecordCount(), 1);
     u222.First();
     EXPECT_EQ(u222.FieldByName(u("TYPDPH")).AsString().trimmed(), u("310"));

@@ -96,7 +96,7 @@ TEST_F(OpisKarty, TheRunningBalanceFollowsReceiptsAndIssuesAndOtherKindsLeaveIt)
                                          QStringLiteral("Kladivo"), QStringLiteral("Ocel"), QStringLiteral("ks"),
                                          StavKarty{K("1500"), K("160000"), K("106.67")}, 2, 2);
     EXPECT_EQ(p.value(1), QStringLiteral("---"));
-    EXPECT_EQ(p.value(3), QStringLiteral("15.3.2024"));
+    EXPECT_EQ(p.value(3), QStringLiteral("15.03.2024"));
     EXPECT_EQ(p.value(11), QStringLiteral("1500.0000"));
     EXPECT_EQ(p.value(14), QString::fromUtf8("1\u00a0500,00"));
     EXPECT_EQ(p.value(15), QString::fromUtf8("160\u00a0000,00"));
@@ -187,7 +187,7 @@ TEST(OpisKartyVolby, APeriodEndingBeforeItStartsIsRefused)
     VolbyOpisu v;
     v.dat1 = QDate(2024, 5, 1);
     v.dat2 = QDate(2024, 4, 30);
-    EXPECT_EQ(ChybaVolby(v), QString::fromUtf8("Konec období 30.4.2024 je před jeho začátkem 1.5.2024 !"));
+    EXPECT_EQ(ChybaVolby(v), QString::fromUtf8("Konec období 30.04.2024 je před jeho začátkem 01.05.2024 !"));
     v.dat2 = QDate(2024, 5, 1);
     EXPECT_TRUE(ChybaVolby(v).isEmpty());
     v.dat1 = QDate();

@@ -242,7 +242,7 @@ TEST_F(XpolTisk, SerialNumbersFollowTheirLine)
     vloz("S023", {{"DOKLAD", 1}, {"RADEK", 7}, {"PORADI", 2}, {"CISLO", "VRT"}, {"EVCISLO", "SN-002"},
                   {"DATZAR", QDate(1990, 1, 1)}, {"MNOZ", 1}});
     ASSERT_TRUE(napln("TSKLFAK1", "1"));
-    EXPECT_EQ(radkyCds(), (QStringList{"VRT|VRT||0000000000", "**||SN-001|2100000000", "**|1.1.1990|SN-002|2100000000"}));
+    EXPECT_EQ(radkyCds(), (QStringList{"VRT|VRT||0000000000", "**||SN-001|2100000000", "**|01.01.1990|SN-002|2100000000"}));
     ASSERT_TRUE(napln("TSKLPAR1", "1", true));
     EXPECT_EQ(texty().mid(2), (QStringList{"** evidenční číslo: SN-001", "** evidenční číslo: SN-002"}));
 }

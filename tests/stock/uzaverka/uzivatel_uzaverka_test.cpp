@@ -605,7 +605,7 @@ TEST(UzivatelUzaverkaSkladu, TheDocumentsOfMonth13GoIntoTheNextYearAndLeaveItsCa
             continue;
         }
         EXPECT_EQ(TH002.Rok.str().toInt(), r + 1);
-        EXPECT_EQ(radky(u("select DOKLAD, DATUM from S021")), QStringList{u("270001|15.1.%1").arg(r + 1)});
+        EXPECT_EQ(radky(u("select DOKLAD, DATUM from S021")), QStringList{u("270001|15.01.%1").arg(r + 1)});
         EXPECT_EQ(radky(u("select DOKLAD, RADEK, MNOZ from S022")), QStringList{u("270001|1|2")});
         EXPECT_EQ(radky(u("select DOKLAD, EVCISLO from S023")), QStringList{u("270001|SN-7")});
         EXPECT_EQ(radky(u("select MNOZ, PRIJEM, ZUST, KZUST from S011 where CISLO = 'ZBO'")), karta);

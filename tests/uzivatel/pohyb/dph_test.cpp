@@ -98,7 +98,7 @@ TEST(UzivatelPohybDph, TheCaptionsFollowTheHeadAndTheLineShowsItsUnitPrice)
     EXPECT_EQ(zakladni->text(), u("Základní sazba 21%"));
     EXPECT_EQ(snizena->text(), u("Snížená sazba  15%"));
     EXPECT_FLOAT_EQ(o->stav.S003.DPH1, 15);
-    napis(o->pole.value(QStringLiteral("DATDPH")), u("1.1.2024"));
+    napis(o->pole.value(QStringLiteral("DATDPH")), u("01.01.2024"));
     EXPECT_EQ(snizena->text(), u("Snížená sazba  12%"));
     p.odpovedi().clear();
     o->PageControl1->setCurrentIndex(0);

@@ -112,7 +112,7 @@ TEST(UzivatelPohybKusovnik, TheDaysPlanBecomesItsMaterialSummedOverTheProductsAn
             seznam = mrizka(d->DBGrid1);
             QTest::keyClick(d->DBGrid1, Qt::Key_Escape);
         });
-        napisDoPole(o, "DBEdit3A", u("7.4.2026"));
+        napisDoPole(o, "DBEdit3A", u("07.04.2026"));
     }
     // The screws of both products in one line; one level only: the seat
     // itself, not its fabric; the one board in stock of the two needed is
@@ -142,19 +142,19 @@ TEST(UzivatelPohybKusovnik, APlanAnotherWorkstationIssuedMeanwhileRefusesTheWhol
     ASSERT_TRUE(o);
     napis(o->pole.value(QStringLiteral("DP")), u("61"));
     p.odpovedi().clear();
-    napisDoPole(o, "DBEdit3A", u("7.4.2026"));
+    napisDoPole(o, "DBEdit3A", u("07.04.2026"));
     ASSERT_EQ(o->pamet.S092.RecordCount(), 2) << zpravy(p).toStdString();
     proved(u("update V038 set DOKLADMAT = 999"));
     zapis(p, o);
     EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("0")});
-    EXPECT_TRUE(zpravy(p).contains(u("Materiál výroby ZIDLE ze dne 7.4.2026 už vydal jiný doklad !"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(zpravy(p).contains(u("Materiál výroby ZIDLE ze dne 07.04.2026 už vydal jiný doklad !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select DOKLADMAT from V038")), QStringList{u("999")});
 
     // A day with nothing left to issue says so and fills nothing.
     o->pamet.S092.EmptyTable();
     p.odpovedi().clear();
     UzivatelskyProgram::klikni(o->pole.value(QStringLiteral("DATSPLAT")));
-    napisDoPole(o, "DBEdit3A", u("9.4.2026"));
+    napisDoPole(o, "DBEdit3A", u("09.04.2026"));
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("K zadanému dni nebyl nalezen žádný nevydaný materiál !")});
     EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
 }

@@ -95,10 +95,10 @@ TEST(UzivatelPohybSeznamVyrobku, EachProductOfTheListBecomesOneLineAndTheRowsAre
     vyrobky();
     QTemporaryDir dir;
     const QString cesta = soubor(dir, QByteArray("Zakaznik;Faktura;Misto;Datum;KORVAN;Poznamka\r\n"
-                                                 "Novak;0;Brno;1.1.2020;K 12;a\r\n"
-                                                 "Novak;0;Brno,sever;1.1.2020;P 12 3;b\r\n"
-                                                 "Novak;0;Brno;1.1.2020;P123;c\r\n"
-                                                 "Dvorak;0;Zlin;1.1.2020;123;d\r\n"));
+                                                 "Novak;0;Brno;01.01.2020;K 12;a\r\n"
+                                                 "Novak;0;Brno,sever;01.01.2020;P 12 3;b\r\n"
+                                                 "Novak;0;Brno;01.01.2020;P123;c\r\n"
+                                                 "Dvorak;0;Zlin;01.01.2020;123;d\r\n"));
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
     auto* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
@@ -129,7 +129,9 @@ TEST(UzivatelPohybSeznamVyrobku, EachProductOfTheListBecomesOneLineAndTheRowsAre
     ASSERT_EQ(zapsany.size(), 1) << zpravy(p).toStdString();
     const QString faktura = zapsany[0].section(QLatin1Char('|'), 0, 0);
     ASSERT_NE(faktura, u("0"));
-    const QString datum = radky(u("select extract(day from DATUM) || '.' || extract(month from DATUM) || '.' || extract(year from DATUM) from S021")).value(0);
+    // the document's date as the program writes every date
+    const QString datum = QDate::fromString(radky(u("select DATUM from S021")).value(0), u("dd.MM.yyyy")).toString(u("dd.MM.yyyy"));
+    ASSERT_FALSE(datum.isEmpty());
     QFile f(QDir(VratPracovniSlozku()).filePath(u("seznamy/SV_") + faktura + u(".csv")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString() << " " << zpravy(p).toStdString();
     EXPECT_EQ(QString::fromUtf8(f.readAll()),

@@ -77,13 +77,13 @@ TEST(UzivatelPohybVyrobaDne, TheProductionDateFillsWhatTheDaysRowsStillLackAndTh
     vyroba("2026-03-02", "ZIDLE", "4", "0", "2");          // another warehouse's
     vyroba("2026-03-02", "ZIDLE", "7", "0", "null", "55"); // a sale's kit row, no production
     vyroba("2026-03-03", "ZIDLE", "9", "0");               // another day
-    TFormS21* o = prijemVyroby(p, u("2.3.2026"));
+    TFormS21* o = prijemVyroby(p, u("02.03.2026"));
     ASSERT_TRUE(o);
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     EXPECT_EQ(radkyDokladu(o), (QStringList{u("1|STUL|6|900"), u("1|LAVICE|3|800")})) << zpravy(p).toStdString();
 
     // A second date entry adds nothing to the lines there are.
-    napisDoPole(o, "DBEdit3A", u("2.3.2026"));
+    napisDoPole(o, "DBEdit3A", u("02.03.2026"));
     EXPECT_EQ(o->pamet.S092.RecordCount(), 2);
 
     zapis(p, o);
@@ -100,7 +100,7 @@ TEST(UzivatelPohybVyrobaDne, TheProductionDateFillsWhatTheDaysRowsStillLackAndTh
     napis(o->pole.value(QStringLiteral("DP")), u("20"));
     ASSERT_EQ(o->stav.S003.Typ.str().trimmed(), u("VY"));
     p.odpovedi().clear();
-    napisDoPole(o, "DBEdit3A", u("2.3.2026"));
+    napisDoPole(o, "DBEdit3A", u("02.03.2026"));
     EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
 }
 
@@ -110,13 +110,13 @@ TEST(UzivatelPohybVyrobaDne, ProductionAnotherWorkstationReceivedMeanwhileRefuse
     vyrobky();
     vyroba("2026-03-02", "STUL", "10", "4");
     vyroba("2026-03-02", "LAVICE", "3", "0");
-    TFormS21* o = prijemVyroby(p, u("2.3.2026"));
+    TFormS21* o = prijemVyroby(p, u("02.03.2026"));
     ASSERT_TRUE(o);
     ASSERT_EQ(o->pamet.S092.RecordCount(), 2) << zpravy(p).toStdString();
     proved(u("update V038 set MNOZPREV = MNOZ, DOKLADVYR = 999 where CISLO = 'STUL'"));
     zapis(p, o);
     EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("0")});
-    EXPECT_TRUE(zpravy(p).contains(u("Výrobu položky STUL ze dne 2.3.2026 už převzal jiný doklad !"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(zpravy(p).contains(u("Výrobu položky STUL ze dne 02.03.2026 už převzal jiný doklad !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select CISLO, MNOZPREV from V038 order by CISLO")), (QStringList{u("LAVICE|0"), u("STUL|10")}));
 }
 

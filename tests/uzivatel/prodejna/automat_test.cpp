@@ -93,14 +93,14 @@ TEST(UzivatelProdejnaAutomat, TheMachinesOpenWithdrawalsBecomeTheIssuesLinesNami
     // Oldest first; the boxes of earplugs count 10 each; an unknown employee
     // leaves the name empty; a withdrawal taken over before is left out.
     EXPECT_EQ(radkyDokladu(o),
-              (QStringList{u("15|ZATKY|10|1|903|999|0099999999|9|9||4.1.2026"),
-                           u("15|RUKAVICE|2|2|903|4711|0012345678|7|7|Novák Petr|5.1.2026"),
-                           u("15|ZATKY|30|3|903|4711|0012345678|8|8|Novák Petr|6.1.2026")}));
+              (QStringList{u("15|ZATKY|10|1|903|999|0099999999|9|9||04.01.2026"),
+                           u("15|RUKAVICE|2|2|903|4711|0012345678|7|7|Novák Petr|05.01.2026"),
+                           u("15|ZATKY|30|3|903|4711|0012345678|8|8|Novák Petr|06.01.2026")}));
     MemTable& h = o->pamet.S091;
     EXPECT_EQ(h.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Výdej z automatu"));
     EXPECT_EQ(h.TextPole(QStringLiteral("CISODB")).trimmed(), u("999999"));
     EXPECT_EQ(h.TextPole(QStringLiteral("ZAKAZKA")).trimmed(), u("903"));
-    EXPECT_EQ(h.TextPole(QStringLiteral("DATUM")).trimmed(), u("6.1.2026"));
+    EXPECT_EQ(h.TextPole(QStringLiteral("DATUM")).trimmed(), u("06.01.2026"));
     EXPECT_EQ(o->DBGrid1->model()->rowCount(), 3);
 
     // The issue written takes the withdrawals over: a second fill finds none.

@@ -124,7 +124,7 @@ TEST_F(ProdejnaEET, ACashSaleWithEetOnIsRegisteredOrQueuedAndTheEetBookListsIt)
     ASSERT_NO_FATAL_FAILURE(strankaEET(p, [&](TNastaveniUcetnictvi* d) {
         EXPECT_FALSE(d->findChild<QLabel*>(u("LabelZruseniEET")));
         const std::pair<const char*, QString> pole[] = {
-            {"EET_DATUMOD", u("1.12.2022")},
+            {"EET_DATUMOD", u("01.12.2022")},
             {"EET_REZIM", u("91")},
             {"EET_IDPROV", u("11")},
             {"EET_IDPOKL", u("POK1")},
@@ -248,7 +248,7 @@ TEST_F(ProdejnaEET, ACashSaleOfTheMovementWindowIsRegisteredAndGuardsItsCorrecti
     ASSERT_NO_FATAL_FAILURE(rokFirmy(p, "2022"));
     ASSERT_NO_FATAL_FAILURE(strankaEET(p, [&](TNastaveniUcetnictvi* d) {
         const std::pair<const char*, QString> pole[] = {
-            {"EET_DATUMOD", u("1.12.2022")}, {"EET_REZIM", u("91")}, {"EET_IDPROV", u("11")},
+            {"EET_DATUMOD", u("01.12.2022")}, {"EET_REZIM", u("91")}, {"EET_IDPROV", u("11")},
             {"EET_IDPOKL", u("POK1")}, {"EET_CERTPOPL", c->cesta(u("popl.p12"))},
             {"EET_HESLO", QString::fromUtf8(eettest::kHeslo)}, {"EET_CERTGFR", c->cesta(u("sluzba.der"))},
             {"EET_ZAPISPH", u("0")},
@@ -338,7 +338,7 @@ TEST_F(ProdejnaEET, AnInvoicePaymentOfTheCashJournalIsSentToEetLater)
     ASSERT_NO_FATAL_FAILURE(rokFirmy(p, "2022"));
     ASSERT_NO_FATAL_FAILURE(strankaEET(p, [&](TNastaveniUcetnictvi* d) {
         const std::pair<const char*, QString> pole[] = {
-            {"EET_DATUMOD", u("1.12.2022")}, {"EET_REZIM", u("91")}, {"EET_IDPROV", u("11")},
+            {"EET_DATUMOD", u("01.12.2022")}, {"EET_REZIM", u("91")}, {"EET_IDPROV", u("11")},
             {"EET_IDPOKL", u("POK1")}, {"EET_CERTPOPL", c->cesta(u("popl.p12"))},
             {"EET_HESLO", QString::fromUtf8(eettest::kHeslo)}, {"EET_CERTGFR", c->cesta(u("sluzba.der"))},
             {"EET_ZAPISPH", u("0")},

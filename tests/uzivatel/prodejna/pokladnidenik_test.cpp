@@ -46,8 +46,8 @@ TEST(UzivatelPokladniDenik, TheStatementsOverviewShowsDailyTotalsOnlyByDateAndRe
     d.show();
     zpracuj();
     EXPECT_EQ(d.windowTitle(), u("Tisk přehledu pokladních výpisů"));
-    EXPECT_EQ(d.DBEdit1->text(), u("1.1.2026"));
-    EXPECT_EQ(d.DBEdit2->text(), u("20.5.2026"));
+    EXPECT_EQ(d.DBEdit1->text(), u("01.01.2026"));
+    EXPECT_EQ(d.DBEdit2->text(), u("20.05.2026"));
     EXPECT_TRUE(d.RadioGroup2->isEnabled());
     EXPECT_FALSE(d.CheckBox2->isVisible());
     EXPECT_TRUE(d.CheckBox3->isChecked());

@@ -1,0 +1,197 @@
+#pragma once
+// The steps of the bookkeeper's road that the roads of several months share:
+// an issued invoice typed and posted from its book, the journal's lines a
+// document wrote, the closings window and the firm's archive year from the
+// menu, the answers to the questions asked on the way.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <string>
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
+#include "accounting/formu11.h"
+#include "accounting/uzaverky/formu61.h"
+#include "admin/formu91.h"
+#include "shared/context/th002.h"
+#include "shell/vstupnidialog.h"
+#include "support/modalni.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+namespace mesic {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+// A document's lines in the journal: debit and credit account, amount.
+inline std::string zauctovani(const char* zdroj, const QString& doklad)
+{
+    return radky(u("select UCETM, UCETD, KC from H052 where ZDROJ = '%1' and DOKLAD = %2 order by UCETM, UCETD")
+                     .arg(QLatin1String(zdroj), doklad))
+        .join(QStringLiteral(" / "))
+        .toStdString();
+}
+
+// The rows a query gives, joined for the test's messages.
+inline std::string vypis(const QString& sql) { return radky(sql).join(QStringLiteral(" / ")).toStdString(); }
+
+// An amount as the screen shows it, without the thousands' blanks.
+inline QString bezMezer(QString s) { return s.remove(QLatin1Char(' ')).remove(QChar(0xa0)).trimmed(); }
+
+// A date typed over a date edit: a click into it, its text selected by
+// Home and Shift+End (the date filter takes no Ctrl+A), the date, then `konec`.
+inline void napisDatum(QLineEdit* e, const QString& datum, Qt::Key konec = Qt::Key_Return)
+{
+    ASSERT_TRUE(e);
+    klikni(e);
+    ASSERT_EQ(QApplication::focusWidget(), e) << e->objectName().toStdString();
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
+    UzivatelskyProgram::pis(datum);
+    UzivatelskyProgram::klavesa(konec);
+    zpracuj();
+    ASSERT_EQ(e->text(), datum);
+}
+
+// The answer to every question asked while `krok` runs (the messages are
+// kept in the log); the usual "No" afterwards.
+inline void odpovidej(UzivatelskyProgram& p, ui::Answer a, const std::function<void()>& krok)
+{
+    p.odpovedi().fallback = a;
+    krok();
+    p.odpovedi().fallback = ui::No;
+}
+
+// A book whose "Zapsat" began the next document at once: that entry left
+// with "Zrušit zápis", back to the list.
+template <class Kniha>
+inline void zpetNaSeznam(UzivatelskyProgram& p, Kniha* k)
+{
+    if (k->bF2 || k->bF9) odpovidej(p, ui::Yes, [&] { klikni(k->btnZrusit); });
+    ASSERT_FALSE(k->bF2 || k->bF9) << zpravy(p).toStdString();
+}
+
+// The journal the posting question opened, its lines written by "Zapsat"
+// without a word; the next entry it then offers is left.
+inline void zapisZauctovani(UzivatelskyProgram& p)
+{
+    auto* denik = p.okno<TFormU11>();
+    ASSERT_TRUE(denik) << zpravy(p).toStdString();
+    ASSERT_TRUE(denik->bF2) << zpravy(p).toStdString();
+    EXPECT_GT(denik->U052.RecordCount(), 0);
+    p.odpovedi().clear();
+    klikni(denik->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, denik));
+}
+
+// A dialog opened on the way: a list answered with Enter on the row it
+// offers (the address book's firms), a preview closed.
+inline void enterNeboZavri(QWidget* w)
+{
+    if (w->inherits("TFormC01")) QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+    if (w->isVisible())
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+}
+
+// An issued invoice typed from the book's list: F2, its date (the tax date
+// follows it), the customer from the address book, the lines by `napisRadky`; "Zapsat" with
+// its preview closed and "Zaúčtovat fakturu ?" answered Yes, the journal's
+// lines written. The invoice's number.
+inline QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)>& napisRadky, const char* celkem,
+                             const QString& den)
+{
+    [&] {
+        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+        auto* kniha = p.okno<TFormU13>();
+        ASSERT_TRUE(kniha);
+        TFrameUF3* f = kniha->FrameUF3;
+        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+        kniha->PageControl1->setCurrentIndex(0);
+        kniha->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        ASSERT_TRUE(kniha->bF2);
+        ASSERT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("DATVYST")));
+        ASSERT_NO_FATAL_FAILURE(napisDatum(f->EditPole(QStringLiteral("DATVYST")), den));
+        ASSERT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("NAZEV")));
+        {
+            testsupport::ModalniSkript s;
+            s.jinak(enterNeboZavri);
+            UzivatelskyProgram::pis(u("Odběratel"));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+        }
+        ASSERT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u("27082440")) << zpravy(p).toStdString();
+        // the tax date follows the issue date
+        EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), den.toStdString());
+        ASSERT_NO_FATAL_FAILURE(napisRadky(kniha));
+        EXPECT_EQ(bezMezer(f->EditPole(QStringLiteral("FAKTCELK"))->text()).toStdString(), celkem) << "the total on screen";
+        p.odpovedi().clear();
+        {
+            testsupport::ModalniSkript s;
+            s.jinak(enterNeboZavri);
+            odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZapsat); });
+        }
+        EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
+        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
+        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+    }();
+    return radky(u("select max(FAKTURA) from H023")).value(0);
+}
+
+// "Účetnictví → Uzávěrka účetního období" opened from its menu and handed to `krok`.
+inline void uzaverkyZMenu(UzivatelskyProgram& p, const std::function<void(TFormU61*)>& krok)
+{
+    testsupport::ModalniSkript s;
+    s.pak([krok](QWidget* w) {
+        auto* f = qobject_cast<TFormU61*>(w);
+        ASSERT_TRUE(f) << w->metaObject()->className();
+        krok(f);
+        f->reject();
+    });
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Uzávěrka účetního období")}));
+}
+
+// "Správce → Archiv firmy": the year typed over the one offered, Enter.
+inline void archivFirmy(UzivatelskyProgram& p, const QString& nabidka, const QString& rok)
+{
+    testsupport::ModalniSkript s;
+    s.pak([=](QWidget* w) {
+        auto* d = qobject_cast<TVstupniDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), u("VÝBĚR ARCHIVU FIRMY"));
+        EXPECT_EQ(d->Edit->text(), nabidka);
+        QTest::keyClick(d->Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->Edit, rok);
+        QTest::keyClick(d->Edit, Qt::Key_Return);
+    });
+    ASSERT_TRUE(p.menu({u("Správce"), u("Archiv firmy")}));
+}
+
+// "Správce → Otevření dalšího roku" from the year `rok`: the year after it
+// opened, said so, and the firm in it.
+inline void otevriDalsiRok(UzivatelskyProgram& p, int rok)
+{
+    const QString dalsi = QString::number(rok + 1);
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormU91*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->EditRok->text(), QString::number(rok));
+            EXPECT_EQ(d->btnOtevri->text(), u("Otevřít rok ") + dalsi);
+            odpovidej(p, ui::Yes, [&] { QTest::mouseClick(d->btnOtevri, Qt::LeftButton); });
+            zpracuj();
+            if (d->isVisible() && d->btnKonec->isEnabled()) QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        ASSERT_TRUE(p.menu({u("Správce"), u("Otevření dalšího roku")}));
+    }
+    ASSERT_TRUE(p.odpovedi().saw(u("Byla vytvořena databáze pro další rok (") + dalsi + u(")"))) << zpravy(p).toStdString();
+    ASSERT_EQ(TH002.Rok.str().trimmed(), dalsi);
+}
+
+} // namespace mesic
