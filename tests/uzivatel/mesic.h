@@ -97,6 +97,21 @@ inline void enterNeboZavri(QWidget* w)
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
 }
 
+// "Zapsat" of the invoice open in the book, its preview closed, "Zaúčtovat
+// fakturu ?" answered Yes, the journal's lines written, back to the list.
+inline void zapisAZauctuj(UzivatelskyProgram& p, TFormU13* kniha)
+{
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.jinak(enterNeboZavri);
+        odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZapsat); });
+    }
+    EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
+    ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
+    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+}
+
 // An issued invoice typed from the book's list: F2, its date (the tax date
 // follows it), the customer from the address book, the lines by `napisRadky`; "Zapsat" with
 // its preview closed and "Zaúčtovat fakturu ?" answered Yes, the journal's
@@ -129,15 +144,7 @@ inline QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFo
         EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), den.toStdString());
         ASSERT_NO_FATAL_FAILURE(napisRadky(kniha));
         EXPECT_EQ(bezMezer(f->EditPole(QStringLiteral("FAKTCELK"))->text()).toStdString(), celkem) << "the total on screen";
-        p.odpovedi().clear();
-        {
-            testsupport::ModalniSkript s;
-            s.jinak(enterNeboZavri);
-            odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZapsat); });
-        }
-        EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
-        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
-        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+        ASSERT_NO_FATAL_FAILURE(zapisAZauctuj(p, kniha));
     }();
     return radky(u("select max(FAKTURA) from H023")).value(0);
 }

@@ -789,15 +789,7 @@ TEST(UzivatelMesic, NovemberOfAQuarterlyLegalPersonFilesItsMonthsStatement)
     ASSERT_NO_FATAL_FAILURE(napisDoBunky(f, kniha->U224, QStringLiteral("MNOZ"), QStringLiteral("-5")));
     zpracuj();
     EXPECT_EQ(bezMezer(f->EditPole(QStringLiteral("FAKTCELK"))->text()).toStdString(), "-726,00");
-    p.odpovedi().clear();
-    {
-        testsupport::ModalniSkript s;
-        s.jinak(enterNeboZavri);
-        odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZapsat); });
-    }
-    EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
-    ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
-    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+    ASSERT_NO_FATAL_FAILURE(zapisAZauctuj(p, kniha));
     const QString dobropis = radky(u("select max(FAKTURA) from H023")).value(0);
     ASSERT_NE(dobropis, fv1);
     // its own amount is small, its original's section A.4 all the same
