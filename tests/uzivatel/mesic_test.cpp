@@ -253,19 +253,21 @@ QString zustatkySql(int obdobi)
 }
 
 // The year of the road closed and the next one opened, every step through its
-// window from the menu. December's ledger as the month left it (the offset
-// wrote no journal document), worked by hand:
+// window from the menu. December's ledger as the month left it, worked by
+// hand (FV1 paid by the bank, FV2 offset against FP2: 321000 debited and
+// 311000 credited by its 86,00):
 //
 //   account  2026 closing balance        2027 opening (H053)
 //   221000   bank          1 210,00 MD   PSMD  1 210,00
-//   311000   FV2              86,00 MD   PSMD     86,00   (FV1 paid by the bank)
-//   321000   FP1 + FP2    13 310,00 DAL  PSDAL 13 310,00
+//   311000   FV1 and FV2 settled: nil    —
+//   321000   FP1 + FP2 − 86,00
+//                         13 224,00 DAL  PSDAL 13 224,00
 //   343015   FV2's VAT         9,22 DAL  PSDAL      9,22
 //   343021   2 310,00 − 210,00 MD        PSMD  2 100,00
 //   431000   the result (revenues 1 076,78 less costs 11 000,00), a loss:
 //                                         PSMD  9 923,22
-//   both sides 13 319,22; the balance sheet of 2027 3 386,78 on either side
-//   (1 210,00 + 86,00 + 2 090,78 = 13 310,00 − 9 923,22).
+//   both sides 13 233,22; the balance sheet of 2027 3 300,78 on either side
+//   (1 210,00 + 2 090,78 = 13 224,00 − 9 923,22).
 //
 // The firm is a limited company: the base of its income tax is the loss, the
 // tax nil, nothing to post.
@@ -333,8 +335,8 @@ void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
         f->ComboBox1->setCurrentIndex(4);
         zpracuj();
         EXPECT_EQ(mrizka(f->DBGrid2, {0, 2, 3}),
-                  (QStringList{u("221000|1210,00|0,00"), u("311000|86,00|0,00"), u("321000|0,00|13310,00"),
-                               u("343015|0,00|9,22"), u("343021|2100,00|0,00"), u("431000|9923,22|0,00")}));
+                  (QStringList{u("221000|1210,00|0,00"), u("321000|0,00|13224,00"), u("343015|0,00|9,22"),
+                               u("343021|2100,00|0,00"), u("431000|9923,22|0,00")}));
         p.odpovedi().clear();
         odpovidej(p, ui::Yes, [&] { klikni(f->btnZauctRZ); });
         EXPECT_TRUE(p.odpovedi().saw(u("Bylo zapsáno zaúčtování roční závěrky !"))) << zpravy(p).toStdString();
@@ -348,7 +350,7 @@ void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
     // the year's balances before the closing, as worked above
     const QStringList zustatky2026 = radky(zustatkySql(rok * 100 + 90));
     EXPECT_EQ(zustatky2026.join(QStringLiteral(" / ")).toStdString(),
-              "221000|1210 / 311000|86 / 321000|-13310 / 343015|-9.22 / 343021|2100 / 518000|11000 / 602000|-1076.78");
+              "221000|1210 / 321000|-13224 / 343015|-9.22 / 343021|2100 / 518000|11000 / 602000|-1076.78");
 
     // ---- "Správce → Otevření dalšího roku": 2027 opened, the firm in it
     ASSERT_NO_FATAL_FAILURE(otevriDalsiRok(p, rok));
@@ -374,8 +376,8 @@ void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
     ASSERT_TRUE(DataModule1->DBDalsiRok.connected());
     db::Database& rok2027 = DataModule1->DBDalsiRok;
     EXPECT_EQ(testsupport::orezaneRadky(rok2027, u("select UCET, PSMD, PSDAL from H053 order by UCET")),
-              (QStringList{u("221000|1210|0"), u("311000|86|0"), u("321000|0|13310"), u("343015|0|9.22"),
-                           u("343021|2100|0"), u("431000|9923.22|0")}));
+              (QStringList{u("221000|1210|0"), u("321000|0|13224"), u("343015|0|9.22"), u("343021|2100|0"),
+                           u("431000|9923.22|0")}));
     // every balance-sheet account opens with its closing balance, the result on the account awaiting approval
     QStringList rozvaha2026;
     for (const QString& r : zustatky2026)
@@ -384,7 +386,7 @@ void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
                                         {TU001.UcetHVVR.str().trimmed()}),
               rozvaha2026);
     EXPECT_EQ(TU001.UcetHVVR.str().trimmed().toStdString(), "431000");
-    EXPECT_EQ(testsupport::orezaneRadky(rok2027, u("select sum(PSMD), sum(PSDAL) from H053")), QStringList{u("13319.22|13319.22")});
+    EXPECT_EQ(testsupport::orezaneRadky(rok2027, u("select sum(PSMD), sum(PSDAL) from H053")), QStringList{u("13233.22|13233.22")});
 
     // ---- in 2027 again: its balance sheet opens balanced
     ASSERT_NO_FATAL_FAILURE(archivFirmy(p, u("2025"), u("2027")));
@@ -393,8 +395,8 @@ void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
     TStrankaVykazu* vykazy = nullptr;
     ASSERT_NO_FATAL_FAILURE(vykazyObdobi(p, QStringLiteral("202701"), vykazy));
     EXPECT_FALSE(p.odpovedi().saw(u("Při výpočtu výkazu nalezeny chyby číselníků !"))) << zpravy(p).toStdString();
-    EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 1)).section(QLatin1Char(' '), 0, 0), u("3386,78"));
-    EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 78)).section(QLatin1Char(' '), 0, 0), u("3386,78"));
+    EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 1)).section(QLatin1Char(' '), 0, 0), u("3300,78"));
+    EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 78)).section(QLatin1Char(' '), 0, 0), u("3300,78"));
 }
 
 TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
@@ -556,6 +558,9 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     // payments on both sides: FV2 paid, FP2 paid 86,00 with 1 124,00 open
     EXPECT_EQ(vypis(u("select KCZAPL, FAKTCELK - KCZAPL from H023 where FAKTURA = ") + fv2), "86|0");
     EXPECT_EQ(vypis(u("select KCZAPL, FAKTCELK - KCZAPL from H021 where FAKTURA = ") + fp2), "86|1124");
+    // and in the journal: FP2's payable debited, FV2's receivable credited
+    EXPECT_EQ(vypis(u("select UCETM, FAKTURAM, UCETD, FAKTURAD, KC from H052 where ZDROJ = 'ZA'")),
+              (u("321000|") + fp2 + u("|311000|") + fv2 + u("|86")).toStdString());
     // offered no more
     p.odpovedi().clear();
     klikni(fv->btnVypocet);
@@ -665,13 +670,12 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     // the VAT settlement 343: output 219,22 against input 2 310,00, a debit of 2 090,78
     EXPECT_EQ(vypis(u("select sum(case when UCETM starting with '343' then KC else 0 end) - "
                       "sum(case when UCETD starting with '343' then KC else 0 end) from H052")), "2090.78");
-    // In Czech format, 343 on its row, FP2 posted. The offset pays both
-    // invoices but writes no journal document, so the ledger still holds FV2's
-    // receivable and FP2's whole payable: assets (bank 1 210,00, the VAT
-    // receivable 2 090,78, FV2's 86,00) = liabilities (payables 12 100,00 +
-    // 1 210,00, the loss of the month -9 923,22)
-    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 1), "3386,78 0,00 3386,78");
-    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 78), "3386,78 0,00 0,00");
+    // In Czech format, 343 on its row, FP2 posted, the offset posted: FV2's
+    // receivable settled, FP2's payable 86,00 less. Assets (bank 1 210,00,
+    // the VAT receivable 2 090,78) = liabilities (payables 12 100,00 +
+    // 1 124,00, the loss of the month -9 923,22)
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 1), "3300,78 0,00 3300,78");
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 78), "3300,78 0,00 0,00");
     // the result: revenues 1 076,78 less costs 11 000,00, the same in both statements
     EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 99), "-9923,22 0,00 0,00");
     EXPECT_EQ(radekVykazu(vykazy->CRDBGridA92, 55), "-9923,22 0,00 0,00");

@@ -1,6 +1,7 @@
 #include "accounting/faktury/zapocty.h"
 #include <QStringList>
 #include <algorithm>
+#include "accounting/zauctovani.h"
 #include "books/sluzbaknihy.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
@@ -8,6 +9,8 @@
 #include "platform/format.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
+#include "shared/records/tu001.h"
+#include "shared/text/dates.h"
 #include "shared/startup/formh02.h"
 #include "shared/text/sluzby.h"
 #include "platform/programtime.h"
@@ -276,7 +279,7 @@ int64_t cisloZapoctu(db::Transaction& t)
 // The payment an offset row makes on its invoice: the amount towards the
 // invoice's open amount (negative for a credit note or an overpaid invoice),
 // in crowns, or in the invoice's currency with its crowns at its rate.
-void zapisPlatbu(TTransakceKnihy& t, const ZadaniZapisuZapoctu& z, const RadekZapoctu& r, int64_t cislo, int radek)
+Currency zapisPlatbu(TTransakceKnihy& t, const ZadaniZapisuZapoctu& z, const RadekZapoctu& r, int64_t cislo, int radek)
 {
     const bool prijata = r.zdroj == QLatin1String("FP");
     const Currency castka = r.precteno.kcCelkem - r.precteno.kcZapl < Currency() ? -r.castkaZap : r.castkaZap;
@@ -331,6 +334,105 @@ void zapisPlatbu(TTransakceKnihy& t, const ZadaniZapisuZapoctu& z, const RadekZa
     }
     if (zrcadlit) t.Proved(q);
     else q.ExecQuery();
+    // what the invoice was paid in crowns, towards its own open amount
+    return castka < Currency() ? -kc : kc;
+}
+
+// The account on which the invoice's open item lies: the one its own posting
+// put it on (a received invoice's credit side, an issued one's debit side with
+// the invoice as the pairing symbol), else the head's account, else the book's.
+QString ucetFaktury(db::Transaction& t, const RadekZapoctu& r)
+{
+    const bool prijata = r.zdroj == QLatin1String("FP");
+    db::Query q(t, prijata ? QStringLiteral("select first 1 UCETD from H052 where ZDROJ = 'FP' and DOKLAD = :FAKTURA "
+                                            "and FAKTURAD = :FAKTURA order by RADEK")
+                           : QStringLiteral("select first 1 UCETM from H052 where ZDROJ = 'FV' and DOKLAD = :FAKTURA "
+                                            "and FAKTURAM = :FAKTURA order by RADEK"));
+    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+    q.ExecQuery();
+    QString ucet = q.Eof() ? QString() : q.field(0).AsString().trimmed();
+    q.Close();
+    const auto prazdny = [](const QString& u) { return u.isEmpty() || u == QLatin1String("000000"); };
+    if (prazdny(ucet)) {
+        db::Query h(t, prijata ? QStringLiteral("select UCETUC from H021 where FAKTURA = :FAKTURA")
+                               : QStringLiteral("select UCETUC from H023 where FAKTURA = :FAKTURA"));
+        h.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+        h.ExecQuery();
+        if (!h.Eof()) ucet = h.field(0).AsString().trimmed();
+    }
+    if (prazdny(ucet)) ucet = (prijata ? TU001.FPUcet : TU001.FVUcet).str().trimmed();
+    return ucet;
+}
+
+// One side of the offset's posting: an invoice, its account, and what of its
+// offset amount (in the offset's currency and in crowns) is still to post.
+struct StranaZauctovani {
+    const RadekZapoctu* r = nullptr;
+    QString ucet;
+    Currency zbyva, zbyvaKc;
+};
+
+// The offset in the journal under the offset's own source and number: the
+// payables' accounts on the debit side, the receivables' on the credit side,
+// each with its invoice as the pairing symbol, paired in the order of the rows
+// so that each journal row settles one payable against one receivable. In a
+// foreign currency each side is posted at its own invoice's rate; where the
+// crowns of a pair differ, the difference goes to the exchange loss or gain.
+DokladDeniku zauctovaniZapoctu(db::Transaction& t, const ZadaniZapisuZapoctu& z, int64_t cislo,
+                               const std::vector<std::pair<const RadekZapoctu*, Currency>>& zaplaceno)
+{
+    DokladDeniku d;
+    d.zdroj = ZdrojZapoctu();
+    d.doklad = cislo;
+    d.datum = z.datZap;
+    d.obdobi = VratObdobiUc(z.datZap);
+    d.cu = int16_t(z.cu);
+    std::vector<StranaZauctovani> md, dal;
+    for (const auto& [r, kc] : zaplaceno) {
+        StranaZauctovani s{r, ucetFaktury(t, *r), r->castkaZap, kc < Currency() ? -kc : kc};
+        (jeZavazek(*r) ? md : dal).push_back(s);
+    }
+    const bool czk = JeMenaCZK(z.menaZap);
+    const QString text = (QStringLiteral("Zápočet č. ") + QString::number(cislo) + QStringLiteral(" - ")
+                          + (md.empty() ? QString() : md.front().r->nazev.trimmed()))
+                             .left(80);
+    size_t i = 0, j = 0;
+    while (i < md.size() && j < dal.size()) {
+        StranaZauctovani& a = md[i];
+        StranaZauctovani& b = dal[j];
+        const Currency cast = std::min(a.zbyva, b.zbyva);
+        const auto kcZ = [&](StranaZauctovani& s) {
+            if (cast == s.zbyva) return s.zbyvaKc;
+            // a part of a foreign side at its own rate: its crowns in the same share
+            const Currency podil = doklad::CastkaVKc(s.zbyvaKc, cast, s.zbyva, 2).value_or(Currency());
+            return czk ? cast : podil;
+        };
+        const Currency kcA = kcZ(a), kcB = kcZ(b);
+        a.zbyva -= cast, a.zbyvaKc -= kcA;
+        b.zbyva -= cast, b.zbyvaKc -= kcB;
+        const auto radek = [&](const QString& ucetM, int64_t fM, const QString& ucetD, int64_t fD, Currency kc, bool sMenou) {
+            if (kc.isZero()) return;
+            RadekDeniku x;
+            x.ucetM = ucetM, x.ucetD = ucetD;
+            x.fakturaM = fM, x.fakturaD = fD;
+            x.kc = kc;
+            x.poznamka = text;
+            x.datPlatby = z.datZap;
+            if (!czk && sMenou) {
+                x.mena = z.menaZap.left(3);
+                x.cm = cast;
+                x.menaPlatby = x.mena;
+                x.cmPlatby = cast;
+            }
+            d.radky.push_back(x);
+        };
+        radek(a.ucet, a.r->faktura, b.ucet, b.r->faktura, std::min(kcA, kcB), true);
+        if (kcA > kcB) radek(a.ucet, a.r->faktura, TU001.UcetKR2.str().trimmed(), 0, kcA - kcB, false);
+        else if (kcB > kcA) radek(TU001.UcetKR1.str().trimmed(), 0, b.ucet, b.r->faktura, kcB - kcA, false);
+        if (a.zbyva.isZero()) ++i;
+        if (b.zbyva.isZero()) ++j;
+    }
+    return d;
 }
 
 } // namespace
@@ -407,10 +509,11 @@ TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDota
         }
         const int64_t cislo = cisloZapoctu(t.rok);
         int radek = 0;
+        std::vector<std::pair<const RadekZapoctu*, Currency>> zaplaceno;
         for (const RadekZapoctu& r : z.radky) {
             if (r.castkaZap.isZero()) continue;
             *faktura = r.faktura;
-            zapisPlatbu(t, z, r, cislo, ++radek);
+            zaplaceno.emplace_back(&r, zapisPlatbu(t, z, r, cislo, ++radek));
             const bool prijata = r.zdroj == QLatin1String("FP");
             db::Query m(t.rok, prijata ? QStringLiteral("UPDATE H021 SET ZNAK = 'ZAP' WHERE FAKTURA = :FAKTURA")
                                        : QStringLiteral("UPDATE H023 SET ZNAK = 'ZAP' WHERE FAKTURA = :FAKTURA"));
@@ -425,6 +528,9 @@ TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDota
             h.ParamByName(QStringLiteral("DATZAPIS")).setDateTime(ted);
             t.Proved(h);
         }
+        // the receivables and payables it settles, in the journal
+        DokladDeniku d = zauctovaniZapoctu(t.rok, z, cislo, zaplaceno);
+        if (!d.radky.empty()) ZapisDokladDeniku(t.rok, d, false);
     };
     db::Transaction rok(d);
     TProvadecUkonu provadec(rok, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);

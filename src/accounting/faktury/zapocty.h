@@ -4,9 +4,9 @@
 // partner, the proposal that nets both sides of a partner to the smaller
 // total, and the write that pays every invoice taking part with the amount it
 // offsets (a payment row of source "ZA", the offset's number as its document),
-// marks it (ZNAK 'ZAP') and gives it a history line. The offset is not posted
-// to the journal here: the ledger's receivable and payable are settled by the
-// bookkeeper's own document.
+// marks it (ZNAK 'ZAP'), gives it a history line and posts the offset into
+// the journal (source "ZA", the same number): the payables debited, the
+// receivables credited, each with its invoice as the pairing symbol.
 #include <QDate>
 #include <QString>
 #include <cstdint>
@@ -138,7 +138,9 @@ QString ChybaZapoctu(const ZadaniZapisuZapoctu& z);
 // so a credit note's is negative; the database's triggers carry it into the
 // invoice's paid amounts), the mark and the history line, through the
 // piece-of-work runner in one transaction (both years in an archive year,
-// the payment only where the next year holds the invoice). Each invoice is
+// the payment only where the next year holds the invoice), and posts the
+// offset through the journal's writer: one row per payable and receivable
+// paired, an exchange difference of a foreign offset on its own row. Each invoice is
 // locked and must still hold the amounts the calculation read: one paid,
 // corrected or deleted meanwhile (another workstation, or this offset
 // written already) refuses the whole offset with a message naming it, and

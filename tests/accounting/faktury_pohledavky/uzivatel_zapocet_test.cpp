@@ -154,6 +154,12 @@ protected:
         return radky(data(), "select FAKTURA, coalesce(ZNAK, '-'), cast(KCZAPL as numeric(18,2)), "
                              "cast(CMZAPL as numeric(18,2)) from H023 order by FAKTURA");
     }
+    // The offset's journal rows: row, debit account and symbol, credit account and symbol, amount, period, date.
+    QStringList zauctovani()
+    {
+        return radky(data(), "select RADEK, UCETM, FAKTURAM, UCETD, FAKTURAD, cast(KC as numeric(18,2)), OBDOBI, DATUM "
+                             "from H052 where ZDROJ = 'ZA' order by DOKLAD, RADEK");
+    }
     QStringList historie()
     {
         return radky(data(), "select FAKTURA, TEXT, CU from H074 where TEXT starting with 'Proveden' order by FAKTURA, ID");
@@ -195,6 +201,7 @@ TEST_F(UzivatelZapocetTest, TheOffsetIsWrittenIntoBothSidesAndDoneIsSaidOnlyThen
     EXPECT_NE(k->LabelStavZap->text(), QStringLiteral("Hotovo !"));
     EXPECT_EQ(faktury(), nic);
     EXPECT_EQ(historie(), QStringList{});
+    EXPECT_EQ(zauctovani(), QStringList{});
 
     // Enter: both sides written, then "Hotovo !".
     program->odpovedi().clear();
@@ -210,6 +217,15 @@ TEST_F(UzivatelZapocetTest, TheOffsetIsWrittenIntoBothSidesAndDoneIsSaidOnlyThen
     EXPECT_EQ(historie(), (QStringList{QStringLiteral("%1|%2|0").arg(dobropis).arg(text("641")),
                                        QStringLiteral("%1|%2|0").arg(prvni).arg(text("363")),
                                        QStringLiteral("%1|%2|0").arg(druha).arg(text("278"))}));
+    // The offset reaches the journal: the credit note (the firm's payable)
+    // debited, each invoice credited, its invoice the pairing symbol; the
+    // customer's open items net to what is still owed.
+    const QString den = dnes.toString(QStringLiteral("dd.MM.yyyy")), obdobi = QString::number(dnes.year() * 100 + dnes.month());
+    EXPECT_EQ(zauctovani(), (QStringList{QStringLiteral("1|311000|%1|311000|%2|363|%3|%4").arg(dobropis).arg(prvni).arg(obdobi, den),
+                                         QStringLiteral("2|311000|%1|311000|%2|278|%3|%4").arg(dobropis).arg(druha).arg(obdobi, den)}));
+    EXPECT_EQ(radky(data(), "select FAKTURA, cast(sum(MD - DAL) as numeric(18,2)) from H054 where ZDROJ = 'ZA' group by FAKTURA order by FAKTURA"),
+              (QStringList{QStringLiteral("%1|641").arg(dobropis), QStringLiteral("%1|-363").arg(prvni),
+                           QStringLiteral("%1|-278").arg(druha)}));
     // The page and the book's list show the marks as the invoices hold them.
     EXPECT_EQ(sloupec(k->CRDBGridA32, QStringLiteral("ZNAK")), QStringList{QStringLiteral("ZAP")});
     EXPECT_EQ(sloupec(k->CRDBGridA33, QStringLiteral("ZNAK")), (QStringList{QStringLiteral("ZAP"), QStringLiteral("ZAP")}));
@@ -287,6 +303,7 @@ TEST_F(UzivatelZapocetTest, AnInvoicePaidMeanwhileOnAnotherWorkstationRefusesThe
     EXPECT_EQ(faktury(), (QStringList{QStringLiteral("%1|-|0|0").arg(dobropis), QStringLiteral("%1|-|0|0").arg(prvni),
                                       QStringLiteral("%1|-|278|0").arg(druha)}));
     EXPECT_EQ(historie(), QStringList{});
+    EXPECT_EQ(zauctovani(), QStringList{});
 
     // The proposal asked for now offers the write again: refused again, it
     // does not print the invoice that is no longer open.

@@ -304,6 +304,7 @@ TEST_F(ZapoctyTest, WhatIsNoOffsetIsRefusedBeforeTheQuestion)
                                 "(select count(*) from H072) + (select count(*) from H074) from RDB$DATABASE"),
                   QStringList{"0"});
         EXPECT_EQ(radky(data(), "select count(*) from H023 where ZNAK = 'ZAP'"), QStringList{"0"});
+        EXPECT_EQ(radky(data(), "select count(*) from H052"), QStringList{"0"});
     }
 }
 
@@ -339,6 +340,11 @@ TEST_F(ZapoctyTest, APartialOffsetAndACreditNote)
               (QStringList{"FP|240050|1210|86", "FV|1050|86|86", "FV|1051|-300|-300", "FV|1052|500|300"}));
     // Two offsets, two numbers.
     EXPECT_EQ(radky(data(), "select distinct DOKLAD from H073 order by 1"), (QStringList{"1", "2"}));
+    // Each in the journal under its number: the credit note debited against
+    // the invoice it offsets, the payable against the receivable.
+    EXPECT_EQ(radky(data(), "select DOKLAD, RADEK, UCETM, FAKTURAM, UCETD, FAKTURAD, cast(KC as numeric(18,2)) "
+                            "from H052 where ZDROJ = 'ZA' order by DOKLAD, RADEK"),
+              (QStringList{"1|1|311000|1051|311000|1052|300", "2|1|321000|240050|311000|1050|86"}));
     const fv::VypocetZapoctu zbytek = fv::SpocitejZapocet(data(), {dnes.addDays(30), "CZK", false});
     EXPECT_EQ(castky(zbytek.zavazky), QStringList{"FP 240050 1124 A"});
     EXPECT_EQ(castky(zbytek.pohledavky), QStringList{"FV 1052 200 A"});
@@ -377,6 +383,11 @@ TEST_F(ZapoctyTest, AForeignCurrencyOffsetPaysAtEachInvoicesRate)
               (QStringList{"FP|1000|40|EUR|25", "FV|980|40|EUR|24.5"}));
     EXPECT_EQ(radky(data(), "select cast(KCZAPL as numeric(18,2)), cast(CMZAPL as numeric(18,2)) from H021"),
               QStringList{"1000|40"});
+    // In the journal each side at its own rate: the payable's 1 000,00 settles
+    // the receivable's 980,00, the 20,00 between them an exchange gain.
+    EXPECT_EQ(radky(data(), "select RADEK, UCETM, FAKTURAM, UCETD, FAKTURAD, cast(KC as numeric(18,2)), "
+                            "cast(CM as numeric(18,2)), coalesce(nullif(MENA, ''), '-') from H052 where ZDROJ = 'ZA' order by RADEK"),
+              (QStringList{"1|321000|240060|311000|1060|980|40|EUR", "2|321000|240060|663000|0|20|0|-"}));
     const fv::VypocetZapoctu zbytek = fv::SpocitejZapocet(data(), {dnes.addDays(30), "EUR", false});
     EXPECT_EQ(castky(zbytek.zavazky), QStringList{"FP 240060 60 A"});
     EXPECT_EQ(castky(zbytek.pohledavky), QStringList{});
