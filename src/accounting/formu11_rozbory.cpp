@@ -22,6 +22,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/statusbar.h"
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
@@ -123,7 +124,12 @@ bool TStrankaObratu::postav()
     l->addWidget(CRDBGridA71, 1);
     l->addWidget(CRDBGridA72, 1);
     connect(btnVypObraty, &QPushButton::clicked, this, [this] { btnVypObratyClick(); });
-    connect(CRDBGridA71, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { nactiRadky(); });
+    connect(CRDBGridA71, &QTableWidget::currentCellChanged, this, [this](int r, int, int p, int) {
+        if (r != p) nactiRadky();
+    });
+    connect(CRDBGridA72, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
+        if (r >= 0) UkazPoziciDetailu(r + 1, CRDBGridA72->rowCount());
+    });
     connect(CRDBGridA72, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         if (r < 0 || CRDBGridA72->rowCount() == 0 || !najdiRadek) return;
         najdiRadek(CRDBGridA72->item(r, 0)->text(), CRDBGridA72->item(r, 1)->text().toLongLong(),
@@ -169,6 +175,9 @@ void TStrankaObratu::btnVypObratyClick()
     }
     filtr_ = filtr();
     btnVypObraty->setEnabled(false);
+    CRDBGridA71->setRowCount(0);
+    CRDBGridA72->setRowCount(0);
+    QString selhani;
     try {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         bool ok = false;
@@ -176,32 +185,40 @@ void TStrankaObratu::btnVypObratyClick()
         if (!ok) rokFirmy = 2007;
         mesice_ = obraty::Vypocti(t, filtr_, TU001.Rok, rokFirmy);
     } catch (const std::exception& e) {
-        btnVypObraty->setEnabled(true);
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-        return;
+        mesice_.clear();
+        selhani = QString::fromUtf8(e.what());
     }
+    // In every case, a failed step too: the controls back, the range kept for
+    // the user, the first month current and the grid focused.
     btnVypObraty->setEnabled(true);
-    CRDBGridA71->setRowCount(int(mesice_.size()));
-    for (int i = 0; i < int(mesice_.size()); ++i) {
-        const obraty::Mesic& m = mesice_[size_t(i)];
-        rzBunka(CRDBGridA71, i, 0, QString::number(m.obdobi));
-        const Currency c[] = {m.psMD, m.psDAL, m.obratMD, m.obratDAL, m.zustMD, m.zustDAL};
-        for (int s = 0; s < 6; ++s) rzBunka(CRDBGridA71, i, s + 1, rzCastka(c[s]), true);
+    {
+        const QSignalBlocker b(CRDBGridA71);
+        CRDBGridA71->setRowCount(int(mesice_.size()));
+        for (int i = 0; i < int(mesice_.size()); ++i) {
+            const obraty::Mesic& m = mesice_[size_t(i)];
+            rzBunka(CRDBGridA71, i, 0, QString::number(m.obdobi));
+            const Currency c[] = {m.psMD, m.psDAL, m.obratMD, m.obratDAL, m.zustMD, m.zustDAL};
+            for (int s = 0; s < 6; ++s) rzBunka(CRDBGridA71, i, s + 1, rzCastka(c[s]), true);
+        }
+        if (!mesice_.empty()) CRDBGridA71->setCurrentCell(0, 0);
     }
     try {
         ZapisParam(rzUzivatel(), QStringLiteral("OBRATUCET1"), rzNaSest(DBEditA71->text()));
         ZapisParam(rzUzivatel(), QStringLiteral("OBRATUCET2"), rzNaSest(DBEditA72->text()));
     } catch (const std::exception&) {
     }
-    CRDBGridA71->setCurrentCell(0, 0);
     nactiRadky();
     CRDBGridA71->setFocus();
+    if (!selhani.isEmpty()) ui::ShowMessage(selhani);
 }
 
 void TStrankaObratu::nactiRadky()
 {
     CRDBGridA72->setRowCount(0);
     const int r = CRDBGridA71->currentRow();
+    // the month row's position in the status bar, the rows' under it
+    UkazPozici(r < 0 ? 0 : r + 1, int(mesice_.size()), int(mesice_.size()));
+    UkazPanel(1, QString());
     if (r < 0 || r >= int(mesice_.size())) return;
     try {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -221,6 +238,8 @@ void TStrankaObratu::nactiRadky()
             rzBunka(CRDBGridA72, i, 6, rzCastka(q.FieldByName(QStringLiteral("KC")).AsCurrency()), true);
             rzBunka(CRDBGridA72, i, 7, q.FieldByName(QStringLiteral("POZNAMKA")).AsString().trimmed());
         }
+        if (CRDBGridA72->rowCount() > 0) CRDBGridA72->setCurrentCell(0, 0);
+        if (CRDBGridA72->rowCount() > 0) UkazPoziciDetailu(1, CRDBGridA72->rowCount());
     } catch (const std::exception& e) {
         ui::ShowMessage(QString::fromUtf8(e.what()));
     }

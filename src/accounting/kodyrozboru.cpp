@@ -73,6 +73,11 @@ QString ucetZOsnovy(Radek& r)
 
 QString UcetEditu(QLineEdit* e)
 {
+    // A bound left empty is no bound: the range runs from the first account or to the last.
+    if (e->text().trimmed().isEmpty()) {
+        e->clear();
+        return {};
+    }
     Radek r;
     r.nastav("UCET", e->text());
     const QString u = ucetZOsnovy(r);

@@ -86,8 +86,11 @@ void nastav(db::Query& q, const Filtr& f)
 
 Filtr upraven(Filtr f)
 {
+    // One account typed into the first field is the range of that account;
+    // a bound left empty runs from the first or to the last account.
+    const bool bezPrvni = f.ucet1.trimmed().isEmpty();
     f.ucet1 = naSest(f.ucet1);
-    f.ucet2 = f.ucet2.trimmed().isEmpty() ? f.ucet1 : naSest(f.ucet2);
+    f.ucet2 = f.ucet2.trimmed().isEmpty() ? (bezPrvni ? QStringLiteral("999999") : f.ucet1) : naSest(f.ucet2);
     return f;
 }
 

@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <string>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/formu11.h"
+#include "accounting/formu11_rozbory.h"
 #include "accounting/uzaverky/formu61.h"
 #include "admin/formu91.h"
 #include "shared/context/th002.h"
@@ -147,6 +151,37 @@ inline QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFo
         ASSERT_NO_FATAL_FAILURE(zapisAZauctuj(p, kniha));
     }();
     return radky(u("select max(FAKTURA) from H023")).value(0);
+}
+
+// "Účetnictví → Účetní deník", its page "Obraty účtů": account `ucet` typed
+// into the first field, Tab, "Výpočet obratů". The month row of period
+// `obdobi`: opening MD, DAL, turnover MD, DAL, closing MD, DAL, without blanks.
+inline std::string obratyUctu(UzivatelskyProgram& p, const QString& ucet, int obdobi)
+{
+    std::string vysledek = "missing";
+    [&] {
+        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
+        auto* denik = p.okno<TFormU11>();
+        ASSERT_TRUE(denik && denik->StrankaObratu);
+        testsupport::zalozka(denik->PageControl1, u("Obraty účtů"));
+        TStrankaObratu* o = denik->StrankaObratu;
+        UzivatelskyProgram::klikni(o->DBEditA71);
+        QTest::keyClick(o->DBEditA71, Qt::Key_A, Qt::ControlModifier);
+        UzivatelskyProgram::pis(ucet);
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        ASSERT_EQ(o->DBEditA72->text(), ucet);
+        p.odpovedi().clear();
+        klikni(o->btnVypObraty);
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+        for (int r = 0; r < o->CRDBGridA71->rowCount(); ++r)
+            if (o->CRDBGridA71->item(r, 0)->text() == QString::number(obdobi)) {
+                QStringList b;
+                for (int c = 1; c <= 6; ++c) b << bezMezer(o->CRDBGridA71->item(r, c)->text());
+                vysledek = b.join(QLatin1Char('|')).toStdString();
+            }
+        testsupport::zalozka(denik->PageControl1, u("Seznam"));
+    }();
+    return vysledek;
 }
 
 // "Účetnictví → Uzávěrka účetního období" opened from its menu and handed to `krok`.

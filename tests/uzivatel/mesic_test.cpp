@@ -682,6 +682,14 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     EXPECT_EQ(radekVykazu(vykazy->CRDBGridA92, 1), "1076,78 0,00 0,00");
     const QString vysledekVykazu = QString::fromStdString(radekVykazu(vykazy->CRDBGridA92, 55)).section(QLatin1Char(' '), 0, 0);
 
+    // ---- the month's turnovers of the receivables are the ledger's: FV1 and
+    // FV2 debited, the bank's payment and the offset credited, nil at the end
+    EXPECT_EQ(vypis(u("select sum(KC) from H052 where UCETM = '311000' and OBDOBI = 202612")), "1296");
+    EXPECT_EQ(vypis(u("select sum(KC) from H052 where UCETD = '311000' and OBDOBI = 202612")), "1296");
+    EXPECT_EQ(obratyUctu(p, u("311000"), 202612), "0,00|0,00|1296,00|1296,00|0,00|0,00");
+    // and of the payables: what the offset paid on the debit side, FP1 and FP2 on the credit side
+    EXPECT_EQ(obratyUctu(p, u("321000"), 202612), "0,00|0,00|86,00|13310,00|0,00|13224,00");
+
     ASSERT_NO_FATAL_FAILURE(konecRoku(p, vysledekVykazu));
 }
 

@@ -23,6 +23,7 @@
 #include "books/seznamknihy.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/statusbar.h"
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
 #include "shell/formh01.h"
@@ -543,4 +544,63 @@ TEST(UzivatelRozbory, TheJournalsFirstScreenComesBeforeTheAnalysisPages)
     for (int i = 0; i < d.okno->PageControl1->count(); ++i) tituly << d.okno->PageControl1->tabText(i);
     EXPECT_EQ(tituly.mid(2), (QStringList{QStringLiteral("Obraty účtů"), QStringLiteral("Saldokonto"), QStringLiteral("Účetní výkazy"),
                                           QStringLiteral("Počáteční stav"), QStringLiteral("Rozpočet")}));
+}
+
+// The month's turnovers of typed documents: 311000 debited 1 500,00 by two
+// invoices and credited 1 000,00 by a payment. The account typed into the
+// first field alone and the range left empty (every account) both show the
+// month's rows; the turnovers are the ledger's, and the status bar says which
+// month row of how many is current.
+TEST(UzivatelRozbory, TheMonthTurnoversAreTheJournalsForOneAccountAndForAnEmptyRange)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.doklad(QStringLiteral("602000"), QStringLiteral("1500"), {},
+             {{QStringLiteral("311000"), QStringLiteral("1000"), QStringLiteral("77")},
+              {QStringLiteral("311000"), QStringLiteral("500"), QStringLiteral("78")}});
+    d.doklad(QStringLiteral("311000"), QStringLiteral("1000"), QStringLiteral("77"),
+             {{QStringLiteral("221000"), QStringLiteral("1000"), QString()}});
+    db::Database& f = DataModule1->pFIBDBData;
+    ASSERT_EQ(testsupport::pocet(f, QStringLiteral("select count(*) from H052")), 3) << d.program.odpovedi().texts().join(" | ").toStdString();
+    const int obdobi = testsupport::hodnota(f, QStringLiteral("select max(OBDOBI) from H052")).toInt();
+    const int mesic = obdobi % 100;
+
+    d.stranka(QStringLiteral("Obraty účtů"));
+    auto* mesice = d.najdi<QTableWidget>("CRDBGridA71");
+    auto* radky = d.najdi<QTableWidget>("CRDBGridA72");
+    const struct {
+        const char* od;
+        const char* obratMD;
+        const char* obratDAL;
+        int radku;
+    } pripady[] = {{"311000", "1 500,00", "1 000,00", 3}, {"", "2 500,00", "2 500,00", 3}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.od);
+        d.program.odpovedi().clear();
+        {
+            // typed as a user types: the first field over, Tab (the last follows it), Tab
+            testsupport::ModalniSkript s;
+            s.jinak([](QWidget* w) { ADD_FAILURE() << "a picker opened: " << w->metaObject()->className(); });
+            auto* od = d.najdi<QLineEdit>("DBEditA71");
+            UzivatelskyProgram::klikni(od);
+            QTest::keyClick(od, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(od, Qt::Key_Delete);
+            UzivatelskyProgram::pis(QString::fromUtf8(p.od));
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        }
+        EXPECT_EQ(d.najdi<QLineEdit>("DBEditA72")->text().toStdString(), p.od);
+        UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnVypObraty"));
+        EXPECT_TRUE(d.program.odpovedi().texts().isEmpty()) << d.program.odpovedi().texts().join(" | ").toStdString();
+        ASSERT_GE(mesice->rowCount(), mesic);
+        EXPECT_EQ(bunka(mesice, mesic - 1, 0), QString::number(obdobi));
+        EXPECT_EQ(bunka(mesice, mesic - 1, 3), QString::fromUtf8(p.obratMD));
+        EXPECT_EQ(bunka(mesice, mesic - 1, 4), QString::fromUtf8(p.obratDAL));
+        // the month's rows under it
+        mesice->setCurrentCell(mesic - 1, 0);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(radky->rowCount(), p.radku);
+        EXPECT_EQ(TextPanelu(0), QStringLiteral("%1/%2 (%2)").arg(mesic).arg(mesice->rowCount()));
+        EXPECT_EQ(TextPanelu(1), QStringLiteral("1/%1").arg(p.radku));
+    }
 }
