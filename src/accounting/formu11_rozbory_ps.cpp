@@ -42,10 +42,11 @@ bool TStrankaPocStavu::postav()
     auto* l = new QVBoxLayout(this);
     CRDBGridH053 = new QTableWidget(this);
     CRDBGridH053->setObjectName(QStringLiteral("CRDBGridH053"));
-    CRDBGridH053->setColumnCount(7);
+    CRDBGridH053->setColumnCount(10);
     CRDBGridH053->setHorizontalHeaderLabels({QStringLiteral("Účet"), QStringLiteral("Středisko"), QStringLiteral("Analytika"),
                                              QStringLiteral("Výkon"), QStringLiteral("Zakázka"), QStringLiteral("Poč. stav MD"),
-                                             QStringLiteral("Poč. stav DAL")});
+                                             QStringLiteral("Poč. stav DAL"), QStringLiteral("Poč. stav MD v měně"),
+                                             QStringLiteral("Poč. stav DAL v měně"), QStringLiteral("Měna")});
     CRDBGridH053->verticalHeader()->setVisible(false);
     CRDBGridH053->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CRDBGridH053->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -73,7 +74,8 @@ bool TStrankaPocStavu::postav()
         if (oprava_ && pr >= 0 && (r != pr || s != ps))
             kodyrozboru::KontrolaSloupce(CRDBGridH053, pr, ps, {QStringLiteral("UCET"), QStringLiteral("STRED"), QStringLiteral("ANAL"),
                                                               QStringLiteral("VYKON"), QStringLiteral("ZAKAZKA"), QStringLiteral("PSMD"),
-                                                              QStringLiteral("PSDAL")});
+                                                              QStringLiteral("PSDAL"), QStringLiteral("CMPSMD"),
+                                                              QStringLiteral("CMPSDAL"), QStringLiteral("CMPSMENA")});
     });
     return true;
 }
@@ -99,8 +101,8 @@ void TStrankaPocStavu::nacti()
         for (int i = 0; i < int(v.size()); ++i) {
             const obraty::RadekPS& r = v[size_t(i)];
             const QString h[] = {r.ucet, r.stred, r.anal, r.vykon, r.zakazka ? QString::number(r.zakazka) : QString(),
-                                 psCastka(r.psMD), psCastka(r.psDAL)};
-            for (int s = 0; s < 7; ++s) CRDBGridH053->setItem(i, s, new QTableWidgetItem(h[s]));
+                                 psCastka(r.psMD), psCastka(r.psDAL), psCastka(r.cmMD), psCastka(r.cmDAL), r.cmMena};
+            for (int s = 0; s < 10; ++s) CRDBGridH053->setItem(i, s, new QTableWidgetItem(h[s]));
         }
     } catch (const std::exception& e) {
         ui::ShowMessage(QString::fromUtf8(e.what()));
@@ -159,11 +161,12 @@ void TStrankaPocStavu::Zapsat()
             c = *x;
             return true;
         };
-        if (!kc(5, p.psMD) || !kc(6, p.psDAL)) {
+        if (!kc(5, p.psMD) || !kc(6, p.psDAL) || !kc(7, p.cmMD) || !kc(8, p.cmDAL)) {
             ui::ShowMessage(QStringLiteral("Chybně zadaná částka na řádku ") + QString::number(r + 1) + QStringLiteral(" !"));
             return;
         }
-        if (p.ucet.isEmpty() && p.psMD.isZero() && p.psDAL.isZero()) continue;
+        p.cmMena = psText(CRDBGridH053, r, 9).toUpper();
+        if (p.ucet.isEmpty() && p.psMD.isZero() && p.psDAL.isZero() && p.cmMD.isZero() && p.cmDAL.isZero()) continue;
         v.push_back(p);
     }
     const TVysledekUkonu u = obraty::ZapisPocatecniStav(DataModule1->pFIBDBData, v);

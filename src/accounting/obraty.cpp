@@ -182,12 +182,13 @@ void NastavParametryRadku(db::Query& q, const Filtr& f) { nastav(q, upraven(f));
 std::vector<RadekPS> NactiPocatecniStav(db::Transaction& t)
 {
     if (!t.active()) t.start();
-    db::Query q(t, S("SELECT UCET,STRED,ANAL,VYKON,ZAKAZKA,PSMD,PSDAL FROM H053 ORDER BY UCET,STRED,ANAL,VYKON,ZAKAZKA"));
+    db::Query q(t, S("SELECT UCET,STRED,ANAL,VYKON,ZAKAZKA,PSMD,PSDAL,CMPSMD,CMPSDAL,CMPSMENA FROM H053"
+                     " ORDER BY UCET,STRED,ANAL,VYKON,ZAKAZKA"));
     std::vector<RadekPS> v;
     for (q.ExecQuery(); !q.Eof(); q.Next())
         v.push_back({q.field(0).AsString().trimmed(), q.field(1).AsString().trimmed(), q.field(2).AsString().trimmed(),
                      q.field(3).AsString().trimmed(), q.field(4).isNull() ? 0 : q.field(4).AsInt64(), q.field(5).AsCurrency(),
-                     q.field(6).AsCurrency()});
+                     q.field(6).AsCurrency(), q.field(7).AsCurrency(), q.field(8).AsCurrency(), q.field(9).AsString().trimmed()});
     return v;
 }
 
@@ -232,10 +233,13 @@ TVysledekUkonu ZapisPocatecniStav(db::Database& d, const std::vector<RadekPS>& r
             if (!r.vykon.isEmpty() && vykonyStr && !r.stred.isEmpty() &&
                 pocet(S("select count(*) from HC54 where STRED = :P1 and VYKON = :P2"), {r.stred, r.vykon}) == 0)
                 throw TOdmitnutiUkonu(S("Výkon ") + r.vykon + S(" není u střediska ") + r.stred + S(" v číselníku !"), false);
+            if (!r.cmMena.isEmpty() && pocet(S("select count(*) from HS03 where upper(KOD) = upper(:P1)"), {r.cmMena}) == 0)
+                throw TOdmitnutiUkonu(S("Účet ") + r.ucet + S(": měna ") + r.cmMena + S(" není v číselníku měn !"), false);
         }
         db::Query del(t.rok, S("delete from H053"));
         del.ExecQuery();
-        db::Query ins(t.rok, S("insert into H053 (UCET,STRED,ANAL,VYKON,ZAKAZKA,PSMD,PSDAL) values (:UCET,:STRED,:ANAL,:VYKON,:ZAKAZKA,:PSMD,:PSDAL)"));
+        db::Query ins(t.rok, S("insert into H053 (UCET,STRED,ANAL,VYKON,ZAKAZKA,PSMD,PSDAL,CMPSMD,CMPSDAL,CMPSMENA)"
+                               " values (:UCET,:STRED,:ANAL,:VYKON,:ZAKAZKA,:PSMD,:PSDAL,:CMPSMD,:CMPSDAL,:CMPSMENA)"));
         for (const RadekPS& r : radky) {
             if (r.ucet.isEmpty() || r.ucet == QLatin1String("000000")) continue;
             ins.ParamByName(QStringLiteral("UCET")).setString(r.ucet);
@@ -246,6 +250,10 @@ TVysledekUkonu ZapisPocatecniStav(db::Database& d, const std::vector<RadekPS>& r
             ins.ParamByName(QStringLiteral("ZAKAZKA")).setInt64(r.zakazka);
             ins.ParamByName(QStringLiteral("PSMD")).setCurrency(r.psMD);
             ins.ParamByName(QStringLiteral("PSDAL")).setCurrency(r.psDAL);
+            ins.ParamByName(QStringLiteral("CMPSMD")).setCurrency(r.cmMD);
+            ins.ParamByName(QStringLiteral("CMPSDAL")).setCurrency(r.cmDAL);
+            if (r.cmMena.isEmpty()) ins.ParamByName(QStringLiteral("CMPSMENA")).setNull();
+            else ins.ParamByName(QStringLiteral("CMPSMENA")).setString(r.cmMena.toUpper());
             ins.ExecQuery();
         }
     };

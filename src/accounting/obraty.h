@@ -43,6 +43,9 @@ struct RadekPS {
     QString ucet, stred, anal, vykon;
     int64_t zakazka = 0;
     Currency psMD, psDAL;
+    // the opening balance in a foreign currency, which the ledger reads too
+    Currency cmMD, cmDAL;
+    QString cmMena;
 };
 struct SouctyPS {
     Currency md, dal;
@@ -50,7 +53,9 @@ struct SouctyPS {
 std::vector<RadekPS> NactiPocatecniStav(db::Transaction& t);
 SouctyPS Soucty(const std::vector<RadekPS>& r);
 // The opening balances replaced by `radky` (rows without an account are
-// dropped); an account that is no account of six digits refuses the whole write.
+// dropped), their amounts in a currency with them; an account that is no
+// account of six digits, or a currency the list of currencies lacks, refuses
+// the whole write.
 TVysledekUkonu ZapisPocatecniStav(db::Database& d, const std::vector<RadekPS>& radky);
 
 // ---- budgets

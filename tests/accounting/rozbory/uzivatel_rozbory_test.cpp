@@ -604,3 +604,49 @@ TEST(UzivatelRozbory, TheMonthTurnoversAreTheJournalsForOneAccountAndForAnEmptyR
         EXPECT_EQ(TextPanelu(1), QStringLiteral("1/%1").arg(p.radku));
     }
 }
+
+// An opening balance in a foreign currency: the amounts in the currency and
+// the currency typed after the crowns' columns are written, shown again and
+// kept by a later correction of the crowns; a currency the list lacks refuses
+// the write with a message naming it, and the rows stay as they were.
+TEST(UzivatelRozbory, AnOpeningBalanceKeepsItsCurrencyThroughACorrection)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.stranka(QStringLiteral("Počáteční stav"));
+    auto* ps = d.najdi<QTableWidget>("CRDBGridH053");
+    db::Database& f = DataModule1->pFIBDBData;
+    // the firm's currency besides the crown, as its list of currencies holds it
+    testsupport::proved(f, "insert into HS03 (KOD, NAZEVMENY, KURZ, MNOZSTVI) values ('EUR', 'Euro', 25, 1)");
+    const auto h053 = [&] {
+        return testsupport::hodnota(f, QStringLiteral("select UCET || '/' || cast(PSMD as integer) || '/' || cast(PSDAL as integer) || '/' || "
+                                                      "cast(CMPSMD as integer) || '/' || cast(CMPSDAL as integer) || '/' || coalesce(CMPSMENA, '') from H053"));
+    };
+    // account, five columns on, the crowns, then the currency's amounts and the currency
+    const auto radek = [&](const QStringList& bunky) {
+        UzivatelskyProgram::klikni(ps->viewport(), ps->visualRect(ps->model()->index(0, 0)).center());
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        ps->setCurrentCell(0, 0);
+        for (int s = 0; s < bunky.size(); ++s) {
+            if (!bunky[s].isNull()) UzivatelskyProgram::pis(bunky[s]);
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        }
+        d.program.odpovedi().clear();
+        UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnZapsatPS"));
+    };
+    radek({QStringLiteral("311000"), {}, {}, {}, {}, QStringLiteral("1000"), QStringLiteral("300"), QStringLiteral("40"),
+           QStringLiteral("0"), QStringLiteral("eur")});
+    EXPECT_EQ(h053(), QStringLiteral("311000/1000/300/40/0/EUR")) << d.program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(bunka(ps, 0, 7), QStringLiteral("40,00")) << "shown again as written";
+    EXPECT_EQ(bunka(ps, 0, 9), QStringLiteral("EUR"));
+
+    // the crowns corrected: the currency stays
+    radek({{}, {}, {}, {}, {}, QStringLiteral("1100")});
+    EXPECT_EQ(h053(), QStringLiteral("311000/1100/300/40/0/EUR")) << d.program.odpovedi().texts().join(" | ").toStdString();
+
+    // a currency the list lacks
+    radek({{}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("XYZ")});
+    EXPECT_TRUE(d.program.odpovedi().saw(QStringLiteral("Účet 311000: měna XYZ není v číselníku měn !")))
+        << d.program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(h053(), QStringLiteral("311000/1100/300/40/0/EUR"));
+}
