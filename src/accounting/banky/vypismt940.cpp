@@ -414,6 +414,10 @@ void Importer::cisloVypisu(const TagMT940& t)
 {
     if (stranaOtevrena_) chyba(t.radek, QStringLiteral("stránka výpisu končí bez konečného zůstatku"));
     const QString c = ascii(t).trimmed();
+    // The number of the statement stands before the "/" of its sequence
+    // number, whether the tag is written :28: or :28C: (its content then
+    // begins with the tag's colon): "1/1" as SWIFT and most banks write it.
+    const QString obsah = c.startsWith(QLatin1Char(':')) ? c.mid(1) : c;
     QString text;
     bool beze = false;     // no number given: the statement goes on as it was
     const auto predLomitkem = [&](const QString& s) {
@@ -422,15 +426,13 @@ void Importer::cisloVypisu(const TagMT940& t)
         else text = s.left(l);
     };
     switch (zpusob_) {
-    case ZpusobMT940B: {
-        const int l = int(c.indexOf(QLatin1Char('/')));
-        if (l <= 0) beze = true;
-        else text = c.mid(3, l - 3);
+    case ZpusobMT940B:
+        predLomitkem(obsah);
+        // its five-digit number: the statement's are the last three digits
+        if (text.size() >= 5) text = text.mid(2);
         break;
-    }
-    case ZpusobMT940IBAN: predLomitkem(c.startsWith(QLatin1Char(':')) ? c.mid(1) : c); break;
     case ZpusobMT940PL: text = c.mid(1); break;
-    default: predLomitkem(c); break;
+    default: predLomitkem(obsah); break;
     }
     int64_t vypis = hlava_.vypis;
     if (!beze) vypis = Cislo(text) + k_.ucet.posunVypis;

@@ -82,7 +82,9 @@ private:
     }
     // The fields of a delimited line: every field of the format must be
     // there, a line cut short or of a few fields is no statement line.
-    QStringList pole(const QString& radek, int pocet) const;
+    // The `pocet` fields of a delimited line: one without its first
+    // `povinnych` is refused (cut short), the texts after them may be absent.
+    QStringList pole(const QString& radek, int povinnych, int pocet) const;
     // A date of a delimited line by its mask; a text that is no day of the
     // calendar stops the file, an empty one when the date must be there.
     QDate datum(const QString& text, const QString& maska) const;
@@ -128,14 +130,15 @@ Currency Importer::setiny(const QString& text) const
     return Currency::fromRaw(s.toLongLong() * 100);
 }
 
-QStringList Importer::pole(const QString& radek, int pocet) const
+QStringList Importer::pole(const QString& radek, int povinnych, int pocet) const
 {
     const int n = PoliRadku(radek);
     if (n < 0) chyba(QStringLiteral("řádek končí uprostřed textu v uvozovkách (soubor je zkrácený?)"));
-    if (n < pocet) chyba(QStringLiteral("řádek má %1 polí místo %2 (soubor je zkrácený?)").arg(n).arg(pocet));
+    if (n < povinnych) chyba(QStringLiteral("řádek má %1 polí místo aspoň %2 (soubor je zkrácený?)").arg(n).arg(povinnych));
+    // the fields after the required ones may be left off the line's end: empty
     QString r = radek;
     QStringList f;
-    for (int i = 0; i < pocet; ++i) f << VezmiPoleCSV(r);
+    for (int i = 0; i < pocet; ++i) f << (i < n ? VezmiPoleCSV(r) : QString());
     return f;
 }
 
@@ -244,7 +247,8 @@ void Importer::csv(const QStringList& radky)
     const QString maska = QStringLiteral("YYYY-MM-DD");
     for (const auto& [cisloVSouboru, radek] : data) {
         cisloRadku_ = cisloVSouboru;
-        const QStringList f = pole(radek, 18);
+        // fields 14 to 18 are texts a bank may leave off the line's end
+        const QStringList f = pole(radek, 13, 18);
         RadekVypisu l;
         l.kniha = h.kniha;
         l.vypis = h.vypis;
@@ -305,7 +309,8 @@ void Importer::csvUcet(const QStringList& radky)
     std::vector<RadekVypisu> nactene;
     for (const auto& [cisloVSouboru, radek] : data) {
         cisloRadku_ = cisloVSouboru;
-        const QStringList f = pole(radek, 14);
+        // the note and the texts (fields 12 to 14) may be left off the line's end
+        const QStringList f = pole(radek, 11, 14);
         if (prvni) {
             const QString zvoleny = k_.ucet.cisloUctu + QLatin1Char('/') + k_.ucet.smer.trimmed();
             if (f.at(0) != zvoleny &&

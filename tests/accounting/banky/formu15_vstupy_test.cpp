@@ -208,14 +208,22 @@ TEST_F(VstupyVypisu, ADelimitedFileIsTakenOnceAndACutOrShortLineIsRefused)
     QByteArray useknuty = csv({radek5(u("Příjem"), QStringLiteral("2026-03-18"), QStringLiteral("10,00"), u("1")),
                                radek5(u("Příjem"), QStringLiteral("2026-03-18"), QStringLiteral("20,00"), u("2"))});
     useknuty.chop(30);   // the file ends inside its last line
-    ASSERT_NO_FATAL_FAILURE(odmitnut(soubor(slozka, QStringLiteral("useknuty.txt"), useknuty), u("řádek 3: řádek má 9 polí místo 18")));
+    ASSERT_NO_FATAL_FAILURE(odmitnut(soubor(slozka, QStringLiteral("useknuty.txt"), useknuty), u("řádek 3: řádek má 9 polí místo aspoň 13")));
     const QString tri = soubor(slozka, QStringLiteral("tri.txt"),
                                csv({radek5(u("Příjem"), QStringLiteral("2026-03-18"), QStringLiteral("10,00"), u("1")),
                                     u("Příjem;2026-03-18;0")}));
-    ASSERT_NO_FATAL_FAILURE(odmitnut(tri, u("řádek 3: řádek má 3 polí místo 18")));
+    ASSERT_NO_FATAL_FAILURE(odmitnut(tri, u("řádek 3: řádek má 3 polí místo aspoň 13")));
     QByteArray uvozovky = csv({u("\"Příjem;2026-03-18;0;10,00;;123456/0100;2026-03-18;1;10,00;CZK;Odběratel;0308;;;;;;")});
     ASSERT_NO_FATAL_FAILURE(odmitnut(soubor(slozka, QStringLiteral("uvozovky.txt"), uvozovky), u("řádek 2: řádek končí uprostřed textu v uvozovkách")));
     EXPECT_EQ(radky(u("select KNIHA, VYPIS from H043 order by VYPIS")), QStringList({u("1|1"), u("1|2")}));
+
+    // A bank that ends its lines after field 13, the texts of fields 14 to 18 left off.
+    const QString kratke = soubor(slozka, QStringLiteral("kratke.txt"),
+                                  csv({u("Příjem;2026-03-19;0;50,00;;123456/0100;2026-03-19;2026003;50,00;CZK;Odběratel;0308;77")}));
+    nacti(kratke);
+    EXPECT_TRUE(p.odpovedi().saw(u("Byl načten výpis z účtu Běžný účet č.3"))) << zpravy().toStdString();
+    EXPECT_EQ(radky(u("select OBRAT, VARSYM, SPECSYM, NAZEVPUCTU, coalesce(TEXT11, '') from H044 where VYPIS = 3")),
+              QStringList{u("50|2026003|77|Odběratel|")});
 }
 
 } // namespace formu15_vstupy_test

@@ -264,6 +264,28 @@ TEST_F(SouboryMT940, EachKindReadsItsCodePageItsAccountAndItsNumber)
     EXPECT_EQ(dotazy.texty.filter(QStringLiteral("Kurz ke dni")), (QStringList{u("Kurz ke dni 30.03.2015"), u("Kurz ke dni 31.03.2015")}));
 }
 
+// The statement number of a :28C: tag as SWIFT writes it, the statement and
+// its sequence number "1/1": the number before the "/", for the kinds that
+// read the number and for the one that expects five digits.
+TEST_F(SouboryMT940, AStatementNumberWrittenOneSlashOneIsTheNumberBeforeTheSlash)
+{
+    const struct {
+        int kniha;
+        const char* tag;
+        const char* vypis;
+    } pripady[] = {{21, ":28C:1/1", "1"}, {24, ":28C:7/1", "7"}, {21, ":28C:00012/001", "12"}, {24, ":28C:00105/002", "105"}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.tag);
+        const bv::VysledekImportu v =
+            Importuj(c.kniha, {Soubor(QStringLiteral("s%1.sta").arg(c.kniha), Tagy({":20:X", ":25:0800/123456789", QLatin1String(c.tag),
+                                                                                    ":60F:C150330CZK0,00", ":61:150331C1,00NTRF",
+                                                                                    ":86:000?00Platba", ":62F:C150331CZK1,00"}))});
+        EXPECT_EQ(radky(datDb(), QStringLiteral("select max(VYPIS) from H043 where KNIHA = :P1 and VYPIS = :P2"), {c.kniha, QString::fromUtf8(c.vypis)}),
+                  QStringList{QString::fromUtf8(c.vypis)})
+            << v.zpravy.join(" | ").toStdString();
+    }
+}
+
 // A file laid out as the bank's documentation of its MultiCash/Business 24
 // statements describes it (Česká spořitelna, "Technical description of the
 // MT940 statement format for Business 24": three header lines of the bank's
