@@ -170,6 +170,7 @@ std::optional<SouborEDI> PrectiEDI(const QStringList& radky, const QString& soub
         }
     }
     s.neuplna = hlava;
+    if (hlava) s.radekNeuplne = f.radekSouboru;
     return s;
 }
 
@@ -211,6 +212,10 @@ std::vector<int64_t> ZapisFakturyEDI(TTransakceKnihy& t, const std::vector<Faktu
             vKnize = d.field(0).AsInteger() > 0;
             d.Close();
         }
+        if (vKnize && videne.contains(klic))
+            throw TOdmitnutiUkonu(popis + QStringLiteral(" (") + f.soubor + QStringLiteral(", řádek ") + QString::number(f.radekSouboru)
+                                      + QStringLiteral(") je v načítaných souborech dvakrát !\rŽádná faktura nebyla zapsána."),
+                                  false);
         if (vKnize)
             throw TOdmitnutiUkonu(popis + QStringLiteral(" (") + f.soubor + QStringLiteral(") již je v knize faktur !\rŽádná faktura nebyla zapsána."),
                                   false);
@@ -369,15 +374,37 @@ bool NactiSouborEDI(const QString& cesta, QStringList& radky, QString& chyba)
         return false;
     }
     const QByteArray b = f.readAll();
+    const QString jmeno = QFileInfo(cesta).fileName();
     QString text;
     if (const std::optional<QStringConverter::Encoding> e = QStringConverter::encodingForData(b)) {
         QStringDecoder d(*e);
         text = d.decode(b);
     } else {
-        text = codepage::decode(b, codepage::CP1250);
+        // Without a byte-order mark: zero bytes at every other place are
+        // UTF-16, which an EDI file is not written in; a text that is whole
+        // UTF-8 is read so, any other in Windows-1250.
+        qsizetype nulySude = 0, nulyLiche = 0;
+        for (qsizetype i = 0; i < b.size(); ++i)
+            if (b.at(i) == '\0') ++(i % 2 ? nulyLiche : nulySude);
+        if (b.size() >= 4 && (nulySude + nulyLiche) * 4 >= b.size()) {
+            chyba = QStringLiteral("Soubor ") + jmeno + QStringLiteral(" je v kódování UTF-16 bez označení pořadí bajtů, "
+                                                                        "soubor EDI má být v kódování Windows-1250 nebo UTF-8 (řádek 1) !");
+            return false;
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        text = utf8.decode(b);
+        if (utf8.hasError()) text = codepage::decode(b, codepage::CP1250);
     }
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     radky = text.split(QLatin1Char('\n'));
+    // control bytes other than tabs and line ends are no text of a record
+    for (int i = 0; i < radky.size(); ++i)
+        for (const QChar c : radky.at(i))
+            if (c.unicode() < 32 && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\f') && c.unicode() != 0x1A) {
+                chyba = QStringLiteral("Soubor ") + jmeno + QStringLiteral(" obsahuje binární data (řádek ") + QString::number(i + 1)
+                        + QStringLiteral("), není to soubor faktur EDI !");
+                return false;
+            }
     return true;
 }
 

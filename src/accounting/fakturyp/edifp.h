@@ -40,6 +40,7 @@ struct FakturaEDI {
 struct SouborEDI {
     std::vector<FakturaEDI> faktury;
     bool neuplna = false;        // records of an invoice without its SUM at the end
+    int radekNeuplne = 0;        // the line of that invoice's HDR
 };
 
 // Reads the lines of one file named `soubor`. A record cut short, a date that

@@ -32,7 +32,7 @@ void TFormU12::ImportFakturEDI()
 
     // Every file read and checked before anything is written: a bad one stops the run.
     std::vector<fp::FakturaEDI> faktury;
-    QStringList neuplne;
+    QStringList neuplne, bezFaktur;
     for (const QString& s : soubory) {
         QStringList radky;
         QString chyba;
@@ -43,11 +43,21 @@ void TFormU12::ImportFakturEDI()
             ui::ShowMessage(chyba + QStringLiteral("\rŽádná faktura nebyla zapsána."));
             return;
         }
-        if (obsah->neuplna) neuplne << QFileInfo(s).fileName();
+        if (obsah->neuplna)
+            neuplne << QFileInfo(s).fileName() + QStringLiteral(", řádek ") + QString::number(obsah->radekNeuplne);
+        else if (obsah->faktury.empty())
+            bezFaktur << QFileInfo(s).fileName();
         for (fp::FakturaEDI& f : obsah->faktury) faktury.push_back(std::move(f));
     }
     if (faktury.empty()) {
-        ui::ShowMessage(fp::textEDIZadna);
+        // why nothing: an invoice cut before its SUM, or a file of no invoice records
+        QString proc;
+        if (!neuplne.isEmpty())
+            proc += QStringLiteral("\rFaktura bez závěrečného záznamu SUM (") + neuplne.join(QStringLiteral("; ")) + QStringLiteral(").");
+        if (!bezFaktur.isEmpty())
+            proc += QStringLiteral("\rV souboru nejsou záznamy faktury HDR ... SUM (") + bezFaktur.join(QStringLiteral(", "))
+                    + QStringLiteral(").");
+        ui::ShowMessage(fp::textEDIZadna + proc);
         return;
     }
     fp::ParametryEDI p;
@@ -85,7 +95,7 @@ void TFormU12::ImportFakturEDI()
     oznacFaktury(klice);
     QString zprava = QStringLiteral("Byly zapsány faktury (") + QString::number(cisla.size()) + QStringLiteral(") z EDI !");
     if (!neuplne.isEmpty())
-        zprava += QStringLiteral("\rFaktura bez závěrečného záznamu SUM nebyla zapsána (") + neuplne.join(QStringLiteral(", "))
+        zprava += QStringLiteral("\rFaktura bez závěrečného záznamu SUM nebyla zapsána (") + neuplne.join(QStringLiteral("; "))
                   + QStringLiteral(").");
     if (!neprejmenovane.isEmpty())
         zprava += QStringLiteral("\rSoubory se nepodařilo přejmenovat na .bak: ") + neprejmenovane.join(QStringLiteral(", "));

@@ -524,6 +524,10 @@ void TFormU61::btnMesUzaverkaClick()
         ui::ShowMessage(t61("Všechny měsíční uzávěrky v tomto roce již byly provedeny !"));
         return;
     }
+    if (TU001.Mes < 1) {
+        ui::ShowMessage(TextNeplatnehoMesice(TU001.Mes));
+        return;
+    }
     if (!ui::Question(t61("Opravdu provést měsíční uzávěrku ?"))) return;
     db::Transaction zapis(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(zapis);

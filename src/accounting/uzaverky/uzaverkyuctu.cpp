@@ -61,6 +61,13 @@ void smazDoklady(db::Transaction& t, int rok, int krok1, int krok2)
 
 } // namespace
 
+QString TextNeplatnehoMesice(int mes)
+{
+    return T("Aktuální měsíc účetnictví (%1) není měsícem roku, uzávěrku nelze provést !\r"
+             "Opravte měsíc v nastavení parametrů účetnictví (Účetnictví → Nastavení parametrů).")
+        .arg(mes);
+}
+
 TVysledekUkonu UzavriMesic(TProvadecUkonu& provadec, int mes)
 {
     TUkonKnihy u;
@@ -72,6 +79,7 @@ TVysledekUkonu UzavriMesic(TProvadecUkonu& provadec, int mes)
     u.popis = T("Uzávěrka účetnictví za %1. měsíc").arg(mes);
     u.prace = [mes](TTransakceKnihy& t) {
         if (mes > kPosledniMesic) throw TOdmitnutiUkonu(T("Všechny měsíční uzávěrky v tomto roce již byly provedeny !"), false);
+        if (mes < 1) throw TOdmitnutiUkonu(TextNeplatnehoMesice(mes), false);
         // conditional on the month this workstation read: two closings at once advance it once
         db::Query q(t.rok, QStringLiteral("update U001 set\n  MES = MES + 1\n where MES = :MES"));
         q.ParamByName(QStringLiteral("MES")).setInteger(mes);

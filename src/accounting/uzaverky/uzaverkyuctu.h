@@ -18,6 +18,9 @@ namespace uzaverky {
 // Months up to 24 may be closed; 25 is the last value of MES.
 inline constexpr int kPosledniMesic = 24;
 
+// Why a stored month below 1 cannot be closed.
+QString TextNeplatnehoMesice(int mes);
+
 // Moves U001 MES from `mes` to `mes` + 1. Refused above the last month, and
 // when another workstation closed the month since this one read it.
 TVysledekUkonu UzavriMesic(TProvadecUkonu& provadec, int mes);

@@ -198,6 +198,66 @@ TEST_F(EdiFPTest, AFileOfTwoInvoicesGivesTwoInvoicesWithTheirLinesAndIsPutAsideA
     EXPECT_TRUE(QFile::exists(b));
 }
 
+// What a file holds that gives no invoice is said with its cause and line:
+// a file of one invoice whose SUM never comes, a file in UTF-16 without its
+// byte-order mark, binary data; an invoice twice in one file is said to be
+// so, not to be in the book. Nothing is written, the files keep their names.
+TEST_F(EdiFPTest, AFileThatGivesNoInvoiceSaysWhyAndWhere)
+{
+    ASSERT_TRUE(otevri());
+    QStringList bezSum = soubor({kPrvni});
+    bezSum.removeLast();
+    const QString utf16 = dir.filePath(u("utf16.txt"));
+    {
+        QFile f(utf16);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QString t = soubor({kPrvni}).join(u("\r\n"));
+        f.write(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+    }
+    const QString binarni = dir.filePath(u("obrazek.txt"));
+    {
+        QFile f(binarni);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("SYS\x01\x02\x89PNG\r\n\x1a\x0b\x00\x00\x00IHDR", 22));
+    }
+    const struct {
+        QString soubor;
+        QString zprava;
+    } pripady[] = {
+        {zapis(u("bezsum.txt"), bezSum),
+         u("Při importu z EDI nebyly zapsány žádné faktury !\rFaktura bez závěrečného záznamu SUM (bezsum.txt, řádek 2).")},
+        {utf16, u("Soubor utf16.txt je v kódování UTF-16 bez označení pořadí bajtů, soubor EDI má být v kódování Windows-1250 "
+                  "nebo UTF-8 (řádek 1) !\rŽádná faktura nebyla zapsána.")},
+        {binarni, u("Soubor obrazek.txt obsahuje binární data (řádek 1), není to soubor faktur EDI !\rŽádná faktura nebyla zapsána.")},
+        {zapis(u("dvakrat.txt"), soubor({kDruha, kDruha})),
+         u("Faktura dodavatele IČO 12345678, var. symbol 2026002, celkem 363,00 (dvakrat.txt, řádek 6) je v načítaných "
+           "souborech dvakrát !\rŽádná faktura nebyla zapsána.")},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.soubor.toStdString());
+        ASSERT_NO_FATAL_FAILURE(importuj({c.soubor}));
+        EXPECT_EQ(zpravy(), QStringList{c.zprava}) << vse();
+        EXPECT_EQ(hodnota(u("select count(*) from H021")), u("0"));
+        EXPECT_TRUE(QFile::exists(c.soubor));
+    }
+}
+
+// A file in UTF-8 without a byte-order mark is read as UTF-8: the supplier's
+// name and the lines' texts as the file wrote them.
+TEST_F(EdiFPTest, AFileInUtf8WithoutItsMarkIsReadSo)
+{
+    ASSERT_TRUE(otevri());
+    const QString cesta = dir.filePath(u("utf8.txt"));
+    {
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((soubor({kPrvni}).join(u("\r\n")) + u("\r\n")).toUtf8());
+    }
+    ASSERT_NO_FATAL_FAILURE(importuj({cesta}));
+    EXPECT_EQ(zpravy(), QStringList{u("Byly zapsány faktury (1) z EDI !")}) << vse();
+    EXPECT_EQ(radky(u("select POPIS from H022 order by RADEK")), (QStringList{u("Materiál"), u("Knihy")}));
+}
+
 // A line at a rate of neither of the firm's takes "009"; a file named .bak
 // keeps its name; an invoice whose SUM never comes is not written, its lines
 // neither; a SYS of another message ends its file.
@@ -216,8 +276,10 @@ TEST_F(EdiFPTest, ARateOfNeitherTakes009AndAnInvoiceWithoutItsSumIsLeftOut)
     dalsi.insert(1, Zaznam("SYS", 31).pole(25, u("DESADV")).r);
     const QString d = zapis(u("d.txt"), dalsi);
     ASSERT_NO_FATAL_FAILURE(importuj({c, d}));
+    // named with the line of its head
+    const int hlava = int(obsah.indexOf(neuplna.first())) + 1;
     EXPECT_EQ(zpravy().value(0),
-              u("Byly zapsány faktury (1) z EDI !\rFaktura bez závěrečného záznamu SUM nebyla zapsána (c.bak)."))
+              u("Byly zapsány faktury (1) z EDI !\rFaktura bez závěrečného záznamu SUM nebyla zapsána (c.bak, řádek %1).").arg(hlava))
         << vse();
     // A rate the firm has not is no VAT it can claim: the line counts outside VAT.
     EXPECT_EQ(radky(u("select RADEK || '|' || TYPDPH || '|' || SAZBADPH || '|' || KCBD from H022")), QStringList{u("1|009|7.0000|100.0000")});

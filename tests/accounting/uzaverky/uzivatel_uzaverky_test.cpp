@@ -138,6 +138,22 @@ TEST(UzivatelUzaverkyUcetnictvi, TheMonthlyClosingAdvancesToTheLastMonthAndNoFur
     EXPECT_EQ(radky(u("select MES from U001")), QStringList{u("25")});
 }
 
+// A stored month 0 (a damaged or hand-edited setting) is no month to close:
+// the closing says so and how to mend it, and the month stays.
+TEST(UzivatelUzaverkyUcetnictvi, AStoredMonthZeroIsNotClosed)
+{
+    UzivatelskyProgram p;
+    proved(u("update U001 set MES = 0"));
+    ASSERT_TRUE(FormU01->NactiU001(true));
+    uzaverky(p, [&](TFormU61* f) {
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnMesUzaverka);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Aktuální měsíc účetnictví (0) není měsícem roku, uzávěrku nelze provést !\r"
+                                                      "Opravte měsíc v nastavení parametrů účetnictví (Účetnictví → Nastavení parametrů).")});
+    });
+    EXPECT_EQ(radky(u("select MES from U001")), QStringList{u("0")});
+}
+
 // Another workstation closed the month after this one read it: the month
 // advances once, this workstation is told and shows the month as it is.
 TEST(UzivatelUzaverkyUcetnictvi, TwoWorkstationsClosingTheSameMonthAdvanceItOnce)
