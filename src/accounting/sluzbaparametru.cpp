@@ -417,19 +417,26 @@ int NactiTextUpom(int typ, const QString& slozka, ParamRow& u001)
                                               : std::span<const Soubor>();
     int nacteno = 0;
     for (const Soubor& s : sada) {
-        QFile f(slozka + QLatin1Char('/') + QLatin1String(s.jmeno));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray obsah = f.readAll();
-        // the texts come in UTF-8 or in the code page of Windows
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        QString text = utf8.decode(obsah);
-        if (utf8.hasError()) text = codepage::decode(obsah, "windows-1250");
+        const std::optional<QString> text = TextKorespondence(slozka, QLatin1String(s.jmeno));
+        if (!text) continue;
         if (u001.has(QLatin1String(s.sloupec))) {
-            u001.set(QLatin1String(s.sloupec), text);
+            u001.set(QLatin1String(s.sloupec), *text);
             ++nacteno;
         }
     }
     return nacteno;
+}
+
+std::optional<QString> TextKorespondence(const QString& slozka, const QString& soubor)
+{
+    QFile f(slozka + QLatin1Char('/') + soubor);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray obsah = f.readAll();
+    // the texts come in UTF-8 or in the code page of Windows
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(obsah);
+    if (utf8.hasError()) text = codepage::decode(obsah, "windows-1250");
+    return text;
 }
 
 TVysledekUkonu DoplnTextyKorespondence(TProvadecUkonu& provadec, const QVariant& mesNacteny, ParamRow u001,

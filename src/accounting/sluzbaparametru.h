@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The data work of the accounting parameter window, without widgets: the
 // table of its edits (on which tab and in which group each stands, the row it
 // edits — U001 of the firm or U002 of this workstation — and the kind of value
@@ -94,6 +95,9 @@ QString DotazUzemnichPracovist(int kodFU);
 // acknowledgement, 3 commission contract) from the files of `slozka` into the
 // row; the files missing leave their columns. The number of files taken.
 int NactiTextUpom(int typ, const QString& slozka, ParamRow& u001);
+// The text of one correspondence file of `slozka` (UTF-8 or Windows-1250);
+// nothing when it cannot be read.
+std::optional<QString> TextKorespondence(const QString& slozka, const QString& soubor);
 // The sets whose first text is empty (UPOMINKA1, UZNANITEXT1, KOMISETEXT1)
 // taken from the files of `slozka` and the firm's row written when a file was
 // taken; `nacteno` the number of files taken (nothing written when none).

@@ -111,10 +111,13 @@ private:
 ProgramovaSlozka::ProgramovaSlozka(const QStringList& iniLines, const QString& parametr, bool program)
     : sdileneVzory_(VzoryProgramu::jedny().dej(programDir()))
 {
-    // The code-list templates that ship in the program folder's updatedb/, all of them, as an installation has them.
+    // The code-list templates and the correspondence texts that ship in the program folder's updatedb/, all of them, as an installation has them.
     const QDir vzory(templatePath(QStringLiteral("updatedb")));
     const QStringList nazvy = vzory.entryList({QStringLiteral("HC01*.sql"), QStringLiteral("UC10*.sql"),
-                                               QStringLiteral("HC06*.sql"), QStringLiteral("MC*.sql"), QStringLiteral("MS*.sql")},
+                                               QStringLiteral("HC06*.sql"), QStringLiteral("MC*.sql"), QStringLiteral("MS*.sql"),
+                                               // the default correspondence texts
+                                               QStringLiteral("upominka*.txt"), QStringLiteral("uznani*.txt"),
+                                               QStringLiteral("komise*.txt")},
                                               QDir::Files);
     if (!nazvy.isEmpty()) QDir().mkpath(programDir() + QStringLiteral("updatedb"));
     for (const QString& n : nazvy)

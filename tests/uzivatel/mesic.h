@@ -5,6 +5,7 @@
 // menu, the answers to the questions asked on the way.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,14 +15,19 @@
 #include <functional>
 #include <string>
 #include "accounting/faktury/formu13.h"
+#include "accounting/faktury/formud8.h"
 #include "accounting/faktury/frameuf3.h"
+#include <QListWidget>
 #include "accounting/formu11.h"
 #include "accounting/formu11_rozbory.h"
 #include "accounting/uzaverky/formu61.h"
 #include "admin/formu91.h"
 #include "shared/context/th002.h"
 #include "shell/vstupnidialog.h"
+#include "shared/dialogs/formtd1.h"
+#include "support/fakturytest.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 
@@ -182,6 +188,51 @@ inline std::string obratyUctu(UzivatelskyProgram& p, const QString& ucet, int ob
         testsupport::zalozka(denik->PageControl1, u("Seznam"));
     }();
     return vysledek;
+}
+
+// "Účetnictví → Faktury vystavené", invoice `faktura` current, F6, the report
+// "Upomínky" previewed, the reminder's dialog left as it offers (the letter
+// written into the reminder book and printed). The letter's text, its pages
+// joined; empty when nothing printed.
+inline QString upominka(UzivatelskyProgram& p, const QString& faktura)
+{
+    QString text;
+    [&] {
+        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+        auto* kniha = p.okno<TFormU13>();
+        ASSERT_TRUE(kniha);
+        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+        kniha->PageControl1->setCurrentIndex(0);
+        ASSERT_TRUE(kniha->pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {faktura}));
+        fakturytest::NahledyPdf nahledy(false);
+        p.odpovedi().clear();
+        {
+            testsupport::ModalniSkript s;
+            s.pak([](QWidget* w) {
+                auto* d = qobject_cast<TFormTD1*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                const QList<QListWidgetItem*> r = d->ListBox1->findItems(u("Upomínky"), Qt::MatchExactly);
+                ASSERT_EQ(r.size(), 1);
+                d->ListBox1->setCurrentItem(r.first());
+                d->btnPreview->click();
+            });
+            s.pak([](QWidget* w) {
+                auto* d = qobject_cast<TFormUD8*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                EXPECT_FALSE(d->EditSklad1->text().trimmed().isEmpty()) << "the firm's account offered";
+                EXPECT_TRUE(d->CheckBox5->isChecked());
+                QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+            });
+            kniha->window()->activateWindow();
+            zpracuj();
+            kniha->DBGrid1->setFocus();
+            UzivatelskyProgram::klavesa(Qt::Key_F6);
+            zpracuj();
+        }
+        ASSERT_EQ(nahledy.pdf.size(), 1) << zpravy(p).toStdString();
+        text = testsupport::textPdf(nahledy.pdf.first()).replace(QChar(0xA0), QLatin1Char(' '));
+    }();
+    return text;
 }
 
 // "Účetnictví → Uzávěrka účetního období" opened from its menu and handed to `krok`.

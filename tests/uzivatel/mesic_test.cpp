@@ -489,6 +489,17 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     EXPECT_EQ(vypis(u("select DIC, KCBD2, KCDPH2, FAKTCELK, ZAUCT, OBDOBIDPH, OBDOBIKH from H021 where FAKTURA = ") + fp2), "CZ27082440|1000|210|1210|A|202612|202612");
     EXPECT_EQ(zauctovani("FP", fp2), "343021|321000|210 / 518000|321000|1000");
 
+    // ---- a reminder of FV1 before it is paid: the letter names where to pay
+    // (the firm's account and its IBAN) and says what it reminds of
+    {
+        const QString dopis = upominka(p, fv1);
+        for (const char* c : {"Bankovní účet:", "2000145399", "0800", "IBAN:", "CZ7908000000002000145399",
+                              "Vážení obchodní přátelé,", "dovolujeme si Vás upozornit", "1 210,00"})
+            EXPECT_TRUE(dopis.contains(u(c))) << c << " in\n" << dopis.toStdString();
+        EXPECT_TRUE(p.odpovedi().saw(u("Upomínky (1) byly zapsány do knihy !"))) << zpravy(p).toStdString();
+        EXPECT_EQ(vypis(u("select NAZEV, KC from U131")), "Odběratel s.r.o.|1210");
+    }
+
     // ---- the bank's statement: the customer pays FV1 by its variable symbol
     const QString vs1 = radky(u("select VARSYM from H023 where FAKTURA = ") + fv1).value(0);
     ASSERT_FALSE(vs1.isEmpty());

@@ -13,6 +13,7 @@
 #include "accounting/faktury/formud8.h"
 #include "accounting/faktury/upominky.h"
 #include "accounting/formu01.h"
+#include "accounting/sluzbaparametru.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
@@ -45,13 +46,18 @@ QList<qint64> cislaFaktur(const QStringList& klice)
     return r;
 }
 
+// The letter's text of the level: the firm's own, else the text the program
+// comes with (the firm's texts are filled from them only when the accounting
+// settings are opened, so a firm that never opened them has none yet).
 QString textUrovne(int poradi)
 {
-    switch (poradi) {
-    case 2: return TU001.Upominka2;
-    case 3: return TU001.Upominka3;
-    default: return TU001.Upominka1;
-    }
+    const int p = std::clamp(poradi, 1, 3);
+    const QString vlastni = p == 2 ? TU001.Upominka2 : p == 3 ? TU001.Upominka3 : TU001.Upominka1;
+    if (!vlastni.trimmed().isEmpty()) return vlastni;
+    if (!FormH02) return {};
+    return parametryu::TextKorespondence(QDir(FormH02->programDir).filePath(QStringLiteral("updatedb")),
+                                         QStringLiteral("upominka%1.txt").arg(p))
+        .value_or(QString());
 }
 
 // The user's mail signature line by line, or one made of the login.
@@ -135,6 +141,16 @@ void TFormU13::TiskUpominek(int zpus, bool& konecTisk)
     if (f5key.isEmpty() && pFIBDataSet1->current() >= 0) OznacVetu();
     const QList<qint64> oznacene = cislaFaktur(f5key);
     if (oznacene.isEmpty()) return;
+    // no account chosen in this run: the one the invoices are paid to
+    if (kodBanUctu <= 0) {
+        try {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            db::TransactionGuard g(tr);
+            kodBanUctu = upominky::UcetFaktur(tr, oznacene);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
     TFormUD8 d(this);
     d.NastavTisk(poradiUpom, kodBanUctu);
     if (SpustDialog(d) != QDialog::Accepted) return;
@@ -188,13 +204,13 @@ void TFormU13::TiskUpominek(int zpus, bool& konecTisk)
     } znacky{*this, tisk};
 
     if (d.CheckBox5->isChecked()) {
-        if (zapisUpominek(tisk)) {
-            ui::ShowMessage(QStringLiteral("Upomínky (") + QString::number(pocetUpom) + QStringLiteral(") byly zapsány do knihy !\r") +
-                            QStringLiteral("Tisk upomínek proveďte z knihy upomínek !"));
-            UlozKlice();
-            OpenDS1();
-            NastKlice();
-        }
+        // written into the reminder book, and the letters printed from here
+        if (!zapisUpominek(tisk)) return;
+        ui::ShowMessage(QStringLiteral("Upomínky (") + QString::number(pocetUpom) + QStringLiteral(") byly zapsány do knihy !"));
+        UlozKlice();
+        OpenDS1();
+        NastKlice();
+        tiskDopisuUpominek(zakaznici, oznacene, jenNeuhrazene, zpus, d.ucet);
         return;
     }
     if (d.CheckBox1->isChecked()) {

@@ -466,15 +466,32 @@ UcetBanky NactiUcet(db::Transaction& tr, int kod)
             q.field(3).AsString().trimmed(), q.field(4).AsString().trimmed(), q.field(5).AsString().trimmed()};
 }
 
+int UcetFaktur(db::Transaction& tr, const QList<qint64>& faktury)
+{
+    db::Query q(tr, QStringLiteral("select A.KU1 from H023 A join HC03 B on B.KOD = A.KU1 where A.FAKTURA = :FAKTURA"));
+    for (qint64 f : faktury) {
+        q.ParamByName(QStringLiteral("FAKTURA")).setInt64(f);
+        q.ExecQuery();
+        const int k = q.Eof() || q.field(0).isNull() ? 0 : q.field(0).AsInteger();
+        q.Close();
+        if (k > 0) return k;
+    }
+    db::Query prvni(tr, QStringLiteral("select first 1 KOD from HC03 order by KOD"));
+    prvni.ExecQuery();
+    return prvni.Eof() ? 0 : prvni.field(0).AsInteger();
+}
+
 int VychoziUcet(db::Transaction& tr, const QString& formaUhr)
 {
     db::Query q(tr, QStringLiteral("select KOD from HC07 where FORMAUHR = :FORMAUHR"));
     q.ParamByName(QStringLiteral("FORMAUHR")).setString(formaUhr);
     q.ExecQuery();
-    if (q.Eof() || q.field(0).isNull()) return 0;
     bool ok = false;
-    const int k = q.field(0).AsString().trimmed().toInt(&ok);
-    return ok ? k : 0;
+    const int k = q.Eof() || q.field(0).isNull() ? 0 : q.field(0).AsString().trimmed().toInt(&ok);
+    q.Close();
+    if (ok && k > 0) return k;
+    // a form of payment without an account of its own: the firm's first account
+    return UcetFaktur(tr, {});
 }
 
 } // namespace upominky

@@ -114,7 +114,10 @@ struct UcetBanky {
 };
 UcetBanky NactiUcet(db::Transaction& tr, int kod);
 // The bank account of the default payment form of issued invoices (HC07 of
-// `formaUhr`), 0 when it has none.
+// `formaUhr`), else the firm's first account; 0 when the firm has none.
 int VychoziUcet(db::Transaction& tr, const QString& formaUhr);
+// The firm's account the invoices name to be paid to (the first of them with
+// an account the firm has), else the firm's first account; 0 when it has none.
+int UcetFaktur(db::Transaction& tr, const QList<qint64>& faktury);
 
 } // namespace upominky

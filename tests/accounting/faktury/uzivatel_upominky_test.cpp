@@ -245,6 +245,34 @@ TEST_F(UzivatelUpominkyTest, ThirdLevelLettersPrintAndMarkTheInvoices)
     EXPECT_TRUE(oznacene().isEmpty());
 }
 
+// Letters written into the reminder book are printed as well (the book has
+// no print of its own yet): they name the firm's account the invoices are
+// paid to and its IBAN, offered by the dialog without a word, and carry the
+// letter's text the program comes with while the firm has none of its own.
+TEST_F(UzivatelUpominkyTest, LettersWrittenIntoTheBookPrintWithTheFirmsAccountAndText)
+{
+    testsupport::vloz(data(), "HC03", {{"KOD", 2}, {"NAZEVUCTU", "Firemní účet"}, {"CISLOUCTU", "2000145399"}, {"SMER", "0800"},
+                                       {"MENA", "CZK"}, {"IBAN", "CZ7908000000002000145399"}, {"UCET", "221000"}});
+    petFaktur();
+    testsupport::proved(data(), "update H023 set KU1 = 2");
+    ASSERT_TRUE(otevriKnihu());
+    vyber([](TFormUD8*) {});
+    fakturytest::NahledyPdf nahledy(false);
+    tiskni(101, [](TFormUD8* d) {
+        EXPECT_EQ(d->EditSklad1->text().trimmed(), QStringLiteral("2"));
+        EXPECT_EQ(d->EditPopis->text(), QStringLiteral("Firemní účet"));
+        zaskrtni(d->CheckBoxFirma, false);
+        zaskrtni(d->CheckBox5, true);
+    });
+    EXPECT_TRUE(zpravy().contains(QStringLiteral("Upomínky (2) byly zapsány do knihy !"))) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(pocet(data(), "select count(*) from U131"), 2);
+    ASSERT_EQ(nahledy.pdf.size(), 1) << zpravy().join('\n').toStdString();
+    const QString t = testsupport::textPdf(nahledy.pdf[0]);
+    for (const char* c : {"2000145399", "0800", "CZ7908000000002000145399", "Vážení obchodní přátelé,",
+                          "dovolujeme si Vás upozornit", "101", "201"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c))) << c << "\n" << t.toStdString();
+}
+
 TEST_F(UzivatelUpominkyTest, SixteenHundredMarkedInvoicesAreAllFlaggedAndKeepTheirMarks)
 {
     odberatel("ALFA", "");
