@@ -1,4 +1,5 @@
 #include "documents/prikazuhrady.h"
+#include "shared/banka/ucet.h"
 #include "platform/format.h"
 #include "shared/text/dates.h"
 
@@ -33,6 +34,12 @@ QString KlicText(int kod, int64_t cislo) { return QString::number(kod) + QLatin1
 bool RadekPlatny(const Radek& r)
 {
     return r.castka.has_value() && (!r.cisloUctu.trimmed().isEmpty() || !r.iban.trimmed().isEmpty());
+}
+
+bool RadekPrazdny(const Radek& r)
+{
+    return !r.castka.has_value() && r.faktura == 0 && r.cisloUctu.trimmed().isEmpty() && r.iban.trimmed().isEmpty()
+           && r.text.trimmed().isEmpty();
 }
 
 Currency Celkem(const std::vector<Radek>& radky)
@@ -168,6 +175,24 @@ std::optional<QString> ChybaPrikazu(const Prikaz& p)
     if (!h.datVyst.isValid()) return tPu("Nebyl zadán datum vystavení !\rPříkaz nelze zapsat !");
     if (!h.datSplat.isValid()) return tPu("Nebyl zadán datum splatnosti !\rPříkaz nelze zapsat !");
     if (p.radky.empty()) return tPu("Nebyly zadány žádné položky !\rPříkaz nelze zapsat !");
+    // a line begun and left unfinished is named, so that it can be finished
+    for (size_t i = 0; i < p.radky.size(); ++i) {
+        const Radek& r = p.radky[i];
+        if (RadekPlatny(r)) continue;
+        const QString kde = tPu("Řádek %1").arg(i + 1)
+                            + (r.faktura > 0 ? tPu(" (faktura %1)").arg(r.faktura)
+                                             : r.text.trimmed().isEmpty() ? QString() : tPu(" (") + r.text.trimmed() + tPu(")"));
+        if (!r.castka) return kde + tPu(": není zadána částka !\rPříkaz nelze zapsat !");
+        return kde + tPu(": není zadáno číslo účtu příjemce ani IBAN !\rPříkaz nelze zapsat !");
+    }
+    // an IBAN typed (a domestic line's stands for its account as "number/code") passes the IBAN rules
+    for (size_t i = 0; i < p.radky.size(); ++i) {
+        const QString iban = p.radky[i].iban.trimmed();
+        if (iban.size() < 2 || !iban.at(0).isLetter() || !iban.at(1).isLetter()) continue;
+        QString chyba;
+        if (!KontrolaIban(iban, &chyba))
+            return tPu("Řádek %1: chybný IBAN příjemce !\r").arg(i + 1) + chyba + tPu("\rPříkaz nelze zapsat !");
+    }
     for (const std::vector<Radek>* v : {&p.radky, &p.upravene})
         for (const Radek& r : *v) {
             const Currency c = r.castka.value_or(Currency());

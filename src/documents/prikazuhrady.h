@@ -65,6 +65,8 @@ QString KlicText(int kod, int64_t cislo);
 
 // A line the bank can take: it has an amount, and an account number or an IBAN.
 bool RadekPlatny(const Radek& r);
+// A line nothing was typed into: no amount, no invoice, no account, no text.
+bool RadekPrazdny(const Radek& r);
 // The exact sum of the lines' amounts.
 Currency Celkem(const std::vector<Radek>& radky);
 // The invoices the order's lines pay, by number (never by a part of a number:

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -19,6 +22,9 @@
 #include "accounting/faktury/frameuf3.h"
 #include <QListWidget>
 #include "accounting/formu11.h"
+#include "accounting/prikazy/formu17.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/programtime.h"
 #include "accounting/formu11_rozbory.h"
 #include "accounting/uzaverky/formu61.h"
 #include "admin/formu91.h"
@@ -233,6 +239,59 @@ inline QString upominka(UzivatelskyProgram& p, const QString& faktura)
         text = testsupport::textPdf(nahledy.pdf.first()).replace(QChar(0xA0), QLatin1Char(' '));
     }();
     return text;
+}
+
+// "Účetnictví → Příkazy": F2, the bank account's code, a line whose invoice
+// number is typed (the list of unpaid received invoices stands on it), Enter
+// takes it, the supplier's account `ucetPrijemce` (number/bank code) typed into
+// it, "Zapsat"; then "Příkaz č. ..." writes the bank file into the account's
+// folder `slozka`. The file's bytes; empty when none came.
+inline QByteArray prikazKUhrade(UzivatelskyProgram& p, const QString& faktura, const QString& ucetPrijemce, const QString& slozka)
+{
+    QByteArray obsah;
+    [&] {
+        p.odpovedi().clear();
+        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Příkazy")}));
+        auto* kniha = p.okno<TFormU17>();
+        ASSERT_TRUE(kniha);
+        kniha->window()->activateWindow();
+        kniha->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        ASSERT_TRUE(kniha->bF2) << zpravy(p).toStdString();
+        ASSERT_NO_FATAL_FAILURE(napis(kniha->EditKod, u("1"), Qt::Key_Tab));
+        kniha->DBGrid21->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        struct {
+            QTableView* DBGridA2;
+            MemTableModel* DataSourceA2;
+        } m{kniha->DBGrid21, kniha->ModelP056};
+        ASSERT_NO_FATAL_FAILURE(napisDoBunky(&m, kniha->P056, QStringLiteral("FAKTURA"), faktura));
+        ASSERT_EQ(UzivatelskyProgram::fokus(), kniha->CRDBGrid31) << zpravy(p).toStdString();
+        ASSERT_GT(kniha->DatF.RecordCount(), 0) << "the list of unpaid invoices";
+        EXPECT_EQ(kniha->DatF.FieldByName(QStringLiteral("FAKTURA")).AsString(), faktura);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        EXPECT_EQ(kniha->P056.FieldByName(QStringLiteral("FAKTURA")).AsString(), faktura) << "the typed number stays";
+        // the supplier's account, which the invoice did not name: the write says so, then it is typed
+        klikni(kniha->btnZapsat);
+        EXPECT_TRUE(p.odpovedi().saw(u("Řádek 1 (faktura ") + faktura + u("): není zadáno číslo účtu příjemce ani IBAN !\r"
+                                                                        "Příkaz nelze zapsat !")))
+            << zpravy(p).toStdString();
+        p.odpovedi().clear();
+        ASSERT_NO_FATAL_FAILURE(napisDoBunky(&m, kniha->P056, QStringLiteral("CISLOUCTU"), ucetPrijemce.section(QLatin1Char('/'), 0, 0)));
+        ASSERT_NO_FATAL_FAILURE(napisDoBunky(&m, kniha->P056, QStringLiteral("SMER"), ucetPrijemce.section(QLatin1Char('/'), 1)));
+        klikni(kniha->btnZapsat);
+        ASSERT_TRUE(p.odpovedi().saw(u("Byl zapsán příkaz k úhradě 1 !"))) << zpravy(p).toStdString();
+        p.odpovedi().clear();
+        klikni(kniha->btnPrikazC);
+        const QString soubor = QDir(slozka).filePath(programtime::today().toString(QStringLiteral("ddMM")) + u("PRIK1.KPC"));
+        EXPECT_EQ(zpravy(p), u("Byl zapsán příkaz k úhradě do: \r") + soubor);
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << soubor.toStdString();
+        obsah = f.readAll();
+    }();
+    return obsah;
 }
 
 // "Účetnictví → Uzávěrka účetního období" opened from its menu and handed to `krok`.

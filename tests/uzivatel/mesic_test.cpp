@@ -437,7 +437,11 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
                                                  {"MENA", QStringLiteral("CZK")},
                                                  {"UCET", QStringLiteral("221000")},
                                                  {"ZPUSSI", QStringLiteral("1")},
-                                                 {"PRIPSI", QStringLiteral("gpc")}}));
+                                                 {"PRIPSI", QStringLiteral("gpc")},
+                                                 {"ZPUSSO", QStringLiteral("2")},
+                                                 {"ADRESO", prace.path()},
+                                                 {"JMENSO", QStringLiteral("PRIK")},
+                                                 {"PRIPSO", QStringLiteral("KPC")}}));
     ASSERT_EQ(vypis(u("select KOD, CISLOUCTU, UCET, ZPUSSI from HC03")), "1|2000145399|221000|1");
 
     // ---- the customer and the supplier
@@ -498,6 +502,19 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
             EXPECT_TRUE(dopis.contains(u(c))) << c << " in\n" << dopis.toStdString();
         EXPECT_TRUE(p.odpovedi().saw(u("Upomínky (1) byly zapsány do knihy !"))) << zpravy(p).toStdString();
         EXPECT_EQ(vypis(u("select NAZEV, KC from U131")), "Odběratel s.r.o.|1210");
+    }
+
+    // ---- FP1 paid by a payment order: its line takes the supplier's account,
+    // the order goes to the bank in an ABO file
+    {
+        const QByteArray abo = prikazKUhrade(p, fp1, u("2400123456/2010"), prace.path());
+        const QList<QByteArray> r = abo.split('\n');
+        ASSERT_GE(r.size(), 6) << abo.toStdString();
+        EXPECT_TRUE(r[0].startsWith("UHL1")) << r[0].toStdString();
+        EXPECT_TRUE(r[2].startsWith("2 000000-2000145399 000001210000 ")) << r[2].toStdString();
+        EXPECT_TRUE(r[3].startsWith("2400123456 000001210000 ")) << r[3].toStdString();
+        EXPECT_EQ(vypis(u("select BP, CELKEM from H055")), "A|12100");
+        EXPECT_EQ(vypis(u("select KCPP from H021 where FAKTURA = ") + fp1), "12100");
     }
 
     // ---- the bank's statement: the customer pays FV1 by its variable symbol

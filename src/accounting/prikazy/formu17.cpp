@@ -67,10 +67,11 @@ TFormU17::TFormU17(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     }
     postavDetail();
     postavBocniPanel();
-    // A line without an amount, or without an account and an IBAN, is not a
-    // payment: it goes without a word when it is stored.
+    // A line nothing was typed into goes without a word when it is stored; a
+    // line begun (an invoice taken, an amount or an account typed) stays, and
+    // the write names what it lacks.
     P056.BeforePost = [this](MemTable& t) {
-        if (porizuje() && !prikaz::RadekPlatny(prikazy::RadekZBufferu(t))) t.Cancel();
+        if (porizuje() && prikaz::RadekPrazdny(prikazy::RadekZBufferu(t))) t.Cancel();
     };
     P056.AfterPost = [this](MemTable&) {
         if (porizuje()) QMetaObject::invokeMethod(this, [this] { PoZmeneRadku(); }, Qt::QueuedConnection);
@@ -429,6 +430,9 @@ void TFormU17::StartPorizeni()
     vzhledPol.clear();
     NastavVzhledPolozek();
     nacitam_ = false;
+    // the unpaid received invoices the lines are taken from, shown from the start
+    knihaF = prikaz::KnihaPrijate;
+    OtevriFaktury();
 }
 
 void TFormU17::ucetDoHlavy(bool novy)
@@ -512,6 +516,12 @@ void TFormU17::NastavVzhledPolozek()
         return c;
     }()
                                                         : QStringList{});
+    // the lines summed by recipient under the same titles as the lines
+    for (int i = 0; i < P056.fieldCount(); ++i) {
+        const int j = P058.fieldIndex(P056.fieldDef(i).name);
+        if (j >= 0 && !P056.fieldDef(i).displayLabel.isEmpty()) P058.fieldDef(j).displayLabel = P056.fieldDef(i).displayLabel;
+    }
+    if (const int u = P058.fieldIndex(QStringLiteral("UCELPLAT1")); u >= 0) P058.fieldDef(u).displayLabel = txtU17("Účel platby");
     (zahr ? rbPodleMeny : rbVsechnyF)->setChecked(true);
     PanelZahr->setVisible(zahr);
     vzhledPol = m;

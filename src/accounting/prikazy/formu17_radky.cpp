@@ -20,6 +20,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
+#include "shared/records/tu001.h"
 #include "shared/text/texts.h"
 
 namespace {
@@ -370,23 +371,20 @@ void TFormU17::HledejFakturu(const QString& pole)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     OtevriFaktury();
     QApplication::restoreOverrideCursor();
-    // The row of that number, else the nearest one in the list's order.
+    // The row of that number, else the nearest one in the list's order: the
+    // first row whose number is not below it (where a search in an ordered
+    // list stops), else the last.
     int radek = -1;
     int blizky = -1;
-    int64_t nejmensi = -1;
     for (int r = 0; r < DatF.RecordCount(); ++r) {
         const int64_t v = DatF.shownValueAt(r, DatF.fieldIndex(klic11)).toLongLong();
         if (v == hledane) {
             radek = r;
             break;
         }
-        const int64_t rozdil = v > hledane ? v - hledane : hledane - v;
-        if (nejmensi < 0 || rozdil < nejmensi) {
-            nejmensi = rozdil;
-            blizky = r;
-        }
+        if (blizky < 0 && v > hledane) blizky = r;
     }
-    if (radek < 0) radek = blizky;
+    if (radek < 0) radek = blizky >= 0 ? blizky : DatF.RecordCount() - 1;
     if (radek >= 0) {
         DatF.setRecNo(radek + 1);
         CRDBGrid31->setCurrentIndex(ModelDatF->index(radek, 0));
@@ -430,8 +428,11 @@ bool TFormU17::PrevezmiFakturu(bool dalsi)
             jinde.insert(vse[size_t(n)].faktura);
     prikazy::Prevzeti v;
     try {
+        prikazy::Nastaveni n;
+        n.platTitul = TU001.PRPlatTitul.str().trimmed();
+        n.zuctPopl = TU001.PRZuctPopl.str().trimmed();
         v = prikazy::PrevezmiZeSeznamu(DataModule1->pFIBDBData, DatF, stalePlatby, UpravMenu(EditMena->text()),
-                                       prikaz::DatumZTextu(EditDatSplat->text()).value_or(QDate()), jinde, r);
+                                       prikaz::DatumZTextu(EditDatSplat->text()).value_or(QDate()), jinde, r, n);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));

@@ -350,7 +350,17 @@ void PredejDoPrikazu(TFormH90& kniha, bool prijate, const QString& mena)
         return;
     }
     p->SeznamFP = kniha.f5key.join(QLatin1Char(','));
-    p->MenaFP = mena;
+    // the currency the invoices have now: one corrected since it was marked counts as it is
+    QString mena2 = mena;
+    if (const std::optional<QList<int64_t>> cisla = prikaz::SeznamCisel(p->SeznamFP)) {
+        try {
+            const QString ted = prikazy::MenaFaktur(DataModule1->pFIBDBData, *cisla, prijate);
+            if (!ted.isEmpty()) mena2 = ted;
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
+    p->MenaFP = mena2;
     if (prijate) p->ZapisPrikazFP();
     else p->ZapisPrikazFV();
 }

@@ -694,7 +694,7 @@ void NactiStalePlatby(db::Database& d, MemTable& t)
 }
 
 Prevzeti PrevezmiZeSeznamu(db::Database& d, const MemTable& s, bool stalaPlatba, const QString& menaPrikazu,
-                           const QDate& splatnost, const QSet<int64_t>& vPrikazu, Radek& r)
+                           const QDate& splatnost, const QSet<int64_t>& vPrikazu, Radek& r, const Nastaveni& n)
 {
     Prevzeti v;
     if (s.IsEmpty()) return v;
@@ -761,10 +761,29 @@ Prevzeti PrevezmiZeSeznamu(db::Database& d, const MemTable& s, bool stalaPlatba,
         }
     }
     ibanZUctuPr(r);
+    r.platTitul = n.platTitul;
+    r.zuctPopl = n.zuctPopl;
     v.prevzato = true;
     if (UpravMenu(s.TextPole(QStringLiteral("MENA"))) != UpravMenu(menaPrikazu))
         v.zprava = tPr("POZOR !! Měna faktury nesouhlasí s měnou příkazu !");
     return v;
+}
+
+QString MenaFaktur(db::Database& d, const QList<int64_t>& faktury, bool prijate)
+{
+    db::Transaction tr(d, db::Transaction::ReadOnly);
+    db::TransactionGuard g(tr);
+    db::Query q(tr, prijate ? QStringLiteral("select MENA from H021 where FAKTURA = :FAKTURA")
+                            : QStringLiteral("select MENA from H023 where FAKTURA = :FAKTURA"));
+    for (const int64_t f : faktury) {
+        q.ParamByName(QStringLiteral("FAKTURA")).setInt64(f);
+        q.ExecQuery();
+        const bool je = !q.Eof();
+        const QString m = je ? q.field(0).AsString().trimmed().toUpper() : QString();
+        q.Close();
+        if (je) return m.isEmpty() ? QStringLiteral("CZK") : m;
+    }
+    return {};
 }
 
 // ============================================================================ from the invoice books

@@ -80,21 +80,27 @@ QString TextStornovano(int kod, int64_t cislo);
 void NactiFaktury(db::Database& d, QChar kniha, const QString& razeni, const QString& mena, MemTable& t);
 void NactiStalePlatby(db::Database& d, MemTable& t);
 
+// The settings the lines made of invoices take.
+struct Nastaveni {
+    QString platTitul, zuctPopl, ucelPlatby;
+    bool podleNazvu = false;   // invoices taken by partner name, then number
+};
+
 // Taking the current row of the list `seznam` into line `r` of an order in
-// `menaPrikazu` due on `splatnost` whose lines pay `vPrikazu`.
+// `menaPrikazu` due on `splatnost` whose lines pay `vPrikazu`; an invoice's
+// line takes the payment title and the fee setting of `n`.
 struct Prevzeti {
     bool prevzato = false;
     QString zprava;   // a refusal, or the warning of another currency
 };
 Prevzeti PrevezmiZeSeznamu(db::Database& d, const MemTable& seznam, bool stalaPlatba, const QString& menaPrikazu,
-                           const QDate& splatnost, const QSet<int64_t>& vPrikazu, prikaz::Radek& r);
+                           const QDate& splatnost, const QSet<int64_t>& vPrikazu, prikaz::Radek& r,
+                           const Nastaveni& n = {});
+// The currency of the first of `faktury` the book holds (received or issued)
+// as it is now; empty when it holds none of them.
+QString MenaFaktur(db::Database& d, const QList<int64_t>& faktury, bool prijate);
 
 // ---------------------------------------------------------------- orders made from the invoice books
-// The settings these lines take.
-struct Nastaveni {
-    QString platTitul, zuctPopl, ucelPlatby;
-    bool podleNazvu = false;   // invoices taken by partner name, then number
-};
 struct Predani {
     std::vector<prikaz::Radek> radky;
     int jinaMena = 0;     // taken though in another currency

@@ -365,10 +365,11 @@ void TFormUD3::btnPrikazClick()
         return;
     }
     std::vector<RadekUhrady> nove;
+    QStringList vystornovane;
     QString chyba;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        nove = uhradyfa::NactiPrikaz(DataModule1->pFIBDBData, den);
+        nove = uhradyfa::NactiPrikaz(DataModule1->pFIBDBData, den, &vystornovane);
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
     }
@@ -384,6 +385,9 @@ void TFormUD3::btnPrikazClick()
     DBGrid1->setFocus();
     if (!nove.empty()) DBGrid1->setCurrentCell(int(radky.size() - nove.size()), c);
     if (!chyba.isEmpty()) ui::ShowMessage(chyba);
+    if (!vystornovane.isEmpty())
+        ui::ShowMessage(QStringLiteral("Vystornovaný příkaz č.") + vystornovane.join(QStringLiteral(", "))
+                        + QStringLiteral(" nic neplatí, jeho úhrady nebyly načteny !"));
     if (uhrazene) ui::ShowMessage(QStringLiteral("Při zpracování příkazu byly nalezeny již uhrazené faktury !"));
 }
 

@@ -148,17 +148,24 @@ std::vector<RadekUhrady> NactiUhrady(db::Database& d, Kniha k, int64_t faktura)
     return v;
 }
 
-std::vector<RadekUhrady> NactiPrikaz(db::Database& d, const QDate& den)
+std::vector<RadekUhrady> NactiPrikaz(db::Database& d, const QDate& den, QStringList* vystornovane)
 {
     std::vector<RadekUhrady> v;
     db::Transaction t(d, db::Transaction::ReadOnly);
-    db::Query q(t, QStringLiteral("select L.KOD as PKOD, L.CISLO as PCISLO, L.CASTKA as PCASTKA, F.FAKTURA, F.NAZEV, F.DATVYST,"
+    db::Query q(t, QStringLiteral("select L.KOD as PKOD, L.CISLO as PCISLO, L.CASTKA as PCASTKA, P.CELKEM as PCELKEM,"
+                                  " F.FAKTURA, F.NAZEV, F.DATVYST,"
                                   " F.DATSPLAT, F.MENA, F.KURZ, F.KOEFKURZU, F.FAKTCELK, F.KCCELC, F.DATZAPL, F.KCZAPL, F.CMZAPL"
                                   " from H056 L join H055 P on P.KOD = L.KOD and P.CISLO = L.CISLO"
                                   " join H021 F on F.FAKTURA = L.FAKTURA"
                                   " where L.KNIHA = 'Z' and P.DATSPLAT = :DATUM order by L.KOD, L.CISLO, L.RADEK"));
     q.ParamByName(QStringLiteral("DATUM")).setDate(den);
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        // a cancelled order keeps its lines, but pays nothing
+        if (castka(q, "PCELKEM").isZero()) {
+            const QString cislo = text(q, "PKOD") + QLatin1Char('-') + text(q, "PCISLO");
+            if (vystornovane && !vystornovane->contains(cislo)) *vystornovane << cislo;
+            continue;
+        }
         RadekUhrady r;
         fakturaDoRadku(q, r);
         r.text = QStringLiteral("Úhrada dle příkazu č.") + text(q, "PKOD") + QLatin1Char('-') + text(q, "PCISLO");

@@ -53,7 +53,9 @@ std::optional<RadekUhrady> NactiFakturu(db::Database& d, Kniha k, int64_t faktur
 std::vector<RadekUhrady> NactiUhrady(db::Database& d, Kniha k, int64_t faktura);
 // The lines of the payment orders due on `datum` that pay received invoices,
 // one row each, in the order of the orders and their lines.
-std::vector<RadekUhrady> NactiPrikaz(db::Database& d, const QDate& datum);
+// A cancelled order (its total 0, its lines kept) pays nothing: its number
+// ("KOD-CISLO") goes into `vystornovane`.
+std::vector<RadekUhrady> NactiPrikaz(db::Database& d, const QDate& datum, QStringList* vystornovane = nullptr);
 
 // Entry (`oprava` false): the rows with stav 1, a date and an amount become
 // payments "RZ" with their history lines. Correction (`oprava` true): all

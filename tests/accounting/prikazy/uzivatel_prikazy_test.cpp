@@ -649,3 +649,130 @@ TEST_F(PrikazyTest, ACorrectionDroppingAnInstalmentFreesItsScheduleRow)
 }
 
 } // namespace
+
+namespace {
+
+QStringList titulky(QTableView* g)
+{
+    QStringList t;
+    for (int i = 0; i < g->model()->columnCount(); ++i) t << g->model()->headerData(i, Qt::Horizontal).toString();
+    return t;
+}
+
+} // namespace
+
+// A new order shows the unpaid invoices its lines are taken from at once; a
+// variable symbol typed that no invoice has stands the list on the nearest
+// row in its order (the first not below it); a line of an invoice number no
+// invoice has keeps the number and the write names what the line lacks; a
+// taken invoice's line carries the payment title and the fee setting; the
+// page "Upravený" titles its columns as the lines are titled.
+TEST_F(PrikazyTest, TheListIsThereFromTheStartAndATypedNumberStaysInItsLine)
+{
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    ASSERT_TRUE(kniha->DatF.isActive());
+    EXPECT_EQ(kniha->DatF.RecordCount(), 3);
+
+    // a symbol between 111 and 222: the list stands on 222's invoice
+    kniha->DBGrid21->setFocus();
+    zpracuj();
+    klavesa(Qt::Key_Return);
+    zpracuj();
+    bunka("VARSYM", uU("150"));
+    ASSERT_EQ(QApplication::focusWidget(), kniha->CRDBGrid31) << vse();
+    EXPECT_EQ(kniha->DatF.FieldByName(uU("FAKTURA")).AsString(), uU("2026002"));
+    klavesa(Qt::Key_Escape);
+    zpracuj();
+
+    // an invoice no list has: the number stays in its line, the write says what it lacks
+    bunka("FAKTURA", uU("2026009"));
+    klavesa(Qt::Key_Escape);
+    zpracuj();
+    program->odpovedi().clear();
+    zapsat();
+    EXPECT_EQ(zpravy(), QStringList{uU("Řádek 1 (faktura 2026009): není zadána částka !\rPříkaz nelze zapsat !")});
+    ASSERT_EQ(kniha->ModelP056->rowCount(), 1);
+    EXPECT_EQ(kniha->P056.TextPole(uU("FAKTURA")).trimmed(), uU("2026009"));
+    EXPECT_EQ(hodnota(uU("select count(*) from H055")), uU("0"));
+    kniha->DBGrid21->setFocus();
+    zpracuj();
+    klavesa(Qt::Key_Delete, Qt::ControlModifier);
+    zpracuj();
+
+    // taken from the list: the title and the fee setting of the accounting settings
+    fakturaDoRadku(uU("2026002"));
+    fakturaDoRadku(uU("2026003"));
+    EXPECT_EQ(kniha->P056.TextPole(uU("PLATTITUL")).trimmed(), TU001.PRPlatTitul.str().trimmed());
+    program->odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(kniha->btnUprav);
+    zpracuj();
+    ASSERT_EQ(kniha->TabControlD2->currentIndex(), 1);
+    const QStringList upravene = titulky(kniha->DBGrid21);
+    EXPECT_TRUE(upravene.contains(uU("Číslo účtu")) && upravene.contains(uU("Účel platby"))) << upravene.join('|').toStdString();
+    EXPECT_FALSE(upravene.contains(uU("CISLOUCTU")) || upravene.contains(uU("UCELPLAT1"))) << upravene.join('|').toStdString();
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_EQ(radky(uU("select FAKTURA, PLATTITUL, ZUCTPOPL from H056 order by RADEK")),
+              (QStringList{uU("2026002|120|0"), uU("2026003|120|0")}));
+}
+
+// A foreign payment to an IBAN whose check digits are wrong is refused at
+// the write with the reason, as the IBAN of the firm's own accounts is, and
+// nothing is written.
+TEST_F(PrikazyTest, AForeignIbanOfWrongCheckDigitsIsRefused)
+{
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    UzivatelskyProgram::klikni(kniha->CheckBoxZahrPlatba);
+    zpracuj();
+    kniha->DBGrid21->setFocus();
+    zpracuj();
+    klavesa(Qt::Key_Return);
+    zpracuj();
+    bunka("TEXT", uU("Lieferant GmbH"));
+    bunka("IBAN", uU("DE00370400440532013000"));
+    bunka("CASTKA", uU("100"));
+    program->odpovedi().clear();
+    zapsat();
+    EXPECT_EQ(zpravy(), QStringList{uU("Řádek 1: chybný IBAN příjemce !\rIBAN DE00370400440532013000: kontrolní číslice 00 "
+                                       "neexistují.\rPříkaz nelze zapsat !")});
+    EXPECT_EQ(hodnota(uU("select count(*) from H055")), uU("0"));
+    bunka("IBAN", uU("DE89370400440532013000"));
+    program->odpovedi().clear();
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+}
+
+// An invoice marked while its currency was a typing error ("202") and
+// corrected since is handed over as it is now: the order is in crowns.
+TEST_F(PrikazyTest, TheHandOverTakesTheInvoicesCurrencyAsItIsNow)
+{
+    TU001.PRKnihaT = 1;
+    proved(uU("update H021 set MENA = '202' where FAKTURA = 2026002"));
+    ASSERT_TRUE(program->menu({uU("Účetnictví"), uU("Faktury přijaté")}));
+    zpracuj();
+    TFormU12* fp = program->okno<TFormU12>();
+    ASSERT_TRUE(fp);
+    fp->OpenDS1();
+    zpracuj();
+    ASSERT_TRUE(fp->pFIBDataSet1->Locate(uU("FAKTURA"), {uU("2026002")}));
+    fp->window()->activateWindow();
+    fp->DBGrid1->setFocus();
+    zpracuj();
+    klavesa(Qt::Key_Space);
+    zpracuj();
+    ASSERT_EQ(fp->f5key, QStringList{uU("2026002")});
+    // corrected meanwhile
+    proved(uU("update H021 set MENA = 'CZK' where FAKTURA = 2026002"));
+    program->odpovedi().clear();
+    UzivatelskyProgram::klikni(fp->btnPrikaz);
+    zpracuj();
+    kniha = program->okno<TFormU17>();
+    ASSERT_TRUE(kniha && kniha->bF2) << vse();
+    EXPECT_EQ(kniha->EditMena->text(), uU("CZK"));
+    ASSERT_EQ(kniha->P056.RecordCount(), 1) << vse();
+    EXPECT_FALSE(zpravy().join('|').contains(uU("odlišnou měnou"))) << vse();
+}

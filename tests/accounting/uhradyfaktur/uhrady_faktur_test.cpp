@@ -305,7 +305,8 @@ TEST_F(UhradyFakturTest, AFailedWriteKeepsTheDialogOpenWithItsRows)
 
 // The received book's payments from the payment order due on the payment
 // date: one row per line; an invoice paid meanwhile is listed with its note
-// and written only when the user says so.
+// and written only when the user says so; a cancelled order pays nothing and
+// is named.
 TEST_F(UhradyFakturTest, PaymentsAreLoadedFromTheOrderDueOnThePaymentDate)
 {
     const QDate den = programtime::today().addDays(-1);
@@ -313,8 +314,11 @@ TEST_F(UhradyFakturTest, PaymentsAreLoadedFromTheOrderDueOnThePaymentDate)
     vlozPrijatou(6002, {{"KCBD2", 100}, {"KCDPH2", 21}, {"KCCELC", 121}, {"FAKTCELK", 121}});
     vlozPrijatou(6003, {{"KCBD2", 100}, {"KCDPH2", 21}, {"KCCELC", 121}, {"FAKTCELK", 121}});
     testsupport::vloz(data(), "H071", {{"FAKTURA", 6002}, {"ZDROJ", "BV"}, {"DOKLAD", 1}, {"RADEK", 1}, {"DATUM", den}, {"KC", 121}});
-    testsupport::vloz(data(), "H055", {{"KOD", 1}, {"CISLO", 7}, {"DATVYST", den}, {"DATSPLAT", den}, {"MENA", "CZK"}});
-    testsupport::vloz(data(), "H055", {{"KOD", 1}, {"CISLO", 8}, {"DATVYST", den}, {"DATSPLAT", den.addDays(5)}, {"MENA", "CZK"}});
+    testsupport::vloz(data(), "H055", {{"KOD", 1}, {"CISLO", 7}, {"DATVYST", den}, {"DATSPLAT", den}, {"MENA", "CZK"}, {"CELKEM", 1331}});
+    testsupport::vloz(data(), "H055", {{"KOD", 1}, {"CISLO", 8}, {"DATVYST", den}, {"DATSPLAT", den.addDays(5)}, {"MENA", "CZK"}, {"CELKEM", 121}});
+    // a cancelled order of the same day: its total 0, its line kept
+    testsupport::vloz(data(), "H055", {{"KOD", 1}, {"CISLO", 9}, {"DATVYST", den}, {"DATSPLAT", den}, {"MENA", "CZK"}, {"CELKEM", 0}});
+    testsupport::vloz(data(), "H056", {{"KOD", 1}, {"CISLO", 9}, {"RADEK", 1}, {"FAKTURA", 6003}, {"KNIHA", "Z"}, {"CASTKA", 121}});
     testsupport::vloz(data(), "H056", {{"KOD", 1}, {"CISLO", 7}, {"RADEK", 1}, {"FAKTURA", 6001}, {"KNIHA", "Z"}, {"CASTKA", 1210}});
     testsupport::vloz(data(), "H056", {{"KOD", 1}, {"CISLO", 7}, {"RADEK", 2}, {"FAKTURA", 6002}, {"KNIHA", "Z"}, {"CASTKA", 121}});
     testsupport::vloz(data(), "H056", {{"KOD", 1}, {"CISLO", 8}, {"RADEK", 1}, {"FAKTURA", 6003}, {"KNIHA", "Z"}, {"CASTKA", 121}});
@@ -328,6 +332,7 @@ TEST_F(UhradyFakturTest, PaymentsAreLoadedFromTheOrderDueOnThePaymentDate)
         napis(d->DBEdit12, den.toString(u("dd.MM.yyyy")));
         klikni(d->btnPrikaz);
         EXPECT_TRUE(program->odpovedi().saw(u("Při zpracování příkazu byly nalezeny již uhrazené faktury !"))) << vse();
+        EXPECT_TRUE(program->odpovedi().saw(u("Vystornovaný příkaz č.1-9 nic neplatí, jeho úhrady nebyly načteny !"))) << vse();
         // The book's current invoice the dialog opened with, then the order's lines.
         QStringList faktury;
         for (int r = 0; r < d->DBGrid1->rowCount(); ++r)
