@@ -126,7 +126,30 @@ CREATE TABLE H058 (
 );
 CREATE UNIQUE INDEX H058_PRIKAZ ON H058 (KOD, CISLO, RADEK);
 
+-- An export of orders to the bank's file between the commit of its marks and
+-- the file under its name: the file still under its temporary name and the
+-- orders the export marked sent. The row goes when the file has its name; a
+-- row a killed program left is finished (the file named) or undone (the marks
+-- taken back) by the next start of the workstation that wrote it.
+CREATE GENERATOR H059_ID;
+CREATE TABLE H059 (
+  ID         INTEGER NOT NULL,
+  KOD        SMALLINT NOT NULL,                 -- the firm's bank account (HC03.KOD)
+  SOUBOR     VARCHAR(1000) COLLATE PXW_CSY,     -- the bank file
+  DOCASNY    VARCHAR(1000) COLLATE PXW_CSY,     -- the file under its temporary name
+  PRIKAZY    BLOB SUB_TYPE TEXT,                -- the orders marked sent by it: CISLO, comma-separated
+  STANICE    VARCHAR(255) COLLATE PXW_CSY,      -- the computer that wrote it
+  DATZAPIS   TIMESTAMP,
+  CU         SMALLINT,
+  CONSTRAINT PK_H059 PRIMARY KEY (ID)
+);
+
 SET TERM ^ ;
+
+CREATE TRIGGER H059_BI FOR H059 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H059_ID, 1);
+END^
 
 CREATE TRIGGER H056_BI FOR H056 ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN

@@ -70,20 +70,34 @@ QString siblingTempName(const QString& path)
     }
 }
 
-QStringList removeAbandonedTemps(const QString& folder)
+namespace {
+
+// The process number a temporary copy's name carries; 0 for another name.
+qint64 pidOfTemp(const QString& fileName)
 {
     static const QRegularExpression name(QStringLiteral("^\\..+\\.([0-9]+)(-[0-9a-z]+)?\\.tmp$"));
+    const QRegularExpressionMatch m = name.match(fileName);
+    if (!m.hasMatch()) return 0;
+    bool ok = false;
+    const qint64 pid = m.captured(1).toLongLong(&ok);
+    if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
+    return pid;
+}
+
+// Only a process that certainly ended: EPERM is a running process of another user.
+bool processEnded(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
+
+} // namespace
+
+bool tempAbandoned(const QString& tmp) { return processEnded(pidOfTemp(QFileInfo(tmp).fileName())); }
+
+QStringList removeAbandonedTemps(const QString& folder)
+{
     QStringList removed;
     const QFileInfoList files =
         QDir(folder).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& f : files) {
-        const QRegularExpressionMatch m = name.match(f.fileName());
-        if (!m.hasMatch()) continue;
-        bool ok = false;
-        const qint64 pid = m.captured(1).toLongLong(&ok);
-        if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
-        // Only a process that certainly ended: EPERM is a running process of another user.
-        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        if (!processEnded(pidOfTemp(f.fileName()))) continue;
         const QByteArray path = QFile::encodeName(f.absoluteFilePath());
         // A database engine writing the copy for a process of another
         // computer holds it locked: that copy is alive whatever the number says.

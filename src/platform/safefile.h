@@ -20,6 +20,10 @@ QString siblingTempName(const QString& path);
 // The paths removed.
 QStringList removeAbandonedTemps(const QString& folder);
 
+// Whether the temporary copy `tmp` (named as siblingTempName names them) was
+// left by a process that certainly no longer runs on this computer.
+bool tempAbandoned(const QString& tmp);
+
 // Flushes a file's contents, or a folder's entries, to the disk.
 bool sync(const QString& path);
 

@@ -8,6 +8,9 @@
 #include "shared/context/th002.h"
 #include "accounting/eet/nastaveniet.h"
 #include "accounting/formu01.h"
+#include "accounting/prikazy/exportprikazu.h"
+#include "shared/context/datamodule1.h"
+#include "shared/journal/log.h"
 #include "platform/ui.h"
 #include <QLineEdit>
 
@@ -41,6 +44,20 @@ void InstalujKrokyShellu(TFormH02& h02)
     h02.kontrolaKnihoven = [] { KontrolaKnihoven(); };
     h02.kontrolaEETPoOtevreni = [] { eetreg::PoOtevreniFirmy(); };
     h02.kontrolaEETPriKonci = [] { eetreg::PriKonciProgramu(); };
+    h02.dokonceniPrerusenePrace = [] {
+        if (!DataModule1 || !DataModule1->pFIBDBData.connected()) return;
+        QStringList zpravy;
+        try {
+            zpravy = prikazy::DokonciPreruseneExporty(DataModule1->pFIBDBData);
+        } catch (const std::exception& e) {
+            // the firm opens whatever the check met; the rows wait for the next start
+            ZapisLog(QStringLiteral("Dokončení exportu příkazů: ") + QString::fromUtf8(e.what()));
+        }
+        for (const QString& z : zpravy) {
+            ZapisLog(z);
+            ui::ShowMessage(z);
+        }
+    };
     h02.vytvorModuloveFormy = [](QObject* vlastnik) { VytvorModuloveFormy(vlastnik); };
     h02.zavriOknaSDotazem = [] {
         if (!FormH01) return false;

@@ -2,10 +2,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <functional>
 #include <memory>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/safefile.h"
+#include "platform/programtime.h"
 #include "shared/context/th002.h"
 
 namespace prikazy {
@@ -91,7 +94,37 @@ souborybanky::Radek radekEx(const db::Query& q, bool vse)
 struct PrubehEx {
     bool bezUctu = false;
     QString docasny, soubor;
+    int zaznam = 0;               // its row of H059
+    QList<int64_t> oznacene;      // the orders it marks sent that were not sent before
 };
+
+QString cislaEx(const QList<int64_t>& c)
+{
+    QStringList t;
+    for (const int64_t x : c) t << QString::number(x);
+    return t.join(QLatin1Char(','));
+}
+
+// The export's row of H059, written with its marks: the next start finds it
+// when the program ends before the file has its name.
+void zaznamEx(db::Transaction& tr, const ZadaniExportu& z, PrubehEx& p)
+{
+    db::Query id(tr, QStringLiteral("SELECT GEN_ID(H059_ID, 1) FROM RDB$DATABASE"));
+    id.ExecQuery();
+    p.zaznam = id.field(0).AsInteger();
+    id.Close();
+    db::Query q(tr, QStringLiteral("INSERT INTO H059 (ID, KOD, SOUBOR, DOCASNY, PRIKAZY, STANICE, DATZAPIS, CU) "
+                                   "VALUES (:ID, :KOD, :SOUBOR, :DOCASNY, :PRIKAZY, :STANICE, :DATZAPIS, :CU)"));
+    q.ParamByName(QStringLiteral("ID")).setInteger(p.zaznam);
+    q.ParamByName(QStringLiteral("KOD")).setInteger(z.kod);
+    q.ParamByName(QStringLiteral("SOUBOR")).setString(p.soubor);
+    q.ParamByName(QStringLiteral("DOCASNY")).setString(p.docasny);
+    q.ParamByName(QStringLiteral("PRIKAZY")).setString(cislaEx(p.oznacene));
+    q.ParamByName(QStringLiteral("STANICE")).setString(QSysInfo::machineHostName());
+    q.ParamByName(QStringLiteral("DATZAPIS")).setDateTime(programtime::now());
+    q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+    q.ExecQuery();
+}
 
 void zapisDocasnyEx(const QString& docasny, const QByteArray& obsah)
 {
@@ -185,6 +218,7 @@ void praceEx(db::Transaction& tr, const ZadaniExportu& z, TDotazyUkonu& dotazy, 
                     && !dotazy.Otazka(tEx("Pozor ! Příkaz již byl exportován !\rPokračovat v exportu příkazu ?"), false))
                     throw TOdmitnutiUkonu(QString(), false);
             }
+            if (textEx(q, "BP") != QLatin1String("A")) p.oznacene << o.cislo;
             prikazy.push_back(o);
         }
     }
@@ -257,6 +291,42 @@ void praceEx(db::Transaction& tr, const ZadaniExportu& z, TDotazyUkonu& dotazy, 
     p.docasny = safefile::siblingTempName(s.jmeno);
     p.soubor = s.jmeno;
     zapisDocasnyEx(p.docasny, s.obsah);
+    zaznamEx(tr, z, p);
+}
+
+void smazZaznamEx(db::Transaction& tr, int zaznam);
+
+// The orders' marks taken back (only those the export set) and its row removed.
+void vratEx(db::Transaction& tr, int zaznam, int kod, const QString& cisla)
+{
+    db::Query q(tr, QStringLiteral("UPDATE H055 SET BP = 'N' WHERE (KOD = :KOD) AND (CISLO = :CISLO) AND (BP = 'A')"));
+    for (const QString& c : cisla.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        q.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+        q.ParamByName(QStringLiteral("CISLO")).setInt64(c.trimmed().toLongLong());
+        q.ExecQuery();
+    }
+    smazZaznamEx(tr, zaznam);
+}
+
+void smazZaznamEx(db::Transaction& tr, int zaznam)
+{
+    db::Query q(tr, QStringLiteral("DELETE FROM H059 WHERE ID = :ID"));
+    q.ParamByName(QStringLiteral("ID")).setInteger(zaznam);
+    q.ExecQuery();
+}
+
+// A small piece of work on the export's row: its removal, or the marks taken back with it.
+TVysledekUkonu ukonZaznamuEx(db::Database& d, int zaznam, const std::function<void(db::Transaction&)>& prace)
+{
+    TUkonKnihy u;
+    u.prace = [&](TTransakceKnihy& t) { prace(t.rok); };
+    u.rutina = QStringLiteral("TFormU17.ExportPrik");
+    u.tabulkaChyby = QStringLiteral("H059");
+    u.kliceChyby = [zaznam] { return QString::number(zaznam); };
+    u.zprava = tEx("Chyba exportu příkazu k úhradě !");
+    db::Transaction t(d);
+    TProvadecUkonu provadec(t);
+    return provadec.Proved(u, QStringLiteral("H059"), QString::number(zaznam));
 }
 
 } // namespace
@@ -272,6 +342,7 @@ VysledekExportu ExportujPrikazy(db::Transaction& rok, const ZadaniExportu& z, TD
     ukon.kliceChyby = [&z] { return QString::number(z.kod); };
     ukon.zprava = tEx("Chyba exportu příkazu k úhradě !");
     TProvadecUkonu provadec(rok);
+    if (z.predPotvrzenim) provadec.poPraci = [&z](TTransakceKnihy&) { z.predPotvrzenim(); };
     v.ukon = provadec.Proved(ukon, QStringLiteral("H055"), QString::number(z.kod));
     v.bezUctu = p.bezUctu;
     if (!v.ukon.hotovo()) {
@@ -279,17 +350,83 @@ VysledekExportu ExportujPrikazy(db::Transaction& rok, const ZadaniExportu& z, TD
         v.zprava = v.ukon.zprava;
         return v;
     }
+    // The marks are in; the file takes its name, then the row goes. A program
+    // ended in between leaves the row, which its next start finishes.
+    if (z.poPotvrzeni) z.poPotvrzeni();
     QString chyba;
+    db::Database& d = rok.database();
+    const int zaznam = p.zaznam, kod = z.kod;
+    const QString cisla = cislaEx(p.oznacene);
     if (!safefile::publishReplace(p.docasny, p.soubor, &chyba)) {
         QFile::remove(p.docasny);
-        v.zprava = tEx("Příkazy byly označeny jako exportované, ale soubor ") + p.soubor
-                   + tEx(" se nepodařilo uložit: ") + chyba;
+        // no file, no marks
+        ukonZaznamuEx(d, zaznam, [&](db::Transaction& t) { vratEx(t, zaznam, kod, cisla); });
+        v.zprava = tEx("Soubor ") + p.soubor + tEx(" se nepodařilo uložit: ") + chyba + tEx("\rPříkazy nebyly exportovány.");
         return v;
     }
+    // a row left here is finished by the next start as a file already named
+    ukonZaznamuEx(d, zaznam, [&](db::Transaction& t) { smazZaznamEx(t, zaznam); });
     v.zapsano = true;
     v.soubor = p.soubor;
     v.zprava = tEx("Byl zapsán příkaz k úhradě do: \r") + p.soubor;
     return v;
+}
+
+QStringList DokonciPreruseneExporty(db::Database& d)
+{
+    struct Zaznam {
+        int id = 0, kod = 0;
+        QString soubor, docasny, cisla, stanice;
+        QDateTime kdy;
+    };
+    std::vector<Zaznam> zaznamy;
+    QStringList slozky;
+    {
+        db::Transaction t(d, db::Transaction::ReadOnly);
+        db::TransactionGuard g(t);
+        if (!db::tableExists(t, QStringLiteral("H059"))) return {};
+        db::Query q(t, QStringLiteral("SELECT ID, KOD, SOUBOR, DOCASNY, PRIKAZY, STANICE, DATZAPIS FROM H059 ORDER BY ID"));
+        for (q.ExecQuery(); !q.Eof(); q.Next())
+            zaznamy.push_back({q.field(0).AsInteger(), q.field(1).AsInteger(), textEx(q, "SOUBOR"), textEx(q, "DOCASNY"),
+                               textEx(q, "PRIKAZY"), textEx(q, "STANICE").trimmed(),
+                               q.field(6).isNull() ? QDateTime() : q.field(6).AsDateTime()});
+        q.Close();
+        db::Query a(t, QStringLiteral("SELECT DISTINCT ADRESO FROM HC03 WHERE ADRESO > ''"));
+        for (a.ExecQuery(); !a.Eof(); a.Next()) slozky << textEx(a, "ADRESO").trimmed();
+    }
+    QStringList zpravy;
+    const QString stanice = QSysInfo::machineHostName();
+    for (const Zaznam& z : zaznamy) {
+        // Another computer's export may be under way (its file only it sees);
+        // an hour after it began it is over, whoever finishes it.
+        const bool stary = z.kdy.isValid() && z.kdy.secsTo(programtime::now()) > 3600;
+        if (z.stanice != stanice && !stary) continue;
+        const bool docasnyJe = QFileInfo::exists(z.docasny);
+        // this computer's export still running in another program
+        if (docasnyJe && !safefile::tempAbandoned(z.docasny) && !stary) continue;
+        const QString prikazyText = z.cisla.isEmpty() ? QString() : tEx(" (příkazy č. ") + z.cisla + tEx(")");
+        QString chyba;
+        if (docasnyJe && safefile::publishReplace(z.docasny, z.soubor, &chyba)) {
+            if (ukonZaznamuEx(d, z.id, [&](db::Transaction& t) { smazZaznamEx(t, z.id); }).hotovo())
+                zpravy << tEx("Export příkazů k úhradě přerušený při minulém běhu programu byl dokončen:\rsoubor ") + z.soubor
+                              + prikazyText + tEx(".");
+            continue;
+        }
+        if (!docasnyJe && QFileInfo::exists(z.soubor)) {
+            // named already, only its row was left
+            ukonZaznamuEx(d, z.id, [&](db::Transaction& t) { smazZaznamEx(t, z.id); });
+            continue;
+        }
+        if (docasnyJe) QFile::remove(z.docasny);
+        if (ukonZaznamuEx(d, z.id, [&](db::Transaction& t) { vratEx(t, z.id, z.kod, z.cisla); }).hotovo())
+            zpravy << tEx("Export příkazů k úhradě přerušený při minulém běhu programu byl vrácen:\rsoubor ") + z.soubor
+                          + tEx(" nevznikl") + (chyba.isEmpty() ? QString() : tEx(" (") + chyba + tEx(")"))
+                          + tEx(", příkazy") + (z.cisla.isEmpty() ? QString() : tEx(" č. ") + z.cisla)
+                          + tEx(" nejsou označeny jako odeslané.");
+    }
+    // what a program killed before its marks were committed left in the bank's folders
+    for (const QString& s : slozky) safefile::removeAbandonedTemps(s);
+    return zpravy;
 }
 
 souborybanky::Firma FirmaZKontextu()

@@ -191,6 +191,10 @@ public:
     // queue by setting).
     std::function<void()> kontrolaEETPoOtevreni;
     std::function<void()> kontrolaEETPriKonci;
+    // After a firm's data are opened: the work a program ended midway left
+    // (an export of payment orders, the opening of the next year) finished or
+    // undone, and the user told.
+    std::function<void()> dokonceniPrerusenePrace;
 
     // ---- clock, the date for entry at midnight and the automatic logout
     // The clock of the timers; tests set their own.

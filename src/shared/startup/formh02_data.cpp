@@ -634,6 +634,8 @@ void TFormH02::PoNacteniParametru(const QString& danyRok)
     // The next year's opening only from the current year; another year connects the next one.
     if (QAction* a = polozkaMenu("mnuOtevriRok")) a->setEnabled(danyRok.isEmpty());
     if (!danyRok.isEmpty()) DataModule1->OtevriDalsiRok();
+    // What a program ended midway left, before anyone works on.
+    if (dokonceniPrerusenePrace) dokonceniPrerusenePrace();
     // The EET checks of the opened firm (its root certificate, the queue by setting).
     if (kontrolaEETPoOtevreni) kontrolaEETPoOtevreni();
 }

@@ -13,6 +13,9 @@
 #include "accounting/prikazy/exportprikazu.h"
 #include "platform/codepage.h"
 #include "shared/firmatest.h"
+#include "support/procestestu.h"
+#include <QProcessEnvironment>
+#include <QThread>
 
 namespace {
 
@@ -595,6 +598,84 @@ TEST_F(ExportPrikazu, AFileThatCannotBeWrittenRollsTheMarksBackAndIsRecorded)
     EXPECT_EQ(r(uE("select coalesce(DATPRIK, ''), RADPRIK from HC03")), QStringList{uE("|0")});
     EXPECT_EQ(r(uE("select TABULKA, KLICE, ZMENA, POPISZMENY from H005 where ZMENA = 'TFormU17.ExportPrik'")),
               QStringList{uE("H055|1|TFormU17.ExportPrik|Chyba exportu příkazu k úhradě !")});
+}
+
+} // namespace
+
+namespace {
+
+// An export killed at either side of the commit of its marks. The killed
+// program: this test run alone on the database the test gives it, stopped
+// with the file under its temporary name.
+TEST_F(ExportPrikazu, AnExportKilledAroundItsCommitIsWholeOrAbsentAfterTheNextStart)
+{
+    if (qEnvironmentVariableIsSet("KORVAN_TEST_EXPORT_ZABIJ")) {
+        const QStringList a = qEnvironmentVariable("KORVAN_TEST_EXPORT_ZABIJ").split('|');
+        db::Database d;
+        d.connect({}, a[0], testsupport::dbUser(), testsupport::dbPassword());
+        prikazy::ZadaniExportu z;
+        z.kod = 1;
+        z.firma = firma();
+        z.dnes = dnes;
+        const auto cekej = [](const char* znacka) {
+            printf("%s\n", znacka);
+            fflush(stdout);
+            for (;;) QThread::sleep(60);
+        };
+        if (a[1] == uE("pred")) z.predPotvrzenim = [&] { cekej("PRED_POTVRZENIM"); };
+        else z.poPotvrzeni = [&] { cekej("PO_POTVRZENI"); };
+        db::Transaction t(d);
+        prikazy::ExportujPrikazy(t, z, dotazy);
+        return;
+    }
+    format("2");
+    const QString soubor = slozka.filePath(dnes.toString(uE("ddMM")) + uE("PRIK1.KPC"));
+    struct Pripad {
+        const char* kde;
+        bool ztratitDocasny;   // the file under its temporary name lost before the next start
+        const char* oznaceno;  // BP of the two orders after the next start
+        bool soubor;           // the bank file there after it
+        const char* zprava;    // what the next start says, its beginning
+    } pripady[] = {
+        {"pred", false, "N|N", false, ""},
+        {"po", false, "A|A", true, "Export příkazů k úhradě přerušený při minulém běhu programu byl dokončen:\rsoubor "},
+        {"po", true, "N|N", false, "Export příkazů k úhradě přerušený při minulém běhu programu byl vrácen:\rsoubor "},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(std::string(c.kde) + (c.ztratitDocasny ? " lost" : ""));
+        proved(uE("update H055 set BP = 'N'"));
+        proved(uE("update HC03 set DATPRIK = null, RADPRIK = 0"));   // the day's first file each time
+        QFile::remove(soubor);
+        {
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            e.insert(uE("KORVAN_TEST_EXPORT_ZABIJ"), dm.pFIBDBData.path() + uE("|") + uE(c.kde));
+            testsupport::ProcesTestu zabity(uE("ExportPrikazu.AnExportKilledAroundItsCommitIsWholeOrAbsentAfterTheNextStart"), e);
+            ASSERT_TRUE(zabity.cekej(c.kde == std::string("pred") ? "PRED_POTVRZENIM" : "PO_POTVRZENI")) << zabity.vystup.constData();
+            zabity.p.kill();
+            ASSERT_TRUE(zabity.p.waitForFinished(60000));
+        }
+        // killed: no bank file under its name, the temporary one there
+        EXPECT_FALSE(QFileInfo::exists(soubor));
+        const QStringList docasne = QDir(slozka.path()).entryList({uE(".*.tmp")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(docasne.size(), 1) << soubory().join(' ').toStdString();
+        if (c.ztratitDocasny) QFile::remove(slozka.filePath(docasne.first()));
+
+        const QStringList zpravy = prikazy::DokonciPreruseneExporty(dm.pFIBDBData);
+        if (*c.zprava) {
+            ASSERT_EQ(zpravy.size(), 1);
+            EXPECT_TRUE(zpravy.first().startsWith(uE(c.zprava) + soubor)) << zpravy.first().toStdString();
+            EXPECT_TRUE(zpravy.first().contains(uE("příkazy č. 1,2"))) << zpravy.first().toStdString();
+        } else {
+            EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('|').toStdString();
+        }
+        EXPECT_EQ(r(uE("select BP from H055 order by CISLO")).join('|'), uE(c.oznaceno));
+        EXPECT_EQ(QFileInfo::exists(soubor), c.soubor);
+        EXPECT_EQ(h(uE("select count(*) from H059")), uE("0"));
+        EXPECT_TRUE(QDir(slozka.path()).entryList({uE(".*.tmp")}, QDir::Files | QDir::Hidden).isEmpty()) << soubory().join(' ').toStdString();
+        if (c.soubor) EXPECT_TRUE(prectiSoubor(soubor).startsWith("UHL1"));
+        // a second start has nothing left to do
+        EXPECT_TRUE(prikazy::DokonciPreruseneExporty(dm.pFIBDBData).isEmpty());
+    }
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 #include <memory>
 #include "accounting/prikazy/formu17.h"
@@ -272,6 +274,64 @@ TEST_F(UzivatelExportu, UnsentOrdersOfAPickedAccountAndMarkedOrdersGoToTheMultiC
     const QString druhy = banka.filePath(programtime::today().toString(uX("ddMM")) + uX("DRUH1.KPC"));
     EXPECT_EQ(zpravy(), QStringList{uX("Byl zapsán příkaz k úhradě do: \r") + druhy});
     EXPECT_EQ(bp(), (QStringList{uX("1|1|A"), uX("1|2|A"), uX("2|1|A")}));
+}
+
+} // namespace
+
+namespace {
+
+// What a program killed between the commit of an export's marks and its file
+// under its name left: the export's row, the file under its temporary name.
+// The next start names the file and says so.
+TEST(UzivatelExportuPoPadu, TheNextStartFinishesAnExportItsProgramDidNotAndSaysSo)
+{
+    QTemporaryDir banka;
+    ASSERT_TRUE(banka.isValid());
+    const QString cil = banka.filePath(uX("0503PRIK1.KPC"));
+    QString docasny;
+    {
+        // a process that has ended: its number names the temporary file
+        QProcess skoncil;
+        skoncil.start(uX("true"), {});
+        ASSERT_TRUE(skoncil.waitForStarted(30000));
+        const qint64 pid = skoncil.processId();
+        ASSERT_TRUE(skoncil.waitForFinished(30000));
+        docasny = banka.filePath(uX(".0503PRIK1.KPC.%1-abc.tmp").arg(pid));
+    }
+    const QByteArray obsah("UHL1050326\r\n");
+    // where the first start puts the firm's database in the program folder
+    QString mistoFirmy;
+    {
+        UzivatelskyProgram prvni;
+        mistoFirmy = DataModule1->pFIBDBData.path().mid(prvni.instalace().programDir().size());
+    }
+    QString databaze;
+    UzivatelskyProgram p([&](testsupport::ZkusebniInstalace& i) {
+        databaze = i.programDir() + mistoFirmy;
+        db::Database d;
+        d.connect({}, databaze, testsupport::dbUser(), testsupport::dbPassword());
+        testsupport::proved(d, uX("insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, MENA, ADRESO) "
+                                  "values (1, 'Běžný účet', '2000145399', '0800', 'CZK', :P1)"),
+                            {banka.path()});
+        testsupport::vloz(d, "H055", {{"KOD", 1}, {"CISLO", 7}, {"DATVYST", programtime::today()},
+                                      {"DATSPLAT", programtime::today()}, {"MENA", uX("CZK")}, {"CELKEM", 100}, {"BP", uX("A")}});
+        testsupport::vloz(d, "H059", {{"KOD", 1}, {"SOUBOR", cil}, {"DOCASNY", docasny}, {"PRIKAZY", uX("7")},
+                                      {"STANICE", QSysInfo::machineHostName()}, {"DATZAPIS", programtime::now()}, {"CU", 0}});
+        d.disconnect();
+        QFile f(docasny);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    });
+    ASSERT_EQ(DataModule1->pFIBDBData.path(), databaze);
+    EXPECT_TRUE(p.odpovedi().saw(uX("Export příkazů k úhradě přerušený při minulém běhu programu byl dokončen:\rsoubor ") + cil
+                                 + uX(" (příkazy č. 7).")))
+        << p.odpovedi().texts().join('\n').toStdString();
+    QFile f(cil);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), obsah);
+    EXPECT_FALSE(QFileInfo::exists(docasny));
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, uX("select count(*) from H059")), uX("0"));
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, uX("select BP from H055")), uX("A"));
 }
 
 } // namespace

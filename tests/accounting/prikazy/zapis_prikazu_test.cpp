@@ -346,14 +346,14 @@ TEST_F(ZapisPrikazu, TwoProcessesWritingOnOneAccountGetTwoNumbers)
 TEST_F(ZapisPrikazu, TheUpgradeBringsTheTablesAsTheTemplateHasThem)
 {
     const auto popis = [](db::Database& d) {
-        QStringList p = firmatest::popisTabulek(d, "in ('H055','H056','H057','H058')");
+        QStringList p = firmatest::popisTabulek(d, "in ('H055','H056','H057','H058','H059')");
         p << testsupport::orezaneRadky(d, "select RDB$TRIGGER_NAME, RDB$RELATION_NAME from RDB$TRIGGERS "
-                                          "where RDB$RELATION_NAME in ('H056','H057','H058') order by 1");
+                                          "where RDB$RELATION_NAME in ('H056','H057','H058','H059') order by 1");
         return p;
     };
     const QStringList ocekavane = popis(dm.pFIBDBData);
-    overUpgradZ533({{"none of them", {"DROP TABLE H055", "DROP TABLE H056", "DROP TABLE H057", "DROP TABLE H058"}},
-                    {"some of them", {"DROP TABLE H058"}},
+    overUpgradZ533({{"none of them", {"DROP TABLE H055", "DROP TABLE H056", "DROP TABLE H057", "DROP TABLE H058", "DROP TABLE H059"}},
+                    {"some of them", {"DROP TABLE H058", "DROP TABLE H059"}},
                     {"all of them", {}}},
                    popis, ocekavane);
 }
