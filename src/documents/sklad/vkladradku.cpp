@@ -12,6 +12,8 @@ constexpr long kDelsiRetezec = 335544914L;   // string right truncation
 // The table of any insert but the stock lines', which the stock-line writer values first.
 const QString& mimoRadkySkladu(const QString& tabulka)
 {
+    if (tabulka.trimmed().compare(QLatin1String("S022"), Qt::CaseInsensitive) == 0)
+        throw std::logic_error("stock lines are written by the stock-line writer alone");
     return tabulka;
 }
 

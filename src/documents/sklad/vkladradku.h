@@ -19,6 +19,7 @@ class TZapisRadkuSkladu;
 
 class VkladRadku {
 public:
+    // Refuses the table of stock lines (std::logic_error): its rows are the writer's.
     VkladRadku(db::Transaction& tr, const QString& tabulka);
 
     // A parameter by its column name; a name the table lacks is ignored and an

@@ -80,6 +80,9 @@ QString textHodnoty(const QVariant& v)
 
 bool kartaDrzena(const db::DbError& e) { return e.isLockConflict() || e.hasCode(335544451L); }
 
+// A text too long for its column: the insert says which column, the card's read does not.
+bool delsiText(const db::DbError& e) { return e.hasCode(335544321L) || e.hasCode(335544914L); }
+
 } // namespace
 
 struct TZapisRadkuSkladu::Karta {
@@ -92,7 +95,20 @@ TZapisRadkuSkladu::TZapisRadkuSkladu(db::Transaction& tr, const PravidlaZapisuRa
     : tr_(tr), pravidla_(p), vklad_(new VkladRadku(tr, kTabulka, VkladRadku::ProRadkySkladu{}))
 {
     sloupce_ = vklad_->sloupce();
+    // The numeric defaults of the columns ("DEFAULT 0"), read once.
+    db::Query q(tr, QStringLiteral(
+        "select trim(r.RDB$FIELD_NAME), coalesce(cast(r.RDB$DEFAULT_SOURCE as varchar(100)), cast(f.RDB$DEFAULT_SOURCE as varchar(100)))"
+        "  from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE"
+        " where r.RDB$RELATION_NAME = 'S022'"));
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        if (q.field(1).isNull()) continue;
+        QString d = q.field(1).AsString().trimmed();
+        if (d.startsWith(QLatin1String("DEFAULT"), Qt::CaseInsensitive)) d = d.mid(7).trimmed();
+        if (const std::optional<Currency> c = Currency::parse(d)) vychozi_.insert(q.field(0).AsString().toUpper(), QVariant::fromValue(*c));
+    }
 }
+
+void TZapisRadkuSkladu::vychozi() { zMapy(vychozi_); }
 
 TZapisRadkuSkladu::~TZapisRadkuSkladu() = default;
 
@@ -219,13 +235,20 @@ ZapsanyRadek TZapisRadkuSkladu::proved()
               && druhDp >= 1 && druhDp <= 3 && (bz == QLatin1String("A") || bz == QLatin1String("N")) && !cislo.isEmpty()
               && v.hodnota(QStringLiteral("DATUM")).isValid();
     if (z.karta && !pravidla_.prevzateHodnoty) {
-        const Karta k = nactiKartu(sklad, cislo);
+        Karta k;
+        try {
+            k = nactiKartu(sklad, cislo);
+        } catch (const db::DbError& e) {
+            if (!delsiText(e)) throw;
+            v.proved();
+            return z;
+        }
         if (k.bezKaret) {
             z.karta = false;
         } else if (bz == QLatin1String("N")) {
             // Written unvalued on purpose (the firm values its movements later): an issue without a value.
             z.ceka = !z.prijem;
-            if (z.ceka) z.cena = z.kc = z.porizNak = Currency();
+            if (z.ceka) z.kc = z.porizNak = Currency();
         } else {
             PohybSkladu p;
             p.prijem = z.prijem;
@@ -240,6 +263,12 @@ ZapsanyRadek TZapisRadkuSkladu::proved()
                 p.cena = z.cena;
                 if (v.hodnota(QStringLiteral("KC")).isValid()) p.kc = z.kc;
                 p.porizNak = z.porizNak;
+            } else if (druh != QLatin1String("1") && druh != QLatin1String("2")) {
+                // Only goods and material go out at their card's average; a line of
+                // another kind that counts on a card (a charged fee) keeps the value it has.
+                p.zpusob = ZpusobOceneni::Hodnotou;
+                p.kc = z.kc;
+                p.porizNak = z.porizNak;
             } else if (z.mnoz.isZero()) {
                 // An issue of no quantity moves a value only where its writer gives one.
                 if (!z.kc.isZero() || !z.porizNak.isZero())
@@ -252,9 +281,13 @@ ZapsanyRadek TZapisRadkuSkladu::proved()
                             .arg(p.prijem ? QStringLiteral("vrácení") : QStringLiteral("výdej"), format::currToStr(p.mnoz.raw() < 0 ? -p.mnoz : p.mnoz))
                             .arg(sklad)
                             .arg(cislo, format::currToStr(k.stav.mnoz)));
+            // A receipt at its own price keeps the price it was given, and so does a value
+            // of no quantity (a price difference, at the card's price); the others the rule's.
+            // An issue that waits keeps the price it brought until it is valued.
             z.ceka = o.stav == OcenenyPohyb::Stav::Ceka;
-            // A receipt at its own price keeps the price it was given; the others the rule's.
-            if (!(p.prijem && p.zpusob == ZpusobOceneni::VlastniCenou)) z.cena = o.cena;
+            const bool svaCena = (p.prijem && p.zpusob == ZpusobOceneni::VlastniCenou)
+                                 || (p.zpusob == ZpusobOceneni::Hodnotou && z.mnoz.isZero()) || z.ceka;
+            if (!svaCena) z.cena = o.cena;
             z.kc = o.kc;
             z.porizNak = o.porizNak;
             if (z.ceka) v.nastav(QStringLiteral("BZ"), QStringLiteral("N"));

@@ -74,6 +74,9 @@ public:
     // Every column of S022 from `hodnoty` by its upper-case name; a column it
     // lacks is null.
     void zMapy(const QVariantMap& hodnoty);
+    // Every column of S022 at the table's default (a number where the table
+    // gives one, else null): what an insert naming only some columns leaves.
+    void vychozi();
     // The columns of S022 in upper case.
     const QStringList& sloupce() const { return sloupce_; }
     // The value of the next line is given (for a receipt leg, a production
@@ -111,6 +114,7 @@ private:
     PravidlaZapisuRadku pravidla_;
     std::unique_ptr<VkladRadku> vklad_;
     QStringList sloupce_;
+    QVariantMap vychozi_;
     std::optional<std::pair<Currency, Currency>> danaHodnota_;
     bool zaPrumer_ = false;
     std::unique_ptr<db::Query> karta_, polozka_, kontext_;

@@ -204,6 +204,12 @@ TEST_F(ZapisRadku, ALineItCannotValueIsRefusedNamingTheLine)
     // A price difference is an issue of no quantity whose writer gives its value.
     zapis({3, 1, "SP", 3, "M", k("0"), k("50")}, {}, [](TZapisRadkuSkladu& z) { z.dejHodnotu(kc("20")); });
     EXPECT_EQ(karta("M"), u("10|480|0"));
+
+    // The insert of the stock tables takes any of them but the lines.
+    db::Transaction tr(*d);
+    tr.start();
+    EXPECT_THROW(VkladRadku(tr, u("S022")), std::logic_error);
+    tr.rollback();
 }
 
 // Two writers issue from one card at once: the second waits for the first,
