@@ -12,6 +12,11 @@ TChybaKnihy::TChybaKnihy(const QString& zprava_, const QString& duvod)
 void TTransakceKnihy::Proved(db::Query& q) const
 {
     q.ExecQuery();
+    Zrcadli(q);
+}
+
+void TTransakceKnihy::Zrcadli(db::Query& q) const
+{
     // The base starts the next year's work in the data module's transaction of that year.
     if (dalsiRok) DataModule1->ProvedVDalsimRoce(q);
 }

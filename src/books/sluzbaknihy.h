@@ -27,6 +27,10 @@ struct TTransakceKnihy {
     // Runs a statement prepared in `rok` and, when the work mirrors, the same
     // statement with the same parameters in the next year's transaction.
     void Proved(db::Query& q) const;
+    // The same statement, already run in `rok`, with its parameters in the
+    // next year's transaction when the work mirrors (a writer that runs its
+    // statement itself).
+    void Zrcadli(db::Query& q) const;
 };
 
 // A failed piece of data work with the message the user is shown.

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <algorithm>
 #include "documents/pravidladph.h"
+#include "documents/sklad/zapisradku.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
@@ -223,12 +224,8 @@ TUkonKnihy UkonVydeje(std::shared_ptr<const VydejMaterialu> v, std::shared_ptr<i
         }
 
         db::Query pol(t.rok, QStringLiteral("SELECT NAZEV, POPIS, MJ, SK, DRUH, TYPD, KATSLEV, CENA, VAHA, OBJEM FROM S010 WHERE CISLO = :CISLO"));
-        db::Query vloz(t.rok, QStringLiteral(
-            "INSERT INTO S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BZ, BS, BU, SKLAD, CISLO, NAZEV, POPIS, MJ, DRUH, SK, MNOZ,"
-            " CENA, KC, PORIZNAK, PCENA, PCENAD, PCENAP, PCENAPD, SAZBADPH, PROC, MNOZREZ, VAHA, OBJEM, KCR, KATSLEV, STRED,"
-            " ZAKAZKA, ODP, VARSYMOBJ, RADEVCIS, TISKPARAM) VALUES (:DOKLAD, :RADEK, :DATUM, :DP, :TYPDP, 2, 'A', 'N', 'N', :SKLAD,"
-            " :CISLO, :NAZEV, :POPIS, :MJ, :DRUH, :SK, :MNOZ, :CENA, 0, 0, :CENA, :PCENAD, :CENA, :PCENAD, :SAZBADPH, 0, 0,"
-            " :VAHA, :OBJEM, 0, :KATSLEV, :STRED, :ZAKAZKA, 0, :VARSYMOBJ, 0, '0000000000')"));
+        // The material goes out at its cards' average (its value is the production's cost).
+        doklad::TZapisRadkuSkladu vloz(t.rok);
         int radek = 0;
         for (const Skupina& s : skup) {
             pol.ParamByName(QStringLiteral("CISLO")).setString(s.cislo);
@@ -239,31 +236,37 @@ TUkonKnihy UkonVydeje(std::shared_ptr<const VydejMaterialu> v, std::shared_ptr<i
             const Currency cena = castka("CENA");
             const QString typd = text("TYPD");
             const Currency sazba = typd == QLatin1String("1") ? v->dph1 : typd == QLatin1String("2") ? v->dph2 : Currency();
-            vloz.ParamByName(QStringLiteral("DOKLAD")).setInteger(cislo);
-            vloz.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
-            vloz.ParamByName(QStringLiteral("DATUM")).setDate(v->datum);
-            vloz.ParamByName(QStringLiteral("DP")).setString(dp);
-            textNeboNull(vloz, "TYPDP", typDp);
-            vloz.ParamByName(QStringLiteral("SKLAD")).setInteger(s.skup == QLatin1String("1") ? v->sklMat : 1);
-            vloz.ParamByName(QStringLiteral("CISLO")).setString(s.cislo);
-            textNeboNull(vloz, "NAZEV", text("NAZEV"));
-            textNeboNull(vloz, "POPIS", text("POPIS"));
-            textNeboNull(vloz, "MJ", text("MJ"));
-            textNeboNull(vloz, "DRUH", text("DRUH"));
-            textNeboNull(vloz, "SK", text("SK"));
-            textNeboNull(vloz, "KATSLEV", text("KATSLEV"));
-            vloz.ParamByName(QStringLiteral("MNOZ")).setCurrency(s.mnoz);
-            vloz.ParamByName(QStringLiteral("CENA")).setCurrency(cena);
-            vloz.ParamByName(QStringLiteral("PCENAD")).setCurrency(doklad::CenaSDani(cena, sazba).value_or(cena));
-            vloz.ParamByName(QStringLiteral("SAZBADPH")).setCurrency(sazba);
-            vloz.ParamByName(QStringLiteral("VAHA")).setCurrency(castka("VAHA"));
-            vloz.ParamByName(QStringLiteral("OBJEM")).setCurrency(castka("OBJEM"));
-            textNeboNull(vloz, "STRED", v->stred);
-            if (s.zakazka > 0) vloz.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(s.zakazka);
-            else vloz.ParamByName(QStringLiteral("ZAKAZKA")).setNull();
-            vloz.ParamByName(QStringLiteral("VARSYMOBJ")).setString(s.cislovp);
+            const auto pole = [&vloz](const char* p, const QVariant& h) { vloz.nastav(QLatin1String(p), h); };
+            const auto textPole = [&pole](const char* p, const QString& h) { pole(p, h.isEmpty() ? QVariant() : QVariant(h)); };
+            vloz.vychozi();
+            pole("DOKLAD", qlonglong(cislo));
+            pole("RADEK", ++radek);
+            pole("DATUM", v->datum);
+            pole("DP", dp);
+            textPole("TYPDP", typDp);
+            pole("DRUHDP", 2);
+            pole("BZ", QStringLiteral("A"));
+            pole("BS", QStringLiteral("N"));
+            pole("BU", QStringLiteral("N"));
+            pole("SKLAD", s.skup == QLatin1String("1") ? v->sklMat : 1);
+            pole("CISLO", s.cislo);
+            for (const char* p : {"NAZEV", "POPIS", "MJ", "DRUH", "SK", "KATSLEV"}) textPole(p, text(p));
+            pole("MNOZ", QVariant::fromValue(s.mnoz));
+            for (const char* p : {"CENA", "PCENA", "PCENAP"}) pole(p, QVariant::fromValue(cena));
+            const Currency pcenad = doklad::CenaSDani(cena, sazba).value_or(cena);
+            for (const char* p : {"PCENAD", "PCENAPD"}) pole(p, QVariant::fromValue(pcenad));
+            pole("SAZBADPH", QVariant::fromValue(sazba));
+            pole("VAHA", QVariant::fromValue(castka("VAHA")));
+            pole("OBJEM", QVariant::fromValue(castka("OBJEM")));
+            textPole("STRED", v->stred);
+            pole("ZAKAZKA", s.zakazka > 0 ? QVariant(qlonglong(s.zakazka)) : QVariant());
+            pole("ODP", 0);
+            pole("VARSYMOBJ", s.cislovp);
+            pole("RADEVCIS", 0);
+            pole("TISKPARAM", QStringLiteral("0000000000"));
             pol.Close();
-            t.Proved(vloz);
+            vloz.proved();
+            t.Zrcadli(vloz.dotaz());
         }
 
         Currency celkem;

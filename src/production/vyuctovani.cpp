@@ -3,6 +3,7 @@
 #include "books/sluzbaknihy.h"
 #include "documents/doklad.h"
 #include "documents/pokladni.h"
+#include "documents/sklad/zapisradku.h"
 #include "documents/dokladzakazky.h"
 #include "documents/zapisfaktury.h"
 #include "platform/db/database.h"
@@ -393,27 +394,36 @@ void zapisProd(TTransakceKnihy& t, const Vyuctovani& v, DokladyVyuctovani& d)
     s.ParamByName(QStringLiteral("POL")).setInteger(pocet);
     t.Proved(s);
 
-    db::Query r(t.rok, QStringLiteral(
-        "INSERT INTO S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BZ, BS, BU, SKLAD, CISLO, NAZEV, POPIS, MJ, DRUH, SK,"
-        " MNOZ, CENA, KC, KCR, PORIZNAK, PROC, PCENA, PCENAD, PCENAP, PCENAPD, SAZBADPH, ZAKAZKA, VARSYMOBJ)\n"
-        "  VALUES (:DOKLAD, :RADEK, :DATUM, :DP, 'PR', 9, 'A', 'N', 'N', :SKLAD, :CISLO, :NAZEV, :POPIS, 'Kč', '9', '01',"
-        " 1, 0, 0, 0, 0, 0, :PCENA, :PCENAD, :PCENA, :PCENAD, :SAZBADPH, :ZAKAZKA, :VARSYMOBJ)"));
+    // The settlement's lines are services (kind 9): they move no card.
+    doklad::TZapisRadkuSkladu r(t.rok);
     int radek = 0;
     auto radekProdeje = [&](const QString& cislo, const QString& popis, Currency sazba, Currency pcena, Currency pcenad) {
-        r.ParamByName(QStringLiteral("DOKLAD")).setInt64(d.doklad);
-        r.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
-        r.ParamByName(QStringLiteral("DATUM")).setDate(v.datPre);
-        r.ParamByName(QStringLiteral("DP")).setString(TS002.ProdDp.str().trimmed());
-        r.ParamByName(QStringLiteral("SKLAD")).setInteger(TS002.ProdSklad);
-        r.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-        r.ParamByName(QStringLiteral("NAZEV")).setString(QStringLiteral("Vyúčtování"));
-        r.ParamByName(QStringLiteral("POPIS")).setString(popis.left(40));
-        r.ParamByName(QStringLiteral("PCENA")).setCurrency(pcena);
-        r.ParamByName(QStringLiteral("PCENAD")).setCurrency(pcenad);
-        r.ParamByName(QStringLiteral("SAZBADPH")).setCurrency(sazba);
-        r.ParamByName(QStringLiteral("ZAKAZKA")).setInt64(v.zakazka);
-        r.ParamByName(QStringLiteral("VARSYMOBJ")).setString(zak);
-        t.Proved(r);
+        const auto pole = [&r](const char* p, const QVariant& h) { r.nastav(QLatin1String(p), h); };
+        r.vychozi();
+        pole("DOKLAD", qlonglong(d.doklad));
+        pole("RADEK", ++radek);
+        pole("DATUM", v.datPre);
+        pole("DP", TS002.ProdDp.str().trimmed());
+        pole("TYPDP", QStringLiteral("PR"));
+        pole("DRUHDP", 9);
+        pole("BZ", QStringLiteral("A"));
+        for (const char* p : {"BS", "BU"}) pole(p, QStringLiteral("N"));
+        pole("SKLAD", TS002.ProdSklad);
+        pole("CISLO", cislo);
+        pole("NAZEV", QStringLiteral("Vyúčtování"));
+        pole("POPIS", popis.left(40));
+        pole("MJ", QStringLiteral("Kč"));
+        pole("DRUH", QStringLiteral("9"));
+        pole("SK", QStringLiteral("01"));
+        pole("MNOZ", 1);
+        for (const char* p : {"CENA", "KC", "KCR", "PORIZNAK", "PROC"}) pole(p, 0);
+        for (const char* p : {"PCENA", "PCENAP"}) pole(p, QVariant::fromValue(pcena));
+        for (const char* p : {"PCENAD", "PCENAPD"}) pole(p, QVariant::fromValue(pcenad));
+        pole("SAZBADPH", QVariant::fromValue(sazba));
+        pole("ZAKAZKA", qlonglong(v.zakazka));
+        pole("VARSYMOBJ", zak);
+        r.proved();
+        t.Zrcadli(r.dotaz());
     };
     const QString popis = popisZakazky(v);
     if (!c.kcbd2.isZero())

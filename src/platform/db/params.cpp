@@ -64,6 +64,23 @@ void Param::setValue(const QVariant& v)
     }
 }
 
+QVariant Param::value() const
+{
+    switch (kind_) {
+    case Kind::Null: return {};
+    case Kind::Int: return QVariant(qlonglong(i_));
+    case Kind::Double: return QVariant(d_);
+    case Kind::Text: return QVariant(QString::fromUtf8(b_));
+    case Kind::Money: return QVariant::fromValue(Currency::fromRaw(i_));
+    case Kind::Date: return QVariant(date_);
+    case Kind::Time: return QVariant(time_);
+    case Kind::DateTime: return QVariant(QDateTime(date_, time_));
+    case Kind::Bytes: return QVariant(b_);
+    case Kind::Bool: return QVariant(i_ != 0);
+    }
+    return {};
+}
+
 // ---------------------------------------------------------------- lookup by name
 
 namespace {

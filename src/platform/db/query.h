@@ -42,6 +42,9 @@ public:
 
     Kind kind() const { return kind_; }
     bool isNull() const { return kind_ == Kind::Null; }
+    // The value as it was set, in the variant type of its kind (an amount as
+    // Currency, a text as QString, a whole number as qlonglong); invalid for NULL.
+    QVariant value() const;
 
 private:
     friend class Query;

@@ -54,6 +54,7 @@ struct OknoDokladu {
     QString nazevSkladu;         // name of the source store shown in the head
     QString VL;                  // pallets to add to the order
     bool kcZRadku = false;       // the lines carry their values as computed (the closing of an inventory)
+    bool vydejDoMinusu = true;   // an issue the card does not cover may wait for its value; else it is refused
     int64_t vydejProdeje = 0;    // the sale whose kit material this document issues
     bool vyrobaDne = false;      // the lines were filled from the day's production: no more than it lacks
     std::vector<int64_t> planDne; // the day's plan rows whose material the lines are: taken over, or refused

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QHash>
 #include <QStringList>
+#include <map>
 #include <utility>
 #include <vector>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <memory>
 #include "stock/doklady/pamet.h"
 #include "stock/doklady/prikaz.h"
+#include "documents/sklad/zapisradku.h"
 #include "documents/ts003.h"
 
 namespace db { class Query; class Transaction; }
@@ -35,8 +37,14 @@ public:
     int pocetRadku() const { return radek_; }   // S022 rows of the issuing half
 
     // The copy of the document in the next year's database: the document's own
-    // rows only, without the item master, supplier prices and change queue.
-    void nastavDalsiRok(bool dalsiRok) { dalsiRok_ = dalsiRok; }
+    // rows only, without the item master, supplier prices and change queue;
+    // its lines take the values `prvni` (the composer of this year's copy,
+    // which wrote first) gave them.
+    void nastavDalsiRok(bool dalsiRok, const SestavovacDokladu* prvni = nullptr)
+    {
+        dalsiRok_ = dalsiRok;
+        prvni_ = prvni;
+    }
     // Kit rows of a sale went into the daily production (the material issue
     // for them can follow).
     bool zapsanoV038() const { return zapsanoV038_; }
@@ -52,9 +60,14 @@ private:
     void zapisRadekZbozi();
     // Whether the card of the warehouse and item holds less on stock than the
     // issue takes: such an issue waits for its valuation (see zapisRadekZbozi).
-    bool vydejNekrytyKartou(int sklad, const QString& cislo, Currency mnoz);
+    // The value a goods line takes instead of the card's average: the return
+    // of a known sale its cost, a production receipt its job's material.
+    void ocenRadekZbozi(Currency mnoz, int sklad);
+    // Writes the line the writer holds; in the next year's copy with the
+    // values this year's got.
+    doklad::ZapsanyRadek provedRadek();
     void prevodNaPolozku(const QString& cislo, int sklad);
-    void zapisPrijemPrevodu();
+    void zapisPrijemPrevodu(const doklad::ZapsanyRadek& vydej);
     void zapisPoplatek(const QString& polozka, Currency mnoz, Currency poplatek, bool souhrn);
     void pridejDoSouhrnu(const QString& typ, Currency poplatek, Currency mnoz);
     void zapisSouhrnPoplatku();
@@ -90,7 +103,14 @@ private:
     bool zapsanoV038_ = false, zmenenoV038_ = false;
     int64_t dokladMat_ = 0;
     QStringList hlaseni_;
-    std::unique_ptr<VkladRadku> hlavaSql_, radekSql_;
+    std::unique_ptr<VkladRadku> hlavaSql_;
+    std::unique_ptr<doklad::TZapisRadkuSkladu> radekSql_;
+    // What the writer made of each line (document, line): the next year's copy takes it.
+    std::map<std::pair<int64_t, int>, doklad::ZapsanyRadek> zapsane_;
+    const SestavovacDokladu* prvni_ = nullptr;
+    int64_t zapisDoklad_ = 0;   // the document of the line being written (a transfer's receipt leg has its own)
+    // The quantity of a production receipt's lines of each job not yet written.
+    std::map<int64_t, Currency> vyrobaZakazek_;
 };
 
 } // namespace stock::doklady

@@ -47,7 +47,19 @@ void SestavovacDokladu::zapisRadky()
         smaz.ParamByName(QStringLiteral("DOKLAD")).setInt64(okno_.DokladPP);
         smaz.ExecQuery();
     }
-    radekSql_ = std::make_unique<VkladRadku>(tr_, QStringLiteral("S022"));
+    doklad::PravidlaZapisuRadku pravidla;
+    pravidla.doMinusu = okno_.vydejDoMinusu;
+    pravidla.prevzateHodnoty = dalsiRok_;
+    radekSql_ = std::make_unique<doklad::TZapisRadkuSkladu>(tr_, pravidla);
+    zapsane_.clear();
+    zapisDoklad_ = doklad_;
+    // A production receipt shares its job's material among its lines of the job.
+    vyrobaZakazek_.clear();
+    if (typ_ == u"VY")
+        for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) {
+            const int64_t zakazka = sc02Zakazka_ == u"1" ? cislo(p_.S091, "ZAKAZKA") : cislo(p_.S092, "ZAKAZKA");
+            if (zakazka > 0) vyrobaZakazek_[zakazka] += castka(p_.S092, "MNOZ");
+        }
     radekSql_->nastav(QStringLiteral("DATUM"), udajMemTab(p_.S091, "DATUM"));
     radekSql_->nastav(QStringLiteral("BS"), QStringLiteral("N"));
     radekSql_->nastav(QStringLiteral("BU"), QStringLiteral("N"));
@@ -92,7 +104,7 @@ void SestavovacDokladu::zapisRadekZbozi()
 {
     MemTable& r = p_.S092;
     const MemTable& h = p_.S091;
-    VkladRadku& q = *radekSql_;
+    doklad::TZapisRadkuSkladu& q = *radekSql_;
     // the desk sells pieces of an item kept in hundreds of pieces: the line goes in hundreds
     if (okno_.pprodej && TS001.PPKodProd == 12 && text(r, "S010MJ") == u"KSC" && text(r, "MJ") == u"KS") {
         r.Edit();
@@ -147,37 +159,63 @@ void SestavovacDokladu::zapisRadekZbozi()
         if (c != TS001.PolRecPri.trimmed() && c != TS001.PolAutPri.trimmed())
             q.nastav(QStringLiteral("KC"), QVariant::fromValue(Currency()));
     }
-    // An issue of goods the card does not cover is written unposted and
-    // without value: the card keeps it as its pending issue until receipts
-    // cover it and the valuation of pending issues posts it. (The earlier
-    // lines of this document are already on the card in this transaction.)
-    const int druhDpRadku = DruhDpRadku(druhDp_, text(r, "TISKPARAM"));
-    if ((druhDpRadku == 2 || druhDpRadku == 3) && (druh == u"1" || druh == u"2")
-        && BzRadku(typ_, TS001.ZapisPohybu, s003_.TypCenyP) == u"A"
-        && vydejNekrytyKartou(sklad, text(r, "CISLO").trimmed(), mnoz)) {
-        q.nastav(QStringLiteral("BZ"), QStringLiteral("N"));
-        q.nastav(QStringLiteral("KC"), QVariant::fromValue(Currency()));
-        q.nastav(QStringLiteral("PORIZNAK"), QVariant::fromValue(Currency()));
-    }
+    // The writer values the line: an issue at the card's average (the
+    // window's price only showed it), waiting for receipts where the card
+    // does not cover it; the earlier lines of this document are on the card
+    // in this transaction already.
+    ocenRadekZbozi(mnoz, sklad);
     if (typ_ == u"PV") prevodNaPolozku(text(r, "CISLO"), skladHlavy_);
-    q.proved();
-    if (typ_ == u"PV") zapisPrijemPrevodu();
+    const doklad::ZapsanyRadek vydej = provedRadek();
+    if (typ_ == u"PV") zapisPrijemPrevodu(vydej);
 }
 
-bool SestavovacDokladu::vydejNekrytyKartou(int sklad, const QString& cislo, Currency mnoz)
+void SestavovacDokladu::ocenRadekZbozi(Currency mnoz, int sklad)
 {
-    if (mnoz <= Currency() || cislo.isEmpty()) return false;
-    // A transaction that keeps the cards out of its writes (bulk maintenance
-    // rebuilding them) writes the lines as composed.
-    db::Query q(tr_, QStringLiteral("select (select ZUST from S011 where (SKLAD = :SKLAD) and (CISLO = :CISLO)),"
-                                    " rdb$get_context('USER_TRANSACTION', 'KORVAN_BEZ_KARET')"
-                                    " from rdb$database"));
-    q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
-    q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-    q.ExecQuery();
-    if (q.Eof() || (!q.field(1).isNull() && q.field(1).AsString() == u"1")) return false;
-    const Currency zustatek = q.field(0).isNull() ? Currency() : q.field(0).AsCurrency();
-    return mnoz > zustatek;
+    const MemTable& r = p_.S092;
+    doklad::TZapisRadkuSkladu& q = *radekSql_;
+    if (dalsiRok_) return;
+    // The return of a known sale comes back at the cost that sale took out
+    // (a return without its sale at the card's average, as any negative issue).
+    if (mnoz < Currency() && druhDp_ != 1 && text(r, "ZMENA") == u"V" && cislo(r, "CISLOOBJ") > 0 && cislo(r, "RADEKOBJ") > 0) {
+        if (const auto n = q.NakladProdeje(cislo(r, "CISLOOBJ"), int(cislo(r, "RADEKOBJ")), -mnoz))
+            q.dejHodnotu(-n->kc, -n->porizNak);
+        return;
+    }
+    // An inventory's surplus comes in at the card's average.
+    if (okno_.kcZRadku && druhDp_ == 1) {
+        q.zaPrumer();
+        return;
+    }
+    // Own production comes in at its own costs: the material issued for its job,
+    // unless the firm keeps the production record's cost on its warehouse 21.
+    if (typ_ != u"VY" || (Volby.VyrobniCenaSklad21 && sklad == 21)) return;
+    const int64_t zakazka = sc02Zakazka_ == u"1" ? cislo(p_.S091, "ZAKAZKA") : cislo(r, "ZAKAZKA");
+    const auto zbyva = vyrobaZakazek_.find(zakazka);
+    if (zakazka <= 0 || zbyva == vyrobaZakazek_.end()) return;
+    const Currency material = q.MaterialZakazky(zakazka);
+    const Currency celek = zbyva->second;
+    zbyva->second -= mnoz;
+    if (material.isZero()) return;
+    q.dejHodnotu(mnoz == celek ? material : doklad::PodilHodnoty(material, mnoz, celek));
+}
+
+doklad::ZapsanyRadek SestavovacDokladu::provedRadek()
+{
+    doklad::TZapisRadkuSkladu& q = *radekSql_;
+    const std::pair<int64_t, int> klic{zapisDoklad_, radek_};
+    if (dalsiRok_ && prvni_) {
+        const auto it = prvni_->zapsane_.find(klic);
+        if (it != prvni_->zapsane_.end() && it->second.karta) {
+            const doklad::ZapsanyRadek& z = it->second;
+            q.nastav(QStringLiteral("CENA"), QVariant::fromValue(z.cena));
+            q.nastav(QStringLiteral("KC"), QVariant::fromValue(z.kc));
+            q.nastav(QStringLiteral("PORIZNAK"), QVariant::fromValue(z.porizNak));
+            if (z.ceka) q.nastav(QStringLiteral("BZ"), QStringLiteral("N"));
+        }
+    }
+    const doklad::ZapsanyRadek z = q.proved();
+    zapsane_[klic] = z;
+    return z;
 }
 
 // A transfer may move an item into another one (S012 type 'P' of the item and
@@ -197,15 +235,10 @@ void SestavovacDokladu::prevodNaPolozku(const QString& polozka, int sklad)
     }
 }
 
-void SestavovacDokladu::zapisPrijemPrevodu()
+void SestavovacDokladu::zapisPrijemPrevodu(const doklad::ZapsanyRadek& vydej)
 {
     const MemTable& r = p_.S092;
-    VkladRadku& q = *radekSql_;
-    // the database may have valued the issue on insert: the receipt takes that value
-    db::Query z(tr_, QStringLiteral("SELECT CENA,KC,PORIZNAK,BZ FROM S022 WHERE (DOKLAD = :DOKLAD) AND (RADEK = :RADEK)"));
-    z.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad_);
-    z.ParamByName(QStringLiteral("RADEK")).setInteger(radek_);
-    z.ExecQuery();
+    doklad::TZapisRadkuSkladu& q = *radekSql_;
     const int sklad = int(cislo(r, "SKLAD"));
     q.nastav(QStringLiteral("DOKLAD"), qlonglong(okno_.DokladPP));
     q.nastav(QStringLiteral("DP"), dpPrijmu_);
@@ -218,19 +251,22 @@ void SestavovacDokladu::zapisPrijemPrevodu()
         polozka[3] = QLatin1Char('0');
     q.nastav(QStringLiteral("CISLO"), polozka);
     q.nastav(QStringLiteral("ANAL"), QString::number(sklad));
-    if (!z.Eof()) {
-        q.nastav(QStringLiteral("CENA"), z.field(0).AsVariant());
-        q.nastav(QStringLiteral("KC"), z.field(1).AsVariant());
-        q.nastav(QStringLiteral("PORIZNAK"), z.field(2).AsVariant());
-        q.nastav(QStringLiteral("BZ"), z.field(3).isNull() ? QVariant() : QVariant(z.field(3).AsString()));
+    // The receipt leg takes its issue leg's value; an issue that waits for
+    // its value makes a receipt that waits for it too.
+    if (vydej.ceka) {
+        q.nastav(QStringLiteral("BZ"), QStringLiteral("N"));
+        for (const char* pole : {"CENA", "KC", "PORIZNAK"}) q.nastav(QLatin1String(pole), QVariant::fromValue(Currency()));
+    } else if (!dalsiRok_) {
+        q.dejHodnotu(vydej.kc, vydej.porizNak);
     }
-    z.Close();
     q.nastav(QStringLiteral("CISLOOBJ"), cisloNeboNull(cislo(r, "VARSYMOBJ")));
     q.nastav(QStringLiteral("RADEKOBJ"), udajMemTab(r, "RADEKOBJ"));
     const int64_t cisloObj = cislo(r, "CISLOOBJ");
     q.nastav(QStringLiteral("VARSYMOBJ"), cisloObj > 0 ? QVariant(QString::number(cisloObj)) : QVariant());
     prevodNaPolozku(text(r, "CISLO"), cilovySklad_);
-    q.proved();
+    zapisDoklad_ = okno_.DokladPP;
+    provedRadek();
+    zapisDoklad_ = doklad_;
 }
 
 void SestavovacDokladu::pridejDoSouhrnu(const QString& typ, Currency poplatek, Currency mnoz)
@@ -253,7 +289,7 @@ void SestavovacDokladu::pridejDoSouhrnu(const QString& typ, Currency poplatek, C
 
 void SestavovacDokladu::zapisPoplatek(const QString& polozka, Currency mnoz, Currency poplatek, bool souhrn)
 {
-    VkladRadku& q = *radekSql_;
+    doklad::TZapisRadkuSkladu& q = *radekSql_;
     db::Query s(tr_, QStringLiteral("select * from S010 where CISLO = :CISLO"));
     s.ParamByName(QStringLiteral("CISLO")).setString(polozka.trimmed());
     s.ExecQuery();
@@ -286,7 +322,9 @@ void SestavovacDokladu::zapisPoplatek(const QString& polozka, Currency mnoz, Cur
         q.nastav(QStringLiteral("BS"), QStringLiteral("N"));
         q.nastav(QStringLiteral("BZ"), QStringLiteral("A"));
     }
-    q.proved();
+    // a fee carries the fee as its value: it is charged, not taken from stock at an average
+    q.dejHodnotu(*kc);
+    provedRadek();
 }
 
 void SestavovacDokladu::zapisSouhrnPoplatku()
@@ -300,7 +338,7 @@ void SestavovacDokladu::zapisSouhrnPoplatku()
 
 void SestavovacDokladu::zapisZalohu()
 {
-    VkladRadku& q = *radekSql_;
+    doklad::TZapisRadkuSkladu& q = *radekSql_;
     q.nastav(QStringLiteral("RADEK"), ++radek_);
     q.nastav(QStringLiteral("DOKLAD"), qlonglong(doklad_));
     q.nastav(QStringLiteral("DP"), dp_);
@@ -317,12 +355,14 @@ void SestavovacDokladu::zapisZalohu()
         q.nastav(QLatin1String(pole), QVariant::fromValue(okno_.zalohaDL));
     q.nastav(QStringLiteral("SK"), QStringLiteral("30"));
     q.nastav(QStringLiteral("TISKPARAM"), kTiskParamNul);
-    q.proved();
+    // the advance taken is money, not goods: it moves no value of a card
+    q.dejHodnotu(Currency());
+    provedRadek();
 }
 
 void SestavovacDokladu::zapisNaklady()
 {
-    VkladRadku& q = *radekSql_;
+    doklad::TZapisRadkuSkladu& q = *radekSql_;
     MemTable& t = p_.S093;
     for (t.First(); !t.Eof(); t.Next()) {
         q.nastav(QStringLiteral("RADEK"), ++radek_);
@@ -342,7 +382,7 @@ void SestavovacDokladu::zapisNaklady()
                                  "CISLOOBJ", "VARSYMOBJ", "RADEVCIS"})
             q.nastav(QLatin1String(pole), QVariant());
         q.nastav(QStringLiteral("TISKPARAM"), kTiskParamNul);
-        q.proved();
+        provedRadek();
         if (!dalsiRok_) zalozNakladovouPolozku();
     }
 }

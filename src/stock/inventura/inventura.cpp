@@ -6,6 +6,7 @@
 #include <algorithm>
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
+#include "documents/oceneniskladu.h"
 #include "platform/codepage.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
@@ -349,22 +350,14 @@ void VypocetRozdilu(std::vector<RadekInventury>& radky, SouctyInventury& s, bool
         s.VYCHPKC += r.PCena * r.Zust;
         s.VYCHPKCD += r.PCenaD * r.Zust;
         const Currency d = r.Stav - r.Zust;
-        Currency u = r.Zust != nula ? (r.KZust + r.PNZust) / r.Zust : nula;
+        // The unit price shown: the average with the acquisition costs, else the card's prices.
+        Currency u = doklad::PrumernaCena({r.Zust, r.KZust + r.PNZust, {}, {}}, rounding::HalfAway).value_or(nula);
         if (!(u > nula)) u = r.Cena;
         if (!(u > nula)) u = r.PoslPrumC;
-        Currency k, p;
-        if (d != nula) {
-            if (r.Stav != nula && r.Zust != nula) {
-                k = Zaokrouhli(-2, r.KZust / r.Zust * d);
-                p = Zaokrouhli(-2, r.PNZust / r.Zust * d);
-            } else if (r.Stav != nula) {
-                k = Zaokrouhli(-2, d * u);
-            } else {
-                // the whole book value is written off as it stands
-                k = -r.KZust;
-                p = -r.PNZust;
-            }
-        }
+        // The difference valued as the stock's writer values it: a surplus at the
+        // average, a shortage at the average, the whole stock at its book value.
+        const doklad::OcenenyPohyb rozdil = doklad::RozdilInventury({r.Zust, r.KZust, r.PNZust, {}}, d, u);
+        const Currency k = rozdil.kc, p = rozdil.porizNak;
         if (d > nula) {
             s.PREBKC += k + p;
             s.PREBPKC += Zaokrouhli(-2, r.PCena * d);

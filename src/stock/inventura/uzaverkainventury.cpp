@@ -162,10 +162,11 @@ int64_t vytvorDoklad(TTransakceKnihy& t, const HlavaInventury& h, const std::vec
     doklady::OknoDokladu okno;
     okno.zmena1 = QStringLiteral("Uzávěrka inventury č.%1").arg(h.CisloInv);
     okno.kcZRadku = true;
-    doklady::SestavovacDokladu(tr, p, s003, okno).Zapis();
+    doklady::SestavovacDokladu prvni(tr, p, s003, okno);
+    prvni.Zapis();
     if (t.dalsiRok) {
         doklady::SestavovacDokladu dalsi(*t.dalsiRok, p, s003, okno);
-        dalsi.nastavDalsiRok(true);
+        dalsi.nastavDalsiRok(true, &prvni);
         dalsi.Zapis();
     }
     return doklad;

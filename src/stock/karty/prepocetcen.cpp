@@ -5,7 +5,7 @@
 #include "platform/codepage.h"
 #include "platform/format.h"
 #include "platform/safefile.h"
-#include "shared/text/rounding.h"
+#include "documents/oceneniskladu.h"
 
 namespace stock {
 
@@ -17,11 +17,8 @@ QString vpravoProtokolu(const QString& t, int sirka)
     return t.left(sirka).rightJustified(sirka, QLatin1Char(' '));
 }
 
-Currency naSetiny(Currency c) { return Zaokrouhli(-2, c); }
-Currency naTisiciny(Currency c) { return Zaokrouhli(-3, c); }
-
-// a × b / c to hundredths: the product first, so that a small average keeps its digits.
-Currency podilPrumeru(Currency a, Currency b, Currency c) { return naSetiny(a * b / c); }
+// The running average to thousandths, as the protocol shows it.
+constexpr Rounding kTisiciny{Rounding::Mode::HalfAway, 10};
 
 }   // namespace
 
@@ -29,9 +26,9 @@ PrepocetCen::PrepocetCen(Currency mnoz, Currency kmnoz, Currency pnmnoz, Currenc
                          Currency poslPrumC)
     : Q(mnoz), K(kmnoz), PN(pnmnoz)
 {
-    P = !Q.isZero() ? naTisiciny(K / Q) : cenaKarty;
-    for (Currency c : {cenaKarty, cenaPolozky, poslPrumC})
-        if (P.isZero()) P = c;
+    const std::optional<Currency> prumer = doklad::PrumernaCena({Q, K, PN, {}}, kTisiciny);
+    P = prumer ? *prumer : cenaKarty;
+    if (P.isZero()) P = doklad::NahradniCena({cenaKarty, cenaPolozky, poslPrumC, {}, {}, false});
 }
 
 bool PrepocetCen::Krok(const RadekPrepoctu& r, const QDate& od, const QDate& do_, RadekPrepoctu& novy)
@@ -40,36 +37,40 @@ bool PrepocetCen::Krok(const RadekPrepoctu& r, const QDate& od, const QDate& do_
     bool preceneno = false;
     const Currency m = r.mnoz;
     Currency kc = r.kc, pn = r.pn;
+    const doklad::StavKarty stav{Q, K, PN, {}};
+    // A movement that keeps the value it was written with.
+    const auto sHodnotou = [&](bool prijem) {
+        doklad::PohybSkladu p;
+        p.prijem = prijem;
+        p.zpusob = doklad::ZpusobOceneni::Hodnotou;
+        p.mnoz = m;
+        p.kc = kc;
+        p.porizNak = pn;
+        return doklad::OcenPohyb(stav, {}, p).po;
+    };
+    doklad::StavKarty po;
     if (r.druhDP == 1) {
-        Q += m;
-        K += kc;
-        PN += pn;
-        if (!Q.isZero()) P = naTisiciny(K / Q);
+        po = sHodnotou(true);
+        if (const std::optional<Currency> prumer = doklad::PrumernaCena(po, kTisiciny)) P = *prumer;
+    } else if (r.datum >= od && r.datum <= do_ && !m.isZero()) {
+        // The issue valued afresh at the running average, as the writer values it.
+        const doklad::OcenenyPohyb v = doklad::VydejZaPrumer(stav, m, P);
+        kc = v.kc;
+        pn = v.porizNak;
+        posledniCena_ = v.cena;
+        novy.kc = kc;
+        novy.pn = pn;
+        novy.cena = posledniCena_;
+        novy.bz = QStringLiteral("A");
+        if (novy.druhDP == 2) novy.druhDP = 3;
+        preceneno = true;
+        po = v.po;
     } else {
-        if (r.datum >= od && r.datum <= do_ && !m.isZero()) {
-            if (!(Q - m).isZero() && !Q.isZero()) {
-                kc = podilPrumeru(K, m, Q);
-                pn = podilPrumeru(PN, m, Q);
-            } else if (!(Q - m).isZero()) {
-                kc = naSetiny(m * P);
-                pn = Currency();
-            } else {
-                // The issue empties the stock: no value is left behind.
-                kc = K;
-                pn = PN;
-            }
-            posledniCena_ = naTisiciny(kc / m);
-            novy.kc = kc;
-            novy.pn = pn;
-            novy.cena = posledniCena_;
-            novy.bz = QStringLiteral("A");
-            if (novy.druhDP == 2) novy.druhDP = 3;
-            preceneno = true;
-        }
-        Q -= m;
-        K -= kc;
-        PN -= pn;
+        po = sHodnotou(false);   // an issue outside the period keeps its values
     }
+    Q = po.mnoz;
+    K = po.hodnota;
+    PN = po.naklady;
     const auto n = [](Currency c) { return format::formatN(c, 12, 2); };
     protokol << vpravoProtokolu(QString::number(r.doklad), 10) + QLatin1Char(' ') + vpravoProtokolu(QString::number(r.radek), 4)
                     + QLatin1Char(' ') + vpravoProtokolu(r.dp, 2) + QLatin1Char(' ') + vpravoProtokolu(QString::number(r.druhDP), 1)

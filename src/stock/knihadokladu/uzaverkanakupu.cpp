@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QVariant>
+#include "documents/sklad/zapisradku.h"
 #include "platform/memtable/memtable.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -121,40 +122,44 @@ Currency sazba(const QString& typD, const NastaveniUzaverky& n)
 void zapisDoklad(db::Transaction& tr, const NastaveniUzaverky& n, const QList<Oprava>& opravy, const QString& typDp,
                  int druhDp, qint64 doklad)
 {
-    db::Query r(tr, P("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, STRED, ANAL, VYKON, ZAKAZKA, SKLAD, CISLO,"
-                      " NAZEV, POPIS, MJ, CENA, PCENA, PCENAD, SK, DRUH, TYPDPH, KATSLEV, KC, PORIZNAK, PCENAP, PCENAPD,"
-                      " SAZBADPH, MNOZ, MNOZREZ, KCR, PROC, BS, BU, BZ, TISKPARAM)"
-                      " values (:DOKLAD, :RADEK, :DATUM, :DP, :TYPDP, :DRUHDP, :STRED, :ANAL, :VYKON, :ZAKAZKA, :SKLAD,"
-                      " :CISLO, :NAZEV, :POPIS, :MJ, :CENA, :PCENA, :PCENAD, :SK, :DRUH, :TYPDPH, :KATSLEV, :KC, :PORIZNAK,"
-                      " :PCENA, :PCENAD, :SAZBADPH, 0, 0, 0, 0, 'N', 'N', 'A', '0000000000')"));
+    // Each line is a price difference of no quantity the closing decides: the writer takes its value as given.
+    doklad::TZapisRadkuSkladu r(tr);
+    const auto pole = [&r](const char* s, const QVariant& h) { r.nastav(QLatin1String(s), h); };
+    const auto c = [](Currency x) { return QVariant::fromValue(x); };
     int radek = 0;
     for (const Oprava& o : opravy) {
-        r.ParamByName(P("DOKLAD")).setInt64(doklad);
-        r.ParamByName(P("RADEK")).setInt64(++radek);
-        r.ParamByName(P("DATUM")).setDate(n.datum);
-        r.ParamByName(P("DP")).setString(n.dp);
-        r.ParamByName(P("TYPDP")).setString(typDp);
-        r.ParamByName(P("DRUHDP")).setInt64(druhDp);
-        r.ParamByName(P("STRED")).setString(n.stred);
-        r.ParamByName(P("ANAL")).setString(n.anal);
-        r.ParamByName(P("VYKON")).setString(n.vykon);
-        r.ParamByName(P("ZAKAZKA")).setInt64(n.zakazka);
-        r.ParamByName(P("SKLAD")).setInt64(o.sklad);
-        r.ParamByName(P("CISLO")).setString(o.cislo);
-        r.ParamByName(P("NAZEV")).setString(o.nazev);
-        r.ParamByName(P("POPIS")).setString(o.popis);
-        r.ParamByName(P("MJ")).setString(o.mj);
-        r.ParamByName(P("CENA")).setCurrency(o.cena);
-        r.ParamByName(P("PCENA")).setCurrency(o.pcena);
-        r.ParamByName(P("PCENAD")).setCurrency(o.pcenaD);
-        r.ParamByName(P("SK")).setString(o.sk);
-        r.ParamByName(P("DRUH")).setString(o.druh);
-        r.ParamByName(P("TYPDPH")).setString(o.typD);
-        r.ParamByName(P("KATSLEV")).setString(o.katSlev);
-        r.ParamByName(P("KC")).setCurrency(o.kc);
-        r.ParamByName(P("PORIZNAK")).setCurrency(o.pn);
-        r.ParamByName(P("SAZBADPH")).setCurrency(sazba(o.typD, n));
-        r.ExecQuery();
+        r.vychozi();
+        pole("DOKLAD", qlonglong(doklad));
+        pole("RADEK", ++radek);
+        pole("DATUM", n.datum);
+        pole("DP", n.dp);
+        pole("TYPDP", typDp);
+        pole("DRUHDP", druhDp);
+        pole("STRED", n.stred);
+        pole("ANAL", n.anal);
+        pole("VYKON", n.vykon);
+        pole("ZAKAZKA", qlonglong(n.zakazka));
+        pole("SKLAD", o.sklad);
+        pole("CISLO", o.cislo);
+        pole("NAZEV", o.nazev);
+        pole("POPIS", o.popis);
+        pole("MJ", o.mj);
+        pole("CENA", c(o.cena));
+        for (const char* s : {"PCENA", "PCENAP"}) pole(s, c(o.pcena));
+        for (const char* s : {"PCENAD", "PCENAPD"}) pole(s, c(o.pcenaD));
+        pole("SK", o.sk);
+        pole("DRUH", o.druh);
+        pole("TYPDPH", o.typD);
+        pole("KATSLEV", o.katSlev);
+        pole("KC", c(o.kc));
+        pole("PORIZNAK", c(o.pn));
+        pole("SAZBADPH", c(sazba(o.typD, n)));
+        for (const char* s : {"MNOZ", "MNOZREZ", "KCR", "PROC"}) pole(s, 0);
+        for (const char* s : {"BS", "BU"}) pole(s, P("N"));
+        pole("BZ", P("A"));
+        pole("TISKPARAM", P("0000000000"));
+        r.dejHodnotu(o.kc, o.pn);
+        r.proved();
     }
     db::Query h(tr, P("insert into S021 (DOKLAD, DATUM, DATSPLAT, DATDPH, DP, TYPDP, NAZEVDO, TYPCENY, KCND, KCBD10, KCBD11,"
                       " KCBD12, KCBD13, KCBD14, KCBD1, KCBD2, KCBD3, KCDPH1, KCDPH2, KCDPH3, FAKTCELK, KCCELC, MENA, KURZ,"

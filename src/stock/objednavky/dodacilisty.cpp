@@ -5,6 +5,7 @@
 #include <QVariantMap>
 #include "books/provadecukonu.h"
 #include "documents/pravidladph.h"
+#include "documents/sklad/zapisradku.h"
 #include "platform/currency.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
@@ -109,7 +110,7 @@ TUkonKnihy UkonDodacichListu(const QDate& termin, const NastaveniDodacichListu& 
         };
 
         VkladVsehoPoleDl hlava(tr, QStringLiteral("S021"));
-        VkladVsehoPoleDl radek(tr, QStringLiteral("S022"));
+        doklad::TZapisRadkuSkladu radek(tr);
         db::Query log(tr, QStringLiteral("insert into S071 (Doklad,Text,Datum,Dp,NazevDO,FaktCelk,CU)\n"
                                          "  values (:Doklad,:Text,:Datum,:Dp,:NazevDO,:FaktCelk,:CU)"));
         // The order is taken only while it is still open: a second workstation
@@ -212,7 +213,9 @@ TUkonKnihy UkonDodacichListu(const QDate& termin, const NastaveniDodacichListu& 
                 r.insert(QStringLiteral("BZ"), QStringLiteral("A"));
                 r.insert(QStringLiteral("ZMENA"), QString());
                 r.insert(QStringLiteral("TISKPARAM"), QStringLiteral("0000000000"));
-                radek.proved(r);
+                // the issue goes out at its card's average, whatever the item's price
+                radek.zMapy(r);
+                radek.proved();
             }
             radky.Close();
 

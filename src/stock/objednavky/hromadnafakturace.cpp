@@ -6,6 +6,7 @@
 #include "books/provadecukonu.h"
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "documents/pravidladph.h"
+#include "documents/sklad/zapisradku.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/records/fields.h"
@@ -384,7 +385,7 @@ TUkonKnihy UkonVydejekFaktur(const QList<int64_t>& faktury, const NastaveniHroma
             }
         }
         hf::Vklad hlava(tr, QStringLiteral("S021"));
-        hf::Vklad polozka(tr, QStringLiteral("S022"));
+        doklad::TZapisRadkuSkladu polozka(tr);
         db::Query fa(tr, QStringLiteral("select A.*, (select max(EvidCis) from S041 where CisloObj = A.CisloObj) as EvidCis\n"
                                         "  from H023 A\n where A.Faktura = :Faktura"));
         db::Query radky(tr, QStringLiteral("select B.*, C.Sk, C.Druh, C.KatSlev, C.Cena, C.Vaha, C.Objem, C.Nazev as S010_Nazev,"
@@ -472,7 +473,9 @@ TUkonKnihy UkonVydejekFaktur(const QList<int64_t>& faktury, const NastaveniHroma
                 r.insert(QStringLiteral("CISLOOBJ"), QVariant::fromValue<qlonglong>(objednavka));
                 r.insert(QStringLiteral("VARSYMOBJ"), f.value(QStringLiteral("CISLOOBJ")));
                 r.insert(QStringLiteral("TISKPARAM"), QStringLiteral("0000000000"));
-                polozka.proved(r);
+                // the issue goes out at its card's average, whatever value the invoice line brought
+                polozka.zMapy(r);
+                polozka.proved();
                 if (objednavka > 0) {
                     dodano.ParamByName(QStringLiteral("MnozDod")).setCurrency(mnoz);
                     dodano.ParamByName(QStringLiteral("EvidCis")).setInt64(objednavka);

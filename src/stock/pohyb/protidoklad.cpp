@@ -11,6 +11,7 @@
 #include "shared/records/fields.h"
 #include "shared/records/ts002.h"
 #include "shared/text/dates.h"
+#include "documents/sklad/zapisradku.h"
 #include "stock/doklady/prikaz.h"
 #include "platform/programtime.h"
 
@@ -61,7 +62,8 @@ QString dotazSkupin(bool jenDp2)
            + (jenDp2 ? QStringLiteral("   and C.CisKV = :DP2") : QString()) + QStringLiteral(" group by B.Cislo");
 }
 
-void zRadkuDotazu(doklady::VkladRadku& v, const db::Query& q)
+template <class Vklad>
+void zRadkuDotazu(Vklad& v, const db::Query& q)
 {
     for (int i = 0; i < q.fieldCount(); ++i)
         v.nastav(q.fieldName(i), q.field(i).isNull() ? QVariant() : q.field(i).AsVariant());
@@ -125,7 +127,7 @@ int64_t zapisDp2(db::Transaction& tr, const QString& dp2, int64_t puvodni)
     const QString nazev = sc02(tr, dp2, "NAZEV");
     const bool prevod = typ == u"PV";
     const int druhDp = DruhDpProtidokladu(typ);
-    doklady::VkladRadku r(tr, QStringLiteral("S022"));
+    doklad::TZapisRadkuSkladu r(tr);
     db::Query q(tr, dotazSkupin(true));
     q.ParamByName(QStringLiteral("Doklad")).setInt64(puvodni);
     q.ParamByName(QStringLiteral("DP2")).setString(dp2);
@@ -157,8 +159,9 @@ int64_t zapisDp2(db::Transaction& tr, const QString& dp2, int64_t puvodni)
         r.nastav(QStringLiteral("ZAKAZKA"), qlonglong(ZakazkaProtidokladu(q.FieldByName(QStringLiteral("CISLO")).AsString().trimmed())));
         r.nastav(QStringLiteral("TISKPARAM"), QStringLiteral("0000000000"));
         if (prevod) r.nastav(QStringLiteral("ANAL"), kSkladPrevodu);
-        celkem = celkem + kc;
-        r.proved();
+        // a receipt at the item's price; a transfer's issue at the card's average
+        const doklad::ZapsanyRadek vydej = r.proved();
+        celkem = celkem + vydej.kc;
         if (prevod) {
             r.nastav(QStringLiteral("DOKLAD"), qlonglong(prijem));
             r.nastav(QStringLiteral("DP"), dpPrijmu);
@@ -166,6 +169,13 @@ int64_t zapisDp2(db::Transaction& tr, const QString& dp2, int64_t puvodni)
             r.nastav(QStringLiteral("DRUHDP"), 1);
             r.nastav(QStringLiteral("ANAL"), q.FieldByName(QStringLiteral("SKLAD")).AsString().trimmed());
             r.nastav(QStringLiteral("SKLAD"), kCilovySklad);
+            // the receipt leg takes its issue leg's value, or waits with it
+            if (vydej.ceka) {
+                r.nastav(QStringLiteral("BZ"), QStringLiteral("N"));
+                for (const char* pole : {"CENA", "KC", "PORIZNAK"}) r.nastav(QLatin1String(pole), QVariant::fromValue(Currency()));
+            } else {
+                r.dejHodnotu(vydej.kc, vydej.porizNak);
+            }
             r.proved();
         }
     }
@@ -202,7 +212,7 @@ int64_t zapisVyrobu(db::Transaction& tr, const QString& dp2, int64_t puvodni)
             vyrobky.append({q.FieldByName(QStringLiteral("CISLO")).AsString().trimmed(), q.FieldByName(QStringLiteral("DATUM")).AsDate(),
                             q.FieldByName(QStringLiteral("MNOZ")).AsCurrency(), hodnota(q, "STREDSK")});
     }
-    doklady::VkladRadku r(tr, QStringLiteral("S022"));
+    doklad::TZapisRadkuSkladu r(tr);
     int64_t doklad = 0;
     Currency celkem;
     QDate datum;
@@ -245,9 +255,9 @@ int64_t zapisVyrobu(db::Transaction& tr, const QString& dp2, int64_t puvodni)
             r.nastav(QStringLiteral("STRED"), v.stredSk.isValid() && !v.stredSk.toString().trimmed().isEmpty() ? v.stredSk : QVariant());
             r.nastav(QStringLiteral("ZAKAZKA"), qlonglong(ZakazkaProtidokladu(v.cislo)));
             r.nastav(QStringLiteral("TISKPARAM"), QStringLiteral("0000000000"));
-            celkem = celkem + kc;
             datum = v.datum;
-            r.proved();
+            // the components go out at their cards' average
+            celkem = celkem + r.proved().kc;
         }
     }
     if (doklad == 0) return 0;

@@ -1,4 +1,5 @@
 #include "stock/pohyb/radekpohybu.h"
+#include "documents/oceneniskladu.h"
 #include "documents/pravidladph.h"
 #include <QStringList>
 #include <functional>
@@ -273,8 +274,11 @@ void RadekPohybu::NaplnZVyberu(const MemTable& v, int zdroj)
     s_.mnozRezKarty = Currency();
     const QString cislo = txt(r, "CISLO");
 
+    // The card's average the window shows (with the acquisition costs), the
+    // last average of a card without stock: for the screen and the margin
+    // check only, the write values the line itself.
     auto mPrumCena = [](Currency zust, Currency kzust, Currency pnzust, Currency posl) {
-        return zust.isZero() ? posl : (kzust + pnzust) / zust;
+        return doklad::PrumernaCena({zust, kzust + pnzust, {}, {}}, rounding::HalfAway).value_or(posl);
     };
     auto procPrir = [&]() {
         if (tridaPrijmu(typ) && kc(r, "PROC").isZero() && TS001.ProcPrir > Currency()) nastavKc(r, "PROC", TS001.ProcPrir);

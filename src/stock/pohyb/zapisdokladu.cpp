@@ -8,7 +8,10 @@
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "shared/context/th002.h"
+#include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "stock/forms01.h"
 #include "stock/doklady/ciziradky.h"
 #include "stock/doklady/odvozeni.h"
 #include "stock/doklady/sestavovac.h"
@@ -62,6 +65,14 @@ int64_t jednoCislo(db::Transaction& tr, const QString& sql, const QString& param
 }
 
 // The window's fields the composed rows depend on.
+// The workstation lets its stock go below zero: its setting "Povolit výdej
+// do minusu" (S002 VYDEJNUL "A", or "X" with no shortage check at all).
+bool VydejDoMinusuPovolen()
+{
+    const QString nul = FormS01 ? FormS01->RadekS002.text(QStringLiteral("VYDEJNUL")).trimmed().toUpper() : QString();
+    return nul == QLatin1String("X") || TS002.VydejNul;
+}
+
 doklady::OknoDokladu oknoDokladu(const StavPohybu& s)
 {
     const StavZapisu& z = s.zapisDokladu;
@@ -94,6 +105,7 @@ doklady::OknoDokladu oknoDokladu(const StavPohybu& s)
     o.vyrobaDne = s.vyrobaDne;
     o.planDne = s.planDne;
     o.vydejProdeje = s.updateV038 ? s.OprDoklad : 0;
+    o.vydejDoMinusu = VydejDoMinusuPovolen();
     return o;
 }
 
@@ -376,7 +388,7 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
         z.hlaseniPoZapisu.append(sestavovac.hlaseni());
         if (doDalsihoRoku) {
             doklady::SestavovacDokladu dalsi(*k.dalsi, p, s.S003, okno);
-            dalsi.nastavDalsiRok(true);
+            dalsi.nastavDalsiRok(true, &sestavovac);
             dalsi.Zapis();
         }
         p.S091.First();

@@ -4,6 +4,7 @@
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "documents/pravidladph.h"
+#include "documents/sklad/zapisradku.h"
 #include "platform/db/query.h"
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
@@ -237,6 +238,7 @@ void ZapisVydejky(TTransakceKnihy& t, const std::vector<RadekVydejny>& radky, co
 
     Vydejka vd;
     bool otevrena = false;
+    doklad::TZapisRadkuSkladu radkySkladu(t.rok);
     for (const RadekVydejny& r : radky) {
         if (!otevrena || r.vydejka != vd.cislo) {
             if (otevrena) {
@@ -262,34 +264,38 @@ void ZapisVydejky(TTransakceKnihy& t, const std::vector<RadekVydejny>& radky, co
         if (!pcenap || !kc || !zaklad)
             throw TOdmitnutiUkonu(txt("Řádek %1 souboru: částka je příliš velká !").arg(r.radekSouboru), false);
 
-        db::Query l(t.rok);
-        l.setSql(QStringLiteral(
-            "insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, SKLAD, CISLO, NAZEV, POPIS, MJ, SK, DRUH,"
-            " KATSLEV, MNOZ, CENA, KC, PORIZNAK, PCENAP, PCENA, PCENAPD, PCENAD, SAZBADPH, STRED, ANAL, VYKON,"
-            " ZAKAZKA, MNOZREZ, KCR, PROC, BS, BU, BZ, TISKPARAM)"
-            " values (:DOKLAD, :RADEK, :DATUM, '56', :TYPDP, 2, :SKLAD, :CISLO, :NAZEV, :POPIS, :MJ, :SK, :DRUH,"
-            " :KATSLEV, :MNOZ, :CENA, :KC, 0, :PCENAP, :PCENAP, :PCENAPD, :PCENAPD, :SAZBA, :STRED, '', '',"
-            " 0, 0, 0, 0, 'N', 'N', 'A', '0000000000')"));
-        l.ParamByName(QStringLiteral("DOKLAD")).setInt64(vd.doklad);
-        l.ParamByName(QStringLiteral("RADEK")).setInteger(vd.radky);
-        l.ParamByName(QStringLiteral("DATUM")).setDate(r.datum.date());
-        l.ParamByName(QStringLiteral("TYPDP")).setString(typDp);
-        l.ParamByName(QStringLiteral("SKLAD")).setInteger(n.sklad);
-        l.ParamByName(QStringLiteral("CISLO")).setString(r.cislo.left(30));
-        l.ParamByName(QStringLiteral("NAZEV")).setString(p.nazev);
-        l.ParamByName(QStringLiteral("POPIS")).setString(p.popis);
-        l.ParamByName(QStringLiteral("MJ")).setString(p.mj);
-        l.ParamByName(QStringLiteral("SK")).setString(p.sk);
-        l.ParamByName(QStringLiteral("DRUH")).setString(p.druh);
-        l.ParamByName(QStringLiteral("KATSLEV")).setString(p.katslev);
-        l.ParamByName(QStringLiteral("MNOZ")).setCurrency(r.mnozstvi);
-        l.ParamByName(QStringLiteral("CENA")).setCurrency(p.cena);
-        l.ParamByName(QStringLiteral("KC")).setCurrency(*kc);
-        l.ParamByName(QStringLiteral("PCENAP")).setCurrency(*pcenap);
-        l.ParamByName(QStringLiteral("PCENAPD")).setCurrency(r.cenaMJ);
-        l.ParamByName(QStringLiteral("SAZBA")).setCurrency(sazba);
-        l.ParamByName(QStringLiteral("STRED")).setString(n.stred.left(10));
-        t.Proved(l);
+        // The dispensary's issue goes out at its card's average; the item's price only showed it.
+        doklad::TZapisRadkuSkladu& l = radkySkladu;
+        l.vychozi();
+        const auto pole = [&l](const char* s, const QVariant& h) { l.nastav(QLatin1String(s), h); };
+        pole("DOKLAD", qlonglong(vd.doklad));
+        pole("RADEK", vd.radky);
+        pole("DATUM", r.datum.date());
+        pole("DP", QStringLiteral("56"));
+        pole("TYPDP", typDp);
+        pole("DRUHDP", 2);
+        pole("SKLAD", n.sklad);
+        pole("CISLO", r.cislo.left(30));
+        pole("NAZEV", p.nazev);
+        pole("POPIS", p.popis);
+        pole("MJ", p.mj);
+        pole("SK", p.sk);
+        pole("DRUH", p.druh);
+        pole("KATSLEV", p.katslev);
+        pole("MNOZ", QVariant::fromValue(r.mnozstvi));
+        pole("CENA", QVariant::fromValue(p.cena));
+        pole("KC", QVariant::fromValue(*kc));
+        for (const char* s : {"PORIZNAK", "ZAKAZKA", "MNOZREZ", "KCR", "PROC"}) pole(s, 0);
+        for (const char* s : {"PCENAP", "PCENA"}) pole(s, QVariant::fromValue(*pcenap));
+        for (const char* s : {"PCENAPD", "PCENAD"}) pole(s, QVariant::fromValue(r.cenaMJ));
+        pole("SAZBADPH", QVariant::fromValue(sazba));
+        pole("STRED", n.stred.left(10));
+        for (const char* s : {"ANAL", "VYKON"}) pole(s, QString());
+        for (const char* s : {"BS", "BU"}) pole(s, QStringLiteral("N"));
+        pole("BZ", QStringLiteral("A"));
+        pole("TISKPARAM", QStringLiteral("0000000000"));
+        l.proved();
+        t.Zrcadli(l.dotaz());
 
         const int pasmo = druh == 1 ? 0 : druh == 2 ? 1 : druh == 8 ? 2 : -1;
         if (pasmo >= 0) {

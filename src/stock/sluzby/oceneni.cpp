@@ -6,9 +6,8 @@
 #include "shared/context/th002.h"
 #include "shared/journal/denik.h"
 #include "shared/records/ts001.h"
-#include "shared/text/rounding.h"
+#include "documents/oceneniskladu.h"
 #include "stock/forms01.h"
-#include "stock/karty/nahradnicena.h"
 #include "stock/sluzby/chyba.h"
 
 namespace stock {
@@ -90,17 +89,82 @@ QString textCastky(Currency c)
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// The card's valued stock and pending issues, held for the valuation of its lines.
+doklad::StavKarty stavKarty(db::Query& q, int sklad, const QString& cislo)
+{
+    q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+    q.ExecQuery();
+    doklad::StavKarty s;
+    if (!q.Eof()) {
+        const auto c = [&q](int i) { return q.field(i).isNull() ? Currency() : q.field(i).AsCurrency(); };
+        s = {c(0), c(1), c(2), c(3)};
+    }
+    q.Close();
+    return s;
+}
+
+const QString kStavKarty = QStringLiteral(
+    "select ZUST, KZUST, PNZUST, NVYDEJ from S011 where (SKLAD = :SKLAD) and (CISLO = :CISLO) with lock");
+
+// A pending line of a card: which line, its quantity, whether it is a transfer's issue leg.
+struct CekajiciRadek {
+    int64_t doklad = 0;
+    int radek = 0;
+    Currency mnoz;
+    bool prevod = false;
+};
+
+std::vector<CekajiciRadek> cekajiciRadky(db::Query& q)
+{
+    std::vector<CekajiciRadek> r;
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        r.push_back({q.field(0).AsInt64(), q.field(1).AsInteger(), q.field(2).AsCurrency(), q.field(3).AsString().trimmed() == u"PV"});
+    q.Close();
+    return r;
+}
+
+// A pending line valued: its price, value and acquisition costs (and, with
+// `druhDp3`, the kind valuation gives it); a transfer's receipt leg that
+// waits with it takes the same value.
+class ZapisOceneni {
+public:
+    explicit ZapisOceneni(db::Transaction& tr)
+        : radek_(tr, QStringLiteral("update S022 set BZ = 'A', CENA = :CENA, KC = :KC, PORIZNAK = :PN,"
+                                    "  DRUHDP = case when :DRUHDP3 = 1 then 3 else DRUHDP end"
+                                    " where (DOKLAD = :DOKLAD) and (RADEK = :RADEK) and (BZ = 'N')")),
+          prijem_(tr, QStringLiteral("update S022 set BZ = 'A', CENA = :CENA, KC = :KC, PORIZNAK = :PN"
+                                     " where (RADEK = :RADEK) and (BZ = 'N') and (TYPDP = 'PP') and (DRUHDP = 1)"
+                                     "   and DOKLAD in (select H.DOKLAD from S021 H where (H.TYPDP = 'PP') and (H.DODLIST = :DODLIST))"))
+    {
+    }
+    void zapis(const CekajiciRadek& r, const doklad::OcenenyPohyb& o, bool druhDp3)
+    {
+        for (db::Query* q : {&radek_, &prijem_}) {
+            q->ParamByName(QStringLiteral("CENA")).setCurrency(o.cena);
+            q->ParamByName(QStringLiteral("KC")).setCurrency(o.kc);
+            q->ParamByName(QStringLiteral("PN")).setCurrency(o.porizNak);
+            q->ParamByName(QStringLiteral("RADEK")).setInteger(r.radek);
+        }
+        radek_.ParamByName(QStringLiteral("DRUHDP3")).setInteger(druhDp3 ? 1 : 0);
+        radek_.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.doklad);
+        radek_.ExecQuery();
+        if (!r.prevod) return;
+        prijem_.ParamByName(QStringLiteral("DODLIST")).setString(QString::number(r.doklad));
+        prijem_.ExecQuery();
+    }
+
+private:
+    db::Query radek_, prijem_;
+};
+
 } // namespace oceneni_mistni
 
 Currency OceneniSkladu::CenaOceneni(Currency zust, Currency kzust, Currency cena, Currency s010Cena,
                                     Currency poslPrumC, Currency pcena, Currency procPrir)
 {
-    if (zust != Currency()) {
-        const Currency prumer = Zaokrouhli(-2, kzust / zust);
-        if (prumer != Currency()) return prumer;
-    }
-    // Without an average the card's and the item's prices follow, at last the selling price less the markup.
-    return NahradniCenaKarty({Currency(), Currency(), cena, poslPrumC, pcena, s010Cena}, true, procPrir);
+    // The average to hundredths; without one the card's and the item's prices follow, at last the selling price less the markup.
+    return doklad::CenaKarty({zust, kzust, {}, {}}, {cena, s010Cena, poslPrumC, pcena, procPrir, true});
 }
 
 QDate OceneniSkladu::KonecSkladovehoMesice(int rok, int mes)
@@ -132,12 +196,16 @@ TVysledekUkonu OceneniSkladu::DouctNVydej(int aSklad)
         const QDate konecMesice = KonecSkladovehoMesice(TS001.Rok, TS001.Mes);
         const std::pair<QDate, QDate> obdobi[] = {{TS001.Datum0101, konecMesice},
                                                    {konecMesice.addDays(1), TS001.Datum3112}};
+        // Each pending line the card's stock covers now goes out at the card's
+        // average as it stands after the lines valued before it, in date order.
         db::Query u(pFIBTransactionNVyd, QStringLiteral(
-            "UPDATE S022 SET BZ='A'"
+            "select DOKLAD, RADEK, MNOZ, TYPDP from S022"
             " WHERE (SKLAD = :SKLAD) AND (CISLO = :CISLO) AND (BZ = 'N') and (BS = 'N')"
             "   and (DruhDp > 1)"
             "   and (DATUM >= :DATUM1) and (DATUM <= :DATUM2)"
-            "   and ((select Zust from S011 where S011.Sklad = :SKLAD and S011.Cislo = :CISLO) >= MNOZ)"));
+            " order by DATUM, DOKLAD, RADEK"));
+        db::Query karta(pFIBTransactionNVyd, kStavKarty);
+        ZapisOceneni zapis(pFIBTransactionNVyd);
         // Only the queue rows of the lines valued here are processed; the
         // others wait for the card's balance to cover them.
         db::Query razitko(pFIBTransactionNVyd, QStringLiteral(
@@ -152,7 +220,10 @@ TVysledekUkonu OceneniSkladu::DouctNVydej(int aSklad)
                 u.ParamByName(QStringLiteral("CISLO")).setString(cislo);
                 u.ParamByName(QStringLiteral("DATUM1")).setDate(od);
                 u.ParamByName(QStringLiteral("DATUM2")).setDate(po);
-                u.ExecQuery();
+                for (const CekajiciRadek& r : cekajiciRadky(u)) {
+                    const doklad::OcenenyPohyb o = doklad::KryjCekajiciVydej(stavKarty(karta, sklad, cislo), r.mnoz);
+                    if (o.oceneno()) zapis.zapis(r, o, false);
+                }
             }
             razitko.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
             razitko.ParamByName(QStringLiteral("CISLO")).setString(cislo);
@@ -176,17 +247,16 @@ TVysledekUkonu OceneniSkladu::ZauctujDokPM(int aSklad, const QString& aCislo)
             "   and (B.Datum >= :Datum1)"
             "   and (B.TypDP = 'PP')"
             "   and (B.BZ = 'N')"));
+        // The issuing lines behind a pending receipt, valued at the receiving card's
+        // price; their receipt legs take the same value.
         db::Query u(TransN1, QStringLiteral(
-            "update S022 set"
-            "  BZ = 'A',"
-            "  DRUHDP = '3',"
-            "  CENA = :CENA,"
-            "  KC = MNOZ * :CENA"
+            "select DOKLAD, RADEK, MNOZ, TYPDP from S022"
             " where (Cislo = :Cislo)"
             "   and (Datum >= :Datum1)"
             "   and (Doklad = :Doklad)"
             "   and (BZ = 'N')"
             "   and (DruhDp > '1')"));
+        ZapisOceneni zapis(TransN1);
         for (const KartaOceneni& k : karty) {
             radky.ParamByName(QStringLiteral("SKLAD")).setInteger(k.sklad);
             radky.ParamByName(QStringLiteral("CISLO")).setString(k.cislo);
@@ -197,11 +267,13 @@ TVysledekUkonu OceneniSkladu::ZauctujDokPM(int aSklad, const QString& aCislo)
                 doklady.push_back(dokladPrevodu(radky.FieldByName(QStringLiteral("DodList")).AsString()));
             radky.Close();
             for (const int64_t doklad : doklady) {
-                u.ParamByName(QStringLiteral("CENA")).setCurrency(k.cena);
                 u.ParamByName(QStringLiteral("Cislo")).setString(k.cislo);
                 u.ParamByName(QStringLiteral("Datum1")).setDate(TS001.Datum0101);
                 u.ParamByName(QStringLiteral("Doklad")).setInteger(doklad);
-                u.ExecQuery();
+                for (CekajiciRadek r : cekajiciRadky(u)) {
+                    r.prevod = true;
+                    zapis.zapis(r, doklad::OcenCekajiciVydej({}, r.mnoz, k.cena), true);
+                }
             }
         }
     });
@@ -215,13 +287,11 @@ TVysledekUkonu OceneniSkladu::ZauctujDokVM(int aSklad, const QString& aCislo)
         db::Query q(TransN1);
         vyberKarty(q, QStringLiteral("(NVYDEJ <> 0)"), aSklad, aCislo);
         const std::vector<KartaOceneni> karty = nactiKarty(q);
+        // Every pending issue of the card at the card's price, to hellers.
         db::Query u(TransN1, QStringLiteral(
-            "update S022 set"
-            "  BZ = 'A',"
-            "  DRUHDP = '3',"
-            "  CENA = :CENA,"
-            "  KC = MNOZ * :CENA"
+            "select DOKLAD, RADEK, MNOZ, TYPDP from S022"
             " where (SKLAD = :SKLAD) AND (CISLO = :CISLO) AND (BZ = 'N') and (DRUHDP > '1')"));
+        ZapisOceneni zapis(TransN1);
         db::Query karta(TransN1, QStringLiteral("select NVydej from S011"
                                                 " where (SKLAD = :SKLAD) AND (CISLO = :CISLO)"));
         db::Query vynuluj(TransN1, QStringLiteral("update S011 set"
@@ -229,10 +299,9 @@ TVysledekUkonu OceneniSkladu::ZauctujDokVM(int aSklad, const QString& aCislo)
                                                   " where (SKLAD = :SKLAD) AND (CISLO = :CISLO)"));
         db::Query denik(TransN1, QString::fromUtf8(SqlZapisDeniku));
         for (const KartaOceneni& k : karty) {
-            u.ParamByName(QStringLiteral("CENA")).setCurrency(k.cena);
             u.ParamByName(QStringLiteral("SKLAD")).setInteger(k.sklad);
             u.ParamByName(QStringLiteral("CISLO")).setString(k.cislo);
-            u.ExecQuery();
+            for (const CekajiciRadek& r : cekajiciRadky(u)) zapis.zapis(r, doklad::OcenCekajiciVydej({}, r.mnoz, k.cena), true);
             karta.ParamByName(QStringLiteral("SKLAD")).setInteger(k.sklad);
             karta.ParamByName(QStringLiteral("CISLO")).setString(k.cislo);
             karta.ExecQuery();

@@ -20,6 +20,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
+#include "documents/sklad/zapisradku.h"
 #include "stock/doklady/prikaz.h"
 #include "stock/sluzby/dalsirok.h"
 #include "stock/sluzby/chyba.h"
@@ -173,7 +174,8 @@ Currency sazbaDph(const QString& typD)
     return {};
 }
 
-void proved(stock::doklady::VkladRadku& v, bool dalsiRok)
+template <class Vklad>
+void proved(Vklad& v, bool dalsiRok)
 {
     v.proved();
     if (dalsiRok) DataModule1->ProvedVDalsimRoce(v.dotaz());
@@ -193,41 +195,44 @@ void zapisRadky(db::Transaction& tr, bool dalsiRok, DokladCenRoz& d, const std::
                 PrubehCenRoz& prubeh)
 {
     // Over the table's own columns: one this database's table lacks is left out.
-    stock::doklady::VkladRadku v(tr, QStringLiteral("S022"));
-    const auto p = [&v](const char* n) -> db::Param& { return v.parametr(QLatin1String(n)); };
-    p("DOKLAD").setInteger(d.cislo);
-    p("DP").setString(d.dp);
-    p("TYPDP").setString(d.typDp);
-    p("DRUHDP").setInteger(3);
-    p("DATUM").setDate(d.datum);
-    p("STRED").setString(TS001.CenRozStred);
-    p("ANAL").setString(TS001.CenRozAnal);
-    p("VYKON").setString(TS001.CenRozVykon);
-    p("ZAKAZKA").setInteger(TS001.CenRozZak);
-    for (const char* nula : {"MNOZ", "MNOZREZ", "KCR", "PROC"}) p(nula).setCurrency({});
-    p("BS").setString(QStringLiteral("N"));
-    p("BU").setString(QStringLiteral("N"));
-    p("BZ").setString(QStringLiteral("A"));
-    p("TISKPARAM").setString(QStringLiteral("0000000000"));
+    // Each line is a value of no quantity the run decides: the writer takes it as given.
+    doklad::TZapisRadkuSkladu v(tr);
+    const auto p = [&v](const char* n, const QVariant& h) { v.nastav(QLatin1String(n), h); };
+    const auto c = [](Currency x) { return QVariant::fromValue(x); };
+    p("DOKLAD", qlonglong(d.cislo));
+    p("DP", d.dp);
+    p("TYPDP", d.typDp);
+    p("DRUHDP", 3);
+    p("DATUM", d.datum);
+    p("STRED", TS001.CenRozStred);
+    p("ANAL", TS001.CenRozAnal);
+    p("VYKON", TS001.CenRozVykon);
+    p("ZAKAZKA", qlonglong(TS001.CenRozZak));
+    for (const char* nula : {"MNOZ", "MNOZREZ", "KCR", "PROC"}) p(nula, c({}));
+    p("BS", QStringLiteral("N"));
+    p("BU", QStringLiteral("N"));
+    p("BZ", QStringLiteral("A"));
+    p("TISKPARAM", QStringLiteral("0000000000"));
     const Currency nula;
     const auto radek = [&](const RadekCenRoz& k, Currency cena, Currency kc, Currency porizNak) {
-        p("RADEK").setInteger(++d.radku);
-        p("SKLAD").setInteger(k.Sklad);
-        p("CISLO").setString(k.Cislo);
-        p("NAZEV").setString(k.Nazev);
-        p("POPIS").setString(k.Popis);
-        p("MJ").setString(k.MJ);
-        p("SK").setString(k.SK);
-        p("DRUH").setString(k.Druh);
-        p("KATSLEV").setString(k.KatSlev);
-        p("PCENA").setCurrency(k.PCena);
-        p("PCENAP").setCurrency(k.PCena);
-        p("PCENAD").setCurrency(k.PCenaD);
-        p("PCENAPD").setCurrency(k.PCenaD);
-        p("SAZBADPH").setCurrency(sazbaDph(k.TypD));
-        p("CENA").setCurrency(cena);
-        p("KC").setCurrency(kc);
-        p("PORIZNAK").setCurrency(porizNak);
+        p("RADEK", ++d.radku);
+        p("SKLAD", k.Sklad);
+        p("CISLO", k.Cislo);
+        p("NAZEV", k.Nazev);
+        p("POPIS", k.Popis);
+        p("MJ", k.MJ);
+        p("SK", k.SK);
+        p("DRUH", k.Druh);
+        p("KATSLEV", k.KatSlev);
+        p("PCENA", c(k.PCena));
+        p("PCENAP", c(k.PCena));
+        p("PCENAD", c(k.PCenaD));
+        p("PCENAPD", c(k.PCenaD));
+        p("SAZBADPH", c(sazbaDph(k.TypD)));
+        p("CENA", c(cena));
+        p("KC", c(kc));
+        p("PORIZNAK", c(porizNak));
+        v.dejHodnotu(kc, porizNak);
         proved(v, dalsiRok);
         d.celkem += kc;
     };

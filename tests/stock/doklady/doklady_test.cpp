@@ -263,7 +263,8 @@ TEST_F(DokladySkladu, ASaleIsComposedWholeUnderItsContext)
 }
 
 // A transfer gives a second head for its receiving half and, per line, a
-// receiving row of the same number carrying the issuing row's stored value;
+// receiving row of the same number carrying the value its issuing row took
+// out of the card (the card's average, whatever price the line brought);
 // its serial numbers are written for both halves.
 TEST_F(DokladySkladu, ATransferGetsItsReceivingHalfWithTheSameLineNumbers)
 {
@@ -273,9 +274,9 @@ TEST_F(DokladySkladu, ATransferGetsItsReceivingHalfWithTheSameLineNumbers)
     OknoDokladu okno;
     okno.DokladPP = 2002;
     okno.nazevSkladu = QStringLiteral("Hlavní");
-    // the database values an issue on insert (here at 7 a unit, cost 1)
-    proved("create trigger S022_OCENENI_T for S022 active before insert position 32000 as begin "
-           "if (NEW.TYPDP = 'PV') then begin NEW.CENA = 7; NEW.KC = NEW.MNOZ * 7; NEW.PORIZNAK = 1; end end");
+    // the cards hold the units at 7 each with an acquisition cost of 1
+    proved("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, PNMNOZ) values (1, 'A100', 'Šroub', 'ks', 4, 28, 1)");
+    proved("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, PNMNOZ) values (1, 'B200', 'Matice', 'ks', 1, 7, 1)");
     {
         db::Transaction tr(dm.pFIBDBData);
         PametDokladu p;
@@ -296,7 +297,9 @@ TEST_F(DokladySkladu, ATransferGetsItsReceivingHalfWithTheSameLineNumbers)
     EXPECT_EQ(radky("select DOKLAD, RADEK, DP, TYPDP, DRUHDP, SKLAD, CISLO, ANAL, MNOZ from S022 order by RADEK, DOKLAD"),
               (QStringList{"2001|1|61|PV|2|1|A100|2|4", "2002|1|21|PP|1|2|A100|1|4", "2001|2|61|PV|2|1|B200|2|1",
                            "2002|2|21|PP|1|2|B200|1|1"}));
-    // the receiving row carries the value the database stored on its issuing row
+    // the receiving row carries the value its issuing row took out
+    EXPECT_EQ(radky("select CENA, KC, PORIZNAK from S022 where DOKLAD = 2001 order by RADEK"),
+              (QStringList{"7|28|1", "7|7|1"}));
     EXPECT_EQ(radky("select CENA, KC, PORIZNAK from S022 where DOKLAD = 2002 order by RADEK"),
               (QStringList{"7|28|1", "7|7|1"}));
     EXPECT_EQ(cislo("select count(*) from S022 V join S022 P on P.DOKLAD = 2002 and P.RADEK = V.RADEK "

@@ -30,7 +30,9 @@ inline Currency kc(const char* t) { return *Currency::parse(QLatin1String(t)); }
 inline db::Database& data() { return DataModule1->pFIBDBData; }
 inline QStringList radky(db::Database& d, const QString& sql) { return testsupport::orezaneRadky(d, sql); }
 
-// An item of group `sk` on the card of warehouse 1 with 100 pieces.
+// An item of group `sk` with its card in warehouse 1, holding nothing: the
+// picker row offers 100 pieces, and the workstation of these tests may issue
+// below zero (its issues wait for their value on the card).
 inline void polozka(const char* cislo, const char* sk = "30", db::Database& d = data())
 {
     testsupport::proved(d, u("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, CENA, PCENA, PCENAD, KOEFMJ)"
@@ -51,6 +53,7 @@ struct Okno {
     explicit Okno(const char* dp, const char* prodDp = nullptr)
     {
         const bool pokladna = prodDp != nullptr;
+        TS002.VydejNul = true;
         if (pokladna) TS002.ProdDp = QLatin1String(prodDp);
         if (!p.menu({u("Sklady"), pokladna ? u("Pokladní prodej") : u("Pohyb zásob")})) return;
         o = pokladna ? static_cast<TFormS21*>(p.okno<TFormS22>()) : p.okno<TFormS21>();

@@ -72,6 +72,8 @@ TEST(Protidoklad, TheProducedItemsComponentsAreConsumedByTheirCoefficients)
     testsupport::proved(data(), "insert into S012 (CISLO, POLOZKA, TYP, KOEF, SKLAD) values ('VYR1', 'M7', '7', 4, 1)");
     testsupport::proved(data(), "insert into S012 (CISLO, POLOZKA, TYP, KOEF, SKLAD) values ('VYR2', 'M0', '7', 0, 1)");
     testsupport::proved(data(), "insert into S012 (CISLO, POLOZKA, TYP, KOEF, SKLAD) values ('VYR2', 'M6', '3', 2, 1)");
+    // the components lie on their cards at 30 a piece: they go out at that average
+    testsupport::proved(data(), "update S011 set MNOZ = 100, KMNOZ = 3000 where CISLO in ('M6', 'M7', 'M0')");
     const int64_t doklad = prijem(w, {"VYR1", "VYR2", "VYR3"}, "10");
 
     const VysledekProtidokladu v = ZapisProtidoklad(data(), u("61"), doklad);

@@ -44,7 +44,9 @@ void polozka(const char* cislo, const char* typ1)
                                     .arg(QLatin1String(cislo)));
 }
 
-// The stock window of a fresh firm on movement type `dp`, lines taken from the picker.
+// The stock window of a fresh firm on movement type `dp`, lines taken from
+// the picker; the workstation may issue below zero (the goods of these
+// tests lie on no card).
 struct OknoZakazek {
     UzivatelskyProgram p;
     TFormS21* o = nullptr;
@@ -52,6 +54,7 @@ struct OknoZakazek {
 
     explicit OknoZakazek(const char* dp)
     {
+        TS002.VydejNul = true;
         if (!p.menu({u("Sklady"), u("Pohyb zásob")})) return;
         o = p.okno<TFormS21>();
         if (!o) return;

@@ -5,6 +5,7 @@
 // rebuilt with the document's invoice and date. A list without the item
 // column says so and fills nothing.
 #include <gtest/gtest.h>
+#include "shared/records/ts002.h"
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -99,6 +100,8 @@ TEST(UzivatelPohybSeznamVyrobku, EachProductOfTheListBecomesOneLineAndTheRowsAre
                                                  "Novak;0;Brno,sever;01.01.2020;P 12 3;b\r\n"
                                                  "Novak;0;Brno;01.01.2020;P123;c\r\n"
                                                  "Dvorak;0;Zlin;01.01.2020;123;d\r\n"));
+    // a workstation that may sell below zero: the product that is not in stock goes out waiting for its value
+    TS002.VydejNul = true;
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
     auto* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);

@@ -1,19 +1,34 @@
-#include "stock/doklady/prikaz.h"
+#include "documents/sklad/vkladradku.h"
+#include <stdexcept>
 #include "platform/db/dberror.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
 
-namespace stock::doklady {
+namespace doklad {
 
 namespace {
 constexpr long kPreteceni = 335544321L;      // arithmetic exception, numeric overflow, or string truncation
 constexpr long kDelsiRetezec = 335544914L;   // string right truncation
+// The table of any insert but the stock lines', which the stock-line writer values first.
+const QString& mimoRadkySkladu(const QString& tabulka)
+{
+    if (tabulka.trimmed().compare(QLatin1String("S022"), Qt::CaseInsensitive) == 0)
+        throw std::logic_error("stock lines are written by the stock-line writer alone");
+    return tabulka;
+}
+
 } // namespace
 
-VkladRadku::VkladRadku(db::Transaction& tr, const QString& tabulka) : tr_(tr), tabulka_(tabulka), q_(tr)
+VkladRadku::VkladRadku(db::Transaction& tr, const QString& tabulka)
+    : VkladRadku(tr, mimoRadkySkladu(tabulka), ProRadkySkladu{})
+{
+}
+
+VkladRadku::VkladRadku(db::Transaction& tr, const QString& tabulka, ProRadkySkladu) : tr_(tr), tabulka_(tabulka), q_(tr)
 {
     QString pole, parametry, vynechat;
     VratSeznamPoliTab(tr, tabulka, pole, parametry, vynechat);
+    for (const QString& p : pole.split(QLatin1Char(','), Qt::SkipEmptyParts)) sloupce_ << p.trimmed().toUpper();
     q_.setSql(QStringLiteral("insert into ") + tabulka + QStringLiteral(" (") + pole + QStringLiteral(") values (")
               + parametry + QLatin1Char(')'));
 }
@@ -55,6 +70,12 @@ void VkladRadku::zRadku(const MemTable& t)
     }
 }
 
+QVariant VkladRadku::hodnota(const QString& pole)
+{
+    if (!q_.hasParam(pole)) return {};
+    return q_.ParamByName(pole.toUpper()).value();
+}
+
 db::Param& VkladRadku::parametr(const QString& pole)
 {
     if (!q_.hasParam(pole)) return mimo_;
@@ -89,4 +110,4 @@ void VkladRadku::proved()
     }
 }
 
-} // namespace stock::doklady
+} // namespace doklad
