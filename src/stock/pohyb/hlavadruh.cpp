@@ -28,11 +28,39 @@ QDate ZacatekObdobi(int obdobi)
     return QDate(rok, mesic, 1);
 }
 
+QString OtevreneObdobi::text() const
+{
+    const QString f = QStringLiteral("dd.MM.yyyy");
+    return od.toString(f) + QStringLiteral(" – ") + po.toString(f);
+}
+
+OtevreneObdobi OtevreneObdobiSkladu(const MezeDatumu& m)
+{
+    OtevreneObdobi o;
+    o.od = ZacatekObdobi(m.obdobi);
+    if (m.datum0101.isValid() && (!o.od.isValid() || o.od < m.datum0101)) o.od = m.datum0101;
+    if (m.datum3112.isValid()) o.po = m.archiv ? m.datum3112 : m.datum3112.addMonths(1);
+    return o;
+}
+
+QString ZpravaMimoObdobi(const QDate& datum, const OtevreneObdobi& o)
+{
+    return QStringLiteral("Datum dokladu ") + datum.toString(QStringLiteral("dd.MM.yyyy"))
+           + txtHlDruh(" není v otevřeném období skladu (") + o.text() + txtHlDruh(") - doklad nelze zapsat !");
+}
+
 OpravaDatumu OpravDatumDokladu(const QDate& datum, const MezeDatumu& m)
 {
     OpravaDatumu o;
     o.datum = datum;
     if (!datum.isValid()) return o;
+    const OtevreneObdobi otevrene = OtevreneObdobiSkladu(m);
+    if (otevrene.od.isValid() && datum < otevrene.od && datum.year() < otevrene.od.year()) {
+        o.varovani << txtHlDruh("POZOR ! Datum ") + datum.toString(QStringLiteral("dd.MM.yyyy"))
+                          + txtHlDruh(" je v uzavřeném období skladu, otevřené období je ") + otevrene.text()
+                          + QStringLiteral(" !");
+        return o;
+    }
     const QDate zacatek = ZacatekObdobi(m.obdobi);
     const auto oprav = [&o](const QDate& na, const QString& varovani) {
         o.varovani << varovani;

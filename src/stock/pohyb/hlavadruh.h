@@ -29,8 +29,23 @@ struct OpravaDatumu {
 };
 // The document date corrected into the limits: before the period start, then
 // before the year start, then (in an archive year) after the year end, then
-// more than one month after the year end.
+// more than one month after the year end. A date of a closed year (before
+// the open period, in an earlier year than its start) is never moved into the
+// open period: it would be counted in a year it does not belong to. It stays
+// as typed with the warning naming the open period, and the write refuses it.
 OpravaDatumu OpravDatumDokladu(const QDate& datum, const MezeDatumu& m);
+
+// The days a stock document may be dated with: from the start of the open
+// stock month (not before the year's first day) to one month after the
+// year's last day, in an archive year to its last day.
+struct OtevreneObdobi {
+    QDate od, po;
+    bool obsahuje(const QDate& d) const { return d.isValid() && d >= od && d <= po; }
+    QString text() const;   // "01.01.2027 – 31.01.2027"
+};
+OtevreneObdobi OtevreneObdobiSkladu(const MezeDatumu& m);
+// The refusal of a document dated outside the open period.
+QString ZpravaMimoObdobi(const QDate& datum, const OtevreneObdobi& o);
 
 // The due date of a sale dated `datum`: the partner's due days, or the
 // payment form's when the partner has none.

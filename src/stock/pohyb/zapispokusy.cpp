@@ -22,6 +22,7 @@
 #include "stock/pohyb/kontrolazapisu.h"
 #include "stock/pohyb/dokladpf.h"
 #include "stock/pohyb/kontextzapisu.h"
+#include "stock/pohyb/obdobizapisu.h"
 #include "stock/pohyb/zapisdokladu.h"
 
 namespace stock::pohyb {
@@ -72,6 +73,7 @@ VysledekPokusu ZapisPokusy::Zapis()
     if (p_.S091.isActive() && p_.S091.state() != MemTable::State::Browse) p_.S091.Post();
     if (p_.S092.isActive() && p_.S092.state() != MemTable::State::Browse) p_.S092.Post();
     const bool archiv = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    archivniRok_ = FormH02 && FormH02->ArchivniRok(TS001.Rok);
     // The head as it came into the attempts: a failed attempt leaves no number in it.
     const QByteArray hlava = p_.S091.saveData();
 
@@ -162,6 +164,9 @@ void ZapisPokusy::pokus(TTransakceKnihy& t)
 
     db::Transaction& tr = t.rok;
     try {
+        // the period as it is now, under the lock the month closing's update takes
+        const ObdobiZapisu obdobi = KontrolaObdobiZapisu(tr, pole("DATUM").AsDate(), archivniRok_);
+        if (!obdobi.odmitnuti.isEmpty()) throw TOdmitnutiUkonu(obdobi.odmitnuti, false);
         db::Query q(tr);
         if (h.state() == MemTable::State::Browse) h.Edit();
         s_.S003.Vypis = 0;

@@ -56,6 +56,7 @@ private:
     PametOkna& p_;
     StavPohybu& s_;
     TDotazyUkonu& dotazy_;
+    bool archivniRok_ = false;
 };
 
 } // namespace stock::pohyb

@@ -180,6 +180,8 @@ TFormS61::TFormS61(QWidget* parent) : QDialog(parent)
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel3 = new QLabel;
     Panel3->setObjectName(QStringLiteral("Panel3"));
+    // a long message in the status widens no window
+    Panel3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(Panel1);
     StatusBar1->addWidget(Panel2);
     StatusBar1->addWidget(Panel3, 1);
@@ -211,8 +213,7 @@ TFormS61::TFormS61(QWidget* parent) : QDialog(parent)
     PageControl1->setCurrentWidget(TabSheet1);
     ProgressBar1->hide();
     ProgressBar2->hide();
-    // the posting is for double-entry books; its print, write and export follow a calculation
-    btnMUcVypocet->setEnabled(!TH002.JU && mesic_ > 0);
+    // the posting's print, write and export follow a calculation
     btnMKontrola->setEnabled(true);
     btnRKontrola->setEnabled(true);
     btnRArchiv->setEnabled(true);
@@ -240,9 +241,12 @@ void TFormS61::Edit1Change()
     bool cislo = false;
     mesic_ = Edit1->text().trimmed().toInt(&cislo);
     if (!cislo || mesic_ < 0) mesic_ = 0;
-    btnMUcVypocet->setEnabled(mesic_ > 0);
+    // the posting is for double-entry books only
+    btnMUcVypocet->setEnabled(!TH002.JU && mesic_ > 0);
+    btnMUcVypocet->setToolTip(TH002.JU ? uz::TextJenPodvojne() : QString());
     btnMUzav->setEnabled(mesic_ == TS001.Mes);
     Panel1->setText(t61("Období: %1 - %2").arg(mesic_).arg(TH002.Rok.str()));
+    if (TH002.JU) Panel3->setText(uz::TextJenPodvojne());
     kontrolyOK_ = -1;
 }
 

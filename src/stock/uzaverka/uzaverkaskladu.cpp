@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/records/fields.h"
+#include "shared/context/th002.h"
 #include "stock/karty/kontext.h"
 #include "platform/programtime.h"
 
@@ -279,6 +280,11 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& cteni, const ZadaniZauctov
     return v;
 }
 
+QString TextJenPodvojne()
+{
+    return T("Zaúčtování zásob do účetního deníku je jen pro firmy s podvojným účetnictvím.");
+}
+
 TVysledekUkonu ZapisDoUcta(TProvadecUkonu& provadec, const VysledekZauctovani& v, const QDate& datum, int cu)
 {
     const QString obdobi = QString::number(v.obdobi);
@@ -292,6 +298,7 @@ TVysledekUkonu ZapisDoUcta(TProvadecUkonu& provadec, const VysledekZauctovani& v
     u.klice = kZdroj + QLatin1Char(',') + obdobi;
     const QDate den = datum.isValid() ? datum : programtime::today();
     u.prace = [&v, den, cu](TTransakceKnihy& t) {
+        if (TH002.JU) throw TOdmitnutiUkonu(TextJenPodvojne(), false);
         if (!v.lzeZapsat()) throw TOdmitnutiUkonu(T("Zaúčtování zásob nelze zapsat: obsahuje chybné doklady."));
         const auto obdobi = [&](db::Query& q) {
             q.ParamByName(QStringLiteral("ZDROJ")).setString(kZdroj);

@@ -112,9 +112,13 @@ QString TextPohybu(const QString& dp);
 // The history text of the journal write.
 QString TextHistorie(bool oprava);
 
+// Why a firm keeping single-entry books posts no stock into the journal.
+QString TextJenPodvojne();
+
 // The journal write as one piece of work: the "SD" rows of the period deleted,
 // the document's lines inserted dated `datum`, one H079 row per accounting
-// document. Refused when the posting may not be written.
+// document. Refused when the posting may not be written or the firm keeps
+// single-entry books (its journal has no stock accounts).
 TVysledekUkonu ZapisDoUcta(TProvadecUkonu& provadec, const VysledekZauctovani& v, const QDate& datum, int cu);
 
 // The lines of the posting export file. False with the reason in `chyba`

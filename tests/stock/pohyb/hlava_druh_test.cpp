@@ -105,6 +105,11 @@ TEST(HlavaDruh, TheDateRulesKeepTheDocumentInTheStockYearAndMoveItsOtherDates)
     const QDate stred(rok, 6, 10);
     const QDate leden2023(2023, 1, 1);
     const QString archiv = u("POZOR ! Datum pohybu při práci v archivu nesmí být z nového roku !");
+    const auto uzavreno = [](const QDate& d, const QDate& od, const QDate& po) {
+        const QString f = u("dd.MM.yyyy");
+        return u("POZOR ! Datum %1 je v uzavřeném období skladu, otevřené období je %2 – %3 !")
+            .arg(d.toString(f), od.toString(f), po.toString(f));
+    };
     const QString patnact = u("Rozdíl mezi datem vystavení a datem uskutečnění\rzdanitelného plnění je více než 15 dní !");
     const QString poDni = u("Datum uskutečnění zdanitelného plnění by měl\rbýt přede dnem nebo v den vystavení dokladu !");
     const auto prodej = [](int firSplat, int fuhrSplat) {
@@ -133,18 +138,23 @@ TEST(HlavaDruh, TheDateRulesKeepTheDocumentInTheStockYearAndMoveItsOtherDates)
          {}},
         {u("a partner without due days: the payment form's"), prodej(0, 7), u("DATUM"), stred.addDays(1),
          {{u("DATSPLAT"), stred.addDays(8)}}, {}},
-        {u("period 202213 starts on 1 January 2023"),
+        // after December's closing (period 202213 starts on 1 January 2023) a December date
+        // is not moved into the next year, where it would be counted: it stays, the write refuses it
+        {u("period 202213: a December date stays in its closed year"),
          [](TFormS21&) {
              TS001.Obdobi = 202213;
              TS001.Datum0101 = QDate(2022, 1, 1);
          },
-         u("DATUM"), QDate(2022, 12, 20), {{u("DATUM"), leden2023}, {u("DATDPH"), leden2023}, {u("OBDOBIDPH"), u("202301")}},
-         {u("POZOR ! Datum nesmí být starší než ") + kratke(leden2023) + u(" !")}},
-        {u("before the period and the year: corrected twice"),
+         u("DATUM"), QDate(2022, 12, 20), {{u("DATUM"), QDate(2022, 12, 20)}},
+         {uzavreno(QDate(2022, 12, 20), leden2023, d3112.addMonths(1))}},
+        {u("a date before the period in an earlier year stays"),
          [=](TFormS21&) { TS001.Obdobi = (rok - 1) * 100 + 11; },
-         u("DATUM"), QDate(rok - 1, 10, 1), {{u("DATUM"), d0101}},
-         {u("POZOR ! Datum nesmí být starší než ") + kratke(QDate(rok - 1, 11, 1)) + u(" !"),
-          u("POZOR ! Datum nesmí být starší než ") + kratke(d0101) + u(" !")}},
+         u("DATUM"), QDate(rok - 1, 10, 1), {{u("DATUM"), QDate(rok - 1, 10, 1)}},
+         {uzavreno(QDate(rok - 1, 10, 1), d0101, d3112.addMonths(1))}},
+        {u("a date before the period in its year is moved to the period's start"),
+         [=](TFormS21&) { TS001.Obdobi = rok * 100 + 9; },
+         u("DATUM"), QDate(rok, 8, 20), {{u("DATUM"), QDate(rok, 9, 1)}},
+         {u("POZOR ! Datum nesmí být starší než ") + kratke(QDate(rok, 9, 1)) + u(" !")}},
         {u("an archive year refuses the next year's 5 January"),
          [=](TFormS21&) {
              TS001.Rok = int16_t(rok - 1);
