@@ -5,6 +5,17 @@
 
 namespace stock::pohyb {
 
+namespace {
+
+bool zadnyDoklad(db::Transaction& tr)
+{
+    db::Query q(tr, QStringLiteral("select first 1 DOKLAD from S021"));
+    q.ExecQuery();
+    return q.Eof();
+}
+
+} // namespace
+
 ObdobiZapisu KontrolaObdobiZapisu(db::Transaction& tr, const QDate& datum, bool archiv)
 {
     ObdobiZapisu v;
@@ -24,6 +35,17 @@ ObdobiZapisu KontrolaObdobiZapisu(db::Transaction& tr, const QDate& datum, bool 
     m.archiv = archiv;
     v.mesic = mes;
     if (!datum.isValid()) return v;
+    // the firm's first document of its stock year opens the month it belongs to
+    if (mes >= 1 && mes <= 12 && datum >= m.datum0101 && datum <= m.datum3112 && datum.month() > mes
+        && datum.year() == m.datum0101.year() && zadnyDoklad(tr)) {
+        db::Query u(tr, QStringLiteral("update S001 set MES = :NOVY where MES = :MES"));
+        u.ParamByName(QStringLiteral("NOVY")).setInteger(datum.month());
+        u.ParamByName(QStringLiteral("MES")).setInteger(mes);
+        u.ExecQuery();
+        v.mesic = datum.month();
+        v.posunuto = true;
+        m.obdobi = rok * 100 + v.mesic;
+    }
     const OtevreneObdobi o = OtevreneObdobiSkladu(m);
     if (!o.obsahuje(datum)) v.odmitnuti = ZpravaMimoObdobi(datum, o);
     return v;

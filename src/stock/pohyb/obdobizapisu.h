@@ -13,10 +13,14 @@ namespace stock::pohyb {
 
 struct ObdobiZapisu {
     QString odmitnuti;    // why the document may not be written; empty when it may
-    int mesic = 0;        // the open stock month
+    int mesic = 0;        // the open stock month after the check
+    bool posunuto = false;   // the firm's first document moved the stock month to its own
 };
 
-// Locks S001, reads the open period and checks `datum` against it. Throws db::DbError.
+// Locks S001, reads the open period and checks `datum` against it. A firm
+// without any stock document yet starts its stock month at its first
+// document's month (a firm starting mid-year has no earlier months to close):
+// S001 MES is moved there in the same transaction. Throws db::DbError.
 ObdobiZapisu KontrolaObdobiZapisu(db::Transaction& tr, const QDate& datum, bool archiv);
 
 } // namespace stock::pohyb

@@ -74,6 +74,7 @@ VysledekPokusu ZapisPokusy::Zapis()
     if (p_.S092.isActive() && p_.S092.state() != MemTable::State::Browse) p_.S092.Post();
     const bool archiv = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
     archivniRok_ = FormH02 && FormH02->ArchivniRok(TS001.Rok);
+    mesicPoZapisu_ = 0;
     // The head as it came into the attempts: a failed attempt leaves no number in it.
     const QByteArray hlava = p_.S091.saveData();
 
@@ -134,6 +135,11 @@ VysledekPokusu ZapisPokusy::Zapis()
     switch (r.stav) {
     case TVysledekUkonu::Stav::Hotovo:
         z.zapsano = true;
+        // the first document of a firm may have opened its own stock month
+        if (mesicPoZapisu_ > 0 && mesicPoZapisu_ != TS001.Mes) {
+            TS001.Mes = int16_t(mesicPoZapisu_);
+            TS001.Obdobi = int32_t(TS001.Rok) * 100 + TS001.Mes;
+        }
         v.stav = VysledekPokusu::Stav::Zapsano;
         break;
     case TVysledekUkonu::Stav::Odmitnuto:
@@ -167,6 +173,7 @@ void ZapisPokusy::pokus(TTransakceKnihy& t)
         // the period as it is now, under the lock the month closing's update takes
         const ObdobiZapisu obdobi = KontrolaObdobiZapisu(tr, pole("DATUM").AsDate(), archivniRok_);
         if (!obdobi.odmitnuti.isEmpty()) throw TOdmitnutiUkonu(obdobi.odmitnuti, false);
+        mesicPoZapisu_ = obdobi.mesic;
         db::Query q(tr);
         if (h.state() == MemTable::State::Browse) h.Edit();
         s_.S003.Vypis = 0;

@@ -57,6 +57,7 @@ private:
     StavPohybu& s_;
     TDotazyUkonu& dotazy_;
     bool archivniRok_ = false;
+    int mesicPoZapisu_ = 0;   // the stock month as the committed attempt left it
 };
 
 } // namespace stock::pohyb

@@ -244,9 +244,17 @@ void TFormS61::Edit1Change()
     // the posting is for double-entry books only
     btnMUcVypocet->setEnabled(!TH002.JU && mesic_ > 0);
     btnMUcVypocet->setToolTip(TH002.JU ? uz::TextJenPodvojne() : QString());
-    btnMUzav->setEnabled(mesic_ == TS001.Mes);
+    // the months close one after another: only the stock's current month
+    const bool aktualni = mesic_ == TS001.Mes;
+    btnMUzav->setEnabled(aktualni);
+    const QString proc = aktualni ? QString()
+                                  : t61("Uzávěrku lze provést jen za aktuální měsíc skladu (%1. měsíc %2), "
+                                        "měsíce se uzavírají postupně.")
+                                        .arg(TS001.Mes)
+                                        .arg(TH002.Rok.str().trimmed());
+    btnMUzav->setToolTip(proc);
     Panel1->setText(t61("Období: %1 - %2").arg(mesic_).arg(TH002.Rok.str()));
-    if (TH002.JU) Panel3->setText(uz::TextJenPodvojne());
+    Panel3->setText(TH002.JU ? uz::TextJenPodvojne() : proc);
     kontrolyOK_ = -1;
 }
 

@@ -2,7 +2,8 @@
 // it: a document typed while another workstation closes its month is refused
 // at the write; after December's closing a December date stays what it was
 // and is refused, never counted in the closed year; a single-entry firm posts
-// no stock into the journal.
+// no stock into the journal; the first document of a firm opens its own
+// month, and a month that cannot be closed says why.
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,6 +129,57 @@ TEST(UzivatelObdobiSkladu, AfterTheDecemberClosingADecemberDateIsRefusedNotMoved
     EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("0")});
     EXPECT_EQ(radky(u("select count(*) from S022")), QStringList{u("0")});
     EXPECT_EQ(karta(), u("10"));
+}
+
+// A firm that starts in December: its first document opens the stock month
+// 12, which the closing window then closes; a month that is not the current
+// one says why its "Uzávěrka" is disabled.
+TEST(UzivatelObdobiSkladu, TheFirstDocumentOfAFirmOpensItsMonthAndAnotherMonthSaysWhyItCannotBeClosed)
+{
+    UzivatelskyProgram p;
+    kladivo();
+    ASSERT_EQ(radky(u("select MES from S001")), QStringList{u("1")});
+    TFormS21* o = prijemka(p, den(rok(), 12, 10));
+    ASSERT_TRUE(o);
+    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("1")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select MES from S001")), QStringList{u("12")});
+    EXPECT_EQ(TS001.Mes, 12);
+    o->close();
+    zpracuj();
+    // a later document of an earlier month does not move it back: its date is
+    // brought into the open month as for any month before it
+    p.odpovedi().clear();
+    o = prijemka(p, den(rok(), 11, 10));
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(zpravy(p).contains(u("POZOR ! Datum nesmí být starší než "))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S021 where DATUM < '%1-12-01'").arg(rok())), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select MES from S001")), QStringList{u("12")});
+    o->close();
+    zpracuj();
+
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* f = qobject_cast<TFormS61*>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Edit1->text(), u("12"));
+        EXPECT_TRUE(f->btnMUzav->isEnabled());
+        EXPECT_TRUE(f->btnMUzav->toolTip().isEmpty());
+        testsupport::prepis(f->Edit1, u("11"));
+        zpracuj();
+        EXPECT_FALSE(f->btnMUzav->isEnabled());
+        const QString proc = u("Uzávěrku lze provést jen za aktuální měsíc skladu (12. měsíc %1), měsíce se uzavírají postupně.")
+                                 .arg(rok());
+        EXPECT_EQ(f->btnMUzav->toolTip(), proc);
+        EXPECT_EQ(f->Panel3->text(), proc);
+        testsupport::prepis(f->Edit1, u("12"));
+        zpracuj();
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnMUzav);
+        EXPECT_TRUE(p.odpovedi().saw(u("Byla provedena měsíční uzávěrka !"))) << zpravy(p).toStdString();
+        f->reject();
+    });
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Uzávěrka")}));
+    EXPECT_EQ(radky(u("select MES from S001")), QStringList{u("13")});
 }
 
 // A single-entry firm has no stock accounts in its journal: the posting
