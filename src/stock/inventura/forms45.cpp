@@ -29,7 +29,9 @@
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
 #include "stock/karty/forms12.h"
+#include "stock/inventura/tiskinventury.h"
 #include "stock/inventura/uzaverkainventury.h"
+#include <QComboBox>
 #include "stock/sluzby/oceneni.h"
 #include "platform/programtime.h"
 
@@ -101,9 +103,6 @@ TFormS45::TFormS45(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     Tabulka = "S371";
     zahlaviTisku = T("Inventury - tiskové sestavy");
     postavStranku();
-    // The inventory lists print with their own print dialog, which comes later.
-    btnF6->setEnabled(false);
-    btnF6->setToolTip(T("Tisk inventurních seznamů a protokolu bude doplněn s tiskovým dialogem inventury"));
     mnuZrusitUzaverku = MenuF8->addAction(T("Zrušit uzávěrku inventury"));
     mnuZrusitUzaverku->setObjectName(QStringLiteral("mnuF8_A1"));
     connect(mnuZrusitUzaverku, &QAction::triggered, this, [this] { mnuZrusitUzaverkuClick(); });
@@ -165,6 +164,7 @@ void TFormS45::postavStranku()
     rychleEdit(EditMnoz, "EditMnoz", "Množství");
     EditCarKod->setMaxLength(15);
     EditCislo->setMaxLength(30);
+    postavHledani(rychle);
     hlavni->addLayout(rychle);
     connect(EditCarKod, &QLineEdit::returnPressed, this, [this] { CarKodZadan(); });
     connect(EditCislo, &QLineEdit::textEdited, this, [this](const QString& t) { CisloPsano(t); });
@@ -264,6 +264,7 @@ void TFormS45::ukazRadky()
             CRDBGridA22->setItem(r, c, it);
         }
     plni_ = false;
+    if (ComboZobrazit) ZobrazitZmena();
 }
 
 void TFormS45::ukazSoucty()
@@ -352,6 +353,7 @@ void TFormS45::nactiZeSeznamu()
     if (c <= 0) return;
     hlava_ = inv::NactiHlavuInventury(c);
     radky_ = inv::NactiRadky(c);
+    seradRadky();
 }
 
 void TFormS45::DetailSetFocus()
@@ -366,6 +368,8 @@ void TFormS45::DetailSetFocus()
 void TFormS45::StartProhlizeni()
 {
     povolEditaci(false);
+    btnF6->setEnabled(true);
+    ComboZobrazit->setCurrentIndex(0);
     CheckBoxOznacene->setVisible(false);
     PageControlInv->setCurrentIndex(0);
 }
@@ -395,6 +399,9 @@ void TFormS45::StartPorizeni()
     CheckBoxOznacene->setChecked(hlava_.OznKarty);
     hlava_.DatumUzav = QDateTime(TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today(), QTime());
     povolEditaci(true);
+    // the stored inventory prints; the one being typed is written first
+    btnF6->setEnabled(false);
+    ComboZobrazit->setCurrentIndex(0);
     ukazHlavu();
     ukazRadky();
     btnVytvorit->setText(bF2 ? T("Vytvořit seznam") : T("Aktualizovat seznam"));
@@ -482,6 +489,7 @@ void TFormS45::btnVytvoritClick()
         if (!u.hotovo() && !u.zprava.isEmpty()) ui::ShowMessage(u.zprava);
     const inv::VysledekSeznamu v =
         inv::NaplnSeznam(hlava_.Sklad, hlava_.SeznamKaret, TS001.InvNastZust == 1, inv::SazbyFirmy(), radky_);
+    seradRadky();
     EditSklad->setReadOnly(true);
     btnVytvorit->setText(T("Aktualizovat seznam"));
     ukazRadky();
@@ -568,11 +576,6 @@ void TFormS45::TestZrusit(bool& zrusit)
     }
 }
 
-void TFormS45::PripravDataTisk(int, const QString&, bool& konecTisk)
-{
-    konecTisk = false;
-}
-
 void TFormS45::btnVypocetClick()
 {
     if (!bF2 && !bF9) return;
@@ -594,6 +597,7 @@ void TFormS45::btnVypocetClick()
         nezauctovane = inv::NaplnSeznam(hlava_.Sklad, hlava_.SeznamKaret, TS001.InvNastZust == 1, inv::SazbyFirmy(), radky_)
                            .nezauctovane;
     }
+    seradRadky();
     if (nezauctovane) {
         ukazRadky();
         MemoLog->appendPlainText(T("Výpočet rozdílů přerušen - nelze pokračovat !"));
@@ -619,6 +623,11 @@ void TFormS45::btnUzavritClick()
     QDate d = ctiDatum(EditDatumUzav->text());
     if (!d.isValid() || d.year() != TS001.Rok) d = TH002.DatumZapis.isValid() ? TH002.DatumZapis : programtime::today();
     if (!ui::Question(T("Uzavřít inventuru skladu %1 ke dni %2 ?").arg(hlava_.Sklad).arg(datum(d)))) return;
+    // another workstation may have closed it since this one read it
+    if (bF9 && inv::NactiHlavuInventury(hlava_.CisloInv).DatumUzav.isValid()) {
+        ui::ShowMessage(inv::ZpravaUzavrenoJinde(hlava_.CisloInv));
+        return;
+    }
     // the inventory is written first, as the book writes it
     const std::vector<RadekInventury> radky = radky_;
     inv::HlavaInventury h = hlava_;
@@ -769,16 +778,7 @@ void TFormS45::CarKodZadan()
     EditMnoz->setFocus();
 }
 
-void TFormS45::CisloPsano(const QString& text)
-{
-    const QString t = text.trimmed().toUpper();
-    if (t.isEmpty()) return;
-    for (int r = 0; r < int(radky_.size()); ++r)
-        if (radky_[size_t(r)].Cislo.toUpper().startsWith(t)) {
-            CRDBGridA22->setCurrentCell(r, kStav);
-            return;
-        }
-}
+void TFormS45::CisloPsano(const QString& text) { hledej(int(inv::Hledani::Cislo), text); }
 
 void TFormS45::ZapisMnozstvi()
 {

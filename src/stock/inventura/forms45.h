@@ -5,11 +5,16 @@
 // their totals, the closing and its cancel. The window holds the head and the
 // lines in memory; the reads, the write, the differences and the count files
 // are the service's (stock/inventura/inventura.h, uzaverkainventury.h).
+#include <QSet>
+#include <memory>
 #include <vector>
 #include "books/formh90.h"
 #include "stock/inventura/inventura.h"
 
+class MemTable;
 class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,11 +26,15 @@ class TFormS45 : public TFormH90 {
     Q_OBJECT
 public:
     TFormS45(TFormH90::Vznik vznik, QWidget* parent = nullptr);
+    ~TFormS45() override;
 
     QLineEdit *EditSklad = nullptr, *EditNazevSkladu = nullptr, *EditDatum = nullptr, *EditCisloInv = nullptr,
               *EditDatumUzav = nullptr;
     // the quick-entry strip: a barcode or an item number finds the line, the quantity counts it
     QLineEdit *EditCarKod = nullptr, *EditCislo = nullptr, *EditMnoz = nullptr;
+    // the search of the strip by name, description and sales price
+    QLineEdit *EditNazev = nullptr, *EditPopis = nullptr, *EditPCena = nullptr;
+    QComboBox* ComboZobrazit = nullptr;      // "Zobrazit": the views of the lines
     QCheckBox* CheckBoxOznacene = nullptr;   // "Vybrat označené karty"
     QPushButton *btnVytvorit = nullptr, *btnNaplnStav = nullptr, *btnVypocet = nullptr, *btnUzavrit = nullptr,
                 *btnKarta = nullptr, *btnPolozka = nullptr, *btnExport = nullptr, *btnImport = nullptr;
@@ -63,6 +72,8 @@ public:
     void CisloPsano(const QString& text);
     void ZapisMnozstvi();
     void btnPolozkaClick();
+    // The view chosen in "Zobrazit": the lines outside it are hidden.
+    void ZobrazitZmena();
 
     const stock::inventura::HlavaInventury& hlava() const { return hlava_; }
     const std::vector<stock::inventura::RadekInventury>& radky() const { return radky_; }
@@ -75,9 +86,14 @@ private:
     stock::inventura::HlavaInventury hlava_;
     std::vector<stock::inventura::RadekInventury> radky_;
     bool plni_ = false;          // the grid is being filled: its changes are no typing
+    QSet<QString> nalezene_;     // the items the description search found ("Vyhledané")
+    std::unique_ptr<MemTable> tisk_;
     bool skladVolny_ = true;
 
     void postavStranku();
+    void postavHledani(QHBoxLayout* pas);
+    void hledej(int podle, const QString& text);
+    void seradRadky();
     void ukazHlavu();
     void ukazRadky();
     void ukazRadek(int r);

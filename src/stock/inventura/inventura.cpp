@@ -215,6 +215,11 @@ int PocetNezauctovanych(db::Transaction& tr, int sklad)
     return q.field(0).AsInteger();
 }
 
+QString ZpravaUzavrenoJinde(int64_t cisloInv)
+{
+    return QStringLiteral("Inventuru č.%1 mezitím uzavřel jiný uživatel !").arg(cisloInv);
+}
+
 void ZapisInventury(TTransakceKnihy& t, HlavaInventury& h, const std::vector<RadekInventury>& radky, bool nova,
                     int cu, const QDateTime& ted)
 {
@@ -230,11 +235,22 @@ void ZapisInventury(TTransakceKnihy& t, HlavaInventury& h, const std::vector<Rad
         h.CisloInv = n;
     }
     h.DatumUzav = {};
-    for (const char* sql : {"DELETE FROM S371 WHERE CISLOINV = :CISLOINV", "DELETE FROM S372 WHERE CISLOINV = :CISLOINV"}) {
-        db::Query d(tr, QLatin1String(sql));
-        d.ParamByName(QStringLiteral("CISLOINV")).setInteger(h.CisloInv);
-        d.ExecQuery();
+    // Only an open inventory is written over: one that another workstation
+    // closed since this one read it would be opened again by the new head and
+    // then closed a second time.
+    db::Query hlava(tr, QStringLiteral("DELETE FROM S371 WHERE CISLOINV = :CISLOINV AND DATUMUZAV IS NULL"));
+    hlava.ParamByName(QStringLiteral("CISLOINV")).setInteger(h.CisloInv);
+    try {
+        hlava.ExecQuery();
+    } catch (const db::DbError& e) {
+        if (e.isLockConflict()) throw TZmenaJinde(ZpravaUzavrenoJinde(h.CisloInv), false);
+        throw;
     }
+    if (!nova && hlava.RowsAffected() == 0 && NactiHlavu(tr, h.CisloInv).CisloInv != 0)
+        throw TZmenaJinde(ZpravaUzavrenoJinde(h.CisloInv), false);
+    db::Query d(tr, QStringLiteral("DELETE FROM S372 WHERE CISLOINV = :CISLOINV"));
+    d.ParamByName(QStringLiteral("CISLOINV")).setInteger(h.CisloInv);
+    d.ExecQuery();
     db::Query hl(tr, QStringLiteral(
         "INSERT INTO S371 (CISLOINV,DATUM,SKLAD,NAZEVSKLADU,DATUMZMENY,OznKarty,SeznamKaret,CU,"
         " VYCHKC,VYCHPKC,VYCHPKCD,PREBKC,PREBPKC,PREBPKCD,UBYTKC,UBYTPKC,UBYTPKCD,"
@@ -494,9 +510,19 @@ VysledekNacteni NactiStavyZDat(const QByteArray& data, std::vector<RadekInventur
         v.chyba = QStringLiteral("Soubor není soubor stavů inventury (je v kódování UTF-16) !");
         return v;
     }
+    const QString text = codepage::decode(data, QByteArrayLiteral("CP1250"));
+    // The terminal ends every line; a last line without its end was cut off
+    // in the transfer ("B200|Matka|4" of 40) and its count cannot be trusted.
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) {
+        QString posledni = text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1);
+        if (posledni.endsWith(QLatin1Char('\r'))) posledni.chop(1);
+        v.chyba = QStringLiteral("Soubor stavů inventury je neúplný: poslední řádek \"%1\" není ukončen."
+                                 "\rStavy nebyly načteny !")
+                      .arg(posledni.left(100));
+        return v;
+    }
     QHash<QString, size_t> podleCisla;
     for (size_t i = 0; i < radky.size(); ++i) podleCisla.insert(radky[i].Cislo, i);
-    const QString text = codepage::decode(data, QByteArrayLiteral("CP1250"));
     for (QString radek : text.split(QLatin1Char('\n'))) {
         if (radek.endsWith(QLatin1Char('\r'))) radek.chop(1);
         const int p1 = radek.indexOf(QLatin1Char('|'));

@@ -88,13 +88,18 @@ VysledekSeznamu NaplnSeznam(db::Transaction& tr, int sklad, const QStringList& o
 // The count of cards of the warehouse with an unvalued issue.
 int PocetNezauctovanych(db::Transaction& tr, int sklad);
 
+// "Inventuru č.<n> mezitím uzavřel jiný uživatel !"
+QString ZpravaUzavrenoJinde(int64_t cisloInv);
+
 // The write of an inventory in the runner's transaction: a new one takes
 // the next "IS" number (reserved now) into `h.CisloInv`; the head and every
 // line replace what the inventory had. A new full inventory of a warehouse
 // that has one open already is refused with ZpravaOtevrene — by the count
 // here and by the database's unique key when another workstation wrote one
 // in between. The closing columns are not written: a written inventory is
-// open. Throws TChybaKnihy with the user's message, or db::DbError.
+// open. An inventory that another workstation closed (or is closing) since
+// it was read is not written over: refused with ZpravaUzavrenoJinde.
+// Throws TChybaKnihy with the user's message, or db::DbError.
 void ZapisInventury(TTransakceKnihy& t, HlavaInventury& h, const std::vector<RadekInventury>& radky, bool nova,
                     int cu, const QDateTime& ted);
 
@@ -146,8 +151,8 @@ struct VysledekNacteni {
 // Reads the counts back: each line "<item>|<anything>|<count>" sets the count
 // of the line of that item (exact match) and stamps it `ted`; a count of 0 is
 // a count too. A line without two "|", with an unreadable count or of an item
-// not in the inventory is skipped. A file over kMaxSouborStavu, or in UTF-16,
-// is refused whole.
+// not in the inventory is skipped. A file over kMaxSouborStavu, in UTF-16, or
+// whose last line has no line end (cut in the transfer) is refused whole.
 VysledekNacteni NactiStavy(const QString& soubor, std::vector<RadekInventury>& radky, const QDateTime& ted);
 // The same over the file's bytes.
 VysledekNacteni NactiStavyZDat(const QByteArray& data, std::vector<RadekInventury>& radky, const QDateTime& ted);

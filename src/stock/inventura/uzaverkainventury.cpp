@@ -2,10 +2,12 @@
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
+#include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/th002.h"
 #include "shared/text/rounding.h"
+#include "documents/pravidladph.h"
 #include "documents/ts003.h"
 #include "stock/doklady/pamet.h"
 #include "stock/doklady/sestavovac.h"
@@ -73,6 +75,80 @@ void pole(MemTable& t, const char* n, const QDate& v)
     if (t.fieldIndex(QLatin1String(n)) >= 0) t.FieldByName(QLatin1String(n)).setAsDate(v);
 }
 
+// The bases of a sale-type closing document by the firm's three rates; any
+// other rate is not taxed.
+struct ZakladyProdeje {
+    Currency nedanovy, zaklad[3];
+    void pridej(Currency kc, Currency sazba)
+    {
+        const double sazby[] = {TH002.DPH1, TH002.DPH2, TH002.DPH3};
+        for (int i = 0; i < 3; ++i)
+            if (sazba == Currency::fromDouble(sazby[i]) && !sazba.isZero()) {
+                zaklad[i] += kc;
+                return;
+            }
+        nedanovy += kc;
+    }
+};
+
+// The head of a sale-type closing document: its tax document and delivery
+// note numbers by the movement type, the warehouse's firm from the address
+// book as the partner, the bases with their VAT.
+void hlavaProdeje(db::Transaction& tr, const HlavaInventury& h, const ZadaniUzaverky& z, const TS003Rec& s003,
+                  const ZakladyProdeje& zaklady, MemTable& hl)
+{
+    db::Query c(tr);
+    QString forma = z.forUhrF;
+    int64_t faktura = 0;
+    if (s003.DanDokl.str() == u"1") faktura = DalsiCislo(QStringLiteral("FV"), z.knihaPohl, true, c);
+    if (s003.DanDokl.str() == u"2") {
+        faktura = DalsiCislo(QStringLiteral("PH"), z.knihaProd, true, c);
+        forma = z.forUhrH;
+    }
+    if ((s003.DanDokl.str() == u"1" || s003.DanDokl.str() == u"2") && faktura <= 0)
+        throw TOdmitnutiUkonu(QStringLiteral("Není nastaveno číslo daňového dokladu\rDoklad není možné zapsat !"));
+    pole(hl, "FAKTURA", faktura);
+    if (s003.DodList.str() == u"1") {
+        const int64_t dl = DalsiCislo(QStringLiteral("DL"), z.knihaDodL, true, c);
+        if (dl <= 0) throw TOdmitnutiUkonu(QStringLiteral("Není nastavena číselná řada dodacích listů\rDoklad není možné zapsat !"));
+        pole(hl, "DODLIST", QString::number(dl));
+    }
+    int splatnost = 14;
+    db::Query f(tr, QStringLiteral("select * from H031 where KSklad = :Sklad"));
+    f.ParamByName(QStringLiteral("Sklad")).setInteger(h.Sklad);
+    f.ExecQuery();
+    if (!f.Eof()) {
+        const auto t = [&f](const char* n) { return f.FieldByName(QLatin1String(n)).AsString().trimmed(); };
+        pole(hl, "NAZEVDO", t("NAZEV"));
+        for (const char* n : {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME", "ICO", "DIC"}) pole(hl, n, t(n));
+        // the postal address where the firm has one, else its seat
+        const bool posta = !t("ADRNAZEV1").isEmpty();
+        const char* adresa[][2] = {{"ADRNAZEV1", "NAZEV1"}, {"ADRNAZEV2", "NAZEV2"}, {"ADRULICE", "ULICE"},
+                                   {"ADRMISTO", "MISTO"},   {"ADRPSC", "PSC"},       {"ADRZEME", "ZEME"}};
+        for (const auto& a : adresa) pole(hl, a[0], t(posta ? a[0] : a[1]));
+        if (!t("FORMAUHR").isEmpty()) forma = t("FORMAUHR");
+        pole(hl, "KODOZ", int64_t(f.FieldByName(QStringLiteral("KODOZ")).AsInteger()));
+        if (f.FieldByName(QStringLiteral("SPLATNOST")).AsInteger() > 0) splatnost = f.FieldByName(QStringLiteral("SPLATNOST")).AsInteger();
+    }
+    f.Close();
+    pole(hl, "FORMAUHR", forma);
+    Currency dph[3], celkem = zaklady.nedanovy;
+    const double sazby[] = {TH002.DPH1, TH002.DPH2, TH002.DPH3};
+    for (int i = 0; i < 3; ++i) {
+        dph[i] = doklad::DPHZakladu(zaklady.zaklad[i], Currency::fromDouble(sazby[i]));
+        celkem += zaklady.zaklad[i] + dph[i];
+    }
+    pole(hl, "KCND", zaklady.nedanovy);
+    const char* nz[] = {"KCBD1", "KCBD2", "KCBD3"};
+    const char* nd[] = {"KCDPH1", "KCDPH2", "KCDPH3"};
+    for (int i = 0; i < 3; ++i) {
+        pole(hl, nz[i], zaklady.zaklad[i]);
+        pole(hl, nd[i], dph[i]);
+    }
+    pole(hl, "FAKTCELK", celkem);
+    pole(hl, "DATSPLAT", z.datum.addDays(splatnost));
+}
+
 // One closing document of the lines `vyber` picks, under movement type `dp`,
 // in this year and in the next when it is open; its number, 0 when it had no line.
 int64_t vytvorDoklad(TTransakceKnihy& t, const HlavaInventury& h, const std::vector<RadekInventury>& radky,
@@ -83,14 +159,14 @@ int64_t vytvorDoklad(TTransakceKnihy& t, const HlavaInventury& h, const std::vec
     if (!nactiPohyb(tr, dp, s003))
         throw TOdmitnutiUkonu(QStringLiteral("Druh pohybu %1 není v číselníku druhů pohybu !").arg(dp));
     const QString typ = s003.Typ.str().trimmed();
-    if (typ == u"PR")
-        throw TOdmitnutiUkonu(QStringLiteral("Druh pohybu %1 je prodej: inventuru jím nelze uzavřít !").arg(dp));
+    const bool prodej = typ == u"PR";
     const bool obratit = !prijem(typ);
     const UdajeSkladu sklad = udajeSkladu(tr, h.Sklad);
     doklady::PametDokladu p;
     doklady::DefinujPametDokladu(tr, p);
     int n = 0;
     Currency zaklad;
+    ZakladyProdeje zakladyProdeje;
     // the item's kind decides how the line counts on its card (goods "1" when the item is gone)
     db::Query druhPolozky(tr, QStringLiteral("select DRUH from S010 where CISLO = :CISLO"));
     for (const RadekInventury& r : radky) {
@@ -130,6 +206,8 @@ int64_t vytvorDoklad(TTransakceKnihy& t, const HlavaInventury& h, const std::vec
         pole(p.S092, "TISKPARAM", QStringLiteral("0000000000"));
         p.S092.Post();
         zaklad += kc + poriz;
+        // a sale is taxed at the sales price of what it takes
+        if (prodej) zakladyProdeje.pridej(doklad::ZakladRadku(mnoz, r.PCena, QString()).value_or(Currency()), r.SazbaDPH);
     }
     if (n == 0) return 0;
     db::Query c(tr);
@@ -158,6 +236,7 @@ int64_t vytvorDoklad(TTransakceKnihy& t, const HlavaInventury& h, const std::vec
     pole(p.S091, "STRED", sklad.stred);
     pole(p.S091, "ANAL", sklad.anal);
     pole(p.S091, "VYKON", sklad.vykon);
+    if (prodej) hlavaProdeje(tr, h, z, s003, zakladyProdeje, p.S091);
     p.S091.Post();
     doklady::OknoDokladu okno;
     okno.zmena1 = QStringLiteral("Uzávěrka inventury č.%1").arg(h.CisloInv);
@@ -188,7 +267,25 @@ VysledekUzaverky UzavritInventuru(TTransakceKnihy& t, const HlavaInventury& h,
     const HlavaInventury ulozena = NactiHlavu(tr, h.CisloInv);
     if (ulozena.CisloInv == 0) throw TOdmitnutiUkonu(QStringLiteral("Inventura č.%1 neexistuje !").arg(h.CisloInv));
     if (ulozena.DatumUzav.isValid())
-        throw TOdmitnutiUkonu(QStringLiteral("Inventura č.%1 je již uzavřena !").arg(h.CisloInv));
+        throw TOdmitnutiUkonu(h.DatumUzav.isValid() ? QStringLiteral("Inventura č.%1 je již uzavřena !").arg(h.CisloInv)
+                                                    : ZpravaUzavrenoJinde(h.CisloInv));
+    // The inventory is taken first, and only while it is still open: another
+    // workstation closing it at the same time either closed it already (no
+    // row is left to take) or holds the row until its commit; either way this
+    // one writes no documents of its own.
+    db::Query vezmi(tr, QStringLiteral("UPDATE S371 SET DATUMUZAV = :DATUMUZAV, DP31 = :DP31, DP71 = :DP71"
+                                       " WHERE CISLOINV = :CISLOINV AND DATUMUZAV IS NULL"));
+    vezmi.ParamByName(QStringLiteral("DATUMUZAV")).setDate(z.datum);
+    vezmi.ParamByName(QStringLiteral("DP31")).setString(z.dp31);
+    vezmi.ParamByName(QStringLiteral("DP71")).setString(z.dp71);
+    vezmi.ParamByName(QStringLiteral("CISLOINV")).setInteger(h.CisloInv);
+    try {
+        vezmi.ExecQuery();
+    } catch (const db::DbError& e) {
+        if (e.isLockConflict()) throw TZmenaJinde(ZpravaUzavrenoJinde(h.CisloInv), false);
+        throw;
+    }
+    if (vezmi.RowsAffected() == 0) throw TZmenaJinde(ZpravaUzavrenoJinde(h.CisloInv), false);
     VysledekUzaverky v;
     const Currency nula;
     if (!z.dp31.isEmpty() && z.dp31 != z.dp71) {
@@ -197,11 +294,7 @@ VysledekUzaverky UzavritInventuru(TTransakceKnihy& t, const HlavaInventury& h,
     } else {
         v.doklad71 = vytvorDoklad(t, h, radky, z, z.dp71, [nula](const RadekInventury& r) { return r.Mnoz != nula; });
     }
-    db::Query u(tr, QStringLiteral("UPDATE S371 SET DATUMUZAV = :DATUMUZAV, DP31 = :DP31, DP71 = :DP71,"
-                                   " DOKLAD31 = :DOKLAD31, DOKLAD71 = :DOKLAD71 WHERE CISLOINV = :CISLOINV"));
-    u.ParamByName(QStringLiteral("DATUMUZAV")).setDate(z.datum);
-    u.ParamByName(QStringLiteral("DP31")).setString(z.dp31);
-    u.ParamByName(QStringLiteral("DP71")).setString(z.dp71);
+    db::Query u(tr, QStringLiteral("UPDATE S371 SET DOKLAD31 = :DOKLAD31, DOKLAD71 = :DOKLAD71 WHERE CISLOINV = :CISLOINV"));
     u.ParamByName(QStringLiteral("DOKLAD31")).setInteger(v.doklad31);
     u.ParamByName(QStringLiteral("DOKLAD71")).setInteger(v.doklad71);
     u.ParamByName(QStringLiteral("CISLOINV")).setInteger(h.CisloInv);

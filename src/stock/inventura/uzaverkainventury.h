@@ -22,6 +22,9 @@ struct ZadaniUzaverky {
     QDate datum;                 // the closing date
     QString dp31, dp71;          // movement types of surpluses and shortages
     int knihaSDok = 1;           // the user's book of stock documents
+    // a sale type (TYP "PR") writes its tax document and delivery note in these books
+    int knihaPohl = 1, knihaProd = 1, knihaDodL = 1;
+    QString forUhrF = QStringLiteral("F"), forUhrH = QStringLiteral("H");   // payment forms of invoices, receipts
     int cu = 0;
     int uzel = 0;
 };
@@ -36,7 +39,8 @@ QString NazevDokladu(int sklad, const QString& nazevSkladu);
 // The closing in the runner's transactions of both years: the documents,
 // then "UPDATE S371 SET DATUMUZAV …" with their numbers, then the changed
 // cards carried into the next year. A closed or cancelled inventory is
-// refused. Throws TChybaKnihy or db::DbError.
+// refused; one that another workstation closed (or is closing) since it was
+// read is refused with ZpravaUzavrenoJinde. Throws TChybaKnihy or db::DbError.
 VysledekUzaverky UzavritInventuru(TTransakceKnihy& t, const HlavaInventury& h,
                                   const std::vector<RadekInventury>& radky, const ZadaniUzaverky& z);
 

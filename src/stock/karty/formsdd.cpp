@@ -1,6 +1,7 @@
 #include "stock/karty/formsdd.h"
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,13 @@ TFormSDD::TFormSDD(QWidget* parent) : TFormHD0(parent)
     // Each use starts from the presets: nothing is offered from an earlier one.
     btnNacti->hide();
     auto* g = qobject_cast<QGridLayout*>(Panel1->layout());
+    // the order and the prices side by side
+    g->removeWidget(RadioGroup1);
+    g->removeWidget(RadioGroup2);
+    auto* skupiny = new QHBoxLayout;
+    skupiny->addWidget(RadioGroup1);
+    skupiny->addWidget(RadioGroup2);
+    g->addLayout(skupiny, 1, 0, 1, 3);
     int radek = 3;
     EditSklad1 = PridejRozsah(radek, QStringLiteral("Sklad"), QStringLiteral("Sklad1"), &EditSklad2, QStringLiteral("Sklad2"));
     EditCislo1 = PridejRozsah(radek, QStringLiteral("Číslo položky"), QStringLiteral("Cislo1"), &EditCislo2,
@@ -59,16 +67,30 @@ TFormSDD::TFormSDD(QWidget* parent) : TFormHD0(parent)
             e->setText(t.toUpper());
             e->setCursorPosition(k);
         });
+    // The choices stand in two columns: one above another they made the
+    // dialog taller than a 1280 × 1024 screen, its buttons below the edge.
+    auto* volby = new QGridLayout;
+    g->addLayout(volby, radek++, 0, 1, 3);
+    int vr = 0, vs = 0;
     const auto box = [&](QCheckBox*& c, const char* jmeno, const QString& text) {
         c = new QCheckBox(text, Panel1);
         c->setObjectName(QLatin1String(jmeno));
-        g->addWidget(c, radek++, 0, 1, 3);
+        volby->addWidget(c, vr, vs);
+        if (++vs == 2) {
+            vs = 0;
+            ++vr;
+        }
     };
-    g->addWidget(new QLabel(QStringLiteral("Vybrat pro tisk"), Panel1), radek++, 0, 1, 3);
+    const auto nadpis = [&](const QString& text) {
+        if (vs != 0) ++vr;
+        vs = 0;
+        volby->addWidget(new QLabel(text, Panel1), vr++, 0, 1, 2);
+    };
+    nadpis(QStringLiteral("Vybrat pro tisk"));
     box(CheckBoxOznacene, "CheckBoxOznacene", QStringLiteral("Označené karty"));
     box(CheckBoxNenulove, "CheckBoxNenulove", QStringLiteral("Pouze nenulové karty"));
     box(CheckBoxMinusove, "CheckBoxMinusove", QStringLiteral("Karty s mínusovým stavem"));
-    g->addWidget(new QLabel(QStringLiteral("Inventurní seznamy"), Panel1), radek++, 0, 1, 3);
+    nadpis(QStringLiteral("Inventurní seznamy"));
     box(CheckBoxInventura, "CheckBoxInventura", QStringLiteral("Tisknout inventurní seznam"));
     box(CheckBoxZustatky, "CheckBoxZustatky", QStringLiteral("Tisknout zůstatky"));
     box(CheckBoxCeny, "CheckBoxCeny", QStringLiteral("Tisknout ceny"));

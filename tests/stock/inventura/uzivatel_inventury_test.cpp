@@ -140,8 +140,8 @@ TEST(UzivatelInventury, AListFromTheCardsIsCountedAndWrittenAndASecondOneRefused
     ASSERT_TRUE(p.menu({T("Sklady"), T("Inventury")}));
     TFormS45* f = p.okno<TFormS45>();
     ASSERT_TRUE(f);
-    EXPECT_FALSE(f->btnF6->isEnabled());
-    EXPECT_FALSE(f->btnF6->toolTip().isEmpty());
+    // the stored inventories print from the list
+    EXPECT_TRUE(f->btnF6->isEnabled());
     klik(f->btnNova);
     const QString cislo = f->EditCisloInv->text();
     ASSERT_FALSE(cislo.isEmpty());

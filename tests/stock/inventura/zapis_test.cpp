@@ -201,4 +201,59 @@ TEST(UzaverkaInventury, WithoutASurplusTypeOneShortageDocumentTakesEveryDifferen
               (QStringList{QStringLiteral("A100|8|800"), QStringLiteral("B200|6|120")}));
 }
 
+
+// Two workstations close the same inventory at once: the second, reaching
+// the inventory while the first holds it uncommitted, and again after the
+// first committed, is told it was closed meanwhile and writes nothing; the
+// cards take the differences once.
+TEST(UzaverkaInventury, TwoWorkstationsClosingAtOnceCloseItOnce)
+{
+    testsupport::UzivatelskyProgram p;
+    std::vector<inv::RadekInventury> v;
+    inv::HlavaInventury h = hlava();
+    {
+        db::Transaction tr(firma());
+        tr.start();
+        prijem(tr, 900001, QStringLiteral("A100"), 10, 100);
+        inv::NaplnSeznam(tr, 1, {}, false, {}, v);
+        ASSERT_EQ(v.size(), 1u);
+        v[0].Stav = Currency::fromInt(12);
+        v[0].DatumZmeny = programtime::now();
+        inv::VypocetRozdilu(v, h.soucty, false, QDateTime(QDate(programtime::today().year(), 1, 1), QTime()));
+        TTransakceKnihy t{tr};
+        inv::ZapisInventury(t, h, v, true, 1, programtime::now());
+        tr.commit();
+    }
+    inv::ZadaniUzaverky z;
+    z.datum = programtime::today();
+    z.dp31 = QStringLiteral("31");
+    z.dp71 = QStringLiteral("71");
+    z.cu = 1;
+    db::Database druha;
+    druha.connect({}, firma().path(), testsupport::dbUser(), testsupport::dbPassword());
+    const QString zprava = inv::ZpravaUzavrenoJinde(h.CisloInv);
+    const auto druhaUzavira = [&] {
+        db::Transaction t2(druha);
+        t2.start();
+        TTransakceKnihy b{t2};
+        try {
+            inv::UzavritInventuru(b, h, v, z);
+            ADD_FAILURE() << "closed a second time";
+        } catch (const TOdmitnutiUkonu& e) {
+            EXPECT_EQ(e.zprava, zprava);
+        }
+        t2.rollback();
+    };
+    db::Transaction t1(firma());
+    t1.start();
+    TTransakceKnihy a{t1};
+    const inv::VysledekUzaverky u = inv::UzavritInventuru(a, h, v, z);
+    EXPECT_GT(u.doklad31, 0);
+    druhaUzavira();
+    t1.commit();
+    druhaUzavira();
+    EXPECT_EQ(radky(QStringLiteral("select count(*) from S021 where OBJEDNAVKA starting with 'Inv.'")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(radky(QStringLiteral("select ZUST from S011 where CISLO = 'A100'")), QStringList{QStringLiteral("12")});
+}
+
 }   // namespace zapis_test
