@@ -369,6 +369,7 @@ void TFormS45::StartProhlizeni()
 {
     povolEditaci(false);
     btnF6->setEnabled(true);
+    btnF6->setToolTip(QString());
     ComboZobrazit->setCurrentIndex(0);
     CheckBoxOznacene->setVisible(false);
     PageControlInv->setCurrentIndex(0);
@@ -401,6 +402,7 @@ void TFormS45::StartPorizeni()
     povolEditaci(true);
     // the stored inventory prints; the one being typed is written first
     btnF6->setEnabled(false);
+    btnF6->setToolTip(T("Inventura se tiskne po zápisu (Zapsat)"));
     ComboZobrazit->setCurrentIndex(0);
     ukazHlavu();
     ukazRadky();

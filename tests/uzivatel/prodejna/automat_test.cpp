@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QPushButton>
 #include "shared/context/datamodule1.h"
+#include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
 #include "support/uzivatel.h"
@@ -38,14 +39,18 @@ void automaty()
     proved(u("insert into M020 (CPRACOV, CISOSOBY, PRIJMENI, JMENO, DATNAST) values (2, 4711, 'Novák', 'Petr', '2023-03-01')"));
 }
 
+// A text of the stock year: the withdrawals are of its January, as a stock
+// document may be written only into the open year.
+QString vRoce(const char* t) { return QString::fromUtf8(t).replace(QStringLiteral("2026"), QString::number(TS001.Rok)); }
+
 void odber(int id, const char* cislo, const char* mnoz, const char* kdy, int osoba, const char* karta, bool zpracovan = false)
 {
     proved(QStringLiteral("insert into V805 (ID, CISLO, MNOZSTVI, DATVYDEJE, CISOSOBY, KARTA2, DATZPRAC)"
                           " values (%1, '%2', %3, '%4', %5, '%6', %7)")
                .arg(id)
-               .arg(QLatin1String(cislo), QLatin1String(mnoz), QLatin1String(kdy))
+               .arg(QLatin1String(cislo), QLatin1String(mnoz), vRoce(kdy))
                .arg(osoba)
-               .arg(QLatin1String(karta), zpracovan ? QStringLiteral("'2026-01-02'") : QStringLiteral("null")));
+               .arg(QLatin1String(karta), zpracovan ? vRoce("'2026-01-02'") : QStringLiteral("null")));
 }
 
 void zapis(TFormS21* o)
@@ -93,14 +98,14 @@ TEST(UzivatelProdejnaAutomat, TheMachinesOpenWithdrawalsBecomeTheIssuesLinesNami
     // Oldest first; the boxes of earplugs count 10 each; an unknown employee
     // leaves the name empty; a withdrawal taken over before is left out.
     EXPECT_EQ(radkyDokladu(o),
-              (QStringList{u("15|ZATKY|10|1|903|999|0099999999|9|9||04.01.2026"),
-                           u("15|RUKAVICE|2|2|903|4711|0012345678|7|7|Novák Petr|05.01.2026"),
-                           u("15|ZATKY|30|3|903|4711|0012345678|8|8|Novák Petr|06.01.2026")}));
+              (QStringList{vRoce("15|ZATKY|10|1|903|999|0099999999|9|9||04.01.2026"),
+                           vRoce("15|RUKAVICE|2|2|903|4711|0012345678|7|7|Novák Petr|05.01.2026"),
+                           vRoce("15|ZATKY|30|3|903|4711|0012345678|8|8|Novák Petr|06.01.2026")}));
     MemTable& h = o->pamet.S091;
     EXPECT_EQ(h.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Výdej z automatu"));
     EXPECT_EQ(h.TextPole(QStringLiteral("CISODB")).trimmed(), u("999999"));
     EXPECT_EQ(h.TextPole(QStringLiteral("ZAKAZKA")).trimmed(), u("903"));
-    EXPECT_EQ(h.TextPole(QStringLiteral("DATUM")).trimmed(), u("06.01.2026"));
+    EXPECT_EQ(h.TextPole(QStringLiteral("DATUM")).trimmed(), vRoce("06.01.2026"));
     EXPECT_EQ(o->DBGrid1->model()->rowCount(), 3);
 
     // The issue written takes the withdrawals over: a second fill finds none.
