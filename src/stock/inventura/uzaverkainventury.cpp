@@ -113,7 +113,7 @@ void hlavaProdeje(db::Transaction& tr, const HlavaInventury& h, const ZadaniUzav
         if (dl <= 0) throw TOdmitnutiUkonu(QStringLiteral("Není nastavena číselná řada dodacích listů\rDoklad není možné zapsat !"));
         pole(hl, "DODLIST", QString::number(dl));
     }
-    int splatnost = 14;
+    int splatnost = 14, splatnostFirmy = 0;
     db::Query f(tr, QStringLiteral("select * from H031 where KSklad = :Sklad"));
     f.ParamByName(QStringLiteral("Sklad")).setInteger(h.Sklad);
     f.ExecQuery();
@@ -128,10 +128,20 @@ void hlavaProdeje(db::Transaction& tr, const HlavaInventury& h, const ZadaniUzav
         for (const auto& a : adresa) pole(hl, a[0], t(posta ? a[0] : a[1]));
         if (!t("FORMAUHR").isEmpty()) forma = t("FORMAUHR");
         pole(hl, "KODOZ", int64_t(f.FieldByName(QStringLiteral("KODOZ")).AsInteger()));
-        if (f.FieldByName(QStringLiteral("SPLATNOST")).AsInteger() > 0) splatnost = f.FieldByName(QStringLiteral("SPLATNOST")).AsInteger();
+        splatnostFirmy = f.FieldByName(QStringLiteral("SPLATNOST")).AsInteger();
     }
     f.Close();
     pole(hl, "FORMAUHR", forma);
+    // the payment form's own account and due days; the firm's due days win
+    db::Query u(tr, QStringLiteral("select KOD, SPLATNOST from HC07 where FORMAUHR = :F"));
+    u.ParamByName(QStringLiteral("F")).setString(forma);
+    u.ExecQuery();
+    if (!u.Eof()) {
+        pole(hl, "KU1", int64_t(std::max(1, u.field(0).AsInteger())));
+        if (!u.field(1).isNull()) splatnost = std::max(0, u.field(1).AsInteger());
+    }
+    u.Close();
+    if (splatnostFirmy > 0) splatnost = splatnostFirmy;
     Currency dph[3], celkem = zaklady.nedanovy;
     const double sazby[] = {TH002.DPH1, TH002.DPH2, TH002.DPH3};
     for (int i = 0; i < 3; ++i) {

@@ -184,6 +184,9 @@ TEST(UzivatelInventuryUzaverka, ASaleTypeClosesTheShortages)
     UzivatelskyProgram p;
     karty();
     proved(QStringLiteral("update SC02 set TYP = 'PR', DANDOKL = '0', DODLIST = '0' where DP = '71'"));
+    // the firm the warehouse belongs to, as the address book keeps it
+    proved(T("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO, ICO, KSKLAD, SPLATNOST) values (71, 'Prodejna Brno',"
+             " 'Prodejna Brno s.r.o.', 'Brno', '12345678', 1, 30)"));
     TFormS45* f = novaInventura(p, {{"A100", "8"}, {"B200", "5"}, {"C300", "7"}});
     ASSERT_TRUE(f);
     vypocet(f);
@@ -196,6 +199,8 @@ TEST(UzivatelInventuryUzaverka, ASaleTypeClosesTheShortages)
     EXPECT_EQ(radky(QStringLiteral("select DP, TYPDP, cast(KCBD2 as numeric(18,2)), iif(KCDPH2 > 0 and FAKTCELK = KCBD2 + KCDPH2,"
                                    " 'A', 'N') from S021 where OBJEDNAVKA starting with 'Inv.'")),
               QStringList{QStringLiteral("71|PR|400|A")});
+    EXPECT_EQ(radky(QStringLiteral("select NAZEVDO, NAZEV1, ICO, DATSPLAT - DATUM from S021 where OBJEDNAVKA starting with 'Inv.'")),
+              QStringList{T("Prodejna Brno|Prodejna Brno s.r.o.|12345678|30")});
     EXPECT_EQ(radky(QStringLiteral("select cast(B.MNOZ as numeric(18,2)) from S022 B join S021 A on A.DOKLAD = B.DOKLAD"
                                    " where A.OBJEDNAVKA starting with 'Inv.'")),
               QStringList{QStringLiteral("2")});
