@@ -459,6 +459,7 @@ void TFormS61::btnMUzavClick()
         ui::ShowMessage(t61("Měsíční uzávěrky (%1-%2) jsou již provedeny\rProveďte roční uzávěrku !!").arg(prvni).arg(posledni));
         return;
     }
+    if (zacatekRoku()) return;
     if (kontrolyOK_ == -1) KontrolaMesice();
     if (kontrolyOK_ > 0) ui::ShowMessage(t61("POZOR !!! Při kontrole byly nalezeny chyby !!!"));
     if (!bylyZauctCenRoz_ && TS001.CenRozZp1 > 0) ZauctovaniCenRoz(false);
@@ -476,6 +477,37 @@ void TFormS61::btnMUzavClick()
     }
     // the open document book names the stock month in its caption
     if (auto* s13 = OtevreneOkno<TFormS13>()) QMetaObject::invokeMethod(s13, "NastavTitulekMesice", Qt::QueuedConnection);
+}
+
+// A firm whose documents start later in the year than its stock month (a
+// firm that started mid-year) may start the stock month there instead of
+// closing the empty months one by one. True when the month was moved.
+bool TFormS61::zacatekRoku()
+{
+    if (!cteni_ || TS001.Mes < 1 || TS001.Mes > 11) return false;
+    int prvni = 0;
+    try {
+        prvni = uz::PrvniMesicDokladu(*cteni_, TS001.Datum0101, TS001.Datum3112);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (prvni <= TS001.Mes) return false;
+    if (!ui::Question(t61("Skladové doklady začínají %1. měsícem, měsíce %2 až %3 nemají žádný doklad.\r"
+                          "Začít skladový rok %1. měsícem ?")
+                          .arg(prvni)
+                          .arg(TS001.Mes)
+                          .arg(prvni - 1)))
+        return false;
+    db::Transaction zapis(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(zapis);
+    const TVysledekUkonu v = uz::ZacniMesicem(provadec, TS001.Mes, prvni, QDate(TS001.Datum0101.year(), prvni, 1));
+    if (FormS01) FormS01->NactiS001(true);
+    Label2->setText(QStringLiteral("%1 - %2").arg(TS001.Mes).arg(TH002.Rok.str()));
+    Edit1->setText(QString::number(TS001.Mes));
+    ui::ShowMessage(v ? t61("Aktuální měsíc skladu je %1.").arg(TS001.Mes) : v.zprava);
+    if (auto* s13 = OtevreneOkno<TFormS13>()) QMetaObject::invokeMethod(s13, "NastavTitulekMesice", Qt::QueuedConnection);
+    return true;
 }
 
 void TFormS61::btnMCenRozClick() { ZauctovaniCenRoz(true); }

@@ -83,6 +83,7 @@ private:
     void PridejZpravu(const QString& text);
     void DoplnZpravu(const QString& text);
     void KontrolaMesice();
+    bool zacatekRoku();
     void ZauctovaniCenRoz(bool interaktivne);
     void zavriTabulky();
     // The frame of both carry-overs: the archive year, the warning, the

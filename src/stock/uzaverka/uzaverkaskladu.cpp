@@ -584,6 +584,45 @@ TVysledekUkonu UzavriMesic(TProvadecUkonu& provadec, int mes)
     return provadec.Proved(u, QStringLiteral("S001"));
 }
 
+int PrvniMesicDokladu(db::Transaction& cteni, const QDate& datum0101, const QDate& datum3112)
+{
+    if (!cteni.active()) cteni.start();
+    db::Query q(cteni, QStringLiteral("select min(DATUM) from S021 where DATUM between :OD and :DO"));
+    q.ParamByName(QStringLiteral("OD")).setDate(datum0101);
+    q.ParamByName(QStringLiteral("DO")).setDate(datum3112);
+    q.ExecQuery();
+    const QDate d = q.Eof() || q.field(0).isNull() ? QDate() : q.field(0).AsDate();
+    // a document dated before the stock year holds the months it would skip
+    db::Query drive(cteni, QStringLiteral("select count(*) from S021 where DATUM < :OD"));
+    drive.ParamByName(QStringLiteral("OD")).setDate(datum0101);
+    drive.ExecQuery();
+    if (drive.field(0).AsInteger() > 0) return 0;
+    return d.isValid() ? d.month() : 0;
+}
+
+TVysledekUkonu ZacniMesicem(TProvadecUkonu& provadec, int mes, int novy, const QDate& zacatek)
+{
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS61.ZacniMesicem");
+    u.tabulkaChyby = QStringLiteral("S001");
+    u.kliceChyby = [] { return QString(); };
+    u.zprava = T("Skladový měsíc se nepodařilo nastavit na %1. měsíc").arg(novy);
+    u.zmena = T("Začátek skladového roku");
+    u.popis = T("Skladový rok začíná %1. měsícem").arg(novy);
+    u.prace = [mes, novy, zacatek](TTransakceKnihy& t) {
+        // only while no document lies in the months it skips
+        db::Query q(t.rok, QStringLiteral("update S001 set MES = :NOVY where MES = :MES"
+                                          " and not exists (select 1 from S021 where DATUM < :OD)"));
+        q.ParamByName(QStringLiteral("NOVY")).setInteger(novy);
+        q.ParamByName(QStringLiteral("MES")).setInteger(mes);
+        q.ParamByName(QStringLiteral("OD")).setDate(zacatek);
+        q.ExecQuery();
+        if (q.RowsAffected() == 0)
+            throw TZmenaJinde(T("Skladový měsíc %1 mezitím změnil jiný uživatel, nebo v přeskočených měsících je doklad.").arg(mes));
+    };
+    return provadec.Proved(u, QStringLiteral("S001"));
+}
+
 std::vector<VysledekKontroly> KontrolaRoku(db::Transaction& cteni)
 {
     if (cteni.active()) cteni.rollback();

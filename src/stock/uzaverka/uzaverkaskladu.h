@@ -163,6 +163,14 @@ std::vector<VysledekKontroly> KontrolaMesice(db::Transaction& cteni, int rok, in
 // closed the month meanwhile.
 TVysledekUkonu UzavriMesic(TProvadecUkonu& provadec, int mes);
 
+// The month of the firm's first stock document of the year (`datum0101` to
+// `datum3112`); 0 when there is none or a document lies before the year.
+int PrvniMesicDokladu(db::Transaction& cteni, const QDate& datum0101, const QDate& datum3112);
+// A firm that starts mid-year starts its stock month at its first document's
+// month: S001 MES from `mes` to `novy`, refused when another workstation moved
+// the month meanwhile or a document lies before `zacatek` (the first day of `novy`).
+TVysledekUkonu ZacniMesicem(TProvadecUkonu& provadec, int mes, int novy, const QDate& zacatek);
+
 // The three card checks of the year (counts over S011), in a read of `cteni`
 // rolled back at the end. Throws db::DbError.
 std::vector<VysledekKontroly> KontrolaRoku(db::Transaction& cteni);

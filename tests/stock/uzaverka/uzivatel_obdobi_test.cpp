@@ -182,6 +182,41 @@ TEST(UzivatelObdobiSkladu, TheFirstDocumentOfAFirmOpensItsMonthAndAnotherMonthSa
     EXPECT_EQ(radky(u("select MES from S001")), QStringList{u("13")});
 }
 
+// A firm whose stock month stayed at 1 while its documents are of December
+// (as they were written before it started its month with its first
+// document): "Uzávěrka" offers to start the stock year with December instead
+// of closing eleven empty months, and then closes December.
+TEST(UzivatelObdobiSkladu, AFirmWhoseDocumentsStartInDecemberStartsItsStockMonthThere)
+{
+    UzivatelskyProgram p;
+    kladivo();
+    proved(u("insert into S021 (DOKLAD, DP, TYPDP, DATUM, BS) values (1, '10', 'NA', '%1-12-10', 'N')").arg(rok()));
+    ASSERT_EQ(TS001.Mes, 1);
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* f = qobject_cast<TFormS61*>(w);
+        ASSERT_TRUE(f);
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnMUzav);
+        EXPECT_TRUE(p.odpovedi().saw(u("Skladové doklady začínají 12. měsícem, měsíce 1 až 11 nemají žádný doklad.\r"
+                                       "Začít skladový rok 12. měsícem ?")))
+            << zpravy(p).toStdString();
+        EXPECT_TRUE(p.odpovedi().saw(u("Aktuální měsíc skladu je 12."))) << zpravy(p).toStdString();
+        EXPECT_FALSE(p.odpovedi().saw(u("Opravdu chcete uzavřít 1. měsíc ?")));
+        EXPECT_EQ(f->Edit1->text(), u("12"));
+        EXPECT_TRUE(f->btnMUzav->isEnabled());
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnMUzav);
+        EXPECT_TRUE(p.odpovedi().saw(u("Opravdu chcete uzavřít 12. měsíc ?"))) << zpravy(p).toStdString();
+        EXPECT_TRUE(p.odpovedi().saw(u("Byla provedena měsíční uzávěrka !"))) << zpravy(p).toStdString();
+        f->reject();
+    });
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Uzávěrka")}));
+    EXPECT_EQ(radky(u("select MES from S001")), QStringList{u("13")});
+}
+
 // A single-entry firm has no stock accounts in its journal: the posting
 // cannot be computed and the window says why.
 TEST(UzivatelObdobiSkladu, ASingleEntryFirmPostsNoStockIntoTheJournal)
