@@ -145,9 +145,11 @@ inline QStringList radkyDokladu(int64_t d)
 
 // "Sklady → Inventury": a new inventory of warehouse 1 from its cards, the
 // counts of `pocty` typed into their lines (the others keep the balance a
-// fresh firm presets), the differences computed on "Vyhodnocení" and the
+// fresh firm presets), the differences computed on "Vyhodnocení" (its tab
+// of shortages read into `manka`: item, quantity, value as shown) and the
 // inventory closed. The inventory's number.
-inline QString inventura(UzivatelskyProgram& p, std::initializer_list<std::pair<const char*, const char*>> pocty)
+inline QString inventura(UzivatelskyProgram& p, std::initializer_list<std::pair<const char*, const char*>> pocty,
+                         QStringList* manka = nullptr)
 {
     QString cislo;
     [&] {
@@ -176,6 +178,14 @@ inline QString inventura(UzivatelskyProgram& p, std::initializer_list<std::pair<
         testsupport::zalozka(f->PageControlInv, u("Vyhodnocení"));
         klikni(f->btnVypocet);
         ASSERT_TRUE(f->btnUzavrit->isEnabled());
+        if (manka) {
+            UzivatelskyProgram::klikni(f->TabRozdily, f->TabRozdily->tabRect(1).center());
+            zpracuj();
+            for (int r = 0; r < f->GridRozdily->rowCount(); ++r)
+                *manka << QStringList{f->GridRozdily->item(r, 0)->text(), f->GridRozdily->item(r, 4)->text(),
+                                      f->GridRozdily->item(r, 6)->text()}
+                              .join(QLatin1Char('|'));
+        }
         p.odpovedi().fallback = ui::Yes;
         klikni(f->btnUzavrit);
         p.odpovedi().fallback = ui::No;

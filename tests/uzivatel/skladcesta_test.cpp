@@ -49,8 +49,10 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
 
     // The inventory counts 34 boards: the shortage of one goes out at
     // 11 141,67 / 35 = 318,33, and 34 boards are worth 10 823,34.
-    const QString inv = inventura(p, {{"PRKNO", "34"}});
+    QStringList manka;
+    const QString inv = inventura(p, {{"PRKNO", "34"}}, &manka);
     ASSERT_FALSE(inv.isEmpty());
+    EXPECT_EQ(manka, QStringList{u("PRKNO|-1,000|-318,33")});
     EXPECT_EQ(radky(u("select A.DP, B.CISLO, B.MNOZ, B.KC from S022 B join S021 A on A.DOKLAD = B.DOKLAD"
                       " where A.OBJEDNAVKA = 'Inv.č.%1'").arg(inv)),
               QStringList{u("71|PRKNO|1|318.33")});
