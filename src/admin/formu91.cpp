@@ -165,6 +165,7 @@ bool TFormU91::btnOtevriClick()
     db::dropAttachedAhead();
     z.vlastniPripojeni = DataModule1 && DataModule1->pFIBDBData.connected() ? 1 : 0;
 
+    // The result holds the opening's lock until the new year is open.
     const otevrenroku::Vysledek v = otevrenroku::OtevriDalsiRok(z, dotazy, [this](const QString& r) { pridej(r); });
     for (const QString& r : v.vynechano) pridej(r);
     if (!v) {

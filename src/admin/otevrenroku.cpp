@@ -535,7 +535,7 @@ Vysledek OtevriDalsiRok(const Zadani& z, TDotazyUkonu& dotazy, const Prubeh& pru
         return nezdar(text("Databáze dalšího roku má stejné jméno jako databáze aktuálního roku !"));
 
     // One program at a time; nobody else in the firm's database.
-    const std::unique_ptr<QLockFile> zamek = zamkni(z.slozkaZamku);
+    const std::shared_ptr<QLockFile> zamek = zamkni(z.slozkaZamku);
     if (!zamek)
         return nezdar(text("Otevření dalšího roku právě provádí jiný program - akce nebyla provedena !"));
     db::Database stary;
@@ -618,6 +618,7 @@ Vysledek OtevriDalsiRok(const Zadani& z, TDotazyUkonu& dotazy, const Prubeh& pru
         v.chyba = r.chyba;
         stary.disconnect();
         v.hotovo = true;
+        v.zamek = zamek;
         return v;
     }
     stary.disconnect();
@@ -635,6 +636,7 @@ Vysledek OtevriDalsiRok(const Zadani& z, TDotazyUkonu& dotazy, const Prubeh& pru
         ZapisLog(text("Otevření dalšího roku: konec otevření nezapsán ") + textChyby(e));
     }
     v.hotovo = true;
+    v.zamek = zamek;
     return v;
 }
 

@@ -33,9 +33,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+class QLockFile;
 class TDotazyUkonu;
 namespace db { class Database; }
 
@@ -60,6 +62,9 @@ struct Vysledek {
     QString zprava;              // for the user: why it stopped (empty when done)
     QString chyba;               // the technical text of the failure
     QStringList vynechano;       // the steps passed over for a table the database lacks
+    // The opening's lock, held by the caller until it has opened the new year:
+    // its start then takes nothing of this run for an interrupted opening.
+    std::shared_ptr<QLockFile> zamek;
     explicit operator bool() const { return hotovo; }
 };
 

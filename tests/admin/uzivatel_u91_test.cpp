@@ -587,3 +587,57 @@ TEST(OtevreniRoku, AnOpeningKilledBetweenItsStepsIsTakenBackOrFinishedByTheNextS
 }
 
 } // namespace otevreni_test
+
+namespace otevreni_test {
+
+// The old year refusing to lose the new year's documents: the new year stands
+// and the opening says so; each later start of it tries again, says so while
+// it fails, and finishes once the archive lets it.
+TEST(OtevreniRoku, AnArchiveThatRefusesItsStepIsFinishedByALaterStart)
+{
+    UzivatelskyProgram program;
+    rokStart = TH002.Rok.str().toInt();
+    naplnFirmu();
+    const QString stary = TH002.DataDBName;
+    testsupport::proved(firma(), QStringLiteral("CREATE EXCEPTION ZKOUSKA_S022 'S022 nelze mazat'"));
+    testsupport::proved(firma(), QStringLiteral("CREATE TRIGGER ZKOUSKA_S022 FOR S022 BEFORE DELETE AS BEGIN EXCEPTION ZKOUSKA_S022; END"));
+    otevriRok(program);
+    const QStringList texty = program.odpovedi().texts();
+    ASSERT_EQ(TH002.Rok.str(), rs(1)) << texty.join(QLatin1Char('|')).toStdString();
+    // the question and the opening's own word, nothing of an interrupted one
+    ASSERT_EQ(texty.size(), 2) << texty.join(QLatin1Char('|')).toStdString();
+    const QString nelze = QStringLiteral("Otevření roku ") + rs(1)
+                          + QStringLiteral(" přerušené při minulém běhu programu nelze dokončit:\rarchiv roku ") + rs();
+    EXPECT_TRUE(texty.last().startsWith(QStringLiteral("Byla vytvořena databáze pro další rok (") + rs(1) + QStringLiteral(")\r\r")
+                                        + QStringLiteral("Během výmazu nových dokladů v archivu došlo k chybě !")))
+        << texty.join(QLatin1Char('|')).toStdString();
+    // the start of the new year tries again while it fails
+    program.odpovedi().clear();
+    FormH02->NastavData(TH002.CisloFirmy, QString());
+    ASSERT_EQ(program.odpovedi().texts().size(), 1) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(program.odpovedi().texts().first().startsWith(nelze)) << program.odpovedi().texts().first().toStdString();
+    {
+        db::Database archiv;
+        archiv.connect(QString(), stary, UcetProgramu(), HesloUctuProgramu());
+        EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from S022 where DATUM > :P1"), {den(0, 12, 31)}), 1);
+        testsupport::proved(archiv, QStringLiteral("DROP TRIGGER ZKOUSKA_S022"));
+        archiv.disconnect();
+    }
+    program.odpovedi().clear();
+    FormH02->NastavData(TH002.CisloFirmy, QString());
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{QStringLiteral("Otevření roku ") + rs(1) + QStringLiteral(" přerušené při minulém běhu programu bylo dokončeno:\r")
+                          + QStringLiteral("z archivu roku ") + rs() + QStringLiteral(" byly vymazány skladové doklady s datem po 31.12.")
+                          + rs() + QStringLiteral(", které patří do roku ") + rs(1) + QStringLiteral(".")});
+    db::Database archiv;
+    archiv.connect(QString(), stary, UcetProgramu(), HesloUctuProgramu());
+    EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from S022 where DATUM > :P1"), {den(0, 12, 31)}), 0);
+    EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from S021 where DATUM > :P1"), {den(0, 12, 31)}), 0);
+    archiv.disconnect();
+    EXPECT_EQ(hodnota(firma(), QStringLiteral("select DRUHDP from S022 where DOKLAD = 2001")), QStringLiteral("1"));
+    program.odpovedi().clear();
+    FormH02->NastavData(TH002.CisloFirmy, QString());
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace otevreni_test
