@@ -346,6 +346,32 @@ TEST_F(PrijemUzlu, AProgramKilledMidBatchLeavesNothingAndTheNextCycleAppliesItWh
     EXPECT_EQ(pocet(d, QStringLiteral("select count(*) from H023")), 3);
 }
 
+// A site without its key sends nothing (its changes wait, open); an
+// intermediate database made before batches were signed is refused by name.
+TEST_F(PrijemUzlu, NoKeyNoOutputAndAnIntermediateDatabaseWithoutSignaturesIsRefused)
+{
+    proved(d, QStringLiteral("insert into HP01 (DRUH, TABULKA, KLICE, HODNOTA1) values ('U', 'S021', 'DOKLAD', '5')"));
+    p->nastaveni.KlicUzlu.remove(2);
+    p->VystupDat();
+    EXPECT_EQ(pocet(d, QStringLiteral("select count(*) from HP01 where DATZPRAC is null")), 1);
+    EXPECT_EQ(pocet(qx, QStringLiteral("select count(*) from QX01")), 0);
+    EXPECT_TRUE(log.contains(QStringLiteral("Uzel 2 nemá klíč pro podpis dávek (nastavení, sekce [KLICE]) - výstup dat čeká !")))
+        << log.join('\n').toStdString();
+
+    p->OdpojVse();
+    qx.disconnect();
+    {
+        db::Database stara;
+        stara.connect({}, cestaQX, testsupport::dbUser(), testsupport::dbPassword());
+        proved(stara, QStringLiteral("alter table QX01 drop PODPIS"));
+    }
+    qx.connect({}, cestaQX, testsupport::dbUser(), testsupport::dbPassword());
+    log.clear();
+    p->PrijemDat();
+    EXPECT_TRUE(log.join('\n').contains(QStringLiteral("je starší verze bez podpisů dávek - založte ji znovu ze šablony PRENOS.FDB !")))
+        << log.join('\n').toStdString();
+}
+
 // A queued change that fails stops the cycle once, unsent and open; the
 // second time it is closed, marked as set aside, and protocolled again.
 TEST_F(PrijemUzlu, AChangeThatFailsTwiceIsSetAsideNotClosedAsSent)
