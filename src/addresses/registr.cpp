@@ -151,6 +151,19 @@ QString uliceSidla(const QJsonObject& s)
     return cisla.isEmpty() ? ulice : ulice + QLatin1Char(' ') + cisla;
 }
 
+// The court of a file mark's code ("KSBR"), or the code when it is none of theirs.
+QString nazevSoudu(const QString& kod)
+{
+    static const std::pair<const char*, const char*> soudy[] = {
+        {"MSPH", "Městský soud v Praze"},         {"KSPH", "Krajský soud v Praze"},
+        {"KSCB", "Krajský soud v Českých Budějovicích"}, {"KSPL", "Krajský soud v Plzni"},
+        {"KSUL", "Krajský soud v Ústí nad Labem"}, {"KSHK", "Krajský soud v Hradci Králové"},
+        {"KSBR", "Krajský soud v Brně"},          {"KSOS", "Krajský soud v Ostravě"}};
+    for (const auto& [k, nazev] : soudy)
+        if (kod.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return QString::fromUtf8(nazev);
+    return kod;
+}
+
 bool aktivni(const QJsonObject& registrace, const char* zdroj)
 {
     return jText(registrace.value(QLatin1String(zdroj))).compare(QLatin1String("AKTIVNI"), Qt::CaseInsensitive) == 0;
@@ -208,10 +221,12 @@ bool CtiOdpovedAres(const QByteArray& odpoved, VypisRegistru& v, QString* chyba)
     if (v.zapsanoOR) v.RegZapis = QString::fromUtf8("veřejný rejstřík");
     for (const QJsonValue& u : o.value(QLatin1String("dalsiUdaje")).toArray()) {
         const QString z = jText(u.toObject().value(QLatin1String("spisovaZnacka")));
-        if (!z.isEmpty()) {
-            v.RegOV = z.left(20);
-            break;
-        }
+        if (z.isEmpty()) continue;
+        // "C 1234/KSBR": the section and insert, then the court that keeps the register
+        v.RegOV = z.section(QLatin1Char('/'), 0, 0).trimmed().left(20);
+        const QString soud = z.section(QLatin1Char('/'), 1).trimmed();
+        if (!soud.isEmpty()) v.RegZapis = nazevSoudu(soud).left(50);
+        break;
     }
     if (v.upadce) v.Smlouva = QString::fromUtf8("úpadce");
     for (const QJsonValue& n : o.value(QLatin1String("czNace")).toArray())
@@ -441,11 +456,10 @@ QStringList KontrolaVIES(const QString& dic, TDotazyUkonu& dotazy)
     if (r.body.size() > kMaxOdpoved) chyba = QString::fromUtf8("odpověď služby je větší než 1 MiB");
     else if (!r.ok && r.code == 0) {
         // Nothing answered: the number was not checked, it is not wrong.
-        const QString zprava = QString::fromUtf8("Službu VIES nelze zastihnout, DIČ ") + dic +
-                               QString::fromUtf8(" nebylo ověřeno.\r") + r.error;
+        const QString zprava = QString::fromUtf8("Službu VIES nelze zastihnout, DIČ ") + dic + QString::fromUtf8(" nebylo ověřeno.");
         ZapisLog(CasLogu() + QStringLiteral(" - VIES ") + q.url + QStringLiteral(": ") + r.error);
         dotazy.Oznameni(zprava);
-        return {zprava.section(QLatin1Char('\r'), 0, 0)};
+        return {zprava};
     } else if (!r.ok) {
         // a SOAP fault comes with an error status: its text says more than the status
         QStringList nic;

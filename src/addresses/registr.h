@@ -77,7 +77,7 @@ QByteArray PozadavekVIES(const QString& dic, const QString& vlastniDic);
 // answer that is not one.
 bool CtiOdpovedVIES(const QByteArray& odpoved, QStringList& radky, QString& chyba);
 // The check of one VAT number: the six lines, or on a failure one line: the
-// service not reached ("Službu VIES nelze zastihnout…", logged), else "Chyba
+// service not reached ("Službu VIES nelze zastihnout…", its cause logged), else "Chyba
 // při kontrole DIČ: <dic> (VIES)" (written to the change log and the log);
 // either told through `dotazy`.
 QStringList KontrolaVIES(const QString& dic, TDotazyUkonu& dotazy);

@@ -92,7 +92,8 @@ TEST(Registr, OdpovedAresDoVypisu)
     EXPECT_EQ(v.KodOkresu, t8("3702"));
     EXPECT_EQ(v.NazOkresu, t8("Brno-město"));
     EXPECT_EQ(v.NazKraje, t8("Jihomoravský kraj"));
-    EXPECT_EQ(v.RegOV, t8("C 1234/KSBR"));
+    EXPECT_EQ(v.RegOV, t8("C 1234"));
+    EXPECT_EQ(v.RegZapis, t8("Krajský soud v Brně"));
     EXPECT_EQ(v.RegDatum, t8("02.04.2001"));
     EXPECT_EQ(v.DatZapis, t8("15.12.2026"));   // the day of the extract
     EXPECT_EQ(v.Poznamka, t8("CZ-NACE 25\r\nCZ-NACE 46\r\n"));
@@ -268,9 +269,7 @@ TEST_F(RegistrSluzby, NedostupnaSluzbaSeUkaze)
     const QStringList r = registr::KontrolaVIES(QStringLiteral("CZ12345678"), d);
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0], t8("Službu VIES nelze zastihnout, DIČ CZ12345678 nebylo ověřeno."));
-    ASSERT_EQ(d.texty.size(), 1);
-    EXPECT_TRUE(d.texty[0].startsWith(r[0])) << d.texty[0].toStdString();
-    EXPECT_FALSE(d.texty[0].contains(t8("Chyba při kontrole DIČ")));
+    EXPECT_EQ(d.texty, r);
     // no change-log row: nothing was learnt about the number
     EXPECT_EQ(hodnota(QStringLiteral("select count(*) from H005 where TABULKA = 'S002'")), QStringLiteral("0"));
 
