@@ -2,8 +2,10 @@
 // walks it on a fresh installation. The firm's bank account, the employee
 // written in "Mzdy → Personalistika" (30 000 a month, 20 days of leave a
 // year, insured with the VZP), two days of leave in January paid at the
-// probable earnings (there is no average of a quarter yet), and the payslip
-// that shows the leave and the tax credits.
+// probable earnings (there is no average of a quarter yet), the payslip that
+// shows the leave and the tax credits, and the payment order of the month that
+// holds the health insurance once the insurer's account is in the code list,
+// and names the insurer while it is not.
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,9 +39,63 @@ namespace {
 QStringList radkyCm(const QString& sql) { return testsupport::radky(DataModule1->pFIBDBData, sql); }
 QString zpravyCm(UzivatelskyProgram& p) { return p.odpovedi().texts().join(QLatin1Char('|')); }
 
+// "Číselníky → Mzdy", "Pojišťovny": the account of the VZP typed into its row, saved.
+void ucetPojistovny(UzivatelskyProgram& p, const QString& ucet, const QString& smer)
+{
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Mzdy")}));
+    auto* okno = p.okno<TFormMC1>();
+    ASSERT_TRUE(okno);
+    auto* pojistovny = okno->findChild<QPushButton*>(QStringLiteral("btnMC03"));
+    ASSERT_TRUE(pojistovny);
+    cesta::klikni(pojistovny);
+    ASSERT_EQ(okno->Tabulka, QStringLiteral("MC03"));
+    ASSERT_EQ(cesta::textBunky(okno->CRDBGrid1, 0, "ZDRAVPOJ"), QStringLiteral("111"));
+    cesta::klikni(okno->CRDBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    ASSERT_NO_FATAL_FAILURE(cesta::bunka(okno->CRDBGrid1, 0, "BANKSPOJENI", ucet));
+    ASSERT_NO_FATAL_FAILURE(cesta::bunka(okno->CRDBGrid1, 0, "SMER", smer));
+    p.odpovedi().clear();
+    cesta::klikni(okno->btnUloz);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravyCm(p).toStdString();
+    okno->close();
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+// The lines of the payroll's payment dialog as "Typ|Faktura|Částka", one a line.
+QStringList radkyDialogu(TFormMD3* d)
+{
+    QStringList r;
+    for (d->M056.First(); !d->M056.Eof(); d->M056.Next())
+        r << QStringList{d->M056.TextPole(QStringLiteral("TYP")).trimmed(), d->M056.TextPole(QStringLiteral("FAKTURA")).trimmed(),
+                         d->M056.CastkaPole(QStringLiteral("CASTKA")).toString(2)}
+                 .join(QLatin1Char('|'));
+    return r;
+}
+
+// "Příkaz k úhradě" of the payroll window, the health insurance filled and
+// "Zapsat do příkazu"; `konec`: the dialog is then closed with "Konec" when
+// it stayed open. The dialog's lines.
+QStringList prikazZdravotniho(TFormM12* f, bool konec)
+{
+    QStringList radky;
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormMD3*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->btnZdrav, Qt::LeftButton);
+        radky = radkyDialogu(d);
+        ASSERT_TRUE(d->btnZapsat->isEnabled());
+        QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        if (konec && d->isVisible()) QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+    });
+    QTest::mouseClick(f->btnPrikaz, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    return radky;
+}
+
 }   // namespace
 
-TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarnings)
+TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHealthInsurance)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
@@ -107,4 +163,32 @@ TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarnings)
     for (const char* t : {"Náhrada za dovolenou", "2 728,00", "Slevy na dani", "2 570,00", "27 273,00", "30 001,00"})
         EXPECT_TRUE(listek.contains(u(t))) << t << "\n" << listek.toStdString();
     p.odpovedi().clear();
+
+    // ---- the payment order while the VZP has no account: it is named, nothing goes
+    const QString kc = radkyCm(QStringLiteral("select cast(POJZDRPRAC + POJZDRFIRMA as integer) from M030")).value(0);
+    const QString castka = kc + QStringLiteral(".00");   // as the grid holds it
+    EXPECT_EQ(prikazZdravotniho(f, true), QStringList{u("6|1031112601|") + castka});
+    EXPECT_EQ(p.odpovedi().texts(),
+              QStringList{u("Tyto platby nemají zadaný účet příjemce a do příkazu je nelze zařadit:\r"
+                            "Zdravotní pojišťovna 111 - Všeobecná zdravotní pojišťovna České republiky: ")
+                          + TextCastkyMezd(Currency::fromInt(kc.toInt()), 2)
+                          + u(" Kč (účet: Číselníky - mzdy, Zdravotní pojišťovny)\rDo příkazu není co zapsat !")});
+    p.odpovedi().clear();
+
+    // ---- the insurer's account typed, the health insurance goes into the order
+    ASSERT_NO_FATAL_FAILURE(ucetPojistovny(p, QStringLiteral("1011-7925201"), QStringLiteral("0710")));
+    ASSERT_EQ(radkyCm(QStringLiteral("select trim(BANKSPOJENI), SMER from MC03 where ZDRAVPOJ = '111'")),
+              QStringList{QStringLiteral("1011-7925201|0710")});
+    f->activateWindow();
+    EXPECT_EQ(prikazZdravotniho(f, false), QStringList{u("6|1031112601|") + castka});
+    TFormU17* kniha = p.okno<TFormU17>();
+    ASSERT_TRUE(kniha) << zpravyCm(p).toStdString();
+    ASSERT_TRUE(kniha->bF2) << zpravyCm(p).toStdString();
+    EXPECT_EQ(kniha->EditKod->text(), QStringLiteral("1"));
+    ASSERT_EQ(kniha->P056.RecordCount(), 1) << zpravyCm(p).toStdString();
+    p.odpovedi().clear();
+    cesta::klikni(kniha->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().contains(u("Byl zapsán příkaz k úhradě 1 !"))) << zpravyCm(p).toStdString();
+    EXPECT_EQ(radkyCm(QStringLiteral("select KOD, KNIHA, TYP, FAKTURA, trim(CISLOUCTU), SMER, cast(CASTKA as integer) from H056")),
+              QStringList{u("1|M|6|1031112601|1011-7925201|0710|") + kc});
 }
