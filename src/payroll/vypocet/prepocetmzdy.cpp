@@ -558,8 +558,12 @@ void VypocetMzdy::panely(Pruchod& p)
             zbyva = m.DovNarok + m.DovDodat + m.DovZustMR - m.DovKrac - m.drive.DovolDny - m.drive.DovolDnyP - z.DovolDny
                     - z.DovolDnyP;
         } else {
-            zbyva = m.DovNarokHod + m.DovDodatHod + m.DovZustMRHod - m.DovKrac_Hod - m.drive.DovolHod - m.drive.DovolHodP
-                    - z.DovolHod - z.DovolHodP;
+            // a card that holds its leave in days only (written before its hours
+            // were kept) counts them as hours of its daily hours
+            const bool jenDny = (m.DovNarokHod + m.DovDodatHod + m.DovZustMRHod + m.DovKrac_Hod).isZero();
+            const auto hod = [&](Currency hodiny, Currency dny) { return jenDny ? NahoruOdSetiny(dny * kontext.uvazek) : hodiny; };
+            zbyva = hod(m.DovNarokHod, m.DovNarok) + hod(m.DovDodatHod, m.DovDodat) + hod(m.DovZustMRHod, m.DovZustMR)
+                    - hod(m.DovKrac_Hod, m.DovKrac) - m.drive.DovolHod - m.drive.DovolHodP - z.DovolHod - z.DovolHodP;
             popisky.dovolenaDny = n2(nasobDel(zbyva, K(1), kontext.uvazek));
         }
         popisky.dovolenaRok = QString::number(p.rok);
