@@ -48,8 +48,10 @@ struct Env {
         clock.start();
         dbs.open();
         odpovedi = std::make_unique<ui::Responder>();
-        bench::exec(d(), QStringLiteral("insert into S001 (DATUM0101, DATUM3112) values ('2024-01-01', '2024-12-31')"));
-        bench::exec(d(), QStringLiteral("insert into SC02 (DP, NAZEV, TYP) values ('61', 'Cenové rozdíly', 'CR')"));
+        // The differences go under a movement type of their own: the template's
+        // 61 is the issue of material to production.
+        bench::exec(d(), QStringLiteral("insert into S001 (DATUM0101, DATUM3112, CENROZDP1) values ('2024-01-01', '2024-12-31', '69')"));
+        bench::exec(d(), QStringLiteral("insert into SC02 (DP, NAZEV, TYP) values ('69', 'Cenové rozdíly', 'CR')"));
         bench::exec(d(), QStringLiteral("insert into H015 (TYPKNIHY, KOD, MINCISLO, MAXCISLO, AKTCISLO)"
                                         " values ('SD', 1, 1, 999999999, 1)"));
         // Items, cards and lines made by the server, the card triggers bypassed:

@@ -21,6 +21,20 @@ CREATE TABLE HP07 (
   CONSTRAINT PK_HP07 PRIMARY KEY (DAVKA, RADEK)
 );
 
+-- Batches applied here, one row each: by the sending site, its processing
+-- year and its own number of the change (the sender's queue row), with the
+-- batch number of the intermediate database and the digest of the rows. A
+-- batch that comes again, under any batch number, is not applied again.
+CREATE TABLE HP08 (
+  ODUZEL   SMALLINT NOT NULL,                -- the sending site
+  ROK      INTEGER NOT NULL,                 -- the sender's processing year
+  ZMENA    BIGINT NOT NULL,                  -- the sender's change (its HP01.ID)
+  DAVKA    BIGINT,                           -- batch number in the intermediate database
+  OTISK    CHAR(64),                         -- SHA-256 of the batch's rows, hex
+  DATUM    TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+  CONSTRAINT PK_HP08 PRIMARY KEY (ODUZEL, ROK, ZMENA)
+);
+
 SET TERM ^ ;
 
 -- Changes of the tables the sites exchange, queued for the online transfer

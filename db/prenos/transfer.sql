@@ -1,6 +1,7 @@
 -- The intermediate database of the online transfer: the sites leave their
--- batches here (QX01 one row per batch and target site, QX02 the batch's rows
--- as data packets) and the target sites take them from here.
+-- batches here (QX01 one row per batch and target site, with the sender and
+-- its signature; QX02 the batch's rows as data packets) and the target sites
+-- take them from here.
 
 CREATE GENERATOR QX01_DAVKA;   -- batch numbers, one per queued change
 CREATE GENERATOR QX01_ID;
@@ -12,6 +13,9 @@ CREATE TABLE QX01 (
   PROUZEL   INTEGER NOT NULL,                -- target site
   ROK       INTEGER,                         -- the sender's processing year
   DATZPRAC  TIMESTAMP,                       -- when the target took the batch
+  ODUZEL    INTEGER,                         -- the sending site
+  ZMENA     BIGINT,                          -- the sender's own number of the change
+  PODPIS    VARCHAR(64),                     -- HMAC-SHA256 of the batch under the sender's key, hex
   CONSTRAINT PK_QX01 PRIMARY KEY (ID)
 );
 CREATE INDEX QX01_CIL ON QX01 (PROUZEL, ROK, DATZPRAC);
@@ -35,7 +39,7 @@ CREATE TABLE QXVER (
   VERZE     INTEGER NOT NULL,
   DATZMENY  TIMESTAMP
 );
-INSERT INTO QXVER (VERZE, DATZMENY) VALUES (1, CURRENT_TIMESTAMP);
+INSERT INTO QXVER (VERZE, DATZMENY) VALUES (2, CURRENT_TIMESTAMP);
 
 SET TERM ^ ;
 

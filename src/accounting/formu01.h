@@ -304,6 +304,8 @@ private:
     void spustStroj(TiskovaUloha& sestava, int zpus);
     // Runs the engine with the form's report events bound when the job is the form's own report.
     void spustSUdalostmi(TiskovaUloha& sestava, int zpus);
+    // Mode 23: the pages as the rich-text attachment of a mail to the job's address.
+    void strankyMailem(TiskovaUloha& sestava, int zpus);
     void oddilDokladu(OddilTisku& beh, const MemTable* data);
     // The QR payment data of the invoice being printed; none for another print.
     std::optional<UdajeQrPlatby> platbaFaktury() const;

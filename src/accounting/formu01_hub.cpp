@@ -225,6 +225,44 @@ void TFormU01::exportDat(TiskovaUloha& sestava)
     ZapisLog(QStringLiteral("Export dat tisku ") + nazev + QStringLiteral(": sestava nemá data"));
 }
 
+void TFormU01::strankyMailem(TiskovaUloha& sestava, int zpus)
+{
+    if (!stroj_) {
+        nedostupne(*Dotazy, QStringLiteral("Tisk sestav"), sestava.nazev, zpus);
+        return;
+    }
+    // no address, no mail: the pages are not written for nobody
+    if (odesliMail && sestava.mailAdresa.trimmed().isEmpty()) {
+        Dotazy->Oznameni(QStringLiteral("Není zadána adresa, na kterou se má e-mail odeslat (\"Odeslání mailu - adresa\")"
+                                        " !\rE-mail nebyl odeslán."));
+        return;
+    }
+    // The pages as rich text in the work folder, sent as the attachment of a
+    // mail; the file lives as long as its mail.
+    const QString soubor = VratDocasnySoubor(QStringLiteral("email"), QStringLiteral("rtf"), 1);
+    sestava.soubor = soubor;
+    QFile::remove(soubor);
+    struct Priloha {
+        QString soubor;
+        ~Priloha() { QFile::remove(soubor); }
+    } priloha{soubor};
+    spustSUdalostmi(sestava, zpus);
+    if (QFileInfo(soubor).size() <= 0) {
+        // an empty or missing attachment is never sent as if the pages went out
+        ZapisLog(QStringLiteral("Tisk sestavy ") + sestava.nazev + QStringLiteral(" e-mailem: příloha ") + soubor +
+                 QStringLiteral(" nebyla vytvořena"));
+        Dotazy->Oznameni(QStringLiteral("Přílohu e-mailu se nepodařilo vytvořit, e-mail nebyl odeslán."));
+        return;
+    }
+    if (!odesliMail) {
+        // Waits for the mail services.
+        nedostupne(*Dotazy, QStringLiteral("Odeslání e-mailu"), sestava.nazev, zpus);
+        return;
+    }
+    odesliMail(sestava.mailAdresa.trimmed(), sestava.mailPredmet, QLatin1Char('"') + soubor + QLatin1Char('"'),
+               TH002.Uzivatel.str(), TH002.CU);
+}
+
 void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
 {
     tiskNaPapir = zpus == 22;
@@ -272,32 +310,9 @@ void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
     case 51:
         spustSUdalostmi(sestava, zpus);
         break;
-    case 23: {
-        // The pages as rich text in the work folder, sent as the attachment of a mail.
-        const QString soubor = VratDocasnySoubor(QStringLiteral("email"), QStringLiteral("rtf"), 1);
-        sestava.soubor = soubor;
-        if (!stroj_) {
-            nedostupne(*Dotazy, QStringLiteral("Tisk sestav"), sestava.nazev, zpus);
-            break;
-        }
-        QFile::remove(soubor);
-        spustSUdalostmi(sestava, zpus);
-        if (QFileInfo(soubor).size() <= 0) {
-            // an empty or missing attachment is never sent as if the pages went out
-            ZapisLog(QStringLiteral("Tisk sestavy ") + sestava.nazev + QStringLiteral(" e-mailem: příloha ") + soubor +
-                     QStringLiteral(" nebyla vytvořena"));
-            Dotazy->Oznameni(QStringLiteral("Přílohu e-mailu se nepodařilo vytvořit, e-mail nebyl odeslán."));
-            break;
-        }
-        if (!odesliMail) {
-            // Waits for the mail services.
-            nedostupne(*Dotazy, QStringLiteral("Odeslání e-mailu"), sestava.nazev, zpus);
-            break;
-        }
-        odesliMail(sestava.mailAdresa, sestava.mailPredmet, QLatin1Char('"') + soubor + QLatin1Char('"'),
-                   TH002.Uzivatel.str(), TH002.CU);
+    case 23:
+        strankyMailem(sestava, zpus);
         break;
-    }
     case 24:
         exportDat(sestava);
         break;

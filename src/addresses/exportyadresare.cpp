@@ -241,6 +241,14 @@ QStringList SouboryImportu(const QString& soubor1)
     return r;
 }
 
+QStringList VsechnyFirmy(db::Transaction& tr)
+{
+    QStringList r;
+    db::Query q(tr, QStringLiteral("select Nazev from H031 order by Nazev"));
+    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.field(0).AsString().trimmed();
+    return r;
+}
+
 QList<QByteArray> ExportFirem(db::Transaction& tr, const QStringList& nazvy, bool iOmezene)
 {
     QList<QByteArray> vysledek;

@@ -41,6 +41,9 @@ QStringList SouboryImportu(const QString& soubor1);
 // be processed are left out unless `iOmezene`. Throws db::DbError.
 QList<QByteArray> ExportFirem(db::Transaction& tr, const QStringList& nazvy, bool iOmezene);
 
+// The names of every firm of the address book, in the order of names.
+QStringList VsechnyFirmy(db::Transaction& tr);
+
 // The firms of three export documents read and checked; a file that is not a
 // whole export gives `chyba` and nothing else.
 struct DataImportu {

@@ -29,6 +29,47 @@ QString slozkaExportu()
 // user who may correct the GDPR records.
 bool smiOmezene() { return !FormH02 || FormH02->PravoTab(QStringLiteral("H131"), QStringLiteral("F9")); }
 
+// Runs a read of an export in a read-only transaction; false after the failure was told.
+template <class Prace>
+bool ctiExport(const char* rutina, Prace prace)
+{
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        prace(tr);
+        return true;
+    } catch (const std::exception& e) {
+        ZapisLog(QLatin1String(rutina) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool zapisSoubor(const QByteArray& obsah, const QString& soubor)
+{
+    QString chyba;
+    if (safefile::writeReplace(obsah, soubor, &chyba)) return true;
+    ui::ShowMessage(S("Soubor nelze zapsat: ") + soubor);
+    return false;
+}
+
+// The firms an export takes: the marked ones; with none marked the user says
+// whether every firm of the book goes, or the current one alone. False when
+// nothing is to be exported (cancelled, or nothing to take).
+bool firmyExportu(TFormH32& k, const char* rutina, QStringList& nazvy)
+{
+    nazvy = k.f5key;
+    if (!nazvy.isEmpty()) return true;
+    const ui::Answer a = ui::QuestionCancel(S("Nejsou označeny žádné firmy.\rExportovat všechny firmy adresáře (Ano), "
+                                              "nebo jen aktuální firmu (Ne) ?"));
+    if (a == ui::Yes) {
+        if (!ctiExport(rutina, [&](db::Transaction& tr) { nazvy = exportyadresare::VsechnyFirmy(tr); })) return false;
+    } else if (a == ui::No && k.pFIBDataSet1->Active() && k.pFIBDataSet1->current() >= 0) {
+        nazvy << k.pFIBDataSet1->FieldText(QStringLiteral("NAZEV")).trimmed();
+    }
+    return !nazvy.isEmpty();
+}
+
 }   // namespace
 
 void TFormH32::mnuExportStitkuClick()
@@ -59,10 +100,8 @@ void TFormH32::mnuExportStitkuClick()
 
 void TFormH32::ExportAdresare1()
 {
-    QStringList nazvy = f5key;
-    if (nazvy.isEmpty() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
-        nazvy << pFIBDataSet1->FieldText(QStringLiteral("NAZEV")).trimmed();
-    if (nazvy.isEmpty()) return;
+    QStringList nazvy;
+    if (!firmyExportu(*this, "TFormH32.ExportAdresare1", nazvy)) return;
     QList<QByteArray> data;
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -130,40 +169,11 @@ void TFormH32::ImportAdresare1()
         ui::ShowMessage(S("Byl proveden import dat do adresáře firem (") + QString::number(pocet) + S(") !"));
 }
 
-namespace {
-
-// Runs a read of an export in a read-only transaction; false after the failure was told.
-template <class Prace>
-bool ctiExport(const char* rutina, Prace prace)
-{
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        prace(tr);
-        return true;
-    } catch (const std::exception& e) {
-        ZapisLog(QLatin1String(rutina) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-        return false;
-    }
-}
-
-bool zapisSoubor(const QByteArray& obsah, const QString& soubor)
-{
-    QString chyba;
-    if (safefile::writeReplace(obsah, soubor, &chyba)) return true;
-    ui::ShowMessage(S("Soubor nelze zapsat: ") + soubor);
-    return false;
-}
-
-}   // namespace
 
 void TFormH32::ExportKontakty1()
 {
-    QStringList nazvy = f5key;
-    if (nazvy.isEmpty() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
-        nazvy << pFIBDataSet1->FieldText(QStringLiteral("NAZEV")).trimmed();
-    if (nazvy.isEmpty()) return;
+    QStringList nazvy;
+    if (!firmyExportu(*this, "TFormH32.ExportKontakty1", nazvy)) return;
     QByteArray csv;
     if (!ctiExport("TFormH32.ExportKontakty1", [&](db::Transaction& tr) { csv = exportyadresare::CsvKontaktu(tr, nazvy, smiOmezene()); }))
         return;

@@ -2,10 +2,11 @@
 
 #include <QDate>
 #include <QTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 #include "books/provadecukonu.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/net.h"
 #include "platform/secrets.h"
 #include "platform/settings.h"
@@ -14,15 +15,13 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
-#include "shared/startup/formh02.h"
-#include "shared/transfer/webservice.h"
 #include "platform/programtime.h"
 
 namespace registr {
 
 namespace {
 
-const char* const kAres = "https://wwwinfo.mfcr.cz/cgi-bin/ares/darv_bas.cgi";
+const char* const kAres = "https://ares.gov.cz/ekonomicke-subjekty-v-be/rest";
 const char* const kBir = "https://wyszukiwarkaregon.stat.gov.pl/wsBIR/UslugaBIRzewnPubl.svc";
 const char* const kVies = "https://ec.europa.eu/taxation_customs/vies/services/checkVatService";
 
@@ -38,157 +37,12 @@ void zapisNastaveni(const char* jmeno, const QString& hodnota)
     else settings::write(QString::fromLatin1(kKlicNastaveni), QString::fromLatin1(jmeno), hodnota.trimmed());
 }
 
-// Names are compared in upper case, ASCII letters only.
-QString velka(const QString& s)
-{
-    QString r = s;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
-    return r;
-}
-
+// An ISO date of the answer as the extract shows it.
 QString datum(const QString& iso)
 {
     const QDate d = QDate::fromString(iso.left(10), QStringLiteral("yyyy-MM-dd"));
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
-
-int kod(const QString& s)
-{
-    bool ok = false;
-    const int k = s.trimmed().toInt(&ok);
-    return ok ? k : 999;
-}
-
-QString zXml(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
-
-// The name as the answer writes it, with its prefix.
-QString jmenoSPrefixem(const _xmlNode* n)
-{
-    if (n->ns && n->ns->prefix) return zXml(n->ns->prefix) + QLatin1Char(':') + zXml(n->name);
-    return zXml(n->name);
-}
-
-std::vector<std::pair<QString, QString>> atributy(const _xmlNode* n)
-{
-    std::vector<std::pair<QString, QString>> r;
-    for (xmlAttrPtr a = n->properties; a; a = a->next) {
-        QString jmeno = zXml(a->name);
-        if (a->ns && a->ns->prefix) jmeno = zXml(a->ns->prefix) + QLatin1Char(':') + jmeno;
-        r.emplace_back(jmeno, xml::attribute(n, reinterpret_cast<const char*>(a->name)));
-    }
-    return r;
-}
-
-// The walk of the register's answer through its elements, in document order.
-struct Pruchod {
-    VypisRegistru& v;
-    const std::function<QString(const QString&)>& nazevOkresu;
-    bool kontextOR = false, kontextObory = false, cisloDomu = false;
-
-    void novyRadek()
-    {
-        QStringList radky = v.xmlAres;
-        v = VypisRegistru{};
-        v.xmlAres = radky;
-        v.radek = true;
-        kontextOR = kontextObory = cisloDomu = false;
-    }
-
-    void uplatni(const QString& n, const QString& h)
-    {
-        // an answer without a subject element still fills the one row of the extract
-        v.radek = true;
-        if (n == QLatin1String("D:DVY")) v.DatZapis = datum(h);
-        else if (n == QLatin1String("D:CAS")) v.CasZapis = h.left(20);
-        else if (n == QLatin1String("D:SSU")) v.StavSubj = h.left(30);
-        else if (n == QLatin1String("D:ICO")) v.ICO = h.left(10);
-        else if (n == QLatin1String("D:DIC")) v.DIC = h.left(15);
-        else if (n == QLatin1String("D:OF")) v.Nazev1 = h.left(50);
-        else if (n == QLatin1String("D:NPF")) v.PravniForma = h.left(100);
-        else if (n == QLatin1String("D:UC")) v.Ulice = h.left(30);
-        else if (n == QLatin1String("D:N")) {
-            v.Misto = h.left(40);
-            cisloDomu = false;
-        } else if (n == QLatin1String("D:NCO") || n == QLatin1String("D:NU")) v.Ulice = h;
-        else if (n == QLatin1String("D:CD")) {
-            if (!h.isEmpty()) {
-                v.Ulice += QLatin1Char(' ') + h;
-                cisloDomu = true;
-            }
-        } else if (n == QLatin1String("D:CO")) {
-            if (!h.isEmpty()) v.Ulice += (cisloDomu ? QStringLiteral("/") : QString()) + h;
-        } else if (n == QLatin1String("D:PSC")) v.PSC = h.left(5);
-        else if (n == QLatin1String("D:NS")) v.Zeme = h.left(20);
-        else if (n == QLatin1String("U:KK")) v.KodKraje = h.left(10);
-        else if (n == QLatin1String("U:KOK")) {
-            v.KodOkresu = h.left(10);
-            if (nazevOkresu) v.NazOkresu = nazevOkresu(h.left(4));
-        } else if (n == QLatin1String("D:PSU")) {
-            v.GPS = h.left(30);
-            if (h.size() > 9)
-                v.Smlouva = h.at(8) == QLatin1Char('A')   ? QStringLiteral("konkurz")
-                            : h.at(9) == QLatin1Char('A') ? QString::fromUtf8("vyrovnání")
-                                                          : QString();
-        } else if (n == QLatin1String("D:T")) {
-            if (kontextOR) v.RegZapis = h.left(50);
-            else if (kontextObory) v.Poznamka += h + QStringLiteral("\r\n");
-        } else if (n == QLatin1String("D:OV")) {
-            if (kontextOR) {
-                v.RegOV = h.left(20);
-                kontextOR = false;
-            }
-        } else if (n == QLatin1String("D:DV")) v.RegDatum = datum(h);
-        else if (n == QLatin1String("D:KZU")) v.KodZU = h.left(30);
-        else if (n == QLatin1String("D:NZU")) v.NazZU = h.left(30);
-        else if (n == QLatin1String("D:EK") || n == QLatin1String("DTT:ERROR_KOD")) v.Cislo = kod(h);
-        else if (n == QLatin1String("D:ET")) {
-            QString t = h;
-            while (t.startsWith(QLatin1Char('\n'))) t.remove(0, 1);
-            v.Poznamka = t;
-        } else if (n == QLatin1String("DTT:ERROR_TEXT")) v.Poznamka = h;
-    }
-
-    void projdi(const _xmlNode* uzel)
-    {
-        const QString n = velka(jmenoSPrefixem(uzel));
-        const std::vector<_xmlNode*> deti = xml::children(uzel);
-        const bool jenText = deti.empty();
-        const QString text = jenText ? xml::text(uzel) : QString();
-        v.xmlAres << (jenText ? n + QLatin1Char('=') + text : n);
-        if (n == QLatin1String("ARE:ODPOVED")) novyRadek();
-        else if (n == QLatin1String("D:ROR")) kontextOR = true;
-        else if (n == QLatin1String("D:OBORY_CINNOSTI")) kontextObory = true;
-        if (jenText) uplatni(n, text);
-        for (const auto& [jmeno, hodnota] : atributy(uzel)) {
-            v.xmlAres << velka(jmeno) + QLatin1Char('=') + hodnota;
-            uplatni(velka(jmeno), hodnota.trimmed());
-        }
-        for (const _xmlNode* d : deti) projdi(d);
-    }
-};
-
-// The district's name from the code list of districts.
-QString nazevOkresuZCiselniku(const QString& okres)
-{
-    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) return {};
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData);
-        db::TransactionGuard g(tr);
-        db::Query q(tr, QStringLiteral("select Nazev\n  from HS08\n where Okres = :Okres"));
-        q.ParamByName(QStringLiteral("Okres")).setString(okres);
-        q.ExecQuery();
-        const QString n = q.Eof() ? QString() : q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
-        q.Close();
-        g.commit();
-        return n;
-    } catch (const std::exception& e) {
-        ZapisLog(CasLogu() + QStringLiteral(" - HS08: ") + QString::fromUtf8(e.what()));
-        return {};
-    }
-}
-
-QString chybaSluzby() { return FormH02 ? FormH02->errText : QString(); }
 
 // The first element of this local name anywhere below `uzel`.
 const _xmlNode* najdi(const _xmlNode* uzel, const char* jmeno)
@@ -255,25 +109,138 @@ QString IcoDotazu(const QString& ico, QString& zprava)
     return c.rightJustified(8, QLatin1Char('0'));
 }
 
-bool CtiOdpovedAres(const QByteArray& odpoved, VypisRegistru& v,
-                    const std::function<QString(const QString&)>& nazevOkresu, QString* chyba)
+namespace {
+
+// A value of the answer as text: numbers without a fraction, texts trimmed.
+QString jText(const QJsonValue& h)
 {
-    xml::Document d = xml::parse(odpoved, chyba, kMaxOdpoved);
-    if (d.isNull()) return false;
-    Pruchod p{v, nazevOkresu};
-    p.projdi(d.root());
+    if (h.isString()) return h.toString().trimmed();
+    if (h.isDouble()) return QString::number(qint64(h.toDouble()));
+    if (h.isBool()) return h.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return {};
+}
+
+// The answer's names and values, one a line, nested names joined by dots.
+void rozvin(const QJsonValue& h, const QString& jmeno, QStringList& radky)
+{
+    if (h.isObject()) {
+        const QJsonObject o = h.toObject();
+        for (auto i = o.begin(); i != o.end(); ++i)
+            rozvin(i.value(), jmeno.isEmpty() ? i.key() : jmeno + QLatin1Char('.') + i.key(), radky);
+    } else if (h.isArray()) {
+        const QJsonArray a = h.toArray();
+        for (int i = 0; i < a.size(); ++i) rozvin(a.at(i), jmeno + QStringLiteral("[%1]").arg(i), radky);
+    } else {
+        radky << jmeno + QLatin1Char('=') + jText(h);
+    }
+}
+
+// The street and its numbers as a Czech address writes them: the street, else
+// the part of the town, else the town; the house number, "/" and the
+// orientation number with its letter.
+QString uliceSidla(const QJsonObject& s)
+{
+    QString ulice = jText(s.value(QLatin1String("nazevUlice")));
+    if (ulice.isEmpty()) ulice = jText(s.value(QLatin1String("nazevCastiObce")));
+    if (ulice.isEmpty()) ulice = jText(s.value(QLatin1String("nazevObce")));
+    const QString cd = jText(s.value(QLatin1String("cisloDomovni")));
+    const QString co = jText(s.value(QLatin1String("cisloOrientacni"))) + jText(s.value(QLatin1String("cisloOrientacniPismeno")));
+    QString cisla = cd;
+    if (!co.isEmpty()) cisla += (cd.isEmpty() ? QString() : QStringLiteral("/")) + co;
+    if (ulice.isEmpty() && cisla.isEmpty()) return jText(s.value(QLatin1String("textovaAdresa")));
+    return cisla.isEmpty() ? ulice : ulice + QLatin1Char(' ') + cisla;
+}
+
+// The court of a file mark's code ("KSBR"), or the code when it is none of theirs.
+QString nazevSoudu(const QString& kod)
+{
+    static const std::pair<const char*, const char*> soudy[] = {
+        {"MSPH", "Městský soud v Praze"},         {"KSPH", "Krajský soud v Praze"},
+        {"KSCB", "Krajský soud v Českých Budějovicích"}, {"KSPL", "Krajský soud v Plzni"},
+        {"KSUL", "Krajský soud v Ústí nad Labem"}, {"KSHK", "Krajský soud v Hradci Králové"},
+        {"KSBR", "Krajský soud v Brně"},          {"KSOS", "Krajský soud v Ostravě"}};
+    for (const auto& [k, nazev] : soudy)
+        if (kod.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return QString::fromUtf8(nazev);
+    return kod;
+}
+
+bool aktivni(const QJsonObject& registrace, const char* zdroj)
+{
+    return jText(registrace.value(QLatin1String(zdroj))).compare(QLatin1String("AKTIVNI"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool CtiOdpovedAres(const QByteArray& odpoved, VypisRegistru& v, QString* chyba)
+{
+    v = VypisRegistru{};
+    if (odpoved.size() > kMaxOdpoved) {
+        if (chyba) *chyba = QString::fromUtf8("odpověď je větší než 1 MiB");
+        return false;
+    }
+    QJsonParseError e{};
+    const QJsonDocument d = QJsonDocument::fromJson(odpoved, &e);
+    if (e.error != QJsonParseError::NoError || !d.isObject()) {
+        if (chyba) *chyba = e.error != QJsonParseError::NoError ? e.errorString() : QString::fromUtf8("odpověď není objekt JSON");
+        return false;
+    }
+    const QJsonObject o = d.object();
+    rozvin(o, QString(), v.xmlAres);
+    // the register's error object: {"kod": …, "popis": …}
+    if (!o.contains(QLatin1String("ico")) && o.contains(QLatin1String("kod"))) {
+        v.Cislo = 999;
+        v.Poznamka = jText(o.value(QLatin1String("popis")));
+        if (v.Poznamka.isEmpty()) v.Poznamka = jText(o.value(QLatin1String("kod")));
+        return true;
+    }
+    v.radek = true;
+    v.ICO = jText(o.value(QLatin1String("ico"))).left(10);
+    v.DIC = jText(o.value(QLatin1String("dic"))).left(15);
+    v.Nazev1 = jText(o.value(QLatin1String("obchodniJmeno")));
+    v.PravniForma = jText(o.value(QLatin1String("pravniForma"))).left(100);
+    v.RegDatum = datum(jText(o.value(QLatin1String("datumVzniku"))));
+    const QJsonObject s = o.value(QLatin1String("sidlo")).toObject();
+    v.Ulice = uliceSidla(s);
+    v.Misto = jText(s.value(QLatin1String("nazevObce"))).left(40);
+    v.PSC = jText(s.value(QLatin1String("psc")));
+    if (v.PSC.isEmpty()) v.PSC = jText(s.value(QLatin1String("pscTxt")));
+    v.PSC = v.PSC.left(10);
+    v.Zeme = jText(s.value(QLatin1String("nazevStatu"))).left(20);
+    v.KodKraje = jText(s.value(QLatin1String("kodKraje"))).left(10);
+    v.NazKraje = jText(s.value(QLatin1String("nazevKraje"))).left(30);
+    v.KodOkresu = jText(s.value(QLatin1String("kodOkresu"))).left(10);
+    v.NazOkresu = jText(s.value(QLatin1String("nazevOkresu"))).left(30);
+    const QJsonObject r = o.value(QLatin1String("seznamRegistraci")).toObject();
+    v.zapsanoOR = aktivni(r, "stavZdrojeVr");
+    v.zivnostUrad = aktivni(r, "stavZdrojeRzp");
+    v.dicRegistrace = aktivni(r, "stavZdrojeDph");
+    v.insolvence = aktivni(r, "stavZdrojeIr");
+    v.upadce = aktivni(r, "stavZdrojeCeu");
+    const QString zanik = datum(jText(o.value(QLatin1String("datumZaniku"))));
+    v.StavSubj = zanik.isEmpty() ? QString::fromUtf8("aktivní") : QString::fromUtf8("zaniklý ") + zanik;
+    if (v.zapsanoOR) v.RegZapis = QString::fromUtf8("veřejný rejstřík");
+    for (const QJsonValue& u : o.value(QLatin1String("dalsiUdaje")).toArray()) {
+        const QString z = jText(u.toObject().value(QLatin1String("spisovaZnacka")));
+        if (z.isEmpty()) continue;
+        // "C 1234/KSBR": the section and insert, then the court that keeps the register
+        v.RegOV = z.section(QLatin1Char('/'), 0, 0).trimmed().left(20);
+        const QString soud = z.section(QLatin1Char('/'), 1).trimmed();
+        if (!soud.isEmpty()) v.RegZapis = nazevSoudu(soud).left(50);
+        break;
+    }
+    if (v.upadce) v.Smlouva = QString::fromUtf8("úpadce");
+    for (const QJsonValue& n : o.value(QLatin1String("czNace")).toArray())
+        v.Poznamka += QString::fromUtf8("CZ-NACE ") + jText(n) + QStringLiteral("\r\n");
+    v.DatZapis = programtime::today().toString(QStringLiteral("dd.MM.yyyy"));
+    v.CasZapis = programtime::timeOfDay().toString(QStringLiteral("HH:mm:ss"));
     return true;
 }
 
-void NastavPriznaky(VypisRegistru& v)
+QString AdresaDotazuAres(const QString& ico8)
 {
-    QString g = v.GPS.trimmed().leftJustified(30, QLatin1Char('N'));
-    auto je = [&](int pozice, char z) { return g.at(pozice - 1) == QLatin1Char(z); };
-    v.zapsanoOR = je(2, 'A');
-    v.zivnostUrad = je(4, 'A');
-    v.dicRegistrace = je(6, 'A');
-    v.insolvence = je(22, 'E');
-    v.upadce = je(9, 'A') || je(10, 'A');
+    QString zaklad = AdresaAres();
+    while (zaklad.endsWith(QLatin1Char('/'))) zaklad.chop(1);
+    return zaklad + QStringLiteral("/ekonomicke-subjekty/") + QString::fromLatin1(QUrl::toPercentEncoding(ico8));
 }
 
 bool AresBasic(const QString& ico, VypisRegistru& v, TDotazyUkonu& dotazy)
@@ -285,31 +252,43 @@ bool AresBasic(const QString& ico, VypisRegistru& v, TDotazyUkonu& dotazy)
         dotazy.Oznameni(zprava);
         return false;
     }
-    QString url = AdresaAres() + QStringLiteral("?ico=") + QString::fromLatin1(QUrl::toPercentEncoding(ico8));
-    const QString adresa = url;
-    QByteArray proud;
-    uint8_t eb = 0;   // the failure is told below, with the address and the error
-    WebServiceGet(url, QString(), QString(), proud, eb);
-    if (eb != 0) {
-        dotazy.Oznameni(QString::fromUtf8("Nepodařilo se načíst data z webové služby !\r") + adresa + QLatin1Char('\r') +
-                        chybaSluzby());
+    net::HttpRequest q;
+    q.url = AdresaDotazuAres(ico8);
+    q.headers = {{"Accept", "application/json"}};
+    const net::HttpResponse r = net::http(q);
+    if (!r.ok && r.code == 0) {
+        // nothing answered: the number is not in question
+        ZapisLog(CasLogu() + QStringLiteral(" - ARES ") + q.url + QStringLiteral(": ") + r.error);
+        dotazy.Oznameni(QString::fromUtf8("Registr ARES nelze zastihnout, IČO ") + ico8 +
+                        QString::fromUtf8(" nebylo ověřeno.\r") + q.url + QLatin1Char('\r') + r.error);
         return false;
     }
-    if (proud.size() > kMaxOdpoved) {
-        dotazy.Oznameni(QString::fromUtf8("Odpověď registru ARES je větší než 1 MiB, nebyla načtena !\r") + adresa);
+    if (r.body.size() > kMaxOdpoved) {
+        dotazy.Oznameni(QString::fromUtf8("Odpověď registru ARES je větší než 1 MiB, nebyla načtena !\r") + q.url);
         return false;
     }
     QString chyba;
-    if (!CtiOdpovedAres(proud, v, nazevOkresuZCiselniku, &chyba)) {
+    const bool precteno = CtiOdpovedAres(r.body, v, &chyba);
+    const bool chybaDotazu = r.code >= 400 && r.code < 500;
+    if (r.code == 404 || (precteno && v.Cislo != 0 && (r.ok || chybaDotazu))) {
+        const QString popis = precteno && !v.Poznamka.isEmpty() ? v.Poznamka : r.error;
+        v = VypisRegistru{};
+        v.Cislo = int(r.code == 404 ? 404 : 999);
+        v.Poznamka = popis;
+        dotazy.Oznameni(QString::fromUtf8("Subjekt s IČO ") + ico8 + QString::fromUtf8(" registr ARES nezná:\r") + popis);
+        return false;
+    }
+    if (!r.ok) {
+        v = VypisRegistru{};
+        dotazy.Oznameni(QString::fromUtf8("Registr ARES odpověděl chybou, zkuste dotaz později:\r") + q.url + QLatin1Char('\r') +
+                        r.error);
+        return false;
+    }
+    if (!precteno) {
         v = VypisRegistru{};
         dotazy.Oznameni(QString::fromUtf8("Odpověď registru ARES nelze přečíst:\r") + chyba);
         return false;
     }
-    if (v.Cislo != 0) {
-        dotazy.Oznameni(QString::fromUtf8("Dotaz na výpis z dat ARES skončil s chybou:\r") + v.Poznamka);
-        return false;
-    }
-    NastavPriznaky(v);
     return v.radek;
 }
 
@@ -467,17 +446,25 @@ QStringList KontrolaVIES(const QString& dic, TDotazyUkonu& dotazy)
 {
     QStringList radky;
     QString chyba;
-    QByteArray proud = PozadavekVIES(dic, TH002.DIC.str().trimmed());
-    QString url = AdresaVIES();
-    uint8_t eb = 0;
-    WebServiceGet(url, QString(), QString(), proud, eb);
+    net::HttpRequest q;
+    q.url = AdresaVIES();
+    q.post = true;
+    q.body = PozadavekVIES(dic, TH002.DIC.str().trimmed());
+    q.headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"Accept", "text/xml"}};
+    const net::HttpResponse r = net::http(q);
     bool ok = false;
-    if (proud.size() > kMaxOdpoved) chyba = QString::fromUtf8("odpověď služby je větší než 1 MiB");
-    else if (eb != 0) {
+    if (r.body.size() > kMaxOdpoved) chyba = QString::fromUtf8("odpověď služby je větší než 1 MiB");
+    else if (!r.ok && r.code == 0) {
+        // Nothing answered: the number was not checked, it is not wrong.
+        const QString zprava = QString::fromUtf8("Službu VIES nelze zastihnout, DIČ ") + dic + QString::fromUtf8(" nebylo ověřeno.");
+        ZapisLog(CasLogu() + QStringLiteral(" - VIES ") + q.url + QStringLiteral(": ") + r.error);
+        dotazy.Oznameni(zprava);
+        return {zprava};
+    } else if (!r.ok) {
         // a SOAP fault comes with an error status: its text says more than the status
         QStringList nic;
-        if (CtiOdpovedVIES(proud, nic, chyba) || chyba.isEmpty()) chyba = chybaSluzby();
-    } else ok = CtiOdpovedVIES(proud, radky, chyba);
+        if (CtiOdpovedVIES(r.body, nic, chyba) || chyba.isEmpty()) chyba = r.error;
+    } else ok = CtiOdpovedVIES(r.body, radky, chyba);
     if (ok) return radky;
     const QString zprava = QString::fromUtf8("Chyba při kontrole DIČ: ") + dic + QStringLiteral(" (VIES)");
     if (DataModule1) DataModule1->ZapisDenik1(QStringLiteral("S002"), dic, QStringLiteral("TFormS01.TestVIES1"), zprava, chyba);

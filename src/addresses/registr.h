@@ -1,6 +1,7 @@
 #pragma once
 // The look-ups of a firm in outside registers, without widgets: the Czech
-// business register ARES (its basic extract by company ID), the Polish
+// business register ARES (its economic subject by company ID, from the
+// register's REST service answering JSON), the Polish
 // business register GUS BIR for Polish and Slovak firms where the workstation
 // has it switched on, and the EU VIES check of a VAT number. The services'
 // addresses are settings (the public services by default); the key of the
@@ -22,7 +23,7 @@ inline constexpr const char* kTajemstviBIR = "BirUserKey";
 // Answers above this size are refused unread.
 inline constexpr int kMaxOdpoved = 1024 * 1024;
 
-QString AdresaAres();    // the basic-extract address, without the query
+QString AdresaAres();    // the base address of the REST service (setting "AresUrl")
 QString AdresaBIR();
 QString AdresaVIES();
 void NastavAdresy(const QString& ares, const QString& bir, const QString& vies);   // empty: the default
@@ -39,7 +40,7 @@ struct VypisRegistru {
     QString RegZapis, RegOV, RegDatum, KodZU, NazZU;
     // the ticks of the flags
     bool zapsanoOR = false, zivnostUrad = false, dicRegistrace = false, insolvence = false, upadce = false;
-    QStringList xmlAres;         // the answer's names and values, one a line
+    QStringList xmlAres;         // the answer's names and values, one a line (nested names joined by dots)
 };
 
 // The company ID as it goes into the request: its digits, zero-padded to 8.
@@ -47,17 +48,18 @@ struct VypisRegistru {
 // digits (spaces aside) or more than 8 of them.
 QString IcoDotazu(const QString& ico, QString& zprava);
 
-// Reads the basic extract's answer. `nazevOkresu` gives a district's name by
-// its four-character code (may be empty). False with `chyba` when the text is
-// not XML.
-bool CtiOdpovedAres(const QByteArray& odpoved, VypisRegistru& v,
-                    const std::function<QString(const QString&)>& nazevOkresu, QString* chyba = nullptr);
-// Sets the ticks from the flag string (after an answer without an error).
-void NastavPriznaky(VypisRegistru& v);
+// The request of one subject: the base address, "/ekonomicke-subjekty/" and the ID.
+QString AdresaDotazuAres(const QString& ico8);
+// Reads the register's JSON answer: a subject (its name, seat, VAT number,
+// the ticks of its registrations) or the register's error object (`Cislo`
+// 999, its text in `Poznamka`). False with `chyba` when the text is no JSON
+// object.
+bool CtiOdpovedAres(const QByteArray& odpoved, VypisRegistru& v, QString* chyba = nullptr);
 
 // The whole look-up of `ico` in ARES: checks the ID, asks the register, reads
-// the answer, sets the ticks; every message goes to `dotazy`. False when
-// nothing valid came (then `v` holds what was read, if anything).
+// the answer; every message goes to `dotazy`, and a register that cannot be
+// reached is told apart from a number it does not know. False when nothing
+// valid came.
 bool AresBasic(const QString& ico, VypisRegistru& v, TDotazyUkonu& dotazy);
 
 // The Polish register: the firm with this NIP (10 digits) or REGON (9 or 14)
@@ -74,9 +76,10 @@ QByteArray PozadavekVIES(const QString& dic, const QString& vlastniDic);
 // The six result lines of an answer; false with `chyba` for a fault or an
 // answer that is not one.
 bool CtiOdpovedVIES(const QByteArray& odpoved, QStringList& radky, QString& chyba);
-// The check of one VAT number: the six lines, or on any failure the one line
-// "Chyba při kontrole DIČ: <dic> (VIES)" (written to the change log and the
-// log, and told through `dotazy`).
+// The check of one VAT number: the six lines, or on a failure one line: the
+// service not reached ("Službu VIES nelze zastihnout…", its cause logged), else "Chyba
+// při kontrole DIČ: <dic> (VIES)" (written to the change log and the log);
+// either told through `dotazy`.
 QStringList KontrolaVIES(const QString& dic, TDotazyUkonu& dotazy);
 // The record check as the address book runs it: no VAT number gives "Není
 // zadán DIČ firmy !"; otherwise the check, and with `ukaz` or a valid number

@@ -47,6 +47,26 @@ QString pracovniKopie()
     return QDir(slozka).filePath(QStringLiteral("kopie1.fbk"));
 }
 
+// The opening of the firm's next year as the login context names it, but for
+// its working copy (whose settings a first read writes).
+otevrenroku::Zadani zadaniFirmy()
+{
+    otevrenroku::Zadani z;
+    const int novyRok = rokFirmy() + 1;
+    z.firma = TH002.CisloFirmy;
+    z.rok = rokFirmy();
+    z.server = TH002.ServerName.str().trimmed();
+    z.databaze = TH002.DataDBName;
+    z.novaDatabaze = CestaDatabazeFirmy(TH002.DBpathName, z.firma, FormH02 ? FormH02->RozDir : QLatin1Char('/'),
+                                        QString::number(novyRok));
+    z.slozkaVzoru = SlozkaVzoru();
+    z.slozkaZamku = z.server.isEmpty() ? QFileInfo(z.novaDatabaze).absolutePath()
+                    : !TH002.ServerPath.trimmed().isEmpty() ? TH002.ServerPath.trimmed()
+                    : FormH02 ? FormH02->workDir : QString();
+    z.datum3112 = TS001.Datum3112;
+    return z;
+}
+
 } // namespace
 
 TFormU91::TFormU91(QWidget* parent)
@@ -139,23 +159,13 @@ bool TFormU91::btnOtevriClick()
     // modules left to their first use write theirs now, as a start did before.
     for (size_t i = 0; i < ModuloveFormy().size(); ++i) ModuloveFormy()[i]->ZajistiParametry();
 
-    otevrenroku::Zadani z;
-    z.firma = TH002.CisloFirmy;
-    z.rok = rokFirmy();
-    z.server = TH002.ServerName.str().trimmed();
-    z.databaze = TH002.DataDBName;
-    z.novaDatabaze = CestaDatabazeFirmy(TH002.DBpathName, z.firma, FormH02 ? FormH02->RozDir : QLatin1Char('/'),
-                                        QString::number(novyRok));
+    otevrenroku::Zadani z = zadaniFirmy();
     z.zaloha = pracovniKopie();
-    z.slozkaVzoru = SlozkaVzoru();
-    z.slozkaZamku = z.server.isEmpty() ? QFileInfo(z.novaDatabaze).absolutePath()
-                    : !TH002.ServerPath.trimmed().isEmpty() ? TH002.ServerPath.trimmed()
-                    : FormH02 ? FormH02->workDir : QString();
-    z.datum3112 = TS001.Datum3112;
     // The program's firm connection stays; one attached ahead for a start is no other user.
     db::dropAttachedAhead();
     z.vlastniPripojeni = DataModule1 && DataModule1->pFIBDBData.connected() ? 1 : 0;
 
+    // The result holds the opening's lock until the new year is open.
     const otevrenroku::Vysledek v = otevrenroku::OtevriDalsiRok(z, dotazy, [this](const QString& r) { pridej(r); });
     for (const QString& r : v.vynechano) pridej(r);
     if (!v) {
@@ -184,6 +194,14 @@ void OtevriDalsiRokFirmy()
     QWidget* hlavni = hlavniOkno() ? hlavniOkno()->okno() : nullptr;
     TFormU91 d(hlavni);
     SpustDialog(d);
+}
+
+QStringList DokonciPrerusenaOtevreniFirmy()
+{
+    // Only a start of the firm's current year: an archive year is no opening's end.
+    if (!DataModule1 || !DataModule1->pFIBDBData.connected() || !TH002.Archiv.str().trimmed().isEmpty()) return {};
+    otevrenroku::Zadani z = zadaniFirmy();
+    return otevrenroku::DokonciPrerusenaOtevreni(DataModule1->pFIBDBData, z);
 }
 
 void RegistrujOtevreniRoku()

@@ -8,6 +8,7 @@
 // stock year); after a failure the firm goes on in the old year.
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -40,3 +41,8 @@ private:
 // "Správce → Otevření dalšího roku", modal.
 void OtevriDalsiRokFirmy();
 void RegistrujOtevreniRoku();
+
+// At a start of the firm's current year: what an opening of a year a program
+// ended midway left, finished or taken back (admin/otevrenroku.h); the texts
+// for the user.
+QStringList DokonciPrerusenaOtevreniFirmy();

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
+#include <QUuid>
+#include <map>
+#include <set>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -336,6 +340,176 @@ void odstranDatabazi(const Zadani& z, const QString& cesta)
     }
 }
 
+// ---- the record of the opening's steps (U092)
+
+// One opening: its steps are rows of U092 under its identity.
+struct Zaznam {
+    QString otevreni;    // the opening's identity
+    int rok = 0;         // the year opened
+    QString archiv;      // the old year's database
+    QString nova;        // the new year's database
+    QDate datum3112;     // the old stock year's last day
+};
+
+enum Krok : int { Zahajeno = 1, Nulovano = 2, Archiv = 3, Hotovo = 4, Vraceno = 9 };
+
+// The step's row, in the transaction of the step's work.
+void zapisKrok(db::Transaction& tr, const Zaznam& z, Krok krok)
+{
+    db::Query q(tr, QStringLiteral("insert into U092 (OTEVRENI, KROK, ROK, ARCHIV, NOVA, DATUM3112, STANICE, DATZAPIS)\n"
+                                   " values (:OTEVRENI, :KROK, :ROK, :ARCHIV, :NOVA, :DATUM3112, :STANICE, CURRENT_TIMESTAMP)"));
+    q.ParamByName(QStringLiteral("OTEVRENI")).setString(z.otevreni);
+    q.ParamByName(QStringLiteral("KROK")).setInteger(krok);
+    q.ParamByName(QStringLiteral("ROK")).setInteger(z.rok);
+    q.ParamByName(QStringLiteral("ARCHIV")).setString(z.archiv);
+    q.ParamByName(QStringLiteral("NOVA")).setString(z.nova);
+    q.ParamByName(QStringLiteral("DATUM3112")).setDate(z.datum3112);
+    q.ParamByName(QStringLiteral("STANICE")).setString(QSysInfo::machineHostName());
+    q.ExecQuery();
+}
+
+TUkonKnihy ukonOtevreni(const QString& popis, const QString& zprava)
+{
+    TUkonKnihy ukon;
+    ukon.zmena = QStringLiteral("TFormU91.btnOtevriClick");
+    ukon.rutina = QStringLiteral("TFormU91.btnOtevriClick");
+    ukon.popis = popis;
+    ukon.zprava = zprava;
+    return ukon;
+}
+
+// A step's row alone, as one piece of work on `d`.
+TVysledekUkonu zapisKrokSam(db::Database& d, const Zaznam& z, Krok krok)
+{
+    db::Transaction tr(d);
+    TProvadecUkonu provadec(tr);
+    TUkonKnihy ukon = ukonOtevreni(text("Otevření roku ") + QString::number(z.rok) + text(" - krok ") + QString::number(krok),
+                                   text("Během zápisu průběhu otevření roku došlo k chybě !"));
+    ukon.klice = z.otevreni;
+    ukon.prace = [&](TTransakceKnihy& t) { zapisKrok(t.rok, z, krok); };
+    return provadec.Proved(ukon, QStringLiteral("U092"));
+}
+
+// The old year's stock documents of the new year removed with the step's row, one piece of work.
+TVysledekUkonu vymazArchivu(db::Database& stary, const Zaznam& zaznam)
+{
+    db::Transaction tr(stary);
+    TProvadecUkonu provadec(tr);
+    TUkonKnihy ukon = ukonOtevreni(text("Výmaz dokladů roku ") + QString::number(zaznam.rok) + text(" v archivu"),
+                                   text("Během výmazu nových dokladů v archivu došlo k chybě !"));
+    ukon.klice = zaznam.otevreni;
+    ukon.prace = [&](TTransakceKnihy& t) {
+        Zadani z;
+        z.rok = zaznam.rok - 1;
+        z.datum3112 = zaznam.datum3112;
+        QStringList vynechano;
+        const Prubeh bezPrubehu;
+        Nulovani n(t.rok, z, bezPrubehu, vynechano);
+        n.vymazArchivu();
+        zapisKrok(t.rok, zaznam, Archiv);
+    };
+    return provadec.Proved(ukon, QStringLiteral("S021"));
+}
+
+// The firm's current year (and the VAT rates of the years that changed them).
+TVysledekUkonu nastavRokFirmy(const Zadani& z, int novyRok)
+{
+    db::Transaction tr(z.systemova ? *z.systemova : DataModule1->pFIBDBSys);
+    TProvadecUkonu provadec(tr);
+    TUkonKnihy ukon = ukonOtevreni(text("Aktuální rok firmy ") + QString::number(novyRok),
+                                   text("Během aktualizace dat firmy došlo k chybě !"));
+    ukon.klice = QString::number(z.firma);
+    ukon.prace = [&](TTransakceKnihy& t) {
+        QString sql = QStringLiteral("UPDATE H003 SET\n");
+        const auto sazby = SazbyDphOtevreni(novyRok);
+        for (const auto& [sloupec, sazba] : sazby) sql += QStringLiteral("  ") + sloupec + QStringLiteral(" = :") + sloupec + QStringLiteral(",\n");
+        sql += QStringLiteral("  ROK = :ROK,\n"
+                              "  DATADBNAME = case when DATADBNAME is null then null else :DATADBNAME end\n"
+                              " where CISLOFIRMY = :CISLOFIRMY");
+        db::Query q(t.rok, sql);
+        for (const auto& [sloupec, sazba] : sazby) q.ParamByName(sloupec).setInteger(sazba);
+        q.ParamByName(QStringLiteral("ROK")).setString(QString::number(novyRok));
+        q.ParamByName(QStringLiteral("DATADBNAME")).setString(z.novaDatabaze);
+        q.ParamByName(QStringLiteral("CISLOFIRMY")).setInteger(z.firma);
+        q.ExecQuery();
+        if (q.RowsAffected() != 1)
+            throw TChybaKnihy(text("Během aktualizace dat firmy došlo k chybě !"),
+                              text("Firma ") + QString::number(z.firma) + text(" v H003 není"));
+    };
+    return provadec.Proved(ukon, QStringLiteral("H003"));
+}
+
+// The new database under a temporary name: restored from the working backup
+// and reset in one piece of work that records its step. Empty on failure (`v` says why).
+QString vytvorNovouDatabazi(const Zadani& z, const Zaznam& zaznam, const Prubeh& prubeh, Vysledek& v)
+{
+    const auto radek = [&](const QString& t) {
+        if (prubeh) prubeh(t);
+    };
+    const int novyRok = z.rok + 1;
+    // 1. The working backup of the current year.
+    radek(text("Vytvářím pracovní záložní kopii dat..."));
+    try {
+        QDir().mkpath(QFileInfo(z.zaloha).absolutePath());
+        QFile::remove(z.zaloha);
+        db::backupDatabase(login(z), z.databaze, z.zaloha, false);
+    } catch (const std::exception& e) {
+        v = nezdar(text("Během vytváření pracovní záložní kopie dat došlo k chybě - otevření dalšího roku nebylo provedeno !"),
+                   textChyby(e));
+        return {};
+    }
+    // 2. The new database under a temporary name, restored and checked.
+    radek(text("Vytvářím novou databázi pro další rok..."));
+    const QString docasna = safefile::siblingTempName(z.novaDatabaze);
+    try {
+        // The restore counts as done only when its own output reports its end.
+        db::restoreDatabase(login(z), z.zaloha, docasna, false);
+    } catch (const std::exception& e) {
+        odstranDatabazi(z, docasna);
+        v = nezdar(text("Během vytváření databáze došlo k chybě !"), textChyby(e));
+        return {};
+    }
+    radek(text("Obnovuji data v databázi dalšího roku..."));
+    // 3. The reset of the new year, one piece of work.
+    db::Database nova;
+    try {
+        nova.connect(z.server, docasna, UcetProgramu(), HesloUctuProgramu());
+    } catch (const std::exception& e) {
+        odstranDatabazi(z, docasna);
+        v = nezdar(text("Během vytváření databáze došlo k chybě !"), textChyby(e));
+        return {};
+    }
+    db::Transaction tr(nova);
+    TProvadecUkonu provadec(tr);
+    TUkonKnihy ukon = ukonOtevreni(text("Otevření dalšího roku ") + QString::number(novyRok),
+                                   text("Během úpravy tabulek databáze (PS) došlo k chybě !"));
+    // The change-log row follows the emptying of the change log.
+    ukon.klicePoPraci = [novyRok] { return QString::number(novyRok); };
+    ukon.prace = [&](TTransakceKnihy& t) {
+        Nulovani n(t.rok, z, prubeh, v.vynechano);
+        n.proved();
+        zapisKrok(t.rok, zaznam, Nulovano);
+    };
+    const TVysledekUkonu r = provadec.Proved(ukon, QString());
+    nova.disconnect();
+    if (!r) {
+        odstranDatabazi(z, docasna);
+        v.zprava = r.zprava;
+        v.chyba = r.chyba;
+        return {};
+    }
+    return docasna;
+}
+
+// An opening that stopped before the firm's year moved: marked taken back in
+// the old year, so that no start reports it (a failure of the mark only
+// makes the next start say it once more).
+void vratZahajeni(db::Database& stary, const Zaznam& zaznam)
+{
+    const TVysledekUkonu r = zapisKrokSam(stary, zaznam, Vraceno);
+    if (!r) ZapisLog(text("Otevření dalšího roku: ") + r.zprava + QStringLiteral(" ") + r.chyba);
+}
+
 } // namespace
 
 std::vector<std::pair<QString, int>> SazbyDphOtevreni(int rok)
@@ -361,7 +535,7 @@ Vysledek OtevriDalsiRok(const Zadani& z, TDotazyUkonu& dotazy, const Prubeh& pru
         return nezdar(text("Databáze dalšího roku má stejné jméno jako databáze aktuálního roku !"));
 
     // One program at a time; nobody else in the firm's database.
-    const std::unique_ptr<QLockFile> zamek = zamkni(z.slozkaZamku);
+    const std::shared_ptr<QLockFile> zamek = zamkni(z.slozkaZamku);
     if (!zamek)
         return nezdar(text("Otevření dalšího roku právě provádí jiný program - akce nebyla provedena !"));
     db::Database stary;
@@ -394,138 +568,204 @@ Vysledek OtevriDalsiRok(const Zadani& z, TDotazyUkonu& dotazy, const Prubeh& pru
     else if (z.server.isEmpty() && !QDir().mkpath(slozkaNove))
         return nezdar(text("Nelze založit adresář:\r") + slozkaNove);
 
-    // 1. The working backup of the current year.
-    radek(text("Vytvářím pracovní záložní kopii dat..."));
-    try {
-        QDir().mkpath(QFileInfo(z.zaloha).absolutePath());
-        QFile::remove(z.zaloha);
-        db::backupDatabase(login(z), z.databaze, z.zaloha, false);
-    } catch (const std::exception& e) {
-        return nezdar(text("Během vytváření pracovní záložní kopie dat došlo k chybě - otevření dalšího roku nebylo provedeno !"),
-                      textChyby(e));
-    }
+    // The opening's start recorded in the old year, and so in its copy: a
+    // program killed from here on leaves what the next start finishes or takes back.
+    Zaznam zaznam{QUuid::createUuid().toString(QUuid::WithoutBraces), novyRok, z.databaze, z.novaDatabaze, z.datum3112};
+    if (const TVysledekUkonu r = zapisKrokSam(stary, zaznam, Zahajeno); !r) return nezdar(r.zprava, r.chyba);
 
-    // 2. The new database under a temporary name, restored and checked.
-    radek(text("Vytvářím novou databázi pro další rok..."));
-    const QString docasna = safefile::siblingTempName(z.novaDatabaze);
-    try {
-        // The restore counts as done only when its own output reports its end.
-        db::restoreDatabase(login(z), z.zaloha, docasna, false);
-    } catch (const std::exception& e) {
-        odstranDatabazi(z, docasna);
-        return nezdar(text("Během vytváření databáze došlo k chybě !"), textChyby(e));
-    }
-    radek(text("Obnovuji data v databázi dalšího roku..."));
-
-    // 3. The reset of the new year, one piece of work.
+    // 1.-3. The new database, reset, under a temporary name.
     Vysledek v;
-    {
-        db::Database nova;
-        try {
-            nova.connect(z.server, docasna, UcetProgramu(), HesloUctuProgramu());
-        } catch (const std::exception& e) {
-            odstranDatabazi(z, docasna);
-            return nezdar(text("Během vytváření databáze došlo k chybě !"), textChyby(e));
-        }
-        db::Transaction tr(nova);
-        TProvadecUkonu provadec(tr);
-        TUkonKnihy ukon;
-        ukon.zmena = QStringLiteral("TFormU91.btnOtevriClick");
-        ukon.popis = text("Otevření dalšího roku ") + QString::number(novyRok);
-        ukon.rutina = QStringLiteral("TFormU91.btnOtevriClick");
-        ukon.zprava = text("Během úpravy tabulek databáze (PS) došlo k chybě !");
-        // The change-log row follows the emptying of the change log.
-        ukon.klicePoPraci = [novyRok] { return QString::number(novyRok); };
-        ukon.prace = [&](TTransakceKnihy& t) {
-            Nulovani n(t.rok, z, prubeh, v.vynechano);
-            n.proved();
-        };
-        const TVysledekUkonu r = provadec.Proved(ukon, QString());
-        nova.disconnect();
-        if (!r) {
-            odstranDatabazi(z, docasna);
-            v.zprava = r.zprava;
-            v.chyba = r.chyba;
-            return v;
-        }
+    const QString docasna = vytvorNovouDatabazi(z, zaznam, prubeh, v);
+    if (docasna.isEmpty()) {
+        vratZahajeni(stary, zaznam);
+        return v;
     }
 
     // 4. The new database under its name.
+    radek(text("Ukládám databázi dalšího roku pod jejím jménem..."));
     QString chyba;
     if (!QFileInfo::exists(docasna)) {
         odstranDatabazi(z, docasna);
+        vratZahajeni(stary, zaznam);
         return nezdar(text("Databázi dalšího roku nelze z tohoto počítače uložit pod jejím jménem:\r") + z.novaDatabaze);
     }
     if (!(nahradit ? safefile::publishReplace(docasna, z.novaDatabaze, &chyba)
                    : safefile::publishNoReplace(docasna, z.novaDatabaze, &chyba))) {
         odstranDatabazi(z, docasna);
+        vratZahajeni(stary, zaznam);
         return nezdar(text("Během vytváření databáze došlo k chybě !"), chyba);
     }
 
-    // 5. The firm's current year (and the VAT rates of the years that changed them).
+    // 5. The firm's current year: from here on the new year is the firm's.
     radek(text("Nastavuji aktuální rok (") + QString::number(novyRok) + text(") firmy"));
-    {
-        db::Transaction tr(DataModule1->pFIBDBSys);
-        TProvadecUkonu provadec(tr);
-        TUkonKnihy ukon;
-        ukon.zmena = QStringLiteral("TFormU91.btnOtevriClick");
-        ukon.popis = text("Aktuální rok firmy ") + QString::number(novyRok);
-        ukon.klice = QString::number(z.firma);
-        ukon.rutina = QStringLiteral("TFormU91.btnOtevriClick");
-        ukon.zprava = text("Během aktualizace dat firmy došlo k chybě !");
-        ukon.prace = [&](TTransakceKnihy& t) {
-            QString sql = QStringLiteral("UPDATE H003 SET\n");
-            const auto sazby = SazbyDphOtevreni(novyRok);
-            for (const auto& [sloupec, sazba] : sazby) sql += QStringLiteral("  ") + sloupec + QStringLiteral(" = :") + sloupec + QStringLiteral(",\n");
-            sql += QStringLiteral("  ROK = :ROK,\n"
-                                  "  DATADBNAME = case when DATADBNAME is null then null else :DATADBNAME end\n"
-                                  " where CISLOFIRMY = :CISLOFIRMY");
-            db::Query q(t.rok, sql);
-            for (const auto& [sloupec, sazba] : sazby) q.ParamByName(sloupec).setInteger(sazba);
-            q.ParamByName(QStringLiteral("ROK")).setString(QString::number(novyRok));
-            q.ParamByName(QStringLiteral("DATADBNAME")).setString(z.novaDatabaze);
-            q.ParamByName(QStringLiteral("CISLOFIRMY")).setInteger(z.firma);
-            q.ExecQuery();
-            if (q.RowsAffected() != 1) throw TChybaKnihy(ukon.zprava, text("Firma ") + QString::number(z.firma) + text(" v H003 není"));
-        };
-        const TVysledekUkonu r = provadec.Proved(ukon, QStringLiteral("H003"));
-        if (!r) {
-            // Without the year in the firm's row the new database is nobody's.
-            QFile::remove(z.novaDatabaze);
-            v.zprava = r.zprava;
-            v.chyba = r.chyba;
-            return v;
-        }
+    if (const TVysledekUkonu r = nastavRokFirmy(z, novyRok); !r) {
+        // Without the year in the firm's row the new database is nobody's.
+        QFile::remove(z.novaDatabaze);
+        vratZahajeni(stary, zaznam);
+        v.zprava = r.zprava;
+        v.chyba = r.chyba;
+        return v;
     }
 
     // 6. The old year keeps only its own stock documents: those of the new
     // year live on in the new year's database.
     radek(text("Výmaz dokladů nového roku v archivu"));
-    {
-        db::Transaction tr(stary);
-        TProvadecUkonu provadec(tr);
-        TUkonKnihy ukon;
-        ukon.zmena = QStringLiteral("TFormU91.btnOtevriClick");
-        ukon.popis = text("Výmaz dokladů roku ") + QString::number(novyRok) + text(" v archivu");
-        ukon.rutina = QStringLiteral("TFormU91.btnOtevriClick");
-        ukon.zprava = text("Během výmazu nových dokladů v archivu došlo k chybě !");
-        ukon.prace = [&](TTransakceKnihy& t) {
-            QStringList stare;
-            const Prubeh bezPrubehu;
-            Nulovani n(t.rok, z, bezPrubehu, stare);
-            n.vymazArchivu();
-        };
-        const TVysledekUkonu r = provadec.Proved(ukon, QStringLiteral("S021"));
-        if (!r) {
-            // The new year stands; the archive still shows the new year's documents.
-            v.zprava = r.zprava + text("\rDoklady skladu s datem po ") + z.datum3112.toString(QStringLiteral("dd.MM.yyyy"))
-                       + text(" zůstaly i v archivu roku ") + QString::number(z.rok) + QStringLiteral(".");
-            v.chyba = r.chyba;
-        }
+    if (const TVysledekUkonu r = vymazArchivu(stary, zaznam); !r) {
+        // The new year stands; the next start tries the archive again.
+        v.zprava = r.zprava + text("\rDoklady skladu s datem po ") + z.datum3112.toString(QStringLiteral("dd.MM.yyyy"))
+                   + text(" zůstaly i v archivu roku ") + QString::number(z.rok)
+                   + text("; jejich výmaz se zopakuje při příštím spuštění programu.");
+        v.chyba = r.chyba;
+        stary.disconnect();
+        v.hotovo = true;
+        v.zamek = zamek;
+        return v;
     }
     stary.disconnect();
+
+    // 7. The opening's end, in the new year.
+    radek(text("Dokončuji otevření roku ") + QString::number(novyRok));
+    try {
+        db::Database nova;
+        nova.connect(z.server, z.novaDatabaze, UcetProgramu(), HesloUctuProgramu());
+        const TVysledekUkonu r = zapisKrokSam(nova, zaznam, Hotovo);
+        if (!r) ZapisLog(text("Otevření dalšího roku: ") + r.zprava + QStringLiteral(" ") + r.chyba);
+        nova.disconnect();
+    } catch (const std::exception& e) {
+        // the next start writes it
+        ZapisLog(text("Otevření dalšího roku: konec otevření nezapsán ") + textChyby(e));
+    }
     v.hotovo = true;
+    v.zamek = zamek;
     return v;
+}
+
+namespace {
+
+// The openings `d` records, by identity, with the steps each has.
+struct StavOtevreni {
+    Zaznam zaznam;
+    std::set<int> kroky;
+};
+
+std::map<QString, StavOtevreni> nactiOtevreni(db::Database& d, int rok)
+{
+    std::map<QString, StavOtevreni> o;
+    db::Transaction tr(d, db::Transaction::ReadOnly);
+    {
+        db::Query t(tr, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'U092'"));
+        t.ExecQuery();
+        if (t.Eof() || t.field(0).AsInteger() == 0) return o;
+    }
+    db::Query q(tr, QStringLiteral("select OTEVRENI, KROK, ROK, ARCHIV, NOVA, DATUM3112 from U092\n"
+                                   " where ROK in (:ROK, :DALSI)\n order by OTEVRENI, KROK"));
+    q.ParamByName(QStringLiteral("ROK")).setInteger(rok);
+    q.ParamByName(QStringLiteral("DALSI")).setInteger(rok + 1);
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        StavOtevreni& s = o[q.field(0).AsString()];
+        s.kroky.insert(q.field(1).AsInteger());
+        if (s.zaznam.otevreni.isEmpty())
+            s.zaznam = {q.field(0).AsString(), q.field(2).AsInteger(), q.field(3).AsString(), q.field(4).AsString(),
+                        q.field(5).AsDate()};
+    }
+    return o;
+}
+
+QString uvod(int rok)
+{
+    return text("Otevření roku ") + QString::number(rok) + text(" přerušené při minulém běhu programu ");
+}
+
+// The new year opened, the firm in it, its end not recorded: the old year's
+// documents of the new year removed (unless that step is recorded there), then the end.
+QString dokonciVNovemRoce(db::Database& d, const Zadani& z, const Zaznam& zaznam)
+{
+    const QString stary = QString::number(zaznam.rok - 1);
+    const QString den = zaznam.datum3112.toString(QStringLiteral("dd.MM.yyyy"));
+    bool vymazano = false;
+    try {
+        db::Database archiv;
+        archiv.connect(z.server, zaznam.archiv, UcetProgramu(), HesloUctuProgramu());
+        if (!nactiOtevreni(archiv, zaznam.rok - 1)[zaznam.otevreni].kroky.count(Archiv)) {
+            const TVysledekUkonu r = vymazArchivu(archiv, zaznam);
+            if (!r) throw db::DbError(r.zprava + QStringLiteral(" ") + r.chyba, -1);
+            vymazano = true;
+        }
+        archiv.disconnect();
+    } catch (const std::exception& e) {
+        ZapisLog(text("Dokončení otevření roku ") + QString::number(zaznam.rok) + QStringLiteral(": ") + textChyby(e));
+        return uvod(zaznam.rok) + text("nelze dokončit:\rarchiv roku ") + stary + QStringLiteral(" (") + zaznam.archiv
+               + text(") nelze upravit - skladové doklady s datem po ") + den + text(" zůstávají i v něm.\r")
+               + text("Dokončení se zopakuje při příštím spuštění programu.");
+    }
+    const TVysledekUkonu r = zapisKrokSam(d, zaznam, Hotovo);
+    if (!r) ZapisLog(text("Dokončení otevření roku: ") + r.zprava + QStringLiteral(" ") + r.chyba);
+    QString zprava = uvod(zaznam.rok) + text("bylo dokončeno");
+    if (vymazano)
+        zprava += text(":\rz archivu roku ") + stary + text(" byly vymazány skladové doklady s datem po ") + den
+                  + text(", které patří do roku ") + QString::number(zaznam.rok) + QStringLiteral(".");
+    else
+        zprava += QStringLiteral(".");
+    return zprava;
+}
+
+// An opening stopped before the firm's year moved: the firm stays in the old
+// year with all its documents; a new database the opening named is removed
+// (only one that records this opening), its temporary files too.
+QString vratVeStaremRoce(db::Database& d, const Zadani& z, const Zaznam& zaznam)
+{
+    QString odstraneno;
+    if (!zaznam.nova.isEmpty()
+        && db::Database::connectString(z.server, zaznam.nova) != db::Database::connectString(z.server, zaznam.archiv)) {
+        bool tohoto = false;
+        try {
+            db::Database nova;
+            nova.connect(z.server, zaznam.nova, UcetProgramu(), HesloUctuProgramu());
+            tohoto = nactiOtevreni(nova, zaznam.rok)[zaznam.otevreni].kroky.count(Nulovano) > 0;
+            nova.disconnect();
+        } catch (const std::exception&) {
+            // no database there, or another one: it stays
+        }
+        if (tohoto) {
+            odstranDatabazi(z, zaznam.nova);
+            odstraneno = QFileInfo::exists(zaznam.nova)
+                             ? text(";\rnedokončenou databázi roku ") + QString::number(zaznam.rok) + QStringLiteral(" (")
+                                   + zaznam.nova + text(") se nepodařilo odstranit")
+                             : text(";\rnedokončená databáze roku ") + QString::number(zaznam.rok) + text(" byla odstraněna");
+            ZapisLog(text("Dokončení otevření roku: odstraněna nedokončená databáze ") + zaznam.nova);
+        }
+        const QString slozka = QFileInfo(zaznam.nova).absolutePath();
+        if (QFileInfo(slozka).isDir())
+            for (const QString& s : safefile::removeAbandonedTemps(slozka))
+                ZapisLog(text("Dokončení otevření roku: odstraněn zbytek přerušeného otevření ") + s);
+    }
+    const TVysledekUkonu r = zapisKrokSam(d, zaznam, Vraceno);
+    if (!r) ZapisLog(text("Dokončení otevření roku: ") + r.zprava + QStringLiteral(" ") + r.chyba);
+    return uvod(zaznam.rok) + text("nebylo dokončeno:\rfirma zůstává v roce ") + QString::number(zaznam.rok - 1)
+           + text(" se všemi svými doklady") + odstraneno + text(".\rOtevřete rok ") + QString::number(zaznam.rok)
+           + text(" znovu (Správce → Otevření dalšího roku).");
+}
+
+} // namespace
+
+QStringList DokonciPrerusenaOtevreni(db::Database& d, const Zadani& z)
+{
+    std::map<QString, StavOtevreni> otevreni = nactiOtevreni(d, z.rok);
+    std::vector<std::pair<bool, Zaznam>> zbyva;   // true: finished in this (new) year
+    for (const auto& [id, s] : otevreni) {
+        if (s.zaznam.rok == z.rok && s.kroky.count(Nulovano) && !s.kroky.count(Hotovo)) zbyva.emplace_back(true, s.zaznam);
+        if (s.zaznam.rok == z.rok + 1 && s.kroky.count(Zahajeno) && !s.kroky.count(Archiv) && !s.kroky.count(Vraceno))
+            zbyva.emplace_back(false, s.zaznam);
+    }
+    if (zbyva.empty()) return {};
+    // An opening at work now is no interrupted one.
+    const std::unique_ptr<QLockFile> zamek = zamkni(z.slozkaZamku);
+    if (!zamek) return {};
+    QStringList zpravy;
+    for (const auto& [novy, zaznam] : zbyva) zpravy << (novy ? dokonciVNovemRoce(d, z, zaznam) : vratVeStaremRoce(d, z, zaznam));
+    for (const QString& t : zpravy) ZapisLog(t);
+    return zpravy;
 }
 
 } // namespace otevrenroku

@@ -428,6 +428,10 @@ public:
     TPoleTisku f6param{};
     int f6pocet = 0;
     bool konecTisk = false;
+    // The job of the print dialog's last run (its report, copies, pages, the
+    // e-mail address and subject typed): a descendant that prints rows of its
+    // own in PripravDataTisk takes what the user chose from it.
+    TiskovaUloha ulohaTisku;
     // Background colour of the grids as a colour number (red in the low byte);
     // -1 = the system's window colour.
     int barvaPoz = BarvaPozadiKnihy;

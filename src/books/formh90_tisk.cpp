@@ -79,6 +79,7 @@ void TFormH90::btnF6Click(QObject*)
         uloha.mailPredmet = d->Edit3->text();
         uloha.tiskarna = AktualniTiskarna();
         konecTisk = false;
+        ulohaTisku = uloha;
         PripravDataTisk(zpus, uloha.nazev, konecTisk);
         if (!konecTisk) SpustSestavu(uloha, zpus);
     }

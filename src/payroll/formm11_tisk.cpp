@@ -34,5 +34,5 @@ TiskyMezdOkna::KnihaTisku TFormM11::knihaTisku()
 {
     const int obdobi = TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes;
     return {this, obdobi, aktualniCislo(), f5key, TM002.Trideni != 0, datTisk_, polozkyTisku_, [](const QString& t) { ui::ShowMessage(t); },
-            [](const QString& t) { ui::ErrorBox(t); }};
+            [](const QString& t) { ui::ErrorBox(t); }, ulohaTisku.mailAdresa, ulohaTisku.mailPredmet};
 }

@@ -377,6 +377,7 @@ void TFormM12::upravCistouMzdu(QWidget* cista, QGridLayout* gc)
     LabelHodiny = radekBoxu("ODPRACKC", "LabelHodiny");
     Panel5 = radekBoxu("OSOBNI", "Panel5");
     LabelDovolena = radekBoxu("DOVOLKC", "LabelDovolena");
+    LabelPrumer = radekBoxu("DOVOLKC", "LabelPrumer");
     LabelZdravotni1 = radekBoxu("KORZP", "LabelZdravotni1");
     LabelZdravotni2 = radekBoxu("KORZP", "LabelZdravotni2");
     LabelVarovaniZP = radekBoxu("KORZP", "LabelVarovaniZP");

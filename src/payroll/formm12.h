@@ -46,7 +46,7 @@ public:
     // amounts), the hours panel, the holiday balance, the captions of the
     // health, social and tax boxes, and the caption of the days' difference.
     QLabel *Panel4 = nullptr, *Panel5 = nullptr;
-    QLabel *LabelHodiny = nullptr, *LabelDovolena = nullptr;
+    QLabel *LabelHodiny = nullptr, *LabelDovolena = nullptr, *LabelPrumer = nullptr;
     QLabel *LabelZdravotni1 = nullptr, *LabelZdravotni2 = nullptr, *LabelVarovaniZP = nullptr;
     QLabel *LabelVarovaniSP = nullptr, *LabelDeti = nullptr;
     // the side panel

@@ -187,6 +187,8 @@ void TFormM12::ukazPopisky()
     }
     LabelDovolena->setText(dovolena);
     barva(LabelDovolena, p.dovolenaCervena ? "color: red;" : "color: blue;");
+    LabelPrumer->setText(p.prumer);
+    barva(LabelPrumer, p.prumerCerveny ? "color: red;" : "color: blue;");
     LabelZdravotni1->setText(p.zdravotni1);
     LabelZdravotni2->setText(p.zdravotni2);
     LabelVarovaniZP->setText(p.zdravotniVarovani);
@@ -316,6 +318,7 @@ void TFormM12::StartPorizeni()
             }
             v.kontext.pocetOdpracDnu = v.zaznam.OdpracDny;
             v.kontext.pocetOdpracHod = v.zaznam.Odprac_Hod;
+            v.kontext.pocetDovolDnu = v.zaznam.DovolDny;
         }
         v.upravuje = true;
         ZaznamMzdy& z = v.zaznam;

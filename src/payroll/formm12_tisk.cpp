@@ -110,7 +110,7 @@ TiskyMezdOkna::KnihaTisku TFormM12::knihaTisku()
     if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
     const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
     return {this, obdobiMzdy(), cPracov, f5key, TM002.Trideni != 0, *datTisk_, polozkyTisku_, [](const QString& t) { ui::ShowMessage(t); },
-            [](const QString& t) { ui::ErrorBox(t); }};
+            [](const QString& t) { ui::ErrorBox(t); }, ulohaTisku.mailAdresa, ulohaTisku.mailPredmet};
 }
 
 void TFormM12::TiskSrazky(int zpus)

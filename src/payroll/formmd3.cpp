@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <exception>
+#include "payroll/cislamezd.h"
 #include "payroll/prikazzmezd.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
@@ -145,7 +146,7 @@ TFormMD3::TFormMD3(QWidget* parent) : QDialog(parent)
     resize(900, 520);
 
     connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnZapsat, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnZapsat, &QPushButton::clicked, this, [this] { btnZapsatClick(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     connect(btnZalohy, &QPushButton::clicked, this, [this] { btnZalohyClick(); });
@@ -285,6 +286,7 @@ void TFormMD3::prevezmi()
         for (const auto& [pole, text] : texty)
             if (!text->isEmpty()) M056.FieldByName(QLatin1String(pole)).setAsString(*text);
         M056.Post();
+        prijemci_.push_back(x.Prijemce.isEmpty() ? x.Text : x.Prijemce);
     }
     btnZapsat->setEnabled(!M056.IsEmpty());
     // the last line becomes the current one
@@ -356,6 +358,45 @@ void TFormMD3::btnZakPojClick()
         if (!zprava.isEmpty() && prikaz_->radky().size() == size_t(prevzato_)) btnZakPoj->setEnabled(true);
         return zprava;
     });
+}
+
+void TFormMD3::btnZapsatClick()
+{
+    const std::vector<prikaz::Radek> radky = RadkyPrikazu();
+    // where the account of a payee of each kind of line is typed
+    const auto kde = [](int typ) {
+        switch (typ) {
+        case prikazmezd::Doplatek:
+        case prikazmezd::Zaloha: return Tmd3("účet pracovníka v Personalistice");
+        case prikazmezd::Srazka: return Tmd3("účet srážky v Personalistice");
+        case prikazmezd::ZdravotniPojisteni:
+        case prikazmezd::PenzijniPripojisteni:
+        case prikazmezd::ZivotniPojisteni: return Tmd3("Číselníky - mzdy, Zdravotní pojišťovny");
+        default: return Tmd3("Mzdy, Nastavení parametrů");
+        }
+    };
+    QStringList bezUctu;
+    size_t platnych = 0;
+    for (size_t i = 0; i < radky.size(); ++i) {
+        if (prikaz::RadekPlatny(radky[i])) {
+            ++platnych;
+            continue;
+        }
+        const QString kdo = i < prijemci_.size() ? prijemci_[i] : radky[i].text;
+        bezUctu << kdo + Tmd3(": ") + TextCastkyMezd(radky[i].castka.value_or(Currency()), 2) + Tmd3(" Kč (účet: ")
+                       + kde(radky[i].typ) + Tmd3(")");
+    }
+    if (!bezUctu.isEmpty()) {
+        const QString text = Tmd3("Tyto platby nemají zadaný účet příjemce a do příkazu je nelze zařadit:\r")
+                             + bezUctu.join(QLatin1Char('\r'));
+        if (platnych == 0) {
+            ui::ShowMessage(text + Tmd3("\rDo příkazu není co zapsat !"));
+            CRDBGrid1->setFocus();
+            return;
+        }
+        ui::ShowMessage(text);
+    }
+    accept();
 }
 
 std::vector<prikaz::Radek> TFormMD3::RadkyPrikazu()

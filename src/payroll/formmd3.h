@@ -49,8 +49,14 @@ public:
     void btnZdravClick();
     void btnPripojClick();
     void btnZakPojClick();
+    // "Zapsat do příkazu": a line without the payee's account is no payment
+    // the order can take; such lines are named (whom they pay, what, where
+    // the account is kept) before the others are handed over, and with no
+    // line left to hand over the dialog stays open.
+    void btnZapsatClick();
 
 private:
+    std::vector<QString> prijemci_;   // whom each row of M056 pays, for the messages
     std::unique_ptr<prikazmezd::TPrikazZMezd> prikaz_;
     MemTableModel* model_ = nullptr;
     int prevzato_ = 0;   // lines of the current reader already in M056

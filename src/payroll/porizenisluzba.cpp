@@ -2,6 +2,7 @@
 #include "payroll/svatky.h"
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
+#include "payroll/vypocet/prepocetmzdy.h"
 #include "payroll/vypocet/zaokrouhleni.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/text/dates.h"
@@ -12,6 +13,13 @@ QString Tp(const char* t) { return QString::fromUtf8(t); }
 }   // namespace
 
 namespace PorizeniSluzba {
+
+Currency PrumerNahrad(const THlavickaPorizeni& h)
+{
+    if (h.PrumPP != Currency()) return h.PrumPP;
+    // no average earnings yet: the compensations are paid at the probable earnings
+    return PravdepodobnyVydelek(h.MesMzda, h.Osobni1, h.HodSazba, h.Uvazek * Currency::fromInt(h.PracDnu + h.Svatku));
+}
 
 void NastavSazbu(TPolozkaMzdy& p, const THlavickaPorizeni& h)
 {
@@ -31,8 +39,8 @@ void NastavSazbu(TPolozkaMzdy& p, const THlavickaPorizeni& h)
     case 3: p.SazbaMzd = h.HodSazbPres; break;
     case 4: p.SazbaMzd = h.Priplatky; break;
     case 5: p.SazbaMzd = h.Odmeny; break;
-    case 6: p.SazbaMzd = h.PrumPP * h.Uvazek; break;
-    case 7: p.SazbaMzd = h.PrumPP; break;
+    case 6: p.SazbaMzd = PrumerNahrad(h) * h.Uvazek; break;
+    case 7: p.SazbaMzd = PrumerNahrad(h); break;
     case 10: p.SazbaMzd = podil(h.MesMzda); break;
     case 11: p.SazbaMzd = podil(h.Osobni); break;
     default: break;
@@ -313,7 +321,7 @@ bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h)
 {
     db::Query q(tr, QStringLiteral("select PRIJMENI, JMENO, STRED, UVAZEK, MESMZDA, HODSAZBA, HODSAZBPRES, PRIPLATKY,"
                                    " ODMENY, PRUMPP, OSOBNI, DATNAST, DATUKON, ANAL, DOVNAROK, DOVZUSTMR, DOVCERP,"
-                                   " DOVNAROKHOD, DOVZUSTMRHOD, DOVCERPHOD from M020 where CPRACOV = :CPracov"));
+                                   " DOVNAROKHOD, DOVZUSTMRHOD, DOVCERPHOD, OSOBNI1 from M020 where CPRACOV = :CPracov"));
     q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
     q.ExecQuery();
     if (q.Eof()) return false;
@@ -338,6 +346,7 @@ bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h)
     h.DovNarokHod = q.field(17).AsCurrency();
     h.DovZustMRHod = q.field(18).AsCurrency();
     h.DovCerpHod = q.field(19).AsCurrency();
+    h.Osobni1 = q.field(20).AsCurrency();
     return true;
 }
 

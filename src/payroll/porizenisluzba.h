@@ -18,6 +18,7 @@ struct THlavickaPorizeni {
     int CPracov = 0;
     QString Prijmeni, Jmeno, StredA, AnalA;
     Currency Uvazek, MesMzda, HodSazba, HodSazbPres, Priplatky, Odmeny, PrumPP, Osobni;
+    Currency Osobni1;   // the standing personal evaluation, part of the probable earnings
     int PracDnu = 0, Svatku = 0, Volnych = 0, Dnu = 0;   // the entry month's calendar
     int PracDnuTP() const { return Dnu - Volnych; }        // working days with the holidays on weekdays
     qint64 Doklad = 0;
@@ -57,6 +58,10 @@ struct TFondMesice {
 
 namespace PorizeniSluzba {
 
+// The hourly rate of the compensations (leave, obstacles): the average
+// earnings, or while the employee has none the probable earnings of the
+// entry month.
+Currency PrumerNahrad(const THlavickaPorizeni& h);
 // The item's rate after its wage type is chosen: the type's own rate, else
 // the employee's by the type's source of the rate; a coefficient other than
 // 100 applies in per cent.

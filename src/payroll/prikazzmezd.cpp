@@ -344,26 +344,33 @@ void TPrikazZMezd::NaplnZdravotniPojisteni()
 {
     zacni();
     Cteni c(data_);
+    // every insurer of the month's wages, also one the code list lacks: its
+    // premium is a line (without an account then), never left out unseen
     db::Query q(c.tr, QStringLiteral(
         "select m.ZdravPoj, sum(m.PojZdrPrac) as PojZdrPrac, sum(m.PojZdrFirma) as PojZdrFirma,"
-        " z.BankSpojeni, z.Smer, z.VarSym, z.KSym, z.SpecSym, z.Nazev"
-        " from M030 m join M020 p on p.CPracov = m.CPracov join MC03 z on z.ZdravPoj = m.ZdravPoj"
+        " z.BankSpojeni, z.Smer, z.VarSym, z.KSym, z.SpecSym, z.Nazev, z.ZdravPoj as VCiselniku"
+        " from M030 m join M020 p on p.CPracov = m.CPracov left join MC03 z on z.ZdravPoj = m.ZdravPoj"
         " where m.Obdobi = :Obdobi and coalesce(m.DrPracPom, 0) <> :Vynech"
-        " group by m.ZdravPoj, z.BankSpojeni, z.Smer, z.VarSym, z.KSym, z.SpecSym, z.Nazev order by m.ZdravPoj"));
+        " group by m.ZdravPoj, z.BankSpojeni, z.Smer, z.VarSym, z.KSym, z.SpecSym, z.Nazev, z.ZdravPoj order by m.ZdravPoj"));
     q.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobi());
     q.ParamByName(QStringLiteral("Vynech")).setInteger(191);
     const QString yymm = QString::number(obdobi()).mid(2, 4);
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         RadekPrikazu& r = novy(ZdravotniPojisteni);
-        const QString kod = S(q, "ZDRAVPOJ");
+        const QString kod = S(q, "ZDRAVPOJ").trimmed();
+        const QString nazev = S(q, "NAZEV").trimmed();
         r.Faktura = QStringLiteral("103") + kod + yymm;
         r.Castka = K(q, "POJZDRPRAC") + K(q, "POJZDRFIRMA");
         ucetPrijemce(r, q, "BANKSPOJENI", "SMER", "VARSYM", "KSYM");
         // a specific symbol the bank would refuse is left out
         const QString spec = S(q, "SPECSYM").trimmed();
         if (CeleCislo(spec)) r.SpecSym = spec;
-        r.Text = QStringLiteral("Zdr.poj.(") + kod + QLatin1Char('-') + S(q, "NAZEV").left(16) + QStringLiteral(")za ")
+        r.Text = QStringLiteral("Zdr.poj.(") + kod + QLatin1Char('-') + nazev.left(16) + QStringLiteral(")za ")
             + mesicRok();
+        r.Prijemce = kod.isEmpty() ? QStringLiteral("Zdravotní pojištění pracovníků bez zdravotní pojišťovny")
+                     : S(q, "VCISELNIKU").trimmed().isEmpty()
+                         ? QStringLiteral("Zdravotní pojišťovna ") + kod + QStringLiteral(" (není v číselníku zdravotních pojišťoven)")
+                         : QStringLiteral("Zdravotní pojišťovna ") + kod + QStringLiteral(" - ") + nazev;
         ponechKladny();
     }
 }

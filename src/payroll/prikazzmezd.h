@@ -39,6 +39,8 @@ struct RadekPrikazu {
     QString CisloUctu, Smer, VarSym, KSym, SpecSym, Text;
     // foreign top-ups only
     QString IBAN, BIC, KodZeme, PriNazev, BanNazev, BanUlice, BanMisto, PlatTitul, ZuctPopl, UcelPlat1;
+    // for the user, not for the order: whom the line pays (empty: its text says it)
+    QString Prijemce;
 };
 
 // The quarter a month's statutory insurance is paid for by default: months
@@ -89,6 +91,8 @@ public:
     void NaplnSocialniPojisteni();
     // The message for the user, empty when none.
     QString NaplnDan();
+    // A line per insurer of the month, also one without an account (the
+    // book takes no such line: the dialog names it before the hand-over).
     void NaplnZdravotniPojisteni();
     void NaplnPripojisteni();
     // The quarter and the year as the user typed them; the message that

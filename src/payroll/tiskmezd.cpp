@@ -145,8 +145,8 @@ void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& 
 {
     QString sql = QStringLiteral(
         "select A.Obdobi, A.CPracov, A.Prijmeni, A.Jmeno, A.Titul, (A.Prijmeni || ' ' || A.Jmeno) as JmenPrac,\n"
-        "  A.OdpracDny, A.Odprac_Hod, A.OdpracKc, A.Osobni, A.OdmenyKc, A.HrMzda,\n"
-        "  A.PojSoc, A.PojZdrPrac, A.DanCelkem, (A.PojSoc + A.PojZdrPrac + A.DanCelkem) as Srazky,\n"
+        "  A.OdpracDny, A.Odprac_Hod, A.OdpracKc, A.Osobni, A.OdmenyKc, A.DovolDny, A.DovolHod, A.DovolKc, A.HrMzda,\n"
+        "  A.PojSoc, A.PojZdrPrac, A.ZND, A.SlevaDan, A.DanCelkem, (A.PojSoc + A.PojZdrPrac + A.DanCelkem) as Srazky,\n"
         "  A.CiMzda, A.Zaloha, A.Doplatek, cast('' as varchar(250)) as Slovy\n"
         "  from M030 A left join M020 B on B.CPracov = A.CPracov\n"
         " where A.Obdobi = :Obd1\n");

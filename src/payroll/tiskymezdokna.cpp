@@ -81,6 +81,10 @@ void VyplatniListky(const KnihaTisku& k, int zpus)
     // The preview's mail and PDF take their name from the subject: the month's
     // payslip, of its employee when it is one, never a nameless temporary file.
     TS002.Predmet = PredmetListku(obdobi, k.datTisk);
+    // "Odeslat email" of the print dialog: to the address typed there, under
+    // the subject typed or else the payslip's own
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed().isEmpty() ? TS002.Predmet : k.mailPredmet.trimmed();
     SpustVyplatniListky(uloha, k.polozky.isActive() ? &k.polozky : nullptr, zpus);
 }
 
@@ -108,6 +112,8 @@ void ZalohovaListina(const KnihaTisku& k, int zpus)
                                   TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed(), s.od, s.po};
     uloha.radky = &k.datTisk;
     uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed();
     SpustSestavu(uloha, zpus);
 }
 
@@ -136,6 +142,8 @@ void VyplatniListina(const KnihaTisku& k, int zpus)
                                   QString::number(obdobi % 100), QString::number(obdobi / 100), s.od, s.po};
     uloha.radky = &k.datTisk;
     uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed();
     SpustSestavu(uloha, zpus);
 }
 

@@ -25,6 +25,8 @@ struct KnihaTisku {
     MemTable& polozky;
     std::function<void(const QString&)> zprava;
     std::function<void(const QString&)> chyba;
+    // the e-mail address and subject typed in the book's print dialog
+    QString mailAdresa, mailPredmet;
 };
 
 // The payslips of a month for all, the marked or a range of employees,

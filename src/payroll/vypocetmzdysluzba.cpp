@@ -253,6 +253,13 @@ bool NactiPracovnika(db::Transaction& tr, int cPracov, int obdobi, const TKalend
     k.pocetPracDnu = kal.pracDnu;
     k.pocetVolnychDnu = kal.volnych;
     k.pocetSvatku = kal.svatku;
+    // no average earnings yet: the law pays the compensations at the probable earnings
+    k.pravdepodobnyVydelek = false;
+    if (k.PrumHodSazba.isZero()) {
+        k.PrumHodSazba = PravdepodobnyVydelek(k.mesMzda, castka(q, "OSOBNI1"), k.HodSazba, k.uvazek * k.pocetDnuMM);
+        k.pravdepodobnyVydelek = !k.PrumHodSazba.isZero();
+        if (castka(q, "HODSAZBPRES").isZero()) k.HodSazbPres = k.PrumHodSazba;
+    }
     // the days of the month the employee was employed
     const QDate prvni(obdobi / 100, obdobi % 100, 1);
     const QDate posledni = prvni.addMonths(1).addDays(-1);
@@ -466,6 +473,7 @@ bool ZalozMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, con
     v.PrepocetMzdy(QStringLiteral("SVATKYDNY"));
     k.pocetOdpracDnu = z.OdpracDny;
     k.pocetOdpracHod = z.Odprac_Hod;
+    k.pocetDovolDnu = z.DovolDny;
     return true;
 }
 
@@ -495,7 +503,7 @@ void NaplnPodleDochazky(db::Transaction& tr, VypocetMzdy& v, const TM001Rec& par
     q.ExecQuery();
     if (!q.Eof()) {
         const Currency uvazek = castka(q, "UVAZEK"), sazba = castka(q, "HODSAZBAP"), pripl = castka(q, "PRIPLATKY"),
-                       prum = castka(q, "PRUMPP");
+                       prum = castka(q, "PRUMPP").isZero() ? v.kontext.PrumHodSazba : castka(q, "PRUMPP");
         z.Odprac_Hod = castka(q, "ODPRAC") - castka(q, "SALDO");
         if (uvazek.isZero()) {
             // hours without hours a day give no days; the amounts stand on the hours

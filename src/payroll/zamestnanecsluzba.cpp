@@ -5,6 +5,7 @@
 #include "documents/obchod/sluzbaramce.h"
 #include "shared/context/datamodule1.h"
 #include "payroll/tm001.h"
+#include "payroll/vypocet/zaokrouhleni.h"
 #include "platform/db/query.h"
 #include "platform/db/database.h"
 #include "shared/codelists/cisrady.h"
@@ -298,6 +299,24 @@ bool ZamestnanecSluzba::PotvrdRodneCislo(const TZamestnanec& z, TDotazyUkonu& do
     return dotazy.Otazka(Tz("Rodné číslo %1 nesouhlasí:\r%2\rZapsat pracovníka přesto ?").arg(rc, r.chyba), false);
 }
 
+void DovolenaVHodinach(QVariantMap& m020, const QVariantMap& ulozeno, int rok)
+{
+    if (rok < 2021) return;
+    // the card's days and their hour twins, the leave the law counts in hours
+    const std::pair<const char*, const char*> dvojice[] = {
+        {"DOVNAROK", "DOVNAROKHOD"}, {"DOVDODAT", "DOVDODATHOD"}, {"DOVZUSTMR", "DOVZUSTMRHOD"}, {"DOVCERP", "DOVCERPHOD"}};
+    const Currency uvazek = castkaZ(m020.value(QStringLiteral("UVAZEK")));
+    for (const auto& [dny, hodiny] : dvojice) {
+        const QString d = QLatin1String(dny), h = QLatin1String(hodiny);
+        if (!m020.contains(d)) continue;
+        const Currency nove = castkaZ(m020.value(d));
+        const bool zmena = nove != castkaZ(ulozeno.value(d));
+        const bool bezHodin = castkaZ(ulozeno.value(h)).isZero() && castkaZ(m020.value(h)).isZero();
+        if (zmena || (bezHodin && !nove.isZero()))
+            m020[h] = QVariant::fromValue(mzdy::NahoruOdSetiny(nove * uvazek));
+    }
+}
+
 int ZamestnanecSluzba::ZapisZamestnance(TTransakceKnihy& t, TZamestnanec& z, const Zapis& kde)
 {
     db::Transaction& tr = t.rok;
@@ -306,6 +325,19 @@ int ZamestnanecSluzba::ZapisZamestnance(TTransakceKnihy& t, TZamestnanec& z, con
     const auto cols = sloupceZ(tr, QStringLiteral("M020"));
     QSet<QString> znama;
     for (const SloupecZ& s : cols) znama.insert(s.nazev);
+    {
+        // the hours of the leave follow the days typed on the card
+        QVariantMap ulozeno;
+        if (!kde.novy) {
+            db::Query q(tr, QStringLiteral("select DOVNAROK, DOVDODAT, DOVZUSTMR, DOVCERP, DOVNAROKHOD, DOVDODATHOD,"
+                                           " DOVZUSTMRHOD, DOVCERPHOD from M020 where CPRACOV = :CPRACOV"));
+            q.ParamByName(QStringLiteral("CPRACOV")).setInteger(cpracov);
+            q.ExecQuery();
+            if (!q.Eof())
+                for (int i = 0; i < q.fieldCount(); ++i) ulozeno.insert(q.fieldName(i).toUpper(), QVariant::fromValue(q.field(i).AsCurrency()));
+        }
+        DovolenaVHodinach(z.m020, ulozeno, kde.obdobi / 100);
+    }
 
     // The person number of a new person: the series gives it only when the
     // record took the number it proposed; an exhausted series refuses.

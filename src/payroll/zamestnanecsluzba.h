@@ -55,6 +55,11 @@ struct TDovolena {
     Currency narok, zbyva, narokHod, zbyvaHod;
 };
 TDovolena Dovolena(const QVariantMap& m020);
+// The card takes the leave in days; from 2021 the law counts it in hours: a
+// day value typed (changed from what is stored, or given while its hours are
+// none) sets its hour twin to the days times the daily hours, a fraction of
+// an hour from a hundredth up making the next whole hour. Before 2021 nothing.
+void DovolenaVHodinach(QVariantMap& m020, const QVariantMap& ulozeno, int rok);
 
 // The payment to an account needs the account: the message when it is missing.
 QString KontrolaPlatby(const QVariantMap& m020);

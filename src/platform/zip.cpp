@@ -247,11 +247,18 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
             chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" obsahuje nepřípustné jméno: ") + plne;
             return false;
         }
-        if (!odpovidaMasce(QFileInfo(jmeno).fileName(), masky)) continue;
         zip_uint8_t os = 0;
         zip_uint32_t atributy = 0;
-        const bool spustitelny = zip_file_get_external_attributes(z.get(), zip_uint64_t(i), 0, &os, &atributy) == 0
-                                 && os == ZIP_OPSYS_UNIX && ((atributy >> 16) & 0100);
+        const bool unixovy = zip_file_get_external_attributes(z.get(), zip_uint64_t(i), 0, &os, &atributy) == 0
+                             && os == ZIP_OPSYS_UNIX;
+        // A link entry would lead a later entry, or the reader of the file,
+        // anywhere: the archive is refused before anything is written.
+        if (unixovy && ((atributy >> 16) & 0170000) == 0120000) {
+            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" obsahuje odkaz: ") + plne;
+            return false;
+        }
+        if (!odpovidaMasce(QFileInfo(jmeno).fileName(), masky)) continue;
+        const bool spustitelny = unixovy && ((atributy >> 16) & 0100);
         polozky << Polozka{zip_uint64_t(i), jmeno, (st.valid & ZIP_STAT_SIZE) ? st.size : 0, spustitelny};
         celkem += polozky.last().velikost;
         if (MaxRozbaleno > 0 && celkem > zip_uint64_t(MaxRozbaleno)) {

@@ -4,7 +4,7 @@
 // invoice imports and carrier files use it through the one instance DataModule2.
 //
 // Extraction is all or nothing: every entry is checked first (an absolute
-// name or one that climbs out with ".." refuses the whole archive; names are
+// name, one that climbs out with ".." or a link entry refuses the whole archive; names are
 // reduced to their base name, folders inside the archive are not made unless
 // asked for), each
 // file is written to a temporary file in the target folder and checked against

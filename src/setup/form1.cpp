@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include "books/dotazyoknem.h"
+#include "platform/rtf.h"
 #include "platform/ui.h"
 #include "shared/text/tajemstvi.h"
 
@@ -261,7 +262,8 @@ void TForm1::nactiNapovedu()
             ui::ShowMessage(txt1("Nelze načíst text nápovědy:\r") + soubor + QLatin1Char('\r') + f.errorString());
             return false;
         }
-        kam->setPlainText(QString::fromUtf8(f.read(1024 * 1024)));
+        // The texts are written in RTF: shown as their text, not as their markup.
+        kam->setPlainText(rtf::text(f.read(1024 * 1024)));
         return true;
     };
     // Without the welcome text the built-in one stays and the information text is not read.

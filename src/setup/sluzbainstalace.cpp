@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <cstdio>
+#include <memory>
 #include "admin/sluzbazalohy.h"
 #include "books/provadecukonu.h"
 #include "platform/db/services.h"
@@ -115,7 +118,57 @@ bool zapisSpoustec(const QString& slozka, const QString& cil)
     return true;
 }
 
+// Every file of `z` moved into `kam` under the same relative name (an existing
+// one replaced), folders made; false with the file that could not be moved.
+bool presun(const QString& z, const QString& kam, QString& chyba)
+{
+    const QDir zdroj(z);
+    if (!QDir().mkpath(kam)) {
+        chyba = kam;
+        return false;
+    }
+    for (const QFileInfo& f : zdroj.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString cil = QDir(kam).absoluteFilePath(f.fileName());
+        if (f.isDir() && !f.isSymLink()) {
+            if (!presun(f.absoluteFilePath(), cil, chyba)) return false;
+            continue;
+        }
+        if (QFileInfo(cil).isDir() && !QFileInfo(cil).isSymLink()) {
+            chyba = cil;
+            return false;
+        }
+        if (std::rename(QFile::encodeName(f.absoluteFilePath()).constData(), QFile::encodeName(cil).constData()) != 0) {
+            chyba = cil;
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+QString PripojStroj(const QString& slozka)
+{
+    const QString root = QDir(slozka).absoluteFilePath(QStringLiteral("firebird"));
+    if (!QFileInfo::exists(root + QStringLiteral("/firebird.conf"))) return {};
+    static const char* const kde[] = {"/usr/lib/x86_64-linux-gnu/firebird/3.0", "/usr/lib/aarch64-linux-gnu/firebird/3.0",
+                                      "/usr/lib/firebird/3.0", "/usr/lib64/firebird", "/opt/firebird"};
+    QString stroj;
+    for (const char* k : kde)
+        if (QFileInfo::exists(QLatin1String(k) + QStringLiteral("/firebird.msg"))) {
+            stroj = QLatin1String(k);
+            break;
+        }
+    if (stroj.isEmpty())
+        return QStringLiteral("Databázový stroj Firebird 3 nebyl v počítači nalezen (balíček firebird3.0-server-core) !\r"
+                              "Bez něj program neotevře databáze bez serveru.");
+    for (const char* polozka : {"plugins", "lib", "firebird.msg", "plugins.conf"}) {
+        const QString z = stroj + QLatin1Char('/') + QLatin1String(polozka);
+        const QString cil = root + QLatin1Char('/') + QLatin1String(polozka);
+        if (QFileInfo::exists(z) && !QFileInfo(cil).exists() && !QFileInfo(cil).isSymLink()) QFile::link(z, cil);
+    }
+    return {};
+}
 
 QString KontrolaServeru(const ParametryServeru& p)
 {
@@ -155,6 +208,13 @@ Vysledek InstalujServer(const ParametryServeru& p, const std::function<void(cons
             v.zpravy << QStringLiteral("Se SQL serverem Firebird se nepodařilo spojit !");
         }
     }
+    // A server that does not answer its administrator gets nothing more: no
+    // accounts, no folders for databases it would never open.
+    const auto prerusit = [&]() {
+        v.zpravy << QStringLiteral("Instalace SQL serveru Firebird nebyla dokončena !");
+        return v;
+    };
+    if (v.chyba) return prerusit();
     // 2. The administrator's own password, unless it stays the server's.
     if (p.zmenitHeslo && p.heslo != tovarni) {
         log.zacni(QStringLiteral(" Změna hesla superuživatele ... "));
@@ -168,6 +228,7 @@ Vysledek InstalujServer(const ParametryServeru& p, const std::function<void(cons
             log.vysledek(QStringLiteral(" CHYBA !"));
             v.chyba = true;
             v.zpravy << QStringLiteral("Při změně hesla superuživatele došlo k chybě !");
+            return prerusit();
         }
     } else if (p.zmenitHeslo) {
         heslo = tovarni;
@@ -266,18 +327,23 @@ Vysledek InstalujAplikaci(const ParametryAplikace& p, TDotazyUkonu& dotazy, QPro
         return v;
     }
     oznam(QStringLiteral("Vytvoření cílové složky"));
-    if (QFileInfo::exists(cil)) {
+    const bool existuje = QFileInfo::exists(cil);
+    if (existuje) {
         oznam(QStringLiteral("Cílová složka instalace již existuje"));
-        if (!dotazy.Otazka(QStringLiteral("Cílova složka již existuje !\rPokračovat v instalaci ?"), false)) return v;
+        if (!dotazy.Otazka(QStringLiteral("Cílová složka již existuje !\rPokračovat v instalaci ?"), false)) return v;
         if (!QFileInfo(cil).isDir()) {
             v.zpravy << QStringLiteral("Cílová složka ") + cil + QStringLiteral(" není složka !");
             return v;
         }
-    } else if (!QDir().mkpath(cil)) {
+    }
+    // All or nothing: the program goes into a temporary folder beside the
+    // target, and only a whole one takes the target's place.
+    const QString rodic = QFileInfo(cil).absolutePath();
+    std::unique_ptr<QTemporaryDir> docasna;
+    if (QDir().mkpath(rodic)) docasna = std::make_unique<QTemporaryDir>(rodic + QStringLiteral("/.korvan-instalace-XXXXXX"));
+    if (!docasna || !docasna->isValid()) {
         v.zpravy << QStringLiteral("Cílovou složku se nepodařilo vytvořit !");
         return v;
-    } else {
-        oznam(QStringLiteral("Vytvořena cílová složka instalace"));
     }
     v.provedeno = true;
     oznam(QStringLiteral("Kopírování souborů do ") + cil);
@@ -285,15 +351,15 @@ Vysledek InstalujAplikaci(const ParametryAplikace& p, TDotazyUkonu& dotazy, QPro
     zip.ZachovatSlozky = true;
     zip.ProgressBarZip1 = progres;
     zip.AddOptionZM1();
-    if (!zip.Rozbal(archiv, cil)) {
-        // All or nothing: a damaged archive or a name outside the target writes no file.
+    if (!zip.Rozbal(archiv, docasna->path())) {
+        // A damaged archive, a name outside the target or a link: no file of it stays.
         v.chyba = true;
         v.zpravy << QStringLiteral("Soubory programu nelze rozbalit !\r") + zip.chyba;
         return v;
     }
     oznam(QStringLiteral("Vytvoření a zápis INI souboru"));
     {
-        QSaveFile f(QDir(cil).absoluteFilePath(QStringLiteral("korvan.ini")));
+        QSaveFile f(QDir(docasna->path()).absoluteFilePath(QStringLiteral("korvan.ini")));
         bool ok = f.open(QIODevice::WriteOnly | QIODevice::Text);
         if (ok) {
             f.write((RadkyIni(p).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
@@ -301,10 +367,31 @@ Vysledek InstalujAplikaci(const ParametryAplikace& p, TDotazyUkonu& dotazy, QPro
         }
         if (!ok) {
             v.chyba = true;
-            v.zpravy << QStringLiteral("Nelze zapsat soubor ") + f.fileName() + QStringLiteral(" !");
+            v.zpravy << QStringLiteral("Nelze zapsat soubor ") + QDir(cil).absoluteFilePath(QStringLiteral("korvan.ini")) +
+                            QStringLiteral(" !");
             return v;
         }
     }
+    const QString stroj = PripojStroj(docasna->path());
+    QString chybaPresunu;
+    if (!existuje) {
+        if (std::rename(QFile::encodeName(docasna->path()).constData(), QFile::encodeName(cil).constData()) == 0) {
+            docasna->setAutoRemove(false);
+            QFile::setPermissions(cil, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+            oznam(QStringLiteral("Vytvořena cílová složka instalace"));
+        } else {
+            chybaPresunu = cil;
+        }
+    } else if (!presun(docasna->path(), cil, chybaPresunu)) {
+        // the files moved so far are whole; the one named is not there
+    }
+    if (!chybaPresunu.isEmpty()) {
+        v.chyba = true;
+        v.zpravy << QStringLiteral("Soubory programu nelze zapsat do cílové složky !\r") + chybaPresunu;
+        return v;
+    }
+    if (!stroj.isEmpty()) v.zpravy << stroj;
     oznam(QStringLiteral("Zápis informací do registru"));
     // The backups read the administrator's password sealed under the program folder's key.
     zaloha::UlozHeslo(zaloha::KlicZalohy(cil + QLatin1Char('/')), p.heslo);

@@ -65,10 +65,16 @@ Vysledek InstalujServer(const ParametryServeru& p, const std::function<void(cons
 // Empty when the program job may start, else the message.
 QString KontrolaAplikace(const ParametryAplikace& p);
 // The program job: an existing target folder is asked about through `dotazy`
-// (No changes nothing); the archive's entries are checked against the target
-// before any is written. `krok` is told each step.
+// (No changes nothing); the archive is extracted into a temporary folder
+// beside the target with the INI file and takes the target's place only when
+// whole (a refused archive leaves no file). `krok` is told each step.
 Vysledek InstalujAplikaci(const ParametryAplikace& p, TDotazyUkonu& dotazy, QProgressBar* progres = nullptr,
                           const std::function<void(const QString&)>& krok = {});
+// The program folder's engine folder (firebird/, as the archive brings its
+// configuration and character sets) linked to this machine's Firebird 3
+// engine, its plugins, libraries and messages. The warning when the folder
+// wants an engine the machine lacks, else empty.
+QString PripojStroj(const QString& slozka);
 // The Arial Narrow fonts of the setup folder into the fonts folder, unless
 // it has them; the message when they were copied, else empty.
 QString InstalujFonty(const QString& slozkaInstalace, const QString& slozkaFontu = {});

@@ -9,6 +9,7 @@
 #include "accounting/eet/nastaveniet.h"
 #include "accounting/formu01.h"
 #include "accounting/prikazy/exportprikazu.h"
+#include "admin/formu91.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
 #include "platform/ui.h"
@@ -53,10 +54,13 @@ void InstalujKrokyShellu(TFormH02& h02)
             // the firm opens whatever the check met; the rows wait for the next start
             ZapisLog(QStringLiteral("Dokončení exportu příkazů: ") + QString::fromUtf8(e.what()));
         }
-        for (const QString& z : zpravy) {
-            ZapisLog(z);
-            ui::ShowMessage(z);
+        for (const QString& z : zpravy) ZapisLog(z);
+        try {
+            zpravy += DokonciPrerusenaOtevreniFirmy();
+        } catch (const std::exception& e) {
+            ZapisLog(QStringLiteral("Dokončení otevření roku: ") + QString::fromUtf8(e.what()));
         }
+        for (const QString& z : zpravy) ui::ShowMessage(z);
     };
     h02.vytvorModuloveFormy = [](QObject* vlastnik) { VytvorModuloveFormy(vlastnik); };
     h02.zavriOknaSDotazem = [] {

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include "platform/ui.h"
+#include "transfer/podpisdavky.h"
 #include "shared/text/tajemstvi.h"
 #include "transfer/programqx.h"
 #include <QCryptographicHash>
@@ -37,7 +38,7 @@ TForm1::TForm1(const QString& iniFile, const QString& programDir, QWidget* paren
     };
     prenos_->zastavit = [this] { return !btnStop->isEnabled(); };
     prenos_->udalosti = [] { QCoreApplication::processEvents(); };
-    btnStart->setEnabled(true);
+    povolStart(true);
     btnStop->setEnabled(false);
     btnUloz->setEnabled(false);
     StatusBar1[0]->setText(QStringLiteral("DB odpojena"));
@@ -127,6 +128,25 @@ void TForm1::postav()
     f->addRow(QString(), new QLabel(QStringLiteral(" ( 1 = zapnuto, 0 = vypnuto )"), g));
     EditAkt4 = edit(f, QStringLiteral("EditAkt4"), QStringLiteral("Den+měsíc pro souběh roku (1501)"));
     nast->addWidget(g);
+    // The sites' keys: typed once, never shown again; the list names the sites only.
+    auto* gk = new QGroupBox(QStringLiteral("Klíče uzlů pro podpis dávek"), TabNastaveni);
+    auto* fk = new QFormLayout(gk);
+    EditKlicUzel = new QLineEdit(gk);
+    EditKlicUzel->setObjectName(QStringLiteral("EditKlicUzel"));
+    fk->addRow(QStringLiteral("Číslo uzlu"), EditKlicUzel);
+    EditKlic = new QLineEdit(gk);
+    EditKlic->setObjectName(QStringLiteral("EditKlic"));
+    EditKlic->setEchoMode(QLineEdit::Password);
+    auto* rk = new QHBoxLayout;
+    rk->addWidget(EditKlic, 1);
+    btnKlic = ui::Tlacitko(gk, rk, QStringLiteral("btnKlic"), QStringLiteral("Nastavit klíč"));
+    btnKlic->setToolTip(QStringLiteral("Klíč uzlu (nejméně %1 znaků) - stejný na všech uzlech sítě; prázdný klíč uzel odebere")
+                            .arg(kMinDelkaKlice));
+    fk->addRow(QStringLiteral("Klíč"), rk);
+    LabelKlice = new QLabel(gk);
+    LabelKlice->setObjectName(QStringLiteral("LabelKlice"));
+    fk->addRow(QStringLiteral("Uzly s klíčem"), LabelKlice);
+    nast->addWidget(gk);
     nast->addStretch();
     PageControl1->addTab(TabNastaveni, QStringLiteral("Nastavení"));
     hlavni->addWidget(PageControl1);
@@ -139,8 +159,9 @@ void TForm1::postav()
     connect(btnStop, &QPushButton::clicked, this, &TForm1::btnStopClick);
     connect(btnUloz, &QPushButton::clicked, this, &TForm1::btnUlozClick);
     connect(btnKonec, &QPushButton::clicked, this, &TForm1::btnKonecClick);
+    connect(btnKlic, &QPushButton::clicked, this, &TForm1::btnKlicClick);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::zmenaStranky);
-    resize(640, 520);
+    resize(640, 640);
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e)
@@ -171,10 +192,29 @@ void TForm1::NovyLog()
     PridejDoLogu(QStringLiteral("založení dalšího LOG souboru"));
 }
 
+void TForm1::povolStart(bool povolit) { btnStart->setEnabled(povolit && chybaStroje_.isEmpty()); }
+
+void TForm1::ZakazStart(const QString& proc)
+{
+    chybaStroje_ = proc;
+    Timer1->stop();
+    btnStart->setEnabled(false);
+    btnStop->setEnabled(false);
+    btnStart->setToolTip(proc);
+    StatusBar1[0]->setText(QStringLiteral("START není možný"));
+    PridejDoLogu(proc);
+}
+
 void TForm1::nactiAStartuj()
 {
     TNastaveniQx n;
     NactiNastaveniQx(iniFile_, n);
+    // A key typed into the file in clear is sealed at once.
+    if (n.kliceVeZnemi && n.platne()) {
+        QString chyba;
+        if (UlozNastaveniQx(iniFile_, n, &chyba)) NactiNastaveniQx(iniFile_, n);
+        else PridejDoLogu(QStringLiteral("Nastavení nelze uložit: ") + chyba);
+    }
     prenos_->nastaveni = n;
     platne_ = n.platne();
     nacteno_ = true;
@@ -194,6 +234,7 @@ void TForm1::nactiAStartuj()
 
 void TForm1::btnStartClick()
 {
+    if (!chybaStroje_.isEmpty()) return;
     if (!platne_) {
         ui::ShowMessage(QStringLiteral("Chybné nastavení programu !"));
         return;
@@ -208,7 +249,7 @@ void TForm1::btnStopClick()
 {
     if (Timer1->isActive() || vTiku_) prenos_->OdpojMistniDB();
     Timer1->stop();
-    btnStart->setEnabled(true);
+    povolStart(true);
     btnStop->setEnabled(false);
 }
 
@@ -264,6 +305,8 @@ void TForm1::nactiEdity()
     EditUzel->setText(QString::number(n.MistniUzel));
     EditAkt3->setText(n.AutoStart > 0 ? QStringLiteral("1") : QStringLiteral("0"));
     EditAkt4->setText(QString::number(n.SoubehRoku));
+    klice_ = n.KlicUzlu;
+    ukazKlice();
     plnimEdity_ = false;
 }
 
@@ -291,6 +334,7 @@ bool TForm1::ulozNastaveni()
     n.MistniUzel = cislo(EditUzel, 1);
     n.AutoStart = cislo(EditAkt3, 1);
     n.SoubehRoku = cislo(EditAkt4, 1501);
+    n.KlicUzlu = klice_;
     QString chyba;
     if (!UlozNastaveniQx(iniFile_, n, &chyba)) {
         PridejDoLogu(QStringLiteral("Nastavení nelze uložit: ") + chyba);
@@ -312,6 +356,34 @@ bool TForm1::ulozNastaveni()
 }
 
 void TForm1::btnUlozClick() { ulozNastaveni(); }
+
+void TForm1::ukazKlice()
+{
+    QStringList uzly;
+    for (auto i = klice_.cbegin(); i != klice_.cend(); ++i) uzly << QString::number(i.key());
+    LabelKlice->setText(uzly.isEmpty() ? QStringLiteral("žádný") : uzly.join(QStringLiteral(", ")));
+}
+
+void TForm1::btnKlicClick()
+{
+    bool ok = false;
+    const int uzel = EditKlicUzel->text().trimmed().toInt(&ok);
+    if (!ok || uzel < 1 || uzel > 214) {
+        ui::ShowMessage(QStringLiteral("Číslo uzlu musí být 1 až 214 !"));
+        return;
+    }
+    const QString klic = EditKlic->text();
+    if (!klic.isEmpty() && klic.size() < kMinDelkaKlice) {
+        ui::ShowMessage(QStringLiteral("Klíč uzlu musí mít nejméně %1 znaků !").arg(kMinDelkaKlice));
+        return;
+    }
+    if (klic.isEmpty()) klice_.remove(uzel);
+    else klice_.insert(uzel, klic);
+    EditKlic->clear();
+    ukazKlice();
+    zmeneno_ = true;
+    btnUloz->setEnabled(true);
+}
 
 void TForm1::zmenaStranky(int index)
 {
@@ -340,7 +412,7 @@ void TForm1::zmenaStranky(int index)
             return;
         }
     }
-    btnStart->setEnabled(true);
+    povolStart(true);
     btnStop->setEnabled(false);
     predchoziStranka_ = index;
 }
@@ -364,7 +436,13 @@ TProgramQx SpustProgramQx(const QString& programFile, const QString& slozkaZamku
         ui::ShowMessage(QStringLiteral("Program QxOnLine je již spuštěn !"));
         return p;
     }
-    p.okno = std::make_unique<qxol::TForm1>(ini, QFileInfo(programFile).absolutePath());
+    // The engine is set up before the window may start its first cycle.
+    const QString programDir = QFileInfo(programFile).absolutePath();
+    TNastaveniQx n;
+    if (!NactiNastaveniQx(ini, n)) n = TNastaveniQx::bezSouboru();
+    const QString chybaStroje = NastavStrojQx(programDir, n);
+    p.okno = std::make_unique<qxol::TForm1>(ini, programDir);
     p.okno->setWindowTitle(titulek);
+    if (!chybaStroje.isEmpty()) p.okno->ZakazStart(chybaStroje);
     return p;
 }

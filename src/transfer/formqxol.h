@@ -36,6 +36,10 @@ public:
     QLineEdit *EditVy1 = nullptr, *EditVy2 = nullptr, *EditVy3 = nullptr, *EditVy4 = nullptr;
     QLineEdit *EditPr1 = nullptr, *EditPr2 = nullptr, *EditPr3 = nullptr, *EditPr4 = nullptr;
     QLineEdit *EditAkt1 = nullptr, *EditUzel = nullptr, *EditAkt3 = nullptr, *EditAkt4 = nullptr;
+    // the sites' keys: a site's number, its key (typed, never shown), the sites that have one
+    QLineEdit *EditKlicUzel = nullptr, *EditKlic = nullptr;
+    QPushButton* btnKlic = nullptr;
+    QLabel* LabelKlice = nullptr;
     QTimer* Timer1 = nullptr;
 
     TPrenosOnLine& prenos() { return *prenos_; }
@@ -47,9 +51,14 @@ public:
     void btnStopClick();
     void btnUlozClick();
     void btnKonecClick();
+    void btnKlicClick();
     void Timer1Timer();
     // A new log file: the lines so far saved beside the program.
     void NovyLog();
+    // The databases cannot be opened as this program folder's engine opens
+    // them: START stays greyed, its tooltip and the log say why.
+    void ZakazStart(const QString& proc);
+    QString chybaStroje() const { return chybaStroje_; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -60,8 +69,11 @@ private:
     void nactiEdity();
     void zmenaStranky(int index);
     bool ulozNastaveni();
-    QString iniFile_, programDir_;
+    void povolStart(bool povolit);
+    void ukazKlice();
+    QString iniFile_, programDir_, chybaStroje_;
     std::unique_ptr<TPrenosOnLine> prenos_;
+    QMap<int, QString> klice_;   // as the settings page edits them
     bool platne_ = false, zmeneno_ = false, nacteno_ = false, konec_ = false, vTiku_ = false;
     bool plnimEdity_ = false, menimStranku_ = false;
     int predchoziStranka_ = 0;

@@ -1,10 +1,13 @@
 #include "transfer/nastaveniqx.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include "platform/codepage.h"
+#include "platform/db/embedded.h"
 #include "platform/secrets.h"
 #include "platform/programtime.h"
+#include "transfer/podpisdavky.h"
 
 namespace {
 
@@ -42,6 +45,22 @@ struct Ini {
         return -1;
     }
     bool ma(const QString& s, const QString& k) const { return najdi(s, k) >= 0; }
+    // Every key=value line of a section, the keys as written.
+    QList<std::pair<QString, QString>> sekce(const QString& sekce) const
+    {
+        QList<std::pair<QString, QString>> r;
+        QString aktualni;
+        for (const QString& radek : radky) {
+            const QString t = radek.trimmed();
+            if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
+                aktualni = t.mid(1, t.size() - 2).trimmed();
+                continue;
+            }
+            const int rov = t.indexOf(QLatin1Char('='));
+            if (rov > 0 && aktualni.compare(sekce, Qt::CaseInsensitive) == 0) r.append({t.left(rov).trimmed(), t.mid(rov + 1).trimmed()});
+        }
+        return r;
+    }
     QString text(const QString& s, const QString& k, const QString& def) const
     {
         const int i = najdi(s, k);
@@ -129,6 +148,9 @@ void TNastaveniQx::odvod(const QDate& dnes)
     if (MistniUzel < 1 || MistniUzel > 214)
         chyby << QStringLiteral("Číslo místního uzlu %1 je mimo rozsah 1 až 214.").arg(MistniUzel);
     if (Interval < 1 || Interval > 86400) chyby << QStringLiteral("Interval aktualizace %1 s je mimo rozsah.").arg(Interval);
+    for (auto i = KlicUzlu.cbegin(); i != KlicUzlu.cend(); ++i)
+        if (i.value().size() < kMinDelkaKlice)
+            chyby << QStringLiteral("Klíč uzlu %1 je kratší než %2 znaků.").arg(i.key()).arg(kMinDelkaKlice);
     if (SoubehRoku > 0 && (denSoubehu < 1 || denSoubehu > 31 || mesicSoubehu < 1 || mesicSoubehu > 12))
         chyby << QStringLiteral("Den a měsíc souběhu roku %1 nejsou datum.").arg(SoubehRoku);
 }
@@ -180,6 +202,14 @@ bool NactiNastaveniQx(const QString& file, TNastaveniQx& n, const QDate& dnes)
     n.SMTP_mail = ini.text(smtp, QStringLiteral("SMTP_mail"), QString());
     n.SMTP_name = ini.text(smtp, QStringLiteral("SMTP_name"), QStringLiteral("QxOnLine"));
     n.SMTP_prijemce = ini.text(smtp, QStringLiteral("SMTP_prijemce"), QString());
+    for (const auto& [klic, hodnota] : ini.sekce(QStringLiteral("KLICE"))) {
+        bool ok = false;
+        const int uzel = klic.startsWith(QLatin1String("Uzel"), Qt::CaseInsensitive) ? klic.mid(4).toInt(&ok) : 0;
+        if (!ok || hodnota.isEmpty()) continue;
+        if (!secrets::isSealed(hodnota)) n.kliceVeZnemi = true;
+        const QString k = heslo(hodnota);
+        if (!k.isEmpty()) n.KlicUzlu.insert(uzel, k);
+    }
     n.odvod(dnes);
     return true;
 }
@@ -206,6 +236,8 @@ bool UlozNastaveniQx(const QString& file, const TNastaveniQx& n, QString* chyba)
     ini.nastav(akt, QStringLiteral("MistniUzel"), QString::number(n.MistniUzel));
     ini.nastav(akt, QStringLiteral("AutoStart"), QString::number(n.AutoStart));
     ini.nastav(akt, QStringLiteral("SoubehRoku"), QString::number(n.SoubehRoku));
+    for (auto i = n.KlicUzlu.cbegin(); i != n.KlicUzlu.cend(); ++i)
+        ini.nastav(QStringLiteral("KLICE"), QStringLiteral("Uzel%1").arg(i.key()), h(i.value()));
     while (!ini.radky.isEmpty() && ini.radky.last().isEmpty()) ini.radky.removeLast();
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -230,4 +262,35 @@ QString TitulekQx(const QString& file)
         for (const QString& r : radky)
             if (r.left(6).toUpper() == QLatin1String("FIRMA=")) titulek += QStringLiteral(" - ") + r.mid(6);
     return titulek;
+}
+
+QString NastavStrojQx(const QString& programDir, const TNastaveniQx& n)
+{
+    const bool mistni = n.VanqIPaddr.trimmed().isEmpty() || n.VystIPaddr.trimmed().isEmpty() || n.PrijIPaddr.trimmed().isEmpty();
+    if (!mistni) return {};
+    const QString slozka = QDir(programDir).absolutePath() + QLatin1Char('/');
+    const QString konfigurace = slozka + QStringLiteral("firebird");
+    if (!QFileInfo::exists(konfigurace + QStringLiteral("/firebird.conf")) && qEnvironmentVariableIsEmpty("FIREBIRD"))
+        return QStringLiteral("Ve složce programu %1 chybí nastavení databázového stroje (firebird/firebird.conf) - "
+                              "databáze by nešlo otevřít zároveň s programem Korvantis.").arg(slozka);
+    // The lock folder: beside the databases, as korvan.ini names them; without
+    // it, beside the folder of the firm database.
+    QString data;
+    QStringList radky;
+    if (ctiRadky(slozka + QStringLiteral("korvan.ini"), radky)) {
+        QString server, cesta, serverCesta;
+        for (const QString& r : radky) {
+            const int rov = r.indexOf(QLatin1Char('='));
+            if (rov <= 0) continue;
+            const QString k = r.left(rov).trimmed();
+            const QString v = r.mid(rov + 1).trimmed();
+            if (k.compare(QLatin1String("ServerName"), Qt::CaseInsensitive) == 0) server = v;
+            else if (k.compare(QLatin1String("DBpathName"), Qt::CaseInsensitive) == 0) cesta = v;
+            else if (k.compare(QLatin1String("ServerPath"), Qt::CaseInsensitive) == 0) serverCesta = v;
+        }
+        if (server.isEmpty()) data = serverCesta.isEmpty() ? cesta : serverCesta;
+    }
+    if (data.isEmpty()) data = QFileInfo(QFileInfo(n.VanqDBname).absolutePath()).absolutePath();
+    if (!data.endsWith(QLatin1Char('/'))) data += QLatin1Char('/');
+    return db::setupEmbeddedEngine(konfigurace, data + QStringLiteral("fblock"));
 }

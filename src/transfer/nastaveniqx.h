@@ -5,6 +5,7 @@
 // Passwords are written sealed (the secrets store's form); one typed into the
 // file by hand in clear is read as it stands.
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include "platform/programtime.h"
@@ -28,6 +29,10 @@ struct TNastaveniQx {
     QString FTP_ZAPIS, FTP_host, FTP_user, FTP_pasw, FTP_slozka;
     QString SMTP_host, SMTP_user, SMTP_pasw, SMTP_mail, SMTP_name = QStringLiteral("QxOnLine"), SMTP_prijemce;
     int SMTP_port = 25;
+    // The secret keys of the sites (section [KLICE], "Uzel<n>=", sealed in the
+    // file): this site's signs its batches, another site's proves its batches.
+    QMap<int, QString> KlicUzlu;
+    bool kliceVeZnemi = false;   // a key was read in clear (typed by hand): seal it
 
     // derived when read
     QString kratkeJmeno;   // the output database's file name without ".fdb"
@@ -51,8 +56,17 @@ constexpr int kMaxDelkaPripojeni = 250;
 QString SouborNastaveniQx(const QString& programFile);
 // Reads the file; false when it does not exist or cannot be read.
 bool NactiNastaveniQx(const QString& file, TNastaveniQx& n, const QDate& dnes = programtime::today());
-// Writes the sixteen values the window edits, keeping every other line.
+// Writes the sixteen values the window edits and the sites' keys (sealed),
+// keeping every other line.
 bool UlozNastaveniQx(const QString& file, const TNastaveniQx& n, QString* chyba = nullptr);
 // The window title: the program's title with " - " and the rest of every
 // "FIRMA=" line of the file.
 QString TitulekQx(const QString& file);
+
+// The embedded engine set up as korvan of the same program folder sets it up
+// (its firebird.conf, choosing the mode in which several programs share a
+// database, and the lock folder beside the databases of its korvan.ini), so
+// that both open the same files at once. Only where a connection of `n` is
+// local without a server. Returns why the databases cannot be opened so, or
+// an empty text.
+QString NastavStrojQx(const QString& programDir, const TNastaveniQx& n);

@@ -83,6 +83,27 @@ bool TPrenosOnLine::otestuj(db::Database& d, const QString& kontext, bool& prvni
     return false;
 }
 
+// An intermediate database made before batches were signed has no room for
+// the sender and its signature: its batches would be taken by no site.
+bool TPrenosOnLine::mezidatabazePodepisuje(db::Database& d, const QString& nazev)
+{
+    try {
+        db::Transaction tr(d, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'QX01' "
+                                       "and RDB$FIELD_NAME in ('ODUZEL', 'ZMENA', 'PODPIS')"));
+        q.ExecQuery();
+        if (q.field(0).AsInteger() == 3) return true;
+    } catch (const std::exception& e) {
+        posledniChyba = QString::fromUtf8(e.what());
+    }
+    posledniKontext = QStringLiteral("Mezidatabáze %1 je starší verze bez podpisů dávek - založte ji znovu ze šablony PRENOS.FDB !")
+                          .arg(nazev);
+    pridej(posledniKontext);
+    d.disconnect();
+    return false;
+}
+
 bool TPrenosOnLine::PripojMistniDB()
 {
     if (rokZpracovani == 0) NastavRokZpracovani();
@@ -109,7 +130,8 @@ bool TPrenosOnLine::PripojVystupDB()
         const QString nazev = db::Database::connectString(nastaveni.VystIPaddr, nastaveni.VystDBname);
         status(2, QStringLiteral("Připojení DB výstup dat - ") + nazev);
         if (!pripoj(vystup_, nastaveni.VystIPaddr, nastaveni.VystDBname, nastaveni.VystDBuser, nastaveni.VystDBpass,
-                    QStringLiteral("Nelze se připojit k DB výstup dat ") + nazev, prvniChybaVystup_))
+                    QStringLiteral("Nelze se připojit k DB výstup dat ") + nazev, prvniChybaVystup_) ||
+            !mezidatabazePodepisuje(vystup_, nazev))
             return false;
         pridej(QStringLiteral("DB výstup dat připojena"));
         UdrzbaVystupDB();
@@ -124,7 +146,8 @@ bool TPrenosOnLine::PripojPrijemDB()
         const QString nazev = db::Database::connectString(nastaveni.PrijIPaddr, nastaveni.PrijDBname);
         status(2, QStringLiteral("Připojení DB příjem dat - ") + nazev);
         if (!pripoj(prijem_, nastaveni.PrijIPaddr, nastaveni.PrijDBname, nastaveni.PrijDBuser, nastaveni.PrijDBpass,
-                    QStringLiteral("Nelze se připojit k DB příjem dat ") + nazev, prvniChybaPrijem_))
+                    QStringLiteral("Nelze se připojit k DB příjem dat ") + nazev, prvniChybaPrijem_) ||
+            !mezidatabazePodepisuje(prijem_, nazev))
             return false;
         pridej(QStringLiteral("DB příjem dat připojena"));
         UdrzbaPrijemDB();

@@ -34,6 +34,9 @@ public:
     std::function<bool()> zastavit;
     // Pending window events between rows (STOP and Konec reach a running tick so).
     std::function<void()> udalosti;
+    // After each row of a batch applied, inside the batch's transaction (the
+    // tests stop a program there).
+    std::function<void(int)> poRadkuDavky;
     // Today, for the year overlap (tests give another day).
     std::function<QDate()> dnes = [] { return programtime::today(); };
 
@@ -68,6 +71,9 @@ public:
     // The last error pair that a protocol entry takes.
     QString posledniChyba, posledniKontext;
 
+    // A queued change of HP01 as the output cycle reads it.
+    struct ZmenaHP01;
+
     // The statements a received row's values go through (for the benchmark
     // and the tests): the rows of one packet applied to one table in `tr`.
     void ZapisPrijataData(db::Transaction& tr, const QString& druh, const QString& tabulka,
@@ -80,18 +86,24 @@ private:
     void zpracujUdalosti() { if (udalosti) udalosti(); }
     bool pripoj(db::Database& d, const QString& server, const QString& path, const QString& user,
                 const QString& pass, const QString& kontext, bool& prvniChyba);
+    bool mezidatabazePodepisuje(db::Database& d, const QString& nazev);
     bool otestuj(db::Database& d, const QString& kontext, bool& prvniChyba);
     void chyba(const QString& kontext, const QString& vyjimka);
     void NactiHP04();
     int ZpusobUdaje(const QString& tabulka, const QString& udaj) const;
 
     // output
-    struct ZmenaHP01;
     bool VystupZmeny(const ZmenaHP01& z);
     // input
     enum class Prijato { Zapsano, Preskoceno, Chyba, Karantena };
-    Prijato PrijemRadku(qint64 idQX01, qint64 davka, qint64 idQX02, const QString& druh, const QString& tabulka,
-                        const QString& klice, const QByteArray& data, const QString& protokol, bool maProtokol);
+    struct DavkaPrijmu;
+    Prijato PrijemDavky(const DavkaPrijmu& d);
+    // Throws unless the batch comes from another site of the firm's network
+    // (H014) and carries that site's signature.
+    void OverOdesilatele(db::Transaction& tr, const DavkaPrijmu& d) const;
+    // Whether the batch was applied (or set aside) before; a batch whose
+    // sender does not prove itself gives false with the reason in `proc`.
+    bool DavkaZapsana(const DavkaPrijmu& d, QString& proc);
     bool tabulkaVPravidlech(db::Transaction& tr, const QString& tabulka) const;
     void zaznamenejNezdar(qint64 davka, qint64 idQX02, const QString& druh, const QString& tabulka,
                           const QString& klice, const QByteArray& data, const QString& duvod, int& pokusy);

@@ -1,15 +1,19 @@
 // The input cycle: the batches the other sites left for this site in the
-// input intermediate database, applied to this site's firm database row by
-// row. A received row names its table and columns itself, so nothing of it
-// reaches a statement unchecked: only the tables of this site's rules, only
-// the columns the table has (of a type that carries the value), the names
-// quoted, every value bound. A row already applied is not applied again; a
-// row that fails is tried once more and then set aside.
+// input intermediate database, each applied to this site's firm database
+// whole or not at all, in one transaction. A batch is taken only from a site
+// of the firm's network whose signature it carries, and only once: a batch
+// already applied is not applied again under any batch number. A received
+// row names its table and columns itself, so nothing of it reaches a
+// statement unchecked: every row of the batch is read and checked before the
+// first is written; only the tables of this site's rules, only the columns
+// the table has (of a type that carries the value), the names quoted, every
+// value bound. A batch that fails is tried once more and then set aside.
 #include <QHash>
 #include <QSet>
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
 #include "transfer/paket.h"
+#include "transfer/podpisdavky.h"
 #include "transfer/prenosonline.h"
 #include "transfer/prenosprace.h"
 #include "transfer/tabulkyprenosu.h"
@@ -267,79 +271,169 @@ void TPrenosOnLine::zaznamenejNezdar(qint64 davka, qint64 idQX02, const QString&
     if (!v.hotovo()) pridej(QStringLiteral("Nelze zapsat stav řádku dávky: ") + v.chyba);
 }
 
-TPrenosOnLine::Prijato TPrenosOnLine::PrijemRadku(qint64 idQX01, qint64 davka, qint64 idQX02, const QString& druhDavky,
-                                                  const QString& tabulkaDavky, const QString& kliceDavky, const QByteArray& data,
-                                                  const QString& protokol, bool maProtokol)
+struct TPrenosOnLine::DavkaPrijmu {
+    qint64 id = 0, davka = 0, zmena = 0;
+    int odUzel = 0;
+    bool maOdesilatele = false;   // ODUZEL and ZMENA given
+    QByteArray podpis;
+    std::vector<RadekDavky> radky;
+
+    TDavkaPodpisu kPodpisu(int proUzel, int rok) const
+    {
+        TDavkaPodpisu p;
+        p.odUzel = odUzel;
+        p.proUzel = proUzel;
+        p.rok = rok;
+        p.davka = davka;
+        p.zmena = zmena;
+        for (const RadekDavky& r : radky)
+            p.radky.push_back({r.druh, r.tabulka, r.klice, r.data, r.maProtokol ? std::optional<QString>(r.protokol) : std::nullopt});
+        return p;
+    }
+};
+
+void TPrenosOnLine::OverOdesilatele(db::Transaction& tr, const DavkaPrijmu& d) const
 {
-    const QString druh = druhDavky.trimmed().toUpper();
-    const QString tabulka = tabulkaDavky.trimmed().toUpper();
-    QString kliceText = kliceDavky.trimmed();
-    if (tabulka == QLatin1String("SK11") && druh == QLatin1String("I")) kliceText = QStringLiteral("SKLAD,CISLO");
-    // A row applied (or set aside) before: a batch read again after its close failed.
+    const auto odmitni = [&](const QString& proc) { throw std::runtime_error(proc.toStdString()); };
+    if (!d.maOdesilatele) odmitni(QStringLiteral("Dávka %1 neuvádí uzel, který ji poslal, ani svůj podpis").arg(d.davka));
+    {
+        db::Query q(tr, QStringLiteral("select MISTNI from H014 where UZEL = :UZEL"));
+        q.ParamByName(QStringLiteral("UZEL")).setInteger(d.odUzel);
+        q.ExecQuery();
+        if (q.Eof()) odmitni(QStringLiteral("Uzel %1, od něhož je dávka %2, není v síti firmy (H014)").arg(d.odUzel).arg(d.davka));
+        if (d.odUzel == nastaveni.MistniUzel || q.field(0).AsString().trimmed() == QLatin1String("A"))
+            odmitni(QStringLiteral("Dávka %1 se vydává za dávku tohoto uzlu %2").arg(d.davka).arg(d.odUzel));
+    }
+    const QString klic = nastaveni.KlicUzlu.value(d.odUzel);
+    if (klic.size() < kMinDelkaKlice)
+        odmitni(QStringLiteral("Pro uzel %1 není nastaven klíč, dávku %2 nelze ověřit").arg(d.odUzel).arg(d.davka));
+    if (!PodpisSedi(klic, d.kPodpisu(nastaveni.MistniUzel, rokZpracovani), d.podpis))
+        odmitni(QStringLiteral("Podpis dávky %1 od uzlu %2 nesouhlasí").arg(d.davka).arg(d.odUzel));
+}
+
+namespace {
+
+// A row checked before anything of its batch is written: its packet read,
+// its kind, table and keys of a form a statement may take.
+struct RadekKZapisu {
+    const RadekDavky* radek = nullptr;
+    QString druh, tabulka;
+    QStringList klice;
+    TPaketDat paket;
+};
+
+RadekKZapisu over(const RadekDavky& r)
+{
+    RadekKZapisu k;
+    k.radek = &r;
+    k.druh = r.druh.trimmed().toUpper();
+    k.tabulka = r.tabulka.trimmed().toUpper();
+    QString kliceText = r.klice.trimmed();
+    if (k.tabulka == QLatin1String("SK11") && k.druh == QLatin1String("I")) kliceText = QStringLiteral("SKLAD,CISLO");
+    if (!JeKodTabulky(k.tabulka)) throw std::runtime_error(("Chybný kód tabulky " + k.tabulka.left(40)).toStdString());
+    if (k.druh != QLatin1String("I") && k.druh != QLatin1String("U") && k.druh != QLatin1String("D"))
+        throw std::runtime_error(("Chybný druh změny " + k.druh.left(10)).toStdString());
+    k.klice = RozeberKlice(kliceText);
+    if (k.klice.isEmpty() && k.tabulka != QLatin1String("S372")) throw std::runtime_error("Řádek dávky neuvádí klíče");
+    for (const QString& c : k.klice)
+        if (!JeJmenoSloupce(c)) throw std::runtime_error(("Chybné jméno klíče " + c.left(40)).toStdString());
+    QString duvod;
+    if (!TPaketDat::nacti(r.data, k.paket, &duvod)) throw std::runtime_error(duvod.toStdString());
+    return k;
+}
+
+} // namespace
+
+bool TPrenosOnLine::DavkaZapsana(const DavkaPrijmu& d, QString& proc)
+{
     try {
         db::Transaction tr(mistni_, db::Transaction::ReadOnly);
         db::TransactionGuard g(tr);
-        db::Query q(tr, QStringLiteral("select STAV from HP07 where DAVKA = :DAVKA and RADEK = :RADEK"));
-        q.ParamByName(QStringLiteral("DAVKA")).setInt64(davka);
-        q.ParamByName(QStringLiteral("RADEK")).setInt64(idQX02);
+        OverOdesilatele(tr, d);
+        db::Query q(tr, QStringLiteral("select DAVKA from HP08 where ODUZEL = :ODUZEL and ROK = :ROK and ZMENA = :ZMENA"));
+        q.ParamByName(QStringLiteral("ODUZEL")).setInteger(d.odUzel);
+        q.ParamByName(QStringLiteral("ROK")).setInteger(rokZpracovani);
+        q.ParamByName(QStringLiteral("ZMENA")).setInt64(d.zmena);
         q.ExecQuery();
         if (!q.Eof()) {
-            const QString s = q.field(0).AsString();
-            if (s == QLatin1String("A") || s == QLatin1String("K")) return Prijato::Preskoceno;
+            pridej(QStringLiteral("Dávka %1 (změna %2 uzlu %3) už byla zapsána jako dávka %4 - znovu se nezapisuje.")
+                       .arg(d.davka).arg(d.zmena).arg(d.odUzel).arg(q.field(0).AsInt64()));
+            return true;
         }
-    } catch (const std::exception&) {
-        // the write below meets the same trouble and reports it
+        q.Close();
+        // A batch set aside before stays aside.
+        db::Query k(tr, QStringLiteral("select count(*) from HP07 where DAVKA = :DAVKA and STAV = 'K'"));
+        k.ParamByName(QStringLiteral("DAVKA")).setInt64(d.davka);
+        k.ExecQuery();
+        return k.field(0).AsInteger() > 0;
+    } catch (const std::exception& e) {
+        proc = QString::fromUtf8(e.what());
+        return false;
     }
-    const QString kontext = QStringLiteral("Nepovedl se příjem dat %1-%2 (dávka %3)").arg(druh, tabulka).arg(davka);
+}
+
+TPrenosOnLine::Prijato TPrenosOnLine::PrijemDavky(const DavkaPrijmu& d)
+{
     QString duvod;
-    TPaketDat paket;
-    bool ok = TPaketDat::nacti(data, paket, &duvod);
+    if (DavkaZapsana(d, duvod)) return Prijato::Preskoceno;
+    // Which row failed, for the message and the quarantine.
+    const RadekDavky* vadny = d.radky.empty() ? nullptr : &d.radky.front();
+    bool ok = duvod.isEmpty();
     if (ok) {
-        const TVysledekUkonu v = ProvedPraciPrenosu(mistni_, tabulka, [&](db::Transaction& tr) {
-            if (!JeKodTabulky(tabulka)) throw std::runtime_error(("Chybný kód tabulky " + tabulka.left(40)).toStdString());
-            if (druh != QLatin1String("I") && druh != QLatin1String("U") && druh != QLatin1String("D"))
-                throw std::runtime_error(("Chybný druh změny " + druh.left(10)).toStdString());
-            const QStringList klice = RozeberKlice(kliceText);
-            if (klice.isEmpty() && tabulka != QLatin1String("S372")) throw std::runtime_error("Řádek dávky neuvádí klíče");
-            for (const QString& k : klice)
-                if (!JeJmenoSloupce(k)) throw std::runtime_error(("Chybné jméno klíče " + k.left(40)).toStdString());
-            if (!tabulkaVPravidlech(tr, tabulka))
-                throw std::runtime_error(QStringLiteral("Tabulka %1 není v pravidlech přenosu uzlu %2")
-                                             .arg(tabulka).arg(nastaveni.MistniUzel).toStdString());
-            ZapisPrijataData(tr, druh, tabulka, klice, paket);
-            if (maProtokol) {
-                db::Query h(tr, QStringLiteral("INSERT INTO H081 (CISLOFIRMY,DRUH,DAVKA,PROUZEL,STAV,POZNAMKA) "
-                                               "VALUES (:CISLOFIRMY,:DRUH,:DAVKA,:PROUZEL,:STAV,:POZNAMKA)"));
-                h.ParamByName(QStringLiteral("CISLOFIRMY")).setInteger(999);
-                h.ParamByName(QStringLiteral("DRUH")).setString(DruhDenikuH081(tabulka));
-                h.ParamByName(QStringLiteral("DAVKA")).setInt64(davka);
-                h.ParamByName(QStringLiteral("PROUZEL")).setInteger(nastaveni.MistniUzel);
-                h.ParamByName(QStringLiteral("STAV")).setString(QStringLiteral("P"));
-                h.ParamByName(QStringLiteral("POZNAMKA")).setString(protokol);
-                h.ExecQuery();
+        const TVysledekUkonu v = ProvedPraciPrenosu(mistni_, vadny ? vadny->tabulka.trimmed().toUpper() : QStringLiteral("QX01"),
+                                                    [&](db::Transaction& tr) {
+            // Every row is checked before the first is written.
+            std::vector<RadekKZapisu> radky;
+            for (const RadekDavky& r : d.radky) {
+                vadny = &r;
+                radky.push_back(over(r));
+                if (!tabulkaVPravidlech(tr, radky.back().tabulka))
+                    throw std::runtime_error(QStringLiteral("Tabulka %1 není v pravidlech přenosu uzlu %2")
+                                                 .arg(radky.back().tabulka).arg(nastaveni.MistniUzel).toStdString());
             }
-            db::Query a(tr, QStringLiteral("update or insert into HP07 (DAVKA, RADEK, STAV, TABULKA, DRUH, KLICE, DATUM) "
-                                           "values (:DAVKA, :RADEK, 'A', :TABULKA, :DRUH, :KLICE, current_timestamp) "
-                                           "matching (DAVKA, RADEK)"));
-            a.ParamByName(QStringLiteral("DAVKA")).setInt64(davka);
-            a.ParamByName(QStringLiteral("RADEK")).setInt64(idQX02);
-            a.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
-            a.ParamByName(QStringLiteral("DRUH")).setString(druh);
-            a.ParamByName(QStringLiteral("KLICE")).setString(kliceText.left(100));
+            for (size_t i = 0; i < radky.size(); ++i) {
+                const RadekKZapisu& k = radky[i];
+                vadny = k.radek;
+                ZapisPrijataData(tr, k.druh, k.tabulka, k.klice, k.paket);
+                if (k.radek->maProtokol) {
+                    db::Query h(tr, QStringLiteral("INSERT INTO H081 (CISLOFIRMY,DRUH,DAVKA,PROUZEL,STAV,POZNAMKA) "
+                                                   "VALUES (:CISLOFIRMY,:DRUH,:DAVKA,:PROUZEL,:STAV,:POZNAMKA)"));
+                    h.ParamByName(QStringLiteral("CISLOFIRMY")).setInteger(999);
+                    h.ParamByName(QStringLiteral("DRUH")).setString(DruhDenikuH081(k.tabulka));
+                    h.ParamByName(QStringLiteral("DAVKA")).setInt64(d.davka);
+                    h.ParamByName(QStringLiteral("PROUZEL")).setInteger(nastaveni.MistniUzel);
+                    h.ParamByName(QStringLiteral("STAV")).setString(QStringLiteral("P"));
+                    h.ParamByName(QStringLiteral("POZNAMKA")).setString(k.radek->protokol);
+                    h.ExecQuery();
+                }
+                if (poRadkuDavky) poRadkuDavky(int(i) + 1);
+            }
+            // The batch is applied: once, whatever number it comes under again.
+            db::Query a(tr, QStringLiteral("insert into HP08 (ODUZEL, ROK, ZMENA, DAVKA, OTISK) "
+                                           "values (:ODUZEL, :ROK, :ZMENA, :DAVKA, :OTISK)"));
+            a.ParamByName(QStringLiteral("ODUZEL")).setInteger(d.odUzel);
+            a.ParamByName(QStringLiteral("ROK")).setInteger(rokZpracovani);
+            a.ParamByName(QStringLiteral("ZMENA")).setInt64(d.zmena);
+            a.ParamByName(QStringLiteral("DAVKA")).setInt64(d.davka);
+            a.ParamByName(QStringLiteral("OTISK")).setString(QString::fromLatin1(OtiskRadku(d.kPodpisu(nastaveni.MistniUzel, rokZpracovani))));
             a.ExecQuery();
         });
         ok = v.hotovo();
         if (!ok) duvod = v.chyba;
     }
     if (ok) return Prijato::Zapsano;
+    const QString druh = vadny ? vadny->druh.trimmed().toUpper() : QString();
+    const QString tabulka = vadny ? vadny->tabulka.trimmed().toUpper() : QString();
+    const QString kontext = QStringLiteral("Nepovedl se příjem dat %1-%2 (dávka %3)").arg(druh, tabulka).arg(d.davka);
     chyba(kontext, duvod);
     int pokusy = 1;
-    zaznamenejNezdar(davka, idQX02, druh, tabulka, kliceText, data, duvod, pokusy);
+    zaznamenejNezdar(d.davka, vadny ? vadny->id : 0, druh, tabulka, vadny ? vadny->klice.trimmed() : QString(),
+                     vadny ? vadny->data : QByteArray(), duvod, pokusy);
     if (pokusy >= 2) {
-        posledniKontext = kontext + QStringLiteral(" - ani podruhé, řádek odložen do karantény (HP07)");
+        posledniKontext = kontext + QStringLiteral(" - ani podruhé, dávka odložena do karantény (HP07)");
         pridej(posledniKontext);
     }
-    ZapisProtokol(QStringLiteral("QX01"), idQX01);
+    ZapisProtokol(QStringLiteral("QX01"), d.id);
     OdesliProtokoly();
     return pokusy >= 2 ? Prijato::Karantena : Prijato::Chyba;
 }
@@ -349,8 +443,7 @@ void TPrenosOnLine::PrijemDat()
     if (!PripojMistniDB()) return;
     if (!PripojPrijemDB()) return;
     OdesliProtokoly();
-    struct Davka { qint64 id, davka; };
-    std::vector<Davka> davky;
+    std::vector<DavkaPrijmu> davky;
     const auto cti = [&](const std::function<void(db::Transaction&)>& f) {
         try {
             db::Transaction tr(prijem_, db::Transaction::ReadOnly);
@@ -365,30 +458,39 @@ void TPrenosOnLine::PrijemDat()
         }
     };
     if (!cti([&](db::Transaction& tr) {
-            db::Query q(tr, QStringLiteral("SELECT ID,DAVKA FROM QX01 WHERE (PROUZEL = :UZEL) and (ROK = :ROK) AND (DATZPRAC IS NULL) "
-                                           "ORDER BY ID"));
+            db::Query q(tr, QStringLiteral("SELECT ID,DAVKA,ODUZEL,ZMENA,PODPIS FROM QX01 WHERE (PROUZEL = :UZEL) and (ROK = :ROK) "
+                                           "AND (DATZPRAC IS NULL) ORDER BY ID"));
             q.ParamByName(QStringLiteral("UZEL")).setInteger(nastaveni.MistniUzel);
             q.ParamByName(QStringLiteral("ROK")).setInteger(rokZpracovani);
-            for (q.ExecQuery(); !q.Eof(); q.Next()) davky.push_back({q.field(0).AsInt64(), q.field(1).AsInt64()});
+            for (q.ExecQuery(); !q.Eof(); q.Next()) {
+                DavkaPrijmu d;
+                d.id = q.field(0).AsInt64();
+                d.davka = q.field(1).AsInt64();
+                d.maOdesilatele = !q.field(2).isNull() && !q.field(3).isNull();
+                d.odUzel = q.field(2).AsInteger();
+                d.zmena = q.field(3).AsInt64();
+                d.podpis = q.field(4).AsString().toLatin1();
+                davky.push_back(std::move(d));
+            }
         }))
         return;
     if (!davky.empty()) status(0, QStringLiteral("Příjem dat"));
-    QList<Davka> kUzavreni;
+    QList<const DavkaPrijmu*> kUzavreni;
     const auto uzavri = [&]() {
         if (kUzavreni.isEmpty()) return;
         const TVysledekUkonu v = ProvedPraciPrenosu(prijem_, QStringLiteral("QX01"), [&](db::Transaction& tr) {
             db::Query u(tr, QStringLiteral("UPDATE QX01 SET DATZPRAC = CURRENT_TIMESTAMP WHERE (ID = :ID) AND (PROUZEL = :UZEL) "
                                            "and (ROK = :ROK) AND (DATZPRAC IS NULL)"));
-            for (const Davka& d : kUzavreni) {
-                u.ParamByName(QStringLiteral("ID")).setInt64(d.id);
+            for (const DavkaPrijmu* d : kUzavreni) {
+                u.ParamByName(QStringLiteral("ID")).setInt64(d->id);
                 u.ParamByName(QStringLiteral("UZEL")).setInteger(nastaveni.MistniUzel);
                 u.ParamByName(QStringLiteral("ROK")).setInteger(rokZpracovani);
                 u.ExecQuery();
             }
         });
         if (!v.hotovo()) {
-            chyba(QStringLiteral("Při aktualizaci QX01.DatZprac (dávka %1) došlo k chybě:").arg(kUzavreni.last().davka), v.chyba);
-            ZapisProtokol(QStringLiteral("QX01"), kUzavreni.last().id);
+            chyba(QStringLiteral("Při aktualizaci QX01.DatZprac (dávka %1) došlo k chybě:").arg(kUzavreni.last()->davka), v.chyba);
+            ZapisProtokol(QStringLiteral("QX01"), kUzavreni.last()->id);
             OdesliProtokoly();
         }
         kUzavreni.clear();
@@ -397,8 +499,7 @@ void TPrenosOnLine::PrijemDat()
     size_t i = 0;
     for (; i < davky.size(); ++i) {
         if (stop()) break;
-        const Davka& d = davky[i];
-        std::vector<RadekDavky> radky;
+        DavkaPrijmu& d = davky[i];
         if (!cti([&](db::Transaction& tr) {
                 db::Query q(tr, QStringLiteral("SELECT ID,DRUH,TABULKA,KLICE,DATA,PROTOKOL FROM QX02 WHERE DAVKA = :DAVKA ORDER BY ID"));
                 q.ParamByName(QStringLiteral("DAVKA")).setInt64(d.davka);
@@ -411,20 +512,16 @@ void TPrenosOnLine::PrijemDat()
                     r.data = q.field(4).AsBytes();
                     r.maProtokol = !q.field(5).isNull();
                     r.protokol = q.field(5).AsString();
-                    radky.push_back(std::move(r));
+                    d.radky.push_back(std::move(r));
                 }
             }))
             break;
-        bool cela = true;
-        for (const RadekDavky& r : radky)
-            if (PrijemRadku(d.id, d.davka, r.id, r.druh, r.tabulka, r.klice, r.data, r.protokol, r.maProtokol) == Prijato::Chyba)
-                cela = false;
         ++n;
-        // A batch with a row to try again stays open for the next cycle.
-        if (cela) kUzavreni << d;
+        // A batch to try again stays open for the next cycle.
+        if (PrijemDavky(d) != Prijato::Chyba) kUzavreni << &d;
         if (kUzavreni.size() >= 50) uzavri();
         status(2, QStringLiteral("Příjem dat - %1. dávka z %2 - (č.%3 - %4)")
-                      .arg(n).arg(davky.size()).arg(d.davka).arg(radky.empty() ? QString() : radky.front().tabulka.trimmed()));
+                      .arg(n).arg(davky.size()).arg(d.davka).arg(d.radky.empty() ? QString() : d.radky.front().tabulka.trimmed()));
         zpracujUdalosti();
     }
     if (i < davky.size() && stop()) pridej(QStringLiteral("Zastaveno zpracování !"));

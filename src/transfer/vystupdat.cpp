@@ -4,6 +4,7 @@
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
 #include "transfer/paket.h"
+#include "transfer/podpisdavky.h"
 #include "transfer/prenosonline.h"
 #include "transfer/prenosprace.h"
 #include "transfer/tabulkyprenosu.h"
@@ -100,19 +101,59 @@ TPaketDat paketRadku(db::Query& q, const QString& tabulka, QString* bh = nullptr
     return p;
 }
 
+// Writes one row of a batch and keeps it for the batch's signature.
 void zapisRadekDavky(db::Transaction& tr, qint64 davka, const QString& druh, const QString& tabulka,
-                     const QString& klice, const TPaketDat& paket, const std::optional<QString>& protokol)
+                     const QString& klice, const TPaketDat& paket, const std::optional<QString>& protokol,
+                     std::vector<TRadekPodpisu>& podepsat)
 {
+    podepsat.push_back({druh, tabulka, klice, paket.zapis(), protokol});
     db::Query q(tr, QStringLiteral("INSERT INTO QX02 (DAVKA,DRUH,TABULKA,KLICE,DATA,PROTOKOL) "
                                    "VALUES (:DAVKA,:DRUH,:TABULKA,:KLICE,:DATA,:PROTOKOL)"));
     q.ParamByName(QStringLiteral("DAVKA")).setInt64(davka);
     q.ParamByName(QStringLiteral("DRUH")).setString(druh);
     q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
     q.ParamByName(QStringLiteral("KLICE")).setString(klice);
-    q.ParamByName(QStringLiteral("DATA")).setBytes(paket.zapis());
+    q.ParamByName(QStringLiteral("DATA")).setBytes(podepsat.back().data);
     if (protokol) q.ParamByName(QStringLiteral("PROTOKOL")).setString(*protokol);
     else q.ParamByName(QStringLiteral("PROTOKOL")).setNull();
     q.ExecQuery();
+}
+
+// The rows of a change's batch: the changed rows of its table and, for a
+// document, its lines; each kept in `podepsat` for the signature.
+void radkyDavky(db::Transaction& tr, db::Transaction& out, const TPrenosOnLine::ZmenaHP01& z, const QStringList& klice,
+                qint64 davka, std::vector<TRadekPodpisu>& podepsat)
+{
+    const QString kliceText = klice.join(QLatin1Char(','));
+    if (z.druh == QLatin1String("D")) {
+        TPaketDat p;
+        const std::optional<QString> h[3] = {z.h1, z.h2, z.h3};
+        std::vector<THodnotaPaketu> r;
+        for (int k = 0; k < klice.size() && k < 3; ++k) {
+            p.sloupce.push_back({klice[k], db::Query::Type::VarChar, 50, 0});
+            r.push_back(h[k] ? THodnotaPaketu(h[k]->toUtf8()) : THodnotaPaketu{});
+        }
+        p.radky.push_back(std::move(r));
+        zapisRadekDavky(out, davka, z.druh, z.tabulka, kliceText, p, z.protokol, podepsat);
+        return;
+    }
+    const QList<QStringList> hodnoty = hodnotyKlicu(z.h1, z.h2, z.h3, z.hodnoty, int(klice.size()));
+    if (hodnoty.isEmpty()) throw std::runtime_error("Změna neuvádí hodnoty klíčů");
+    QString bh;
+    {
+        db::Query q(tr);
+        vyber(q, z.tabulka, klice, hodnoty);
+        zapisRadekDavky(out, davka, z.druh, z.tabulka, kliceText, paketRadku(q, z.tabulka, &bh), z.protokol, podepsat);
+    }
+    const QString radky = TabulkaRadku(z.tabulka);
+    if (radky.isEmpty()) return;
+    // A stock document's header changed alone (its lines already
+    // valued) goes without them.
+    if (z.tabulka == QLatin1String("S021") && z.druh == QLatin1String("U") && bh == QLatin1String("A")) return;
+    db::Query q(tr);
+    vyber(q, radky, klice, hodnoty);
+    const QString kliceRadku = radky == QLatin1String("S372") ? QString() : kliceText + QStringLiteral(",RADEK");
+    zapisRadekDavky(out, davka, z.druh, radky, kliceRadku, paketRadku(q, radky), std::nullopt, podepsat);
 }
 
 } // namespace
@@ -129,6 +170,13 @@ void TPrenosOnLine::VystupDat()
         c.ExecQuery();
         if (c.field(0).AsInt64() == 0) {
             status(0, QStringLiteral("Nejsou data"));
+            return;
+        }
+        // Unsigned batches are taken by no site: the changes wait for the key.
+        if (nastaveni.KlicUzlu.value(nastaveni.MistniUzel).size() < kMinDelkaKlice) {
+            pridej(QStringLiteral("Uzel %1 nemá klíč pro podpis dávek (nastavení, sekce [KLICE]) - výstup dat čeká !")
+                       .arg(nastaveni.MistniUzel));
+            status(0, QStringLiteral("Chybí klíč uzlu"));
             return;
         }
         db::Query q(tr, QStringLiteral("SELECT ID, DRUH, PROUZEL, TABULKA, KLICE, HODNOTA1, HODNOTA2, HODNOTA3, HODNOTY, "
@@ -243,43 +291,28 @@ bool TPrenosOnLine::VystupZmeny(const ZmenaHP01& z)
             q.ExecQuery();
             davka = q.field(0).AsInt64();
         }
+        const QString klic = nastaveni.KlicUzlu.value(nastaveni.MistniUzel);
+        if (klic.size() < kMinDelkaKlice)
+            throw std::runtime_error(QStringLiteral("Uzel %1 nemá klíč pro podpis dávek").arg(nastaveni.MistniUzel).toStdString());
+        TDavkaPodpisu podpis;
+        podpis.odUzel = nastaveni.MistniUzel;
+        podpis.rok = rokZpracovani;
+        podpis.davka = davka;
+        podpis.zmena = z.id;
+        radkyDavky(tr, out, z, klice, davka, podpis.radky);
+        // The batch's row for each target, signed over every row.
         for (int cil : cile) {
-            db::Query q(out, QStringLiteral("INSERT INTO QX01 (DAVKA,PROUZEL,ROK) VALUES (:DAVKA,:PROUZEL,:ROK)"));
+            podpis.proUzel = cil;
+            db::Query q(out, QStringLiteral("INSERT INTO QX01 (DAVKA,PROUZEL,ROK,ODUZEL,ZMENA,PODPIS) "
+                                            "VALUES (:DAVKA,:PROUZEL,:ROK,:ODUZEL,:ZMENA,:PODPIS)"));
             q.ParamByName(QStringLiteral("DAVKA")).setInt64(davka);
             q.ParamByName(QStringLiteral("PROUZEL")).setInteger(cil);
-            q.ParamByName(QStringLiteral("ROK")).setInteger(rokZpracovani);
+            q.ParamByName(QStringLiteral("ROK")).setInteger(podpis.rok);
+            q.ParamByName(QStringLiteral("ODUZEL")).setInteger(podpis.odUzel);
+            q.ParamByName(QStringLiteral("ZMENA")).setInt64(podpis.zmena);
+            q.ParamByName(QStringLiteral("PODPIS")).setString(QString::fromLatin1(PodpisDavky(klic, podpis)));
             q.ExecQuery();
         }
-        const QString kliceText = klice.join(QLatin1Char(','));
-        if (z.druh == QLatin1String("D")) {
-            TPaketDat p;
-            const std::optional<QString> h[3] = {z.h1, z.h2, z.h3};
-            std::vector<THodnotaPaketu> r;
-            for (int k = 0; k < klice.size() && k < 3; ++k) {
-                p.sloupce.push_back({klice[k], db::Query::Type::VarChar, 50, 0});
-                r.push_back(h[k] ? THodnotaPaketu(h[k]->toUtf8()) : THodnotaPaketu{});
-            }
-            p.radky.push_back(std::move(r));
-            zapisRadekDavky(out, davka, z.druh, z.tabulka, kliceText, p, z.protokol);
-            return;
-        }
-        const QList<QStringList> hodnoty = hodnotyKlicu(z.h1, z.h2, z.h3, z.hodnoty, int(klice.size()));
-        if (hodnoty.isEmpty()) throw std::runtime_error("Změna neuvádí hodnoty klíčů");
-        QString bh;
-        {
-            db::Query q(tr);
-            vyber(q, z.tabulka, klice, hodnoty);
-            zapisRadekDavky(out, davka, z.druh, z.tabulka, kliceText, paketRadku(q, z.tabulka, &bh), z.protokol);
-        }
-        const QString radky = TabulkaRadku(z.tabulka);
-        if (radky.isEmpty()) return;
-        // A stock document's header changed alone (its lines already
-        // valued) goes without them.
-        if (z.tabulka == QLatin1String("S021") && z.druh == QLatin1String("U") && bh == QLatin1String("A")) return;
-        db::Query q(tr);
-        vyber(q, radky, klice, hodnoty);
-        const QString kliceRadku = radky == QLatin1String("S372") ? QString() : kliceText + QStringLiteral(",RADEK");
-        zapisRadekDavky(out, davka, z.druh, radky, kliceRadku, paketRadku(q, radky), std::nullopt);
     });
     if (!v.hotovo()) {
         posledniChyba = v.chyba;

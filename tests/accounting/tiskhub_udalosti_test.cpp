@@ -285,8 +285,14 @@ TEST_F(TiskHubUdalostiTest, MailModeAttachesTheRichTextPagesOrSendsNothing)
         predloha(sp, {"I,3,2,1,20,0", prvek("T", 4, "1", 10, 0, 400)});
         f.NastavStrojSestav(skutecny ? static_cast<SpoustecSestav*>(&sp) : &bez);
         QStringList poslano;
+        // the attachment as the mail finds it: it lives as long as its mail
+        bool otevrena = false;
+        QByteArray obsah;
         f.odesliMail = [&](const QString& adresa, const QString&, const QString& priloha, const QString&, int) {
             poslano << adresa << priloha;
+            QFile rtf(QString(priloha).remove(QLatin1Char('"')));
+            otevrena = rtf.open(QIODevice::ReadOnly);
+            obsah = rtf.readAll();
         };
         odpovedi.clear();
         TiskovaUloha u;
@@ -296,9 +302,8 @@ TEST_F(TiskHubUdalostiTest, MailModeAttachesTheRichTextPagesOrSendsNothing)
         f.TiskSestavy(u, 23);
         if (skutecny) {
             ASSERT_EQ(poslano.size(), 2);
-            QFile rtf(u.soubor);
-            ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
-            const QByteArray obsah = rtf.readAll();
+            ASSERT_TRUE(otevrena);
+            EXPECT_FALSE(QFileInfo::exists(u.soubor)) << u.soubor.toStdString();
             EXPECT_TRUE(obsah.startsWith("{\\rtf1"));
             EXPECT_TRUE(obsah.contains("P\\'f8\\'edloha firmy") || obsah.contains("Příloha firmy"));
             EXPECT_EQ(poslano[1], QLatin1Char('"') + u.soubor + QLatin1Char('"'));

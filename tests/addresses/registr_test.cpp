@@ -39,89 +39,94 @@ QString ocisluj(const QString& sql)
     return r;
 }
 
-QByteArray ares(const QByteArray& vbas)
+// A subject as the register's REST service answers it.
+QByteArray ares(const QByteArray& sidlo, const QByteArray& dalsi = {})
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<are:Ares_odpovedi xmlns:are=\"http://wwwinfo.mfcr.cz/ares/xml_doc/schemas/ares/ares_answer_basic/v_1.0.3\" "
-           "xmlns:D=\"http://wwwinfo.mfcr.cz/ares/xml_doc/schemas/ares/ares_datatypes/v_1.0.3\" "
-           "xmlns:U=\"http://wwwinfo.mfcr.cz/ares/xml_doc/schemas/uvis_datatypes/v_1.0.1\" odpoved_datum_cas=\"2026-03-05T10:00:00\">"
-           "<are:Odpoved><D:PID>0</D:PID><D:UVOD><D:DVY>2026-03-05</D:DVY><D:CAS>10:00:00</D:CAS></D:UVOD><D:VBAS>" +
-           vbas + "</D:VBAS></are:Odpoved></are:Ares_odpovedi>\n";
+    return "{\"ico\":\"00012345\",\"obchodniJmeno\":\"Husa s.r.o.\",\"sidlo\":{" + sidlo + "}" + dalsi + "}";
 }
 
-const QByteArray kFirma =
-    "<D:ICO zdroj=\"OR\">00012345</D:ICO><D:DIC zdroj=\"DPH\">CZ00012345</D:DIC><D:OF zdroj=\"OR\">Husa s.r.o.</D:OF>"
-    "<D:NPF>Společnost s ručením omezeným</D:NPF>"
-    "<D:AA><D:NS>Česká republika</D:NS><D:N>Brno</D:N><D:NU>Husova</D:NU><D:CD>12</D:CD><D:CO>3</D:CO><D:PSC>60200</D:PSC>"
-    "<D:AU><U:KK>116</U:KK><U:KOK>37029</U:KOK></D:AU></D:AA>"
-    "<D:PSU>NANANA</D:PSU>"
-    "<D:ROR><D:SZ><D:SD><D:K>1</D:K><D:T>Krajský soud v Brně</D:T></D:SD><D:OV>C 1234</D:OV></D:SZ></D:ROR>"
-    "<D:Obory_cinnosti><D:Obor_cinnosti><D:K>1</D:K><D:T>Výroba</D:T></D:Obor_cinnosti>"
-    "<D:Obor_cinnosti><D:K>2</D:K><D:T>Obchod</D:T></D:Obor_cinnosti></D:Obory_cinnosti>";
+const QByteArray kSidlo =
+    "\"kodStatu\":\"CZ\",\"nazevStatu\":\"Česká republika\",\"kodKraje\":116,\"nazevKraje\":\"Jihomoravský kraj\","
+    "\"kodOkresu\":3702,\"nazevOkresu\":\"Brno-město\",\"kodObce\":582786,\"nazevObce\":\"Brno\",\"nazevUlice\":\"Husova\","
+    "\"cisloDomovni\":12,\"cisloOrientacni\":3,\"psc\":60200,\"textovaAdresa\":\"Husova 12/3, 60200 Brno\"";
+const QByteArray kDalsi =
+    ",\"dic\":\"CZ00012345\",\"pravniForma\":\"112\",\"datumVzniku\":\"2001-04-02\","
+    "\"seznamRegistraci\":{\"stavZdrojeVr\":\"AKTIVNI\",\"stavZdrojeRes\":\"AKTIVNI\",\"stavZdrojeRzp\":\"AKTIVNI\","
+    "\"stavZdrojeDph\":\"AKTIVNI\",\"stavZdrojeIr\":\"NEEXISTUJICI\",\"stavZdrojeCeu\":\"NEEXISTUJICI\"},"
+    "\"dalsiUdaje\":[{\"spisovaZnacka\":\"C 1234/KSBR\",\"datovyZdroj\":\"vr\"}],\"czNace\":[\"25\",\"46\"]";
+const QByteArray kNenalezeno =
+    "{\"kod\":\"NENALEZENO\",\"popis\":\"Ekonomický subjekt nebyl nalezen.\",\"subKod\":\"VYSTUP_SUBJEKT_NENALEZEN\"}";
 
 TEST(Registr, OdpovedAresDoVypisu)
 {
     struct Pripad {
         const char* nazev;
-        QByteArray vbas;
+        QByteArray sidlo;
         const char* ulice;
     };
     for (const Pripad& p : std::vector<Pripad>{
-             {"ulice s čísly", "<D:AA><D:N>Brno</D:N><D:NU>Husova</D:NU><D:CD>12</D:CD><D:CO>3</D:CO></D:AA>", "Husova 12/3"},
-             {"část obce", "<D:AA><D:N>Lhota</D:N><D:NCO>Lhota</D:NCO><D:CD>5</D:CD></D:AA>", "Lhota 5"},
-             {"orientační bez popisného", "<D:AA><D:NU>Krátká</D:NU><D:CO>7</D:CO></D:AA>", "Krátká7"},
+             {"ulice s čísly", "\"nazevObce\":\"Brno\",\"nazevUlice\":\"Husova\",\"cisloDomovni\":12,\"cisloOrientacni\":3", "Husova 12/3"},
+             {"písmeno orientačního", "\"nazevObce\":\"Brno\",\"nazevUlice\":\"Husova\",\"cisloDomovni\":12,\"cisloOrientacni\":3,"
+                                      "\"cisloOrientacniPismeno\":\"a\"", "Husova 12/3a"},
+             {"část obce", "\"nazevObce\":\"Lhota\",\"nazevCastiObce\":\"Dolní Lhota\",\"cisloDomovni\":5", "Dolní Lhota 5"},
+             {"jen obec", "\"nazevObce\":\"Lhota\",\"cisloDomovni\":5", "Lhota 5"},
+             {"orientační bez popisného", "\"nazevUlice\":\"Krátká\",\"cisloOrientacni\":7", "Krátká 7"},
+             {"jen textová adresa", "\"textovaAdresa\":\"Hauptstraße 1, Wien\"", "Hauptstraße 1, Wien"},
          }) {
         SCOPED_TRACE(p.nazev);
         registr::VypisRegistru v;
-        ASSERT_TRUE(registr::CtiOdpovedAres(ares(p.vbas), v, {}));
+        ASSERT_TRUE(registr::CtiOdpovedAres(ares(p.sidlo), v));
         EXPECT_EQ(v.Ulice, t8(p.ulice));
     }
     registr::VypisRegistru v;
-    ASSERT_TRUE(registr::CtiOdpovedAres(ares(kFirma), v, [](const QString& okres) {
-        return okres == QLatin1String("3702") ? QStringLiteral("Brno-město") : QString();
-    }));
-    registr::NastavPriznaky(v);
+    ASSERT_TRUE(registr::CtiOdpovedAres(ares(kSidlo, kDalsi), v));
     EXPECT_EQ(v.Cislo, 0);
+    EXPECT_TRUE(v.radek);
     EXPECT_EQ(v.ICO, t8("00012345"));
     EXPECT_EQ(v.DIC, t8("CZ00012345"));
     EXPECT_EQ(v.Nazev1, t8("Husa s.r.o."));
+    EXPECT_EQ(v.Ulice, t8("Husova 12/3"));
     EXPECT_EQ(v.Misto, t8("Brno"));
     EXPECT_EQ(v.PSC, t8("60200"));
     EXPECT_EQ(v.Zeme, t8("Česká republika"));
-    EXPECT_EQ(v.DatZapis, t8("05.03.2026"));
+    EXPECT_EQ(v.KodOkresu, t8("3702"));
     EXPECT_EQ(v.NazOkresu, t8("Brno-město"));
-    EXPECT_EQ(v.RegZapis, t8("Krajský soud v Brně"));
+    EXPECT_EQ(v.NazKraje, t8("Jihomoravský kraj"));
     EXPECT_EQ(v.RegOV, t8("C 1234"));
-    EXPECT_EQ(v.Poznamka, t8("Výroba\r\nObchod\r\n"));
-    // "NANANA": registered in the commercial register, with a trade office, VAT-registered
+    EXPECT_EQ(v.RegZapis, t8("Krajský soud v Brně"));
+    EXPECT_EQ(v.RegDatum, t8("02.04.2001"));
+    EXPECT_EQ(v.DatZapis, t8("15.12.2026"));   // the day of the extract
+    EXPECT_EQ(v.Poznamka, t8("CZ-NACE 25\r\nCZ-NACE 46\r\n"));
+    // active in the public register, the trade register and the VAT register
     EXPECT_TRUE(v.zapsanoOR);
     EXPECT_TRUE(v.zivnostUrad);
     EXPECT_TRUE(v.dicRegistrace);
     EXPECT_FALSE(v.insolvence);
     EXPECT_FALSE(v.upadce);
-    EXPECT_TRUE(v.Smlouva.isEmpty());
-    EXPECT_TRUE(v.xmlAres.contains(t8("ZDROJ=OR")));
+    EXPECT_TRUE(v.xmlAres.contains(t8("sidlo.nazevUlice=Husova"))) << v.xmlAres.join('|').toStdString();
+    EXPECT_TRUE(v.xmlAres.contains(t8("czNace[1]=46")));
 
-    // flags of ten characters and more say bankruptcy or settlement
-    for (const auto& [psu, smlouva] : std::vector<std::pair<const char*, const char*>>{
-             {"NNNNNNNNAN", "konkurz"}, {"NNNNNNNNNA", "vyrovnání"}, {"NNNNNNNNNNNNNNNNNNNNNE", ""}}) {
-        registr::VypisRegistru f;
-        ASSERT_TRUE(registr::CtiOdpovedAres(ares(QByteArray("<D:PSU>") + psu + "</D:PSU>"), f, {}));
-        registr::NastavPriznaky(f);
-        EXPECT_EQ(f.Smlouva, t8(smlouva)) << psu;
-        EXPECT_EQ(f.upadce, *smlouva != 0) << psu;
-        EXPECT_EQ(f.insolvence, *smlouva == 0) << psu;
-    }
-    // an error answer: its code (999 when no number) and text
+    // a subject in insolvency and in the register of bankrupts
+    registr::VypisRegistru f;
+    ASSERT_TRUE(registr::CtiOdpovedAres(ares("", ",\"seznamRegistraci\":{\"stavZdrojeIr\":\"AKTIVNI\",\"stavZdrojeCeu\":\"AKTIVNI\"},"
+                                                  "\"datumZaniku\":\"2026-06-30\""), f));
+    EXPECT_TRUE(f.insolvence);
+    EXPECT_TRUE(f.upadce);
+    EXPECT_FALSE(f.dicRegistrace);
+    EXPECT_EQ(f.StavSubj, t8("zaniklý 30.06.2026"));
+    // the register's error object: its text
     registr::VypisRegistru e;
-    ASSERT_TRUE(registr::CtiOdpovedAres(ares("<D:E><D:EK>x</D:EK><D:ET>\nChyba 71 - nenalezeno</D:ET></D:E>"), e, {}));
+    ASSERT_TRUE(registr::CtiOdpovedAres(kNenalezeno, e));
     EXPECT_EQ(e.Cislo, 999);
-    EXPECT_EQ(e.Poznamka, t8("Chyba 71 - nenalezeno"));
-    // not XML, or with a DOCTYPE: refused
+    EXPECT_FALSE(e.radek);
+    EXPECT_EQ(e.Poznamka, t8("Ekonomický subjekt nebyl nalezen."));
+    // not JSON, or no object: refused
     QString chyba;
     registr::VypisRegistru nic;
-    EXPECT_FALSE(registr::CtiOdpovedAres("<html>", nic, {}, &chyba));
-    EXPECT_FALSE(registr::CtiOdpovedAres("<!DOCTYPE x [<!ENTITY a \"b\">]><x>&a;</x>", nic, {}));
+    EXPECT_FALSE(registr::CtiOdpovedAres("<html>", nic, &chyba));
+    EXPECT_FALSE(chyba.isEmpty());
+    EXPECT_FALSE(registr::CtiOdpovedAres("[1,2]", nic));
+    EXPECT_FALSE(registr::CtiOdpovedAres("{\"ico\":\"1\"", nic));
 }
 
 TEST(Registr, IcoDotazu)
@@ -171,7 +176,7 @@ protected:
     }
     std::unique_ptr<UzivatelskyProgram> p = std::make_unique<UzivatelskyProgram>();
     registrmock::Sluzba sluzba{*tls};
-    void nasmeruj() { registr::NastavAdresy(sluzba.url("/cgi-bin/ares/darv_bas.cgi"), sluzba.url("/wsBIR"), sluzba.url("/vies")); }
+    void nasmeruj() { registr::NastavAdresy(sluzba.url("/ekonomicke-subjekty-v-be/rest/"), sluzba.url("/wsBIR"), sluzba.url("/vies")); }
     QString hodnota(const QString& sql) { return testsupport::hodnota(DataModule1->pFIBDBData, sql); }
     int firma(int cislo, const char* nazev, const char* ico, const char* zeme, const char* dic = "")
     {
@@ -201,21 +206,30 @@ protected:
 TEST_F(RegistrSluzby, AresPozadavekChybyAVelikost)
 {
     nasmeruj();
-    sluzba.odpovidej(ares(kFirma));
+    sluzba.odpovidej(ares(kSidlo, kDalsi));
     TDotazyBezObsluhy d;
     registr::VypisRegistru v;
     ASSERT_TRUE(registr::AresBasic(QStringLiteral("12345"), v, d)) << d.texty.join('|').toStdString();
     EXPECT_TRUE(d.texty.isEmpty());
-    EXPECT_TRUE(sluzba.prijato(1).startsWith("GET /cgi-bin/ares/darv_bas.cgi?ico=00012345\n")) << sluzba.prijato(1).toStdString();
+    EXPECT_TRUE(sluzba.prijato(1).startsWith("GET /ekonomicke-subjekty-v-be/rest/ekonomicke-subjekty/00012345\n"))
+        << sluzba.prijato(1).toStdString();
     EXPECT_EQ(v.Ulice, t8("Husova 12/3"));
+    EXPECT_TRUE(v.dicRegistrace);
 
-    // the register's error: its text, no ticks
-    sluzba.odpovidej(ares("<D:PSU>NANANA</D:PSU><D:E><D:EK>x</D:EK><D:ET>Chyba 71</D:ET></D:E>"));
+    // a number the register does not know: its text, said as such, no ticks
+    sluzba.odpovidej(kNenalezeno, {}, 404);
     d.texty.clear();
     EXPECT_FALSE(registr::AresBasic(QStringLiteral("12345"), v, d));
-    EXPECT_EQ(d.texty, QStringList{t8("Dotaz na výpis z dat ARES skončil s chybou:\rChyba 71")});
-    EXPECT_EQ(v.Cislo, 999);
-    EXPECT_FALSE(v.zapsanoOR || v.zivnostUrad || v.dicRegistrace);
+    EXPECT_EQ(d.texty, QStringList{t8("Subjekt s IČO 00012345 registr ARES nezná:\rEkonomický subjekt nebyl nalezen.")});
+    EXPECT_EQ(v.Cislo, 404);
+    EXPECT_FALSE(v.radek || v.zapsanoOR || v.zivnostUrad || v.dicRegistrace);
+
+    // the register's own failure is no verdict on the number
+    sluzba.odpovidej("{\"kod\":\"OBECNA_CHYBA\",\"popis\":\"Chyba serveru\"}", {}, 500);
+    d.texty.clear();
+    EXPECT_FALSE(registr::AresBasic(QStringLiteral("12345"), v, d));
+    ASSERT_EQ(d.texty.size(), 1);
+    EXPECT_TRUE(d.texty[0].startsWith(t8("Registr ARES odpověděl chybou"))) << d.texty[0].toStdString();
 
     // bad company IDs are never sent
     const int poslano = sluzba.pocetPrijatych();
@@ -227,7 +241,7 @@ TEST_F(RegistrSluzby, AresPozadavekChybyAVelikost)
     EXPECT_EQ(sluzba.pocetPrijatych(), poslano);
 
     // an answer above 1 MiB is not read
-    sluzba.odpovidej(ares(QByteArray("<D:OF>") + QByteArray(1100 * 1024, 'x') + "</D:OF>"));
+    sluzba.odpovidej(ares(QByteArray("\"nazevObce\":\"") + QByteArray(1100 * 1024, 'x') + "\""));
     d.texty.clear();
     EXPECT_FALSE(registr::AresBasic(QStringLiteral("12345"), v, d));
     ASSERT_EQ(d.texty.size(), 1);
@@ -235,21 +249,36 @@ TEST_F(RegistrSluzby, AresPozadavekChybyAVelikost)
     EXPECT_TRUE(v.Nazev1.isEmpty());
 }
 
+// No register answering: ARES and VIES say they could not be reached, which
+// is not what a wrong number gets.
 TEST_F(RegistrSluzby, NedostupnaSluzbaSeUkaze)
 {
-    registr::NastavAdresy(QStringLiteral("https://127.0.0.1:1/cgi-bin/ares/darv_bas.cgi"), {}, {});
+    registr::NastavAdresy(QStringLiteral("https://127.0.0.1:1/rest"), {}, QStringLiteral("https://127.0.0.1:1/vies"));
     TDotazyBezObsluhy d;
     registr::VypisRegistru v;
     EXPECT_FALSE(registr::AresBasic(QStringLiteral("27082440"), v, d));
     ASSERT_EQ(d.texty.size(), 1);
     EXPECT_TRUE(d.texty[0].startsWith(
-        t8("Nepodařilo se načíst data z webové služby !\rhttps://127.0.0.1:1/cgi-bin/ares/darv_bas.cgi?ico=27082440\r")))
+        t8("Registr ARES nelze zastihnout, IČO 27082440 nebylo ověřeno.\rhttps://127.0.0.1:1/rest/ekonomicke-subjekty/27082440\r")))
         << d.texty[0].toStdString();
     EXPECT_FALSE(d.texty[0].endsWith(QLatin1Char('\r')));   // the error itself follows
-    // the defaults are the public services, over https
+    EXPECT_FALSE(d.texty[0].contains(t8("nezná")));
+
+    d.texty.clear();
+    TH002.DIC = QStringLiteral("CZ87654321");
+    const QStringList r = registr::KontrolaVIES(QStringLiteral("CZ12345678"), d);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0], t8("Službu VIES nelze zastihnout, DIČ CZ12345678 nebylo ověřeno."));
+    EXPECT_EQ(d.texty, r);
+    // no change-log row: nothing was learnt about the number
+    EXPECT_EQ(hodnota(QStringLiteral("select count(*) from H005 where TABULKA = 'S002'")), QStringLiteral("0"));
+
+    // the defaults are the public services, over https; ARES is its REST service
     registr::NastavAdresy({}, {}, {});
     for (const QString& a : {registr::AdresaAres(), registr::AdresaBIR(), registr::AdresaVIES()})
         EXPECT_TRUE(a.startsWith(QLatin1String("https://"))) << a.toStdString();
+    EXPECT_EQ(registr::AdresaDotazuAres(QStringLiteral("27082440")),
+              QStringLiteral("https://ares.gov.cz/ekonomicke-subjekty-v-be/rest/ekonomicke-subjekty/27082440"));
 }
 
 TEST_F(RegistrSluzby, ViesPlatneDicAChyba)
@@ -287,7 +316,7 @@ TEST_F(RegistrSluzby, ViesPlatneDicAChyba)
 TEST_F(RegistrSluzby, AdresarAresPrevzetiBirAVies)
 {
     nasmeruj();
-    QByteArray platna = ares(kFirma);
+    QByteArray platna = ares(kSidlo, kDalsi);
     platna.replace("00012345", "27082440");
     sluzba.odpovidej(platna);
     firma(901, "Husa", "27082440", "ČESKÁ REPUBLIKA");

@@ -363,6 +363,43 @@ TEST(UzivatelExportyAdresare, DataExportAndImportOfTwoFirms)
     EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H031")), 3);
 }
 
+// With no firm marked the exports ask: all firms (Ano), the current firm
+// (Ne), or nothing (Storno) — never the current firm alone without a word.
+TEST(UzivatelExportyAdresare, UnmarkedExportAsksForAllFirms)
+{
+    UzivatelskyProgram p;
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"), firma(3, "Gama", "Ostrava"),
+                   QStringLiteral("update H031 set ADRESAEMAIL = 'info@example.cz'")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->f5key.isEmpty());
+    QTemporaryDir d;
+    const QString otazka = uTs("Nejsou označeny žádné firmy.\rExportovat všechny firmy adresáře (Ano), nebo jen aktuální firmu (Ne) ?");
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answerFile(d.filePath(QStringLiteral("adresar.xml")));
+    k->mnuExportDat->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(otazka)) << p.odpovedi().texts().join(" / ").toStdString();
+    const QString x = QString::fromUtf8(obsahTs(d.filePath(QStringLiteral("adresar_1.xml"))));
+    for (const char* n : {"Alfa", "Beta", "Gama"}) EXPECT_TRUE(x.contains(QStringLiteral("NAZEV=\"%1\"").arg(QLatin1String(n)))) << n << x.toStdString();
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answerFile(d.filePath(QStringLiteral("kontakty.csv")));
+    k->mnuOutlook->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString o = codepage::decode(obsahTs(d.filePath(QStringLiteral("kontakty.csv"))), "CP1250");
+    EXPECT_EQ(o.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), 4) << o.toStdString();   // the header and three firms
+
+    // "Storno": no file chosen, nothing written
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Cancel);
+    p.odpovedi().answerFile(d.filePath(QStringLiteral("storno.csv")));
+    k->mnuOutlook->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("storno.csv"))));
+}
+
 // "Aktualizace údajů": the due days of two marked firms set, each with its
 // history row; letters as due days refused without a write; all firms only
 // after the question, each with its history row too.

@@ -288,11 +288,10 @@ TEST_F(UzivatelFiremTest, AresFillsTheFirmBeingCorrected)
     net::setCaFile(tls.ca());
     registrmock::Sluzba sluzba(tls);
     registr::NastavAdresy(sluzba.url("/ares"), {}, {});
-    sluzba.odpovidej(f01("<are:Ares_odpovedi xmlns:are=\"urn:are\" xmlns:D=\"urn:d\"><are:Odpoved><D:VBAS>"
-                         "<D:ICO>27082440</D:ICO><D:DIC>CZ27082440</D:DIC><D:OF>Husa s.r.o.</D:OF>"
-                         "<D:AA><D:N>Brno</D:N><D:NU>Husova</D:NU><D:CD>12</D:CD><D:PSC>60200</D:PSC></D:AA>"
-                         "<D:PSU>NAN</D:PSU><D:ROR><D:SZ><D:SD><D:T>Krajský soud v Brně</D:T></D:SD>"
-                         "<D:OV>C 1234</D:OV></D:SZ></D:ROR></D:VBAS></are:Odpoved></are:Ares_odpovedi>")
+    sluzba.odpovidej(f01("{\"ico\":\"27082440\",\"dic\":\"CZ27082440\",\"obchodniJmeno\":\"Husa s.r.o.\","
+                         "\"sidlo\":{\"nazevObce\":\"Brno\",\"nazevUlice\":\"Husova\",\"cisloDomovni\":12,\"psc\":60200},"
+                         "\"seznamRegistraci\":{\"stavZdrojeVr\":\"AKTIVNI\"},"
+                         "\"dalsiUdaje\":[{\"spisovaZnacka\":\"C 1234/KSBR\"}]}")
                          .toUtf8());
     ASSERT_NO_FATAL_FAILURE(firmyZMenu(p, [&](TFormF01* f) {
         cesta::klikni(f->btnOpravit);
@@ -310,7 +309,7 @@ TEST_F(UzivatelFiremTest, AresFillsTheFirmBeingCorrected)
         EXPECT_EQ(f->pole.value(QStringLiteral("DIC"))->text(), f01("CZ27082440"));
         EXPECT_EQ(f->pole.value(QStringLiteral("ZAPISOR1"))->text(), f01("Krajský soud v Brně, oddíl C, vložka 1234"));
     }));
-    EXPECT_TRUE(sluzba.prijato(1).startsWith("GET /ares?ico=27082440\n"));
+    EXPECT_TRUE(sluzba.prijato(1).startsWith("GET /ares/ekonomicke-subjekty/27082440\n"));
     registr::NastavAdresy({}, {}, {});
     net::setCaFile(QString());
 }

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
@@ -40,6 +41,7 @@
 #include "shared/text/tajemstvi.h"
 #include "shell/formh01.h"
 #include "support/modalni.h"
+#include "support/procestestu.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -353,11 +355,15 @@ TEST(OtevreniRoku, AnOpeningThatCannotFinishLeavesBothYearsAsTheyWere)
 
 namespace otevreni_test {
 
-// The other program of the test below: opens the year from the paths it is
-// given and stops for good inside the reset of the new database, its work
-// uncommitted, until it is killed.
+// The other program of the tests below: opens the year from the paths it is
+// given and stops for good at the progress line it is given (inside the reset
+// of the new database, its work uncommitted, unless told otherwise), until it
+// is killed.
 [[noreturn]] void otevreniZastavene(const QStringList& a)
 {
+    const QString zastavit = a.size() > 8 ? a[8] : QStringLiteral("Uzávěrka skladových karet");
+    db::Database systemova;
+    if (a.size() > 9) systemova.connect(QString(), a[9], UcetProgramu(), HesloUctuProgramu());
     otevrenroku::Zadani z;
     z.firma = a[0].toInt();
     z.rok = a[1].toInt();
@@ -368,9 +374,10 @@ namespace otevreni_test {
     z.slozkaZamku = a[6];
     z.datum3112 = QDate::fromString(a[7], Qt::ISODate);
     z.vlastniPripojeni = 0;   // this program has no firm connection of its own
+    if (systemova.connected()) z.systemova = &systemova;
     TDotazyBezObsluhy dotazy;
-    otevrenroku::OtevriDalsiRok(z, dotazy, [](const QString& radek) {
-        if (radek == QStringLiteral("Uzávěrka skladových karet")) {
+    otevrenroku::OtevriDalsiRok(z, dotazy, [&](const QString& radek) {
+        if (radek.startsWith(zastavit)) {
             std::printf("ZASTAVENO\n");
             std::fflush(stdout);
             QThread::sleep(120);
@@ -474,6 +481,163 @@ TEST(OtevreniRoku, AnExistingNextYearIsReplacedWhenTheUserAgrees)
     EXPECT_EQ(texty[2], QStringLiteral("Byla vytvořena databáze pro další rok (") + rs(1) + QStringLiteral(")"));
     EXPECT_EQ(TH002.Rok.str(), rs(1));
     EXPECT_EQ(hodnota(firma(), QStringLiteral("select ROK from U001")), rs(1));
+}
+
+} // namespace otevreni_test
+
+namespace otevreni_test {
+
+// The opening killed at each boundary of its steps, then the firm's data
+// opened again as a start opens them. Killed before the firm's year moved, the
+// opening is taken back: the firm in its old year with all its documents, no
+// database of the next year, nothing half made, and the next opening works
+// (the cash book's opening balance raised once). Killed after it, the opening
+// is finished: the firm in the new year, the archive without the new year's
+// stock document, the new year with it and its balances once. Each start says
+// so, once.
+TEST(OtevreniRoku, AnOpeningKilledBetweenItsStepsIsTakenBackOrFinishedByTheNextStart)
+{
+    if (qEnvironmentVariableIsSet("KORVAN_TEST_OTEVRENI_ROKU")) otevreniZastavene(qEnvironmentVariable("KORVAN_TEST_OTEVRENI_ROKU").split('|'));
+    struct Pripad {
+        const char* radek;    // the progress line before whose step the opening is killed
+        bool novyRok;         // the firm in the new year after the next start
+        const char* zprava;   // what the next start says after "Otevření roku N přerušené při minulém běhu programu "
+    };
+    const Pripad pripady[] = {
+        {"Vytvářím pracovní záložní kopii dat...", false, "nebylo dokončeno:\rfirma zůstává v roce %1 se všemi svými doklady.\r"},
+        {"Vytvářím novou databázi pro další rok...", false, "nebylo dokončeno:\rfirma zůstává v roce %1 se všemi svými doklady.\r"},
+        {"Obnovuji data v databázi dalšího roku...", false, "nebylo dokončeno:\rfirma zůstává v roce %1 se všemi svými doklady.\r"},
+        {"Výmaz provozního deníku", false, "nebylo dokončeno:\rfirma zůstává v roce %1 se všemi svými doklady.\r"},
+        {"Ukládám databázi dalšího roku pod jejím jménem", false,
+         "nebylo dokončeno:\rfirma zůstává v roce %1 se všemi svými doklady.\r"},
+        {"Nastavuji aktuální rok", false,
+         "nebylo dokončeno:\rfirma zůstává v roce %1 se všemi svými doklady;\rnedokončená databáze roku %2 byla odstraněna.\r"},
+        {"Výmaz dokladů nového roku v archivu", true,
+         "bylo dokončeno:\rz archivu roku %1 byly vymazány skladové doklady s datem po 31.12.%1, které patří do roku %2."},
+        {"Dokončuji otevření roku", true, "bylo dokončeno."},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.radek);
+        UzivatelskyProgram program;
+        rokStart = TH002.Rok.str().toInt();
+        const StavFirmy s = naplnFirmu();
+        const QString stary = TH002.DataDBName;
+        QTemporaryDir tmp;
+        const QStringList zadani = {QString::number(TH002.CisloFirmy), rs(), TH002.DataDBName, souborNoveho(),
+                                    tmp.filePath(QStringLiteral("kopie1.fbk")), SlozkaVzoru(),
+                                    QFileInfo(souborNoveho()).absolutePath(), TS001.Datum3112.toString(Qt::ISODate),
+                                    QString::fromUtf8(c.radek), DataModule1->pFIBDBSys.path()};
+        DataModule1->pFIBDBData.disconnect();
+        {
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            e.insert(QStringLiteral("KORVAN_TEST_OTEVRENI_ROKU"), zadani.join(QLatin1Char('|')));
+            testsupport::ProcesTestu zabity(
+                QStringLiteral("OtevreniRoku.AnOpeningKilledBetweenItsStepsIsTakenBackOrFinishedByTheNextStart"), e);
+            ASSERT_TRUE(zabity.cekej("ZASTAVENO")) << zabity.vystup.constData() << zabity.p.readAllStandardError().constData();
+            zabity.p.kill();
+            ASSERT_TRUE(zabity.p.waitForFinished(60000));
+        }
+
+        // the next start
+        program.odpovedi().clear();
+        FormH02->NastavData(TH002.CisloFirmy, QString());
+        ASSERT_TRUE(firma().connected());
+        const QString zprava = QStringLiteral("Otevření roku ") + rs(1) + QStringLiteral(" přerušené při minulém běhu programu ")
+                               + QString::fromUtf8(c.zprava).replace(QStringLiteral("%1"), rs()).replace(QStringLiteral("%2"), rs(1));
+        const QStringList texty = program.odpovedi().texts();
+        ASSERT_EQ(texty.size(), 1) << texty.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texty.first().startsWith(zprava)) << texty.first().toStdString();
+        if (!c.novyRok) {
+            overStaryRok(s);
+            EXPECT_FALSE(QFileInfo::exists(QFileInfo(souborNoveho()).absoluteDir().filePath(QStringLiteral("otevreni_roku.lck"))));
+            // the next opening works, the opening balance raised once
+            program.odpovedi().clear();
+            otevriRok(program);
+            EXPECT_EQ(program.odpovedi().texts(),
+                      (QStringList{QStringLiteral("Bude otevřeno nové účetní období - rok ") + rs(1)
+                                       + QStringLiteral(" !\rUkončete Korvantis na ostatních PC v síti !\r\rOpravdu chcete pokračovat v akci ?"),
+                                   QStringLiteral("Byla vytvořena databáze pro další rok (") + rs(1) + QStringLiteral(")")}));
+        }
+        // the new year, whole: its stock document on its card, the balances once
+        ASSERT_EQ(TH002.Rok.str(), rs(1));
+        EXPECT_EQ(hodnota(DataModule1->pFIBDBSys, QStringLiteral("select ROK from H003 where CISLOFIRMY = :P1"), {TH002.CisloFirmy}), rs(1));
+        EXPECT_EQ(*Currency::parse(hodnota(firma(), QStringLiteral("select POCSTAV from H015 where TYPKNIHY = 'PP' and KOD = 1"))),
+                  *Currency::parse(s.pocstav) + kc("6000"));
+        EXPECT_EQ(pocet(firma(), QStringLiteral("select count(*) from H025")), 0);
+        EXPECT_EQ(hodnota(firma(), QStringLiteral("select DRUHDP from S022 where DOKLAD = 2001")), QStringLiteral("1"));
+        EXPECT_EQ(testsupport::orezaneRadky(firma(), QStringLiteral("select MNOZ, PRIJEM, ZUST from S011 where CISLO = 'ZBOZI2'")),
+                  QStringList({"7|5|12"}));
+        // the archive, whole: its own documents only
+        {
+            db::Database archiv;
+            archiv.connect(QString(), stary, UcetProgramu(), HesloUctuProgramu());
+            EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from S022 where DATUM > :P1"), {den(0, 12, 31)}), 0);
+            EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from S021 where DATUM > :P1"), {den(0, 12, 31)}), 0);
+            EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from H025")), 2);
+            EXPECT_EQ(hodnota(archiv, QStringLiteral("select PRIJEM from S011 where CISLO = 'ZBOZI2'")), QStringLiteral("7"));
+            archiv.disconnect();
+        }
+        EXPECT_EQ(QDir(QFileInfo(souborNoveho()).absolutePath()).entryList({QStringLiteral(".data*")}, QDir::Files | QDir::Hidden),
+                  QStringList());
+        // a start after that has nothing to say
+        program.odpovedi().clear();
+        FormH02->NastavData(TH002.CisloFirmy, QString());
+        EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+} // namespace otevreni_test
+
+namespace otevreni_test {
+
+// The old year refusing to lose the new year's documents: the new year stands
+// and the opening says so; each later start of it tries again, says so while
+// it fails, and finishes once the archive lets it.
+TEST(OtevreniRoku, AnArchiveThatRefusesItsStepIsFinishedByALaterStart)
+{
+    UzivatelskyProgram program;
+    rokStart = TH002.Rok.str().toInt();
+    naplnFirmu();
+    const QString stary = TH002.DataDBName;
+    testsupport::proved(firma(), QStringLiteral("CREATE EXCEPTION ZKOUSKA_S022 'S022 nelze mazat'"));
+    testsupport::proved(firma(), QStringLiteral("CREATE TRIGGER ZKOUSKA_S022 FOR S022 BEFORE DELETE AS BEGIN EXCEPTION ZKOUSKA_S022; END"));
+    otevriRok(program);
+    const QStringList texty = program.odpovedi().texts();
+    ASSERT_EQ(TH002.Rok.str(), rs(1)) << texty.join(QLatin1Char('|')).toStdString();
+    // the question and the opening's own word, nothing of an interrupted one
+    ASSERT_EQ(texty.size(), 2) << texty.join(QLatin1Char('|')).toStdString();
+    const QString nelze = QStringLiteral("Otevření roku ") + rs(1)
+                          + QStringLiteral(" přerušené při minulém běhu programu nelze dokončit:\rarchiv roku ") + rs();
+    EXPECT_TRUE(texty.last().startsWith(QStringLiteral("Byla vytvořena databáze pro další rok (") + rs(1) + QStringLiteral(")\r\r")
+                                        + QStringLiteral("Během výmazu nových dokladů v archivu došlo k chybě !")))
+        << texty.join(QLatin1Char('|')).toStdString();
+    // the start of the new year tries again while it fails
+    program.odpovedi().clear();
+    FormH02->NastavData(TH002.CisloFirmy, QString());
+    ASSERT_EQ(program.odpovedi().texts().size(), 1) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(program.odpovedi().texts().first().startsWith(nelze)) << program.odpovedi().texts().first().toStdString();
+    {
+        db::Database archiv;
+        archiv.connect(QString(), stary, UcetProgramu(), HesloUctuProgramu());
+        EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from S022 where DATUM > :P1"), {den(0, 12, 31)}), 1);
+        testsupport::proved(archiv, QStringLiteral("DROP TRIGGER ZKOUSKA_S022"));
+        archiv.disconnect();
+    }
+    program.odpovedi().clear();
+    FormH02->NastavData(TH002.CisloFirmy, QString());
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{QStringLiteral("Otevření roku ") + rs(1) + QStringLiteral(" přerušené při minulém běhu programu bylo dokončeno:\r")
+                          + QStringLiteral("z archivu roku ") + rs() + QStringLiteral(" byly vymazány skladové doklady s datem po 31.12.")
+                          + rs() + QStringLiteral(", které patří do roku ") + rs(1) + QStringLiteral(".")});
+    db::Database archiv;
+    archiv.connect(QString(), stary, UcetProgramu(), HesloUctuProgramu());
+    EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from S022 where DATUM > :P1"), {den(0, 12, 31)}), 0);
+    EXPECT_EQ(pocet(archiv, QStringLiteral("select count(*) from S021 where DATUM > :P1"), {den(0, 12, 31)}), 0);
+    archiv.disconnect();
+    EXPECT_EQ(hodnota(firma(), QStringLiteral("select DRUHDP from S022 where DOKLAD = 2001")), QStringLiteral("1"));
+    program.odpovedi().clear();
+    FormH02->NastavData(TH002.CisloFirmy, QString());
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace otevreni_test

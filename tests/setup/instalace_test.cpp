@@ -36,7 +36,8 @@ using testsupport::UzivatelskyProgram;
 QString ins(const char* t) { return QString::fromUtf8(t); }
 
 // An archive made as the distribution makes it: entries by name, `spustitelne` with the owner's run right.
-bool archiv(const QString& cesta, const QList<std::pair<QString, QByteArray>>& polozky, const QStringList& spustitelne = {})
+bool archiv(const QString& cesta, const QList<std::pair<QString, QByteArray>>& polozky, const QStringList& spustitelne = {},
+            const QStringList& odkazy = {})
 {
     QDir().mkpath(QFileInfo(cesta).path());
     QString skript = QStringLiteral("import sys, zipfile\nz = zipfile.ZipFile(sys.argv[1], 'w')\n");
@@ -45,6 +46,7 @@ bool archiv(const QString& cesta, const QList<std::pair<QString, QByteArray>>& p
     for (const auto& [jmeno, obsah] : polozky) {
         skript += QStringLiteral("zi = zipfile.ZipInfo(sys.argv[%1])\n").arg(2 + 2 * i);
         if (spustitelne.contains(jmeno)) skript += QStringLiteral("zi.external_attr = 0o100755 << 16\nzi.create_system = 3\n");
+        if (odkazy.contains(jmeno)) skript += QStringLiteral("zi.external_attr = 0o120777 << 16\nzi.create_system = 3\n");
         skript += QStringLiteral("z.writestr(zi, sys.argv[%1])\n").arg(3 + 2 * i);
         args << jmeno << QString::fromUtf8(obsah);
         ++i;
@@ -162,7 +164,7 @@ TEST(InstalaceAplikace, TheProgramMakesItsFirstStartFromTheIniTheSetupWrote)
         // The embedded engine, as the tests' installations use it.
         naStranceAplikace(f, inst.programDir(), QString(), inst.dataDir(), QStringLiteral("2"), QStringLiteral("heslo-9"));
         UzivatelskyProgram::klikni(f.btnInstQXinstal);
-        EXPECT_TRUE(odp.saw(ins("Cílova složka již existuje !\rPokračovat v instalaci ?")));
+        EXPECT_TRUE(odp.saw(ins("Cílová složka již existuje !\rPokračovat v instalaci ?")));
         EXPECT_TRUE(odp.saw(ins("Instalace aplikace Korvantis byla dokončena")));
     });
     // The start read the INI the setup wrote.
@@ -191,7 +193,7 @@ TEST(InstalaceAplikace, AnExistingTargetAnsweredNoAClimbingEntryAMissingArchiveA
     odp.clear();
     odp.answer(ui::No);
     UzivatelskyProgram::klikni(f.btnInstQXinstal);
-    EXPECT_EQ(odp.texts(), QStringList{ins("Cílova složka již existuje !\rPokračovat v instalaci ?")});
+    EXPECT_EQ(odp.texts(), QStringList{ins("Cílová složka již existuje !\rPokračovat v instalaci ?")});
     EXPECT_EQ(souboryPod(kam.path()), QStringList{"Korvan/stary.txt"});
 
     // An entry that climbs out of the target: the archive is refused whole.
@@ -371,4 +373,112 @@ TEST(InstalaceServeru, APasswordThatDiffersFromItsRepetitionStartsNothing)
     UzivatelskyProgram::klikni(f.btnInstFB_Prev);
     UzivatelskyProgram::klikni(f.btnInstFB_Prev);
     EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+}
+
+// A server that does not answer its administrator: the job stops there, no
+// account is tried, no data folder made.
+TEST(InstalaceServeru, AServerThatDoesNotAnswerGetsNoAccountsAndNoFolders)
+{
+    QTemporaryDir kam;
+    instalace::ParametryServeru p;
+    p.server = QStringLiteral("127.0.0.1/1");
+    p.heslo = QStringLiteral("heslo-1");
+    p.prenos = true;
+    p.podslozky = true;
+    p.pocet = QStringLiteral("3");
+    p.slozkaDat = kam.filePath(QStringLiteral("D"));
+    const instalace::Vysledek v = instalace::InstalujServer(p);
+    EXPECT_TRUE(v.chyba);
+    EXPECT_EQ(v.radky, QStringList{ins(" Spojení se SQL serverem Firebird 127.0.0.1/1 ...  CHYBA !")});
+    EXPECT_EQ(v.zpravy, QStringList({ins("Se SQL serverem Firebird se nepodařilo spojit !"),
+                                     ins("Instalace SQL serveru Firebird nebyla dokončena !")}));
+    EXPECT_FALSE(QFileInfo::exists(p.slozkaDat)) << souboryPod(kam.path()).join(' ').toStdString();
+}
+
+// An archive refused part way (a link among its entries): into a fresh target
+// nothing is made, into an existing one nothing is added; no temporary folder
+// stays.
+TEST(InstalaceAplikace, AnArchiveRefusedPartWayLeavesNoFileOfIt)
+{
+    Distribuce dist;
+    ASSERT_TRUE(archiv(dist.dir.filePath(QStringLiteral("korvan/korvan.zip")),
+                       {{QStringLiteral("korvan"), "#!/bin/sh\n"},
+                        {QStringLiteral("updatedb/d001.isq"), "-- upgrade\n"},
+                        {QStringLiteral("odkaz"), "/etc"},
+                        {QStringLiteral("odkaz/passwd"), "x"}},
+                       {QStringLiteral("korvan")}, {QStringLiteral("odkaz")}));
+    QTemporaryDir kam;
+    const QString cil = kam.filePath(QStringLiteral("Korvan"));
+    ui::Responder odp;
+    TForm1 f(dist.slozka());
+    f.slozkaPlochy = kam.filePath(QStringLiteral("plocha"));
+    f.slozkaFontu = kam.filePath(QStringLiteral("fonty"));
+    ASSERT_NO_FATAL_FAILURE(naStranceAplikace(f, cil, QStringLiteral("localhost"), kam.filePath(QStringLiteral("data")),
+                                              QStringLiteral("1"), QStringLiteral("heslo")));
+    odp.clear();
+    UzivatelskyProgram::klikni(f.btnInstQXinstal);
+    ASSERT_FALSE(odp.texts().isEmpty());
+    EXPECT_TRUE(odp.texts().last().startsWith(ins("Soubory programu nelze rozbalit !"))) << odp.texts().join('|').toStdString();
+    EXPECT_TRUE(odp.texts().last().contains(ins("obsahuje odkaz: odkaz"))) << odp.texts().last().toStdString();
+    EXPECT_EQ(souboryPod(kam.path()), QStringList{}) << souboryPod(kam.path()).join(' ').toStdString();
+
+    // an existing target: answered Yes, it keeps what it had and gets nothing
+    QDir().mkpath(cil);
+    QFile stary(cil + QStringLiteral("/stary.txt"));
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write("stary");
+    stary.close();
+    odp.clear();
+    odp.answer(ui::Yes);
+    UzivatelskyProgram::klikni(f.btnInstQXinstal);
+    EXPECT_TRUE(odp.texts().last().startsWith(ins("Soubory programu nelze rozbalit !"))) << odp.texts().join('|').toStdString();
+    EXPECT_EQ(souboryPod(kam.path()), QStringList{"Korvan/stary.txt"});
+}
+
+// The medium the build makes: its help texts shown as text, not as their RTF
+// markup; the program installed from it into a fresh folder with everything
+// a program folder holds and its engine folder linked to this machine's
+// engine. Nothing is started.
+TEST(InstalaceAplikace, TheBuiltMediumInstallsIntoAFreshFolder)
+{
+    const QString medium = QDir(QStringLiteral(KORVAN_BIN_DIR "/../medium")).absolutePath();
+    ASSERT_TRUE(QFileInfo::exists(medium + QStringLiteral("/korvan/korvan.zip"))) << medium.toStdString();
+    ASSERT_TRUE(QFileInfo(medium + QStringLiteral("/qxinstal")).isExecutable());
+    QTemporaryDir kam;
+    const QString cil = kam.filePath(QStringLiteral("Korvan")), d = kam.filePath(QStringLiteral("data"));
+    ui::Responder odp;
+    TForm1 f(medium);
+    EXPECT_TRUE(odp.texts().isEmpty()) << odp.texts().join('|').toStdString();   // both help texts read
+    const QString uvod = f.RichEdit1->toPlainText(), fb = f.RichEdit21->toPlainText();
+    EXPECT_TRUE(uvod.startsWith(ins("Vítejte v instalačním programu Korvantis\n"))) << uvod.toStdString();
+    EXPECT_TRUE(fb.contains(ins("nezaloží žádné účty ani datové složky"))) << fb.toStdString();
+    for (const QString& t : {uvod, fb}) {
+        EXPECT_FALSE(t.contains(QLatin1String("\\rtf")) || t.contains(QLatin1String("\\par")) || t.contains(QLatin1Char('{')))
+            << t.toStdString();
+    }
+    f.slozkaPlochy = kam.filePath(QStringLiteral("plocha"));
+    f.slozkaFontu = kam.filePath(QStringLiteral("fonty"));
+    ASSERT_NO_FATAL_FAILURE(naStranceAplikace(f, cil, QString(), d, QStringLiteral("1"), QStringLiteral("heslo-m")));
+    odp.clear();
+    UzivatelskyProgram::klikni(f.btnInstQXinstal);
+    ASSERT_FALSE(odp.texts().isEmpty());
+    EXPECT_EQ(odp.texts().last(), ins("Instalace aplikace Korvantis byla dokončena")) << odp.texts().join('|').toStdString();
+    const QStringList soubory = souboryPod(cil);
+    for (const char* s : {"korvan", "QxOnLine", "korvan.ini", "SYST.FDB", "DATA.FDB", "PRENOS.FDB", "REAL.FDB", "syst.fbk", "data.fbk",
+                          "firebird/firebird.conf", "updatedb/README.txt", "tisksest/README.txt"})
+        EXPECT_TRUE(soubory.contains(QLatin1String(s))) << s;
+    EXPECT_FALSE(soubory.filter(QStringLiteral("firebird/intl/")).isEmpty());
+    EXPECT_FALSE(soubory.filter(QStringLiteral("updatedb/d")).isEmpty());
+    for (const char* s : {"korvan", "QxOnLine"}) EXPECT_TRUE(QFileInfo(cil + QLatin1Char('/') + QLatin1String(s)).isExecutable()) << s;
+    // the engine folder reaches this machine's engine, as the build's does
+    for (const char* s : {"plugins", "lib", "firebird.msg"}) {
+        const QFileInfo i(cil + QStringLiteral("/firebird/") + QLatin1String(s));
+        EXPECT_TRUE(i.isSymLink() && i.exists()) << s;
+        EXPECT_EQ(i.symLinkTarget(), QFileInfo(QStringLiteral(KORVAN_BIN_DIR "/firebird/") + QLatin1String(s)).symLinkTarget()) << s;
+    }
+    EXPECT_EQ(radkySouboru(cil + QStringLiteral("/korvan.ini")).mid(0, 3),
+              QStringList({"[DATABASE]", "ServerName=", "DBpathName=" + d}));
+    // nothing but the target and the launcher
+    EXPECT_EQ(QDir(kam.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"Korvan", "plocha"}));
 }

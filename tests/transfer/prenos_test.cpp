@@ -17,6 +17,7 @@
 #include "support/serverfb.h"
 #include "platform/netservers.h"
 #include "transfer/paket.h"
+#include "transfer/podpisdavky.h"
 #include "transfer/prenosonline.h"
 
 using testsupport::hodnota;
@@ -53,6 +54,8 @@ protected:
         n.VanqDBuser = n.VystDBuser = n.PrijDBuser = QStringLiteral("PRENOS");
         n.VanqDBpass = n.VystDBpass = n.PrijDBpass = QStringLiteral("tWaKiL38");
         n.MistniUzel = uzel;
+        // the keys of both sites, set up with the network
+        n.KlicUzlu = {{1, QStringLiteral("klic-centraly-0123456789")}, {2, QStringLiteral("klic-pobocky-0123456789")}};
         n.SoubehRoku = 0;   // the year of the file name: 2026
         n.odvod();
         p->log = [&log](const QString& t) { log << t; };
@@ -73,6 +76,9 @@ protected:
         // The sites of the firm's network: a fresh firm is none until it is set up.
         proved(d2, QStringLiteral("insert into H014 (UZEL, NAZEV, MISTNI) values (2, 'Pobočka', 'A')"));
         proved(d1, QStringLiteral("insert into H014 (UZEL, NAZEV, MISTNI) values (1, 'Centrála', 'A')"));
+        // each knows the other
+        proved(d2, QStringLiteral("insert into H014 (UZEL, NAZEV, MISTNI) values (1, 'Centrála', 'N')"));
+        proved(d1, QStringLiteral("insert into H014 (UZEL, NAZEV, MISTNI) values (2, 'Pobočka', 'N')"));
         for (db::Database* d : {&d1, &d2}) {
             proved(*d, QStringLiteral("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('S021', 2, '2')"));
             proved(*d, QStringLiteral("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('S021', 3, '2')"));
@@ -88,6 +94,33 @@ protected:
         d1.disconnect();
         d2.disconnect();
         qx.disconnect();
+    }
+
+    // The batch's rows signed again for its targets under `klic`, as a
+    // sender that wrote them so would have.
+    void podepisZnovu(qint64 davka, const QString& klic)
+    {
+        TDavkaPodpisu d;
+        d.davka = davka;
+        db::Transaction tr(qx, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        db::Query r(tr, QStringLiteral("select DRUH, TABULKA, KLICE, DATA, PROTOKOL from QX02 where DAVKA = :D order by ID"));
+        r.ParamByName(QStringLiteral("D")).setInt64(davka);
+        for (r.ExecQuery(); !r.Eof(); r.Next())
+            d.radky.push_back({r.field(0).AsString(), r.field(1).AsString(), r.field(2).AsString(), r.field(3).AsBytes(),
+                               r.field(4).isNull() ? std::nullopt : std::optional<QString>(r.field(4).AsString())});
+        db::Query q(tr, QStringLiteral("select ID, PROUZEL, ROK, ODUZEL, ZMENA from QX01 where DAVKA = :D"));
+        q.ParamByName(QStringLiteral("D")).setInt64(davka);
+        QList<QVariantList> podpisy;
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            d.proUzel = q.field(1).AsInteger();
+            d.rok = q.field(2).AsInteger();
+            d.odUzel = q.field(3).AsInteger();
+            d.zmena = q.field(4).AsInt64();
+            podpisy << QVariantList{QString::fromLatin1(PodpisDavky(klic, d)), qlonglong(q.field(0).AsInt64())};
+        }
+        g.commit();
+        for (const QVariantList& v : podpisy) proved(qx, QStringLiteral("update QX01 set PODPIS = :P1 where ID = :P2"), v);
     }
 
     // A stock document of two lines written at site 1 (the lines service
@@ -175,10 +208,11 @@ TEST_F(PrenosDvouUzlu, AnInvoiceArrivesWithItsNoteAndWithoutTheColumnsTheSiteKee
     EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from HP01")), 0);
 }
 
-// A received row for a table outside site 2's rules (its users) is rolled
-// back alone; the protocol's entry goes by mail; the batch stays open for
-// the next try, after which the row is set aside and the batch closed.
-TEST_F(PrenosDvouUzlu, ARowOutsideTheSitesRulesIsHeldBackAloneProtocolledAndMailed)
+// A received row for a table outside site 2's rules (its users), in a batch
+// its sender signed so, holds the whole batch back: nothing of it is applied;
+// the protocol's entry goes by mail; the batch stays open for the next try,
+// after which it is set aside and closed.
+TEST_F(PrenosDvouUzlu, ARowOutsideTheSitesRulesHoldsTheWholeBatchBackProtocolledAndMailed)
 {
     netservers::Server smtp(QStringLiteral("smtp"));
     p2->nastaveni.SMTP_host = QStringLiteral("127.0.0.1");
@@ -196,12 +230,13 @@ TEST_F(PrenosDvouUzlu, ARowOutsideTheSitesRulesIsHeldBackAloneProtocolledAndMail
     const QString davka = hodnota(qx, QStringLiteral("select first 1 DAVKA from QX01"));
     proved(qx, QStringLiteral("insert into QX02 (DAVKA, DRUH, TABULKA, KLICE, DATA) values (:P1, 'I', 'H011', 'CU', :P2)"),
            {davka.toLongLong(), vetrelec.zapis()});
+    podepisZnovu(davka.toLongLong(), p1->nastaveni.KlicUzlu.value(1));
     const int uzivatelu = pocet(d2, QStringLiteral("select count(*) from H011"));
 
     p2->Tik(true);
 
-    EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from S021 where DOKLAD = 102")), 1) << "the batch's other rows are applied";
-    EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from S022 where DOKLAD = 102")), 2);
+    EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from S021 where DOKLAD = 102")), 0) << "nothing of the batch is applied";
+    EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from S022 where DOKLAD = 102")), 0);
     EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from H011")), uzivatelu);
     EXPECT_EQ(hodnota(qx, QStringLiteral("select iif(DATZPRAC is null, 'otevřená', 'zavřená') from QX01 where PROUZEL = 2")),
               QStringLiteral("otevřená"));
@@ -217,9 +252,10 @@ TEST_F(PrenosDvouUzlu, ARowOutsideTheSitesRulesIsHeldBackAloneProtocolledAndMail
     EXPECT_EQ(orezaneRadky(d2, QStringLiteral("select TABULKA, STAV, POKUSY from HP07 where TABULKA = 'H011'")),
               QStringList{QStringLiteral("H011|C|1")});
 
-    // The next try: the applied rows are not applied again, the row is set aside.
+    // The next try: still nothing applied, the batch is set aside.
     p2->Tik(true);
-    EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from S022 where DOKLAD = 102")), 2);
+    EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from S021 where DOKLAD = 102")), 0);
+    EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from S022 where DOKLAD = 102")), 0);
     EXPECT_EQ(orezaneRadky(d2, QStringLiteral("select TABULKA, STAV, POKUSY, iif(DATA is null, 'bez dat', 'data') from HP07 "
                                               "where TABULKA = 'H011'")),
               QStringList{QStringLiteral("H011|K|2|data")});

@@ -128,8 +128,11 @@ TEST(NastaveniQx, WrittenSettingsReadBackAndBadValuesAreRefused)
     n.VystDBname = QStringLiteral("/korvan/prenosy/sever.fdb");
     n.MistniUzel = 7;
     n.SoubehRoku = 2001;
+    n.KlicUzlu = {{1, QStringLiteral("klic-centraly-0123456789")}, {7, QStringLiteral("klic-uzlu-sedm-0123456789")}};
     ASSERT_TRUE(UlozNastaveniQx(ini, n));
     EXPECT_FALSE(testsupport::obsahSouboru(ini).contains("tajne heslo")) << "a password is written sealed";
+    EXPECT_FALSE(testsupport::obsahSouboru(ini).contains("klic-")) << "the sites' keys are written sealed";
+    EXPECT_TRUE(testsupport::obsahSouboru(ini).contains("[KLICE]"));
     TNastaveniQx z;
     ASSERT_TRUE(NactiNastaveniQx(ini, z, QDate(2026, 1, 10)));
     EXPECT_TRUE(z.platne()) << z.chyby.join('\n').toStdString();
@@ -144,6 +147,8 @@ TEST(NastaveniQx, WrittenSettingsReadBackAndBadValuesAreRefused)
     EXPECT_EQ(z.BlokPrevod, 2) << "the values kept by hand stay";
     EXPECT_EQ(z.CUprijem, 7);
     EXPECT_EQ(z.SMTP_host, QStringLiteral("mail.firma.test"));
+    EXPECT_EQ(z.KlicUzlu, n.KlicUzlu);
+    EXPECT_FALSE(z.kliceVeZnemi);
     EXPECT_EQ(z.jmenoMistniDB(2025), QStringLiteral("/data/korvan/d01/data2025.fdb"));
     EXPECT_EQ(TitulekQx(ini), QStringLiteral("Korvantis - přenos dat on line - Pekárna Novák"));
 
@@ -153,6 +158,7 @@ TEST(NastaveniQx, WrittenSettingsReadBackAndBadValuesAreRefused)
         {"node 0", [](TNastaveniQx& s) { s.MistniUzel = 0; }},
         {"an overlap of no date", [](TNastaveniQx& s) { s.SoubehRoku = 3113; }},
         {"no interval", [](TNastaveniQx& s) { s.Interval = 0; }},
+        {"a key of 8 characters", [](TNastaveniQx& s) { s.KlicUzlu.insert(3, QStringLiteral("kratky-1")); }},
     };
     for (const auto& c : spatne) {
         SCOPED_TRACE(c.nazev);
@@ -163,6 +169,16 @@ TEST(NastaveniQx, WrittenSettingsReadBackAndBadValuesAreRefused)
         ASSERT_TRUE(NactiNastaveniQx(ini, r));
         EXPECT_FALSE(r.platne());
     }
+    // a key typed into the file in clear is read, and known to be in clear
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("[KLICE]\r\nUzel9=rucne-psany-klic-0123\r\n");
+    }
+    TNastaveniQx r;
+    ASSERT_TRUE(NactiNastaveniQx(ini, r));
+    EXPECT_EQ(r.KlicUzlu.value(9), QStringLiteral("rucne-psany-klic-0123"));
+    EXPECT_TRUE(r.kliceVeZnemi);
 }
 
 } // namespace udrzba_test

@@ -346,4 +346,23 @@ inline void otevriDalsiRok(UzivatelskyProgram& p, int rok)
     ASSERT_EQ(TH002.Rok.str().trimmed(), dalsi);
 }
 
+// "Převod PS saldokonta" from the archive year's closings window: the next
+// year's open items are the year's unsettled ones (`zbyva`: account, invoice
+// and rest), each pair with all its rows; the closing vouchers, which net to
+// zero, stay behind, and so do the settled issued invoices.
+inline void prevodSalda(UzivatelskyProgram& p, TFormU61* f, const QStringList& zbyva)
+{
+    p.odpovedi().clear();
+    odpovidej(p, ui::Yes, [&] { klikni(f->btnRokPrevSalda); });
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést převod saldokonta ?"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Byl převeden počáteční stav saldokonta do roku %1 !").arg(TU001.Rok + 1)))
+        << zpravy(p).toStdString();
+    ASSERT_TRUE(DataModule1->DBDalsiRok.connected());
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->DBDalsiRok, u("select UCET, FAKTURA, sum(MD - DAL) from H054"
+                                                                   " group by UCET, FAKTURA order by UCET, FAKTURA")),
+              zbyva);
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->DBDalsiRok, u("select ZDROJ, DOKLAD, MD, DAL from H054 order by ID")),
+              radky(u("select ZDROJ, DOKLAD, MD, DAL from H054 where UCET = '321000' and FAKTURA <> 0 order by ID")));
+}
+
 } // namespace mesic

@@ -372,6 +372,8 @@ void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
         odpovidej(p, ui::Yes, [&] { klikni(f->btnRokPrevUctu); });
         EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést převod počátečního stavu rozvahy ?"))) << zpravy(p).toStdString();
         EXPECT_TRUE(p.odpovedi().saw(u("Byl převeden počáteční stav obratové předvahy !"))) << zpravy(p).toStdString();
+        // both received invoices unpaid, the second but for the offset
+        prevodSalda(p, f, {u("321000|20260001|-12100"), u("321000|20260002|-1124")});
     }));
     ASSERT_TRUE(DataModule1->DBDalsiRok.connected());
     db::Database& rok2027 = DataModule1->DBDalsiRok;

@@ -176,9 +176,6 @@ TFormU61::TFormU61(QWidget* parent) : QDialog(parent)
     lPrevod->addWidget(btnRokPrevSalda);
     r3->addWidget(gPrevod);
     r3->addStretch();
-    // the open items have no table of their own yet
-    btnRokPrevSalda->setEnabled(false);
-    btnRokPrevSalda->setToolTip(t61("Převod počátečního stavu saldokonta přijde s tabulkou otevřených položek saldokonta."));
     Memo2 = new QPlainTextEdit;
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setReadOnly(true);
@@ -200,6 +197,7 @@ TFormU61::TFormU61(QWidget* parent) : QDialog(parent)
     connect(btnRZaverka, &QPushButton::clicked, this, [this] { btnRZaverkaClick(); });
     connect(btnZauctRZ, &QPushButton::clicked, this, [this] { btnZauctRZClick(); });
     connect(btnRokPrevUctu, &QPushButton::clicked, this, [this] { btnRokPrevUctuClick(); });
+    connect(btnRokPrevSalda, &QPushButton::clicked, this, [this] { btnRokPrevSaldaClick(); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) { ComboBox1Click(i); });
     auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
     connect(f8, &QShortcut::activated, this, [this] {
@@ -782,15 +780,8 @@ void TFormU61::btnZauctRZClick()
 
 // ---- the opening balances of the next year
 
-void TFormU61::btnRokPrevUctuClick()
+bool TFormU61::pripojDalsiRok(int novyRok)
 {
-    if (!FormH02 || !FormH02->ArchivniRok(TU001.Rok)) {
-        ui::ShowMessage(t61("Převod počátečního stavu obratové předvahy musíte provádět z archivu !"));
-        return;
-    }
-    if (!zaverka_) return;
-    if (!ui::Question(t61("Opravdu provést převod počátečního stavu rozvahy ?"))) return;
-    const int novyRok = TU001.Rok + 1;
     Memo2->appendPlainText(t61("Otvírám databázi roku %1").arg(novyRok));
     QString chyba;
     try {
@@ -803,14 +794,67 @@ void TFormU61::btnRokPrevUctuClick()
         DataModule1->DBDalsiRok.databaseName() == DataModule1->pFIBDBData.databaseName()) {
         if (!chyba.isEmpty()) Memo2->appendPlainText(chyba);
         ui::ShowMessage(t61("Nepodařilo se otevřít databázi dalšího roku !"));
-        return;
+        return false;
     }
     Memo2->appendPlainText(t61("Aktualizuji data v databázi roku %1").arg(novyRok));
+    return true;
+}
+
+void TFormU61::btnRokPrevUctuClick()
+{
+    if (!FormH02 || !FormH02->ArchivniRok(TU001.Rok)) {
+        ui::ShowMessage(t61("Převod počátečního stavu obratové předvahy musíte provádět z archivu !"));
+        return;
+    }
+    if (!zaverka_) return;
+    if (!ui::Question(t61("Opravdu provést převod počátečního stavu rozvahy ?"))) return;
+    const int novyRok = TU001.Rok + 1;
+    if (!pripojDalsiRok(novyRok)) return;
     db::Transaction zapis(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(zapis, &DataModule1->TransDalsiRok);
     const TVysledekUkonu v = PrevodPSUctu(provadec, TU001.Rok, zaverka_->u285);
     if (neuspech(v)) return;
     ui::ShowMessage(t61("Byl převeden počáteční stav obratové předvahy !"));
+}
+
+// ---- the open items carried into the next year
+
+void TFormU61::btnRokPrevSaldaClick()
+{
+    if (!FormH02 || !FormH02->ArchivniRok(TU001.Rok)) {
+        ui::ShowMessage(t61("Převod počátečního stavu saldokonta musíte provádět z archivu !"));
+        return;
+    }
+    if (!ui::Question(t61("Opravdu provést převod saldokonta ?"))) return;
+    const int novyRok = TU001.Rok + 1;
+    Memo2->appendPlainText(t61("Výpočet nespárovaných položek saldokonta"));
+    ProgressBar1->setRange(0, 0);
+    ProgressBar1->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PolozkySalda polozky;
+    try {
+        polozky = NactiNesparovanePolozky(DataModule1->pFIBDBData, TU001.Rok);
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        ProgressBar1->hide();
+        const QString zprava = t61("Při vytváření počátečního stavu saldokonta došlo k chybě !");
+        Memo2->appendPlainText(QString::fromUtf8(e.what()));
+        DataModule1->ZapisDenik1(QString(), QString(), QStringLiteral("TFormU61.btnRokPrevSaldaClick"), zprava,
+                                 QString::fromUtf8(e.what()));
+        ui::ShowMessage(zprava);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!pripojDalsiRok(novyRok)) {
+        ProgressBar1->hide();
+        return;
+    }
+    db::Transaction zapis(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(zapis, &DataModule1->TransDalsiRok);
+    const TVysledekUkonu v = PrevodPSSalda(provadec, TU001.Rok, polozky);
+    ProgressBar1->hide();
+    if (neuspech(v)) return;
+    ui::ShowMessage(t61("Byl převeden počáteční stav saldokonta do roku %1 !").arg(novyRok));
 }
 
 namespace {

@@ -76,6 +76,7 @@ public:
     void btnTiskRZClick();
     void btnZauctRZClick();
     void btnRokPrevUctuClick();
+    void btnRokPrevSaldaClick();
     void ComboBox1Click(int index);
 
 private:
@@ -83,6 +84,9 @@ private:
     // A failed piece of work told: its exception text in the closing page's
     // log, its message shown. True when it failed.
     bool neuspech(const TVysledekUkonu& v);
+    // The next year's database connected for a carry into it, said in the
+    // log; false (and said) when it cannot be.
+    bool pripojDalsiRok(int novyRok);
     void vytvorStranuDane();
     void ukazObdobi();
     void stav(const QString& text);

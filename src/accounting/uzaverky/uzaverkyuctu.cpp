@@ -223,4 +223,89 @@ TVysledekUkonu PrevodPSUctu(TProvadecUkonu& provadec, int rok, const std::vector
     return provadec.Proved(u, QStringLiteral("H053"));
 }
 
+PolozkySalda NactiNesparovanePolozky(db::Database& d, int rok)
+{
+    PolozkySalda p;
+    db::Transaction cteni(d, db::Transaction::ReadOnly);
+    try {
+        // The pairs summed once; their rows of every earlier year taken whole.
+        db::Query q(cteni, QStringLiteral(
+                               "select A.* from H054 A\n"
+                               "  join (select UCET, coalesce(FAKTURA, 0) as FAKTURA from H054\n"
+                               "         where (UCET is not null) and (ROK < :NOVYROK)\n"
+                               "         group by 1, 2\n"
+                               "        having sum(coalesce(MD, 0) - coalesce(DAL, 0)) <> 0) S\n"
+                               "    on S.UCET = A.UCET and S.FAKTURA = coalesce(A.FAKTURA, 0)\n"
+                               " where (A.ROK < :NOVYROK)\n"
+                               " order by A.UCET, A.FAKTURA, A.ROK, A.OBDOBI, A.ID"));
+        q.ParamByName(QStringLiteral("NOVYROK")).setInteger(rok + 1);
+        q.ExecQuery();
+        std::vector<int> pole;
+        int faktura = -1;
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const QString n = q.fieldName(i).toUpper();
+            if (n == QLatin1String("ID")) continue;
+            if (n == QLatin1String("FAKTURA")) faktura = int(p.sloupce.size());
+            p.sloupce << n;
+            pole.push_back(i);
+        }
+        for (; !q.Eof(); q.Next()) {
+            std::vector<QVariant> r;
+            r.reserve(pole.size());
+            for (int i : pole) r.push_back(q.field(i).AsVariant());
+            if (faktura >= 0 && r[size_t(faktura)].isNull()) r[size_t(faktura)] = QVariant(qlonglong(0));
+            p.radky.push_back(std::move(r));
+        }
+    } catch (...) {
+        if (cteni.active()) cteni.rollback();
+        throw;
+    }
+    if (cteni.active()) cteni.rollback();
+    return p;
+}
+
+TVysledekUkonu PrevodPSSalda(TProvadecUkonu& provadec, int rok, const PolozkySalda& polozky)
+{
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormU61.btnRokPrevSaldaClick");
+    u.tabulkaChyby = QStringLiteral("H054");
+    u.kliceChyby = [rok] { return QString::number(rok + 1); };
+    u.zprava = T("Během přenosu počátečního stavu saldokonta došlo k chybě !");
+    u.zmena = T("Převod počátečního stavu saldokonta");
+    u.popis = T("Převod počátečního stavu saldokonta do roku %1").arg(rok + 1);
+    u.klice = QString::number(rok + 1);
+    u.dalsiRok = true;
+    u.prace = [rok, &polozky](TTransakceKnihy& t) {
+        if (!t.dalsiRok) throw TChybaKnihy(T("Nepodařilo se otevřít databázi dalšího roku !"), QString());
+        db::Transaction& novy = *t.dalsiRok;
+        // The columns both years' tables have; a column the next year lacks is not carried.
+        QStringList maji;
+        {
+            db::Query s(novy, QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS"
+                                             " where RDB$RELATION_NAME = 'H054'"));
+            s.ExecQuery();
+            for (; !s.Eof(); s.Next()) maji << s.field(0).AsString().toUpper();
+        }
+        std::vector<size_t> pole;
+        QStringList sloupce, parametry;
+        for (qsizetype i = 0; i < polozky.sloupce.size(); ++i)
+            if (maji.contains(polozky.sloupce[i])) {
+                pole.push_back(size_t(i));
+                sloupce << polozky.sloupce[i];
+                parametry << QLatin1Char(':') + polozky.sloupce[i];
+            }
+        db::Query d(novy, QStringLiteral("delete from H054\n where (ROK < :ROK)"));
+        d.ParamByName(QStringLiteral("ROK")).setInteger(rok + 1);
+        d.ExecQuery();
+        if (polozky.radky.empty() || sloupce.isEmpty()) return;
+        db::Query ins(novy, QStringLiteral("insert into H054 (") + sloupce.join(QLatin1Char(',')) + QStringLiteral(")\n values (")
+                                + parametry.join(QLatin1Char(',')) + QStringLiteral(")"));
+        for (const std::vector<QVariant>& r : polozky.radky) {
+            for (size_t i : pole) ins.ParamByName(polozky.sloupce[qsizetype(i)]).setValue(r[i]);
+            ins.ExecQuery();
+        }
+    };
+    return provadec.Proved(u, QStringLiteral("H054"));
+}
+
 } // namespace uzaverky

@@ -6,6 +6,8 @@
 // piece of work for the runner; nothing here commits or shows a message.
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <vector>
 #include "accounting/uzaverky/vysledek.h"
 #include "books/provadecukonu.h"
@@ -47,5 +49,23 @@ TVysledekUkonu ZauctujZaverku(TProvadecUkonu& provadec, int rok, const std::vect
 // The next year's opening balances H053 := `u285` (account and both sides),
 // replacing every row there. The runner must carry the next year's transaction.
 TVysledekUkonu PrevodPSUctu(TProvadecUkonu& provadec, int rok, const std::vector<RadekZustatku>& u285);
+
+// The open items not settled by the end of a year: the rows of H054, every
+// column but its key, by the columns' names.
+struct PolozkySalda {
+    QStringList sloupce;
+    std::vector<std::vector<QVariant>> radky;
+};
+
+// The open items of `rok` and the years before it whose account and invoice
+// pair does not net to zero, each pair with all its rows (the payment of a
+// part-paid invoice too); an empty invoice as 0. Read in a transaction of `d`
+// of its own. Throws db::DbError.
+PolozkySalda NactiNesparovanePolozky(db::Database& d, int rok);
+
+// The next year's open items of the years before it := `polozky`, the columns
+// the next year's H054 has; its own year's rows stay. The runner must carry
+// the next year's transaction.
+TVysledekUkonu PrevodPSSalda(TProvadecUkonu& provadec, int rok, const PolozkySalda& polozky);
 
 } // namespace uzaverky

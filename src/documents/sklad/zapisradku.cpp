@@ -95,20 +95,27 @@ TZapisRadkuSkladu::TZapisRadkuSkladu(db::Transaction& tr, const PravidlaZapisuRa
     : tr_(tr), pravidla_(p), vklad_(new VkladRadku(tr, kTabulka, VkladRadku::ProRadkySkladu{}))
 {
     sloupce_ = vklad_->sloupce();
-    // The numeric defaults of the columns ("DEFAULT 0"), read once.
-    db::Query q(tr, QStringLiteral(
-        "select trim(r.RDB$FIELD_NAME), coalesce(cast(r.RDB$DEFAULT_SOURCE as varchar(100)), cast(f.RDB$DEFAULT_SOURCE as varchar(100)))"
-        "  from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE"
-        " where r.RDB$RELATION_NAME = 'S022'"));
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        if (q.field(1).isNull()) continue;
-        QString d = q.field(1).AsString().trimmed();
-        if (d.startsWith(QLatin1String("DEFAULT"), Qt::CaseInsensitive)) d = d.mid(7).trimmed();
-        if (const std::optional<Currency> c = Currency::parse(d)) vychozi_.insert(q.field(0).AsString().toUpper(), QVariant::fromValue(*c));
-    }
 }
 
-void TZapisRadkuSkladu::vychozi() { zMapy(vychozi_); }
+void TZapisRadkuSkladu::vychozi()
+{
+    // The numeric defaults of the columns ("DEFAULT 0"), read at the first
+    // call only: the documents of the window name their columns themselves.
+    if (!vychoziNacteny_) {
+        db::Query q(tr_, QStringLiteral(
+            "select trim(r.RDB$FIELD_NAME), coalesce(cast(r.RDB$DEFAULT_SOURCE as varchar(100)), cast(f.RDB$DEFAULT_SOURCE as varchar(100)))"
+            "  from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE"
+            " where r.RDB$RELATION_NAME = 'S022'"));
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            if (q.field(1).isNull()) continue;
+            QString d = q.field(1).AsString().trimmed();
+            if (d.startsWith(QLatin1String("DEFAULT"), Qt::CaseInsensitive)) d = d.mid(7).trimmed();
+            if (const std::optional<Currency> c = Currency::parse(d)) vychozi_.insert(q.field(0).AsString().toUpper(), QVariant::fromValue(*c));
+        }
+        vychoziNacteny_ = true;
+    }
+    zMapy(vychozi_);
+}
 
 TZapisRadkuSkladu::~TZapisRadkuSkladu() = default;
 

@@ -115,6 +115,7 @@ private:
     std::unique_ptr<VkladRadku> vklad_;
     QStringList sloupce_;
     QVariantMap vychozi_;
+    bool vychoziNacteny_ = false;
     std::optional<std::pair<Currency, Currency>> danaHodnota_;
     bool zaPrumer_ = false;
     std::unique_ptr<db::Query> karta_, polozka_, kontext_;

@@ -230,6 +230,13 @@ bool VypocetMzdy::Spocti(const PodkladyMzdy& d, const QString& pole0)
     return true;
 }
 
+Currency PravdepodobnyVydelek(Currency mesMzda, Currency osobni, Currency hodSazba, Currency fondHodin)
+{
+    if (mesMzda.isZero()) return hodSazba > Nula ? hodSazba : Nula;
+    if (fondHodin <= Nula) return Nula;
+    return mzdy::Zaokrouhli(nasobDel(mesMzda + osobni, K(1), fondHodin), 2);
+}
+
 Currency HodinyMesicniMzdy(const ZaznamMzdy& z, const KontextMzdy& k)
 {
     return k.mesMzda.isZero() ? z.Odprac_Hod : z.Odprac_Hod + z.SvatkyDny * k.uvazek;
@@ -370,6 +377,28 @@ void dovolena(PoleMzdy& f)
     z.DovolKc = NahoruOdSetiny((z.DovolHod + z.DovolHodP) * prum);
 }
 
+// A day of leave taken is a day not worked: the worked days (and with them
+// the wage for the time worked) give way to the leave typed, so that the
+// month's days add up to its fund and the leave is not paid on top of a whole
+// month's wage. Leave paid out instead of taken (DOVOLDNYP) is no day of the
+// month. The wage entry sums its own days.
+void dnyDovolene(PoleMzdy& f)
+{
+    ZaznamMzdy& z = f.z;
+    KontextMzdy& k = f.k;
+    const Currency zmena = z.DovolDny - k.pocetDovolDnu;
+    k.pocetDovolDnu = z.DovolDny;
+    if (k.DPP || zmena.isZero()) return;
+    z.OdpracDny = maxNula(z.OdpracDny - zmena);
+    z.Odprac_Hod = z.OdpracDny * k.uvazek;
+    if (!k.mesMzda.isZero()) z.OdpracKc = f.mesicniZaOdpracovane();
+    else if (!k.HodSazba.isZero()) z.OdpracKc = NahoruOdSetiny(z.Odprac_Hod * k.HodSazba);
+    k.pocetOdpracDnu = z.OdpracDny;
+    k.pocetOdpracHod = z.Odprac_Hod;
+    odmenyZProcent(f);
+    f.popisky.panel4Cerveny = true;
+}
+
 void svatky(PoleMzdy& f)
 {
     if (!f.zVykazu && !f.k.mesMzda.isZero()) {
@@ -458,6 +487,7 @@ const QHash<QString, std::vector<PravidloMzdy>>& pravidlaMzdy()
                true, zaokrouhliZadane);
         pridej({"ODPRACKC"}, false, odpracovaneKc);
         // compensations, whatever the wage entry
+        pridej({"DOVOLDNY"}, true, dnyDovolene);
         pridej({"DOVOLDNY", "DOVOLDNYP", "DOVOLHOD", "DOVOLHODP"}, false, dovolena);
         pridej({"SVATKYDNY"}, false, svatky);
         pridej({"PREKDNY"}, false, prekazkyDny);
@@ -528,14 +558,30 @@ void VypocetMzdy::panely(Pruchod& p)
             zbyva = m.DovNarok + m.DovDodat + m.DovZustMR - m.DovKrac - m.drive.DovolDny - m.drive.DovolDnyP - z.DovolDny
                     - z.DovolDnyP;
         } else {
-            zbyva = m.DovNarokHod + m.DovDodatHod + m.DovZustMRHod - m.DovKrac_Hod - m.drive.DovolHod - m.drive.DovolHodP
-                    - z.DovolHod - z.DovolHodP;
+            // a card that holds its leave in days only (written before its hours
+            // were kept) counts them as hours of its daily hours
+            const bool jenDny = (m.DovNarokHod + m.DovDodatHod + m.DovZustMRHod + m.DovKrac_Hod).isZero();
+            const auto hod = [&](Currency hodiny, Currency dny) { return jenDny ? NahoruOdSetiny(dny * kontext.uvazek) : hodiny; };
+            zbyva = hod(m.DovNarokHod, m.DovNarok) + hod(m.DovDodatHod, m.DovDodat) + hod(m.DovZustMRHod, m.DovZustMR)
+                    - hod(m.DovKrac_Hod, m.DovKrac) - m.drive.DovolHod - m.drive.DovolHodP - z.DovolHod - z.DovolHodP;
             popisky.dovolenaDny = n2(nasobDel(zbyva, K(1), kontext.uvazek));
         }
         popisky.dovolenaRok = QString::number(p.rok);
         popisky.dovolenaPopisek = QStringLiteral("Zbývá");
         popisky.dovolenaHodnota = n2(zbyva);
         popisky.dovolenaCervena = zbyva < Nula;
+    }
+    // what the compensations are paid at, when it is not the average
+    const bool nahrady = !(z.DovolDny + z.DovolDnyP + z.DovolHod + z.DovolHodP + z.PrekDny + z.PrekHod + z.NahrDny).isZero();
+    popisky.prumerCerveny = false;
+    if (kontext.pravdepodobnyVydelek) {
+        popisky.prumer = QStringLiteral("Náhrady z pravděpodobného výdělku %1 Kč/hod (pracovník zatím nemá průměrný výdělek)")
+                             .arg(n2(kontext.PrumHodSazba));
+    } else if (kontext.PrumHodSazba.isZero() && nahrady) {
+        popisky.prumer = QStringLiteral("Pracovník nemá průměrný ani pravděpodobný výdělek: náhrady mzdy jsou nulové !");
+        popisky.prumerCerveny = true;
+    } else {
+        popisky.prumer.clear();
     }
 }
 

@@ -44,6 +44,10 @@ struct KontextMzdy {
     int dnuCelkem = 0, pocetDnuMM = 0, pocetPracDnu = 0, pocetVolnychDnu = 0, pocetSvatku = 0;
     Currency MesFondDni;      // calendar days of the month in employment
     Currency pocetOdpracDnu, pocetOdpracHod;   // as they stood after the last rule that changed them
+    Currency pocetDovolDnu;   // the days of leave the worked days were last cut by
+    // No average earnings yet (a new employee, no quarter computed): the
+    // compensations are paid at the probable earnings, PrumHodSazba.
+    bool pravdepodobnyVydelek = false;
     Currency volneDnyDPN, svatkyDnyDPN;
     QString TypOrg;           // the firm's organization type
     bool druhaSazba = false;  // the installation's second rate set
@@ -90,6 +94,13 @@ PodkladyMzdy NactiPodkladyMzdy(db::Transaction& tr, const ZaznamMzdy& z, const T
 // An hourly paid employee: the hours worked.
 Currency HodinyMesicniMzdy(const ZaznamMzdy& z, const KontextMzdy& k);
 
+// The probable hourly earnings of an employee who has no average earnings
+// yet: the standing monthly wage and personal evaluation spread over the
+// month's hours (working days and public holidays times the daily hours),
+// rounded to hundredths as an average is; an hourly paid employee's rate.
+// 0 when neither gives a rate.
+Currency PravdepodobnyVydelek(Currency mesMzda, Currency osobni, Currency hodSazba, Currency fondHodin);
+
 // The window's captions, colours and panels as the last pass left them.
 struct PopiskyMzdy {
     QString druhPomeru;                   // the employment kind's name
@@ -108,6 +119,8 @@ struct PopiskyMzdy {
     bool hodinyCervene = false;
     QString dovolenaRok, dovolenaPopisek, dovolenaHodnota, dovolenaDny;
     bool dovolenaCervena = false;
+    QString prumer;                       // the compensations' hourly rate when it is no average
+    bool prumerCerveny = false;           // compensations due and nothing to pay them at
 };
 
 class VypocetMzdy {

@@ -331,10 +331,9 @@ TEST_F(RamecKnihyTest, AresAndViesFillTheHead)
     net::setCaFile(tls.ca());
     registrmock::Sluzba sluzba(tls);
     registr::NastavAdresy(sluzba.url("/ares"), {}, sluzba.url("/vies"));
-    sluzba.odpovidej("<are:Ares_odpovedi xmlns:are=\"urn:are\" xmlns:D=\"urn:d\"><are:Odpoved><D:VBAS>"
-                     "<D:ICO>27082440</D:ICO><D:DIC>CZ27082440</D:DIC><D:OF>Husa s.r.o.</D:OF>"
-                     "<D:AA><D:NS>Česká republika</D:NS><D:N>Brno</D:N><D:NU>Husova</D:NU><D:CD>12</D:CD>"
-                     "<D:PSC>60200</D:PSC></D:AA></D:VBAS></are:Odpoved></are:Ares_odpovedi>");
+    sluzba.odpovidej("{\"ico\":\"27082440\",\"dic\":\"CZ27082440\",\"obchodniJmeno\":\"Husa s.r.o.\","
+                     "\"sidlo\":{\"nazevStatu\":\"Česká republika\",\"nazevObce\":\"Brno\",\"nazevUlice\":\"Husova\","
+                     "\"cisloDomovni\":12,\"psc\":60200}}");
     TFormU13* k = novaFaktura();
     ASSERT_TRUE(k);
     napis("ICO", QStringLiteral("27082440"));
@@ -351,7 +350,7 @@ TEST_F(RamecKnihyTest, AresAndViesFillTheHead)
         klikni(ramec()->btnAres);
         zpracuj();
     }
-    EXPECT_TRUE(sluzba.prijato(1).startsWith("GET /ares?ico=27082440\n"));
+    EXPECT_TRUE(sluzba.prijato(1).startsWith("GET /ares/ekonomicke-subjekty/27082440\n"));
     for (const auto& [pole, hodnota] : std::vector<std::pair<const char*, const char*>>{
              {"NAZEV", "Husa s.r.o."}, {"NAZEV1", "Husa s.r.o."}, {"ULICE", "Husova 12"}, {"MISTO", "Brno"},
              {"PSC", "60200"}, {"DIC", "CZ27082440"}, {"ADRNAZEV1", "Husa s.r.o."}, {"ADRULICE", "Husova 12"}})
@@ -379,7 +378,7 @@ TEST_F(RamecKnihyTest, AresAndViesFillTheHead)
     klikni(ramec()->btnB1);
     zpracuj();
     ASSERT_FALSE(program->odpovedi().texts().isEmpty());
-    EXPECT_EQ(program->odpovedi().texts()[0], QString::fromUtf8("Chyba při kontrole DIČ: CZ27082440 (VIES)"));
+    EXPECT_EQ(program->odpovedi().texts()[0], QString::fromUtf8("Službu VIES nelze zastihnout, DIČ CZ27082440 nebylo ověřeno."));
     EXPECT_EQ(k->U223.FieldByName(QStringLiteral("VIES_IDENT")).AsString(), QStringLiteral("WAPI1"));
     EXPECT_EQ(k->U223.FieldByName(QStringLiteral("VIES_DIC")).AsString(), QStringLiteral("CZ27082440"));
     if (k->U223.hasField(QStringLiteral("VIES_PLATCE")))

@@ -170,10 +170,9 @@ TEST_F(DetailFPTest, FrameKeysTurnPagesLookUpTheSupplierAndEscEndsAnEmptyEntry)
     net::setCaFile(tls.ca());
     registrmock::Sluzba sluzba(tls);
     registr::NastavAdresy(sluzba.url("/ares"), {}, sluzba.url("/vies"));
-    sluzba.odpovidej("<are:Ares_odpovedi xmlns:are=\"urn:are\" xmlns:D=\"urn:d\"><are:Odpoved><D:VBAS>"
-                     "<D:ICO>27082440</D:ICO><D:DIC>CZ27082440</D:DIC><D:OF>Husa s.r.o.</D:OF>"
-                     "<D:AA><D:NS>Česká republika</D:NS><D:N>Brno</D:N><D:NU>Husova</D:NU><D:CD>12</D:CD>"
-                     "<D:PSC>60200</D:PSC></D:AA></D:VBAS></are:Odpoved></are:Ares_odpovedi>");
+    sluzba.odpovidej("{\"ico\":\"27082440\",\"dic\":\"CZ27082440\",\"obchodniJmeno\":\"Husa s.r.o.\","
+                     "\"sidlo\":{\"nazevStatu\":\"Česká republika\",\"nazevObce\":\"Brno\",\"nazevUlice\":\"Husova\","
+                     "\"cisloDomovni\":12,\"psc\":60200}}");
     ASSERT_TRUE(zacni()) << vse();
     TFrameUF2* f = ramec();
     // Esc in the issue date of an entry without lines ends it
@@ -207,7 +206,7 @@ TEST_F(DetailFPTest, FrameKeysTurnPagesLookUpTheSupplierAndEscEndsAnEmptyEntry)
         klavesa(Qt::Key_F7, Qt::ShiftModifier);
         zpracuj();
     }
-    EXPECT_TRUE(sluzba.prijato(1).startsWith("GET /ares?ico=27082440\n"));
+    EXPECT_TRUE(sluzba.prijato(1).startsWith("GET /ares/ekonomicke-subjekty/27082440\n"));
     for (const auto& [pole, text] : std::vector<std::pair<const char*, const char*>>{
              {"NAZEV", "Husa s.r.o."}, {"NAZEV1", "Husa s.r.o."}, {"ULICE", "Husova 12"}, {"MISTO", "Brno"},
              {"PSC", "60200"}, {"ICO", "27082440"}, {"DIC", "CZ27082440"}})
@@ -260,8 +259,7 @@ TEST_F(DetailFPTest, ABrowsedInvoiceIsToldAndItsLinesVariantIsLaidOutAsTheDetail
         net::setCaFile(tls.ca());
         registrmock::Sluzba sluzba(tls);
         registr::NastavAdresy(sluzba.url("/ares"), {}, sluzba.url("/vies"));
-        sluzba.odpovidej("<are:Ares_odpovedi xmlns:are=\"urn:are\" xmlns:D=\"urn:d\"><are:Odpoved><D:VBAS>"
-                         "<D:ICO>27082440</D:ICO><D:OF>Husa s.r.o.</D:OF></D:VBAS></are:Odpoved></are:Ares_odpovedi>");
+        sluzba.odpovidej("{\"ico\":\"27082440\",\"obchodniJmeno\":\"Husa s.r.o.\"}");
         bool prevzit = true;
         testsupport::ModalniSkript s;
         s.pak([&prevzit](QWidget* w) {

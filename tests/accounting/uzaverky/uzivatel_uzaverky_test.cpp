@@ -2,7 +2,7 @@
 // fresh first start: the monthly closing (also against another workstation),
 // the income tax typed, computed, printed and posted, the year-end closing
 // computed, shown, printed and posted, and the opening balances carried from
-// the archive year into the next one.
+// the archive year into the next one, and the open items with them.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -119,7 +119,7 @@ TEST(UzivatelUzaverkyUcetnictvi, TheMonthlyClosingAdvancesToTheLastMonthAndNoFur
         EXPECT_EQ(f->windowTitle(), u("Uzávěrky účetnictví"));
         EXPECT_EQ(f->EditObdobi->text(), u("24 - %1").arg(rok()));
         // the commands whose work comes later say so and do nothing
-        for (QPushButton* b : {f->btnKontrola, f->btnSklRezie, f->btnMzdRezie, f->btnRokPrevSalda}) {
+        for (QPushButton* b : {f->btnKontrola, f->btnSklRezie, f->btnMzdRezie}) {
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
             EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
         }
@@ -550,6 +550,96 @@ TEST(UzivatelUzaverkyUcetnictvi, AMissingNextYearIsSaidAndNothingIsWritten)
     QFile poskozena(databazeDalsi);
     ASSERT_TRUE(poskozena.open(QIODevice::ReadOnly));
     EXPECT_EQ(poskozena.readAll(), QByteArray(16384, 'x'));
+}
+
+// ---- the open items carried into the next year
+
+// A journal row on an invoice's open item, as the invoice books post it.
+void zapisFaktury(const char* zdroj, int64_t doklad, int mesic, const char* md, const char* dal, int64_t faktura,
+                  const char* kc)
+{
+    const bool naMD = QByteArray(md).startsWith("31");
+    proved(u("insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, FAKTURAM, FAKTURAD, POZNAMKA, KC, CU)"
+             " values ('%1', %2, 1, '%3', %4, '01', '%5', '%6', %7, %8, 'Zápis', %9, 1)")
+               .arg(u(zdroj))
+               .arg(doklad)
+               .arg(QDate(rok(), mesic, 10).toString(u("yyyy-MM-dd")))
+               .arg(rok() * 100 + mesic)
+               .arg(u(md), u(dal))
+               .arg(naMD ? faktura : 0)
+               .arg(naMD ? 0 : faktura)
+               .arg(u(kc)));
+}
+
+// From the archive year the next one gets the open items not settled: an
+// invoice paid in full stays behind, one paid in part goes with its payment,
+// an open item of an earlier year with its pair, one without an invoice as
+// invoice 0; the next year's own open items stay and what it held of the
+// years before is replaced, so that two runs give one set. From the current
+// year the command refuses.
+TEST(UzivatelUzaverkyUcetnictvi, FromTheArchiveTheNextYearGetsTheOpenItemsNotSettled)
+{
+    UzivatelskyProgram p;
+    const int r = rok();
+    zapisFaktury("FV", 1, 3, "311000", "602000", 1001, "1000");   // paid in full
+    zapisFaktury("BV", 1, 4, "221000", "311000", 1001, "1000");
+    zapisFaktury("FV", 2, 5, "311000", "602000", 1002, "2000");   // paid 500
+    zapisFaktury("BV", 2, 6, "221000", "311000", 1002, "500");
+    zapisFaktury("FP", 3, 7, "518000", "321000", 2001, "700");    // received, unpaid
+    proved(u("insert into H054 (UCET, FAKTURA, ZDROJ, DOKLAD, RADEK, ROK, OBDOBI, MD, DAL, DATSPLAT)"
+             " values ('311000', 1003, 'FV', 9, 1, %1, %2, 400, 0, '%3')")
+               .arg(r - 1)
+               .arg((r - 1) * 100 + 12)
+               .arg(QDate(r, 1, 15).toString(u("yyyy-MM-dd"))));
+    proved(u("insert into H054 (UCET, FAKTURA, ZDROJ, DOKLAD, RADEK, ROK, OBDOBI, MD, DAL)"
+             " values ('311000', null, 'ID', 4, 1, %1, %2, 300, 0)")
+               .arg(r)
+               .arg(r * 100 + 8));
+    const QStringList archiv = radky(u("select UCET, FAKTURA, ZDROJ, MD, DAL from H054 order by ID"));
+    ASSERT_EQ(archiv.size(), 7) << archiv.join(u(" / ")).toStdString();
+
+    uzaverky(p, [&](TFormU61* f) {
+        testsupport::zalozka(f->PageControl1, u("Roční závěrka"));
+        EXPECT_TRUE(f->btnRokPrevSalda->isEnabled());
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnRokPrevSalda);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Převod počátečního stavu saldokonta musíte provádět z archivu !")});
+    });
+
+    ASSERT_NO_FATAL_FAILURE(dalsiRokFirmy(p));
+    DataModule1->OtevriDalsiRok();
+    ASSERT_TRUE(DataModule1->DBDalsiRok.connected());
+    db::Database& dalsi = DataModule1->DBDalsiRok;
+    testsupport::proved(dalsi, u("delete from H054"));
+    testsupport::proved(dalsi, u("insert into H054 (UCET, FAKTURA, ZDROJ, DOKLAD, RADEK, ROK, OBDOBI, MD, DAL)"
+                                 " values ('311000', 1009, 'FV', 1, 1, %1, %2, 50, 0)").arg(r + 1).arg((r + 1) * 100 + 1));
+    testsupport::proved(dalsi, u("insert into H054 (UCET, FAKTURA, ZDROJ, DOKLAD, RADEK, ROK, OBDOBI, MD, DAL)"
+                                 " values ('311000', 1008, 'FV', 1, 1, %1, %2, 80, 0)").arg(r).arg(r * 100 + 1));
+    uzaverky(p, [&](TFormU61* f) {
+        testsupport::zalozka(f->PageControl1, u("Roční závěrka"));
+        for (int i = 0; i < 2; ++i) {
+            p.odpovedi().clear();
+            p.odpovedi().answer(ui::Yes);
+            klikni(f->btnRokPrevSalda);
+            EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést převod saldokonta ?")));
+            EXPECT_TRUE(p.odpovedi().saw(u("Byl převeden počáteční stav saldokonta do roku %1 !").arg(r + 1)))
+                << zpravy(p).toStdString();
+        }
+        EXPECT_TRUE(f->Memo2->toPlainText().contains(u("Výpočet nespárovaných položek saldokonta")));
+        EXPECT_TRUE(f->Memo2->toPlainText().contains(u("Aktualizuji data v databázi roku %1").arg(r + 1)));
+    });
+    EXPECT_EQ(testsupport::orezaneRadky(dalsi, u("select UCET, FAKTURA, ZDROJ, DOKLAD, ROK, OBDOBI, MD, DAL, DATSPLAT"
+                                                 " from H054 order by UCET, FAKTURA, OBDOBI")),
+              (QStringList{u("311000|0|ID|4|%1|%2|300|0|").arg(r).arg(r * 100 + 8),
+                           u("311000|1002|FV|2|%1|%2|2000|0|").arg(r).arg(r * 100 + 5),
+                           u("311000|1002|BV|2|%1|%2|0|500|").arg(r).arg(r * 100 + 6),
+                           u("311000|1003|FV|9|%1|%2|400|0|%3").arg(r - 1).arg((r - 1) * 100 + 12).arg(u("15.01.%1").arg(r)),
+                           u("311000|1009|FV|1|%1|%2|50|0|").arg(r + 1).arg((r + 1) * 100 + 1),
+                           u("321000|2001|FP|3|%1|%2|0|700|").arg(r).arg(r * 100 + 7)}));
+    // the archive keeps its open items as they were
+    EXPECT_EQ(radky(u("select UCET, FAKTURA, ZDROJ, MD, DAL from H054 order by ID")), archiv);
+    EXPECT_EQ(radky(u("select count(*) from H054 where FAKTURA is null")), QStringList{u("1")});
 }
 
 } // namespace uzaverky_uzivatel_test

@@ -295,3 +295,70 @@ TEST(UzivatelVyplatniListek, APayslipMailedFromThePreviewIsNamedAndLeavesNoFile)
     EXPECT_FALSE(QFileInfo::exists(priloha));
     EXPECT_EQ(QDir(VratPracovniSlozku()).entryList(QDir::Files), predtim);
 }
+
+// F6, the payslips, "Odeslat email" of the print dialog: the payslip goes to
+// the address typed there through the installation's mail server, under the
+// payslip's subject, its pages attached, and no attachment is left behind; with
+// no address typed the dialog's user is told so and nothing is written.
+TEST(UzivatelVyplatniListek, APayslipMailedFromThePrintDialogGoesToTheAddressTypedAndLeavesNoFile)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    const auto [p1, p2] = pracovnicitest::dvaPracovnici();
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
+    program.odpovedi().clear();
+    TFormM12* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, f));
+    program.odpovedi().clear();
+
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("mzdy@firma.cz");
+    const QStringList predtim = QDir(VratPracovniSlozku()).entryList(QDir::Files);
+    // the print list's "Odeslat email" with `adresa` typed, the payslip of employee 2
+    const auto odesli = [&](const QString& adresa) {
+        testsupport::ModalniSkript s;
+        s.pak([adresa](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            const int i = testsupport::radekSestavy(d, QStringLiteral("TMZVYPL1"));
+            ASSERT_GE(i, 0);
+            d->ListBox1->setCurrentRow(i);
+            d->PageControl1->setCurrentIndex(1);
+            d->Edit2->setFocus();
+            QTest::keyClicks(d->Edit2, adresa);
+            QTest::mouseClick(d->btnEmail, Qt::LeftButton);
+        });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->CheckBox1->setChecked(false);
+            d->CPracov1->setText(QStringLiteral("2"));
+            d->CPracov2->clear();
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+
+    // no address: said, nothing sent, nothing written
+    odesli(QString());
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{Tvl("Není zadána adresa, na kterou se má e-mail odeslat (\"Odeslání mailu - adresa\") !\rE-mail nebyl odeslán.")});
+    EXPECT_TRUE(smtp.mails().isEmpty());
+    EXPECT_EQ(QDir(VratPracovniSlozku()).entryList(QDir::Files), predtim);
+    program.odpovedi().clear();
+
+    odesli(QStringLiteral("petr@example.cz"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(smtp.mails().size(), 1);
+    const QByteArray mail = netservers::Server::read(smtp.mails()[0]);
+    EXPECT_TRUE(mail.contains("petr@example.cz")) << mail.left(2000).toStdString();
+    EXPECT_TRUE(mail.contains(".rtf")) << mail.left(2000).toStdString();
+    // the book of sent mail: the address and the month's payslip of its employee
+    EXPECT_EQ(radkyVl(QStringLiteral("select ADRESAT, PREDMET from K031")),
+              QStringList{Tvl("petr@example.cz|Výplatní lístek za období 202601 - 2 Dvořák Petr")});
+    EXPECT_EQ(QDir(VratPracovniSlozku()).entryList(QDir::Files), predtim);
+}

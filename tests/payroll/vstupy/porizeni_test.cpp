@@ -50,6 +50,11 @@ TEST(PorizeniPolozka, RateAndAmountOfAnItem)
         {"no hours a day: a fund of 160 hours", "1", "10", "0", "100", "0", 20, 1, "0", "10", "187.5", "1875"},
         {"the wage type's own rate wins", "3", "10", "250", "100", "8", 20, 1, "2", "0", "250", "500"},
         {"a coefficient on the employee's rate", "3", "1", "0", "150", "8", 20, 1, "2", "0", "45000", "90000"},
+        // leave at the average earnings per hour: a new employee has none yet, so
+        // the probable ones, 30 000 over the 22 × 8 hours of the month
+        {"leave of a new employee at the probable earnings", "1", "7", "0", "100", "8", 21, 1, "0", "16", "170.45", "2727.2"},
+        {"a day of leave of a new employee at the probable earnings", "3", "6", "0", "100", "8", 21, 1, "2", "0", "1363.6",
+         "2727.2"},
     };
     for (const Pripad& p : pripady) {
         TPolozkaMzdy i;

@@ -325,7 +325,8 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     EXPECT_EQ(f->GridA13->currentRow(), 1);
     EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M140")), QStringList{QStringLiteral("0")});
 
-    // the firm's overtime surcharge: a quarter of the average, which she has not yet
+    // the firm's overtime surcharge: a quarter of the average, which she has not
+    // yet, so of the probable earnings (30 000 over the month's 172,5 hours),
     // picked from the firm's wage types, which a code that is none opens
     {
         QStringList nabidnuto;
@@ -335,7 +336,7 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
         EXPECT_EQ(nabidnuto, (QStringList{"100", "110", "140", "141", "142", "201", "202", "203", "204", "300", "310"}));
     }
     EXPECT_EQ(text13(f, 1, "DRUHMZD"), QStringLiteral("201"));
-    EXPECT_EQ(text13(f, 1, "SAZBAMZD"), QStringLiteral("0,0000"));
+    EXPECT_EQ(text13(f, 1, "SAZBAMZD"), QStringLiteral("43,4800"));
     bunka13(f, 1, "DRUHMZD", QStringLiteral("100"));
     bunka13(f, 1, "DNYVP", QStringLiteral("2"));
     program.odpovedi().clear();

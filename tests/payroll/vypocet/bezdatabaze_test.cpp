@@ -175,3 +175,51 @@ TEST(MzdaBezDatabaze, TheContextsEarlierMonthsValuesAndOtherEmploymentsDecide)
     mesicZamestnance(bez, 202601, Castka(30000));
     EXPECT_THROW(bez.PrepocetMzdy({}), std::logic_error);
 }
+
+// The leave left of the year by the card, in hours from 2021: a card that
+// holds its hours, and one that holds days only (written before its hours
+// were kept), whose days count as hours of the daily hours; and what the
+// compensations are paid at when it is not the average.
+TEST(MzdaBezDatabaze, TheLeaveLeftAndTheRateOfTheCompensations)
+{
+    struct Pripad {
+        const char* nazev;
+        int narok, narokHod, kracHod;
+        bool pravdepodobny;
+        const char* prumer;
+        const char* zbyva;
+        const char* popisek;
+        bool cerveny;
+    };
+    const Pripad pripady[] = {
+        {"hours on the card", 0, 160, 8, false, "180", "136,00", "", false},
+        {"days only on the card", 20, 0, 0, false, "180", "144,00", "", false},
+        {"no average yet", 20, 160, 0, true, "170.45", "144,00",
+         "Náhrady z pravděpodobného výdělku 170,45 Kč/hod (pracovník zatím nemá průměrný výdělek)", false},
+        {"neither an average nor a probable rate", 20, 160, 0, false, "0", "144,00",
+         "Pracovník nemá průměrný ani pravděpodobný výdělek: náhrady mzdy jsou nulové !", true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TDotazyBezObsluhy dotazy;
+        VypocetMzdy v(parametryNoveFirmy(), dotazy);
+        mesicZamestnance(v, 202601, Castka(27000));
+        v.kontext.PrumHodSazba = Castka(p.prumer);
+        v.kontext.pravdepodobnyVydelek = p.pravdepodobny;
+        v.zaznam.DovolDny = Castka(2);
+        v.zaznam.DovolHod = Castka(16);
+        PodkladyMzdy d = podkladyRoku(2026);
+        d.DovNarok = Castka(p.narok);
+        d.DovNarokHod = Castka(p.narokHod);
+        d.DovKrac_Hod = Castka(p.kracHod);
+        ASSERT_TRUE(v.Spocti(d, {})) << dotazy.texty.join('\n').toStdString();
+        EXPECT_EQ(v.popisky.dovolenaHodnota, QString::fromUtf8(p.zbyva));
+        EXPECT_EQ(v.popisky.prumer, QString::fromUtf8(p.popisek));
+        EXPECT_EQ(v.popisky.prumerCerveny, p.cerveny);
+    }
+    // the probable rate: the standing wage over the month's hours, or the hourly rate
+    EXPECT_EQ(PravdepodobnyVydelek(Castka(30000), Currency(), Currency(), Castka(176)), Castka("170.45"));
+    EXPECT_EQ(PravdepodobnyVydelek(Castka(30000), Castka(2000), Currency(), Castka(160)), Castka(200));
+    EXPECT_EQ(PravdepodobnyVydelek(Currency(), Currency(), Castka("185.5"), Castka(176)), Castka("185.5"));
+    EXPECT_EQ(PravdepodobnyVydelek(Castka(30000), Currency(), Currency(), Currency()), Currency());
+}

@@ -717,9 +717,11 @@ TEST_F(Vypocet, TheRulesOfTheFieldLeft)
     ASSERT_TRUE(s->PrepocetMzdy({}));
     EXPECT_EQ(s->zaznam.PriplCKc, Kc(1001));
     EXPECT_EQ(s->zaznam.HrMzda, s->zaznam.OdpracKc + Kc(3208 + 1604 + 1001));
-    // the days of the month: 22 worked + 9 off make the fund; a holiday day more misses it
-    EXPECT_EQ(s->zaznam.DnyCelkem, Kc(31 + 2 + 1));
-    EXPECT_EQ(s->zaznam.Rozdil, Kc(3));
+    // the days of the month: the 2 days of leave are no longer worked, so the
+    // 20 worked, the 2 of leave and 9 off make the fund; a holiday day more misses it
+    EXPECT_EQ(s->zaznam.OdpracDny, Kc(20));
+    EXPECT_EQ(s->zaznam.DnyCelkem, Kc(31 + 1));
+    EXPECT_EQ(s->zaznam.Rozdil, Kc(1));
     EXPECT_EQ(s->popisky.rozdil, QStringLiteral("Rozdíl:"));
     // the monthly wage is not cut for a holiday: it pays the holiday's hours
     // with those worked, and no compensation is due

@@ -254,7 +254,7 @@ TEST(UzivatelWebObjednavka, ASaleWithoutVatNeedsTheCustomersNumberValidInVies)
         {"not valid in VIES", "PL5260250995", "ne", "51", "21",
          {u("Požadavek na prodej bez DPH zamítnut !\rDIČ: PL5260250995 není podle VIES platné.\rDoklad je vystaven s DPH.")}},
         {"VIES out of reach", "PL5260250995", "pryc", "51", "21",
-         {u("Chyba při kontrole DIČ: PL5260250995 (VIES)"),
+         {u("Službu VIES nelze zastihnout, DIČ PL5260250995 nebylo ověřeno."),
           u("Požadavek na prodej bez DPH zamítnut !\rDIČ: PL5260250995 se nepodařilo ověřit ve VIES.\rDoklad je vystaven s DPH.")}},
     };
     for (const Pripad& c : pripady) {

@@ -400,7 +400,7 @@ TEST(PartnerHlavy, TheNameAndAddressFieldsRunTheirRules)
          {u("Chybná délka číselné části DIČ !")}},
         // the service stood in for by a port nobody listens on: said, nothing recorded
         {"a foreign VAT ID of a known country goes to VIES", {}, "DIC", "DBEdit48", "SK1234", {}, {{"VIES_PLATCE", ""}},
-         {u("Chyba při kontrole DIČ: SK1234 (VIES)")}},
+         {u("Službu VIES nelze zastihnout, DIČ SK1234 nebylo ověřeno.")}},
         {"a VAT ID of letters names no country", {}, "DIC", "DBEdit48", "QQXYZ", {}, {},
          {u("Kod země \"QQ\" nebyl nalezen v číselníku zemí,\rzkontrolujte správnost zadaného DIČ !")}},
         {"a delivery street fills the empty street and offers the postal copy",

@@ -297,10 +297,8 @@ TEST(UzivatelPohybTlacitka, AresFillsThePartnerAndItsPostalAddress)
     net::setCaFile(tls.ca());
     registrmock::Sluzba sluzba(tls);
     registr::NastavAdresy(sluzba.url("/ares"), {}, {});
-    sluzba.odpovidej(u("<are:Ares_odpovedi xmlns:are=\"urn:are\" xmlns:D=\"urn:d\"><are:Odpoved><D:VBAS>"
-                       "<D:ICO>27082440</D:ICO><D:DIC>CZ27082440</D:DIC><D:OF>Husa s.r.o.</D:OF>"
-                       "<D:AA><D:N>Brno</D:N><D:NU>Husova</D:NU><D:CD>12</D:CD><D:PSC>60200</D:PSC></D:AA>"
-                       "</D:VBAS></are:Odpoved></are:Ares_odpovedi>")
+    sluzba.odpovidej(u("{\"ico\":\"27082440\",\"dic\":\"CZ27082440\",\"obchodniJmeno\":\"Husa s.r.o.\","
+                       "\"sidlo\":{\"nazevObce\":\"Brno\",\"nazevUlice\":\"Husova\",\"cisloDomovni\":12,\"psc\":60200}}")
                          .toUtf8());
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
     TFormS21* o = p.okno<TFormS21>();
@@ -347,7 +345,7 @@ TEST(UzivatelPohybTlacitka, TheVatNumberIsCheckedInViesIntoTheHead)
     p.odpovedi().clear();
     klikni(o->btnKontrolaVIES);
     ASSERT_FALSE(p.odpovedi().texts().isEmpty());
-    EXPECT_EQ(p.odpovedi().texts()[0], u("Chyba při kontrole DIČ: CZ27082440 (VIES)"));
+    EXPECT_EQ(p.odpovedi().texts()[0], u("Službu VIES nelze zastihnout, DIČ CZ27082440 nebylo ověřeno."));
     EXPECT_EQ(hlavaT(o, "VIES_PLATCE"), QString());
     EXPECT_EQ(hlavaT(o, "VIES_DIC"), QString());
 

@@ -1,0 +1,194 @@
+// The payroll road: a new employee's first month as the firm's bookkeeper
+// walks it on a fresh installation. The firm's bank account, the employee
+// written in "Mzdy → Personalistika" (30 000 a month, 20 days of leave a
+// year, insured with the VZP), two days of leave in January paid at the
+// probable earnings (there is no average of a quarter yet), the payslip that
+// shows the leave and the tax credits, and the payment order of the month that
+// holds the health insurance once the insurer's account is in the code list,
+// and names the insurer while it is not.
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include "accounting/prikazy/formu17.h"
+#include "payroll/cislamezd.h"
+#include "payroll/formm12.h"
+#include "payroll/formmc1.h"
+#include "payroll/formmd2.h"
+#include "payroll/formmd3.h"
+#include "payroll/pracovnicitest.h"
+#include "payroll/tm001.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/tiskovyseznam.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+using testsupport::UzivatelskyProgram;
+using cesta::u;
+
+namespace {
+
+QStringList radkyCm(const QString& sql) { return testsupport::radky(DataModule1->pFIBDBData, sql); }
+QString zpravyCm(UzivatelskyProgram& p) { return p.odpovedi().texts().join(QLatin1Char('|')); }
+
+// "Číselníky → Mzdy", "Pojišťovny": the account of the VZP typed into its row, saved.
+void ucetPojistovny(UzivatelskyProgram& p, const QString& ucet, const QString& smer)
+{
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Mzdy")}));
+    auto* okno = p.okno<TFormMC1>();
+    ASSERT_TRUE(okno);
+    auto* pojistovny = okno->findChild<QPushButton*>(QStringLiteral("btnMC03"));
+    ASSERT_TRUE(pojistovny);
+    cesta::klikni(pojistovny);
+    ASSERT_EQ(okno->Tabulka, QStringLiteral("MC03"));
+    ASSERT_EQ(cesta::textBunky(okno->CRDBGrid1, 0, "ZDRAVPOJ"), QStringLiteral("111"));
+    cesta::klikni(okno->CRDBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    ASSERT_NO_FATAL_FAILURE(cesta::bunka(okno->CRDBGrid1, 0, "BANKSPOJENI", ucet));
+    ASSERT_NO_FATAL_FAILURE(cesta::bunka(okno->CRDBGrid1, 0, "SMER", smer));
+    p.odpovedi().clear();
+    cesta::klikni(okno->btnUloz);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravyCm(p).toStdString();
+    okno->close();
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+// The lines of the payroll's payment dialog as "Typ|Faktura|Částka", one a line.
+QStringList radkyDialogu(TFormMD3* d)
+{
+    QStringList r;
+    for (d->M056.First(); !d->M056.Eof(); d->M056.Next())
+        r << QStringList{d->M056.TextPole(QStringLiteral("TYP")).trimmed(), d->M056.TextPole(QStringLiteral("FAKTURA")).trimmed(),
+                         d->M056.CastkaPole(QStringLiteral("CASTKA")).toString(2)}
+                 .join(QLatin1Char('|'));
+    return r;
+}
+
+// "Příkaz k úhradě" of the payroll window, the health insurance filled and
+// "Zapsat do příkazu"; `konec`: the dialog is then closed with "Konec" when
+// it stayed open. The dialog's lines.
+QStringList prikazZdravotniho(TFormM12* f, bool konec)
+{
+    QStringList radky;
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormMD3*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->btnZdrav, Qt::LeftButton);
+        radky = radkyDialogu(d);
+        ASSERT_TRUE(d->btnZapsat->isEnabled());
+        QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        if (konec && d->isVisible()) QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+    });
+    QTest::mouseClick(f->btnPrikaz, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    return radky;
+}
+
+}   // namespace
+
+TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHealthInsurance)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_EQ(TM001.ObdobiMzdy, 202601);
+    // ---- the firm's bank account, the one the payroll pays from
+    ASSERT_NO_FATAL_FAILURE(cesta::novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")},
+                                                        {"SMER", QStringLiteral("0800")},
+                                                        {"MENA", QStringLiteral("CZK")}}));
+    ASSERT_EQ(radkyCm(QStringLiteral("select KOD, CISLOUCTU from HC03")), QStringList{QStringLiteral("1|2000145399")});
+
+    // ---- the new employee: started on 1 January, 20 days of leave a year
+    pracovnicitest::Pracovnik novy;
+    novy.dalsi = {{"DANPROH", QStringLiteral("A")}, {"DATNAST", QStringLiteral("01.01.2026")}};
+    novy.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"DOVNAROK", QStringLiteral("20")}, {"ZSD", QStringLiteral("A")},
+                 {"ZDRAVPOJ", QStringLiteral("111")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(p, novy));
+    // the law counts leave in hours: the card's 20 days are 160 hours of 8 a day
+    EXPECT_EQ(radkyCm(QStringLiteral("select CPRACOV, cast(coalesce(PRUMPP, 0) as integer), cast(DOVNAROK as integer), cast(DOVNAROKHOD as integer),"
+                                     " ZDRAVPOJ, DATNAST from M020")),
+              QStringList{QStringLiteral("1|0|20|160|111|01.01.2026")});
+    p.odpovedi().clear();
+
+    // ---- January: two days of leave typed into the new wage
+    ASSERT_TRUE(p.menu({QStringLiteral("Mzdy"), u("Výpočet mezd")}));
+    TFormM12* f = p.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(p, f, 0, [&](TFormM12* m) {
+        testsupport::zalozka(m->PageControlMzda, u("Hrubá mzda"));
+        pracovnicitest::napis(m->Pole(QStringLiteral("DOVOLDNY")), QStringLiteral("2"));
+        const ZaznamMzdy& z = m->Zaznam();
+        // 21 working days and a public holiday: 22 × 8 hours pay 30 000,
+        // 170,45 an hour is what the employee would probably have earned
+        EXPECT_EQ(z.OdpracDny, Currency::fromInt(19));
+        EXPECT_EQ(z.DovolHod, Currency::fromInt(16));
+        EXPECT_EQ(z.DovolKc, Currency::fromInt(2728));
+        EXPECT_EQ(z.OdpracKc, Currency::fromInt(27273));
+        EXPECT_EQ(z.DnyCelkem, Currency::fromInt(31));
+        EXPECT_EQ(m->Pole(QStringLiteral("DOVOLKC"))->text(), TextCastkyMezd(Currency::fromInt(2728), 2));
+        EXPECT_EQ(m->Pole(QStringLiteral("DNYCELKEM"))->text(), TextCastkyMezd(Currency::fromInt(31), 2));
+        EXPECT_EQ(m->LabelPrumer->text(),
+                  u("Náhrady z pravděpodobného výdělku 170,45 Kč/hod (pracovník zatím nemá průměrný výdělek)"));
+        EXPECT_EQ(m->LabelDovolena->text(), u("Dovolená 2026 - Zbývá: 144,00 hod (18,00 dnů)"));
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravyCm(p).toStdString();
+    }));
+    EXPECT_EQ(radkyCm(QStringLiteral("select cast(ODPRACDNY as integer), cast(DOVOLDNY as integer), cast(DOVOLHOD as integer),"
+                                     " cast(DOVOLKC as integer), cast(ODPRACKC as integer), cast(HRMZDA as integer),"
+                                     " cast(PRUMPPHOD * 100 as integer), cast(ZND as integer) from M030")),
+              QStringList{QStringLiteral("19|2|16|2728|27273|30001|17045|2570")});
+
+    // ---- the payslip shows the leave and the tax credits
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZVYPL1")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("listek")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const QString listek = testsupport::textPdf(vystup.path() + QStringLiteral("/listek.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const char* t : {"Náhrada za dovolenou", "2 728,00", "Slevy na dani", "2 570,00", "27 273,00", "30 001,00"})
+        EXPECT_TRUE(listek.contains(u(t))) << t << "\n" << listek.toStdString();
+    p.odpovedi().clear();
+
+    // ---- the payment order while the VZP has no account: it is named, nothing goes
+    const QString kc = radkyCm(QStringLiteral("select cast(POJZDRPRAC + POJZDRFIRMA as integer) from M030")).value(0);
+    const QString castka = kc + QStringLiteral(".00");   // as the grid holds it
+    EXPECT_EQ(prikazZdravotniho(f, true), QStringList{u("6|1031112601|") + castka});
+    EXPECT_EQ(p.odpovedi().texts(),
+              QStringList{u("Tyto platby nemají zadaný účet příjemce a do příkazu je nelze zařadit:\r"
+                            "Zdravotní pojišťovna 111 - Všeobecná zdravotní pojišťovna České republiky: ")
+                          + TextCastkyMezd(Currency::fromInt(kc.toInt()), 2)
+                          + u(" Kč (účet: Číselníky - mzdy, Zdravotní pojišťovny)\rDo příkazu není co zapsat !")});
+    p.odpovedi().clear();
+
+    // ---- the insurer's account typed, the health insurance goes into the order
+    ASSERT_NO_FATAL_FAILURE(ucetPojistovny(p, QStringLiteral("1011-7925201"), QStringLiteral("0710")));
+    ASSERT_EQ(radkyCm(QStringLiteral("select trim(BANKSPOJENI), SMER from MC03 where ZDRAVPOJ = '111'")),
+              QStringList{QStringLiteral("1011-7925201|0710")});
+    f->activateWindow();
+    EXPECT_EQ(prikazZdravotniho(f, false), QStringList{u("6|1031112601|") + castka});
+    TFormU17* kniha = p.okno<TFormU17>();
+    ASSERT_TRUE(kniha) << zpravyCm(p).toStdString();
+    ASSERT_TRUE(kniha->bF2) << zpravyCm(p).toStdString();
+    EXPECT_EQ(kniha->EditKod->text(), QStringLiteral("1"));
+    ASSERT_EQ(kniha->P056.RecordCount(), 1) << zpravyCm(p).toStdString();
+    p.odpovedi().clear();
+    cesta::klikni(kniha->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().contains(u("Byl zapsán příkaz k úhradě 1 !"))) << zpravyCm(p).toStdString();
+    EXPECT_EQ(radkyCm(QStringLiteral("select KOD, KNIHA, TYP, FAKTURA, trim(CISLOUCTU), SMER, cast(CASTKA as integer) from H056")),
+              QStringList{u("1|M|6|1031112601|1011-7925201|0710|") + kc});
+}

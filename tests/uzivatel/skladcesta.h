@@ -1,0 +1,342 @@
+#pragma once
+// The steps of the stock road that later stock roads share: "Sklady → Pohyb
+// zásob" with a new item from its button and a document typed and written,
+// the card and the lines a document left, an inventory counted and closed
+// in "Sklady → Inventury", a bill of materials typed in "Výroba → Kusovník",
+// a job in "Výroba → Kniha zakázek", a production order in "Výroba → Výrobní
+// příkazy" and its material issued with "Výdej materiálu".
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <initializer_list>
+#include <tuple>
+#include "platform/programtime.h"
+#include "production/formv11.h"
+#include "production/formv12.h"
+#include "production/formv13.h"
+#include "production/formvd3.h"
+#include "production/formvd6.h"
+#include "stock/inventura/forms45.h"
+#include "stock/pohyb/forms21.h"
+#include "stock/polozky/forms02.h"
+#include "stock/polozky/framesf1.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/tiskovyseznam.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
+
+namespace skladcesta {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+inline QString dnes() { return programtime::today().toString(QStringLiteral("dd.MM.yyyy")); }
+
+inline TFormS21* pohybZasob(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    return p.okno<TFormS21>();
+}
+
+// A new item as the user enters it from the stock window: "Nová položka",
+// its number, name, unit and VAT class typed, "Zapsat".
+inline void novaPolozka(UzivatelskyProgram& p, TFormS21* o, const char* cislo, const char* nazev)
+{
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormS02*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        for (const auto& [sloupec, text] : {std::pair{"CISLO", cislo}, {"NAZEV", nazev}, {"MJ", "ks"}, {"TYPD", "2"}}) {
+            QLineEdit* e = d->FrameSF1->pole(QLatin1String(sloupec));
+            ASSERT_TRUE(e) << sloupec;
+            e->setFocus();
+            zpracuj();
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            UzivatelskyProgram::pis(u(text));
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+            zpracuj();
+        }
+        QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+    });
+    klikni(o->btnF2);
+    EXPECT_EQ(radky(u("select count(*) from S010 where CISLO = '%1'").arg(QLatin1String(cislo))), QStringList{u("1")})
+        << zpravy(p).toStdString();
+}
+
+// One line of a document: the item typed into the picker, its quantity and,
+// for a receipt, its price typed into the line.
+struct Radek {
+    const char* hledat;
+    const char* mnoz;
+    const char* cena = nullptr;
+};
+
+// The number of the last stock document, 0 when there is none.
+inline int64_t posledniDoklad() { return radky(u("select coalesce(max(DOKLAD), 0) from S021")).value(0).toLongLong(); }
+
+// A document typed in "Pohyb zásob": its movement type, the job of its head
+// (the question whether to fill in the material of the job's items
+// answered No), its lines.
+inline void napisDoklad(UzivatelskyProgram& p, TFormS21* o, const char* dp, std::initializer_list<Radek> radkyDokladu,
+                        const QString& zakazka = {})
+{
+    ASSERT_NO_FATAL_FAILURE(napis(o->pole.value(QStringLiteral("DP")), QLatin1String(dp)));
+    ASSERT_EQ(o->pamet.S091.TextPole(QStringLiteral("DP")).trimmed(), QLatin1String(dp)) << zpravy(p).toStdString();
+    if (!zakazka.isEmpty()) {
+        p.odpovedi().answer(ui::No);
+        ASSERT_NO_FATAL_FAILURE(napis(o->pole.value(QStringLiteral("ZAKAZKA")), zakazka));
+        ASSERT_EQ(o->pamet.S091.TextPole(QStringLiteral("ZAKAZKA")).trimmed(), zakazka) << zpravy(p).toStdString();
+    }
+    int i = 0;
+    for (const Radek& r : radkyDokladu) {
+        radkypohybu::novyRadek(o);
+        ASSERT_NO_FATAL_FAILURE(radkypohybu::vezmiPolozku(o, u(r.hledat), u(r.mnoz)));
+        if (r.cena) ASSERT_NO_FATAL_FAILURE(bunka(o->DBGrid1, i, "CENA", u(r.cena)));
+        ++i;
+    }
+}
+
+// "Zapsat doklad" with every question answered Yes: the number the document
+// was written under, 0 when nothing was written.
+inline int64_t zapisDoklad(UzivatelskyProgram& p, TFormS21* o)
+{
+    const int64_t pred = posledniDoklad();
+    p.odpovedi().fallback = ui::Yes;
+    klikni(o->btnZapsat);
+    zpracuj();
+    p.odpovedi().fallback = ui::No;
+    const int64_t po = posledniDoklad();
+    return po == pred ? 0 : po;
+}
+
+inline int64_t novyDoklad(UzivatelskyProgram& p, TFormS21* o, const char* dp, std::initializer_list<Radek> radkyDokladu,
+                      const QString& zakazka = {})
+{
+    napisDoklad(p, o, dp, radkyDokladu, zakazka);
+    return zapisDoklad(p, o);
+}
+
+// The document in the window given up: "Zrušit" and its question answered Yes.
+inline void zrusDoklad(UzivatelskyProgram& p, TFormS21* o)
+{
+    p.odpovedi().fallback = ui::Yes;
+    klikni(o->btnZrusit);
+    p.odpovedi().fallback = ui::No;
+}
+
+// A card of warehouse 1: quantity and value.
+inline QString karta(const char* cislo)
+{
+    return radky(u("select ZUST, KZUST from S011 where SKLAD = 1 and CISLO = '%1'").arg(QLatin1String(cislo))).value(0);
+}
+
+inline QStringList radkyDokladu(int64_t d)
+{
+    return radky(u("select CISLO, MNOZ, KC, BZ from S022 where DOKLAD = %1 order by RADEK").arg(d));
+}
+
+// "Sklady → Inventury": a new inventory of warehouse 1 from its cards, the
+// counts of `pocty` typed into their lines (the others keep the balance a
+// fresh firm presets), the differences computed on "Vyhodnocení" (its tab
+// of shortages read into `manka`: item, quantity, value as shown) and the
+// inventory closed. The inventory's number.
+inline QString inventura(UzivatelskyProgram& p, std::initializer_list<std::pair<const char*, const char*>> pocty,
+                         QStringList* manka = nullptr)
+{
+    QString cislo;
+    [&] {
+        ASSERT_TRUE(p.menu({u("Sklady"), u("Inventury")}));
+        auto* f = p.okno<TFormS45>();
+        ASSERT_TRUE(f);
+        klikni(f->btnNova);
+        cislo = f->EditCisloInv->text();
+        testsupport::prepis(f->EditSklad, QStringLiteral("1"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        zpracuj();
+        klikni(f->btnVytvorit);
+        QTableWidget* g = f->CRDBGridA22;
+        const int c = TFormS45::Sloupce().indexOf(QStringLiteral("STAV"));
+        for (const auto& [polozka, pocet] : pocty) {
+            int r = 0;
+            while (r < g->rowCount() && !(g->item(r, 0) && g->item(r, 0)->text() == QLatin1String(polozka))) ++r;
+            ASSERT_LT(r, g->rowCount()) << polozka;
+            g->scrollToItem(g->item(r, c));
+            UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(r, c)).center());
+            UzivatelskyProgram::pis(u(pocet));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            zpracuj();
+        }
+        p.odpovedi().clear();
+        testsupport::zalozka(f->PageControlInv, u("Vyhodnocení"));
+        klikni(f->btnVypocet);
+        ASSERT_TRUE(f->btnUzavrit->isEnabled());
+        if (manka) {
+            UzivatelskyProgram::klikni(f->TabRozdily, f->TabRozdily->tabRect(1).center());
+            zpracuj();
+            for (int r = 0; r < f->GridRozdily->rowCount(); ++r)
+                *manka << QStringList{f->GridRozdily->item(r, 0)->text(), f->GridRozdily->item(r, 4)->text(),
+                                      f->GridRozdily->item(r, 6)->text()}
+                              .join(QLatin1Char('|'));
+        }
+        p.odpovedi().fallback = ui::Yes;
+        klikni(f->btnUzavrit);
+        p.odpovedi().fallback = ui::No;
+        ASSERT_TRUE(p.odpovedi().saw(u("Inventura č.%1 byla uzavřena !").arg(cislo))) << zpravy(p).toStdString();
+        klikni(f->btnZavrit);
+    }();
+    return cislo;
+}
+
+// "Výroba → Kusovník": the item's bill typed after "Opravit (F9)" (component,
+// quantity, group), "Zapsat".
+inline void kusovnik(UzivatelskyProgram& p, const char* vyrobek,
+                     std::initializer_list<std::tuple<const char*, const char*, const char*>> radkyKusovniku)
+{
+    enum { kCislo = 1, kMnoz = 5, kSkup = 9 };
+    ASSERT_TRUE(p.menu({u("Výroba"), u("Kusovník")}));
+    auto* k = p.okno<TFormV12>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    QAbstractItemModel* m = k->DBGrid1->model();
+    bool nalezen = false;
+    for (int r = 0; r < m->rowCount() && !nalezen; ++r) {
+        k->DBGrid1->setCurrentIndex(m->index(r, 0));
+        zpracuj();
+        nalezen = k->pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed() == QLatin1String(vyrobek);
+    }
+    ASSERT_TRUE(nalezen) << vyrobek;
+    k->DBGrid1->setFocus();
+    zpracuj();
+    klikni(k->btnOpravit);
+    ASSERT_TRUE(k->bF9);
+    for (const auto& [cislo, mnoz, skup] : radkyKusovniku) {
+        const int r = k->GridRadky->rowCount() - 1;
+        bunkaTabulky(k->GridRadky, r, kCislo, u(cislo));
+        ASSERT_EQ(k->GridRadky->item(r, kCislo)->text(), u(cislo));
+        bunkaTabulky(k->GridRadky, r, kMnoz, u(mnoz));
+        if (*skup) bunkaTabulky(k->GridRadky, r, kSkup, u(skup));
+    }
+    klikni(k->btnZapsat);
+    EXPECT_FALSE(k->bF9) << zpravy(p).toStdString();
+    klikni(k->btnZavrit);
+}
+
+// "Výroba → Kniha zakázek": F2, the customer and the job's title, "Zapsat".
+// The job's number.
+inline QString zakazka(UzivatelskyProgram& p, const char* zakaznik, const char* nazev)
+{
+    QString cislo;
+    [&] {
+        ASSERT_TRUE(p.menu({u("Výroba"), u("Kniha zakázek")}));
+        auto* z = p.okno<TFormV11>();
+        ASSERT_TRUE(z);
+        z->PageControl1->setCurrentIndex(0);
+        z->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+        ASSERT_TRUE(z->bF2);
+        napis(z->findChild<QLineEdit*>(QStringLiteral("DBEditNAZEV")), u(zakaznik));
+        napis(z->findChild<QLineEdit*>(QStringLiteral("DBEditNAZEVZAK")), u(nazev));
+        klikni(z->btnZapsat);
+        ASSERT_FALSE(z->bF2) << zpravy(p).toStdString();
+        klikni(z->btnZavrit);
+        cislo = radky(u("select max(ZAKAZKA) from V021")).value(0);
+    }();
+    return cislo;
+}
+
+// "Výroba → Výrobní příkazy": F2, the fields of `pole` typed in their order
+// (the product's number first: its lines come from its bill), "Zapsat".
+inline TFormV13* vyrobniPrikaz(UzivatelskyProgram& p, std::initializer_list<std::pair<const char*, QString>> pole)
+{
+    TFormV13* k = nullptr;
+    [&] {
+        ASSERT_TRUE(p.menu({u("Výroba"), u("Výrobní příkazy")}));
+        k = p.okno<TFormV13>();
+        ASSERT_TRUE(k);
+        k->PageControl1->setCurrentIndex(0);
+        k->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+        ASSERT_TRUE(k->bF2);
+        for (const auto& [sloupec, text] : pole) {
+            SCOPED_TRACE(sloupec);
+            ASSERT_NO_FATAL_FAILURE(napis(k->pole.value(QLatin1String(sloupec)), text));
+        }
+        klikni(k->btnZapsat);
+        ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    }();
+    return k;
+}
+
+// "Výdej materiálu" of the current order: the choice "V - Všechny skupiny",
+// its question answered Yes, the issue's preview closed. The issue's number.
+inline int64_t vydejMaterialu(UzivatelskyProgram& p, TFormV13* k)
+{
+    const int64_t pred = posledniDoklad();
+    [&] {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormVD3*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            for (QPushButton* b : d->volby)
+                if (b->objectName() == u("btnVolbaV")) return klikni(b);
+            ADD_FAILURE() << "no choice V";
+            d->reject();
+        });
+        s.jinak([](QWidget* w) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(k->btnVydej);
+        EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést výdej materiálu (V) ?"))) << zpravy(p).toStdString();
+    }();
+    const int64_t po = posledniDoklad();
+    return po == pred ? 0 : po;
+}
+
+// "Výroba → Kniha zakázek", F6, the job print `sestava` ("TZAKVYH1" the
+// evaluation of the current job, "TZAKVYH2" the consumption of material on
+// jobs) for the period and the jobs it offers (the year, the current job),
+// the preview saved as PDF. Its text.
+inline QString tiskZakazky(UzivatelskyProgram& p, const char* sestava)
+{
+    QString text;
+    [&] {
+        ASSERT_TRUE(p.menu({u("Výroba"), u("Kniha zakázek")}));
+        auto* z = p.okno<TFormV11>();
+        ASSERT_TRUE(z);
+        QTemporaryDir vystup;
+        {
+            testsupport::ModalniSkript s;
+            s.pak(testsupport::nahledSestavy(QLatin1String(sestava)));
+            s.pak([](QWidget* w) {
+                auto* d = qobject_cast<TFormVD6*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+            });
+            s.pak(ulozNahled(vystup.path(), QStringLiteral("vyhodnoceni")));
+            QTest::mouseClick(z->btnF6, Qt::LeftButton);
+            zpracuj();
+        }
+        const QString pdf = QDir(vystup.path()).filePath(QStringLiteral("vyhodnoceni.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+        text = testsupport::textPdf(pdf).replace(QChar(0xA0), QLatin1Char(' ')).simplified();
+        klikni(z->btnZavrit);
+    }();
+    return text;
+}
+
+} // namespace skladcesta

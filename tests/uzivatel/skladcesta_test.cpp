@@ -1,0 +1,184 @@
+// This is the stock road test: a joinery's stock walked through the windows
+// from the first start, every figure worked by hand. Boards received twice
+// at different prices, a delivery note that takes them out at their average
+// (not at the last price the picker offers), the inventory that finds one
+// missing, a job's material issued to production and the tables made of it
+// received at the value of that material, the job's consumption printed.
+// Bad input on the way: a price and a quantity no line holds, and a sale the
+// stock no longer covers because another workstation took it meanwhile. A
+// later stock road extends it rather than copy it.
+#include <gtest/gtest.h>
+#include "documents/sklad/zapisradku.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/context/datamodule1.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+#include "uzivatel/skladcesta.h"
+
+namespace skladcesta_test {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+using namespace skladcesta;
+
+TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProduction)
+{
+    UzivatelskyProgram p;
+    TFormS21* o = pohybZasob(p);
+    ASSERT_TRUE(o);
+    novaPolozka(p, o, "PRKNO", "Prkno smrk");
+    novaPolozka(p, o, "LAK", "Lak");
+    novaPolozka(p, o, "STUL", "Stůl");
+
+    // Two receipts of boards: 40 at 312,50 and 20 at 330,00, 60 worth 19 100,00.
+    const int64_t prijem1 = novyDoklad(p, o, "10", {{"prkno", "40", "312,5"}, {"lak", "12", "189,9"}});
+    ASSERT_GT(prijem1, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radkyDokladu(prijem1), (QStringList{u("PRKNO|40|12500|A"), u("LAK|12|2278.8|A")}));
+    const int64_t prijem2 = novyDoklad(p, o, "10", {{"prkno", "20", "330"}});
+    ASSERT_GT(prijem2, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(karta("PRKNO"), u("60|19100"));
+
+    // A delivery note of 25 boards takes them out at the card's average,
+    // 25 × 19 100,00 / 60 = 7 958,33, not at the last price 330,00.
+    const int64_t dodak = novyDoklad(p, o, "52", {{"prkno", "25"}});
+    ASSERT_GT(dodak, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLO, MNOZ, KC, BZ from S022 where DOKLAD = %1").arg(dodak)), QStringList{u("PRKNO|25|7958.33|A")});
+    EXPECT_EQ(karta("PRKNO"), u("35|11141.67"));
+
+    // The inventory counts 34 boards: the shortage of one goes out at
+    // 11 141,67 / 35 = 318,33, and 34 boards are worth 10 823,34.
+    QStringList manka;
+    const QString inv = inventura(p, {{"PRKNO", "34"}}, &manka);
+    ASSERT_FALSE(inv.isEmpty());
+    EXPECT_EQ(manka, QStringList{u("PRKNO|-1,000|-318,33")});
+    EXPECT_EQ(radky(u("select A.DP, B.CISLO, B.MNOZ, B.KC from S022 B join S021 A on A.DOKLAD = B.DOKLAD"
+                      " where A.OBJEDNAVKA = 'Inv.č.%1'").arg(inv)),
+              QStringList{u("71|PRKNO|1|318.33")});
+    EXPECT_EQ(karta("PRKNO"), u("34|10823.34"));
+    EXPECT_EQ(karta("LAK"), u("12|2278.8"));
+
+    // A table is made of 3 boards and half a tin of lacquer; a job, an order
+    // of 2 tables for it, its material issued: 6 boards at the average
+    // 10 823,34 / 34 (1 910,00) and a tin of lacquer 189,90.
+    ASSERT_NO_FATAL_FAILURE(kusovnik(p, "STUL", {{"PRKNO", "3", "A"}, {"LAK", "0,5", "A"}}));
+    const QString zak = zakazka(p, "Novák Jan", "Stoly do jídelny");
+    ASSERT_FALSE(zak.isEmpty());
+    TFormV13* prikazy = vyrobniPrikaz(p, {{"CISLOVP", u("STUL")}, {"ZAKAZKA", zak}, {"MNOZSTVI", u("2")},
+                                          {"MENA", u("CZK")}, {"KURZ", u("1")}, {"CENA", u("3500")},
+                                          {"DATZARDOV", dnes()}});
+    ASSERT_TRUE(prikazy);
+    EXPECT_EQ(radky(u("select CISLO, MNOZ, SKUP from V047 where CISLOVP = 'STUL' order by CISLO")),
+              (QStringList{u("LAK|0.5|A"), u("PRKNO|3|A")}));
+    const int64_t vydej = vydejMaterialu(p, prikazy);
+    ASSERT_GT(vydej, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLO, MNOZ, KC, ZAKAZKA from S022 where DOKLAD = %1 order by CISLO").arg(vydej)),
+              (QStringList{u("LAK|1|189.9|") + zak, u("PRKNO|6|1910|") + zak}));
+    EXPECT_EQ(karta("PRKNO"), u("28|8913.34"));
+    EXPECT_EQ(karta("LAK"), u("11|2088.9"));
+
+    // The 2 tables made received for the job at the value of its material.
+    o = pohybZasob(p);
+    ASSERT_TRUE(o);
+    const int64_t vyroba = novyDoklad(p, o, "20", {{"stul", "2"}}, zak);
+    ASSERT_GT(vyroba, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radkyDokladu(vyroba), QStringList{u("STUL|2|2099.9|A")});
+    EXPECT_EQ(karta("STUL"), u("2|2099.9"));
+    // the job's material cost: its consumption print lists both lines, 2 099,90 together
+    const QString spotreba = tiskZakazky(p, "TZAKVYH2");
+    EXPECT_TRUE(spotreba.contains(u("Spotřeba materiálu na zakázky"))) << spotreba.toStdString();
+    EXPECT_TRUE(spotreba.contains(u("Novák Jan"))) << spotreba.toStdString();
+    EXPECT_TRUE(spotreba.contains(u("189,90 1 910,00"))) << spotreba.toStdString();
+    EXPECT_EQ(radky(u("select sum(KC) from S022 where ZAKAZKA = %1 and TYPDP = 'SP'").arg(zak)), QStringList{u("2099.9")});
+}
+
+// Another workstation's issue of `mnoz` boards, written through the one
+// writer on its own connection and committed.
+void vydejJineStanice(const char* mnoz)
+{
+    db::Database jina;
+    jina.connect({}, DataModule1->pFIBDBData.path(), testsupport::dbUser(), testsupport::dbPassword());
+    {
+        db::Transaction tr(jina);
+        db::TransactionGuard g(tr);
+        const qlonglong cislo = 1000;   // below this firm's numbers
+        db::Query h(tr, u("insert into S021 (DOKLAD, DP, TYPDP, DATUM, NAZEVDO) values (:DOKLAD, '60', 'SP', :DATUM, 'Dílna')"));
+        h.ParamByName(u("DOKLAD")).setInt64(cislo);
+        h.ParamByName(u("DATUM")).setDate(programtime::today());
+        h.ExecQuery();
+        doklad::TZapisRadkuSkladu z(tr);
+        z.vychozi();
+        for (const auto& [pole, hodnota] : {std::pair{"DOKLAD", QVariant(cislo)}, {"RADEK", 1}, {"DATUM", programtime::today()},
+                                           {"DP", u("60")}, {"TYPDP", u("SP")}, {"DRUHDP", 2}, {"BZ", u("A")}, {"BS", u("N")},
+                                           {"BU", u("N")}, {"DRUH", u("1")}, {"SKLAD", 1}, {"CISLO", u("PRKNO")},
+                                           {"MNOZ", QVariant::fromValue(*Currency::parse(QLatin1String(mnoz)))}})
+            z.nastav(QLatin1String(pole), hodnota);
+        z.proved();
+        g.commit();
+    }
+    jina.disconnect();
+}
+
+// Bad input on the road: a price of 10^13 and a quantity of five decimals
+// are refused in their cells; a line whose value is 10^13 or more and a sale
+// of boards another workstation took meanwhile (the warehouse forbids
+// negative stock) are refused by the write with a message naming the line,
+// nothing written and the document kept in the window; the sale of what is
+// left then takes the card's whole value.
+TEST(UzivatelSkladovaCesta, AbsurdLinesAndASaleNoLongerCoveredAreRefusedNamingTheLine)
+{
+    UzivatelskyProgram p;
+    TFormS21* o = pohybZasob(p);
+    ASSERT_TRUE(o);
+    novaPolozka(p, o, "PRKNO", "Prkno smrk");
+    ASSERT_GT(novyDoklad(p, o, "10", {{"prkno", "40", "312,5"}}), 0) << zpravy(p).toStdString();
+    const QString doklady = u("select count(*) from S021");
+    ASSERT_EQ(radky(doklady), QStringList{u("1")});
+
+    // in the cells: the value is not taken
+    p.odpovedi().clear();
+    napisDoklad(p, o, "10", {{"prkno", "1", "10000000000000"}});
+    EXPECT_TRUE(p.odpovedi().saw(u("Hodnota ve sloupci Cena je příliš velká !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(textBunky(o->DBGrid1, 0, "CENA"), u("312,50"));
+    zrusDoklad(p, o);
+    p.odpovedi().clear();
+    napisDoklad(p, o, "10", {{"prkno", "1,12345"}});
+    EXPECT_TRUE(p.odpovedi().saw(u("Hodnota ve sloupci Množství má víc než 4 desetinná místa !"))) << zpravy(p).toStdString();
+    EXPECT_NE(textBunky(o->DBGrid1, 0, "MNOZ"), u("1,12345"));
+    zrusDoklad(p, o);
+
+    // 20 000 boards at 999 999 999,00: a value beyond any line
+    napisDoklad(p, o, "10", {{"prkno", "20000", "999999999"}});
+    p.odpovedi().clear();
+    EXPECT_EQ(zapisDoklad(p, o), 0);
+    const QString radek = u("Řádek 1 dokladu %1 (položka PRKNO): ").arg(programtime::today().year() * 10000 + 2);
+    EXPECT_TRUE(p.odpovedi().saw(radek + u("hodnota 19999999980000 je příliš velká nebo není číslo !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(doklady), QStringList{u("1")});
+    EXPECT_EQ(karta("PRKNO"), u("40|12500"));
+    EXPECT_EQ(o->pamet.S092.RecordCount(), 1);
+    zrusDoklad(p, o);
+
+    // a sale of 30 typed while 40 are there; the workshop takes 20 meanwhile
+    napisDoklad(p, o, "52", {{"prkno", "30"}});
+    ASSERT_EQ(textBunky(o->DBGrid1, 0, "MNOZ"), u("30,00")) << zpravy(p).toStdString();
+    vydejJineStanice("20");
+    ASSERT_EQ(karta("PRKNO"), u("20|6250"));
+    p.odpovedi().clear();
+    EXPECT_EQ(zapisDoklad(p, o), 0);
+    EXPECT_TRUE(p.odpovedi().saw(radek + u("výdej 30 je víc, než skladová karta 1/PRKNO má na skladě (20); výdej do mínusu není povolen !")))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(doklady), QStringList{u("2")});
+    EXPECT_EQ(karta("PRKNO"), u("20|6250"));
+    ASSERT_EQ(o->pamet.S092.RecordCount(), 1);
+
+    // the 20 left, typed over the line: the whole rest takes the card's whole value
+    ASSERT_NO_FATAL_FAILURE(bunka(o->DBGrid1, 0, "MNOZ", u("20")));
+    p.odpovedi().clear();
+    const int64_t prodej = zapisDoklad(p, o);
+    ASSERT_GT(prodej, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radkyDokladu(prodej), QStringList{u("PRKNO|20|6250|A")});
+    EXPECT_EQ(karta("PRKNO"), u("0|0"));
+}
+
+} // namespace skladcesta_test
