@@ -180,7 +180,7 @@ void TFormU12::StartPorizeni()
         }
         U221.Edit();
         U221.FieldByName(QStringLiteral("NAZEVKSYM"))
-            .setAsString(hodnotaCiselniku(QStringLiteral("HS02"), U221.TextPole(QStringLiteral("KSYM")), "NAZEV"));
+            .setAsString(fp::NazevKonstSymbolu(DataModule1->pFIBDBData, U221.TextPole(QStringLiteral("KSYM"))));
         U221.FieldByName(QStringLiteral("NAZEVFUHR"))
             .setAsString(hodnotaCiselniku(QStringLiteral("HC07"), U221.TextPole(QStringLiteral("FORMAUHR")), "NAZEV"));
         U221.Post();

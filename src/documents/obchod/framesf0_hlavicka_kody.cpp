@@ -40,9 +40,14 @@ void TFrameSF0::hlavaPlatba(const QString& pole, bool zmena)
         const int firma = hl::cislo(hl::sloupec(h, "CISLO"));
         if (!zmena || firma <= 0) return;
         const QString napsany = hl::sloupec(h, "CISLOUCTU");
-        VyberZCiselniku(h, pole, QStringLiteral("CISLOUCTU"), QStringLiteral("H032"),
-                        obchod::ramec::DotazVyberu(obchod::ramec::Vyber::UctyFirmy),
-                        true, stav, {{QStringLiteral("CISLO"), firma}});
+        // A partner without accounts has no list to pick from: the account
+        // typed is its first, offered to the address book at once.
+        MemTable ucty(QStringLiteral("H032"));
+        hl::nacti(ucty, obchod::ramec::Zaznam::UctyFirmy, firma);
+        if (!ucty.IsEmpty())
+            VyberZCiselniku(h, pole, QStringLiteral("CISLOUCTU"), QStringLiteral("H032"),
+                            obchod::ramec::DotazVyberu(obchod::ramec::Vyber::UctyFirmy),
+                            true, stav, {{QStringLiteral("CISLO"), firma}});
         if (stav < 2) {
             const QString u = hl::sloupec(radekVyberu(), "CISLOUCTU");
             hl::doHlavy(h, "CISLOUCTU", u.isEmpty() ? hl::sloupec(radekVyberu(), "IBAN") : u);
