@@ -286,7 +286,7 @@ void vykazyObdobi(UzivatelskyProgram& p, const QString& obdobi, TStrankaVykazu*&
     zpracuj();
     for (QLineEdit* e : {strana->DBEditA91, strana->DBEditA92}) {
         UzivatelskyProgram::klikni(e);
-        e->selectAll();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         UzivatelskyProgram::pis(obdobi);
     }
     if (strana->CheckBoxA92->isChecked()) UzivatelskyProgram::klikni(strana->CheckBoxA92);   // the whole statement

@@ -77,6 +77,11 @@ void TFrameSF0::hlavaPlatba(const QString& pole, bool zmena)
             hl::doHlavy(h, "SMER", hl::sloupec(radekVyberu(), "SMER"));
         }
     } else if (pole == QLatin1String("KSYM")) {
+        // A payment needs no constant symbol: an emptied one stays empty.
+        if (hl::sloupec(h, "KSYM").isEmpty() && !shiftKey) {
+            if (prijata) hl::doHlavy(h, "NAZEVKSYM", QString());
+            return;
+        }
         VyberZCiselniku(h, pole, QStringLiteral("KSYM"), QStringLiteral("HS02"), QString(), true, stav);
         if (stav < 2 && prijata) hl::doHlavy(h, "NAZEVKSYM", hl::sloupec(radekVyberu(), "NAZEV"));
     } else if (pole == QLatin1String("MENA")) {

@@ -3,6 +3,7 @@
 // account, written, then opened again with F9. The correction opens without a
 // word about code lists the user cannot fill, and shows the symbol's name.
 #include "fakturyptest.h"
+#include <QDialog>
 #include "platform/ui.h"
 
 namespace opravafp {
@@ -45,6 +46,17 @@ TEST_F(OpravaFakturyPTest, ACorrectionOpensWithoutMessagesAboutCodeLists)
             EXPECT_EQ(zpravy(), QStringList{u("Zapsat do adresáře nové číslo účtu ?")}) << vse();
             program->odpovedi().clear();
             napis("SMER", u("0800"));
+        } else {
+            // the constant symbol emptied: no picker forced on it, it stays empty
+            QLineEdit* ks = ramec()->EditPole(u("KSYM"));
+            ks->setFocus();
+            zpracuj();
+            ks->selectAll();
+            QTest::keyClick(ks, Qt::Key_Delete);
+            QTest::keyClick(ks, Qt::Key_Tab);
+            zpracuj();
+            EXPECT_EQ(naObrazovce("KSYM"), QString());
+            EXPECT_EQ(naObrazovce("NAZEVKSYM"), QString());
         }
         napis("TEXTFA", u("Služby"));
         program->odpovedi().clear();
@@ -55,7 +67,37 @@ TEST_F(OpravaFakturyPTest, ACorrectionOpensWithoutMessagesAboutCodeLists)
         }
     }
     EXPECT_EQ(radky(u("select CISLOUCTU, SMER from H032")), QStringList{u("19-2000145399|0800")});
-    EXPECT_EQ(radky(u("select CISLOUCTU, SMER from H021")), QStringList{u("19-2000145399|0800")});
+    EXPECT_EQ(radky(u("select CISLOUCTU, SMER, coalesce(KSYM, '') from H021")), QStringList{u("19-2000145399|0800|")});
+}
+
+// A currency typed that the list does not know, its picker left with Esc:
+// the write is refused naming the field, and nothing is written.
+TEST_F(OpravaFakturyPTest, AnUnknownCurrencyLeftPastItsPickerIsRefusedOnTheWrite)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Delta"));
+    napis("PUVDOKLAD", u("FA-2026-79"));
+    napis("VARSYM", u("2026079"));
+    {
+        int vyber = 0;
+        testsupport::ModalniSkript s;
+        s.jinak([&](QWidget* w) {
+            ++vyber;
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        napis("MENA", u("202"));
+        EXPECT_GE(vyber, 1) << "the currencies offered";
+    }
+    ASSERT_EQ(naObrazovce("MENA"), u("202"));
+    radek(u("310"), u("1000"));
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::Yes;
+    zapsat(true);
+    program->odpovedi().fallback = ui::No;
+    EXPECT_TRUE(program->odpovedi().saw(u("Měna \"202\" v poli Měna není v číselníku měn !\rFakturu nelze zapsat !"))) << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("0")) << vse();
+    EXPECT_TRUE(kniha->bF2) << "the entry stays open with its data";
+    EXPECT_EQ(QApplication::focusWidget(), ramec()->EditPole(u("MENA")));
 }
 
 } // namespace opravafp
