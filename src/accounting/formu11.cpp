@@ -501,10 +501,13 @@ void TFormU11::nastavSloupce(int zalozka)
 void TFormU11::VyberZalozku(int zalozka)
 {
     postavZalozky();
+    const bool jina = PageControl2->currentIndex() != zalozka;
     zmenaTypu = true;
     PageControl2->setCurrentIndex(zalozka);
     zmenaTypu = false;
     popiskyStran();
+    // The header edits of a tab are filled while it is shown; the one shown now catches up.
+    if (jina) ukazHlavickuVEditech(zalozka);
 }
 
 // ---------------------------------------------------------------- the list
