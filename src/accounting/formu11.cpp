@@ -78,8 +78,13 @@ const QStringList& sloupceZalozky(int zalozka)
     return s[zalozka];
 }
 
-QString popisPole(const QString& pole)
+QString popisPole(int zalozka, const QString& pole)
 {
+    // A statement's bank account is on either side, as each line's class
+    // puts it (a receipt debits it, a payment credits it): it is named for
+    // what it is, and its amount is the statement's closing balance.
+    if (zalozka == 3 && pole == QLatin1String("UCETD")) return QStringLiteral("Účet banky");
+    if (zalozka == 3 && pole == QLatin1String("KC")) return QStringLiteral("Konečný zůstatek");
     static const QHash<QString, QString> p = {
         {"DOKLAD", "Doklad"},    {"DATUM", "Datum"},        {"OBDOBI", "Období"},     {"POZNAMKA", "Text"},
         {"UCETD", "Účet DAL"},   {"KC", "Kč DAL"},          {"FAKTURAD", "Párovací symbol"}, {"STREDD", "Středisko"},
@@ -344,7 +349,7 @@ void TFormU11::postavZalozky()
             e->setProperty("pole", pole);
             e->installEventFilter(this);
             e->setReadOnly(true);
-            hl->addWidget(new QLabel(popisPole(pole), s), radek, sloupec);
+            hl->addWidget(new QLabel(popisPole(z, pole), s), radek, sloupec);
             hl->addWidget(e, radek, sloupec + 1);
             editHlavicky_[size_t(z)].insert(pole, e);
             sloupec += 2;
@@ -496,10 +501,13 @@ void TFormU11::nastavSloupce(int zalozka)
 void TFormU11::VyberZalozku(int zalozka)
 {
     postavZalozky();
+    const bool jina = PageControl2->currentIndex() != zalozka;
     zmenaTypu = true;
     PageControl2->setCurrentIndex(zalozka);
     zmenaTypu = false;
     popiskyStran();
+    // The header edits of a tab are filled while it is shown; the one shown now catches up.
+    if (jina) ukazHlavickuVEditech(zalozka);
 }
 
 // ---------------------------------------------------------------- the list

@@ -15,6 +15,7 @@
 // balances, budgets) are views of their own (formu11_rozbory.h,
 // formu11_vykazy.h); the window prints them and takes the open items'
 // clearing document into its entry.
+#include <future>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
@@ -180,6 +181,8 @@ public:
     // The working copy of the lines, "U052A.DAT" in the work folder.
     QString SouborU052() const;
     bool UlozPracovniKopii();
+    // The same, its file written by a worker; the future tells whether it was.
+    std::future<bool> UlozPracovniKopiiSoubezne();
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
     // The list row's document on the detail page: its type selects the tab,
@@ -203,6 +206,7 @@ public:
     void ComboBox101Change();
     // The labels of the shown tab's header account and amount and of its lines' account, by the side each is posted to.
     void popiskyStran();
+    void ukazHlavickuVEditech(int zalozka);   // the header's values in the edits of that tab
     QString popisUcetM_;   // the lines' account column's own title (the debit side)
     void CheckBoxDruhClick();
     // Appends a line to the working document (as the grid does past its last line).

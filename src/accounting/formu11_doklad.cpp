@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QThreadPool>
+#include <future>
+#include <memory>
 #include <QTabWidget>
 #include <QComboBox>
 #include "accounting/formu01.h"
@@ -108,6 +111,19 @@ bool TFormU11::UlozPracovniKopii()
     return ok;
 }
 
+std::future<bool> TFormU11::UlozPracovniKopiiSoubezne()
+{
+    // The lines as they are now, taken here; the file work runs beside the
+    // write's transaction on a worker of the pool, and the write waits for it
+    // before it returns, so that the copy stands when the write is over.
+    auto hotovo = std::make_shared<std::promise<bool>>();
+    std::future<bool> vysledek = hotovo->get_future();
+    QByteArray data = U052.saveData();
+    const QString cesta = SouborU052();
+    QThreadPool::globalInstance()->start([hotovo, cesta, data = std::move(data)] { hotovo->set_value(zapisKopii(cesta, data)); });
+    return vysledek;
+}
+
 void TFormU11::btnNactiU052Click()
 {
     if (!porizuje()) return;
@@ -200,8 +216,16 @@ void TFormU11::ZapisDoklad(bool& dokoncit)
 {
     dokoncit = false;
     // The lines outlive a failed write (or a killed program) in the working
-    // copy, saved before the write's transaction starts.
-    UlozPracovniKopii();
+    // copy, saved while the write's transaction runs and done before it ends.
+    std::future<bool> kopie = UlozPracovniKopiiSoubezne();
+    struct Pockej {
+        std::future<bool>& f;
+        TFormU11* okno;
+        ~Pockej()
+        {
+            if (f.valid() && !f.get()) ZapisLog(QStringLiteral("Soubor ") + okno->SouborU052() + QStringLiteral(" nelze zapsat"));
+        }
+    } pockej{kopie, this};
     const int64_t puvodniDoklad = doklad;
     const bool hlavickaOtevrena = U051.isActive() && U051.state() != MemTable::State::Browse;
     TUkonKnihy u;

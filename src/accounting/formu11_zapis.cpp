@@ -66,18 +66,27 @@ bool zapPrazdne(const MemTable& t, const char* pole)
 // every new document.
 void textDoEditu(QLineEdit* e, const QString& text)
 {
-    if (!e->isReadOnly() && e->inputMask().isEmpty() && e->text() == text && e->cursorPosition() == text.size()
-        && !e->hasSelectedText() && !e->isUndoAvailable() && !e->isRedoAvailable() && !e->isModified())
+    // An edit that already shows the text as setText would leave it is left
+    // alone: laying its text out again is most of a new entry's start. A
+    // read-only edit has no typing of the user's to reset.
+    if (e->inputMask().isEmpty() && e->text() == text && !e->hasSelectedText()
+        && (e->isReadOnly() || (e->cursorPosition() == text.size() && !e->isUndoAvailable() && !e->isRedoAvailable()
+                                && !e->isModified())))
         return;
     e->setText(text);
 }
 
-// The header's values in the edits of every tab, as the header shows them
-// (an empty or inactive header clears them).
-void ukazHlavickuVEditech(const MemTable& U051, const std::array<QHash<QString, QLineEdit*>, 6>& edity)
+}   // namespace
+
+// The header's values in the edits of tab `z`, as the header shows them (an
+// empty or inactive header clears them). Only the tab shown is filled: the
+// window switches the tabs itself (VyberZalozku), and fills the one it shows.
+void TFormU11::ukazHlavickuVEditech(int z)
 {
+    if (z < 0 || z >= int(editHlavicky_.size())) return;
     const bool prazdna = !U051.isActive() || (U051.IsEmpty() && U051.state() == MemTable::State::Browse);
-    for (const auto& zalozka : edity)
+    {
+        const auto& zalozka = editHlavicky_[size_t(z)];
         for (auto it = zalozka.cbegin(); it != zalozka.cend(); ++it) {
             if (prazdna) {
                 it.value()->clear();
@@ -86,9 +95,8 @@ void ukazHlavickuVEditech(const MemTable& U051, const std::array<QHash<QString, 
             const MemField f = U051.FieldByName(it.key());
             textDoEditu(it.value(), f.isNull() ? QString() : f.DisplayText());
         }
+    }
 }
-
-}   // namespace
 
 void TFormU11::nastavUdalosti()
 {
@@ -192,7 +200,7 @@ void TFormU11::StartPorizeni()
         if (auto* e = editHlavicky(z, QStringLiteral("ANALD"))) e->setEnabled(VratPocetCis(QStringLiteral("HC52")) > 0);
         if (auto* e = editHlavicky(z, QStringLiteral("VYKOND"))) e->setEnabled(VratPocetCis(QStringLiteral("HC53")) > 0);
     }
-    ukazHlavickuVEditech(U051, editHlavicky_);
+    ukazHlavickuVEditech(PageControl2 ? PageControl2->currentIndex() : 0);
     btnZapsat->setEnabled(true);
     if (btnNactiU052) btnNactiU052->setEnabled(true);
     UkazPoziciDetailu(U052.RecNo(), U052.RecordCount());
@@ -316,14 +324,19 @@ void TFormU11::popiskyStran()
             for (int i = 0; i < g->count(); ++i) {
                 auto* l = qobject_cast<QLabel*>(g->itemAt(i)->widget());
                 if (!l) continue;
-                if (l->text().startsWith(u"Účet")) l->setText(radkyMD ? QStringLiteral("Účet DAL") : QStringLiteral("Účet MD"));
-                if (l->text().startsWith(u"Kč")) l->setText(radkyMD ? QStringLiteral("Kč DAL") : QStringLiteral("Kč MD"));
+                const QString ucet = radkyMD ? QStringLiteral("Účet DAL") : QStringLiteral("Účet MD");
+                const QString kc = radkyMD ? QStringLiteral("Kč DAL") : QStringLiteral("Kč MD");
+                if (l->text().startsWith(u"Účet") && l->text() != ucet) l->setText(ucet);
+                if (l->text().startsWith(u"Kč") && l->text() != kc) l->setText(kc);
             }
         }
     // The column keeps the title the book gave it wherever it is the debit side.
     MemFieldDef& d = U052.fieldDef(U052.fieldIndex(QStringLiteral("UCETM")));
     if (popisUcetM_.isEmpty()) popisUcetM_ = d.displayLabel;
-    d.displayLabel = radkyMD ? popisUcetM_ : QStringLiteral("Účet DAL");
+    const QString popis = radkyMD ? popisUcetM_ : QStringLiteral("Účet DAL");
+    // The grids' titles are drawn again only when the title changed.
+    if (d.displayLabel == popis) return;
+    d.displayLabel = popis;
     for (MemTableModel* m : ModelU052)
         if (m) m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
 }

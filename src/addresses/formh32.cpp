@@ -1,4 +1,5 @@
 #include "addresses/formh32.h"
+#include "addresses/tiskyadresare.h"
 #include "addresses/formh32_p.h"
 #include <QApplication>
 #include <QButtonGroup>
@@ -344,6 +345,9 @@ void TFormH32::postavUdalosti()
     mu->setReadOnly(true);
     GridUdalosti->setModel(mu);
     nastavKresleniUdalosti(mu);
+    GridUdalosti->horizontalHeader()->setSectionsClickable(true);
+    connect(GridUdalosti->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { TitulekUdalostiClick(c); });
+    connect(GridUdalosti, &QTableView::doubleClicked, this, [this] { UdalostDvojklik(); });
     ul->addWidget(GridUdalosti);
     auto* fu = new QFormLayout;
     for (const auto& [p, t] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -568,6 +572,17 @@ void TFormH32::nastavUdalostiTabulek()
     };
 }
 
+// The issued invoice under the cursor of the lower tab of the firm's issued
+// invoices, printed in preview, one copy.
+void TFormH32::tiskFakturyVariantou()
+{
+    const int n = TabControlH1 ? TabControlH1->currentIndex() : 0;
+    if (n <= 0 || n > PocTbl2 || TableQ2[n].TableName.compare(QLatin1String("H023"), Qt::CaseInsensitive) != 0) return;
+    if (!pFIBDataSet2 || !pFIBDataSet2->Active() || pFIBDataSet2->current() < 0) return;
+    const QString faktura = pFIBDataSet2->FieldText(QStringLiteral("FAKTURA")).trimmed();
+    if (!faktura.isEmpty() && tiskyadresare::TiskFakturyVydane()) tiskyadresare::TiskFakturyVydane()(faktura, 21, 1);
+}
+
 void TFormH32::keyPressEvent(QKeyEvent* e)
 {
     const auto mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -592,5 +607,6 @@ void TFormH32::keyPressEvent(QKeyEvent* e)
         OznacUdalost();
         return;
     }
+    if (e->key() == Qt::Key_F6 && mod == Qt::ShiftModifier && PageControl1->currentIndex() == 0) tiskFakturyVariantou();
     TFormH90::keyPressEvent(e);
 }

@@ -45,6 +45,10 @@ public:
     MemTable DatH034{QStringLiteral("DatH034")};   // the events of all firms (page "Události")
     MemTable P034{QStringLiteral("P034")};         // the event edited on that page
     int filtrUdalosti = 0;                         // the events shown (TSluzbaAdresare::NactiUdalosti)
+    QStringList poradiUdalosti;                    // the events' order by the titles clicked (none: latest first)
+    void TitulekUdalostiClick(int sloupec);        // a title clicked: the events sorted by its column
+    void UdalostDvojklik();                        // a double click while browsing: the event's firm shown
+    void tiskFakturyVariantou();                   // Shift+F6: the issued invoice of the lower tab printed
     QStringList H034key;                           // marked events (their ID2), sorted
     qint64 idH034 = 0;
 

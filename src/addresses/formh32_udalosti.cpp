@@ -1,4 +1,5 @@
 #include "addresses/formh32.h"
+#include <QGuiApplication>
 #include "addresses/formh32_p.h"
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -58,7 +59,7 @@ void TFormH32::OtevriUdalosti()
         idH034 = DatH034.FieldByName(QStringLiteral("ID")).AsInt64();
     try {
         DatH034.DisableControls();
-        sluzba.NactiUdalosti(DatH034, filtrUdalosti);
+        sluzba.NactiUdalosti(DatH034, filtrUdalosti, poradiUdalosti);
         DatH034.First();
         if (idH034 > 0) DatH034.Locate(QStringLiteral("ID"), idH034);
         idH034 = 0;
@@ -67,6 +68,27 @@ void TFormH32::OtevriUdalosti()
         if (DatH034.ControlsDisabled()) DatH034.EnableControls();
         ui::ErrorBox(e.text());
     }
+}
+
+void TFormH32::TitulekUdalostiClick(int sloupec)
+{
+    auto* m = qobject_cast<MemTableModel*>(GridUdalosti->model());
+    if (!m || sloupec < 0 || upravy()) return;
+    const QString pole = m->fieldName(sloupec).toUpper();
+    if (pole.isEmpty()) return;
+    // With Shift the column follows those the order holds; else it alone orders.
+    if ((QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) && !poradiUdalosti.contains(pole)) poradiUdalosti << pole;
+    else poradiUdalosti = QStringList{pole};
+    OtevriUdalosti();
+}
+
+void TFormH32::UdalostDvojklik()
+{
+    if (upravy() || DatH034.IsEmpty() || !DatH034.isActive()) return;
+    const QString nazev = DatH034.FieldByName(QStringLiteral("NAZEV")).AsString();
+    if (nazev.trimmed().isEmpty() || !pFIBDataSet1->Active()) return;
+    if (!pFIBDataSet1->Locate(QStringLiteral("NAZEV"), {nazev})) return;
+    PageControl1->setCurrentIndex(1);
 }
 
 void TFormH32::NactiUdalost()

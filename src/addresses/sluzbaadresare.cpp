@@ -1,4 +1,6 @@
 #include "addresses/sluzbaadresare.h"
+#include <QHash>
+#include <QRegularExpression>
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
@@ -198,7 +200,26 @@ QString TSluzbaAdresare::DotazKontaktu()
     return QStringLiteral("select CKP,Jmeno,Misto,Telefon from H033 where Cislo = :CISLO");
 }
 
-void TSluzbaAdresare::NactiUdalosti(MemTable& udalosti, int filtr) const
+QString TSluzbaAdresare::PoradiUdalosti(const QStringList& poradi)
+{
+    // The joined columns by their tables; every other one is the event's own.
+    static const QHash<QString, QString> spojene = {
+        {QStringLiteral("NAZEV"), QStringLiteral("A.NAZEV")},
+        {QStringLiteral("NAZEVCKP"), QStringLiteral("C.Jmeno")},
+        {QStringLiteral("NAZEVTYP"), QStringLiteral("E.Nazev")},
+    };
+    static const QRegularExpression jmeno(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,30}$"));
+    QStringList v;
+    for (const QString& p : poradi) {
+        const QString n = p.trimmed().toUpper();
+        if (!jmeno.match(n).hasMatch()) continue;
+        const QString s = spojene.value(n, QStringLiteral("D.") + n);
+        if (!v.contains(s)) v << s;
+    }
+    return v.isEmpty() ? QStringLiteral(" order by D.DATUM desc, A.NAZEV") : QStringLiteral(" order by ") + v.join(QStringLiteral(", "));
+}
+
+void TSluzbaAdresare::NactiUdalosti(MemTable& udalosti, int filtr, const QStringList& poradi) const
 {
     static const char* const podminky[] = {
         " WHERE (SPLNENO IS NULL)",
@@ -212,7 +233,7 @@ void TSluzbaAdresare::NactiUdalosti(MemTable& udalosti, int filtr) const
                                           "  from H034 D join H031 A on A.CISLO = D.CISLO"
                                           "         left join H033 C on C.Cislo = D.Cislo and C.CKP = D.CKP"
                                           "         left join HC04 E on E.Kod = D.Typ and E.Druh = 'TYPU'") +
-                               QLatin1String(podminka) + QStringLiteral(" order by D.DATUM desc, A.NAZEV"));
+                               QLatin1String(podminka) + PoradiUdalosti(poradi));
         q.prepare();
         KopirujFieldDefs(udalosti, q);
         udalosti.Open();

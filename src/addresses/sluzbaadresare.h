@@ -61,5 +61,9 @@ public:
     // names, newest first, into `udalosti` (its fields after the statement):
     // filter 0 the open ones, 1 those due today or tomorrow, 2 the overdue,
     // 3 all. Throws db::DbError.
-    void NactiUdalosti(MemTable& udalosti, int filtr) const;
+    void NactiUdalosti(MemTable& udalosti, int filtr, const QStringList& poradi = {}) const;
+    // The events' order of `poradi` (field names of the events' list, in
+    // order) as the statement takes it; the usual order (latest first) for
+    // none. A name that is no column of the list is left out.
+    static QString PoradiUdalosti(const QStringList& poradi);
 };

@@ -54,6 +54,12 @@ std::function<void(const QString& doklad)>& TiskFakturySkladu()
     return tisk;
 }
 
+std::function<void(const QString& faktura, int zpus, int pocet)>& TiskFakturyVydane()
+{
+    static std::function<void(const QString&, int, int)> tisk;
+    return tisk;
+}
+
 bool StitkyBezPobocek()
 {
     return settings::read(QString::fromLatin1(kKlicAdresare), QStringLiteral("StitkyBezPobocek"), false).toBool();

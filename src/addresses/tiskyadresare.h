@@ -18,6 +18,9 @@ std::function<void(const QString& nazev)>& TiskNeuhrazenych();
 // The invoice of a stock sale document (by its number), in preview; the stock
 // module's print, filled at start-up. Empty until then.
 std::function<void(const QString& doklad)>& TiskFakturySkladu();
+// An issued invoice (by its number) in print mode `zpus`, `pocet` copies,
+// without a language; the accounting module's print, filled at start-up.
+std::function<void(const QString& faktura, int zpus, int pocet)>& TiskFakturyVydane();
 // The customer's received orders against the stock (by the firm's name):
 // what the stock can deliver, or with `nutnoObjednat` what must be ordered;
 // `zpus` the print mode. The stock module's prints, filled at start-up.

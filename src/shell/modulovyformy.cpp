@@ -56,6 +56,10 @@ void PropojTiskyAdresare(TFormU01& u01)
     tiskyadresare::TiskNeuhrazenych() = [u = QPointer<TFormU01>(&u01)](const QString& nazev) {
         if (u) u->TiskSaldo1(nazev, QString(), TiskNahled);
     };
+    // Shift+F6 on the list prints the firm's issued invoice through the accounting form.
+    tiskyadresare::TiskFakturyVydane() = [u = QPointer<TFormU01>(&u01)](const QString& faktura, int zpus, int pocet) {
+        if (u) u->TiskFakt(faktura, zpus, QString(), pocet);
+    };
     // The information card prints the invoice of a stock sale through the stock module.
     tiskyadresare::TiskFakturySkladu() = [](const QString& doklad) { stock::TiskFakt(doklad, TiskNahled, 1, false, false, QString()); };
     // What the stock can deliver of a customer's orders, and what must be ordered.

@@ -66,6 +66,15 @@ TEST(UzivatelBanka, TheAccountCodeTakesTheStatementAndTheWritePostsIt)
     EXPECT_TRUE(k->LabelUctuBanky->text().contains(QStringLiteral("Běžný účet"))) << k->LabelUctuBanky->text().toStdString();
     EXPECT_EQ(k->editHlavicky(3, QStringLiteral("DOKLAD"))->text(), QStringLiteral("20001"));
     EXPECT_EQ(k->editHlavicky(3, QStringLiteral("UCETD"))->text(), QStringLiteral("221000"));
+    // the bank's account, debited by this receipt, is not titled the credit side
+    {
+        QStringList popisy;
+        for (QLabel* l : k->editHlavicky(3, QStringLiteral("UCETD"))->parentWidget()->findChildren<QLabel*>()) popisy << l->text();
+        EXPECT_TRUE(popisy.contains(QStringLiteral("Účet banky"))) << popisy.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(popisy.contains(QStringLiteral("Konečný zůstatek"))) << popisy.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(popisy.contains(QStringLiteral("Účet DAL")) || popisy.contains(QStringLiteral("Kč DAL")))
+            << popisy.join(QLatin1Char('|')).toStdString();
+    }
     EXPECT_TRUE(k->btnNactiKurz->isEnabled());
     EXPECT_FALSE(k->btnOznacovaniRadku->isEnabled());
     EXPECT_FALSE(k->btnNastavUcetOznacenym->isEnabled());

@@ -922,9 +922,10 @@ TEST(UzivatelKartaFirmy, QueryTabsNotePostalAddressAndAccounts)
                    QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, FORMAUHR, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
                                   "values (2024001, 'Alfa', '%1', '%1', 'P', 1000, 0, 0, 1000, 1)").arg(vcera)});
     {
-        // the query tabs an administrator defined for the address book
+        // the query tabs an administrator defined for the address book, in place of those it came with
         db::Transaction tr(DataModule1->pFIBDBSys);
         tr.start();
+        db::Query(tr, QStringLiteral("delete from HCQ2 where TABULKA = 'H031'")).ExecQuery();
         db::Query q(tr, QStringLiteral("insert into HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ) "
                                        "values ('H031', :PORADI, :POPIS, :TAB, :VAR, :DOTAZ)"));
         const std::vector<std::array<QString, 4>> v = {

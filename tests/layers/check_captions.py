@@ -30,7 +30,10 @@ What is read:
   - the settings windows' tables of edits in src/ (rows {"tab", "group",
     "caption", table, "COLUMN", ...}): the caption;
   - the texts of labels, group boxes, check boxes, buttons and the display
-    labels of fields written in src/ as one literal.
+    labels of fields written in src/ as one literal;
+  - the column titles of the grids a window builds in code: every literal of
+    a call of setHorizontalHeaderLabels (a list written out) or of
+    setHeaderData.
 """
 import glob
 import os
@@ -46,7 +49,9 @@ TEMPLATE_FOLDERS = ("db/common", "db/syst", "db/data", "db/real")
 # Column names that are also the Czech abbreviation or word a user reads, and
 # what each stands for.
 ABBREVIATIONS = {
+    "BIC": "kód banky, as the bank writes it",
     "CELKEM": "celkem, the till's display writes it in capitals",
+    "DAL": "dal, the credit side of an account",
     "DP": "druh pohybu",
     "DPH": "daň z přidané hodnoty",
     "EPREL": "evropská databáze energetických štítků",
@@ -54,6 +59,7 @@ ABBREVIATIONS = {
     "ID": "identifikátor",
     "JK": "jednotná klasifikace",
     "KS": "konstantní symbol",
+    "MD": "má dáti, the debit side of an account",
     "MJ": "měrná jednotka",
     "PP": "pracovní poměr",
     "SK": "skupina",
@@ -79,6 +85,7 @@ LABEL_RE = re.compile(r"\bnew\s+(?:QLabel|QGroupBox|QCheckBox|QPushButton|QRadio
 DISPLAY_LABEL_RE = re.compile(r"\bdisplayLabel\s*=\s*" + TEXT_WRAP + r'"([^"\\]*)"')
 LITERAL_RE = re.compile(r'^(?:QStringLiteral\s*\(\s*"([^"]*)"\s*\)|QString\s*\(\s*\))$')
 GRID_CALL_RE = re.compile(r"\bRozvrhniMrizku\s*\(")
+HEADER_CALL_RE = re.compile(r"\b(?:setHorizontalHeaderLabels|setHeaderData)\s*\(")
 STRING_RE = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 
 # (file, layout): grids laid out from a layout no template holds whose window
@@ -274,6 +281,13 @@ def found_captions(root, own_titles=None):
                 for m in rx.finditer(code):
                     if bare_column(m.group(1), cols):
                         result.append(("%s:%d" % (rel, code.count("\n", 0, m.start()) + 1), m.group(1), what))
+            for m in HEADER_CALL_RE.finditer(code):
+                for a in _arguments(code, m.end()):
+                    for lit in STRING_RE.finditer(a):
+                        title = lit.group(0)[1:-1]
+                        if bare_column(title, cols):
+                            result.append(("%s:%d" % (rel, code.count("\n", 0, m.start()) + 1), title,
+                                           "the title of a grid's column built in code"))
             for m in GRID_CALL_RE.finditer(code):
                 layout = _grid_layout(code, m.end())
                 if layout is None:
@@ -356,6 +370,11 @@ SAMPLE = {
         '    RozvrhniMrizku(g, m, t, QStringLiteral("X001"), QString(), QString(), 1, QStringLiteral("KCBD"));\n'
         '    RozvrhniMrizku(g, m, t, tabulka, QStringLiteral("X002"), QStringLiteral("C"));\n'
         '    RozvrhniMrizku(g, m, t, QStringLiteral("X003"), QString(), QString(), 1);\n'
+        '    g->setHorizontalHeaderLabels({"Věta", "Počet", "KcBD",\n'
+        '                                  QStringLiteral("Základ"), QStringLiteral("ZbyvaCM")});\n'
+        '    g->setHorizontalHeaderLabels(titulky);\n'
+        '    model->setHeaderData(0, Qt::Horizontal, QStringLiteral("NAZEV"));\n'
+        '    model->setHeaderData(1, Qt::Horizontal, QStringLiteral("Název"));\n'
         "}\n",
 }
 SAMPLE_OWN_TITLES = {
@@ -379,6 +398,12 @@ def selftest(work):
         "give it a Czech caption",
         'src/accounting/okno.cpp:3: "ZbyvaCM" (a label) is a column name: give it a Czech caption',
         'src/accounting/okno.cpp:6: "NAZEV" (a field\'s display label) is a column name: give it a Czech caption',
+        'src/accounting/okno.cpp:13: "KcBD" (the title of a grid\'s column built in code) is a column name: '
+        "give it a Czech caption",
+        'src/accounting/okno.cpp:13: "ZbyvaCM" (the title of a grid\'s column built in code) is a column name: '
+        "give it a Czech caption",
+        'src/accounting/okno.cpp:16: "NAZEV" (the title of a grid\'s column built in code) is a column name: '
+        "give it a Czech caption",
         "src/accounting/okno.cpp:8: the grid's layout HCD2 X001 X002 B is in no template: its columns show "
         "their names",
         'src/accounting/pryc.cpp: the layout "HCD2 X004" of the table of own titles is gone: remove it from the table',

@@ -51,6 +51,16 @@ inline std::string zauctovani(const char* zdroj, const QString& doklad)
         .toStdString();
 }
 
+// The days a source's journal rows bear, as the journal shows them.
+inline std::string datumyZdroje(const char* zdroj)
+{
+    return radky(u("select distinct lpad(extract(day from DATUM), 2, '0') || '.' || lpad(extract(month from DATUM), 2, '0')"
+                   " || '.' || extract(year from DATUM) from H052 where ZDROJ = '%1' order by 1")
+                     .arg(QLatin1String(zdroj)))
+        .join(QStringLiteral(" / "))
+        .toStdString();
+}
+
 // The rows a query gives, joined for the test's messages.
 inline std::string vypis(const QString& sql) { return radky(sql).join(QStringLiteral(" / ")).toStdString(); }
 

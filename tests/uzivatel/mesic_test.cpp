@@ -286,7 +286,7 @@ void vykazyObdobi(UzivatelskyProgram& p, const QString& obdobi, TStrankaVykazu*&
     zpracuj();
     for (QLineEdit* e : {strana->DBEditA91, strana->DBEditA92}) {
         UzivatelskyProgram::klikni(e);
-        e->selectAll();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         UzivatelskyProgram::pis(obdobi);
     }
     if (strana->CheckBoxA92->isChecked()) UzivatelskyProgram::klikni(strana->CheckBoxA92);   // the whole statement
@@ -345,6 +345,7 @@ void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
     EXPECT_EQ(vypis(u("select count(*) from H052 where ZDROJ = 'U9' and OBDOBI = %1").arg(rok * 100 + 90)), "0");
     EXPECT_EQ(vypis(u("select distinct DOKLAD || '-' || OBDOBI from H052 where ZDROJ = 'U9' order by 1")),
               "20269001-202691 / 20269002-202692 / 20269003-202693");
+    EXPECT_EQ(datumyZdroje("U9"), "31.12.2026") << "the closing vouchers belong to the year they close";
     // the books closed: after period 92 no account holds a balance
     EXPECT_EQ(vypis(zustatkySql(rok * 100 + 92)), "");
     // the year's balances before the closing, as worked above

@@ -105,7 +105,8 @@ QWidget* TFormU51::strankaKH()
 
     DBGridKH1 = new QTableWidget(0, 9, stranka);
     DBGridKH1->setObjectName(QStringLiteral("DBGridKH1"));
-    DBGridKH1->setHorizontalHeaderLabels({"Věta", "Počet", "KcBD", "KcBD1", "KcBD2", "KcBD3", "KcDPH1", "KcDPH2", "KcDPH3"});
+    DBGridKH1->setHorizontalHeaderLabels({"Věta", "Počet", "Základ daně", "Základ snížená", "Základ základní", "Základ 2. snížená",
+                                          "DPH snížená", "DPH základní", "DPH 2. snížená"});
     DBGridKH1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridKH1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridKH1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -116,7 +117,7 @@ QWidget* TFormU51::strankaKH()
     PageControl61->setObjectName(QStringLiteral("PageControl61"));
     CRDBGridKH2 = new QTableWidget(0, int(dph::SloupceKH().size()));
     CRDBGridKH2->setObjectName(QStringLiteral("CRDBGridKH2"));
-    CRDBGridKH2->setHorizontalHeaderLabels(dph::SloupceKH());
+    CRDBGridKH2->setHorizontalHeaderLabels(dph::TitulkySloupcuKH());
     CRDBGridKH2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CRDBGridKH2->setSelectionBehavior(QAbstractItemView::SelectRows);
     CRDBGridKH2->verticalHeader()->hide();

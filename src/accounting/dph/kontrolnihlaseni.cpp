@@ -603,6 +603,19 @@ const QStringList& SloupceKH()
     return s;
 }
 
+const QStringList& TitulkySloupcuKH()
+{
+    static const QStringList t = {
+        QStringLiteral("Věta"), QStringLiteral("Zdroj"), QStringLiteral("Doklad"), QStringLiteral("Výjimka"),
+        QStringLiteral("Řádek"), QStringLiteral("DIČ"), QStringLiteral("Evid. číslo dokladu"), QStringLiteral("Datum DPH"),
+        QStringLiteral("Typ DPH"), QStringLiteral("Kód PDP"), QStringLiteral("Celkem Kč"), QStringLiteral("Základ daně"),
+        QStringLiteral("DPH"), QStringLiteral("Základ snížená"), QStringLiteral("Základ základní"),
+        QStringLiteral("Základ 2. snížená"), QStringLiteral("DPH snížená"), QStringLiteral("DPH základní"),
+        QStringLiteral("DPH 2. snížená"), QStringLiteral("Dle § 44"), QStringLiteral("Zahrnout do B2"),
+        QStringLiteral("Použít poměr"), QStringLiteral("Jméno"), QStringLiteral("Datum narození"), QStringLiteral("Místo")};
+    return t;
+}
+
 bool SloupecKH(const QString& pole, const QString& veta)
 {
     auto v = [&](std::initializer_list<const char*> sekce) {

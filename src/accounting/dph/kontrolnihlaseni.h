@@ -55,6 +55,8 @@ struct KontrolniRadkyKH {
 // The columns of the item grid (field names in capitals) and which of them a
 // section shows.
 const QStringList& SloupceKH();
+// The Czech titles of those columns, in their order, as the grid shows them.
+const QStringList& TitulkySloupcuKH();
 bool SloupecKH(const QString& pole, const QString& veta);
 // The cell of a row painted red: what the filing needs and the row lacks.
 bool ChybiUdajKH(const PolozkaKH& r, const QString& pole);

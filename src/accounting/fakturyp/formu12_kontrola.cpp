@@ -64,6 +64,14 @@ void TFormU12::KontrolaPredZap()
             if (QLineEdit* e = FrameUF2->EditPole(v.pole); e && e->isEnabled()) e->setFocus();
         return;
     }
+    // A currency typed past its picker (Esc) would be written as it stands.
+    const QString mena = U221.TextPole(QStringLiteral("MENA")).trimmed();
+    if (!fp::ZnamaMena(DataModule1->pFIBDBData, mena)) {
+        ui::ShowMessage(fp::TextNeznamaMena(mena));
+        if (FrameUF2)
+            if (QLineEdit* e = FrameUF2->EditPole(QStringLiteral("MENA")); e && e->isEnabled()) e->setFocus();
+        return;
+    }
     zapisAdr = false;
     fp::HledaniDodavatele h;
     try {

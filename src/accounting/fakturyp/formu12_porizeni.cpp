@@ -3,6 +3,7 @@
 // correction (F9) and a correction with one line outside VAT (Ctrl+F9); and
 // the line buffer's events that keep the head's sums in step with the lines.
 #include "accounting/fakturyp/formu12.h"
+#include "documents/obchod/dphradku.h"
 #include <QShortcut>
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -180,7 +181,7 @@ void TFormU12::StartPorizeni()
         }
         U221.Edit();
         U221.FieldByName(QStringLiteral("NAZEVKSYM"))
-            .setAsString(hodnotaCiselniku(QStringLiteral("HS02"), U221.TextPole(QStringLiteral("KSYM")), "NAZEV"));
+            .setAsString(fp::NazevKonstSymbolu(DataModule1->pFIBDBData, U221.TextPole(QStringLiteral("KSYM"))));
         U221.FieldByName(QStringLiteral("NAZEVFUHR"))
             .setAsString(hodnotaCiselniku(QStringLiteral("HC07"), U221.TextPole(QStringLiteral("FORMAUHR")), "NAZEV"));
         U221.Post();
@@ -197,6 +198,14 @@ void TFormU12::StartPorizeni()
     }
     nacitam_ = false;
     rad2 = U222.RecordCount();
+    // A loaded line of a reverse charge shows its supply code's column, as
+    // typing its VAT type does.
+    if (!f->ukazPDP && U222.isActive()) {
+        const int t = U222.fieldIndex(QStringLiteral("TYPDPH"));
+        for (int i = 0; t >= 0 && i < U222.RecordCount() && !f->ukazPDP; ++i)
+            f->ukazPDP = obchod::TypPrenesenePovinnosti(U222.valueAt(i, t).toString());
+        if (f->ukazPDP) f->DBGridA2Init(f->DBGridA2, QStringLiteral("H022"));
+    }
     // A copy made as one line outside VAT has its head from that line.
     if (U222.RecordCount() > 0 && druhNacteni() != fp::Nacteni::Prohlizeni && (bF9 ? f2ctrl : true)) SpoctiHlavu();
     else {

@@ -1,5 +1,7 @@
 #include "accounting/fakturyp/kontrolafp.h"
 #include <QList>
+#include <QLocale>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include "books/provadecukonu.h"
@@ -57,12 +59,19 @@ UdajeKontrolyFP CtiUdajeKontroly(const MemTable& u221, const MemTable& u222)
     if (u222.isActive()) {
         u.pocetRadku = u222.RecordCount();
         const int b = u222.fieldIndex(QStringLiteral("KCBD")), v = u222.fieldIndex(QStringLiteral("KCDPH")),
-                  t = u222.fieldIndex(QStringLiteral("TYPDPH"));
+                  t = u222.fieldIndex(QStringLiteral("TYPDPH")), k = u222.fieldIndex(QStringLiteral("KODPP"));
         for (int i = 0; i < u222.RecordCount(); ++i) {
             if (b >= 0) u.sumPolCM += u222.valueAt(i, b).value<Currency>();
             if (v >= 0) u.sumPolCM += u222.valueAt(i, v).value<Currency>();
             const int typ = t >= 0 ? u222.valueAt(i, t).toString().trimmed().toInt() : 0;
-            if (typ >= 360 && typ <= 369) u.par92 = true;
+            if (typ >= 360 && typ <= 369) {
+                u.par92 = true;
+                // the control statement's B.1 names the supply by its code
+                if (k >= 0 && u222.valueAt(i, k).toInt() <= 0 && u.radekBezKoduPP == 0) {
+                    u.radekBezKoduPP = i + 1;
+                    u.typBezKoduPP = QString::number(typ);
+                }
+            }
         }
     }
     return u;
@@ -103,6 +112,11 @@ VysledekKontrolyFP KontrolaPredZapisem(const UdajeKontrolyFP& u, const FirmaKont
                                              "datumu UZP !\rPřesto chcete doklad zapsat ?"),
                               true))
             return stopKontroly({}, "OBDOBIDPH");
+        if (u.radekBezKoduPP > 0)
+            return stopKontroly(QStringLiteral("Řádek %1 (typ DPH %2): není zadán Kód PDP (kód předmětu plnění) !\r"
+                                               "Fakturu nelze zapsat !")
+                                    .arg(u.radekBezKoduPP)
+                                    .arg(u.typBezKoduPP));
     }
     if (u.pocetRadku == 0) return stopKontroly(QStringLiteral("Nebyly zadány žádné položky !\rFakturu nelze zapsat !"));
     if (u.faktura == 0 && !u.cisloZeZapisu)
@@ -206,6 +220,45 @@ QString KontrolaSazbyRadku(Currency sazba, const SazbyFaktury& s)
     for (const Currency& c : std::as_const(sazby)) texty << format::formatCurrency(QStringLiteral("0.##"), c) + QStringLiteral(" %");
     return QStringLiteral("Chybná sazba DPH \"") + format::formatCurrency(QStringLiteral("0.##"), sazba)
            + QStringLiteral("\" !\rSazby DPH faktury: ") + texty.join(QStringLiteral(", ")) + QStringLiteral(".");
+}
+
+namespace {
+
+// The currency codes (ISO 4217) of the world's locales: a firm's list of
+// currencies holds only those it has taken rates of, and an invoice may be
+// in any real currency.
+const QSet<QString>& kodyMenIso()
+{
+    static const QSet<QString> kody = [] {
+        QSet<QString> k;
+        for (const QLocale& l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            const QString c = l.currencySymbol(QLocale::CurrencyIsoCode);
+            if (c.size() == 3) k.insert(c.toUpper());
+        }
+        return k;
+    }();
+    return kody;
+}
+
+} // namespace
+
+bool ZnamaMena(db::Database& d, const QString& mena)
+{
+    if (mena.trimmed().isEmpty() || kodyMenIso().contains(mena.trimmed().toUpper())) return true;
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("select count(*) from HS03 where KOD = :KOD"));
+    q.ParamByName(QStringLiteral("KOD")).setString(mena.trimmed().toUpper());
+    q.ExecQuery();
+    const bool znama = q.field(0).AsInteger() > 0;
+    q.Close();
+    t.commit();
+    return znama;
+}
+
+QString TextNeznamaMena(const QString& mena)
+{
+    return QStringLiteral("Měna \"%1\" v poli Měna není v číselníku měn !\rFakturu nelze zapsat !").arg(mena.trimmed());
 }
 
 } // namespace fp

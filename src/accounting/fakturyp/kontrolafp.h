@@ -26,6 +26,8 @@ struct UdajeKontrolyFP {
     Currency kcCelc, kurz = Currency::fromInt(1), faktCelk;
     Currency sumPolCM;          // base plus VAT of the lines in the invoice's currency
     bool par92 = false;         // a line of the VAT types 360 to 369
+    int radekBezKoduPP = 0;     // the first such line without its supply code (1-based), 0 for none
+    QString typBezKoduPP;       // that line's VAT type
     int pocetRadku = 0;
     int64_t faktura = 0;
     bool cisloZeZapisu = false; // a new invoice gets its number from the series at the write
@@ -73,6 +75,12 @@ struct HledaniDodavatele {
     bool vAdresari = false;
 };
 HledaniDodavatele HledejDodavatele(db::Database& d, bool zapisPS, int64_t faktura, const QString& ico, const QString& nazev);
+// Whether currency `mena` is a currency: a code of ISO 4217 or one of the
+// firm's list of currencies (HS03); an empty one is the firm's own.
+bool ZnamaMena(db::Database& d, const QString& mena);
+// The refusal of a write whose currency the list does not know.
+QString TextNeznamaMena(const QString& mena);
+
 inline const QString textDodavatelNenalezen =
     QStringLiteral("Dodavatel nenalezen v adresáři !\rZapsat dodavatele do adresáře ?");
 

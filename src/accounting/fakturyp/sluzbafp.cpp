@@ -409,6 +409,20 @@ bool JeZauctovana(db::Database& d, int64_t faktura)
     return ano;
 }
 
+QString NazevKonstSymbolu(db::Database& d, const QString& ksym)
+{
+    if (ksym.trimmed().isEmpty()) return {};
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("select Nazev from HS02 where KSym = :KSym"));
+    q.ParamByName(QStringLiteral("KSym")).setString(ksym.trimmed());
+    q.ExecQuery();
+    const QString nazev = q.Eof() ? QString() : q.field(0).AsString().trimmed();
+    q.Close();
+    t.commit();
+    return nazev;
+}
+
 PodminkyDodavatele NactiPodminkyDodavatele(db::Database& d, const QString& nazev)
 {
     PodminkyDodavatele p;

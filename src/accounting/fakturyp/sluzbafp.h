@@ -119,6 +119,9 @@ bool NactiOznaceni(db::Database& d, int64_t faktura, bool zeSouboru, Oznaceni& o
 
 // Whether the journal holds the posting of invoice `faktura` (source "FP").
 bool JeZauctovana(db::Database& d, int64_t faktura);
+// The name of constant symbol `ksym` in the list of constant symbols (HS02);
+// empty when the symbol is empty or not listed.
+QString NazevKonstSymbolu(db::Database& d, const QString& ksym);
 
 // The supplier's terms in the address book by its name; none when it has no row.
 struct PodminkyDodavatele {

@@ -32,7 +32,6 @@
 #include "shared/printing/tisk.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
-#include "platform/programtime.h"
 
 using namespace uzaverky;
 
@@ -620,7 +619,7 @@ void TFormU61::btnZauctDanClick()
     stav(t61("Zápis zaúčtování daně z příjmu do účetního deníku"));
     db::Transaction zapis(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(zapis);
-    const TVysledekUkonu v = ZauctujDan(provadec, TU001.Rok, dan_, programtime::today(), TH002.CU);
+    const TVysledekUkonu v = ZauctujDan(provadec, TU001.Rok, dan_, TH002.CU);
     stav(QString());
     if (neuspech(v)) return;
     ui::ShowMessage(t61("Bylo zapsáno zaúčtování daně z příjmu !\rNásleduje zobrazení dokladu se zaúčtováním."));
@@ -724,7 +723,13 @@ void TFormU61::btnTiskRZClick()
     t.clearFields();
     for (const char* n : {"UCETR", "UCET"}) t.addField(QLatin1String(n), MemFieldType::String, 6);
     t.addField(QStringLiteral("NAZEVUCTU"), MemFieldType::String, 40);
+    // Steps 1 and 2 print the turnovers their result comes from, as the grid shows them.
+    static const char* const obraty[] = {"OBRATPROVMD", "OBRATPROVDAL", "OBRATFINMD", "OBRATFINDAL", "OBRATDPMD"};
     for (const char* n : {"MD", "DAL"}) {
+        const int i = t.addField(QLatin1String(n), MemFieldType::Currency);
+        t.fieldDef(i).displayFormat = QStringLiteral("#,##0.00");
+    }
+    for (const char* n : obraty) {
         const int i = t.addField(QLatin1String(n), MemFieldType::Currency);
         t.fieldDef(i).displayFormat = QStringLiteral("#,##0.00");
     }
@@ -739,7 +744,13 @@ void TFormU61::btnTiskRZClick()
         t.Post();
     };
     if (index <= 1)
-        for (const RadekVysledku& r : index == 0 ? z.vysledek.u272 : z.u282) radek(r.ucetR, r.ucet, r.nazev, r.vyslMD, r.vyslDAL);
+        for (const RadekVysledku& r : index == 0 ? z.vysledek.u272 : z.u282) {
+            radek(r.ucetR, r.ucet, r.nazev, r.vyslMD, r.vyslDAL);
+            t.Edit();
+            const Currency o[] = {r.obratProvMD, r.obratProvDAL, r.obratFinMD, r.obratFinDAL, r.obratDPMD};
+            for (size_t i = 0; i < std::size(o); ++i) t.FieldByName(QLatin1String(obraty[i])).setAsCurrency(o[i]);
+            t.Post();
+        }
     else if (index <= 3)
         for (const RadekZustatku& r : index == 3 ? z.u284 : z.u283) radek(r.ucetR, r.ucet, r.nazev, r.md, r.dal);
     else
@@ -772,7 +783,7 @@ void TFormU61::btnZauctRZClick()
     ProgressBar1->show();
     db::Transaction zapis(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(zapis);
-    const TVysledekUkonu v = ZauctujZaverku(provadec, TU001.Rok, zaverka_->u061, programtime::today(), TH002.CU);
+    const TVysledekUkonu v = ZauctujZaverku(provadec, TU001.Rok, zaverka_->u061, TH002.CU);
     ProgressBar1->hide();
     if (neuspech(v)) return;
     ui::ShowMessage(t61("Bylo zapsáno zaúčtování roční závěrky !"));

@@ -19,6 +19,10 @@ int cislo(const QString& text)
     return ok ? n : 0;
 }
 
+// The day a year-end voucher bears: the closing belongs to the year it
+// closes, not to the January day it is often posted on.
+QDate posledniDen(int rok) { return QDate(rok, 12, 31); }
+
 // One voucher line of source U9 with the common values of the closings.
 void vlozRadek(db::Query& ins, const RadekUzaverky& r, const QDate& den, int cu)
 {
@@ -150,8 +154,9 @@ void NactiPodklady(db::Database& d, const KontextU053& k, int rok, int obdobi2, 
     if (cteni.active()) cteni.rollback();
 }
 
-TVysledekUkonu ZauctujDan(TProvadecUkonu& provadec, int rok, const VypocetDane& d, const QDate& den, int cu)
+TVysledekUkonu ZauctujDan(TProvadecUkonu& provadec, int rok, const VypocetDane& d, int cu)
 {
+    const QDate den = posledniDen(rok);
     TUkonKnihy u;
     u.rutina = QStringLiteral("TFormU61.btnZauctDanClick");
     u.tabulkaChyby = QStringLiteral("H052");
@@ -176,9 +181,9 @@ TVysledekUkonu ZauctujDan(TProvadecUkonu& provadec, int rok, const VypocetDane& 
     return provadec.Proved(u, QStringLiteral("H052"));
 }
 
-TVysledekUkonu ZauctujZaverku(TProvadecUkonu& provadec, int rok, const std::vector<RadekUzaverky>& u061, const QDate& den,
-                              int cu)
+TVysledekUkonu ZauctujZaverku(TProvadecUkonu& provadec, int rok, const std::vector<RadekUzaverky>& u061, int cu)
 {
+    const QDate den = posledniDen(rok);
     TUkonKnihy u;
     u.rutina = QStringLiteral("TFormU61.btnZauctRZClick");
     u.tabulkaChyby = QStringLiteral("H052");

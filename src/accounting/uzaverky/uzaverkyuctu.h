@@ -39,12 +39,13 @@ void NactiPodklady(db::Database& d, const KontextU053& k, int rok, int obdobi2, 
 // The tax voucher U9 Rok×10000+9000 of period Rok×100+90 in place of the one
 // posted before: one line per activity whose tax after the credit is not 0.
 // Another source's rows of the period stay. Refused when both taxes are 0.
-TVysledekUkonu ZauctujDan(TProvadecUkonu& provadec, int rok, const VypocetDane& d, const QDate& den, int cu);
+// Dated the last day of the year it closes, whatever the day it is posted on.
+TVysledekUkonu ZauctujDan(TProvadecUkonu& provadec, int rok, const VypocetDane& d, int cu);
 
 // The closing vouchers 9001 to 9003 in periods 91 to 93 in place of those
 // posted before; another source's rows stay. Refused when there is no line.
-TVysledekUkonu ZauctujZaverku(TProvadecUkonu& provadec, int rok, const std::vector<RadekUzaverky>& u061, const QDate& den,
-                              int cu);
+// Dated the last day of the year they close.
+TVysledekUkonu ZauctujZaverku(TProvadecUkonu& provadec, int rok, const std::vector<RadekUzaverky>& u061, int cu);
 
 // The next year's opening balances H053 := `u285` (account and both sides),
 // replacing every row there. The runner must carry the next year's transaction.

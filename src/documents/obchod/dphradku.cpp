@@ -86,7 +86,10 @@ bool TypPrenesenePovinnosti(const QString& typDPH)
 
 bool TypSKodemPP(const QString& typDPH)
 {
-    return jeden(typDPH.trimmed(), {"420", "425"});
+    // A received reverse charge (360 to 369) keeps its code as well: the
+    // control statement's B.1 names the supply by it.
+    const QString typ = typDPH.trimmed();
+    return jeden(typ, {"420", "425"}) || (typ >= QLatin1String("360") && typ < QLatin1String("370"));
 }
 
 bool TypProSeznamKoduPP(const QString& typDPH)

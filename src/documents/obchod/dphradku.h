@@ -46,7 +46,7 @@ Currency CenaZeZakladu(Currency zaklad, Currency mnoz, int desetinna);
 // VAT types that show the reverse-charge code column: 360 up to 369, 420,
 // 425, 790.
 bool TypPrenesenePovinnosti(const QString& typDPH);
-// VAT types whose line keeps its reverse-charge code: 420, 425.
+// VAT types whose line keeps its reverse-charge code: 420, 425, 360 up to 369.
 bool TypSKodemPP(const QString& typDPH);
 // VAT types for which the reverse-charge code is checked against the
 // commodity-code list HC09.

@@ -40,9 +40,14 @@ void TFrameSF0::hlavaPlatba(const QString& pole, bool zmena)
         const int firma = hl::cislo(hl::sloupec(h, "CISLO"));
         if (!zmena || firma <= 0) return;
         const QString napsany = hl::sloupec(h, "CISLOUCTU");
-        VyberZCiselniku(h, pole, QStringLiteral("CISLOUCTU"), QStringLiteral("H032"),
-                        obchod::ramec::DotazVyberu(obchod::ramec::Vyber::UctyFirmy),
-                        true, stav, {{QStringLiteral("CISLO"), firma}});
+        // A partner without accounts has no list to pick from: the account
+        // typed is its first, offered to the address book at once.
+        MemTable ucty(QStringLiteral("H032"));
+        hl::nacti(ucty, obchod::ramec::Zaznam::UctyFirmy, firma);
+        if (!ucty.IsEmpty())
+            VyberZCiselniku(h, pole, QStringLiteral("CISLOUCTU"), QStringLiteral("H032"),
+                            obchod::ramec::DotazVyberu(obchod::ramec::Vyber::UctyFirmy),
+                            true, stav, {{QStringLiteral("CISLO"), firma}});
         if (stav < 2) {
             const QString u = hl::sloupec(radekVyberu(), "CISLOUCTU");
             hl::doHlavy(h, "CISLOUCTU", u.isEmpty() ? hl::sloupec(radekVyberu(), "IBAN") : u);
@@ -72,6 +77,11 @@ void TFrameSF0::hlavaPlatba(const QString& pole, bool zmena)
             hl::doHlavy(h, "SMER", hl::sloupec(radekVyberu(), "SMER"));
         }
     } else if (pole == QLatin1String("KSYM")) {
+        // A payment needs no constant symbol: an emptied one stays empty.
+        if (hl::sloupec(h, "KSYM").isEmpty() && !shiftKey) {
+            if (prijata) hl::doHlavy(h, "NAZEVKSYM", QString());
+            return;
+        }
         VyberZCiselniku(h, pole, QStringLiteral("KSYM"), QStringLiteral("HS02"), QString(), true, stav);
         if (stav < 2 && prijata) hl::doHlavy(h, "NAZEVKSYM", hl::sloupec(radekVyberu(), "NAZEV"));
     } else if (pole == QLatin1String("MENA")) {

@@ -303,6 +303,16 @@ TEST_F(UzivatelDPH, KontrolniHlaseniVypocetPorovnaniAVystup)
     EXPECT_EQ(w->DBGridKH1->item(7, 0)->text(), QStringLiteral("B3"));
     EXPECT_EQ(w->DBGridKH1->item(3, 1)->text(), QStringLiteral("0"));
     EXPECT_EQ(w->CRDBGridKH2->rowCount(), 0);
+    // the grids titled in words, not by the names of their columns
+    const auto titulky = [](QTableWidget* g) {
+        QStringList t;
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (!g->isColumnHidden(c)) t << g->horizontalHeaderItem(c)->text();
+        return t.join(QLatin1Char('|')).toStdString();
+    };
+    EXPECT_EQ(titulky(w->DBGridKH1), "Věta|Počet|Základ daně|Základ snížená|Základ základní|Základ 2. snížená|DPH snížená|"
+                                     "DPH základní|DPH 2. snížená");
+    EXPECT_EQ(titulky(w->CRDBGridKH2), "Věta|Zdroj|Doklad|DIČ|Evid. číslo dokladu|Datum DPH|Typ DPH|Kód PDP|Základ daně|Jméno");
     EXPECT_TRUE(w->btnPorovKH->isEnabled());
     EXPECT_TRUE(w->btnVystup->isEnabled());
     {

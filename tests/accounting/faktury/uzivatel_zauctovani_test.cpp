@@ -379,7 +379,7 @@ TEST_F(UzivatelZauctovaniTest, CorrectionOfAnUnpostedInvoiceOffersThePostingAgai
     }
     ASSERT_FALSE(k->bF2 || k->bF9);
 
-    const auto opravit = [&](const QString& ulice) {
+    const auto opravit = [&](const QString& ulice, const QString& pole = QStringLiteral("ULICE")) {
         // F9 on the invoice's row of the list.
         k->PageControl1->setCurrentIndex(0);
         zpracuj();
@@ -392,10 +392,10 @@ TEST_F(UzivatelZauctovaniTest, CorrectionOfAnUnpostedInvoiceOffersThePostingAgai
         klavesa(Qt::Key_F9);
         zpracuj();
         ASSERT_TRUE(k->bF9) << zpravy().join('\n').toStdString();
-        napisDoHlavy(QStringLiteral("ULICE"), ulice);
+        napisDoHlavy(pole, ulice);
         zapsat();
         ASSERT_FALSE(k->bF9) << zpravy().join('\n').toStdString();
-        ASSERT_EQ(hodnota(data(), "select ULICE from H023 where FAKTURA = " + n), ulice);
+        ASSERT_EQ(hodnota(data(), "select " + pole + " from H023 where FAKTURA = " + n), ulice);
     };
     // Declined again: nothing posted.
     program->odpovedi().clear();
@@ -425,6 +425,20 @@ TEST_F(UzivatelZauctovaniTest, CorrectionOfAnUnpostedInvoiceOffersThePostingAgai
         << zpravy().join('\n').toStdString();
     EXPECT_FALSE(program->odpovedi().saw(QStringLiteral("Zaúčtovat fakturu ?"))) << zpravy().join('\n').toStdString();
     EXPECT_FALSE(d->bF2);
+
+    // The posted invoice's customer corrected: its journal texts name the new customer.
+    const auto texty = [&] {
+        return testsupport::orezaneRadky(data(), "select POZNAMKA from H052 where ZDROJ = 'FV' and DOKLAD = " + n + " order by RADEK")
+            .join(QLatin1Char('|'));
+    };
+    ASSERT_TRUE(texty().contains(QStringLiteral("Odběratel s.r.o."))) << texty().toStdString();
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::Yes;
+    ASSERT_NO_FATAL_FAILURE(opravit(QStringLiteral("Odběratel Nový s.r.o."), QStringLiteral("NAZEV")));
+    program->odpovedi().fallback = ui::No;
+    EXPECT_FALSE(texty().contains(QStringLiteral("Odběratel s.r.o."))) << texty().toStdString();
+    EXPECT_TRUE(texty().contains(QStringLiteral("Odběratel Nový s.r.o."))) << texty().toStdString();
+    EXPECT_EQ(radkyDeniku(n).size(), 2) << zpravy().join('\n').toStdString();
 }
 
 } // namespace uzivatelzauctovani

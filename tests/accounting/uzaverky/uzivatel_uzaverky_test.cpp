@@ -386,6 +386,13 @@ TEST(UzivatelUzaverkyUcetnictvi, TheYearEndClosingIsShownPrintedAndPostedOnce)
     EXPECT_TRUE(t.contains(u("Převod hospodářského výsledku na konečný účet rozvažný"))) << t.toStdString();
     EXPECT_TRUE(t.contains(u("50 000,00"))) << t.toStdString();
     EXPECT_TRUE(t.contains(u("702000"))) << t.toStdString();
+    // the step prints the turnovers its grid shows: 702000's financial credit and its result
+    const QString t2 = testsupport::textPdf(pdf.filePath(u("krok2.pdf")), true).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const char* titulek : {"Provozní MD", "Provozní DAL", "Finanční MD", "Finanční DAL", "Daň MD", "Výsledek MD", "Výsledek DAL"})
+        EXPECT_TRUE(t2.contains(u(titulek))) << titulek << " in\n" << t2.toStdString();
+    for (const QString& radek : t2.split(QLatin1Char('\n')))
+        if (radek.contains(u("Konečný účet rozvažný")))
+            EXPECT_EQ(radek.count(u("50 000,00")), 2) << radek.toStdString();
     // the fifth step's report, of the next year: the cash and the loss awaiting approval
     const QString t5 = testsupport::textPdf(pdf.filePath(u("krok5.pdf")));
     EXPECT_TRUE(t5.contains(QString::number(r + 1))) << t5.toStdString();

@@ -229,3 +229,27 @@ TEST(UzivatelVykazy, TheJournalsFirstScreenComesBeforeTheStatementGrids)
     ASSERT_TRUE(s->DBEditA91 && s->CRDBGridA91->isVisible());
     EXPECT_FALSE(s->DBEditA91->text().isEmpty()) << "the page shown has the year's first period";
 }
+
+// Both period edits take what a user types over them: a click, Ctrl+A and
+// the period, Tab to leave.
+TEST(UzivatelVykazy, BothPeriodsAreTypedOverAfterCtrlA)
+{
+    UzivatelskyProgram program;
+    TFormU11* okno = nullptr;
+    ASSERT_NO_FATAL_FAILURE(vykazytest::otevriDenik(program, okno));
+    TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
+    okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(s);
+    UzivatelskyProgram::zpracujUdalosti();
+    const int rok = TH002.Rok.str().trimmed().toInt();
+    const std::pair<QLineEdit*, int> pripady[] = {{s->DBEditA91, rok * 100 + 2}, {s->DBEditA92, rok * 100 + 11}};
+    for (const auto& [e, obdobi] : pripady) {
+        UzivatelskyProgram::klikni(e);
+        ASSERT_EQ(QApplication::focusWidget(), e) << e->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        UzivatelskyProgram::pis(QString::number(obdobi));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(e->text(), QString::number(obdobi)) << e->objectName().toStdString();
+        EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    }
+}

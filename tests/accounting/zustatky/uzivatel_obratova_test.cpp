@@ -166,6 +166,12 @@ TEST(UzivatelHKnihaObratova, TheLedgerOfAWrittenDocumentPrintsFromTheJournalsPri
     for (const QString& co : {QStringLiteral("Hlavní kniha obratová"), QStringLiteral("501000"), QStringLiteral("511000"),
                               QStringLiteral("602000"), QStringLiteral("600(,00)?\\b"), QStringLiteral("1 ?000(,00)?\\b")})
         EXPECT_TRUE(text.contains(QRegularExpression(co))) << co.toStdString() << " in\n" << text.toStdString();
+    // The page holds every column up to the closing balances: 602000 credited
+    // 1 000 in the turnover and in the closing balance.
+    EXPECT_TRUE(text.contains(QStringLiteral("Zůstatek MD")) && text.contains(QStringLiteral("Zůstatek DAL"))) << text.toStdString();
+    for (const QString& r : text.split(QLatin1Char('\n')))
+        if (r.contains(QStringLiteral("602000")))
+            EXPECT_EQ(r.count(QRegularExpression(QStringLiteral("1 ?000,00"))), 2) << r.toStdString();
     // The last period chosen is offered to this user next time.
     EXPECT_EQ(VratParam(TH002.CU, QStringLiteral("HK") + QString::number(TU001.Rok) + QStringLiteral("OBD2")), QString::number(obdobi));
 
