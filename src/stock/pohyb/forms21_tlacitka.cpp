@@ -114,16 +114,15 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // ---- commands of other groups that are not there yet: each key or button
 // that reaches one does nothing. They come with the
 // tax-document print, the
-// packaging balance, the repricing dialog,
+// packaging balance, the repricing dialog and
 // the cover
-// by supplier orders and the receipts list.
+// by supplier orders.
 } // namespace
 
 namespace tlacitka_pohybu_cekaji {
 
 void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
-void UkazSeznamPrijemek(const QString&) {}
 
 } // namespace tlacitka_pohybu_cekaji
 
@@ -798,7 +797,7 @@ void TFormS21::btnOdecetClick()
         dotazy.Oznameni(txtS21t("Nebyly nalezeny žádné příjemky !"));
         return;
     }
-    UkazSeznamPrijemek(txtS21t("Přehled příjemek položky ") + cislo);
+    UkazSeznamPolozek(pamet.S099, txtS21t("Přehled příjemek položky ") + cislo, QStringLiteral("S099P"));
 }
 
 void TFormS21::btnAresClick()
@@ -884,7 +883,10 @@ void TFormS21::KontrolaUveru(int prvni, int& druhy)
         ZapisLog(QStringLiteral("TFormS21.KontrolaUveru: ") + QString::fromUtf8(x.what()));
     }
     // The firm card, where the address book supplies it.
-    if (dluh > Currency() || prvni == 0 || pobocek > 0) druhy = obchod::UkazInfoFirmyDokladu(s, 1).value_or(0);
+    // Asked for ("Firma", F7: the first argument 0) the card shows whatever the
+    // firm has; from the head's exit it comes up where the firm has branches.
+    if (dluh > Currency() || prvni == 0 || pobocek > 0)
+        druhy = obchod::UkazInfoFirmyDokladu(s, prvni == 0 ? 0 : 1).value_or(0);
 
     if (stav.DruhZap == RezimZapis) {
         // Over the limit the sale is only told here; the write refuses it
