@@ -165,8 +165,8 @@ void TFormV11::PodlePuvodu(bool jenMistni)
     mnuVsechny->setChecked(!jenMistni);
     mnuJenMistni->setChecked(jenMistni);
     if (!puvodniPodminka_) puvodniPodminka_ = Q1where;
-    // the workstation's own number, a number of the login context
-    const QString mistni = QStringLiteral("(UZEL = %1)").arg(int(TH002.LanCisloPC));
+    // the jobs made at this node of the firm's network (the login context's node)
+    const QString mistni = QStringLiteral("(UZEL = %1)").arg(int(TH002.Uzel));
     Q1where = !jenMistni ? *puvodniPodminka_
               : puvodniPodminka_->isEmpty() ? mistni
                                             : QStringLiteral("(") + *puvodniPodminka_ + QStringLiteral(") and ") + mistni;
@@ -1494,7 +1494,7 @@ void TFormV11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         return;
     }
     const bool rucni = bF2 && TV001.Zak_ZadCisla != 0;
-    u = zakazky::UkonZapisuZakazky(z, bF2, rucni, prodejce_ > 0 ? prodejce_ : int(TH002.CU), TH002.LanCisloPC);
+    u = zakazky::UkonZapisuZakazky(z, bF2, rucni, prodejce_ > 0 ? prodejce_ : int(TH002.CU), TH002.Uzel);
     auto prace = u.prace;
     stitkyPoZapisu_ = 0;
     listPoZapisu_ = 0;
