@@ -1087,3 +1087,51 @@ TEST(UzivatelKnihaZakazek, ShiftF2CopiesTheCurrentJobsHeader)
     ASSERT_TRUE(k->bF2);
     EXPECT_EQ(editZak(k, "DBEditNAZEV")->text(), QString());
 }
+
+// "Zrušit" with jobs marked cancels the marked ones, all in one piece of work,
+// and clears the marks; without marks the current job.
+TEST(UzivatelKnihaZakazek, CancellingTakesTheMarkedJobs)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    for (int z : {401, 402, 403})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, UZEL) values (%1, 1, '0', 'Z%1', %2)")
+                                            .arg(z)
+                                            .arg(int(TH002.Uzel)));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->pFIBDataSet1->FetchAll();
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
+    // Space marks the job the list stands on
+    for (const char* z : {"401", "403"}) {
+        ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("ZAKAZKA"), {QString::fromLatin1(z)}));
+        UzivatelskyProgram::zpracujUdalosti();
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_Space);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_TRUE(k->JeOznacena(QStringLiteral("401")) && k->JeOznacena(QStringLiteral("403")));
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("ZAKAZKA"), {QStringLiteral("402")}));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{QStringLiteral("Opravdu zrušit označené zakázky (2) ?"),
+                                                 QStringLiteral("Označené zakázky (2) byly zrušeny !")}));
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA from V021")), QStringLiteral("402"));
+    EXPECT_FALSE(k->JeOznacena(QStringLiteral("401")));
+
+    // no marks: the current job
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    k->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("ZAKAZKA"), {QStringLiteral("402")}));
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{QStringLiteral("Opravdu zrušit zakázku č.402 ?"),
+                                                 QStringLiteral("Zakázka č.402 byla zrušena !")}));
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V021")), QStringLiteral("0"));
+}
