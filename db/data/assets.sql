@@ -578,6 +578,13 @@ CREATE TABLE DC02 (
   CONSTRAINT PK_DC02 PRIMARY KEY (SEZNAM)
 );
 
+-- A fresh firm keeps its small assets as the usual practice has it: expensed
+-- when acquired and kept in the register, nothing posted by the register,
+-- all in the list "1" the parameters name by default (numbered from 1).
+INSERT INTO DC01 (DRUH, NAZEV, SAZBA, ZPUSODP, ZAPISUC) VALUES ('DHM', 'Drobný hmotný majetek', '100', '0', 'N');
+INSERT INTO DC01 (DRUH, NAZEV, SAZBA, ZPUSODP, ZAPISUC) VALUES ('DNM', 'Drobný nehmotný majetek', '100', '0', 'N');
+INSERT INTO DC02 (SEZNAM, NAZEV, DRUH, INVCIS) VALUES ('1', 'Seznam 1', 'DHM', 1);
+
 -- Small-asset cards.
 CREATE TABLE D020 (
   INVCIS    BIGINT NOT NULL,               -- inventory number

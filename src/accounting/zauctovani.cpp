@@ -126,9 +126,11 @@ void ZapisDokladDeniku(db::Transaction& t, DokladDeniku& d, bool oprava)
         q.ParamByName(QStringLiteral("ZDROJ")).setString(d.zdroj);
         q.ParamByName(QStringLiteral("DOKLAD")).setInt64(d.doklad);
         q.ParamByName(QStringLiteral("RADEK")).setInteger(n);
-        if (d.datum.isValid()) q.ParamByName(QStringLiteral("DATUM")).setDate(d.datum);
+        // a row dated by its own line keeps its date and period
+        const QDate datum = r.datum.isValid() ? r.datum : d.datum;
+        if (datum.isValid()) q.ParamByName(QStringLiteral("DATUM")).setDate(datum);
         else q.ParamByName(QStringLiteral("DATUM")).setNull();
-        q.ParamByName(QStringLiteral("OBDOBI")).setInteger(d.obdobi);
+        q.ParamByName(QStringLiteral("OBDOBI")).setInteger(r.datum.isValid() && r.obdobi > 0 ? r.obdobi : d.obdobi);
         textNeboNull(q, "CISLO", r.cislo);
         textNeboNull(q, "DP", r.dp);
         q.ParamByName(QStringLiteral("UCETM")).setString(r.ucetM);

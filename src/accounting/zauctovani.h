@@ -65,6 +65,10 @@ struct RadekDeniku {
     QString menaPlatby;
     std::optional<int> radekH044;
     QString guid;                         // filled with a new one when empty
+    // The row's own date and period, where the lines of one document carry
+    // dates of their own (the small-asset register); null: the document's.
+    QDate datum;
+    int32_t obdobi = 0;
 };
 
 struct DokladDeniku {

@@ -560,7 +560,11 @@ void TSluzbaDrobnehoMajetku::Zapis(TTransakceKnihy& t, DokladDM& d, int cu, bool
             const QString nazev = r.text("NAZEV");
             auto pridej = [&](const QString& dp, const QString& m, const QString& dl, Currency kc, const char* popis) {
                 if (!uctyDM(m, dl) || kc.isZero()) return;
-                denik.radky.push_back(radekDenikuDM(r, dp, m, dl, kc, t8DM(popis) + nazev));
+                RadekDeniku j = radekDenikuDM(r, dp, m, dl, kc, t8DM(popis) + nazev);
+                // each journal row is dated by its own line
+                j.datum = datPoh;
+                j.obdobi = VratObdobiUc(datPoh);
+                denik.radky.push_back(j);
             };
             if (!vyr) pridej(QStringLiteral("10"), dr.ucetMaj, dr.ucetZar, r.castka("KC"), "Zař: ");
             pridej(QStringLiteral("70"), dr.ucetOdp, dr.ucetOpr, opravky, "Odp: ");

@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -23,6 +25,28 @@ namespace {
 // How long after the last drag of a column border the widths are stored.
 constexpr int prodlevaUlozeniSirek = 2000;
 
+// Keeps the action button of a book in step with its action menu: disabled,
+// saying why, while the menu shows no item.
+class StavAkci : public QObject {
+public:
+    StavAkci(QMenu* menu, QPushButton* tlacitko) : QObject(menu), tlacitko_(tlacitko) {}
+    static void nastav(QMenu* menu, QPushButton* tlacitko)
+    {
+        if (!tlacitko) return;
+        const bool ma = !menu->isEmpty();
+        tlacitko->setEnabled(ma);
+        tlacitko->setToolTip(ma ? QString() : QStringLiteral("Kniha nemá žádné akce"));
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved || e->type() == QEvent::ActionChanged)
+            if (auto* m = qobject_cast<QMenu*>(o)) nastav(m, tlacitko_);
+        return false;
+    }
+
+private:
+    QPointer<QPushButton> tlacitko_;
+};
 
 }   // namespace
 
@@ -115,6 +139,10 @@ void TFormH90::postavOkno()
     // The "Moment" panel over the list is made when a search first shows it.
     MenuF4 = new QMenu(this);
     MenuF8 = new QMenu(this);
+    // A book without actions offers no action button that does nothing: it is
+    // enabled while the menu holds a shown item.
+    MenuF8->installEventFilter(new StavAkci(MenuF8, btnCF8));
+    StavAkci::nastav(MenuF8, btnCF8);
     btnF4->setMenu(MenuF4);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,

@@ -165,8 +165,8 @@ void TFormV11::PodlePuvodu(bool jenMistni)
     mnuVsechny->setChecked(!jenMistni);
     mnuJenMistni->setChecked(jenMistni);
     if (!puvodniPodminka_) puvodniPodminka_ = Q1where;
-    // the workstation's own number, a number of the login context
-    const QString mistni = QStringLiteral("(UZEL = %1)").arg(int(TH002.LanCisloPC));
+    // the jobs made at this node of the firm's network (the login context's node)
+    const QString mistni = QStringLiteral("(UZEL = %1)").arg(int(TH002.Uzel));
     Q1where = !jenMistni ? *puvodniPodminka_
               : puvodniPodminka_->isEmpty() ? mistni
                                             : QStringLiteral("(") + *puvodniPodminka_ + QStringLiteral(") and ") + mistni;
@@ -1494,7 +1494,7 @@ void TFormV11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         return;
     }
     const bool rucni = bF2 && TV001.Zak_ZadCisla != 0;
-    u = zakazky::UkonZapisuZakazky(z, bF2, rucni, prodejce_ > 0 ? prodejce_ : int(TH002.CU), TH002.LanCisloPC);
+    u = zakazky::UkonZapisuZakazky(z, bF2, rucni, prodejce_ > 0 ? prodejce_ : int(TH002.CU), TH002.Uzel);
     auto prace = u.prace;
     stitkyPoZapisu_ = 0;
     listPoZapisu_ = 0;
@@ -1543,17 +1543,27 @@ void TFormV11::TestZrusit(bool& zrusit)
 {
     zrusit = false;
     if (PageControl1->currentIndex() != 0 || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    // the marked jobs, or the current one when none is marked
+    QList<int64_t> cisla;
+    for (const QString& k : std::as_const(f5key))
+        if (const qint64 c = k.trimmed().toLongLong(); c > 0) cisla << c;
+    const bool oznacene = !cisla.isEmpty();
     const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
-    if (!ui::Question(txtV("Opravdu zrušit zakázku č.%1 ?").arg(cislo))) return;
+    if (!oznacene) cisla << cislo;
+    const QString otazka = oznacene ? txtV("Opravdu zrušit označené zakázky (%1) ?").arg(cisla.size())
+                                    : txtV("Opravdu zrušit zakázku č.%1 ?").arg(cislo);
+    if (!ui::Question(otazka)) return;
     db::Transaction rok(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(rok);
-    const TVysledekUkonu v = zakazky::ZrusZakazku(provadec, cislo);
+    const TVysledekUkonu v = zakazky::ZrusZakazky(provadec, cisla);
     if (!v.hotovo()) {
         ui::ShowMessage(v.zprava);
         return;
     }
+    if (oznacene) OznacKlice({});
     btnObnovitClick();
-    ui::ShowMessage(txtV("Zakázka č.%1 byla zrušena !").arg(cislo));
+    ui::ShowMessage(oznacene ? txtV("Označené zakázky (%1) byly zrušeny !").arg(cisla.size())
+                             : txtV("Zakázka č.%1 byla zrušena !").arg(cislo));
 }
 
 void TFormV11::tiskVyhodnoceni(bool spotreba, qint64 cislo, int zpus)

@@ -288,29 +288,39 @@ int64_t NahledCisla(db::Transaction& tr, int kniha)
 
 TVysledekUkonu ZrusZakazku(TProvadecUkonu& provadec, int64_t zakazka)
 {
+    return ZrusZakazky(provadec, {zakazka});
+}
+
+TVysledekUkonu ZrusZakazky(TProvadecUkonu& provadec, const QList<int64_t>& zakazky)
+{
+    QStringList cisla;
+    for (const int64_t z : zakazky) cisla << QString::number(z);
     TUkonKnihy u;
     u.zmena = QStringLiteral("Zrušení zakázky");
     u.popis = QStringLiteral("Kniha zakázek");
-    u.klice = QString::number(zakazka);
+    u.klice = cisla.join(QLatin1Char(','));
     u.rutina = QStringLiteral("TFormV11.TestZrusit");
     u.zprava = QStringLiteral("Zakázku se nepodařilo zrušit !");
+    // all the jobs in one piece of work: one that cannot go keeps them all
     u.prace = [&](TTransakceKnihy& t) {
         db::Query jine(t.rok, QStringLiteral("SELECT COUNT(*) FROM V022 WHERE (ZAKAZKA = :ZAKAZKA)"
                                              " AND (COALESCE(ZDROJ, '') NOT IN ('', 'SE'))"));
-        jine.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(zakazka);
-        jine.ExecQuery();
-        if (const int n = jine.field(0).AsInteger(); n > 0)
-            throw TOdmitnutiUkonu(
-                QStringLiteral("Zakázku č.%1 nelze zrušit, jsou na ni zapsány doklady jiných modulů (%2) !").arg(zakazka).arg(n));
-        jine.Close();
-        for (const char* sql : {"DELETE FROM V022 WHERE (ZAKAZKA = :ZAKAZKA)", "DELETE FROM V051 WHERE (ZAKAZKA = :ZAKAZKA)",
-                                "DELETE FROM V021 WHERE (ZAKAZKA = :ZAKAZKA)"}) {
-            db::Query q(t.rok, QString::fromLatin1(sql));
-            q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(zakazka);
-            q.ExecQuery();
+        for (const int64_t zakazka : zakazky) {
+            jine.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(zakazka);
+            jine.ExecQuery();
+            if (const int n = jine.field(0).AsInteger(); n > 0)
+                throw TOdmitnutiUkonu(
+                    QStringLiteral("Zakázku č.%1 nelze zrušit, jsou na ni zapsány doklady jiných modulů (%2) !").arg(zakazka).arg(n));
+            jine.Close();
+            for (const char* sql : {"DELETE FROM V022 WHERE (ZAKAZKA = :ZAKAZKA)", "DELETE FROM V051 WHERE (ZAKAZKA = :ZAKAZKA)",
+                                    "DELETE FROM V021 WHERE (ZAKAZKA = :ZAKAZKA)"}) {
+                db::Query q(t.rok, QString::fromLatin1(sql));
+                q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(zakazka);
+                q.ExecQuery();
+            }
         }
     };
-    return provadec.Proved(u, QStringLiteral("V021"), QString::number(zakazka));
+    return provadec.Proved(u, QStringLiteral("V021"), u.klice.left(200));
 }
 
 Skladne SpocitejSkladne(int pocet, Currency sazba, const QDate& od, const QDate& doDne)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 // The data work of the job order book without widgets: a job with its header
 // (V021), its lines (V022) and its stored tyres (V051) written as one piece of
 // work with the next number of its book's "ZK" series, the line prices
@@ -89,6 +90,8 @@ int64_t NahledCisla(db::Transaction& tr, int kniha);
 // payments, stock documents) are charged to it; otherwise its lines, tyres and
 // header go.
 TVysledekUkonu ZrusZakazku(TProvadecUkonu& provadec, int64_t zakazka);
+// The same for several jobs in one piece of work: all of them go, or none.
+TVysledekUkonu ZrusZakazky(TProvadecUkonu& provadec, const QList<int64_t>& zakazky);
 
 // The storage charge of `pocet` tyres at `sazba` a tyre and day over the whole
 // days from `od` to `do`: 0 when that is more than 10 000 days (no end date).

@@ -388,7 +388,7 @@ void zapisProd(TTransakceKnihy& t, const Vyuctovani& v, DokladyVyuctovani& d)
     s.ParamByName(QStringLiteral("CISLOOBJ")).setString(zak);
     s.ParamByName(QStringLiteral("DATDPH")).setDate(v.datDPH);
     s.ParamByName(QStringLiteral("OBDOBIDPH")).setInteger(VratObdobiDPH(v.datDPH));
-    s.ParamByName(QStringLiteral("UZEL")).setInteger(int(TH002.LanCisloPC));
+    s.ParamByName(QStringLiteral("UZEL")).setInteger(int(TH002.Uzel));
     s.ParamByName(QStringLiteral("DATZAPIS")).setDateTime(programtime::now());
     const int pocet = int(!c.kcbd2.isZero()) + int(!c.kcbd1.isZero()) + int(!nd.isZero());
     s.ParamByName(QStringLiteral("POL")).setInteger(pocet);
@@ -445,7 +445,7 @@ void zapisProd(TTransakceKnihy& t, const Vyuctovani& v, DokladyVyuctovani& d)
     j.ParamByName(QStringLiteral("TRZBY")).setCurrency(karta ? Currency() : celkem);
     j.ParamByName(QStringLiteral("TRZBYK")).setCurrency(karta ? celkem : Currency());
     j.ParamByName(QStringLiteral("KNIHA")).setInteger(TS002.KnihaSPok);
-    j.ParamByName(QStringLiteral("UZEL")).setInteger(int(TH002.LanCisloPC));
+    j.ParamByName(QStringLiteral("UZEL")).setInteger(int(TH002.Uzel));
     j.ParamByName(QStringLiteral("CU")).setInteger(v.cu);
     t.Proved(j);
 }

@@ -15,7 +15,10 @@
 #include "shell/vstupnidialog.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include <QAction>
 #include <QDesktopServices>
+#include <QMenu>
+#include <utility>
 #include <QFile>
 #include <QSaveFile>
 #include <QProcess>
@@ -192,8 +195,16 @@ void TFormH01::NastavPrikazyShellu()
     NastavPrikaz(QStringLiteral("mnuCObnov"), [this] { mnuCObnovClick(); });
     // The backup the closing of the program offers.
     zalohaPredKoncem = [] { OtevriZalohuDat(true); };
-    // The items that do nothing when chosen.
-    for (const char* n : {"mnuPosta", "mnuKalendar", "mnuUkoly"}) NastavPrikaz(QString::fromLatin1(n), [] {});
+    // The office's post book, calendar and tasks have no work yet: their items
+    // stay disabled and say what brings it.
+    for (const auto& [n, tip] : {std::pair{"mnuPosta", "Kniha poštovních zásilek přijde s kanceláří"},
+                                 std::pair{"mnuKalendar", "Kalendář přijde s kanceláří"},
+                                 std::pair{"mnuUkoly", "Plán a úkoly přijdou s kanceláří"}})
+        if (QAction* a = polozkaMenu(QString::fromLatin1(n))) {
+            a->setToolTip(QString::fromUtf8(tip));
+            a->setStatusTip(QString::fromUtf8(tip));
+        }
+    if (QMenu* k = hlavniMenu(QStringLiteral("mnuKancelar"))) k->setToolTipsVisible(true);
     // Help: the maker's web page in the desktop's browser; remote support by
     // the programs installed on this computer.
     NastavPrikaz(QStringLiteral("mnuHweb"), [] {

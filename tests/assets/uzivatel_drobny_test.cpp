@@ -65,12 +65,14 @@ void radkyCiselniku(UzivatelskyProgram& p, TFormIC1* o, const char* tlacitko, co
     p.klikni(o->findChild<QPushButton*>(QLatin1String(tlacitko)));
     p.klikni(o->btnOpravy);
     ASSERT_TRUE(o->RezimOprav());
+    // after the rows the list has already (a fresh firm's own)
+    const int pred = o->model->rowCount();
     for (size_t r = 0; r < radky.size(); ++r) {
-        for (const auto& [pole, text] : radky[r]) bunka(o, pole, text);
-        if (r + 1 < radky.size()) {
-            o->CRDBGrid1->setCurrentIndex(o->model->index(int(r), o->model->columnCount() - 1));
+        if (pred > 0 || r > 0) {
+            o->CRDBGrid1->setCurrentIndex(o->model->index(o->model->rowCount() - 1, o->model->columnCount() - 1));
             QTest::keyClick(o->CRDBGrid1, Qt::Key_Return);
         }
+        for (const auto& [pole, text] : radky[r]) bunka(o, pole, text);
     }
     p.klikni(o->btnUloz);
     EXPECT_FALSE(o->RezimOprav());
@@ -91,8 +93,8 @@ void ciselniky(UzivatelskyProgram& p)
     radkyCiselniku(p, o, "btn22",
                    {{{"SEZNAM", "A"}, {"NAZEV", u8("Kancelář")}, {"DRUH", "1"}, {"INVCIS", "100"}},
                     {{"SEZNAM", "B"}, {"NAZEV", u8("Dílna")}, {"DRUH", "2"}, {"INVCIS", "500"}}});
-    EXPECT_EQ(radkyDM(QStringLiteral("select DRUH, SAZBA, ZPUSODP from DC01 order by DRUH")), (QStringList{"1|20|1", "2|12|2"}));
-    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"A|100", "B|500"}));
+    EXPECT_EQ(radkyDM(QStringLiteral("select DRUH, SAZBA, ZPUSODP from DC01 order by DRUH")), (QStringList{"1|20|1", "2|12|2", "DHM|100|0", "DNM|100|0"}));
+    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"1|1", "A|100", "B|500"}));
     o->close();
     UzivatelskyProgram::zpracujUdalosti();
 }
@@ -219,7 +221,18 @@ TEST(UzivatelDrobnyMajetek, AnAcquisitionOfThreeCardsTakesTheListsNumbersAndIsPo
     EXPECT_EQ(k->LabelSazba->text(), QStringLiteral("[%]"));
     EXPECT_EQ(edit(k, "SAZBA")->text(), QStringLiteral("20,00"));
     EXPECT_EQ(edit(k, "OPRAVKY")->text(), QStringLiteral("200,01"));
+    const QString prvniDatum = edit(k, "DATPOH")->text();
     p.klikni(k->btnDalsiPolozka);
+    // the second line acquired on a date of its own, which the third one keeps
+    {
+        QLineEdit* e = edit(k, "DATPOH");
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->setFocus(Qt::MouseFocusReason);
+        e->setText(QStringLiteral("10.03.") + rok());
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_EQ(e->text(), QStringLiteral("10.03.") + rok());
+    }
     polozka(k, "A", u8("Vrtačka"), "2", "1", QStringLiteral("1000"));
     EXPECT_EQ(edit(k, "INVCIS")->text(), QStringLiteral("101"));
     EXPECT_EQ(k->LabelSazba->text(), u8("[měsíců]"));
@@ -235,7 +248,7 @@ TEST(UzivatelDrobnyMajetek, AnAcquisitionOfThreeCardsTakesTheListsNumbersAndIsPo
                                      "cast(OPRAVKY as numeric(18,2)), cast(SAZBA as integer), ZNAK, DATVYR from D020 order by INVCIS")),
               (QStringList{u8("100|Psací stůl|A|1|1|1000.01|200.01|20||"), u8("101|Vrtačka|A|2|1|1000|0|12||"),
                            u8("102|Skříň|A|1|2|500|100|20||")}));
-    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"A|103", "B|500"}));
+    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"1|1", "A|103", "B|500"}));
     EXPECT_EQ(radkyDM(QStringLiteral("select distinct DOKLAD, ZMENA, ZARMD, ZARDAL, SPOMD, SPODAL from D043 where DRUH = '1'")),
               QStringList{doklad(1) + QStringLiteral("|Z|028100|501100|551100|088100")});
     EXPECT_EQ(radkyDM(QStringLiteral("select RADEK, DP, UCETM, UCETD, cast(KC as numeric(18,2)), POZNAMKA, FAKTURAM, "
@@ -243,6 +256,15 @@ TEST(UzivatelDrobnyMajetek, AnAcquisitionOfThreeCardsTakesTheListsNumbersAndIsPo
               (QStringList{u8("1|10|028100|501100|1000.01|Zař: Psací stůl|100|36"), u8("2|70|551100|088100|200.01|Odp: Psací stůl|100|36"),
                            u8("3|10|028200|501200|1000|Zař: Vrtačka|101|36"), u8("4|10|028100|501100|500|Zař: Skříň|102|36"),
                            u8("5|70|551100|088100|100|Odp: Skříň|102|36")}));
+    // each journal row dated by its own line, in that date's period
+    const QDate prvni = QDate::fromString(prvniDatum, QStringLiteral("dd.MM.yyyy"));
+    ASSERT_TRUE(prvni.isValid()) << prvniDatum.toStdString();
+    const QString d1 = prvni.toString(QStringLiteral("dd.MM.yyyy")), o1 = prvni.toString(QStringLiteral("yyyyMM"));
+    const QString d2 = QStringLiteral("10.03.") + rok(), o2 = rok() + QStringLiteral("03");
+    EXPECT_EQ(radkyDM(QStringLiteral("select RADEK, DATUM, OBDOBI from H052 where ZDROJ = 'DM' and DOKLAD = %1 order by RADEK")
+                          .arg(doklad(1))),
+              (QStringList{u8("1|") + d1 + u8("|") + o1, u8("2|") + d1 + u8("|") + o1, u8("3|") + d2 + u8("|") + o2,
+                           u8("4|") + d2 + u8("|") + o2, u8("5|") + d2 + u8("|") + o2}));
     EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from H016 where TYP = 'DM'")), QStringList{QStringLiteral("1")});
     ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
 
@@ -319,7 +341,7 @@ TEST(UzivatelDrobnyMajetek, AnAcquisitionOfThreeCardsTakesTheListsNumbersAndIsPo
         ASSERT_FALSE(k->bF2);
     }
     EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from D020")), QStringList{QStringLiteral("3")});
-    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"A|103", "B|500"}));
+    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"1|1", "A|103", "B|500"}));
 }
 
 // A card of 4 pieces at 1 000 with 200 depreciated, retired by one piece,
@@ -492,7 +514,7 @@ TEST(UzivatelDrobnyMajetek, BadInputIsToldAndNothingIsWritten)
         p.odpovedi().fallback = ui::No;
         ASSERT_FALSE(k->bF2);
     }
-    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"A|100", "B|500"}));
+    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"1|1", "A|100", "B|500"}));
 }
 
 // The monthly closings through the year: a card of 1 000 over 12 months gets
@@ -553,10 +575,37 @@ TEST(UzivatelDrobnyMajetek, TheMonthlyClosingsDepreciateAndSnapshotTheRegister)
 // becomes a line "Výdejka …" marked "SK" with the kind's opening
 // depreciation. The queue row stays until the document is written: a
 // cancelled entry leaves it, the write removes it.
+// The list "1" of the code list `o` (a fresh firm's default list, its first
+// row) given its next number, or none for an empty text.
+void dalsiCisloSeznamu1(UzivatelskyProgram& p, TFormIC1* o, const QString& cislo, const QString& druh = {})
+{
+    p.klikni(o->findChild<QPushButton*>(QStringLiteral("btn22")));
+    p.klikni(o->btnOpravy);
+    ASSERT_TRUE(o->RezimOprav());
+    const int c = o->model->columnOf(QStringLiteral("SEZNAM"));
+    int r = 0;
+    while (r < o->model->rowCount() && o->model->index(r, c).data().toString().trimmed() != QStringLiteral("1")) ++r;
+    ASSERT_LT(r, o->model->rowCount()) << "no list 1";
+    o->CRDBGrid1->setCurrentIndex(o->model->index(r, c));
+    if (!druh.isEmpty()) bunka(o, "DRUH", druh);
+    bunka(o, "INVCIS", cislo);
+    p.klikni(o->btnUloz);
+}
+
 TEST(UzivatelDrobnyMajetek, TheStockQueueIsTakenOverAndLeftOnlyWhenWritten)
 {
     UzivatelskyProgram p;
     ciselniky(p);
+    {
+        // the default list without its next number
+        ASSERT_TRUE(p.menu({QStringLiteral("Číselníky"), QStringLiteral("Majetek")}));
+        auto* o = p.okno<TFormIC1>();
+        ASSERT_TRUE(o);
+        ASSERT_NO_FATAL_FAILURE(dalsiCisloSeznamu1(p, o, QString()));
+        o->close();
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_EQ(radkyDM(QStringLiteral("select coalesce(INVCIS, 0) from DC02 where SEZNAM = '1'")), QStringList{QStringLiteral("0")});
+    }
     // what a stock issue into small assets left in the queue
     const QString datum = rok() + QStringLiteral("-03-15");
     testsupport::proved(DataModule1->pFIBDBData,
@@ -581,19 +630,11 @@ TEST(UzivatelDrobnyMajetek, TheStockQueueIsTakenOverAndLeftOnlyWhenWritten)
     k->close();
     UzivatelskyProgram::zpracujUdalosti();
 
-    // the default list "1" numbers from 1000
+    // the default list "1" numbers from 1000, its kind "1"
     ASSERT_TRUE(p.menu({QStringLiteral("Číselníky"), QStringLiteral("Majetek")}));
     auto* o = p.okno<TFormIC1>();
     ASSERT_TRUE(o);
-    p.klikni(o->findChild<QPushButton*>(QStringLiteral("btn22")));
-    p.klikni(o->btnOpravy);
-    o->CRDBGrid1->setCurrentIndex(o->model->index(o->model->rowCount() - 1, o->model->columnCount() - 1));
-    QTest::keyClick(o->CRDBGrid1, Qt::Key_Return);
-    bunka(o, "SEZNAM", QStringLiteral("1"));
-    bunka(o, "NAZEV", u8("Sklad"));
-    bunka(o, "DRUH", QStringLiteral("1"));
-    bunka(o, "INVCIS", QStringLiteral("1000"));
-    p.klikni(o->btnUloz);
+    ASSERT_NO_FATAL_FAILURE(dalsiCisloSeznamu1(p, o, QStringLiteral("1000"), QStringLiteral("1")));
     o->close();
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_EQ(radkyDM(QStringLiteral("select INVCIS from DC02 where SEZNAM = '1'")), QStringList{QStringLiteral("1000")});

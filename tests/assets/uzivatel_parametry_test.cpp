@@ -186,8 +186,8 @@ TEST(OknoCiselnikuMajetku, EachListOpensFromItsButton)
         EXPECT_EQ(okno->Tabulka, QLatin1String(s.tabulka));
         EXPECT_EQ(okno->CRDBGrid1->model()->rowCount(), s.radku);
     }
-    // the small-asset kinds and lists, empty in a fresh installation
-    for (const Seznam& s : {Seznam{"btn21", "DC01", 0}, Seznam{"btn22", "DC02", 0}}) {
+    // the small-asset kinds and lists of a fresh installation: two kinds and the default list "1"
+    for (const Seznam& s : {Seznam{"btn21", "DC01", 2}, Seznam{"btn22", "DC02", 1}}) {
         SCOPED_TRACE(s.tabulka);
         auto* b = okno->findChild<QPushButton*>(QLatin1String(s.tlacitko));
         ASSERT_TRUE(b && b->isEnabled());

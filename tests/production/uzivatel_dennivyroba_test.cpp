@@ -543,3 +543,22 @@ TEST(UzivatelDenniVyroba, ADayIsFilledFromTheOpenLinesOfAnOrder)
     EXPECT_EQ(radky(u("select CISLO, MNOZVYR, DATVYR from S042 where EVIDCIS = 1001 order by CISLO")),
               (QStringList{u("P|4|%1").arg(den.toString(u("dd.MM.yyyy"))), u("Q|2|%1").arg(den.toString(u("dd.MM.yyyy")))}));
 }
+
+// The book has no actions: "Akce (Ctrl-F8)" is no button that does nothing,
+// it is disabled and says why; Ctrl+F8 opens no empty menu.
+TEST(UzivatelDenniVyroba, TheBookWithoutActionsHasItsActionButtonDisabled)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Výroba"), u("Denní výroba")}));
+    auto* k = p.okno<TFormV14>();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->btnCF8->isVisible());
+    EXPECT_TRUE(k->MenuF8->isEmpty());
+    EXPECT_FALSE(k->btnCF8->isEnabled());
+    EXPECT_EQ(k->btnCF8->toolTip(), u("Kniha nemá žádné akce"));
+    // an action added to the menu enables it again
+    QAction* a = k->MenuF8->addAction(u("Zkouška"));
+    EXPECT_TRUE(k->btnCF8->isEnabled());
+    k->MenuF8->removeAction(a);
+    EXPECT_FALSE(k->btnCF8->isEnabled());
+}

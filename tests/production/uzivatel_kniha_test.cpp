@@ -485,15 +485,26 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
     EXPECT_FALSE(lekarnicka->isEnabled());
 }
 
-// "Podle původu": "Jen místní" lists the jobs this workstation made, "Všechny" every job again.
-TEST(UzivatelKnihaZakazek, ByOriginListsThisWorkstationsJobs)
+// The workstation's number set apart from the network node, as "Změna čísla
+// PC" leaves it on a second computer of the same node.
+struct JinaStanice {
+    int puvodni = TH002.LanCisloPC;
+    JinaStanice() { TH002.LanCisloPC = TH002.Uzel + 6; }
+    ~JinaStanice() { TH002.LanCisloPC = puvodni; }
+};
+
+// "Podle původu": "Jen místní" lists the jobs made at this node of the
+// firm's network (whichever workstation made them), "Všechny" every job again;
+// a new job records the node.
+TEST(UzivatelKnihaZakazek, ByOriginListsThisNodesJobs)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
+    JinaStanice stanice;
     testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, UZEL) values (301, 1, '0', 'Místní', %1)")
-                                        .arg(int(TH002.LanCisloPC)));
-    testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, UZEL) values (302, 1, '0', 'Jiná stanice', %1)")
-                                        .arg(int(TH002.LanCisloPC) + 5));
+                                        .arg(int(TH002.Uzel)));
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, UZEL) values (302, 1, '0', 'Jiný uzel', %1)")
+                                        .arg(int(TH002.Uzel) + 5));
     ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
     TFormV11* k = p.okno<TFormV11>();
     ASSERT_TRUE(k);
@@ -508,6 +519,21 @@ TEST(UzivatelKnihaZakazek, ByOriginListsThisWorkstationsJobs)
     k->mnuVsechny->trigger();
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 2);
+
+    // a job entered here records the node, not the workstation
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    k->ComboTyp->setCurrentIndex(0);
+    cesta::napisDoPole(k, "DBEditNAZEV", QStringLiteral("Novák Jan"));
+    cesta::napisDoPole(k, "DBEditNAZEVZAK", QStringLiteral("Oprava pračky"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select UZEL from V021 where NAZEVZAK = 'Oprava pračky'")), QString::number(TH002.Uzel));
 }
 
 // With numbers typed by hand a number that exists asks before the job is overwritten: No writes
@@ -1060,4 +1086,52 @@ TEST(UzivatelKnihaZakazek, ShiftF2CopiesTheCurrentJobsHeader)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF2);
     EXPECT_EQ(editZak(k, "DBEditNAZEV")->text(), QString());
+}
+
+// "Zrušit" with jobs marked cancels the marked ones, all in one piece of work,
+// and clears the marks; without marks the current job.
+TEST(UzivatelKnihaZakazek, CancellingTakesTheMarkedJobs)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    for (int z : {401, 402, 403})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, UZEL) values (%1, 1, '0', 'Z%1', %2)")
+                                            .arg(z)
+                                            .arg(int(TH002.Uzel)));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->pFIBDataSet1->FetchAll();
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
+    // Space marks the job the list stands on
+    for (const char* z : {"401", "403"}) {
+        ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("ZAKAZKA"), {QString::fromLatin1(z)}));
+        UzivatelskyProgram::zpracujUdalosti();
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_Space);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_TRUE(k->JeOznacena(QStringLiteral("401")) && k->JeOznacena(QStringLiteral("403")));
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("ZAKAZKA"), {QStringLiteral("402")}));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{QStringLiteral("Opravdu zrušit označené zakázky (2) ?"),
+                                                 QStringLiteral("Označené zakázky (2) byly zrušeny !")}));
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA from V021")), QStringLiteral("402"));
+    EXPECT_FALSE(k->JeOznacena(QStringLiteral("401")));
+
+    // no marks: the current job
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    k->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("ZAKAZKA"), {QStringLiteral("402")}));
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{QStringLiteral("Opravdu zrušit zakázku č.402 ?"),
+                                                 QStringLiteral("Zakázka č.402 byla zrušena !")}));
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V021")), QStringLiteral("0"));
 }

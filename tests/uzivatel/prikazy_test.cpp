@@ -57,4 +57,20 @@ TEST(UzivatelPrikazy, NoWindowOfTheMenuShowsAButtonWiredToNothing)
     EXPECT_GT(oken, 20);
 }
 
+// The office's commands whose work is not built do not answer with nothing:
+// they are disabled and their tooltip, shown in the menu, says what brings it.
+TEST(UzivatelPrikazy, TheOfficeCommandsWithoutWorkAreDisabledAndSaySo)
+{
+    UzivatelskyProgram p;
+    QMenu* kancelar = p.h01().hlavniMenu(u("mnuKancelar"));
+    ASSERT_TRUE(kancelar);
+    EXPECT_TRUE(kancelar->toolTipsVisible());
+    for (const char* n : {"mnuPosta", "mnuKalendar", "mnuUkoly"}) {
+        QAction* a = p.h01().polozkaMenu(QLatin1String(n));
+        ASSERT_TRUE(a) << n;
+        EXPECT_FALSE(a->isEnabled()) << n;
+        EXPECT_TRUE(a->toolTip().contains(u("přijd"))) << n << " " << a->toolTip().toStdString();
+    }
+}
+
 } // namespace prikazy_test

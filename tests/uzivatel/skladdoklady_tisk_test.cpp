@@ -143,7 +143,7 @@ TEST(UzivatelSkladDokladyTisk, TwoMarkedDocumentsBecomeARoute)
 }
 
 // F6 on a document: its receipt or issue printed into the preview, saved as a
-// PDF that names the document.
+// PDF that names the document with its lines' prices and its total.
 TEST(UzivatelSkladDokladyTisk, ADocumentIsPrintedFromTheBooksPrintList)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
@@ -177,6 +177,10 @@ TEST(UzivatelSkladDokladyTisk, ADocumentIsPrintedFromTheBooksPrintList)
     const QString text = testsupport::textPdf(pdf);
     for (const QString& co : {u("240001"), u("Šroub")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    // the line's price and amount, and the document's total
+    const QString prosty = QString(text).remove(QChar(0xa0)).remove(QLatin1Char(' '));
+    for (const QString& co : {u("Cena"), u("Celkem:")}) EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    EXPECT_GE(prosty.count(u("100,00")), 3) << "price, amount and total in\n" << text.toStdString();
 }
 
 // Two marked invoices printed with the point-of-sale template on a workstation

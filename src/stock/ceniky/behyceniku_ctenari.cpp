@@ -31,6 +31,41 @@ using behy::poleRadku;
 
 namespace {
 
+// The largest delimited file a run reads.
+constexpr qint64 kMaxSouborCSV = qint64(256) * 1024 * 1024;
+
+// The lines of a text ended by CR LF, LF or CR, one after another; a final
+// line end starts no empty line.
+class RadkyTextu {
+public:
+    explicit RadkyTextu(const QString& text) : t_(text)
+    {
+        for (qsizetype i = 0; i < t_.size(); ++i) {
+            const QChar c = t_.at(i);
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+                ++pocet_;
+                if (c == QLatin1Char('\r') && i + 1 < t_.size() && t_.at(i + 1) == QLatin1Char('\n')) ++i;
+            }
+        }
+        if (!t_.isEmpty() && !t_.endsWith(QLatin1Char('\n')) && !t_.endsWith(QLatin1Char('\r'))) ++pocet_;
+    }
+    int size() const { return pocet_; }
+    QString dalsi()
+    {
+        qsizetype k = pos_;
+        while (k < t_.size() && t_.at(k) != QLatin1Char('\n') && t_.at(k) != QLatin1Char('\r')) ++k;
+        const QString r = t_.mid(pos_, k - pos_);
+        if (k < t_.size() && t_.at(k) == QLatin1Char('\r') && k + 1 < t_.size() && t_.at(k + 1) == QLatin1Char('\n')) ++k;
+        pos_ = k + 1;
+        return r;
+    }
+
+private:
+    const QString& t_;
+    qsizetype pos_ = 0;
+    int pocet_ = 0;
+};
+
 struct Kandidat {
     QString cislo, popis, jk, typD;
 };
@@ -342,9 +377,16 @@ private:
     {
         QFile f(s_.mistni);
         if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("Soubor nelze otevřít: " + s_.mistni.toStdString()));
-        if (f.size() > xml::kMaxBytes) throw std::runtime_error("Soubor je příliš velký.");
-        QStringList radky = TextSouboruCeniku(f.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-        if (!radky.isEmpty() && radky.last().isEmpty()) radky.removeLast();
+        if (f.size() > kMaxSouborCSV) throw std::runtime_error("Soubor je příliš velký.");
+        // The text is cut into lines as they are read: a file of a hundred
+        // megabytes is held once, not again as a list of its lines.
+        const QString text = TextSouboruCeniku(f.readAll());
+        f.close();
+        RadkyTextu radky(text);
+        // Every line of a whole file ends with its line end: a last line
+        // without one is where the file was cut (a price "125,50" read as "1").
+        if (radky.size() > 0 && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+            odmitni(radky.size(), S("neúplný: chybí konec řádku"));
         zacatek("CSV");
         // A price list also brings its code, name and VAT rate into its document.
         static const char* kody[] = {"EAN", "JK", "STAV", "CENA", "PCENA", "VYROBCE", "TEXTPOL", "TEXTPOL2",
@@ -355,7 +397,8 @@ private:
         const int celkem = int(radky.size());
         for (int r = 1; r <= celkem; ++r) {
             vycistiRadek();
-            const QStringList pole = poleRadku(radky[r - 1]);
+            const QString radek = radky.dalsi();
+            const QStringList pole = poleRadku(radek);
             if (r == d_.CSV_Head) {
                 for (int i = 0; i < pole.size(); ++i) {
                     const QString t = pole[i].toUpper();
@@ -380,7 +423,7 @@ private:
                 // A line of nothing but separators is no line of the document.
                 const bool radekCeniku = cenik() && std::any_of(pole.begin(), pole.end(), [](const QString& x) { return !x.isEmpty(); });
                 RadekDokladu doklad;
-                if (radekCeniku) doklad = radekDokladu(r, radky[r - 1], sloupce, hodnota);
+                if (radekCeniku) doklad = radekDokladu(r, radek, sloupce, hodnota);
                 aEAN_ = hodnota("EAN");
                 aJK_ = hodnota("JK");
                 tStav_ = hodnota("STAV").replace(QLatin1Char('.'), QLatin1Char(','));
@@ -432,7 +475,9 @@ private:
 
     [[noreturn]] void odmitni(int r, const QString& co) const
     {
-        throw TOdmitnutiUkonu(S("Řádek %1 souboru je %2.\rCeník nebyl načten !").arg(r).arg(co), false);
+        const QString konec = cenik() ? S("Ceník nebyl načten !") : nabidka() ? S("Nabídka nebyla načtena !")
+                                                                             : S("Stavy nebyly načteny !");
+        throw TOdmitnutiUkonu(S("Řádek %1 souboru je %2.\r").arg(r).arg(co) + konec, false);
     }
 
     // The fields of a line as written, empty ones at its end counted too.
@@ -455,9 +500,18 @@ private:
     {
         for (QChar ch : radek)
             if (ch.unicode() < 32 && ch != QLatin1Char('\t')) odmitni(r, S("poškozený: obsahuje binární data"));
-        const int sloupecCeny = sloupce.value(QStringLiteral("CENA"));
-        if (sloupecCeny > 0 && pocetPoli(radek) < sloupecCeny)
-            odmitni(r, S("neúplný: chybí sloupec %1 (cena)").arg(sloupecCeny));
+        // a line short of a column the map reads is cut: its value would be nothing
+        static const QHash<QString, QString> nazvy = {
+            {QStringLiteral("CENA"), S("cena")}, {QStringLiteral("PCENA"), S("prodejní cena")},
+            {QStringLiteral("SAZBADPH"), S("sazba DPH")}, {QStringLiteral("STAV"), S("stav")},
+            {QStringLiteral("NAZEV"), S("název")}, {QStringLiteral("CISLO"), S("číslo")},
+            {QStringLiteral("VYROBCE"), S("výrobce")}, {QStringLiteral("POZNAMKA"), S("poznámka")}};
+        const int poli = pocetPoli(radek);
+        int chybi = 0;
+        QString coChybi;
+        for (auto it = sloupce.constBegin(); it != sloupce.constEnd(); ++it)
+            if (it.value() > poli && (chybi == 0 || it.value() < chybi)) chybi = it.value(), coChybi = it.key();
+        if (chybi > 0) odmitni(r, S("neúplný: chybí sloupec %1 (%2)").arg(chybi).arg(nazvy.value(coChybi, coChybi)));
         static const QRegularExpression znakyCeny(QStringLiteral("[€ \\x{00a0}]"));
         auto castka = [&](const char* k, const char* nazev) -> std::optional<Currency> {
             const QString puvodni = hodnota(k);

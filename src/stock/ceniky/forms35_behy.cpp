@@ -1,5 +1,10 @@
 #include "stock/ceniky/forms35.h"
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <algorithm>
 #include <QFile>
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
@@ -88,15 +93,34 @@ void TFormS35::NactiSoubor(const cen::TDefiniceCeniku& d)
     u.zprava = cen::ChybaCtenare(c);
     u.kliceChyby = [cisDef = d.CisDef] { return QString::number(cisDef); };
     const cen::TNastaveniBehu n = cen::TNastaveniBehu::Aktualni();
+    // A long file is read under a progress dialog the run's steps drive: the
+    // lines read of the file's lines (an XML file steps per item, its count
+    // unknown). The dialog is redrawn a few times a second, not per line.
+    QProgressDialog prubeh(QStringLiteral("Načítání souboru %1 ...").arg(QFileInfo(s.nazev.isEmpty() ? s.mistni : s.nazev).fileName()),
+                           QString(), 0, 0, this);
+    prubeh.setObjectName(QStringLiteral("ProgresCeniku"));
+    prubeh.setWindowTitle(d.NazevCeniku.trimmed().isEmpty() ? QStringLiteral("Import ceníku") : d.NazevCeniku.trimmed());
+    prubeh.setWindowModality(Qt::WindowModal);
+    prubeh.setMinimumDuration(0);
+    prubeh.setAutoClose(false);
+    prubeh.setAutoReset(false);
+    prubeh.show();
+    QCoreApplication::processEvents();
+    QElapsedTimer odPrekresleni;
+    odPrekresleni.start();
     u.prace = [&](TTransakceKnihy& t) {
-        v = cen::ProvedCtenare(t.rok, c, d, s, n, [](int radek, int celkem) {
-            // A delimited file knows its lines; an XML file steps per item.
-            if (radek == 1) UkazProgres(true, celkem > 0 ? celkem : 0, 1);
-            KrokProgres();
+        v = cen::ProvedCtenare(t.rok, c, d, s, n, [&](int radek, int celkem) {
+            if (prubeh.maximum() != std::max(celkem, 0)) prubeh.setMaximum(std::max(celkem, 0));
+            if (radek != 1 && radek != celkem && odPrekresleni.elapsed() < 100) return;
+            odPrekresleni.restart();
+            prubeh.setValue(celkem > 0 ? std::min(radek, celkem) : 0);
+            prubeh.setLabelText(celkem > 0 ? QStringLiteral("Načteno řádků: %1 z %2").arg(radek).arg(celkem)
+                                           : QStringLiteral("Načteno položek: %1").arg(radek));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     };
     const bool ok = ProvedUkon(u);
-    UkazProgres(false, 0, 0);
+    prubeh.close();
     if (!ok) return;
     if (v.evidCis > 0) {
         // The price list's new document joins the book's list.

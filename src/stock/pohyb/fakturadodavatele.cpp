@@ -45,6 +45,22 @@ QString chybaRadku(int radek, const QString& co, const QString& text)
     return QStringLiteral("Řádek %1 souboru: „%2“ není %3.").arg(radek).arg(text.left(40), co);
 }
 
+// The fields of a delimited line as written, an empty one after its last
+// delimiter counted too; the delimiter is the one the field reader takes.
+int pocetPoliCSV(const QString& radek)
+{
+    const QChar odd = radek.contains(QLatin1Char('\t')) ? QLatin1Char('\t')
+                      : radek.contains(QLatin1Char(';')) ? QLatin1Char(';')
+                      : radek.contains(QLatin1Char('|')) ? QLatin1Char('|') : QLatin1Char(',');
+    int n = 1;
+    bool uvozovky = false;
+    for (const QChar ch : radek) {
+        if (ch == QLatin1Char('"')) uvozovky = !uvozovky;
+        else if (ch == odd && !uvozovky) ++n;
+    }
+    return n;
+}
+
 // A number of an XML file: "." is the decimal comma.
 std::optional<Currency> cisloXML(const QString& text)
 {
@@ -450,6 +466,19 @@ VysledekFaktury CtiFakturyCSV(const QStringList& radky, const MapaFaktury& mapa,
                     if (mapa.ma(k) && pole[i].toUpper() == mapa.vezmi(k).nazev) sloupce[k] = i + 1;
         }
         if (n < csvData || pole.isEmpty()) continue;
+        {
+            // A line cut short (a file cut in its last line) lacks columns
+            // the map reads: its values would be taken as nothing.
+            const int poli = pocetPoliCSV(radky[n - 1]);
+            QString chybi;
+            int nejvyssi = 0;
+            for (auto s = sloupce.constBegin(); s != sloupce.constEnd(); ++s)
+                if (s.value() > poli && s.value() > nejvyssi) nejvyssi = s.value(), chybi = s.key();
+            if (nejvyssi > 0) {
+                v.chyby << QStringLiteral("Řádek %1 souboru je neúplný: chybí sloupec %2 (%3).").arg(n).arg(nejvyssi).arg(chybi);
+                continue;
+            }
+        }
         const auto vezmi = [&](const char* k) {
             const int s = sloupce.value(QLatin1String(k));
             return s >= 1 && s <= pole.size() ? pole[s - 1] : QString();
@@ -558,8 +587,13 @@ VysledekFaktury NactiSouborFaktury(const QString& soubor, const MapaFaktury& map
     // A text file holds no zero byte (outside UTF-16, which has its mark).
     const bool utf16 = b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF");
     if (!utf16 && b.contains('\0')) return {{}, {QStringLiteral("Soubor „%1“ není textový soubor.").arg(jmeno)}};
-    QStringList radky = textSouboru(b).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    const QString text = textSouboru(b);
+    QStringList radky = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     while (!radky.isEmpty() && radky.last().trimmed().isEmpty()) radky.removeLast();
+    // Every line of a whole file ends with its line end: a last line without
+    // one is where the file was cut.
+    if (!radky.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+        return {{}, {QStringLiteral("Řádek %1 souboru je neúplný: chybí konec řádku.").arg(radky.size())}};
     return CtiFakturyCSV(radky, mapa, csvHead, csvData, hledej);
 }
 

@@ -546,8 +546,9 @@ public:
     void PostavTlacitkaOkna();
     // Keys of the whole window; true when dealt with.
     bool FiltrKlavesOkna(QObject* o, QEvent* e);
-    // The customer's credit check (prvni: handed to the firm card; druhy in:
-    // 1 to compute the unpaid amount, out: the card's result).
+    // The customer's credit check (prvni: handed to the firm card, -1 when the
+    // user asks for the card, which then always shows; druhy in: 1 to compute
+    // the unpaid amount, out: the card's result).
     void KontrolaUveru(int prvni, int& druhy);
     // The window comes to the front: focus, and the numbers a new document will get.
     void FormActivate(QObject* sender) override;

@@ -28,6 +28,7 @@
 #include "documents/pravidladph.h"
 #include "production/formvd1.h"
 #include "platform/memtable/memtablemodel.h"
+#include "shared/dialogs/formhdi.h"
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -114,16 +115,15 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // ---- commands of other groups that are not there yet: each key or button
 // that reaches one does nothing. They come with the
 // tax-document print, the
-// packaging balance, the repricing dialog,
+// packaging balance, the repricing dialog and
 // the cover
-// by supplier orders and the receipts list.
+// by supplier orders.
 } // namespace
 
 namespace tlacitka_pohybu_cekaji {
 
 void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
-void UkazSeznamPrijemek(const QString&) {}
 
 } // namespace tlacitka_pohybu_cekaji
 
@@ -798,7 +798,36 @@ void TFormS21::btnOdecetClick()
         dotazy.Oznameni(txtS21t("Nebyly nalezeny žádné příjemky !"));
         return;
     }
-    UkazSeznamPrijemek(txtS21t("Přehled příjemek položky ") + cislo);
+    // the earlier receipts in the info window, in columns of their own
+    MemTable& t = pamet.S099;
+    t.First();
+    TFormHD4 info(this);
+    info.setObjectName(QStringLiteral("PrehledPrijemek"));
+    info.setWindowTitle(txtS21t("Přehled příjemek položky ") + cislo);
+    info.btnOK->hide();
+    info.NastavPolozky(&t);
+    if (auto* m = qobject_cast<MemTableModel*>(info.DBGrid1->model())) {
+        const struct {
+            const char *pole, *titulek;
+            int sirka;
+        } sloupce[] = {{"DATUM", "Datum", 80},       {"DOKLAD", "Doklad", 80}, {"NAZEVDO", "Dodavatel", 150},
+                       {"FAKTURA", "Faktura", 80},    {"DODLIST", "Dodací list", 80}, {"SKLAD", "Sklad", 45},
+                       {"MNOZ", "Množství", 80},      {"CENA", "Cena Kč", 90}, {"MENA", "Měna", 40},
+                       {"CENACM", "Cena v měně", 90}};
+        QStringList jmena;
+        for (const auto& c : sloupce) jmena << QString::fromLatin1(c.pole);
+        m->setColumns(jmena);
+        for (const auto& c : sloupce)
+            if (const int i = m->columnOf(QLatin1String(c.pole)); i >= 0) {
+                m->setHeaderData(i, Qt::Horizontal, txtS21t(c.titulek), Qt::DisplayRole);
+                info.DBGrid1->setColumnWidth(i, c.sirka);
+            }
+    }
+    info.TiskInit(QStringLiteral("TPROBJ31"), info.windowTitle());
+    info.PageControl1->setCurrentWidget(info.DBGrid1);
+    info.PageControl1->setTabVisible(0, false);
+    SpustDialog(info);
+    info.NastavPolozky(nullptr);
 }
 
 void TFormS21::btnAresClick()
@@ -835,7 +864,7 @@ void TFormS21::btnFirmaInfoClick()
         return;
     }
     int druhy = 1;
-    KontrolaUveru(0, druhy);
+    KontrolaUveru(-1, druhy);   // asked for: the card shows whatever the firm has
     if (!stav.pprodej)
         if (QLineEdit* e = pole.value(QStringLiteral("NAZEVDO")); e && e->isEnabled() && !e->isReadOnly()) e->setFocus();
 }
@@ -868,6 +897,9 @@ void TFormS21::KontrolaUveru(int prvni, int& druhy)
 {
     const bool spocitat = druhy == 1;
     druhy = 0;
+    // -1: the user asked for the card ("Firma", F7); otherwise as the head's exit calls it
+    const bool vyzadano = prvni < 0;
+    if (vyzadano) prvni = 0;
     if (!KontrolaUveruPlati(stav.pprodej, TS002.ProdDp.str())) return;
     TS003Rec& s = stav.S003;
     const QString nazev = txtPoleT(pamet.S091, "NAZEVDO");
@@ -884,7 +916,9 @@ void TFormS21::KontrolaUveru(int prvni, int& druhy)
         ZapisLog(QStringLiteral("TFormS21.KontrolaUveru: ") + QString::fromUtf8(x.what()));
     }
     // The firm card, where the address book supplies it.
-    if (dluh > Currency() || prvni == 0 || pobocek > 0) druhy = obchod::UkazInfoFirmyDokladu(s, 1).value_or(0);
+    // Asked for, the card shows whatever the firm has; from the head's exit
+    // it comes up where the firm has branches to choose the delivery from.
+    if (dluh > Currency() || prvni == 0 || pobocek > 0) druhy = obchod::UkazInfoFirmyDokladu(s, vyzadano ? 0 : 1).value_or(0);
 
     if (stav.DruhZap == RezimZapis) {
         // Over the limit the sale is only told here; the write refuses it

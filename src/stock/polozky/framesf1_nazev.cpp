@@ -42,6 +42,16 @@ void TFrameSF1::VytvorNazevPopis()
                                 .arg(QString::fromUtf8(c.popis), c.sablona, errText));
             continue;
         }
-        S010.FieldByName(QLatin1String(c.sloupec)).setAsString(text.left(c.delka));
+        // the column's own length, as the firm's database declares it; a longer
+        // text is said before it is cut
+        const int delka = S010.FieldByName(QLatin1String(c.sloupec)).def().size > 0
+                              ? S010.FieldByName(QLatin1String(c.sloupec)).def().size
+                              : c.delka;
+        if (text.size() > delka)
+            ui::ShowMessage(QStringLiteral("Vytvořený text %1 položky „%2“ je delší než %3 znaků, zapíše se „%4“ !")
+                                .arg(QString::fromUtf8(c.popis), text)
+                                .arg(delka)
+                                .arg(text.left(delka)));
+        S010.FieldByName(QLatin1String(c.sloupec)).setAsString(text.left(delka));
     }
 }

@@ -80,8 +80,7 @@ QString kodDPD(const QString& ckod) { return ckod.trimmed().mid(1, 10); }
 
 QString kodZasilky(const ZasilkaDat& z)
 {
-    const QString druh = z.typ.trimmed() == QLatin1String("NP") ? QStringLiteral("NP") : QStringLiteral("DR");
-    return druh + z.ckod.trimmed().mid(1, 10) + QStringLiteral("C");
+    return PodaciCisloPosta(z.typ, z.ckod);
 }
 
 } // namespace
@@ -344,7 +343,7 @@ KrokDopravce::Vysledek KrokPostaSoubor::proved(db::Transaction& tr, const QList<
     // the barcode sheet first: when it cannot be made nothing has gone yet
     if (!souborKodu.isEmpty()) {
         QStringList kody;
-        for (const ZasilkaDat& z : zasilky) kody << z.ckod;
+        for (const ZasilkaDat& z : zasilky) kody << kodZasilky(z);
         const QString c = TiskCarKoduPosta(kody, souborKodu, firma, davka.cas.date());
         if (!c.isEmpty()) {
             chyba = c;

@@ -492,9 +492,12 @@ int BalikyZFaktur(db::Transaction& tr, const QList<int64_t>& faktury, int pracov
 {
     VymazPracovni(tr, pracoviste);
     db::Query q(tr, QStringLiteral(
-        "SELECT H023.*, H024.CISLO, H024.NAZEV as NAZEVPOL, H024.POPIS, H024.MNOZ as MNOZPOL\n"
+        "SELECT H023.*, H024.CISLO, H024.NAZEV as NAZEVPOL, H024.POPIS, H024.MNOZ as MNOZPOL, H024.PCENAD as PCENAPOL,\n"
+        "       C.SLOZ\n"
         "  FROM H024 LEFT OUTER JOIN H023 ON H023.FAKTURA = H024.FAKTURA\n"
+        "       LEFT JOIN HC07 C ON C.FORMAUHR = H023.FORMAUHR\n"
         " WHERE H024.FAKTURA = :FAKTURA\n"
+        "   AND coalesce(H024.DRUH, '') <> '9'\n"
         " ORDER BY H024.RADEK"));
     db::Query ins(tr, QString::fromLatin1(kVlozPracovni));
     int n = 0;
@@ -513,8 +516,10 @@ int BalikyZFaktur(db::Transaction& tr, const QList<int64_t>& faktury, int pracov
             ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(q.FieldByName(QStringLiteral("DOKLAD")).AsInt64());
             ins.ParamByName(QStringLiteral("RADEK")).setInteger(1);
             ins.ParamByName(QStringLiteral("DATUM")).setDateTime(datum);
-            ins.ParamByName(QStringLiteral("DRUH")).setString(pole("FORMAUHR") == QLatin1String("D") ? QStringLiteral("D")
-                                                                                                      : QStringLiteral("B"));
+            // cash on delivery only for a payment form that means it; a rounding
+            // line (kind 9) carries nothing and is no parcel
+            ins.ParamByName(QStringLiteral("DRUH")).setString(pole("SLOZ") == QLatin1String("D") ? QStringLiteral("D")
+                                                                                                  : QStringLiteral("B"));
             ins.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
             ins.ParamByName(QStringLiteral("NAZEVDO")).setString(pole("NAZEV").left(40));
             ins.ParamByName(QStringLiteral("NAZEV1")).setString(adresa("NAZEV1").left(40));
@@ -530,7 +535,8 @@ int BalikyZFaktur(db::Transaction& tr, const QList<int64_t>& faktury, int pracov
             ins.ParamByName(QStringLiteral("NAZEV")).setString(pole("NAZEVPOL").left(40));
             ins.ParamByName(QStringLiteral("POPIS")).setString(pole("POPIS").left(40));
             ins.ParamByName(QStringLiteral("EVCISLO")).setString(QString());
-            ins.ParamByName(QStringLiteral("PCENAD")).setCurrency(celkem);
+            // the line's own unit price with VAT; the invoice total is the parcel's cash on delivery
+            ins.ParamByName(QStringLiteral("PCENAD")).setCurrency(q.FieldByName(QStringLiteral("PCENAPOL")).AsCurrency());
             ins.ParamByName(QStringLiteral("PKCD")).setCurrency(celkem);
             ins.ParamByName(QStringLiteral("VAHA")).setCurrency(Currency());
             ins.ParamByName(QStringLiteral("UZEL")).setInteger(pracoviste);
@@ -539,6 +545,46 @@ int BalikyZFaktur(db::Transaction& tr, const QList<int64_t>& faktury, int pracov
         q.Close();
     }
     return n;
+}
+
+std::optional<FirmaBaliku> NactiFirmuBaliku(db::Transaction& tr, int cislo)
+{
+    db::Query q(tr, QStringLiteral("select * from H031 where CISLO = :CISLO"));
+    q.ParamByName(QStringLiteral("CISLO")).setInteger(cislo);
+    q.ExecQuery();
+    if (q.Eof()) return std::nullopt;
+    auto pole = [&](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
+    const QString pred = pole("ADRNAZEV1").isEmpty() ? QString() : QStringLiteral("ADR");
+    auto adresa = [&](const char* n) { return pole((pred.toLatin1() + n).constData()); };
+    FirmaBaliku f;
+    f.cislo = cislo;
+    f.nazev1 = adresa("NAZEV1");
+    f.nazev2 = adresa("NAZEV2");
+    f.ulice = adresa("ULICE");
+    f.misto = adresa("MISTO");
+    f.psc = adresa("PSC");
+    f.ico = pole("ICO");
+    f.dic = pole("DIC");
+    f.telefon = pole("TELEFON1");
+    return f;
+}
+
+QString DotazDodacichKontaktu()
+{
+    return QStringLiteral("SELECT CKP,JMENO,TELEFON,MISTO,ULICE,PSC FROM H033 WHERE CISLO = :CISLO AND CKP > 99 ORDER BY JMENO,MISTO");
+}
+
+QList<KontaktBaliku> DodaciKontakty(db::Transaction& tr, int cislo)
+{
+    QList<KontaktBaliku> r;
+    db::Query q(tr, DotazDodacichKontaktu());
+    q.ParamByName(QStringLiteral("CISLO")).setInteger(cislo);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        auto pole = [&](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
+        r.append({q.FieldByName(QStringLiteral("CKP")).AsInteger(), pole("JMENO"), pole("ULICE"), pole("MISTO"), pole("PSC"),
+                  pole("TELEFON")});
+    }
+    return r;
 }
 
 void PridejBalikBezFaktury(db::Transaction& tr, int pracoviste, const BalikBezFaktury& b, int radek, const QDateTime& cas)
@@ -591,7 +637,7 @@ void PridejBalikBezFaktury(db::Transaction& tr, int pracoviste, const BalikBezFa
     ins.ParamByName(QStringLiteral("CISLO")).setString(QString());
     ins.ParamByName(QStringLiteral("NAZEV")).setString(QStringLiteral("OSTATNÍ"));
     ins.ParamByName(QStringLiteral("POPIS")).setString(QStringLiteral("bez faktury"));
-    ins.ParamByName(QStringLiteral("EVCISLO")).setString(QString());
+    ins.ParamByName(QStringLiteral("EVCISLO")).setString(b.evCislo.trimmed().left(20));
     ins.ParamByName(QStringLiteral("PCENAD")).setCurrency(b.pcenaD);
     ins.ParamByName(QStringLiteral("PKCD")).setCurrency(b.pcenaD);
     ins.ParamByName(QStringLiteral("VAHA")).setCurrency(Currency());
@@ -709,10 +755,14 @@ QSet<QString> PscOblasti(const QString& text)
 QStringList KodyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum)
 {
     QStringList r;
-    db::Query q(tr, QStringLiteral("select CKOD from S254\n where (ZpusDopr = :ZpusDopr) and (DATUM = :DATUM)\n order by CKod"));
+    db::Query q(tr, QStringLiteral("select CKOD, TYP from S254\n where (ZpusDopr = :ZpusDopr) and (DATUM = :DATUM)\n order by CKod"));
     q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
     q.ParamByName(QStringLiteral("DATUM")).setDateTime(datum);
-    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.FieldByName(QStringLiteral("CKOD")).AsString().trimmed();
+    const bool posta = jePosta(zpusDopr);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const QString ckod = q.FieldByName(QStringLiteral("CKOD")).AsString().trimmed();
+        r << (posta ? PodaciCisloPosta(q.FieldByName(QStringLiteral("TYP")).AsString(), ckod) : ckod);
+    }
     return r;
 }
 
@@ -818,15 +868,36 @@ void PresunObsahu(db::Transaction& tr, int pracoviste, int64_t id, int rezim)
     }
 }
 
+int KontrolniCifraS10(int64_t serie)
+{
+    // The UPU S10 identifier: the serial's eight digits weighted 8 6 4 2 3 5 9 7,
+    // 11 less the remainder by 11, with 10 giving 0 and 11 giving 5.
+    static const int vahy[8] = {8, 6, 4, 2, 3, 5, 9, 7};
+    const QString cifry = QStringLiteral("%1").arg(serie % 100000000LL, 8, 10, QLatin1Char('0'));
+    int soucet = 0;
+    for (int i = 0; i < 8; ++i) soucet += (cifry[i].unicode() - '0') * vahy[i];
+    const int c = 11 - soucet % 11;
+    return c == 10 ? 0 : c == 11 ? 5 : c;
+}
+
 int64_t KontrolniCisloPosta(int64_t n)
 {
-    static const int vahy[9] = {1, 8, 6, 4, 2, 3, 5, 9, 7};
-    const QString cifry = QStringLiteral("%1").arg(n % 1000000000LL, 9, 10, QLatin1Char('0'));
-    int soucet = 0;
-    for (int i = 0; i < 9; ++i) soucet += (cifry[i].unicode() - '0') * vahy[i];
-    const int r = soucet % 11;
-    const int c = r == 0 ? 5 : r == 1 ? 0 : 11 - r;
-    return n * 10 + c;
+    // The series' code stands before the serial (code × 10^8 + serial); the
+    // check digit is the serial's.
+    return n * 10 + KontrolniCifraS10(n % 100000000LL);
+}
+
+QString PodaciCisloPosta(const QString& typ, int64_t cislo)
+{
+    const int64_t serie = (cislo / 10) % 100000000LL;
+    const QString t = typ.trimmed() == QLatin1String("NP") ? QStringLiteral("NP") : QStringLiteral("DR");
+    return t + QStringLiteral("%1").arg(serie, 8, 10, QLatin1Char('0')) + QString::number(KontrolniCifraS10(serie))
+           + QStringLiteral("CZ");
+}
+
+QString PodaciCisloPosta(const QString& typ, const QString& ckod)
+{
+    return PodaciCisloPosta(typ, ckod.trimmed().toLongLong());
 }
 
 Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, const QDateTime& cas,

@@ -87,9 +87,10 @@ QSet<QString> PscOblasti(const QString& text);
 
 // The work table of `pracoviste` from issued invoices, in the order given:
 // every invoice line a parcel of its own (IDs workstation × 1 000 000 + 10,
-// 20 …, codes 1010, 1020 …), the invoice total as each line's cash on
-// delivery, "D" for the payment form "D"; earlier rows are replaced. The
-// number of rows.
+// 20 …, codes 1010, 1020 …) with the line's unit price with VAT, the invoice
+// total as each line's cash on delivery, "D" for a payment form of cash on
+// delivery (HC07.SLOZ 'D'); the rounding line is no parcel. Earlier rows are
+// replaced. The number of rows.
 int BalikyZFaktur(db::Transaction& tr, const QList<int64_t>& faktury, int pracoviste, const QDateTime& datum);
 // The marked keys of the invoice book as invoice numbers; a key that is no
 // number is left out.
@@ -99,7 +100,23 @@ QList<int64_t> CislaFaktur(const QStringList& klice);
 struct BalikBezFaktury {
     QString nazevDO, nazev1, nazev2, ulice, misto, psc, telefon;
     Currency pcenaD;
+    QString evCislo;   // kept as the parcel line's serial or registration number
 };
+// The recipient of such a parcel as the address book gives it: the firm's
+// postal address when it has one, else its own; its IČ, DIČ and phone.
+struct FirmaBaliku {
+    int cislo = 0;
+    QString nazev1, nazev2, ulice, misto, psc, ico, dic, telefon;
+};
+std::optional<FirmaBaliku> NactiFirmuBaliku(db::Transaction& tr, int cislo);
+// The firm's delivery places: its contacts numbered above 99, by name and place.
+struct KontaktBaliku {
+    int ckp = 0;
+    QString jmeno, ulice, misto, psc, telefon;
+};
+QList<KontaktBaliku> DodaciKontakty(db::Transaction& tr, int cislo);
+// The code-list picker's statement of those places (parameter CISLO).
+QString DotazDodacichKontaktu();
 // Adds it to the work table of `pracoviste` as a parcel of its own after
 // that workstation's rows (key and code the highest + 5), as line `radek`,
 // "D" when a price is given, the invoice number "99" + the time of `cas`.
@@ -186,7 +203,8 @@ QList<BalikStitku> NactiBalikyStitku(db::Transaction& tr, const QString& zpusDop
 // order, with their lines: the labels of a carrier whose codes are no range.
 QList<BalikStitku> NactiBalikyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum);
 // The codes of the parcels of carrier `zpusDopr` written at `datum` (one
-// write), both kinds, in code order.
+// write), both kinds, in code order; the post's as the S10 identifiers it
+// reads.
 QStringList KodyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum);
 
 // What a write of the work table wrote.
@@ -209,8 +227,17 @@ struct Zapis {
 Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, const QDateTime& cas,
                   const QSet<int64_t>* fakturyWedo = nullptr);
 
-// The number of Česká pošta: N × 10 + the check digit of the UPU S10 identifier.
+// The number of Česká pošta: N × 10 + the check digit of the UPU S10
+// identifier of N's serial (its last eight digits; the digits before them
+// are the code of the series).
 int64_t KontrolniCisloPosta(int64_t n);
+// The check digit of an eight-digit S10 serial.
+int KontrolniCifraS10(int64_t serie);
+// The S10 identifier the post reads on a parcel: its product ("NP" to a post
+// office, else "DR"), the eight digits of the serial, the check digit and
+// "CZ" — from the parcel's number as written (N × 10 + the check digit).
+QString PodaciCisloPosta(const QString& typ, int64_t cislo);
+QString PodaciCisloPosta(const QString& typ, const QString& ckod);
 
 // What a closing of a dispatch list closed.
 struct Uzaverka {

@@ -587,9 +587,9 @@ namespace stock::baliky {
 
 QString HlavniZasilkaPosta(const QString& ckod, int poradi)
 {
-    const int64_t cislo = ckod.trimmed().mid(1, 10).toLongLong();
-    const int64_t serie = cislo / 10 - poradi + 1;
-    return QStringLiteral("DR") + QString::number(serie >= 0 ? KontrolniCisloPosta(serie) : 0) + QStringLiteral("C");
+    // the parcels of one invoice have numbers in a row: the main one is the first
+    const int64_t n = ckod.trimmed().toLongLong() / 10 - poradi + 1;
+    return PodaciCisloPosta(QStringLiteral("DR"), n >= 0 ? KontrolniCisloPosta(n) : 0);
 }
 
 QStringList StitkyPostaZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const QString& pscPodaci)
@@ -603,7 +603,7 @@ QStringList StitkyPostaZpl(const QList<BalikStitku>& baliky, const Odesilatel& o
     for (const BalikStitku& b : baliky) {
         const bool np = b.typ.trimmed() == QLatin1String("NP");
         const QString t = np ? QStringLiteral("NP") : QStringLiteral("DR");
-        const QString k = t + b.ckod.trimmed().mid(1, 10) + QStringLiteral("C");
+        const QString k = PodaciCisloPosta(t, b.ckod);
         const bool dobirka = b.druh == QLatin1String("D");
         QStringList z;
         auto pole = [&](const QString& prikaz, const QString& data) { z << prikaz + data + QStringLiteral("^FS"); };

@@ -86,9 +86,9 @@ QString KontrolniCisliceGLS(const QString& ckod);
 struct NastaveniGLSSK {
     QString dovetek, adresa1, adresa2;
 };
-// The code of the main parcel of a post's consignment that parcel `ckod`
-// (characters 2–11 the serial with its check digit) is number `poradi` of:
-// the serials run on from the main one.
+// The S10 identifier of the main parcel of a post's consignment that parcel
+// `ckod` (the number N × 10 + its check digit) is number `poradi` of: the
+// numbers run on from the main one.
 QString HlavniZasilkaPosta(const QString& ckod, int poradi);
 // One ZPL label per parcel for Česká pošta (rotated): the product, the
 // recipient, the sender, the posting office's post code `pscPodaci`, the

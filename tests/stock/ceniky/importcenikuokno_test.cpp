@@ -4,6 +4,10 @@
 // picked; the file's lines become a price-list document. And what a user may
 // get wrong: no file kind in the definition, a damaged line, a file gone.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
+#include <algorithm>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -194,6 +198,11 @@ TEST(CenikyOkno, APriceListFileThatCannotBeReadIsRefused)
          "Řádek 3 souboru je poškozený: obsahuje binární data.\rCeník nebyl načten !"},
         {"A100;Šroub;12,50;121;1\n",
          "Řádek 2 souboru je poškozený: sazba DPH „121“ není mezi 0 a 100.\rCeník nebyl načten !"},
+        // cut inside the price of its last line: "125,50" left as "1", no line end
+        {"A100;Šroub;12,50;21;1\nA101;Matice;1",
+         "Řádek 3 souboru je neúplný: chybí konec řádku.\rCeník nebyl načten !"},
+        {"A100;Šroub;12,50;21;1\nA101;Matice;0,80;21\n",
+         "Řádek 3 souboru je neúplný: chybí sloupec 5 (EAN).\rCeník nebyl načten !"},
     };
     int i = 0;
     for (const Pripad& c : pripady) {
@@ -214,6 +223,47 @@ TEST(CenikyOkno, APriceListFileThatCannotBeReadIsRefused)
                                                   u("Soubor ") + pryc + u(" nebyl nalezen !")}));
     EXPECT_EQ(radky(u("select count(*) from S121")), QStringList{u("0")});
     EXPECT_EQ(radky(u("select count(*) from S127")), QStringList{u("0")});
+}
+
+// A long file is read under a progress dialog that counts its lines as the
+// run reads them, and is gone when the run has written them.
+TEST(CenikyOkno, ALongPriceListIsReadUnderAProgressDialog)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(p));
+    QTemporaryDir dir;
+    QString obsah = u(kHlavicka);
+    const int n = 3000;
+    for (int i = 1; i <= n; ++i) obsah += u("X%1;Položka %1;%1,50;21;\n").arg(i);
+    const QString cesta = souborCeniku(dir, "dlouhy.csv", obsah);
+    TFormS35* o = otevri(p);
+    ASSERT_TRUE(o);
+    ASSERT_NO_FATAL_FAILURE(novaDefinice(o, u("csv")));
+    // what the dialog shows while the run goes, looked at as the screen is redrawn
+    int maximum = -1, posledni = -1, pohledu = 0;
+    QString popis;
+    QTimer pozor;
+    pozor.setInterval(0);
+    QObject::connect(&pozor, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible() && d->objectName() == u("ProgresCeniku")) {
+                ++pohledu;
+                maximum = d->maximum();
+                posledni = std::max(posledni, d->value());
+                popis = d->labelText();
+            }
+    });
+    pozor.start();
+    ASSERT_NO_FATAL_FAILURE(nactiCenik(p, o, cesta));
+    pozor.stop();
+    EXPECT_EQ(p.odpovedi().texts().value(2), u("Byl načten ceník (%1) !").arg(n)) << zpravy(p).toStdString();
+    EXPECT_GT(pohledu, 1);
+    EXPECT_EQ(maximum, n + 1) << "the file's lines with its titles";
+    EXPECT_GT(posledni, 0);
+    EXPECT_TRUE(popis.startsWith(u("Načteno řádků: "))) << popis.toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(w)) EXPECT_FALSE(d->isVisible()) << "the dialog is gone after the run";
+    EXPECT_EQ(radky(u("select count(*) from S122")), QStringList{QString::number(n)});
 }
 
 } // namespace importcenikuokno_test

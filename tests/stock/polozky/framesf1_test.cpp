@@ -237,6 +237,25 @@ TEST_F(EditorPolozky, NamesAreComposedFromTheTemplates)
     }
 }
 
+// A composed name longer than the name's column is said, with what is kept.
+TEST_F(EditorPolozky, AComposedNameLongerThanItsColumnIsSaid)
+{
+    otevri("A1");
+    TS001.VytvorNazev = QStringLiteral("INFO1;/;INFO2; ;R;INFO3; ;INFO9");
+    TS001.VytvorPopis = QString();
+    oprava("A1");
+    napis("INFO2", QStringLiteral("55"));
+    napis("INFO3", QStringLiteral("16"));
+    napis("INFO9", QStringLiteral("LETNI"));
+    program->odpovedi().clear();
+    napis("INFO1", QStringLiteral("205"));
+    EXPECT_EQ(ukazuje("NAZEV"), QStringLiteral("205/55 R16 LETN"));
+    EXPECT_EQ(zpravy(), QStringList{QString::fromUtf8("Vytvořený text názvu položky „205/55 R16 LETNI“ je delší než 15 znaků, "
+                                                      "zapíše se „205/55 R16 LETN“ !")});
+    frame->ZrusUpravy();
+    TS001.VytvorNazev = QString();
+}
+
 // A new item starts as a copy of the shown one with the defaults; in entry
 // mode 1 Enter on a number that exists says so and keeps the focus there.
 TEST_F(EditorPolozky, NewItemCopiesTheShownOneAndAnExistingNumberKeepsTheFocus)

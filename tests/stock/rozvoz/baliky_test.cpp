@@ -456,7 +456,9 @@ TEST_F(Baliky, WedosProgramGivesTheCodesTheWriteKeeps)
 
 TEST(KontrolniCisla, PostAndPpl)
 {
-    EXPECT_EQ(bl::KontrolniCisloPosta(123456789), 1234567894LL);
+    // the check digit is the S10 serial's: the eight digits after the series' code
+    EXPECT_EQ(bl::KontrolniCisloPosta(123456789), 1234567895LL);
+    EXPECT_EQ(bl::KontrolniCisloPosta(2100000001), 21000000014LL);
     EXPECT_EQ(bl::KontrolniCisloPosta(0), 5LL) << "remainder 0 gives 5";
     // 21 × 10^8 + 1: the post's first number of a fresh firm
     EXPECT_EQ(bl::KontrolniCisloPosta(2100000001) % 10, bl::KontrolniCisloPosta(100000001) % 10);

@@ -26,7 +26,7 @@ namespace bl = stock::baliky;
 
 TEST(DataDopravcu, TheS10CheckDigitAndThePostsPhones)
 {
-    const std::pair<int64_t, int64_t> cisla[] = {{47312482, 473124829}, {123456789, 1234567894}, {0, 5}, {1, 14}};
+    const std::pair<int64_t, int64_t> cisla[] = {{47312482, 473124829}, {123456789, 1234567895}, {0, 5}, {1, 14}};
     for (const auto& [n, c] : cisla) EXPECT_EQ(bl::KontrolniCisloS10(n), c) << n;
     const std::pair<const char*, const char*> telefony[] = {
         {"603 123 456", "+420603123456"}, {"+420 603 123 456", "+420603123456"}, {"603123456", "+420603123456"},
@@ -160,7 +160,7 @@ TEST_F(DataPosty, TheDataFileGoesZippedByMailAndTheBatchIsRecorded)
     ASSERT_EQ(vety.size(), 3);
     for (const QString& v : vety) EXPECT_EQ(v.size(), 527) << v.toStdString();
     auto pole = [&](int veta, int od, int az) { return vety[veta].mid(od - 1, az - od + 1); };
-    EXPECT_EQ(pole(0, 1, 13), QStringLiteral("DR2100000011C"));
+    EXPECT_EQ(pole(0, 1, 13), QStringLiteral("DR100000017CZ"));
     EXPECT_EQ(pole(0, 14, 29), programtime::today().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("09:05:07"));
     EXPECT_EQ(pole(0, 30, 59), QStringLiteral("Příjemce Žluťoučký").leftJustified(30));
     EXPECT_EQ(pole(0, 60, 64), QStringLiteral("11000"));
@@ -176,7 +176,7 @@ TEST_F(DataPosty, TheDataFileGoesZippedByMailAndTheBatchIsRecorded)
     for (int i = 0; i < 3; ++i) EXPECT_EQ(pole(i, 317, 346), sluzby[i].leftJustified(30)) << i;
     EXPECT_EQ(pole(2, 359, 368), QStringLiteral("0000250002"));
     EXPECT_EQ(pole(0, 359, 368), QString(10, ' '));
-    EXPECT_EQ(pole(1, 369, 381), QStringLiteral("DR2100000011C")) << "the invoice's first parcel";
+    EXPECT_EQ(pole(1, 369, 381), QStringLiteral("DR100000017CZ")) << "the invoice's first parcel";
     EXPECT_EQ(pole(0, 382, 385), QStringLiteral("0102"));
     EXPECT_EQ(pole(1, 382, 385), QStringLiteral("0202"));
     EXPECT_EQ(pole(2, 369, 385), QString(17, ' '));
@@ -297,8 +297,9 @@ TEST_F(DataPosty, TheBarcodeSheetGoesAfterTheDataAndItsFailureLeavesNothing)
     EXPECT_EQ(poslano, (QStringList{"posta@example.cz|Firma - pruvodni seznam zasilek|nb007340.121",
                                     "posta@example.cz|Firma - carove kody zasilek|carkody_POSTCZ.pdf"}));
     const QString text = testsupport::textPdf(k.souborKodu);
-    for (const char* c : {"02100000011", "02100000022", "02100000033"}) EXPECT_TRUE(text.contains(c)) << c << text.toStdString();
-    EXPECT_FALSE(text.contains("02100000044")) << "another node's parcel";
+    // the post's S10 identifiers of the parcels
+    for (const char* c : {"DR100000017CZ", "DR100000025CZ", "DR100000034CZ"}) EXPECT_TRUE(text.contains(c)) << c << text.toStdString();
+    EXPECT_FALSE(text.contains("DR100000048CZ")) << "another node's parcel";
 
     // a sheet that cannot be made: nothing goes at all
     proved("update S254 set DATEMAIL = null where DAVKA = 7");

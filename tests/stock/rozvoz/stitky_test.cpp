@@ -352,7 +352,7 @@ TEST(Stitky, DpdLabelLineByLine)
 
 // The post's label: the product and its code, the recipient by product,
 // the cash on delivery in figures and words with its mark, the
-// consignment's mark naming the main parcel by its serial and check digit;
+// consignment's mark naming the main parcel by its S10 identifier;
 // a customer's text cannot start a command.
 TEST(Stitky, ThePostsLabelLineByLine)
 {
@@ -377,7 +377,7 @@ TEST(Stitky, ThePostsLabelLineByLine)
                           "^FT752,480^ASB,48,42^FH^FD602 00  Brno^FS", "^FT556,320^ARB,35^FH^FDFaktura: 9001^FS",
                           "^FT376,800^ARB^FH^FD591 01^FS", "^FT424,864^ARB^FH^FD  2.4 kg^FS", "^FT496,848^ARB^FH^FD 1251 Kc^FS",
                           "^FT544,880^ARB,35^FH^FD=1251=^FS", "^FT592,980^AQB^FH^FDSlovy:  jedentisicdvestepadesatjednaKc^FS",
-                          "^FT472,632^A0B,18^FH^FDDOBIRKA^FS", "^FO40,40^BY2^BCB,240,N,N,N,N^FH^FDNP1234567894C^FS",
+                          "^FT472,632^A0B,18^FH^FDDOBIRKA^FS", "^FO40,40^BY2^BCB,240,N,N,N,N^FH^FDNP234567895CZ^FS",
                           "^FT184,548^AVB,80,70^FH^FDNP^FS", "^FT368,376^AQB^FH^FDVK 1/1 Hlavni zasilka^FS",
                           "^FT780,980^AQB^FH^FD1  Pneu 1^FS", "^FT690,980^AQB^FH^FD4  Pneu 4^FS"})
         EXPECT_TRUE(je(a, QString::fromUtf8(r))) << r << "\n" << s[0].toStdString();
@@ -385,8 +385,8 @@ TEST(Stitky, ThePostsLabelLineByLine)
     EXPECT_FALSE(s[0].contains(QStringLiteral("Pneu 5"))) << "four lines of contents";
     const QStringList b = s[1].split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     for (const char* r : {"^FT656,480^ASB,48,42^FH^FDSklad^FS", "^FT704,480^ASB,48^FH^FDHlavni 1^FS",
-                          "^FO40,40^BY2^BCB,240,N,N,N,N^FH^FDDR1234567894C^FS", "^FT544,880^ARB,35^FH^FD^FS",
-                          "^FT368,440^AQB^FH^FDVK 3/3 k hl. z. DR1234567877C^FS", "^FT640,980^ARB^FH^FDBaliku:  3/3^FS"})
+                          "^FO40,40^BY2^BCB,240,N,N,N,N^FH^FDDR234567895CZ^FS", "^FT544,880^ARB,35^FH^FD^FS",
+                          "^FT368,440^AQB^FH^FDVK 3/3 k hl. z. DR234567878CZ^FS", "^FT640,980^ARB^FH^FDBaliku:  3/3^FS"})
         EXPECT_TRUE(je(b, QString::fromUtf8(r))) << r << "\n" << s[1].toStdString();
     EXPECT_FALSE(s[1].contains(QStringLiteral("DOBIRKA")));
     EXPECT_FALSE(s[1].contains(QStringLiteral("^XZ~JA"))) << s[1].toStdString();
@@ -394,7 +394,7 @@ TEST(Stitky, ThePostsLabelLineByLine)
     EXPECT_TRUE(s[2].contains(QStringLiteral("^FT544,880^ARB,35^FH^FD=0=^FS")));
     EXPECT_TRUE(s[2].contains(QStringLiteral("DOBIRKA")));
     EXPECT_FALSE(s[2].contains(QStringLiteral("Slovy"))) << "no words for nothing";
-    EXPECT_EQ(bl::HlavniZasilkaPosta(QStringLiteral("01234567894"), 1), QStringLiteral("DR1234567894C"));
+    EXPECT_EQ(bl::HlavniZasilkaPosta(QStringLiteral("01234567894"), 1), QStringLiteral("DR234567895CZ"));
 }
 
 } // namespace stitky_test

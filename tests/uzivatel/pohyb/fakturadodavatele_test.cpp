@@ -176,9 +176,9 @@ TEST(UzivatelPohybFakturaDodavatele, AReceiptFilledFromTheSuppliersInvoiceFileIs
     EXPECT_EQ(radky(u("select VARSYM, DODLIST, PUVDOKLAD from S021 where DOKLAD = %1").arg(doklad)), QStringList{u("123||FV-12/3")});
 }
 
-// A file with a quantity that is no number or absurd, a binary "CSV" and one
-// of 200 MB: the fault named, the receipt stays empty; a file that gives no
-// invoice says so.
+// A file with a quantity that is no number or absurd, a binary "CSV", one
+// of 200 MB and one cut in its last line: the fault named, the receipt stays
+// empty; a file that gives no invoice says so.
 TEST(UzivatelPohybFakturaDodavatele, AFaultyFileIsNamedAndFillsNothing)
 {
     UzivatelskyProgram p;
@@ -199,7 +199,13 @@ TEST(UzivatelPohybFakturaDodavatele, AFaultyFileIsNamedAndFillsNothing)
           Pripad{titulky + "FV-1;A-1;859000000001;x;10000000000000;2\n", 0,
                  u("Řádek 2 souboru: množství nebo množství krát cena je příliš velké.")},
           Pripad{titulky + QByteArray("FV-1;\0\0\x01;1;2\n", 14), 0, u("Soubor „faktura.csv“ není textový soubor.")},
-          Pripad{titulky, 200ll * 1024 * 1024, u("Soubor „faktura.csv“ je příliš velký (nejvýše 16 MB).")}}) {
+          Pripad{titulky, 200ll * 1024 * 1024, u("Soubor „faktura.csv“ je příliš velký (nejvýše 16 MB).")},
+          // cut in its last line: short of the price and without its line end
+          Pripad{titulky + "FV-1;A-1;859000000001;x;2;5\nFV-1;A-2;859000000002;Mat", 0,
+                 u("Řádek 3 souboru je neúplný: chybí konec řádku.")},
+          Pripad{titulky + "FV-1;A-1;859000000001;x;2;5\nFV-1;A-2;859000000002;Matice;12\n", 0,
+                 u("Řádek 3 souboru je neúplný: chybí sloupec 6 (CENA).")},
+          Pripad{titulky + "FV-1;A-1;859000000001;x;2;5", 0, u("Řádek 2 souboru je neúplný: chybí konec řádku.")}}) {
         const QString& zprava = c.zprava;
         SCOPED_TRACE(zprava.toStdString());
         TFormS21* o = prijemka(p);

@@ -5,6 +5,7 @@
 // typed into its dialog. From a fresh first start; the invoice is the data a
 // user typed before.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDate>
 #include <QDialog>
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include "accounting/faktury/formu13.h"
 #include "books/seznamknihy.h"
 #include "platform/settings.h"
@@ -29,8 +31,14 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include "support/modalni.h"
+#include "support/pdftext.h"
 #include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
+#include <algorithm>
+#include <QLabel>
+#include "uzivatel/prvnifirma.h"
+#include "platform/memtable/memtable.h"
+#include "books/formc01.h"
 #include "uzivatel/cesta.h"
 #include "platform/programtime.h"
 
@@ -114,9 +122,9 @@ TEST(UzivatelPohybRozvozFaktury, TheMarkedInvoicesLinesBecomeParcelsAndTheFirstC
                       " from S294 where UZEL = %2 order by ID")
                         .arg(id)
                         .arg(ws)),
-              (QStringList{u("10|1010|250007|D|1500|1500|2|Kolo|Delta sklad|Praha|11000|603 123 456|1"),
-                           u("20|1020|250007|D|1500|1500|2|Řetěz|Delta sklad|Praha|11000|603 123 456|1"),
-                           u("30|1030|250007|D|1500|1500|2|Brzda|Delta sklad|Praha|11000|603 123 456|1")}))
+              (QStringList{u("10|1010|250007|D|1500|0|2|Kolo|Delta sklad|Praha|11000|603 123 456|1"),
+                           u("20|1020|250007|D|1500|0|2|Řetěz|Delta sklad|Praha|11000|603 123 456|1"),
+                           u("30|1030|250007|D|1500|0|2|Brzda|Delta sklad|Praha|11000|603 123 456|1")}))
         << zpravy(p).toStdString();
     ASSERT_EQ(k->DBGridD21->rowCount(), 3);
     EXPECT_EQ(k->EditPocDob->text(), u("3"));
@@ -156,6 +164,95 @@ TEST(UzivatelPohybRozvozFaktury, TheMarkedInvoicesLinesBecomeParcelsAndTheFirstC
     EXPECT_EQ(s254, (QStringList{u("250007|D|1500"), u("250007|D|0"), u("250007|D|0")}));
 }
 
+// An invoice of 25 boards at 544,50 with VAT paid by bank transfer, rounded
+// to 13 613 Kč by its rounding line, as the invoice writer stores it.
+void fakturaPrevodem()
+{
+    const QString dnes = programtime::today().toString(Qt::ISODate);
+    proved(u("insert into H023 (FAKTURA, KNIHA, DOKLAD, NAZEV, NAZEV1, ULICE, MISTO, PSC, TEL1, FORMAUHR, DATVYST, DATSPLAT,"
+             " KURZ, FAKTCELK, KCCELC, KRCM, KCZAPL)"
+             " values (250008, 1, 0, 'Delta', 'Delta s.r.o.', 'Hlavní 1', 'Brno', '60200', '603 123 456', 'P', '%1', '%1', 1,"
+             " 13613, 13613, 0, 0)")
+                .arg(dnes));
+    proved(u("insert into H024 (FAKTURA, RADEK, DRUH, CISLO, NAZEV, POPIS, MNOZ, PCENA, PCENAD, SAZBADPH)"
+             " values (250008, 1, '1', 'B200', 'Prkno', 'smrk', 25, 450, 544.5, 21)"));
+    proved(u("insert into H024 (FAKTURA, RADEK, DRUH, CISLO, NAZEV, POPIS, MNOZ, PCENA, PCENAD, SAZBADPH)"
+             " values (250008, 2, '9', 'ZAOK', '', 'aut.zaokrouhlení', 1, 0.41, 0.5, 21)"));
+}
+
+// Paid by transfer: the boards are one ordinary parcel at their own price, the
+// rounding line is none, and nothing goes on delivery.
+TEST(UzivatelPohybRozvozFaktury, AnInvoicePaidByTransferIsOneOrdinaryParcelAtItsLinesPrice)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    fakturaPrevodem();
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    auto* fv = p.okno<TFormU13>();
+    ASSERT_TRUE(fv);
+    fv->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(fv->pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {u("250008")}));
+    zpracuj();
+    fv->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+    TFormS41* k = kniha(p);
+    ASSERT_TRUE(k);
+    p.odpovedi().clear();
+    klikni(k->btnFaktury);
+    zpracuj();
+    const int ws = TH002.LanCisloPC;
+    EXPECT_EQ(radky(u("select CKOD, DRUH, MNOZ, PCENAD, PKCD, NAZEV from S294 where UZEL = %1 order by ID").arg(ws)),
+              QStringList{u("1010|B|25|544.5|13613|Prkno")})
+        << zpravy(p).toStdString();
+    ASSERT_EQ(k->DBGridD21->rowCount(), 1);
+    EXPECT_EQ(k->DBGridD21->horizontalHeaderItem(6)->text(), u("Cena s DPH"));
+    EXPECT_EQ(k->DBGridD21->item(0, 6)->text().remove(QChar(0xa0)).remove(u(" ")), u("13612,50"));
+    EXPECT_EQ(k->EditPocBal->text(), u("1"));
+    EXPECT_EQ(k->EditPocDob->text(), u("0"));
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radky(u("select FAKTURA, DRUH, PKCD, MNOZ from S254 order by ID")), QStringList{u("250008|B|13613|25")})
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select NAZEV, MNOZ, PCENAD from S255")), QStringList{u("Prkno|25|544.5")});
+}
+
+// "Přidat balík k faktuře" on the boards' row: one piece goes into a parcel of
+// its own of the same invoice.
+TEST(UzivatelPohybRozvozFaktury, AParcelAddedToTheInvoiceTakesOnePiece)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    fakturaPrevodem();
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    auto* fv = p.okno<TFormU13>();
+    ASSERT_TRUE(fv);
+    fv->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(fv->pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {u("250008")}));
+    zpracuj();
+    fv->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+    TFormS41* k = kniha(p);
+    ASSERT_TRUE(k);
+    klikni(k->btnFaktury);
+    zpracuj();
+    ASSERT_EQ(k->DBGridD21->rowCount(), 1);
+    // the row the grid shows chosen is the one the command takes, clicked or not
+    p.odpovedi().clear();
+    ASSERT_TRUE(k->btnDalsiBal->isEnabled());
+    klikni(k->btnDalsiBal);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CKOD, MNOZ, FAKTURA from S294 where UZEL = %1 order by CKOD").arg(TH002.LanCisloPC)),
+              (QStringList{u("1010|24|250008"), u("1011|1|250008")}));
+    EXPECT_EQ(k->DBGridD21->rowCount(), 2);
+    EXPECT_EQ(k->EditPocBal->text(), u("2"));
+}
+
 TEST(UzivatelPohybRozvozFaktury, AParcelTypedByHandNeedsAnAddressAndAPhone)
 {
     UzivatelskyProgram p;
@@ -177,9 +274,17 @@ TEST(UzivatelPohybRozvozFaktury, AParcelTypedByHandNeedsAnAddressAndAPhone)
                      {d->EditNazevDO, "Novák"}, {d->EditNazev1, "Jan Novák"}, {d->EditUlice, "Polní 7"},
                      {d->EditMisto, "Kolín"}, {d->EditPSC, "28002"}, {d->EditTelefon, c.telefon}, {d->EditPCenaD, c.cena}}) {
                 e->setFocus();
+                e->selectAll();   // the name the firm's name put there is typed over
                 testsupport::pis(e, u(t));
             }
             QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            // an amount that is none is said with the dialog still open and all typed kept
+            if (d->isVisible()) {
+                EXPECT_EQ(d->EditNazev1->text(), u("Jan Novák"));
+                EXPECT_EQ(d->EditPCenaD->text(), QString::fromUtf8(c.cena));
+                EXPECT_EQ(QApplication::focusWidget(), d->EditPCenaD);
+                QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+            }
         });
         klikni(k->btnBalik);
         zpracuj();
@@ -208,6 +313,109 @@ TEST(UzivatelPohybRozvozFaktury, AParcelTypedByHandNeedsAnAddressAndAPhone)
     ASSERT_TRUE(cas.isValid()) << f.toStdString();
     EXPECT_TRUE(cas >= pred.addSecs(-1) && cas <= po.addSecs(1)) << f.toStdString();
     EXPECT_EQ(k->DBGridD21->rowCount(), 2);
+}
+
+// A step choosing the row of the picker's list whose column `klic` is `kod`.
+testsupport::ModalniSkript::Krok vyber(const char* klic, const QString& kod, QStringList* nabidnuto = nullptr)
+{
+    return [klic, kod, nabidnuto](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01) << w->metaObject()->className();
+        MemTable& s = c01->pFIBDataSetC;
+        const int i = s.fieldIndex(QLatin1String(klic));
+        ASSERT_GE(i, 0) << klic;
+        int radek = -1;
+        for (int r = 0; r < s.RecordCount(); ++r) {
+            const QString k = s.valueAt(r, i).toString().trimmed();
+            if (nabidnuto) *nabidnuto << k;
+            if (k == kod) radek = r;
+        }
+        ASSERT_GE(radek, 0) << kod.toStdString();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+        for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    };
+}
+
+// The firm's name typed: the address book's firm gives its IČ, DIČ and its one
+// delivery place; the town typed picks its post code from the list; a firm of
+// two delivery places offers them.
+TEST(UzivatelPohybRozvozFaktury, AParcelTypedByHandTakesTheFirmTownAndDeliveryPlaceFromTheLists)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(p));
+    const QString cislo = radky(u("select CISLO from H031 where NAZEV = 'Delta s.r.o.'")).value(0);
+    ASSERT_FALSE(cislo.isEmpty());
+    // what the user keeps in the address book and the town list
+    proved(u("insert into H033 (CISLO, CKP, JMENO, ULICE, MISTO, PSC, TELEFON) values (%1, 1, 'Jan Delta', 'Krátká 3',"
+             " 'Olomouc', '77900', '585111222')").arg(cislo));
+    proved(u("insert into H033 (CISLO, CKP, JMENO, ULICE, MISTO, PSC, TELEFON) values (%1, 100, 'Sklad Delta',"
+             " 'Skladová 3', 'Praha', '11000', '222333444')").arg(cislo));
+    for (const char* r : {"('28002', 'Kolín', 'KO')", "('28001', 'Kolín 1', 'KO')", "('60200', 'Brno', 'BM')"})
+        proved(u("insert into HS06 (PSC, MISTO, OKRES) values %1").arg(u(r)));
+    p.odpovedi().clear();
+    TFormS41* k = kniha(p);
+    ASSERT_TRUE(k);
+    QStringList obce;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDF*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            for (const char* popis : {"Název firmy", "Jméno", "Místo / PSČ", "Telefon", "IČ", "DIČ", "Částka", "Adresa dodání:"})
+                EXPECT_FALSE(d->findChildren<QLabel*>().isEmpty() &&
+                             std::none_of(d->findChildren<QLabel*>().begin(), d->findChildren<QLabel*>().end(),
+                                          [&](QLabel* l) { return l->text() == QString::fromUtf8(popis); }))
+                    << popis;
+            napis(d->EditNazevDO, u("delta"), Qt::Key_Tab);
+            EXPECT_EQ(d->EditNazevDO->text(), u("Delta s.r.o."));
+            EXPECT_EQ(d->EditICO->text(), u("25596641"));
+            EXPECT_EQ(d->EditDIC->text(), u("CZ25596641"));
+            // the one delivery place (contact above 99)
+            EXPECT_EQ(d->EditNazev1->text(), u("Sklad Delta"));
+            EXPECT_EQ(d->EditUlice->text(), u("Skladová 3"));
+            EXPECT_EQ(d->EditMisto->text(), u("Praha"));
+            EXPECT_EQ(d->EditPSC->text(), u("11000"));
+            EXPECT_EQ(d->EditTelefon->text(), u("222333444"));
+            EXPECT_EQ(QApplication::focusWidget(), d->EditPCenaD);
+            napis(d->EditMisto, u("Kol"), Qt::Key_Tab);
+            EXPECT_EQ(d->EditMisto->text(), u("Kolín"));
+            EXPECT_EQ(d->EditPSC->text(), u("28002"));
+            napis(d->EditPCenaD, u("1 250,50"), Qt::Key_Tab);
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        s.pak(vyber("NAZEV", u("Delta s.r.o.")));
+        s.pak(vyber("MISTO", u("Kolín"), &obce));
+        klikni(k->btnBalik);
+        zpracuj();
+    }
+    EXPECT_EQ(obce, (QStringList{u("Kolín"), u("Kolín 1")}));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select NAZEVDO, NAZEV1, ULICE, MISTO, PSC, TELEFON, DRUH, PKCD from S294 where UZEL = %1")
+                        .arg(TH002.LanCisloPC)),
+              QStringList{u("Delta s.r.o.|Sklad Delta|Skladová 3|Kolín|28002|222333444|D|1250.5")});
+
+    // a second delivery place: both offered, the one chosen taken with its number
+    proved(u("insert into H033 (CISLO, CKP, JMENO, ULICE, MISTO, PSC, TELEFON) values (%1, 101, 'Prodejna Delta',"
+             " 'Nová 9', 'Brno', '60200', '541000111')").arg(cislo));
+    QStringList mista;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDF*>(w);
+            ASSERT_TRUE(d);
+            napis(d->EditNazevDO, u("delta"), Qt::Key_Tab);
+            EXPECT_EQ(d->EditNazev1->text(), u("Prodejna Delta"));
+            EXPECT_EQ(d->EditMisto->text(), u("Brno"));
+            EXPECT_EQ(d->EditEvCislo->text(), u("101"));
+            QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        });
+        s.pak(vyber("NAZEV", u("Delta s.r.o.")));
+        s.pak(vyber("CKP", u("101"), &mista));
+        klikni(k->btnBalik);
+        zpracuj();
+    }
+    EXPECT_EQ(mista, (QStringList{u("101"), u("100")})) << "the places by name";
 }
 
 // The invoice marked in "Faktury vystavené" written as three parcels of the
@@ -421,6 +629,61 @@ TEST(UzivatelPohybRozvozFaktury, TheSentBatchGoesAgainFromItsPageAndTheBatchPrin
     EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")}) << "a resend records no batch";
     settings::write(klic, u("CKpdfPOSTCZ"), QString());
     settings::write(klic, u("RozsahUzlu1"), QString());
+}
+
+// The UPU S10 identifier as the post's rules give it: two letters, the eight
+// digits of the serial, its check digit (weights 8 6 4 2 3 5 9 7; 11 less the
+// remainder by 11, 10 giving 0 and 11 giving 5) and "CZ".
+bool jeS10(const QString& k)
+{
+    static const QRegularExpression tvar(u("^[A-Z]{2}[0-9]{9}CZ$"));
+    if (!tvar.match(k).hasMatch()) return false;
+    static const int vahy[8] = {8, 6, 4, 2, 3, 5, 9, 7};
+    int soucet = 0;
+    for (int i = 0; i < 8; ++i) soucet += (k[2 + i].unicode() - '0') * vahy[i];
+    int c = 11 - soucet % 11;
+    if (c == 10) c = 0;
+    if (c == 11) c = 5;
+    return k[10].unicode() - '0' == c;
+}
+
+// "Čárové kódy - pošta" of the post's parcels: the sheet's barcodes, as a
+// reader reads them, are the parcels' S10 identifiers.
+TEST(UzivatelPohybRozvozFaktury, ThePostsBarcodeSheetCarriesS10Identifiers)
+{
+    UzivatelskyProgram p;
+    TFormS41* k = nullptr;
+    postovniBaliky(p, k);
+    ASSERT_TRUE(k);
+    const QStringList kody = radky(u("select CKOD from S254 where ZPUSDOPR = 'POST CZ' order by CKOD"));
+    ASSERT_EQ(kody.size(), 3);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    p.odpovedi().clear();
+    klikni(k->btnKodyPosta);
+    zpracuj();
+    const QString zprava = zpravy(p);
+    const qsizetype od = zprava.indexOf(u("v souboru ")), po = zprava.indexOf(u(".pdf"), od);
+    ASSERT_TRUE(od >= 0 && po > od) << zprava.toStdString();
+    const QString arch = zprava.mid(od + 10, po + 4 - od - 10);
+    QTemporaryDir obrazky;
+    const QStringList prectene = testsupport::carovyKodPdf(arch, obrazky.filePath(u("kody"))).split(u("\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(prectene.size(), 3) << prectene.join(u("; ")).toStdString();
+    QStringList s10;
+    for (const QString& r : prectene) {
+        const QString kod = r.section(QLatin1Char(':'), 1);
+        EXPECT_TRUE(jeS10(kod)) << kod.toStdString();
+        s10 << kod;
+    }
+    s10.sort();
+    // each parcel's serial (its number without the series' code and the check digit)
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(s10[i].mid(2, 8), kody[i].mid(2, 8)) << kody[i].toStdString();
+        EXPECT_TRUE(s10[i].startsWith(u("DR")));
+    }
+    EXPECT_TRUE(testsupport::textPdf(arch).contains(s10[0]));
+    QFile::remove(arch);
 }
 
 // PPL's parcels go to its web service (one on 127.0.0.1 over TLS, the

@@ -34,6 +34,8 @@
 #include "stock/sluzby/ceny.h"
 #include "stock/sluzby/rezervace.h"
 #include "support/castky.h"
+#include "addresses/formh30.h"
+#include "shared/dialogs/formhdi.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -112,9 +114,22 @@ TEST(UzivatelPohybTlacitka, F7AndFirmaTellTheExceededCreditLimitWithTheDebtReadA
     ASSERT_EQ(hlavaT(o, "NAZEVDO"), u("Odběratel"));
     p.odpovedi().clear();
 
-    o->DBGrid1->setFocus();
-    UzivatelskyProgram::klavesa(Qt::Key_F7);
-    zpracuj();
+    // Asked for, the firm's card shows (no branches needed), then the check
+    int karet = 0;
+    const auto karta = [&karet](QWidget* w) {
+        auto* d = qobject_cast<TFormH30*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        ++karet;
+        QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+    };
+    {
+        testsupport::ModalniSkript s;
+        s.pak(karta);
+        o->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F7);
+        zpracuj();
+    }
+    EXPECT_EQ(karet, 1);
     ASSERT_EQ(p.odpovedi().texts().size(), 1) << zpravy(p).toStdString();
     const QString z = p.odpovedi().texts().first();
     EXPECT_TRUE(z.startsWith(u("POZOR ! Překročen odběratelský úvěr CZK !\rStanovena max výše úvěru: "))) << z.toStdString();
@@ -131,14 +146,24 @@ TEST(UzivatelPohybTlacitka, F7AndFirmaTellTheExceededCreditLimitWithTheDebtReadA
     // The delivery note smaller meanwhile: 8 000 + 2 000 is the limit itself.
     sqlT("update S021 set KCCELC = 2000, FAKTCELK = 2000 where DOKLAD = 900001");
     p.odpovedi().clear();
-    klikni(o->btnFirma);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(karta);
+        klikni(o->btnFirma);
+    }
+    EXPECT_EQ(karet, 2) << "\"Firma\" shows the firm's card";
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     EXPECT_EQ(o->stav.S003.KcDodListy, kc("2000"));
 
     // No limit: never a warning, whatever the debt.
     sqlT("update S021 set KCCELC = 9999999, FAKTCELK = 9999999 where DOKLAD = 900001");
     sqlT("update H031 set ZALOHAKC = 0 where CISLO = 1");
-    klikni(o->btnFirma);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(karta);
+        klikni(o->btnFirma);
+    }
+    EXPECT_EQ(karet, 3);
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
@@ -599,7 +624,23 @@ TEST(UzivatelPohybTlacitka, OdecetPlatebOnAReceiptListsTheItemsEarlierReceipts)
     sqlT("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, BS, CISLO, NAZEV, MNOZ, CENA)"
          " values (900101, 1, '2024-03-01', '10', 'NA', 'N', 'SROUB', 'ŠROUB M6', 10, 100)");
     p.odpovedi().clear();
-    klikni(o->btnOdecet);
+    {
+        // the list shown in the info window, laid out with its own titles
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormHD4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), u("Přehled příjemek položky SROUB"));
+            ASSERT_TRUE(d->DBGrid1->isVisible());
+            ASSERT_EQ(d->DBGrid1->model()->rowCount(), 1);
+            QStringList titulky;
+            for (int c = 0; c < d->DBGrid1->model()->columnCount(); ++c)
+                if (!d->DBGrid1->isColumnHidden(c)) titulky << d->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_TRUE(titulky.contains(u("Dodavatel")) && titulky.contains(u("Cena v měně"))) << titulky.join(u("|")).toStdString();
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        klikni(o->btnOdecet);
+    }
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     MemTable& s099 = o->pamet.S099;
     ASSERT_EQ(s099.RecordCount(), 1);
