@@ -1080,6 +1080,8 @@ TEST(UzivatelVyrobniPrikazy, ATableIsMadeFromItsIssuedMaterialAndPostedAsAProduc
     zpracuj();
     ASSERT_EQ(o->pamet.S092.RecordCount(), 1) << zpravy(p).toStdString();
     EXPECT_EQ(o->pamet.S092.TextPole(QStringLiteral("CISLO")).trimmed(), u("T"));
+    // the line shows the value the write will give it: the material per table
+    EXPECT_EQ(o->pamet.S092.FieldByName(QStringLiteral("CENA")).AsCurrency(), Currency::fromInt(100));
     p.odpovedi().clear();
     p.odpovedi().fallback = ui::No;
     klikni(o->btnZapsat);
