@@ -38,6 +38,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
+#include "shared/text/texts.h"
 #include "shared/text/dates.h"
 #include "platform/programtime.h"
 
@@ -173,7 +174,7 @@ void TFormV13::postavDetail()
         auto* m = new QTableWidget(0, PocetSloupcuPrikazu, Zalozky);
         m->setObjectName(QLatin1String(jmeno));
         m->setHorizontalHeaderLabels({txtP13("Skupina"), txtP13("Číslo položky"), txtP13("Název"), txtP13("Popis"), txtP13("MJ"),
-                                      txtP13("Množství"), txtP13("Vydáno"), txtP13("Objednáno")});
+                                      txtP13("Množství na 1 ks"), txtP13("Vydáno"), txtP13("Objednáno")});
         m->horizontalHeader()->setStretchLastSection(true);
         m->installEventFilter(this);
         return m;
@@ -287,6 +288,10 @@ void TFormV13::zobrazHlavicku()
     MemoPoznamka->setPlainText(p.poznamka);
     LabelNazevZak->setText(p.nazevZak);
     LabelCenaKc->setText(prikazy::CenaKc(p).toString(2, QLatin1Char(',')));
+    // the lines hold the material of one product, not of the whole order
+    const QString naKus = txtP13("Množství na 1 %1").arg(p.mj.trimmed().isEmpty() ? txtP13("ks") : p.mj.trimmed());
+    for (QTableWidget* m : {GridRadky, GridZasobnik})
+        if (m && m->horizontalHeaderItem(5)) m->horizontalHeaderItem(5)->setText(naKus);
     zobrazuji_ = false;
     nastavPristup();
 }
@@ -802,10 +807,10 @@ void TFormV13::StartPorizeni()
     zmeny_.clear();
     zobrazZmeny();
     if (bF2) {
+        // a new order is priced in the firm's own currency, at rate 1
         prikaz_ = {};
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        prikaz_.kurz = prikazy::KurzMeny(tr, prikaz_.mena);
+        prikaz_.mena = UpravMenu(TH002.Mena.str()).left(3);
+        prikaz_.kurz = Currency::fromInt(1);
         puvodni_.clear();
     } else {
         nactiPrikaz();

@@ -44,6 +44,7 @@ struct TDataVyroby::Dotazy {
                                      " WHERE D.CISOPER = :CISOPER")),
           pocet(tr, QStringLiteral("select count(*) as Pocet from V023 where PolVys = :Cislo")),
           vzorecP(tr, QStringLiteral("SELECT CISKV FROM S010 WHERE CISLO = :CISLO")),
+          skupina(tr, QStringLiteral("SELECT STAT2 FROM S010 WHERE CISLO = :CISLO")),
           vzorecO(tr, QStringLiteral("SELECT CISKV FROM V024 WHERE CISOPER = :CISLO")),
           vzorecZ(tr, QStringLiteral("SELECT CISKV FROM V021 WHERE ZAKAZKA = :ZAKAZKA")),
           vzorec(tr, QStringLiteral("select A.KPZ, A.KPO, A.PROC, A.KC, B.TypKP as TypKPZ"
@@ -53,7 +54,7 @@ struct TDataVyroby::Dotazy {
           polozka(tr, QStringLiteral("select TypKP,Nazev,Zkratka from VC02 where CisKP = :CisKP"))
     {
     }
-    db::Query radky, poradi, energie, pocet, vzorecP, vzorecO, vzorecZ, vzorec, polozka;
+    db::Query radky, poradi, energie, pocet, vzorecP, skupina, vzorecO, vzorecZ, vzorec, polozka;
 };
 
 TDataVyroby::TDataVyroby(db::Transaction& tr)
@@ -172,6 +173,15 @@ int TDataVyroby::PocetRadku(const QString& polVys)
     const int n = q_->pocet.field(0).AsInteger();
     q_->pocet.Close();
     return n;
+}
+
+QString TDataVyroby::SkupinaKarty(const QString& cislo)
+{
+    q_->skupina.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+    q_->skupina.ExecQuery();
+    const QString s = q_->skupina.Eof() ? QString() : q_->skupina.field(0).AsString().trimmed().left(1).toUpper();
+    q_->skupina.Close();
+    return s;
 }
 
 int TDataVyroby::VzorecPolozky(const QString& cislo)

@@ -85,6 +85,9 @@ public:
     std::optional<EnergieOperace> Energie(const QString& cisOper);
     // The number of BOM lines of a parent.
     int PocetRadku(const QString& polVys);
+    // The production group the item's card gives (the first character of its
+    // STAT2, upper-cased); empty when the card has none or there is no such item.
+    QString SkupinaKarty(const QString& cislo);
 
     // Formula numbers: of an item (S010), an operation (V024), a job (V021); 0 when none.
     int VzorecPolozky(const QString& cislo);

@@ -8,6 +8,8 @@
 #include "platform/db/query.h"
 #include "production/kusovnik.h"
 #include "production/sluzbakusovniku.h"
+#include "shared/text/texts.h"
+#include "shared/context/th002.h"
 
 namespace prikazy {
 
@@ -242,7 +244,13 @@ std::vector<RadekPrikazu> RadkyZKusovniku(TDataVyroby& data, const QString& cisl
     if (!samSebou && rozpis.V072.size() == 1 && rozpis.V072.front().Cislo.compare(cislo, Qt::CaseInsensitive) == 0) return radky;
     for (const RadekRozpisu& x : rozpis.V072) {
         RadekPrikazu r;
-        r.skup = x.Skup;
+        r.skup = x.Skup.trimmed().toUpper();
+        // A line of the bill without a group takes its item card's, and general
+        // material where the card names none: material it is, to be issued.
+        if (r.skup.isEmpty() && x.Typ_PN.trimmed() == u"1") {
+            r.skup = data.SkupinaKarty(x.Cislo);
+            if (r.skup.isEmpty() || !Skupiny.contains(r.skup)) r.skup = QStringLiteral("1");
+        }
         r.cislo = x.Cislo;
         r.nazev = x.Nazev.left(15);
         r.popis = x.Popis.left(40);
@@ -286,7 +294,9 @@ bool KontrolaPrikazu(db::Transaction& tr, const Prikaz& p, TDotazyUkonu& otazky,
         if (otazky.Otazka(txtP("Není zadána cena - opravdu zapsat ?"), false)) return true;
         chyba = true;
     }
-    if (p.kurz.isZero() || (p.kurz == Currency::fromInt(1) && p.mena.trimmed().toUpper() != u"CZK")) {
+    // rate 1 belongs to crowns and to the firm's own currency only
+    const QString mena = UpravMenu(p.mena);
+    if (p.kurz.isZero() || (p.kurz == Currency::fromInt(1) && mena != u"CZK" && mena != UpravMenu(TH002.Mena.str()))) {
         zprava = txtP("Není zadán kurz !");
         return false;
     }

@@ -2,7 +2,6 @@
 // production record of each order, all orders of a run in one piece of work.
 #include "production/ukoncenivyroby.h"
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/transfer/polecsv.h"
@@ -25,12 +24,8 @@ QDate datumTextu(const QString& text)
 std::vector<UkoncenyPrikaz> NactiSoubor(const QByteArray& obsah, QStringList& chyby)
 {
     std::vector<UkoncenyPrikaz> v;
-    QStringDecoder dekoder(QStringDecoder::Utf8);
-    QString text = dekoder.decode(obsah);
-    if (dekoder.hasError()) {
-        chyby << txtU("Soubor není v kódování UTF-8 !");
-        return v;
-    }
+    // a file saved by a spreadsheet in the Windows code page reads as any other import does
+    QString text = TextSouboruCSV(obsah);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     const QStringList radky = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     if (radky.isEmpty()) return v;

@@ -22,6 +22,8 @@
 #include "production/formvd2.h"
 #include "production/formvd3.h"
 #include "production/formvd4.h"
+#include "production/ukoncenivyroby.h"
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QRadioButton>
@@ -34,6 +36,9 @@
 #include "platform/memtable/memtable.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/framesf1.h"
+#include "stock/pohyb/forms21.h"
+#include "stock/uzaverka/forms61.h"
+#include "uzivatel/radkypohybu.h"
 #include "platform/ui.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
@@ -54,7 +59,7 @@ namespace {
 enum { kTyp, kCislo, kNazev, kPopis, kMJ, kMnoz, kKoef, kZtraty, kPoradi, kSkup };
 
 struct PolozkaK {
-    const char *cislo, *cena, *kalkulace = "", *druh = "", *typ1 = "";
+    const char *cislo, *cena, *kalkulace = "", *druh = "", *typ1 = "", *sk = "";
 };
 
 // The items a new firm's user types into the item list (F2 of "Sklady → Položky"):
@@ -80,6 +85,7 @@ void polozkyK(UzivatelskyProgram& p, std::initializer_list<PolozkaK> seznam)
             if (*n.kalkulace) napis(d->FrameSF1->pole(QStringLiteral("CISKV")), u(n.kalkulace), Qt::Key_Tab);
             if (*n.druh) napis(d->FrameSF1->pole(QStringLiteral("DRUH")), u(n.druh), Qt::Key_Tab);
             if (*n.typ1) napis(d->FrameSF1->pole(QStringLiteral("TYP1")), u(n.typ1), Qt::Key_Tab);
+            if (*n.sk) napis(d->FrameSF1->pole(QStringLiteral("SK")), u(n.sk), Qt::Key_Tab);
             QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
             if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
         });
@@ -537,7 +543,8 @@ QString radkyVP(const char* cislo)
 } // namespace
 
 // An order of 3 of product P whose bill has 2 × M in group A and 1 × N in group B: the lines per
-// product, numbered; the euro rate typed as 1 refused; the product's prices at the order's rate.
+// product, numbered; the new order in the firm's crowns at rate 1, a rate of 0 refused; the
+// product's prices at the order's rate.
 // A product without a bill is said, written on Yes with the state "V" and then not deleted; "TUZ1"
 // is priced in crowns. The clipboard: groups A then B copied give the mode "A, B", the insertion
 // removes the group A lines only and logs each added line; a semi-product put in is exploded.
@@ -576,20 +583,23 @@ TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughThe
     EXPECT_EQ(k->LabelNazevZak->text(), u("Kontejnery"));
     poleK(k, "MNOZSTVI", u("3"));
     poleK(k, "CENA", u("100"));
-    EXPECT_EQ(k->pole.value("MENA")->text(), "EUR");
-    poleK(k, "KURZ", u("1"));
+    // a new order is in the firm's own currency at rate 1 (a fresh firm keeps crowns)
+    EXPECT_EQ(k->pole.value("MENA")->text(), "CZK");
+    EXPECT_EQ(k->pole.value("KURZ")->text(), "1");
+    // a rate of 0 is refused
+    poleK(k, "KURZ", u("0"));
     p.odpovedi().clear();
     klikni(k->btnZapsat);
     EXPECT_TRUE(p.odpovedi().saw(u("Není zadán kurz !"))) << zpravy(p).toStdString();
     ASSERT_TRUE(k->bF2);
-    poleK(k, "KURZ", u("25"));
-    EXPECT_EQ(k->LabelCenaKc->text(), u("2500,00"));
+    poleK(k, "KURZ", u("1"));
+    EXPECT_EQ(k->LabelCenaKc->text(), u("100,00"));
     klikni(k->btnZapsat);
     ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select CISLOVP, ZAKAZKA, MNOZSTVI, MENA, KURZ, coalesce(STAV, '-') from V046")),
-              QStringList{u("P|%1|3|EUR|25|-").arg(zak)});
+              QStringList{u("P|%1|3|CZK|1|-").arg(zak)});
     EXPECT_EQ(radkyVP("P"), u("1|A|M|2/2|B|N|1"));
-    EXPECT_EQ(radky(u("select PCENA, PCENAD from S010 where CISLO = 'P'")), QStringList{u("2500|3025")});
+    EXPECT_EQ(radky(u("select PCENA, PCENAD from S010 where CISLO = 'P'")), QStringList{u("100|121")});
     EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P'")), QStringList{u("Zápis položek (2) podle kusovníku")});
 
     // a product without a bill: said, written on Yes with everything issued
@@ -843,7 +853,7 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
 // with the file in its log line and a production record priced CENA × KURZ; a line with 31.02.
 // is said and left out. The current order Q (the file dialog cancelled) is warned of its
 // unissued material and completed on the date typed; a second completion is refused; a file
-// in another code page completes nothing.
+// in the Windows code page is read as the other imports read it.
 TEST(UzivatelVyrobniPrikazy, OrdersAreCompletedFromAFileAndOneByOne)
 {
     UzivatelskyProgram p;
@@ -883,16 +893,29 @@ TEST(UzivatelVyrobniPrikazy, OrdersAreCompletedFromAFileAndOneByOne)
         return cesta;
     };
 
-    // a file in another code page: said, nothing written
+    // a file a spreadsheet saved in the Windows code page is read as any other import: its
+    // line of a wrong date is said, nothing is written
     {
-        const QString cesta = soubor("cp1250.csv", QByteArray("KORVAN;TERMIN\nP123;15.12.") + rok.toLatin1() + "\n\x8a\xe8\n");
+        const QString cesta = soubor("cp1250.csv", QByteArray("KORVAN;POZN\xc1MKA;TERMIN\nQ;\x8a\xe8;31.02.") + rok.toLatin1() + "\n");
         ModalniSkript s;
         s.pak(testsupport::vyberSoubor(cesta));
         p.odpovedi().clear();
         klikni(k->btnUkonceni);
-        EXPECT_TRUE(p.odpovedi().saw(u("Soubor není v kódování UTF-8 !"))) << zpravy(p).toStdString();
+        EXPECT_FALSE(p.odpovedi().saw(u("Soubor není v kódování UTF-8 !"))) << zpravy(p).toStdString();
+        EXPECT_TRUE(p.odpovedi().texts().join('|').contains(u("Řádek 2: výrobní příkaz Q má chybné datum ukončení „31.02.%1“ !").arg(rok)))
+            << zpravy(p).toStdString();
         EXPECT_EQ(radky(u("select count(*) from V046 where DATUMUKON is not null")), QStringList{u("0")});
         EXPECT_EQ(radky(u("select count(*) from V038")), QStringList{u("0")});
+    }
+    // its Czech letters read right, as in the UTF-8 file with or without its mark
+    for (const QByteArray& obsah : {QByteArray("KORVAN;TERMIN\nST\xd9L1;15.12.2026\n"),
+                                    QByteArray("KORVAN;TERMIN\nST\xc5\xaeL1;15.12.2026\n"),
+                                    QByteArray("\xef\xbb\xbfKORVAN;TERMIN\nST\xc5\xaeL1;15.12.2026\n")}) {
+        QStringList chyby;
+        const std::vector<ukonceni::UkoncenyPrikaz> v = ukonceni::NactiSoubor(obsah, chyby);
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join('|').toStdString();
+        ASSERT_EQ(v.size(), 1u) << obsah.toStdString();
+        EXPECT_EQ(v[0].cisloVP, u("STŮL1"));
     }
     // the file
     {
@@ -941,6 +964,162 @@ TEST(UzivatelVyrobniPrikazy, OrdersAreCompletedFromAFileAndOneByOne)
         EXPECT_TRUE(p.odpovedi().saw(u("Výrobek již má zadán datum ukončení výroby !"))) << zpravy(p).toStdString();
     }
     EXPECT_EQ(radky(u("select count(*) from V038")), QStringList{u("2")});
+}
+
+namespace {
+
+// A stock document typed into "Sklady → Pohyb zásob" dated today: its type, one item with its quantity, "Zapsat".
+void dokladK(UzivatelskyProgram& p, const char* dp, const char* hledat, const char* mnoz)
+{
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), u(dp));
+    napis(o->pole.value(QStringLiteral("DATUM")), programtime::today().toString(u("dd.MM.yyyy")));
+    radkypohybu::vezmiPolozku(o, u(hledat), u(mnoz));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // the item has no selling price yet: written all the same
+    p.odpovedi().fallback = ui::No;
+    klikni(o->btnZapsat);
+    zpracuj();
+    p.odpovedi().fallback = ui::Answer{};
+    klikni(o->btnZavrit);
+    zpracuj();
+}
+
+} // namespace
+
+// The production of 2 tables T from a fresh start: 10 boards M received at 50,00; T's bill
+// names 2 × M with no group, so the order's line is material of the card's group and the
+// order waits for its issue; the issue takes 4 × M at 200,00 and ends the order's material;
+// the completion records the day's production; the production receipt is reached from the
+// date by Enter onto the edit captioned "Den výroby", its date fills the 2 tables and the
+// write values them at the material issued for them; the month's posting puts the tables,
+// products of group 20, on 123000 against the change of stock of own production 583000.
+TEST(UzivatelVyrobniPrikazy, ATableIsMadeFromItsIssuedMaterialAndPostedAsAProduct)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M", "50"}, {"T", "0", "", "", "", "20"}});
+    ASSERT_EQ(radky(u("select CISLO, SK from S010 order by CISLO")), (QStringList{u("M|30"), u("T|20")}));
+    ASSERT_NO_FATAL_FAILURE(dokladK(p, "10", "m", "10"));
+    ASSERT_EQ(radky(u("select CISLO, MNOZ, KC from S022 where DP = '10'")), QStringList{u("M|10|500")}) << zpravy(p).toStdString();
+    TFormV12* kus = kusovnikK(p);
+    ASSERT_TRUE(kus);
+    naPolozkuK(kus, "T");
+    f9K(kus);
+    napisRadkyK(kus, {{"M", "2", ""}});
+    zapsatK(p, kus);
+    EXPECT_EQ(bomK("T"), u("M|2|"));
+    klikni(kus->btnZavrit);
+    const QString zak = zakazkaK(p);
+    ASSERT_FALSE(zak.isEmpty());
+    const QString dnes = programtime::today().toString(u("dd.MM.yyyy"));
+
+    TFormV13* k = prikazyK(p);
+    ASSERT_TRUE(k);
+    novyPrikazK(k);
+    poleK(k, "CISLOVP", u("t"));
+    poleK(k, "ZAKAZKA", zak);
+    poleK(k, "MNOZSTVI", u("2"));
+    poleK(k, "CENA", u("300"));
+    poleK(k, "DATZARDOV", dnes);
+    // the lines hold the material of one table, and say so
+    EXPECT_EQ(k->GridRadky->horizontalHeaderItem(5)->text(), u("Množství na 1 ks"));
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radkyVP("T"), u("1|1|M|2"));
+    EXPECT_EQ(radky(u("select coalesce(STAV, '-') from V046 where CISLOVP = 'T'")), QStringList{u("-")});
+
+    // nothing issued yet: the issue is offered, not said to be done
+    naPrikazK(k, "T");
+    p.odpovedi().clear();
+    vydejK(p, k, "V", {}, cesta::zavriNahled());
+    EXPECT_FALSE(p.odpovedi().texts().join('|').contains(u("dokončen"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLO, MNOZ, KC, ZAKAZKA from S022 where DP = '61'")), QStringList{u("M|4|200|%1").arg(zak)})
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select STAV from V046 where CISLOVP = 'T'")), QStringList{u("V")});
+
+    // the completion of the order: the day's production record
+    naPrikazK(k, "T");
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            d->setTextValue(dnes);
+            d->accept();
+        });
+        p.odpovedi().clear();
+        klikni(k->btnUkonceni);
+        EXPECT_TRUE(p.odpovedi().saw(u("Bylo zapsáno ukončení výroby (počet = 1)"))) << zpravy(p).toStdString();
+    }
+    EXPECT_EQ(radky(u("select CISLO, MNOZ, MNOZPREV, ZAKAZKA from V038")), QStringList{u("T|2|0|%1").arg(zak)});
+    klikni(k->btnZavrit);
+
+    // the production receipt: Enter from the date goes on to the production day, which says what it is
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), u("20"));
+    ASSERT_EQ(o->stav.S003.Typ.str().trimmed(), u("VY"));
+    auto* den = o->findChild<QLineEdit*>(QStringLiteral("DBEdit3A"));
+    auto* popis = o->findChild<QLabel*>(QStringLiteral("Label3A"));
+    ASSERT_TRUE(den && popis);
+    EXPECT_TRUE(den->isVisible());
+    EXPECT_TRUE(popis->isVisible());
+    EXPECT_EQ(popis->text(), u("Den výroby"));
+    EXPECT_EQ(popis->buddy(), den);
+    for (QLabel* l : o->findChildren<QLabel*>())
+        if (l->isVisible()) EXPECT_NE(l->text(), u("Splatnost")) << l->objectName().toStdString();
+    napis(o->pole.value(QStringLiteral("DATUM")), dnes);
+    ASSERT_EQ(QApplication::focusWidget(), den);
+    UzivatelskyProgram::pis(dnes);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_EQ(o->pamet.S092.RecordCount(), 1) << zpravy(p).toStdString();
+    EXPECT_EQ(o->pamet.S092.TextPole(QStringLiteral("CISLO")).trimmed(), u("T"));
+    // the line shows the value the write will give it: the material per table
+    EXPECT_EQ(o->pamet.S092.FieldByName(QStringLiteral("CENA")).AsCurrency(), Currency::fromInt(100));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::No;
+    klikni(o->btnZapsat);
+    zpracuj();
+    p.odpovedi().fallback = ui::Answer{};
+    const QString prijemka = radky(u("select max(DOKLAD) from S021 where DP = '20'")).value(0);
+    ASSERT_FALSE(prijemka.isEmpty()) << zpravy(p).toStdString();
+    // the tables come in at the material issued for them
+    EXPECT_EQ(radky(u("select CISLO, SK, MNOZ, CENA, KC, ZAKAZKA from S022 where DP = '20'")), QStringList{u("T|20|2|100|200|%1").arg(zak)});
+    EXPECT_EQ(radky(u("select MNOZPREV from V038")), QStringList{u("2")});
+    klikni(o->btnZavrit);
+    zpracuj();
+
+    // the month's posting: the tables on the products' accounts, the boards as the goods rules say
+    const QString obd = QString::number(programtime::today().year() * 100 + programtime::today().month());
+    const QString sd = radky(u("select max(DOKLAD) from S021 where DP = '61'")).value(0);
+    testsupport::ModalniSkript s;
+    QStringList zauctovani;
+    s.pak([&](QWidget* w) {
+        auto* f = qobject_cast<TFormS61*>(w);
+        ASSERT_TRUE(f) << w->metaObject()->className();
+        testsupport::prepis(f->Edit1, QString::number(programtime::today().month()));
+        zpracuj();
+        ASSERT_TRUE(f->btnMUcVypocet->isEnabled());
+        klikni(f->btnMUcVypocet);
+        klikni(f->RadioGroup1->button(0));
+        for (int i = 0; i < f->DBGrid1->rowCount(); ++i) {
+            QStringList b;
+            for (int c = 0; c < 7; ++c) b << (f->DBGrid1->item(i, c) ? f->DBGrid1->item(i, c)->text() : QString());
+            zauctovani << b.join(QLatin1Char('|'));
+        }
+        f->reject();
+    });
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Uzávěrka")}));
+    EXPECT_TRUE(zauctovani.contains(u("%1|20|20|%2|123000|583000|200,00").arg(prijemka, obd))) << zauctovani.join(u(" / ")).toStdString();
+    EXPECT_TRUE(zauctovani.contains(u("%1|61|30|%2|501000|132000|200,00").arg(sd, obd))) << zauctovani.join(u(" / ")).toStdString();
+    for (const QString& r : zauctovani) EXPECT_FALSE(r.contains(u("|20|20|")) && r.contains(u("132000"))) << r.toStdString();
 }
 
 namespace {
@@ -1366,7 +1545,7 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     }
     poleK(k, "ZAKAZKA", zak);
     EXPECT_EQ(k->LabelNazevZak->text(), u("Kontejnery"));
-    // a currency the list lacks: its list opens, given up the order keeps euros
+    // a currency the list lacks: its list opens, given up the order keeps its own (the firm's crowns)
     {
         ModalniSkript s;
         bool otevreno = false;
@@ -1379,7 +1558,8 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
         poleK(k, "MENA", u("qq"));
         EXPECT_TRUE(otevreno);
     }
-    EXPECT_EQ(k->pole.value("MENA")->text(), u("EUR"));
+    EXPECT_EQ(k->pole.value("MENA")->text(), u("CZK"));
+    EXPECT_EQ(k->pole.value("KURZ")->text(), u("1"));
     poleK(k, "MENA", u("czk"));
     EXPECT_EQ(k->pole.value("MENA")->text(), u("CZK"));
     poleK(k, "KURZ", u("1"));

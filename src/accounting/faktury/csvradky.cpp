@@ -90,18 +90,7 @@ ImportCSV CtiRadkyCSV(const QStringList& radky)
 
 QStringList RadkySouboruCSV(const QByteArray& obsah)
 {
-    QByteArray b = obsah;
-    QString text;
-    if (b.startsWith("\xEF\xBB\xBF")) text = QString::fromUtf8(b.mid(3));
-    else {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        text = utf8.decode(b);
-        if (utf8.hasError()) {
-            QStringDecoder cp(QStringConverter::encodingForName("windows-1250").value_or(QStringConverter::Latin1));
-            text = cp.decode(b);
-        }
-    }
-    return text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    return TextSouboruCSV(obsah).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
 }
 
 } // namespace fv

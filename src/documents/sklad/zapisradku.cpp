@@ -331,9 +331,11 @@ std::optional<NakladVratky> TZapisRadkuSkladu::NakladProdeje(int64_t doklad, int
     return NakladVraceni(prodano, kc, pn, drive, vraceno);
 }
 
-Currency TZapisRadkuSkladu::MaterialZakazky(int64_t zakazka)
+Currency TZapisRadkuSkladu::MaterialZakazky(int64_t zakazka) { return doklad::MaterialZakazky(tr_, zakazka); }
+
+Currency MaterialZakazky(db::Transaction& tr, int64_t zakazka)
 {
-    db::Query q(tr_, QStringLiteral(
+    db::Query q(tr, QStringLiteral(
         "select coalesce(sum(case when DRUHDP = 1 then -(KC + coalesce(PORIZNAK, 0)) else KC + coalesce(PORIZNAK, 0) end), 0)"
         "  from S022 where (ZAKAZKA = :ZAKAZKA) and (BS = 'N') and (BZ = 'A') and (DRUH < '4')"
         "   and (((DRUHDP in (2, 3)) and (TYPDP = 'SP')) or ((DRUHDP = 1) and (TYPDP = 'VY')))"));

@@ -56,6 +56,11 @@ struct ZapsanyRadek {
     Currency mnoz, cena, kc, porizNak;
 };
 
+// The value of the material issued for job `zakazka` (valued issues of
+// movement class "SP" naming the job) less what production receipts of the
+// job took already: what the job's next production receipt comes in at.
+Currency MaterialZakazky(db::Transaction& tr, int64_t zakazka);
+
 class TZapisRadkuSkladu {
 public:
     explicit TZapisRadkuSkladu(db::Transaction& tr, const PravidlaZapisuRadku& p = {});

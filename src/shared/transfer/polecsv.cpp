@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
+#include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
 #include "shared/startup/formh02.h"
@@ -208,4 +210,13 @@ void ExportMergeCSV(MemTable& table, const QString& key1, const QString& key2, c
             f.commit();
         }
     }
+}
+
+QString TextSouboruCSV(const QByteArray& obsah)
+{
+    if (obsah.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(obsah.mid(3));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(obsah);
+    if (!utf8.hasError()) return text;
+    return codepage::decode(obsah, codepage::CP1250);
 }

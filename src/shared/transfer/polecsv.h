@@ -1,8 +1,14 @@
 #pragma once
 // Delimited text lines and the merging of in-memory rows that share a key.
+#include <QByteArray>
 #include <QString>
 
 class MemTable;
+
+// The text of a delimited file as the imports read it: UTF-8 (its byte-order
+// mark dropped), and a file that is not valid UTF-8 in Windows-1250, the code
+// page Czech spreadsheets save their CSV in.
+QString TextSouboruCSV(const QByteArray& obsah);
 
 // Takes the first field off `line` and gives it. The delimiter is chosen from
 // what is left at each call: a tab when the line holds one, else ";", else

@@ -479,8 +479,11 @@ void TFormS21::NastavRozvrzeniHlavy()
     ukazEdit(this, "DBEdit17", je({"PR", "NA"}));
 
     // The due or production date.
+    // The second date edit is a sale's due date and a production's day; its own
+    // caption says which, and it shows only with its edit.
     const bool vyroba = je({"VY", "SP"});
-    ukaz(this, "DBEdit3A", je({"PR"}) || vyroba);
+    ukazEdit(this, "DBEdit3A", je({"PR"}) || vyroba);
+    nastavPopis(this, "Label3A", vyroba ? txtP("Den výroby") : txtP("Splatnost"));
     if (auto* e = findChild<QLineEdit*>(QStringLiteral("DBEdit3A")))
         e->setFocusPolicy(vyroba ? Qt::StrongFocus : Qt::ClickFocus);
     if (je({"PR"})) nastavPopis(this, "Label3", txtP("Datum / splatn."));

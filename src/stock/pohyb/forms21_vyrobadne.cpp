@@ -74,6 +74,8 @@ void TFormS21::NaplnMaterialVyroby()
                 cena = CastkaPokud(r, QStringLiteral("MCENA"));
                 if (cena.isZero()) cena = CastkaPokud(r, QStringLiteral("MPRUMCENA"));
             }
+            // own production of a job with material issued comes in at that material's value
+            if (!cena21 && v.cenaMaterialu) cena = *v.cenaMaterialu;
             if (cena.isZero()) cena = CastkaPokud(r, QStringLiteral("PCENA"));
             nastavKc(r, "CENA", cena);
             nastavKc(r, "S010CENA", cena);

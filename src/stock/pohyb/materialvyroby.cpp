@@ -2,6 +2,9 @@
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include <map>
+#include "documents/oceneniskladu.h"
+#include "documents/sklad/zapisradku.h"
 
 namespace stock::pohyb {
 
@@ -49,6 +52,19 @@ std::vector<RadekVyroby> NactiVyrobuDne(db::Transaction& tr, const QDate& den, i
         r.typ2 = q.FieldByName(QStringLiteral("TYP2")).AsString().trimmed();
         if (!r.mnoz.isZero()) v.push_back(std::move(r));
         q.Next();
+    }
+    q.Close();
+    // A production receipt comes in at the material issued for its job (the
+    // stock-line writer's rule): its rows show the value per unit it will take.
+    std::map<qlonglong, Currency> celkem;
+    for (const RadekVyroby& r : v)
+        if (r.zakazka.isValid() && r.zakazka.toLongLong() > 0) celkem[r.zakazka.toLongLong()] += r.mnoz;
+    for (auto& [zakazka, mnoz] : celkem) {
+        const Currency material = doklad::MaterialZakazky(tr, zakazka);
+        if (material.isZero() || mnoz <= Currency()) continue;
+        const Currency cena = doklad::PodilHodnoty(material, Currency::fromInt(1), mnoz);
+        for (RadekVyroby& r : v)
+            if (r.zakazka.isValid() && r.zakazka.toLongLong() == zakazka) r.cenaMaterialu = cena;
     }
     return v;
 }

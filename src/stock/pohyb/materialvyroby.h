@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <vector>
 #include "platform/currency.h"
 
@@ -23,6 +24,9 @@ struct RadekVyroby {
     QVariant zakazka;       // the row's job, null when it has none
     QString evCislo;
     QString typ2;           // "3": the item keeps evidence numbers
+    // The unit value the write will give the row: the material issued for its
+    // job shared among the job's rows of the day; none without a job or material.
+    std::optional<Currency> cenaMaterialu;
 };
 
 // What a production row still lacks; none (zero) when it is taken over

@@ -144,7 +144,7 @@ TEST_F(CiselnikySkladu, CashDeskGroupsAreThoseWithPayments)
 {
     EXPECT_EQ(f->SeznamSkPlateb(), QString());
     proved("insert into SC01 (SK, NAZEV, PLATBY) values ('10', 'Zboží', 0)");
-    proved("insert into SC01 (SK, NAZEV, PLATBY) values ('20', 'Obaly', null)");
+    proved("insert into SC01 (SK, NAZEV, PLATBY) values ('26', 'Obaly', null)");
     EXPECT_EQ(f->SeznamSkPlateb(), QString());
     proved("update or insert into SC01 (SK, NAZEV, PLATBY) values ('30', 'Zálohy', 1) matching (SK)");
     proved("insert into SC01 (SK, NAZEV, PLATBY) values ('40', 'Dobropisy', 1)");
