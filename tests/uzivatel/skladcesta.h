@@ -23,6 +23,7 @@
 #include "stock/inventura/forms45.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/polozky/forms02.h"
+#include "stock/uzaverka/forms61.h"
 #include "stock/polozky/framesf1.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
@@ -337,6 +338,34 @@ inline QString tiskZakazky(UzivatelskyProgram& p, const char* sestava)
         klikni(z->btnZavrit);
     }();
     return text;
+}
+
+// "Sklady → Uzávěrka": the month of today typed, "Zaúčtování zásob" computed
+// and "Zápis do účetnictví" confirmed, dated the month's last day. The
+// journal's stock rows (debit, credit, amount) of the movement types `dp`.
+inline QStringList zauctovaniMesice(UzivatelskyProgram& p, const QString& dp)
+{
+    const QDate den = programtime::today();
+    [&] {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* f = qobject_cast<TFormS61*>(w);
+            ASSERT_TRUE(f) << w->metaObject()->className();
+            testsupport::prepis(f->Edit2, QDate(den.year(), den.month(), den.daysInMonth()).toString(QStringLiteral("dd.MM.yyyy")));
+            testsupport::prepis(f->Edit1, QString::number(den.month()));
+            zpracuj();
+            ASSERT_TRUE(f->btnMUcVypocet->isEnabled()) << f->btnMUcVypocet->toolTip().toStdString();
+            klikni(f->btnMUcVypocet);
+            ASSERT_TRUE(f->zauctovani()) << zpravy(p).toStdString();
+            p.odpovedi().answer(ui::Ok);
+            klikni(f->btnMUcZapis);
+            EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtování zapsáno do účetního deníku !"))) << zpravy(p).toStdString();
+            f->reject();
+        });
+        ASSERT_TRUE(p.menu({u("Sklady"), u("Uzávěrka")}));
+    }();
+    return radky(u("select DP, UCETM, UCETD, sum(KC) from H052 where ZDROJ = 'SD' and DP in (%1)"
+                   " group by DP, UCETM, UCETD order by DP, UCETM").arg(dp));
 }
 
 } // namespace skladcesta

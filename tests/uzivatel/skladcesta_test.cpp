@@ -59,6 +59,10 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
     EXPECT_EQ(karta("PRKNO"), u("34|10823.34"));
     EXPECT_EQ(karta("LAK"), u("12|2278.8"));
 
+    // The month's posting: the sale at its cost 504000/132000, the shortage 549000/132000.
+    EXPECT_EQ(zauctovaniMesice(p, u("'52', '71'")),
+              (QStringList{u("52|504000|132000|7958.33"), u("71|549000|132000|318.33")}));
+
     // A table is made of 3 boards and half a tin of lacquer; a job, an order
     // of 2 tables for it, its material issued: 6 boards at the average
     // 10 823,34 / 34 (1 910,00) and a tin of lacquer 189,90.
