@@ -207,6 +207,14 @@ public:
     // The labels of the shown tab's header account and amount and of its lines' account, by the side each is posted to.
     void popiskyStran();
     void ukazHlavickuVEditech(int zalozka);   // the header's values in the edits of that tab
+    // The next number of the series the last write left (its source; 0: look it up),
+    // offered to the document that follows it at once.
+    struct NavrhCisla {
+        QString zdroj;
+        int64_t cislo = 0;
+    };
+    NavrhCisla navrhVZapisu_, navrhDalsiho_;
+    bool pokracujeZapisem_ = false;
     QString popisUcetM_;   // the lines' account column's own title (the debit side)
     void CheckBoxDruhClick();
     // Appends a line to the working document (as the grid does past its last line).

@@ -191,9 +191,13 @@ void TFormU11::btnZapsatClick(QObject* sender)
     if (nova && druhZapisu == 0) {
         // The next document of an ordinary entry starts at once.
         btnZapsat->setEnabled(true);
+        pokracujeZapisem_ = true;
         StartPorizeni();
+        pokracujeZapisem_ = false;
+        navrhDalsiho_ = {};
         return;
     }
+    navrhDalsiho_ = {};
     // After a correction, a copy or a request: the vouchers, then back to browsing on the written document.
     if (FormU01 && !FormU01->seznamDok.isEmpty() && tiskPoOdchodu()) FormU01->TiskUcDokl(tiskZdroj, 0, 0, 21, QStringLiteral("01"));
     druhZapisu = 0;
@@ -237,7 +241,11 @@ void TFormU11::ZapisDoklad(bool& dokoncit)
     u.dalsiRok = sluzba.ZrcadliDalsiRok();
     u.rutina = QStringLiteral("TFormU11.ZapisData");
     u.prace = [this](TTransakceKnihy& t) { zapisPracovniDoklad(t); };
+    navrhVZapisu_ = {};
+    navrhDalsiho_ = {};
     if (ProvedUkon(u)) {
+        // The next document of the series is offered the number the write left next.
+        navrhDalsiho_ = navrhVZapisu_;
         dokoncit = true;
         klic1 = zdroj;
         klic2 = QString::number(doklad);
@@ -276,6 +284,7 @@ void TFormU11::zapisPracovniDoklad(TTransakceKnihy& t)
     d.tiskDokCM = tiskDokCM;
     sluzba.Zapis(t, d);
     doklad = d.doklad;
+    navrhVZapisu_ = {d.zdroj, d.navrhDalsiho};
     tiskDokCM = d.tiskDokCM;
     // The row identities given now stay with the lines, so that a correction keeps them.
     size_t i = 0;

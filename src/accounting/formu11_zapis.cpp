@@ -227,7 +227,10 @@ bool TFormU11::zalozHlavicku(int typ)
     if (typ <= TypObecny3) {
         const int kniha = typ == TypObecny1 ? TU001.KnihaU1 : typ == TypObecny2 ? TU001.KnihaU2 : TU001.KnihaU3;
         int64_t cislo = 0;
-        try {
+        // Right after the write of this series the series' next number is
+        // known: the write held the series row until it committed.
+        if (pokracujeZapisem_ && navrhDalsiho_.cislo > 0 && navrhDalsiho_.zdroj == zdroj) cislo = navrhDalsiho_.cislo;
+        else try {
             // Only a preview (the write reserves the number): read in the list's
             // running read transaction when there is one.
             db::Transaction* cteni = pFIBDataSet1->Active() && pFIBDataSet1->database() == &DataModule1->pFIBDBData

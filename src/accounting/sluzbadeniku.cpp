@@ -148,7 +148,7 @@ void TSluzbaDeniku::Zapis(TTransakceKnihy& t, TZapisDokladu& d) const
     if (d.nova && d.typDok >= TypObecny1 && d.typDok <= TypObecny3) {
         const int kniha = d.typDok == TypObecny1 ? TU001.KnihaU1 : d.typDok == TypObecny2 ? TU001.KnihaU2 : TU001.KnihaU3;
         db::Query q(t.rok);
-        const int64_t cislo = DalsiCislo(d.zdroj, kniha, true, q);
+        const int64_t cislo = DalsiCislo(d.zdroj, kniha, true, q, &d.navrhDalsiho);
         if (cislo <= 0)
             throw TChybaKnihy(cislo == 0 ? QStringLiteral("Není nastavena číselná řada - zkontrolujte nastavení") : QString(),
                               QStringLiteral("no number of the series ") + d.zdroj);

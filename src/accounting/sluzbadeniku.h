@@ -38,6 +38,7 @@ struct TZapisDokladu {
     // ---- given back
     bool tiskDokCM = false;
     std::vector<QString> guidy;   // the identity of each line, in the order of U052
+    int64_t navrhDalsiho = 0;     // a new general document: the series' next number once this one is committed (0: look)
 };
 
 // One posted bank-statement line corrected in place: its journal row as it

@@ -89,9 +89,10 @@ std::atomic<int> g_cekaniMs{10000};
 // next number worked out as below and recorded. -1: past the series' maximum,
 // nothing recorded; 0: the series is unknown and has no numbers.
 const QString kRezervaceCislaRady = QStringLiteral(
-    "EXECUTE BLOCK (TYP VARCHAR(10) = :TYP, KOD INTEGER = :KOD, CU INTEGER = :CU) RETURNS (CISLO BIGINT) AS\n"
-    "DECLARE AKT BIGINT = 0; DECLARE MAXC BIGINT = 0; DECLARE MAXDOK BIGINT;\n"
+    "EXECUTE BLOCK (TYP VARCHAR(10) = :TYP, KOD INTEGER = :KOD, CU INTEGER = :CU) RETURNS (CISLO BIGINT, MAXC BIGINT) AS\n"
+    "DECLARE AKT BIGINT = 0; DECLARE MAXDOK BIGINT;\n"
     "BEGIN\n"
+    "  MAXC = 0;\n"
     "  FOR SELECT AKTCISLO, MAXCISLO FROM H015 WHERE TYPKNIHY = :TYP AND KOD = :KOD WITH LOCK INTO :AKT, :MAXC DO\n"
     "    BEGIN AKT = COALESCE(AKT, 0); MAXC = COALESCE(MAXC, 0); END\n"
     "  SELECT MAX(CISDOK) FROM H016 WHERE TYP = :TYP AND KOD = :KOD INTO :MAXDOK;\n"
@@ -131,7 +132,8 @@ QString rezervaceVolnehoCisla(const QString& tabulka, const QString& sloupec)
 // Runs a reservation (`sql`, one of the two above). Our transactions do not
 // wait for locks, so a reservation of another workstation in progress is
 // waited out here, a little at a time; a refused run leaves nothing behind.
-int64_t rezervujCisloRady(db::Query& qry, const QString& typ, int kod, const QString& sql = kRezervaceCislaRady)
+int64_t rezervujCisloRady(db::Query& qry, const QString& typ, int kod, const QString& sql = kRezervaceCislaRady,
+                          int64_t* maxCislo = nullptr)
 {
     // A query that reserved before keeps its prepared statement: a write that
     // numbers many rows prepares it once.
@@ -144,6 +146,8 @@ int64_t rezervujCisloRady(db::Query& qry, const QString& typ, int kod, const QSt
         try {
             qry.ExecQuery();
             const int64_t cislo = qry.Eof() || qry.field(0).isNull() ? 0 : qry.field(0).AsInt64();
+            if (maxCislo)
+                *maxCislo = !qry.Eof() && qry.fieldCount() > 1 && !qry.field(1).isNull() ? qry.field(1).AsInt64() : 0;
             qry.Close();
             return cislo;
         } catch (const db::DbError& e) {
@@ -164,15 +168,21 @@ void varujRozsah(const QString& typ, int kod)
 
 void NastavCekaniNaCislo(int ms) { g_cekaniMs = ms; }
 
-int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry)
+int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry, int64_t* navrhDalsiho)
 {
+    if (navrhDalsiho) *navrhDalsiho = 0;
     if (qry.transaction().active()) qry.Close();
     else qry.transaction().start();
     const auto varuj = [&] { varujRozsah(typ, kod); };
     if (rezervuj) {
         // One round trip instead of three: the lock, the highest number and the record.
-        const int64_t cislo = rezervujCisloRady(qry, typ, kod);
+        int64_t max = 0;
+        const int64_t cislo = rezervujCisloRady(qry, typ, kod, kRezervaceCislaRady, &max);
         if (cislo < 0) varuj();
+        // The series row stays locked until the transaction ends: the number
+        // after this one is what a look right after it would give, unless it
+        // is past the series' maximum (then the look says so).
+        if (navrhDalsiho && cislo > 0 && cislo < max) *navrhDalsiho = cislo + 1;
         return cislo;
     }
     int64_t akt = 0, max = 0;

@@ -31,8 +31,10 @@ QString VychoziUcetRady(const QString& typKnihy);
 // unknown. With `rezervuj` the number is recorded in H016 in the caller's
 // transaction, which also holds the series row locked until it ends: a second
 // workstation reserving from the same series waits for it and then gets the
-// following number. Database errors go to the caller.
-int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry);
+// following number. Database errors go to the caller. With `rezervuj` and
+// `navrhDalsiho`, the latter gets the number the series offers next once the
+// transaction has committed (0 where only a look can tell).
+int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry, int64_t* navrhDalsiho = nullptr);
 
 // The next number of the series reserved as DalsiCislo reserves it, passing
 // over numbers that a row of `tabulka` already holds in `sloupec` (both names
