@@ -107,6 +107,21 @@ int VymazDokladDeniku(db::Transaction& t, const QString& zdroj, int64_t doklad)
     return n;
 }
 
+void PrejmenujVDokladuDeniku(db::Transaction& t, const QString& zdroj, int64_t doklad, const QString& stary,
+                             const QString& novy)
+{
+    if (stary.isEmpty() || stary == novy.trimmed()) return;
+    kontrolaKlice(zdroj, doklad);
+    db::Query u(t, QStringLiteral("update H052 set POZNAMKA = substring(replace(POZNAMKA, cast(:STARY as varchar(100)),\n"
+                                  "  cast(:NOVY as varchar(100))) from 1 for 80)\n"
+                                  " where ZDROJ = :ZDROJ and DOKLAD = :DOKLAD and POZNAMKA containing cast(:STARY as varchar(100))"));
+    u.ParamByName(QStringLiteral("STARY")).setString(stary);
+    u.ParamByName(QStringLiteral("NOVY")).setString(novy.trimmed());
+    u.ParamByName(QStringLiteral("ZDROJ")).setString(zdroj);
+    u.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    u.ExecQuery();
+}
+
 void ZapisDokladDeniku(db::Transaction& t, DokladDeniku& d, bool oprava)
 {
     kontrolaKlice(d.zdroj, d.doklad);

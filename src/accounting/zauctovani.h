@@ -96,6 +96,10 @@ QString TextHistorieDokladu(bool oprava, int pocetRadku);
 void ZapisDokladDeniku(db::Transaction& t, DokladDeniku& d, bool oprava);
 // Deletes the rows of one document (its source and number only); the number of rows deleted.
 int VymazDokladDeniku(db::Transaction& t, const QString& zdroj, int64_t doklad);
+// Names `novy` instead of `stary` in the texts of one document's rows that
+// name `stary` (a corrected partner's name); nothing when the names agree.
+void PrejmenujVDokladuDeniku(db::Transaction& t, const QString& zdroj, int64_t doklad, const QString& stary,
+                             const QString& novy);
 
 // ---- working-document lines on the two sides of a journal row
 

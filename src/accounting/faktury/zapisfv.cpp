@@ -10,6 +10,7 @@
 #include "documents/doklad.h"
 #include "documents/pravidladph.h"
 #include "accounting/formu11_uhrady.h"
+#include "accounting/zauctovani.h"
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
@@ -224,20 +225,6 @@ QString staryNazev(db::Transaction& tr, int64_t faktura)
     return n;
 }
 
-// A corrected customer is named in the texts of the invoice's posting too:
-// the journal rows that name the old customer name the new one instead.
-void prejmenujVDeniku(TTransakceKnihy& t, int64_t faktura, const QString& stary, const QString& novy)
-{
-    if (stary.isEmpty() || stary == novy.trimmed()) return;
-    db::Query u(t.rok, QStringLiteral("update H052 set POZNAMKA = substring(replace(POZNAMKA, cast(:STARY as varchar(100)),\n"
-                                      "  cast(:NOVY as varchar(100))) from 1 for 80)\n"
-                                      " where ZDROJ = 'FV' and DOKLAD = :FAKTURA and POZNAMKA containing cast(:STARY as varchar(100))"));
-    u.ParamByName(QStringLiteral("STARY")).setString(stary);
-    u.ParamByName(QStringLiteral("NOVY")).setString(novy.trimmed());
-    u.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-    t.Proved(u);
-}
-
 void zapisHlavu(TTransakceKnihy& t, const Hlavicka& h, const StavZapisu& s, const ParametryZapisu& p)
 {
     const int64_t faktura = h.cislo("FAKTURA");
@@ -257,7 +244,8 @@ void zapisHlavu(TTransakceKnihy& t, const Hlavicka& h, const StavZapisu& s, cons
     q.ParamByName(QStringLiteral("PP")).setString(s.prijPlatba ? QStringLiteral("A") : QStringLiteral("N"));
     q.ParamByName(QStringLiteral("OPRAVNYDD")).setString(s.opravnyDD ? QStringLiteral("A") : QStringLiteral("N"));
     t.Proved(q);
-    prejmenujVDeniku(t, faktura, nazevPred, h.text("NAZEV"));
+    // a corrected customer is named in the texts of the invoice's posting too
+    PrejmenujVDokladuDeniku(t.rok, QStringLiteral("FV"), faktura, nazevPred, h.text("NAZEV"));
     if (t.dalsiRok) {
         // The payments' trigger recomputes the paid sums of the invoice there.
         db::Query u(*t.dalsiRok, QStringLiteral("update H073 set CU = CU + 0\n where Faktura = :Faktura"));
