@@ -98,6 +98,12 @@ bool zapisKopii(const QString& cesta, const QByteArray& data)
     return ok;
 }
 
+// The log's word on a working copy that could not be written.
+void ohlasNezapsanouKopii(const QString& cesta)
+{
+    ZapisLog(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze zapsat"));
+}
+
 }   // namespace
 
 bool TFormU11::UlozPracovniKopii()
@@ -107,7 +113,7 @@ bool TFormU11::UlozPracovniKopii()
     // while saving leaves the previous copy as it was; nothing waits for the disk.
     const QString cesta = SouborU052();
     const bool ok = zapisKopii(cesta, U052.saveData());
-    if (!ok) ZapisLog(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze zapsat"));
+    if (!ok) ohlasNezapsanouKopii(cesta);
     return ok;
 }
 
@@ -227,7 +233,7 @@ void TFormU11::ZapisDoklad(bool& dokoncit)
         TFormU11* okno;
         ~Pockej()
         {
-            if (f.valid() && !f.get()) ZapisLog(QStringLiteral("Soubor ") + okno->SouborU052() + QStringLiteral(" nelze zapsat"));
+            if (f.valid() && !f.get()) ohlasNezapsanouKopii(okno->SouborU052());
         }
     } pockej{kopie, this};
     const int64_t puvodniDoklad = doklad;

@@ -85,16 +85,14 @@ void TFormU11::ukazHlavickuVEditech(int z)
 {
     if (z < 0 || z >= int(editHlavicky_.size())) return;
     const bool prazdna = !U051.isActive() || (U051.IsEmpty() && U051.state() == MemTable::State::Browse);
-    {
-        const auto& zalozka = editHlavicky_[size_t(z)];
-        for (auto it = zalozka.cbegin(); it != zalozka.cend(); ++it) {
-            if (prazdna) {
-                it.value()->clear();
-                continue;
-            }
-            const MemField f = U051.FieldByName(it.key());
-            textDoEditu(it.value(), f.isNull() ? QString() : f.DisplayText());
+    const auto& zalozka = editHlavicky_[size_t(z)];
+    for (auto it = zalozka.cbegin(); it != zalozka.cend(); ++it) {
+        if (prazdna) {
+            it.value()->clear();
+            continue;
         }
+        const MemField f = U051.FieldByName(it.key());
+        textDoEditu(it.value(), f.isNull() ? QString() : f.DisplayText());
     }
 }
 
