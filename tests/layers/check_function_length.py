@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that no function of the payroll and of the VAT returns is longer
-than 120 lines: a longer one is a computation whose stages (load, compute,
+"""Checks that no function of the program is longer than 120 lines: a longer one is a computation whose stages (load, compute,
 check, write) or a window whose field rules want names of their own.
 
     check_function_length.py <src folder>               the check
@@ -30,11 +29,99 @@ import checkrun  # noqa: E402
 import widgetfiles  # noqa: E402
 
 LIMIT = 120
-SCOPE = ("src/payroll/", "src/accounting/dph/")
+SCOPE = ("src/",)
 
 # Files with a function still to be split, one a line, sorted; regenerated
 # with --list-violations.
 NOT_SPLIT_YET = {
+    "src/accounting/banky/importvypisu.cpp",
+    "src/accounting/faktury/formu13_zapocty.cpp",
+    "src/accounting/faktury/formud4.cpp",
+    "src/accounting/faktury/moneydata.cpp",
+    "src/accounting/faktury/pohledavky.cpp",
+    "src/accounting/fakturyp/bonusyfp.cpp",
+    "src/accounting/fakturyp/edifp.cpp",
+    "src/accounting/fakturyp/formu12_porizeni.cpp",
+    "src/accounting/fakturyp/zavazky.cpp",
+    "src/accounting/formu11_banka_radky.cpp",
+    "src/accounting/formu11_nacteni.cpp",
+    "src/accounting/formu11_rozbory_tisk.cpp",
+    "src/accounting/formu11_vykazy.cpp",
+    "src/accounting/formud2.cpp",
+    "src/accounting/knihy.cpp",
+    "src/accounting/penezni/formu21.cpp",
+    "src/accounting/penezni/formu21_vypocty.cpp",
+    "src/accounting/penezni/sluzbapd.cpp",
+    "src/accounting/penezni/vypoctypd.cpp",
+    "src/accounting/pokladny/formu14_radky.cpp",
+    "src/accounting/pravidla.cpp",
+    "src/accounting/prikazy/exportprikazu.cpp",
+    "src/accounting/prikazy/sluzbaprikazu.cpp",
+    "src/accounting/sluzbadeniku_oprava.cpp",
+    "src/accounting/uhradyfaktur/zapisuhrad.cpp",
+    "src/accounting/uzaverky/formu61.cpp",
+    "src/accounting/zauctovanidavky.cpp",
+    "src/accounting/zauctovanifaktury.cpp",
+    "src/accounting/zauctovanivypisu.cpp",
+    "src/addresses/formh30.cpp",
+    "src/admin/formh05.cpp",
+    "src/admin/formh08.cpp",
+    "src/admin/otevrenroku.cpp",
+    "src/assets/formi11.cpp",
+    "src/books/formh90_klavesy.cpp",
+    "src/books/seznamknihy.cpp",
+    "src/documents/dokladskladu.cpp",
+    "src/platform/db/params.cpp",
+    "src/platform/zip.cpp",
+    "src/production/dennivyroba.cpp",
+    "src/production/formv11.cpp",
+    "src/production/formv13.cpp",
+    "src/production/formvd1.cpp",
+    "src/production/objednavkamaterialu.cpp",
+    "src/production/vydejmaterialu.cpp",
+    "src/production/vyuctovani.cpp",
+    "src/reports/nahled.cpp",
+    "src/setup/form1.cpp",
+    "src/shared/startup/formh02_data.cpp",
+    "src/shared/startup/formh02_start.cpp",
+    "src/shell/nastaveni.cpp",
+    "src/stock/ceniky/behyceniku.cpp",
+    "src/stock/ceniky/forms35.cpp",
+    "src/stock/ceniky/formse3.cpp",
+    "src/stock/ceniky/pripravaceniku.cpp",
+    "src/stock/inventura/forms45.cpp",
+    "src/stock/karty/forms12.cpp",
+    "src/stock/karty/formsdd.cpp",
+    "src/stock/karty/obratkovost.cpp",
+    "src/stock/karty/stavyzasob.cpp",
+    "src/stock/karty/strankastavu.cpp",
+    "src/stock/knihadokladu/forms13_nakupy.cpp",
+    "src/stock/knihadokladu/forms13_slevy.cpp",
+    "src/stock/knihadokladu/nakupy.cpp",
+    "src/stock/knihadokladu/sestavyknihy.cpp",
+    "src/stock/knihy.cpp",
+    "src/stock/nabidka/cenikpneu.cpp",
+    "src/stock/objednavky/dodacilisty.cpp",
+    "src/stock/objednavky/hromadnafakturace.cpp",
+    "src/stock/objednavkyv/formsd5.cpp",
+    "src/stock/objednavkyv/navrhzasob.cpp",
+    "src/stock/pohyb/dokladpf.cpp",
+    "src/stock/pohyb/forms21_fakturace.cpp",
+    "src/stock/pohyb/forms21_hlava_partner.cpp",
+    "src/stock/pohyb/forms21_webobjednavka.cpp",
+    "src/stock/pohyb/forms21_zapsat.cpp",
+    "src/stock/pohyb/kontrolazapisu.cpp",
+    "src/stock/pohyb/radekpohybu.cpp",
+    "src/stock/pohyb/sluzbapohybu_druh.cpp",
+    "src/stock/pohyb/sluzbapohybu_nacteni.cpp",
+    "src/stock/rozvoz/forms41.cpp",
+    "src/stock/rozvoz/sluzbabaliku.cpp",
+    "src/stock/tisk/cenikpolozek.cpp",
+    "src/stock/tisk/odeslanidokladu.cpp",
+    "src/stock/tisk/opiskarty.cpp",
+    "src/stock/uzaverka/forms61.cpp",
+    "src/stock/uzaverka/uzaverkaskladu.cpp",
+    "src/transfer/prijemdat.cpp",
 }
 
 SIGNATURE_END = re.compile(r"(?:\)|\])\s*(?:(?:const|override|noexcept|mutable|final)\b\s*|->\s*[\w:<>&*, ]+)*$")
@@ -86,7 +173,7 @@ SAMPLE = {
         "void g()\n{\n    auto l = [&](int x) {\n" + body(119) + "    };\n    l(1);\n}\n"
         "struct S { int h() const\n{\n" + body(119) + "    return 0;\n} };\n"
     ),
-    # just at the limit, long blocks that are no functions, and other folders
+    # just at the limit, and long blocks that are no functions
     "src/payroll/kratka.cpp": (
         "int f(int x)\n{\n" + body(118) + "}\n"
         "struct T {\n" + "    int a;\n" * 130 + "};\n"
@@ -98,6 +185,7 @@ SAMPLE = {
     "src/payroll/smycka.cpp": "void f()\n{\n    for (int i = 0; i < 3; ++i) {\n" + body(50) + "    }\n}\n"
                               "void g()\n{\n" + body(10) + "}\n",
     "src/stock/dlouha.cpp": "int f(int x)\n{\n" + body(200) + "}\n",
+    "tests/stock/dlouhy_test.cpp": "int f(int x)\n{\n" + body(200) + "}\n",
     # one listed still, one split already
     "src/payroll/zbyva.cpp": "int f(int x)\n{\n" + body(130) + "}\n",
     "src/payroll/hotovo.cpp": "int f(int x)\n{\n    return x;\n}\n",
@@ -112,6 +200,7 @@ def selftest(work):
         "src/accounting/dph/lambda.cpp:3: a function of 121 lines (at most 120): auto l = [&](int x)",
         "src/accounting/dph/lambda.cpp:127: a function of 122 lines (at most 120): int h() const",
         "src/payroll/dlouha.cpp:2: a function of 123 lines (at most 120): int f(int x)",
+        "src/stock/dlouha.cpp:2: a function of 202 lines (at most 120): int f(int x)",
         "src/payroll/hotovo.cpp: no function over 120 lines any more: remove it from the table of files to be moved",
     ]
     return checkrun.expect("check_function_length", expected, got)
