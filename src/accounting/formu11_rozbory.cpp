@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include "accounting/filtryrozboru.h"
 #include "accounting/kodyrozboru.h"
+#include "books/sloupcetabulky.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -75,6 +76,64 @@ QString rzNaSest(QString u)
 
 int rzUzivatel() { return TH002.CU; }
 
+SloupecTabulky rzSloupec(const char* pole, const char* titulek) { return {QLatin1String(pole), QString::fromUtf8(titulek)}; }
+
+// The columns the grids show where the installation stores no layout of theirs.
+const std::vector<SloupecTabulky>& sloupceMesicu()
+{
+    static const std::vector<SloupecTabulky> s = {
+        rzSloupec("OBDOBI", "Období"),     rzSloupec("PSMD", "Poč. stav MD"),    rzSloupec("PSDAL", "Poč. stav DAL"),
+        rzSloupec("OBRATMD", "Obrat MD"),  rzSloupec("OBRATDAL", "Obrat DAL"),   rzSloupec("ZUSTMD", "Zůstatek MD"),
+        rzSloupec("ZUSTDAL", "Zůstatek DAL")};
+    return s;
+}
+
+const std::vector<SloupecTabulky>& sloupceRadku()
+{
+    static const std::vector<SloupecTabulky> s = {
+        rzSloupec("ZDROJ", "Zdroj"),    rzSloupec("DOKLAD", "Doklad"),  rzSloupec("RADEK", "Řádek"),
+        rzSloupec("DATUM", "Datum"),    rzSloupec("UCETM", "Účet MD"),  rzSloupec("UCETD", "Účet DAL"),
+        rzSloupec("KC", "Částka Kč"),   rzSloupec("POZNAMKA", "Text")};
+    return s;
+}
+
+// A month row's field as its cell shows it, and whether it is an amount.
+std::pair<QString, bool> bunkaMesice(const obraty::Mesic& m, const QString& pole)
+{
+    if (pole == QLatin1String("OBDOBI")) return {QString::number(m.obdobi), false};
+    const std::pair<const char*, Currency> castky[] = {{"PSMD", m.psMD},         {"PSDAL", m.psDAL},   {"OBRATMD", m.obratMD},
+                                                       {"OBRATDAL", m.obratDAL}, {"ZUSTMD", m.zustMD}, {"ZUSTDAL", m.zustDAL}};
+    for (const auto& [p, c] : castky)
+        if (pole == QLatin1String(p)) return {rzCastka(c), true};
+    return {QString(), false};
+}
+
+// A column of the query's row as a cell shows it (dates as dd.MM.yyyy,
+// amounts in the Czech format on the right); empty for a column it lacks.
+std::pair<QString, bool> bunkaDotazu(const db::Query& q, const QString& pole)
+{
+    const int i = q.fieldIndex(pole);
+    if (i < 0 || q.field(i).isNull()) return {QString(), false};
+    switch (q.fieldType(i)) {
+    case db::Query::Type::Date:
+        return {q.field(i).AsDate().toString(QStringLiteral("dd.MM.yyyy")), false};
+    case db::Query::Type::Timestamp:
+        return {q.field(i).AsDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")), false};
+    case db::Query::Type::Numeric:
+        if (q.fieldScale(i) != 0) return {rzCastka(q.field(i).AsCurrency()), true};
+        return {q.field(i).AsString().trimmed(), true};
+    case db::Query::Type::Float:
+    case db::Query::Type::Double:
+        return {rzCastka(q.field(i).AsCurrency()), true};
+    case db::Query::Type::SmallInt:
+    case db::Query::Type::Integer:
+    case db::Query::Type::BigInt:
+        return {q.field(i).AsString().trimmed(), true};
+    default:
+        return {q.field(i).AsString().trimmed(), false};
+    }
+}
+
 }  // namespace
 
 // ================================================================ turnovers
@@ -113,14 +172,14 @@ bool TStrankaObratu::postav()
     btnVypObraty->setObjectName(QStringLiteral("btnVypObraty"));
     f->addWidget(btnVypObraty, 0, 6);
     l->addLayout(f);
-    CRDBGridA71 = rzMrizka(this, {QStringLiteral("Období"), QStringLiteral("Poč. stav MD"), QStringLiteral("Poč. stav DAL"),
-                                QStringLiteral("Obrat MD"), QStringLiteral("Obrat DAL"), QStringLiteral("Zůstatek MD"),
-                                QStringLiteral("Zůstatek DAL")},
-                         QStringLiteral("CRDBGridA71"));
-    CRDBGridA72 = rzMrizka(this, {QStringLiteral("Zdroj"), QStringLiteral("Doklad"), QStringLiteral("Řádek"), QStringLiteral("Datum"),
-                                QStringLiteral("Účet MD"), QStringLiteral("Účet DAL"), QStringLiteral("Částka Kč"),
-                                QStringLiteral("Text")},
-                         QStringLiteral("CRDBGridA72"));
+    // The columns of both grids as the installation stores them.
+    CRDBGridA71 = rzMrizka(this, {}, QStringLiteral("CRDBGridA71"));
+    CRDBGridA72 = rzMrizka(this, {}, QStringLiteral("CRDBGridA72"));
+    RozvrhniTabulku(CRDBGridA71, QStringLiteral("H053"), QStringLiteral("H053"), QStringLiteral("B"),
+                    PoleZeSloupcu(sloupceMesicu()), sloupceMesicu());
+    // the journal rows are every column of H052: any of them may be shown
+    RozvrhniTabulku(CRDBGridA72, QStringLiteral("H053"), QStringLiteral("H052"), QStringLiteral("B"), {}, sloupceRadku());
+    CRDBGridA71->setSortingEnabled(false);
     l->addWidget(CRDBGridA71, 1);
     l->addWidget(CRDBGridA72, 1);
     connect(btnVypObraty, &QPushButton::clicked, this, [this] { btnVypObratyClick(); });
@@ -131,9 +190,9 @@ bool TStrankaObratu::postav()
         if (r >= 0) UkazPoziciDetailu(r + 1, CRDBGridA72->rowCount());
     });
     connect(CRDBGridA72, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
-        if (r < 0 || CRDBGridA72->rowCount() == 0 || !najdiRadek) return;
-        najdiRadek(CRDBGridA72->item(r, 0)->text(), CRDBGridA72->item(r, 1)->text().toLongLong(),
-                   CRDBGridA72->item(r, 2)->text().toInt());
+        if (r < 0 || r >= int(klice_.size()) || !najdiRadek) return;
+        const KlicRadku& k = klice_[size_t(r)];
+        najdiRadek(k.zdroj, k.doklad, k.radek);
     });
     return true;
 }
@@ -193,13 +252,13 @@ void TStrankaObratu::btnVypObratyClick()
     btnVypObraty->setEnabled(true);
     {
         const QSignalBlocker b(CRDBGridA71);
+        const QStringList pole = PoleSloupcu(CRDBGridA71);
         CRDBGridA71->setRowCount(int(mesice_.size()));
-        for (int i = 0; i < int(mesice_.size()); ++i) {
-            const obraty::Mesic& m = mesice_[size_t(i)];
-            rzBunka(CRDBGridA71, i, 0, QString::number(m.obdobi));
-            const Currency c[] = {m.psMD, m.psDAL, m.obratMD, m.obratDAL, m.zustMD, m.zustDAL};
-            for (int s = 0; s < 6; ++s) rzBunka(CRDBGridA71, i, s + 1, rzCastka(c[s]), true);
-        }
+        for (int i = 0; i < int(mesice_.size()); ++i)
+            for (int s = 0; s < pole.size(); ++s) {
+                const auto [text, castka] = bunkaMesice(mesice_[size_t(i)], pole[s]);
+                rzBunka(CRDBGridA71, i, s, text, castka);
+            }
         if (!mesice_.empty()) CRDBGridA71->setCurrentCell(0, 0);
     }
     try {
@@ -215,6 +274,7 @@ void TStrankaObratu::btnVypObratyClick()
 void TStrankaObratu::nactiRadky()
 {
     CRDBGridA72->setRowCount(0);
+    klice_.clear();
     const int r = CRDBGridA71->currentRow();
     // the month row's position in the status bar, the rows' under it
     UkazPozici(r < 0 ? 0 : r + 1, int(mesice_.size()), int(mesice_.size()));
@@ -226,17 +286,16 @@ void TStrankaObratu::nactiRadky()
         db::Query q(t, obraty::DotazRadku(filtr_));
         obraty::NastavParametryRadku(q, filtr_);
         q.ParamByName(QStringLiteral("OBDOBI")).setInteger(mesice_[size_t(r)].obdobi);
+        const QStringList pole = PoleSloupcu(CRDBGridA72);
         int i = 0;
         for (q.ExecQuery(); !q.Eof(); q.Next(), ++i) {
             CRDBGridA72->setRowCount(i + 1);
-            rzBunka(CRDBGridA72, i, 0, q.FieldByName(QStringLiteral("ZDROJ")).AsString().trimmed());
-            rzBunka(CRDBGridA72, i, 1, q.FieldByName(QStringLiteral("DOKLAD")).AsString());
-            rzBunka(CRDBGridA72, i, 2, q.FieldByName(QStringLiteral("RADEK")).AsString());
-            rzBunka(CRDBGridA72, i, 3, q.FieldByName(QStringLiteral("DATUM")).AsDate().toString(QStringLiteral("dd.MM.yyyy")));
-            rzBunka(CRDBGridA72, i, 4, q.FieldByName(QStringLiteral("UCETM")).AsString().trimmed());
-            rzBunka(CRDBGridA72, i, 5, q.FieldByName(QStringLiteral("UCETD")).AsString().trimmed());
-            rzBunka(CRDBGridA72, i, 6, rzCastka(q.FieldByName(QStringLiteral("KC")).AsCurrency()), true);
-            rzBunka(CRDBGridA72, i, 7, q.FieldByName(QStringLiteral("POZNAMKA")).AsString().trimmed());
+            klice_.push_back({q.FieldByName(QStringLiteral("ZDROJ")).AsString().trimmed(),
+                              q.FieldByName(QStringLiteral("DOKLAD")).AsInt64(), q.FieldByName(QStringLiteral("RADEK")).AsInteger()});
+            for (int s = 0; s < pole.size(); ++s) {
+                const auto [text, vpravo] = bunkaDotazu(q, pole[s]);
+                rzBunka(CRDBGridA72, i, s, text, vpravo);
+            }
         }
         if (CRDBGridA72->rowCount() > 0) CRDBGridA72->setCurrentCell(0, 0);
         if (CRDBGridA72->rowCount() > 0) UkazPoziciDetailu(1, CRDBGridA72->rowCount());

@@ -49,6 +49,13 @@ private:
     void nactiRadky();
     bool pripraveno_ = false;
     std::vector<obraty::Mesic> mesice_;
+    // The journal rows shown, by their key (the layout need not show it).
+    struct KlicRadku {
+        QString zdroj;
+        int64_t doklad = 0;
+        int radek = 0;
+    };
+    std::vector<KlicRadku> klice_;
     obraty::Filtr filtr_;
 };
 
@@ -132,8 +139,11 @@ protected:
 private:
     void nacti();
     void soucty();
+    // Row r as typed over what it held; false when an amount typed is none.
+    bool radek(int r, obraty::RadekPS& p) const;
     bool oprava_ = false;
     bool pripraveno_ = false;
+    std::vector<obraty::RadekPS> radky_;   // the rows as read
 };
 
 // "Rozpočet": budget heads and lines, the creation of lines from a journal.

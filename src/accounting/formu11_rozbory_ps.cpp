@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include "accounting/formu11_rozbory.h"
 #include "accounting/kodyrozboru.h"
+#include "books/sloupcetabulky.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "platform/ui.h"
@@ -25,6 +26,74 @@ QString psText(const QTableWidget* g, int r, int s)
 {
     const QTableWidgetItem* i = g->item(r, s);
     return i ? i->text().trimmed() : QString();
+}
+
+SloupecTabulky psSloupec(const char* pole, const char* titulek) { return {QLatin1String(pole), QString::fromUtf8(titulek)}; }
+
+// The columns of the grid where the installation stores no layout of its own.
+const std::vector<SloupecTabulky>& sloupcePS()
+{
+    static const std::vector<SloupecTabulky> s = {
+        psSloupec("UCET", "Účet"),          psSloupec("STRED", "Středisko"),
+        psSloupec("ANAL", "Analytika"),     psSloupec("VYKON", "Výkon"),
+        psSloupec("ZAKAZKA", "Zakázka"),    psSloupec("PSMD", "Poč. stav MD"),
+        psSloupec("PSDAL", "Poč. stav DAL"), psSloupec("CMPSMD", "Poč. stav MD v měně"),
+        psSloupec("CMPSDAL", "Poč. stav DAL v měně"), psSloupec("CMPSMENA", "Měna")};
+    return s;
+}
+
+// The amounts of a row by their fields.
+Currency* castkaPS(obraty::RadekPS& r, const QString& pole)
+{
+    if (pole == QLatin1String("PSMD")) return &r.psMD;
+    if (pole == QLatin1String("PSDAL")) return &r.psDAL;
+    if (pole == QLatin1String("CMPSMD")) return &r.cmMD;
+    if (pole == QLatin1String("CMPSDAL")) return &r.cmDAL;
+    return nullptr;
+}
+
+QString* textovePS(obraty::RadekPS& r, const QString& pole)
+{
+    if (pole == QLatin1String("UCET")) return &r.ucet;
+    if (pole == QLatin1String("STRED")) return &r.stred;
+    if (pole == QLatin1String("ANAL")) return &r.anal;
+    if (pole == QLatin1String("VYKON")) return &r.vykon;
+    if (pole == QLatin1String("CMPSMENA")) return &r.cmMena;
+    return nullptr;
+}
+
+bool jeCastkaPS(const QString& pole)
+{
+    obraty::RadekPS r;
+    return castkaPS(r, pole) != nullptr;
+}
+
+QString textPS(obraty::RadekPS r, const QString& pole)
+{
+    if (const Currency* c = castkaPS(r, pole)) return psCastka(*c);
+    if (const QString* t = textovePS(r, pole)) return *t;
+    if (pole == QLatin1String("ZAKAZKA")) return r.zakazka ? QString::number(r.zakazka) : QString();
+    return QString();
+}
+
+// A cell's text into the row's field; false for an amount that is none.
+bool nastavPS(obraty::RadekPS& r, const QString& pole, const QString& text)
+{
+    if (Currency* c = castkaPS(r, pole)) {
+        const QString t = QString(text).remove(QLatin1Char(' ')).remove(QChar(0x00A0));
+        if (t.isEmpty()) {
+            *c = Currency();
+            return true;
+        }
+        const auto x = Currency::parse(t);
+        if (!x) return false;
+        *c = *x;
+    } else if (QString* s = textovePS(r, pole)) {
+        *s = pole == QLatin1String("CMPSMENA") ? text.toUpper() : text;
+    } else if (pole == QLatin1String("ZAKAZKA")) {
+        r.zakazka = text.toLongLong();
+    }
+    return true;
 }
 
 }  // namespace
@@ -42,11 +111,9 @@ bool TStrankaPocStavu::postav()
     auto* l = new QVBoxLayout(this);
     CRDBGridH053 = new QTableWidget(this);
     CRDBGridH053->setObjectName(QStringLiteral("CRDBGridH053"));
-    CRDBGridH053->setColumnCount(10);
-    CRDBGridH053->setHorizontalHeaderLabels({QStringLiteral("Účet"), QStringLiteral("Středisko"), QStringLiteral("Analytika"),
-                                             QStringLiteral("Výkon"), QStringLiteral("Zakázka"), QStringLiteral("Poč. stav MD"),
-                                             QStringLiteral("Poč. stav DAL"), QStringLiteral("Poč. stav MD v měně"),
-                                             QStringLiteral("Poč. stav DAL v měně"), QStringLiteral("Měna")});
+    // its columns as the installation stores them, the account's title marked as the sort column
+    RozvrhniTabulku(CRDBGridH053, QStringLiteral("H053"), QStringLiteral("H053"), QStringLiteral("A"),
+                    PoleZeSloupcu(sloupcePS()), sloupcePS(), 2, QStringLiteral("UCET"));
     CRDBGridH053->verticalHeader()->setVisible(false);
     CRDBGridH053->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CRDBGridH053->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -72,10 +139,7 @@ bool TStrankaPocStavu::postav()
     // A code is checked as its column is left.
     connect(CRDBGridH053, &QTableWidget::currentCellChanged, this, [this](int r, int s, int pr, int ps) {
         if (oprava_ && pr >= 0 && (r != pr || s != ps))
-            kodyrozboru::KontrolaSloupce(CRDBGridH053, pr, ps, {QStringLiteral("UCET"), QStringLiteral("STRED"), QStringLiteral("ANAL"),
-                                                              QStringLiteral("VYKON"), QStringLiteral("ZAKAZKA"), QStringLiteral("PSMD"),
-                                                              QStringLiteral("PSDAL"), QStringLiteral("CMPSMD"),
-                                                              QStringLiteral("CMPSDAL"), QStringLiteral("CMPSMENA")});
+            kodyrozboru::KontrolaSloupce(CRDBGridH053, pr, ps, PoleSloupcu(CRDBGridH053));
     });
     return true;
 }
@@ -94,28 +158,44 @@ void TStrankaPocStavu::nacti()
 {
     QSignalBlocker b(CRDBGridH053);
     CRDBGridH053->setRowCount(0);
+    radky_.clear();
     try {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        const auto v = obraty::NactiPocatecniStav(t);
-        CRDBGridH053->setRowCount(int(v.size()));
-        for (int i = 0; i < int(v.size()); ++i) {
-            const obraty::RadekPS& r = v[size_t(i)];
-            const QString h[] = {r.ucet, r.stred, r.anal, r.vykon, r.zakazka ? QString::number(r.zakazka) : QString(),
-                                 psCastka(r.psMD), psCastka(r.psDAL), psCastka(r.cmMD), psCastka(r.cmDAL), r.cmMena};
-            for (int s = 0; s < 10; ++s) CRDBGridH053->setItem(i, s, new QTableWidgetItem(h[s]));
-        }
+        radky_ = obraty::NactiPocatecniStav(t);
+        const QStringList pole = PoleSloupcu(CRDBGridH053);
+        CRDBGridH053->setRowCount(int(radky_.size()));
+        for (int i = 0; i < int(radky_.size()); ++i)
+            for (int s = 0; s < pole.size(); ++s) {
+                auto* bunka = new QTableWidgetItem(textPS(radky_[size_t(i)], pole[s]));
+                if (jeCastkaPS(pole[s])) bunka->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                CRDBGridH053->setItem(i, s, bunka);
+            }
     } catch (const std::exception& e) {
         ui::ShowMessage(QString::fromUtf8(e.what()));
     }
     soucty();
 }
 
+bool TStrankaPocStavu::radek(int r, obraty::RadekPS& p) const
+{
+    // A field the layout does not show keeps what the row holds.
+    p = r < int(radky_.size()) ? radky_[size_t(r)] : obraty::RadekPS{};
+    bool ok = true;
+    const QStringList pole = PoleSloupcu(CRDBGridH053);
+    for (int s = 0; s < pole.size(); ++s) ok = nastavPS(p, pole[s], psText(CRDBGridH053, r, s)) && ok;
+    if (!p.ucet.isEmpty() && p.ucet.size() < 6 && obraty::ChybaUctu(p.ucet, {}).isEmpty())
+        p.ucet = p.ucet.leftJustified(6, QLatin1Char('0'));
+    return ok;
+}
+
 void TStrankaPocStavu::soucty()
 {
     Currency md, dal;
     for (int r = 0; r < CRDBGridH053->rowCount(); ++r) {
-        md += Currency::parse(psText(CRDBGridH053, r, 5).remove(QLatin1Char(' '))).value_or(Currency());
-        dal += Currency::parse(psText(CRDBGridH053, r, 6).remove(QLatin1Char(' '))).value_or(Currency());
+        obraty::RadekPS p;
+        radek(r, p);
+        md += p.psMD;
+        dal += p.psDAL;
     }
     StatusBarPS->setText(QStringLiteral("Celkový součet    MD:  ") + psCastka(md) + QStringLiteral("    DAL: ") + psCastka(dal) +
                          QStringLiteral("    Rozdíl: ") + psCastka(md - dal));
@@ -148,24 +228,10 @@ void TStrankaPocStavu::Zapsat()
     std::vector<obraty::RadekPS> v;
     for (int r = 0; r < CRDBGridH053->rowCount(); ++r) {
         obraty::RadekPS p;
-        p.ucet = psText(CRDBGridH053, r, 0);
-        if (!p.ucet.isEmpty() && p.ucet.size() < 6 && obraty::ChybaUctu(p.ucet, {}).isEmpty())
-            p.ucet = p.ucet.leftJustified(6, QLatin1Char('0'));
-        p.stred = psText(CRDBGridH053, r, 1), p.anal = psText(CRDBGridH053, r, 2), p.vykon = psText(CRDBGridH053, r, 3);
-        p.zakazka = psText(CRDBGridH053, r, 4).toLongLong();
-        const auto kc = [&](int s, Currency& c) {
-            const QString t = psText(CRDBGridH053, r, s).remove(QLatin1Char(' '));
-            if (t.isEmpty()) return true;
-            const auto x = Currency::parse(t);
-            if (!x) return false;
-            c = *x;
-            return true;
-        };
-        if (!kc(5, p.psMD) || !kc(6, p.psDAL) || !kc(7, p.cmMD) || !kc(8, p.cmDAL)) {
+        if (!radek(r, p)) {
             ui::ShowMessage(QStringLiteral("Chybně zadaná částka na řádku ") + QString::number(r + 1) + QStringLiteral(" !"));
             return;
         }
-        p.cmMena = psText(CRDBGridH053, r, 9).toUpper();
         if (p.ucet.isEmpty() && p.psMD.isZero() && p.psDAL.isZero() && p.cmMD.isZero() && p.cmDAL.isZero()) continue;
         v.push_back(p);
     }

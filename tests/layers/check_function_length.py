@@ -59,7 +59,6 @@ NOT_SPLIT_YET = {
     "src/accounting/prikazy/sluzbaprikazu.cpp",
     "src/accounting/sluzbadeniku_oprava.cpp",
     "src/accounting/uhradyfaktur/zapisuhrad.cpp",
-    "src/accounting/uzaverky/formu61.cpp",
     "src/accounting/zauctovanidavky.cpp",
     "src/accounting/zauctovanifaktury.cpp",
     "src/accounting/zauctovanivypisu.cpp",

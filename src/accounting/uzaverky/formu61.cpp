@@ -102,6 +102,30 @@ TFormU61::TFormU61(QWidget* parent) : QDialog(parent)
     setWindowTitle(t61("Uzávěrky účetnictví"));
     setMinimumSize(980, 600);
     auto* hlavni = new QVBoxLayout(this);
+    vytvorHlavu(hlavni);
+    vytvorStranuMesice();
+    vytvorStranuDane();
+    vytvorStranuZaverky();
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    hlavni->addWidget(StatusBar1);
+    for (const char* n : {"ID", "Faktura", "Druh", "Tabulka"}) StatusBar1->addWidget(new QLabel(t61(n)));
+    PanelText = new QLabel;
+    PanelText->setObjectName(QStringLiteral("PanelText"));
+    StatusBar1->addWidget(PanelText, 1);
+
+    PageControl1->setCurrentIndex(0);
+    ProgressBar1->hide();
+    btnTiskRZ->setEnabled(false);
+    btnZauctRZ->setEnabled(false);
+    btnRokPrevUctu->setEnabled(false);
+    btnTiskVypocetDP->setEnabled(false);
+    ukazObdobi();
+    resize(1024, 640);
+}
+
+void TFormU61::vytvorHlavu(QVBoxLayout* hlavni)
+{
     auto* hlava = new QHBoxLayout;
     hlavni->addLayout(hlava);
     hlava->addWidget(new QLabel(t61("Aktuální období")));
@@ -127,8 +151,10 @@ TFormU61::TFormU61(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(TabSheet1, t61("Měsíční uzávěrka"));
     PageControl1->addTab(TabSheet2, t61("Výpočet daně z příjmu PO"));
     PageControl1->addTab(TabSheet3, t61("Roční závěrka"));
+}
 
-    // the monthly page
+void TFormU61::vytvorStranuMesice()
+{
     auto* s1 = new QVBoxLayout(TabSheet1);
     auto* r1 = new QHBoxLayout;
     s1->addLayout(r1);
@@ -154,9 +180,10 @@ TFormU61::TFormU61(QWidget* parent) : QDialog(parent)
     s1->addWidget(DBGrid1, 1);
     connect(btnMesUzaverka, &QPushButton::clicked, this, [this] { btnMesUzaverkaClick(); });
 
-    vytvorStranuDane();
+}
 
-    // the year-end page
+void TFormU61::vytvorStranuZaverky()
+{
     auto* s3 = new QVBoxLayout(TabSheet3);
     auto* r3 = new QHBoxLayout;
     s3->addLayout(r3);
@@ -210,23 +237,8 @@ TFormU61::TFormU61(QWidget* parent) : QDialog(parent)
     }
     pocetTiskuRZ_ = std::min(pocetTiskuRZ_, 5);
     connect(btnTiskRZ, &QPushButton::clicked, this, [this] { btnTiskRZClick(); });
-
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    hlavni->addWidget(StatusBar1);
-    for (const char* n : {"ID", "Faktura", "Druh", "Tabulka"}) StatusBar1->addWidget(new QLabel(t61(n)));
-    PanelText = new QLabel;
-    PanelText->setObjectName(QStringLiteral("PanelText"));
-    StatusBar1->addWidget(PanelText, 1);
-
-    PageControl1->setCurrentIndex(0);
-    ProgressBar1->hide();
-    btnTiskRZ->setEnabled(false);
-    btnZauctRZ->setEnabled(false);
-    btnRokPrevUctu->setEnabled(false);
-    btnTiskVypocetDP->setEnabled(false);
-    ukazObdobi();
-    resize(1024, 640);
+    // the first step shown, laid out as its table is
+    ComboBox1Click(0);
 }
 
 TFormU61::~TFormU61() = default;
@@ -326,13 +338,9 @@ void TFormU61::vytvorStranuDane()
     horni->addWidget(z, 2);
     s2->addLayout(horni);
 
-    CRDBGrid2 = new QTableWidget(0, 10);
+    CRDBGrid2 = new QTableWidget(0, 0);
     CRDBGrid2->setObjectName(QStringLiteral("CRDBGrid2"));
-    CRDBGrid2->setHorizontalHeaderLabels({t61("Účet"), t61("Název účtu"), t61("Účetně BČ MD"), t61("Účetně BČ DAL"),
-                                          t61("Daňově BČ MD"), t61("Daňově BČ DAL"), t61("Účetně MČ MD"),
-                                          t61("Účetně MČ DAL"), t61("Daňově MČ MD"), t61("Daňově MČ DAL")});
-    if (!mimoradna)
-        for (int c = 6; c < 10; ++c) CRDBGrid2->setColumnHidden(c, true);
+    rozvrhniU274();
     s2->addWidget(CRDBGrid2, 1);
     connect(CRDBGrid2, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaU274(r, c); });
 
@@ -438,47 +446,6 @@ void TFormU61::poleOpusteno(const QString& nazev)
     }
     VypoctiDan(dan_, TU001.Rok);
     ukazDan();
-}
-
-void TFormU61::ukazU274()
-{
-    plnimU274_ = true;
-    CRDBGrid2->setRowCount(int(u274_.size()));
-    for (int r = 0; r < int(u274_.size()); ++r) {
-        const RadekDane& x = u274_[size_t(r)];
-        const Currency hodnoty[] = {x.uctBCMD, x.uctBCDAL, x.danBCMD, x.danBCDAL, x.uctMCMD, x.uctMCDAL, x.danMCMD, x.danMCDAL};
-        const QString texty[] = {x.ucet, x.nazev};
-        for (int c = 0; c < 10; ++c) {
-            auto* item = new QTableWidgetItem(c < 2 ? texty[c] : castka(hodnoty[c - 2]));
-            // only the four tax-effective amounts are the user's
-            const bool danova = c == 4 || c == 5 || c == 8 || c == 9;
-            if (!danova) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            CRDBGrid2->setItem(r, c, item);
-        }
-    }
-    plnimU274_ = false;
-}
-
-void TFormU61::bunkaU274(int radek, int sloupec)
-{
-    if (plnimU274_ || radek < 0 || radek >= int(u274_.size())) return;
-    RadekDane& x = u274_[size_t(radek)];
-    Currency* cil = sloupec == 4 ? &x.danBCMD : sloupec == 5 ? &x.danBCDAL : sloupec == 8 ? &x.danMCMD
-                  : sloupec == 9 ? &x.danMCDAL : nullptr;
-    if (!cil) return;
-    const std::optional<Currency> k = CtiCastku(CRDBGrid2->item(radek, sloupec)->text());
-    if (!k) {
-        ui::ShowMessage(t61("Chybně zadaná částka (nejvýše %1 Kč) !").arg(castka(Currency::fromInt(kMaxUpravy))));
-    } else {
-        *cil = *k;
-        SectiZakladDane(u274_, dan_);
-        VypoctiDan(dan_, TU001.Rok);
-        ukazDan();
-    }
-    plnimU274_ = true;
-    CRDBGrid2->item(radek, sloupec)->setText(castka(*cil));
-    plnimU274_ = false;
 }
 
 ParametryVysledku TFormU61::parametry() const
@@ -659,55 +626,6 @@ void TFormU61::btnRZaverkaClick()
         ComboBox1Click(0);
     else
         ComboBox1->setCurrentIndex(0);
-}
-
-namespace {
-
-void naplnMrizku(QTableWidget* g, const QStringList& hlavicka, const std::vector<QStringList>& radky)
-{
-    g->clear();
-    g->setColumnCount(int(hlavicka.size()));
-    g->setHorizontalHeaderLabels(hlavicka);
-    g->setRowCount(int(radky.size()));
-    for (int r = 0; r < int(radky.size()); ++r)
-        for (int c = 0; c < radky[size_t(r)].size(); ++c) g->setItem(r, c, new QTableWidgetItem(radky[size_t(r)][c]));
-}
-
-QStringList radekVysledku(const RadekVysledku& r)
-{
-    return {r.ucetR, r.ucet, r.nazev, castka(r.obratProvMD), castka(r.obratProvDAL), castka(r.obratFinMD), castka(r.obratFinDAL),
-            castka(r.obratDPMD), castka(r.vyslMD), castka(r.vyslDAL)};
-}
-
-} // namespace
-
-void TFormU61::ComboBox1Click(int index)
-{
-    if (!zaverka_) {
-        naplnMrizku(DBGrid2, {}, {});
-        return;
-    }
-    const Zaverka& z = *zaverka_;
-    std::vector<QStringList> radky;
-    if (index <= 1) {
-        const QStringList h = {t61("Účet proti"), t61("Účet"), t61("Název účtu"), t61("Provozní MD"), t61("Provozní DAL"),
-                               t61("Finanční MD"), t61("Finanční DAL"), t61("Daň MD"), t61("Výsledek MD"),
-                               t61("Výsledek DAL")};
-        for (const RadekVysledku& r : index == 0 ? z.vysledek.u272 : z.u282) radky.push_back(radekVysledku(r));
-        naplnMrizku(DBGrid2, h, radky);
-    } else if (index <= 3) {
-        const bool otevreni = index == 3;
-        for (const RadekZustatku& r : otevreni ? z.u284 : z.u283)
-            radky.push_back({r.ucetR, r.ucet, r.nazev, castka(r.md), castka(r.dal)});
-        naplnMrizku(DBGrid2,
-                    {t61("Účet proti"), t61("Účet"), t61("Název účtu"), otevreni ? t61("PS MD") : t61("Zůstatek MD"),
-                     otevreni ? t61("PS DAL") : t61("Zůstatek DAL")},
-                    radky);
-    } else {
-        for (const RadekZustatku& r : z.u285) radky.push_back({r.ucet, r.nazev, castka(r.md), castka(r.dal)});
-        naplnMrizku(DBGrid2, {t61("Účet"), t61("Název účtu"), t61("PS MD"), t61("PS DAL")}, radky);
-    }
-    DBGrid2->setFocus();
 }
 
 void TFormU61::btnTiskRZClick()

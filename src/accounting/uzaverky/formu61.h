@@ -20,6 +20,7 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QTableWidget;
+class QVBoxLayout;
 class MemTable;
 
 struct TVysledekUkonu;
@@ -87,7 +88,12 @@ private:
     // The next year's database connected for a carry into it, said in the
     // log; false (and said) when it cannot be.
     bool pripojDalsiRok(int novyRok);
+    void vytvorHlavu(QVBoxLayout* hlavni);
+    void vytvorStranuMesice();
     void vytvorStranuDane();
+    void vytvorStranuZaverky();
+    // The tax grid's columns as the installation stores them under "U274".
+    void rozvrhniU274();
     void ukazObdobi();
     void stav(const QString& text);
     void ukazDan();

@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 615;
-const int VerzeSysDB = 651;
+const int VerzeSysDB = 652;
 
 TH002Rec TH002;
 InstallOptions Volby;

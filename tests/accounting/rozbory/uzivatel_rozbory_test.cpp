@@ -650,3 +650,92 @@ TEST(UzivatelRozbory, AnOpeningBalanceKeepsItsCurrencyThroughACorrection)
         << d.program.odpovedi().texts().join(" | ").toStdString();
     EXPECT_EQ(h053(), QStringLiteral("311000/1100/300/40/0/EUR"));
 }
+
+// The titles of the columns a grid shows, in their order.
+QString titulky(QTableWidget* g)
+{
+    QStringList t;
+    for (int c = 0; c < g->columnCount(); ++c) t << g->horizontalHeaderItem(c)->text();
+    return t.join(QLatin1Char('|'));
+}
+
+// The grids of the turnovers and of the opening balances show the columns the
+// installation stores, under their titles: layouts changed before the window
+// opens (columns dropped, added, moved, renamed) are what it shows; a journal
+// row is found from the turnovers though its key is not among the columns; and
+// the opening balances typed in a layout without the currency's columns keep
+// the currency the row had.
+TEST(UzivatelRozbory, TheGridsShowTheColumnsOfTheStoredLayouts)
+{
+    Denik d;
+    db::Database& s = DataModule1->pFIBDBSys;
+    db::Database& f = DataModule1->pFIBDBData;
+    const auto ulozeny = [&](const char* tabulka2, const char* varianta) {
+        return testsupport::orezaneRadky(s, QStringLiteral("select TITLECAPTION from HCD2 where TABULKA = 'H053' and TABULKA2 = '%1'"
+                                                           " and VARIANTA = '%2' and CISLOPC = 0 order by PORADI")
+                                                .arg(QLatin1String(tabulka2), QLatin1String(varianta)))
+            .join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(ulozeny("H053", "A"), QStringLiteral("Účet|Středisko|Analytika|Výkon|Zakázka|Poč. stav MD|Poč. stav DAL|"
+                                                   "Poč. stav MD v měně|Poč. stav DAL v měně|Měna"));
+    EXPECT_EQ(ulozeny("H052", "B"), QStringLiteral("Zdroj|Doklad|Řádek|Datum|Účet MD|Účet DAL|Částka Kč|Text"));
+    testsupport::proved(f, "insert into HS03 (KOD, NAZEVMENY, KURZ, MNOZSTVI) values ('EUR', 'Euro', 25, 1)");
+    testsupport::proved(f, "insert into H053 (UCET, PSMD, PSDAL, CMPSMD, CMPSDAL, CMPSMENA) values ('311000', 1000, 0, 40, 0, 'EUR')");
+    for (const char* sql :
+         {"delete from HCD2 where TABULKA = 'H053' and TABULKA2 = 'H053' and VARIANTA = 'A' and FIELDNAME starting with 'CMPS'",
+          "delete from HCD2 where TABULKA = 'H053' and TABULKA2 = 'H053' and VARIANTA = 'B' and FIELDNAME in ('PSMD', 'PSDAL')",
+          "update HCD2 set TITLECAPTION = 'Obrat má dáti' where TABULKA = 'H053' and TABULKA2 = 'H053' and VARIANTA = 'B'"
+          " and FIELDNAME = 'OBRATMD'",
+          "delete from HCD2 where TABULKA = 'H053' and TABULKA2 = 'H052' and FIELDNAME in ('ZDROJ', 'DOKLAD', 'RADEK')",
+          "update HCD2 set PORADI = 1, TITLECAPTION = 'Popis' where TABULKA = 'H053' and TABULKA2 = 'H052' and FIELDNAME = 'POZNAMKA'",
+          "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+          " values (0, 'H053', 'H052', 'B', 90, 'FAKTURAM', 'Symbol MD', 80)"})
+        testsupport::proved(s, sql);
+    ASSERT_TRUE(d.otevri());
+    d.doklad(QStringLiteral("602000"), QStringLiteral("1500"), {}, {{QStringLiteral("311000"), QStringLiteral("1500"), QStringLiteral("77")}});
+    ASSERT_EQ(testsupport::pocet(f, QStringLiteral("select count(*) from H052")), 1) << d.program.odpovedi().texts().join(" | ").toStdString();
+    const int obdobi = testsupport::hodnota(f, QStringLiteral("select OBDOBI from H052")).toInt();
+
+    d.stranka(QStringLiteral("Obraty účtů"));
+    auto* mesice = d.najdi<QTableWidget>("CRDBGridA71");
+    auto* radky = d.najdi<QTableWidget>("CRDBGridA72");
+    EXPECT_EQ(titulky(mesice), QStringLiteral("Období|Obrat má dáti|Obrat DAL|Zůstatek MD|Zůstatek DAL"));
+    EXPECT_EQ(titulky(radky), QStringLiteral("Popis|Datum|Účet MD|Účet DAL|Částka Kč|Symbol MD"));
+    testsupport::prepis(d.najdi("DBEditA71"), QStringLiteral("311000"));
+    UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnVypObraty"));
+    const int m = obdobi % 100 - 1;
+    ASSERT_GT(mesice->rowCount(), m);
+    EXPECT_EQ(bunka(mesice, m, 0), QString::number(obdobi));
+    EXPECT_EQ(bunka(mesice, m, 1), QStringLiteral("1 500,00"));
+    EXPECT_EQ(bunka(mesice, m, 3), QStringLiteral("2 500,00")) << "the opening 1 000,00 and the month";
+    UzivatelskyProgram::klikni(mesice->viewport(), mesice->visualItemRect(mesice->item(m, 0)).center());
+    ASSERT_EQ(radky->rowCount(), 1);
+    EXPECT_EQ(bunka(radky, 0, 0), QStringLiteral("Řádek"));
+    EXPECT_EQ(bunka(radky, 0, 2), QStringLiteral("311000"));
+    EXPECT_EQ(bunka(radky, 0, 4), QStringLiteral("1 500,00"));
+    EXPECT_EQ(bunka(radky, 0, 5), QStringLiteral("77"));
+    const QPoint kde = radky->visualItemRect(radky->item(0, 0)).center();
+    UzivatelskyProgram::klikni(radky->viewport(), kde);
+    QTest::mouseDClick(radky->viewport(), Qt::LeftButton, {}, kde);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(d.okno->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(d.okno->pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).trimmed(),
+              testsupport::hodnota(f, QStringLiteral("select DOKLAD from H052")));
+
+    d.stranka(QStringLiteral("Počáteční stav"));
+    auto* ps = d.najdi<QTableWidget>("CRDBGridH053");
+    EXPECT_EQ(titulky(ps), ulozeny("H053", "A"));
+    EXPECT_EQ(titulky(ps), QStringLiteral("Účet|Středisko|Analytika|Výkon|Zakázka|Poč. stav MD|Poč. stav DAL"));
+    UzivatelskyProgram::klikni(ps->viewport(), ps->visualRect(ps->model()->index(0, 0)).center());
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    ps->setCurrentCell(0, 5);
+    UzivatelskyProgram::pis(QStringLiteral("1100"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    d.program.odpovedi().clear();
+    UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnZapsatPS"));
+    EXPECT_EQ(testsupport::hodnota(f, QStringLiteral("select UCET || '/' || cast(PSMD as integer) || '/' || cast(PSDAL as integer) || '/' || "
+                                                     "cast(CMPSMD as integer) || '/' || cast(CMPSDAL as integer) || '/' || CMPSMENA from H053")),
+              QStringLiteral("311000/1100/0/40/0/EUR"))
+        << d.program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(bunka(ps, 0, 5), QStringLiteral("1 100,00"));
+}

@@ -649,4 +649,78 @@ TEST(UzivatelUzaverkyUcetnictvi, FromTheArchiveTheNextYearGetsTheOpenItemsNotSet
     EXPECT_EQ(radky(u("select count(*) from H054 where FAKTURA is null")), QStringList{u("1")});
 }
 
+// ---- the grids' columns
+
+// The titles of the columns a grid shows, in their order.
+QString hlavicka(QTableWidget* g)
+{
+    QStringList t;
+    for (int c = 0; c < g->columnCount(); ++c)
+        if (!g->isColumnHidden(c)) t << g->horizontalHeaderItem(c)->text();
+    return t.join(QLatin1Char('|'));
+}
+
+// The titles of a stored layout of the system database, in its order.
+QString ulozenyRozvrh(const char* tabulka, int cisloPC = 0)
+{
+    return testsupport::orezaneRadky(DataModule1->pFIBDBSys,
+                                     u("select TITLECAPTION from HCD2 where TABULKA = '%1' and TABULKA2 = '%1' and VARIANTA = 'A'"
+                                       " and CISLOPC = %2 order by PORADI").arg(u(tabulka)).arg(cisloPC))
+        .join(QLatin1Char('|'));
+}
+
+void upravRozvrh(const QString& sql) { testsupport::proved(DataModule1->pFIBDBSys, sql); }
+
+// The tax grid and the steps of the closing show the columns the installation
+// stores, under their Czech titles; a layout changed (a column dropped, one
+// added, a title renamed, a workstation's own order) is what the window shows
+// the next time it opens, step 2 with the layout of step 1.
+TEST(UzivatelUzaverkyUcetnictvi, TheGridsShowTheColumnsOfTheStoredLayouts)
+{
+    UzivatelskyProgram p;
+    rokSeZtratou();
+    uzaverky(p, [&](TFormU61* f) {
+        // a year after 2015: the extraordinary-activity columns are not shown
+        EXPECT_EQ(hlavicka(f->CRDBGrid2).toStdString(),
+                  u("Účet|Název účtu|Účetně BČ MD|Účetně BČ DAL|Daňově BČ MD|Daňově BČ DAL").toStdString());
+        EXPECT_TRUE(ulozenyRozvrh("U274").startsWith(hlavicka(f->CRDBGrid2) + u("|Účetně MČ MD"))) << ulozenyRozvrh("U274").toStdString();
+        testsupport::zalozka(f->PageControl1, u("Roční závěrka"));
+        EXPECT_EQ(hlavicka(f->DBGrid2), ulozenyRozvrh("U281")) << "before the computation too";
+        klikni(f->btnRZaverka);
+        for (const auto& [krok, tabulka] : {std::pair{0, "U281"}, {1, "U281"}, {2, "U283"}, {3, "U284"}, {4, "U285"}}) {
+            f->ComboBox1->setCurrentIndex(krok);
+            EXPECT_EQ(hlavicka(f->DBGrid2), ulozenyRozvrh(tabulka)) << krok;
+        }
+        EXPECT_EQ(ulozenyRozvrh("U283").toStdString(), u("Účet proti|Účet|Název účtu|Zůstatek MD|Zůstatek DAL").toStdString());
+    });
+
+    upravRozvrh(u("delete from HCD2 where TABULKA = 'U281' and FIELDNAME in ('OBRATFINMD', 'OBRATFINDAL', 'OBRATDPMD')"));
+    upravRozvrh(u("update HCD2 set TITLECAPTION = 'Ztráta' where TABULKA = 'U281' and FIELDNAME = 'VYSLMD'"));
+    upravRozvrh(u("insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                  " values (0, 'U281', 'U281', 'A', 5, 'VYSLPROVMD', 'Provozní výsledek MD', 90)"));
+    // a field the step does not have is left out
+    upravRozvrh(u("insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                  " values (0, 'U281', 'U281', 'A', 200, 'NECO', 'Nic', 90)"));
+    upravRozvrh(u("update HCD2 set TITLECAPTION = 'Daňový náklad' where TABULKA = 'U274' and FIELDNAME = 'DANBCMD'"));
+    // this workstation's own layout of step 5: the name first, no account
+    for (const auto& [poradi, pole, titulek] : {std::tuple{10, "NAZEVUCTU", "Účet - název"}, {20, "PSDAL", "Dal"}, {30, "PSMD", "Má dáti"}})
+        upravRozvrh(u("insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                      " values (%1, 'U285', 'U285', 'A', %2, '%3', '%4', 120)")
+                        .arg(TH002.LanCisloPC).arg(poradi).arg(u(pole), u(titulek)));
+    uzaverky(p, [&](TFormU61* f) {
+        EXPECT_EQ(hlavicka(f->CRDBGrid2).toStdString(),
+                  u("Účet|Název účtu|Účetně BČ MD|Účetně BČ DAL|Daňový náklad|Daňově BČ DAL").toStdString());
+        testsupport::zalozka(f->PageControl1, u("Roční závěrka"));
+        klikni(f->btnRZaverka);
+        const QString krok1 = u("Provozní výsledek MD|Účet proti|Účet|Název účtu|Provozní MD|Provozní DAL|Ztráta|Výsledek DAL");
+        EXPECT_EQ(hlavicka(f->DBGrid2).toStdString(), krok1.toStdString());
+        EXPECT_EQ(mrizka(f->DBGrid2), QStringList{u("50 000,00|710000|501000|Spotřeba materiálu|50 000,00|0,00|50 000,00|0,00")});
+        f->ComboBox1->setCurrentIndex(1);
+        EXPECT_EQ(hlavicka(f->DBGrid2).toStdString(), krok1.toStdString()) << "step 2 has the layout of step 1";
+        f->ComboBox1->setCurrentIndex(4);
+        EXPECT_EQ(hlavicka(f->DBGrid2).toStdString(), u("Účet - název|Dal|Má dáti").toStdString());
+        EXPECT_EQ(mrizka(f->DBGrid2), (QStringList{u("Pokladna|0,00|50 000,00"), u("Účet zisků a ztrát|0,00|50 000,00")}));
+    });
+}
+
 } // namespace uzaverky_uzivatel_test
