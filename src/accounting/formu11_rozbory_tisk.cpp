@@ -139,6 +139,134 @@ void TFormU11::ZauctujSaldo(const saldokonto::DokladZauctovani& d)
 
 // ---------------------------------------------------------------- prints of the pages
 
+namespace {
+
+// "TUCOBR…": the month rows of the turnovers computed.
+void tiskObratu(TFormU01& f, const TStrankaObratu& s, int zpus, const QString& nazev)
+{
+    const auto& m = s.mesice();
+    if (m.empty()) {
+        ui::ShowMessage(QStringLiteral("Obraty dosud nebyly vypočteny !"));
+        return;
+    }
+    f.SestavaInit();
+    tsOtevri(f.DatTisk, {{"OBDOBI", TP::Integer, 0}, {"PSMD", TP::Currency, 0}, {"PSDAL", TP::Currency, 0}, {"OBRATMD", TP::Currency, 0},
+                       {"OBRATDAL", TP::Currency, 0}, {"ZUSTMD", TP::Currency, 0}, {"ZUSTDAL", TP::Currency, 0}});
+    for (const obraty::Mesic& r : m) {
+        f.DatTisk.Append();
+        tsCel(f.DatTisk, "OBDOBI", r.obdobi);
+        tsKc(f.DatTisk, "PSMD", r.psMD), tsKc(f.DatTisk, "PSDAL", r.psDAL), tsKc(f.DatTisk, "OBRATMD", r.obratMD);
+        tsKc(f.DatTisk, "OBRATDAL", r.obratDAL), tsKc(f.DatTisk, "ZUSTMD", r.zustMD), tsKc(f.DatTisk, "ZUSTDAL", r.zustDAL);
+        f.DatTisk.Post();
+    }
+    f.DatTisk.First();
+    const obraty::Filtr o = s.filtr();
+    const auto c = [](int64_t n) { return n ? QString::number(n) : QString(); };
+    tsSpust(f, nazev, {nazev, TH002.Nazev.str(), o.ucet1, o.ucet2, o.stred1, o.stred2, o.anal1, o.anal2, o.vykon1, o.vykon2,
+                     c(o.zakazka1), c(o.zakazka2), c(o.faktura1), c(o.faktura2)}, zpus);
+}
+
+// "TSALDO1…": the open items' list as shown, with its rows under each for "TSALDO12".
+void tiskSalda(TFormU01& f, const TStrankaSalda& ss, int zpus, const QString& nazev)
+{
+    const auto radky = ss.zobrazene();
+    if (radky.empty()) {
+        ui::ShowMessage(QStringLiteral("Nebyl proveden výpočet nebo je prázdná tabulka !"));
+        return;
+    }
+    f.SestavaInit();
+    tsOtevri(f.DatTisk, {{"KLIC", TP::String, 30}, {"UCET", TP::String, 6}, {"FAKTURA", TP::LargeInt, 0}, {"NAZEVFIRMY", TP::String, 40},
+                       {"NAZEVUCTU", TP::String, 40}, {"POCET", TP::Integer, 0}, {"ZUST", TP::Currency, 0}, {"KCROZDIL", TP::Currency, 0},
+                       {"ZDROJ", TP::String, 2}, {"DOKLAD", TP::LargeInt, 0}, {"RADEK", TP::Integer, 0}, {"OBDOBI", TP::Integer, 0},
+                       {"DATSPLAT", TP::Date, 0}, {"MD", TP::Currency, 0}, {"DAL", TP::Currency, 0}});
+    const bool polozky = nazev == QLatin1String("TSALDO12");
+    for (const saldokonto::Radek* r : radky) {
+        const auto hlava = [&] {
+            f.DatTisk.Append();
+            tsTx(f.DatTisk, "KLIC", r->ucet + QLatin1Char(' ') + QString::number(r->faktura));
+            tsTx(f.DatTisk, "UCET", r->ucet);
+            tsCel(f.DatTisk, "FAKTURA", r->faktura);
+            tsTx(f.DatTisk, "NAZEVFIRMY", r->nazevFirmy.left(40));
+            tsTx(f.DatTisk, "NAZEVUCTU", r->nazevUctu.left(40));
+            tsCel(f.DatTisk, "POCET", r->pocet);
+            tsKc(f.DatTisk, "ZUST", r->zust);
+            tsKc(f.DatTisk, "KCROZDIL", r->kcRozdil);
+        };
+        if (!polozky) {
+            hlava();
+            tsKc(f.DatTisk, "MD", r->md), tsKc(f.DatTisk, "DAL", r->dal);
+            f.DatTisk.Post();
+            continue;
+        }
+        // The open-item rows under their summary: each row carries its summary's key.
+        for (const saldokonto::Polozka& p : ss.polozky(*r)) {
+            hlava();
+            tsTx(f.DatTisk, "ZDROJ", p.zdroj);
+            tsCel(f.DatTisk, "DOKLAD", p.doklad);
+            tsCel(f.DatTisk, "RADEK", p.radek);
+            tsCel(f.DatTisk, "OBDOBI", p.obdobi);
+            tsDat(f.DatTisk, "DATSPLAT", p.datSplat);
+            tsKc(f.DatTisk, "MD", p.md), tsKc(f.DatTisk, "DAL", p.dal);
+            f.DatTisk.Post();
+        }
+    }
+    f.DatTisk.First();
+    const saldokonto::Filtr s = ss.filtr();
+    tsSpust(f, nazev, {nazev, TH002.Nazev.str(), s.ucet1, s.ucet2, QString::number(s.obdobi)}, zpus);
+}
+
+// "TSALDO3…": the ageing of receivables or payables up to the filter's period.
+void tiskRozboruSalda(TFormU01& f, const TStrankaSalda& ss, int zpus, const QString& nazev)
+{
+    saldokonto::Filtr s = ss.filtrZadany();
+    const QString chyba = saldokonto::ChybaFiltru(s, TU001.Rok);
+    if (!chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    s.ucet1 = s.ucet1.leftJustified(6, QLatin1Char('0'));
+    s.ucet2 = s.ucet2.trimmed().isEmpty() ? s.ucet1 : s.ucet2.leftJustified(6, QLatin1Char('0'));
+    std::vector<saldokonto::RadekRozboru> v;
+    {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        v = saldokonto::Rozbor(t, s, nazev);
+    }
+    f.SestavaInit();
+    tsOtevri(f.DatTisk, {{"SU", TP::String, 3}, {"UCET", TP::String, 6}, {"NAZEVUCTU", TP::String, 80}, {"FAKTURA", TP::LargeInt, 0},
+                       {"NAZEV", TP::String, 40}, {"NAZEV1", TP::String, 50}, {"NAZEV2", TP::String, 50}, {"ULICE", TP::String, 40},
+                       {"MISTO", TP::String, 40}, {"PSC", TP::String, 10}, {"ICO", TP::String, 10}, {"DIC", TP::String, 15},
+                       {"VARSYM", TP::String, 10}, {"DATVYST", TP::Date, 0}, {"DATSPLAT", TP::Date, 0}, {"KCCELK", TP::Currency, 0},
+                       {"KCZAPL", TP::Currency, 0}, {"KCNEZAPL", TP::Currency, 0}, {"DNYPO", TP::Integer, 0}, {"KCDO", TP::Currency, 0},
+                       {"KCDO30", TP::Currency, 0}, {"KCDO60", TP::Currency, 0}, {"KCDO90", TP::Currency, 0}, {"KCDONAD", TP::Currency, 0},
+                       {"KCPO", TP::Currency, 0}, {"KCPO30", TP::Currency, 0}, {"KCPO60", TP::Currency, 0}, {"KCPO90", TP::Currency, 0},
+                       {"KCPO180", TP::Currency, 0}, {"KCPO365", TP::Currency, 0}, {"KCPO730", TP::Currency, 0},
+                       {"KCPONAD", TP::Currency, 0}, {"MD", TP::Currency, 0}, {"DAL", TP::Currency, 0}, {"ZUST", TP::Currency, 0},
+                       {"ZUSTMD", TP::Currency, 0}, {"ZUSTDAL", TP::Currency, 0}});
+    for (const saldokonto::RadekRozboru& r : v) {
+        MemTable& d = f.DatTisk;
+        d.Append();
+        tsTx(d, "SU", r.su), tsTx(d, "UCET", r.ucet), tsTx(d, "NAZEVUCTU", r.nazevUctu.left(80)), tsCel(d, "FAKTURA", r.faktura);
+        tsTx(d, "NAZEV", r.nazev.left(40)), tsTx(d, "NAZEV1", r.nazev1.left(50)), tsTx(d, "NAZEV2", r.nazev2.left(50));
+        tsTx(d, "ULICE", r.ulice.left(40)), tsTx(d, "MISTO", r.misto.left(40)), tsTx(d, "PSC", r.psc.left(10));
+        tsTx(d, "ICO", r.ico.left(10)), tsTx(d, "DIC", r.dic.left(15)), tsTx(d, "VARSYM", r.varSym.left(10));
+        tsDat(d, "DATVYST", r.datVyst), tsDat(d, "DATSPLAT", r.datSplat);
+        tsKc(d, "KCCELK", r.kcCelk), tsKc(d, "KCZAPL", r.kcZapl), tsKc(d, "KCNEZAPL", r.kcNezapl), tsCel(d, "DNYPO", r.dnyPo);
+        tsKc(d, "KCDO", r.kcDo), tsKc(d, "KCDO30", r.kcDo30), tsKc(d, "KCDO60", r.kcDo60), tsKc(d, "KCDO90", r.kcDo90);
+        tsKc(d, "KCDONAD", r.kcDoNad), tsKc(d, "KCPO", r.kcPo), tsKc(d, "KCPO30", r.kcPo30), tsKc(d, "KCPO60", r.kcPo60);
+        tsKc(d, "KCPO90", r.kcPo90), tsKc(d, "KCPO180", r.kcPo180), tsKc(d, "KCPO365", r.kcPo365), tsKc(d, "KCPO730", r.kcPo730);
+        tsKc(d, "KCPONAD", r.kcPoNad), tsKc(d, "MD", r.md), tsKc(d, "DAL", r.dal), tsKc(d, "ZUST", r.zust);
+        tsKc(d, "ZUSTMD", r.zustMD), tsKc(d, "ZUSTDAL", r.zustDAL);
+        d.Post();
+    }
+    f.DatTisk.First();
+    const QString titul = saldokonto::RozborZavazku(s.ucet1) ? QStringLiteral("Saldokonto - rozbor závazků")
+                                                             : QStringLiteral("Saldokonto - rozbor pohledávek");
+    tsSpust(f, nazev, {nazev, TH002.Nazev.str(), titul, saldokonto::KonecObdobi(s.obdobi).toString(QStringLiteral("dd.MM.yyyy")),
+                     s.ucet1, s.ucet2, QString::number(s.obdobi)}, zpus);
+}
+
+}  // namespace
+
 bool TFormU11::TiskRozboru(int zpus, const QString& nazev)
 {
     if (!FormU01) return false;
@@ -146,121 +274,15 @@ bool TFormU11::TiskRozboru(int zpus, const QString& nazev)
     postavRozbory();
     TFormU01& f = *FormU01;
     if (nazev.startsWith(QLatin1String("TUCOBR"))) {
-        const auto& m = StrankaObratu->mesice();
-        if (m.empty()) {
-            ui::ShowMessage(QStringLiteral("Obraty dosud nebyly vypočteny !"));
-            return true;
-        }
-        f.SestavaInit();
-        tsOtevri(f.DatTisk, {{"OBDOBI", TP::Integer, 0}, {"PSMD", TP::Currency, 0}, {"PSDAL", TP::Currency, 0}, {"OBRATMD", TP::Currency, 0},
-                           {"OBRATDAL", TP::Currency, 0}, {"ZUSTMD", TP::Currency, 0}, {"ZUSTDAL", TP::Currency, 0}});
-        for (const obraty::Mesic& r : m) {
-            f.DatTisk.Append();
-            tsCel(f.DatTisk, "OBDOBI", r.obdobi);
-            tsKc(f.DatTisk, "PSMD", r.psMD), tsKc(f.DatTisk, "PSDAL", r.psDAL), tsKc(f.DatTisk, "OBRATMD", r.obratMD);
-            tsKc(f.DatTisk, "OBRATDAL", r.obratDAL), tsKc(f.DatTisk, "ZUSTMD", r.zustMD), tsKc(f.DatTisk, "ZUSTDAL", r.zustDAL);
-            f.DatTisk.Post();
-        }
-        f.DatTisk.First();
-        const obraty::Filtr o = StrankaObratu->filtr();
-        const auto c = [](int64_t n) { return n ? QString::number(n) : QString(); };
-        tsSpust(f, nazev, {nazev, TH002.Nazev.str(), o.ucet1, o.ucet2, o.stred1, o.stred2, o.anal1, o.anal2, o.vykon1, o.vykon2,
-                         c(o.zakazka1), c(o.zakazka2), c(o.faktura1), c(o.faktura2)}, zpus);
+        tiskObratu(f, *StrankaObratu, zpus, nazev);
         return true;
     }
     if (nazev.startsWith(QLatin1String("TSALDO1"))) {
-        const auto radky = StrankaSalda->zobrazene();
-        if (radky.empty()) {
-            ui::ShowMessage(QStringLiteral("Nebyl proveden výpočet nebo je prázdná tabulka !"));
-            return true;
-        }
-        f.SestavaInit();
-        tsOtevri(f.DatTisk, {{"KLIC", TP::String, 30}, {"UCET", TP::String, 6}, {"FAKTURA", TP::LargeInt, 0}, {"NAZEVFIRMY", TP::String, 40},
-                           {"NAZEVUCTU", TP::String, 40}, {"POCET", TP::Integer, 0}, {"ZUST", TP::Currency, 0}, {"KCROZDIL", TP::Currency, 0},
-                           {"ZDROJ", TP::String, 2}, {"DOKLAD", TP::LargeInt, 0}, {"RADEK", TP::Integer, 0}, {"OBDOBI", TP::Integer, 0},
-                           {"DATSPLAT", TP::Date, 0}, {"MD", TP::Currency, 0}, {"DAL", TP::Currency, 0}});
-        const bool polozky = nazev == QLatin1String("TSALDO12");
-        for (const saldokonto::Radek* r : radky) {
-            const auto hlava = [&] {
-                f.DatTisk.Append();
-                tsTx(f.DatTisk, "KLIC", r->ucet + QLatin1Char(' ') + QString::number(r->faktura));
-                tsTx(f.DatTisk, "UCET", r->ucet);
-                tsCel(f.DatTisk, "FAKTURA", r->faktura);
-                tsTx(f.DatTisk, "NAZEVFIRMY", r->nazevFirmy.left(40));
-                tsTx(f.DatTisk, "NAZEVUCTU", r->nazevUctu.left(40));
-                tsCel(f.DatTisk, "POCET", r->pocet);
-                tsKc(f.DatTisk, "ZUST", r->zust);
-                tsKc(f.DatTisk, "KCROZDIL", r->kcRozdil);
-            };
-            if (!polozky) {
-                hlava();
-                tsKc(f.DatTisk, "MD", r->md), tsKc(f.DatTisk, "DAL", r->dal);
-                f.DatTisk.Post();
-                continue;
-            }
-            // The open-item rows under their summary: each row carries its summary's key.
-            for (const saldokonto::Polozka& p : StrankaSalda->polozky(*r)) {
-                hlava();
-                tsTx(f.DatTisk, "ZDROJ", p.zdroj);
-                tsCel(f.DatTisk, "DOKLAD", p.doklad);
-                tsCel(f.DatTisk, "RADEK", p.radek);
-                tsCel(f.DatTisk, "OBDOBI", p.obdobi);
-                tsDat(f.DatTisk, "DATSPLAT", p.datSplat);
-                tsKc(f.DatTisk, "MD", p.md), tsKc(f.DatTisk, "DAL", p.dal);
-                f.DatTisk.Post();
-            }
-        }
-        f.DatTisk.First();
-        const saldokonto::Filtr s = StrankaSalda->filtr();
-        tsSpust(f, nazev, {nazev, TH002.Nazev.str(), s.ucet1, s.ucet2, QString::number(s.obdobi)}, zpus);
+        tiskSalda(f, *StrankaSalda, zpus, nazev);
         return true;
     }
     if (nazev.startsWith(QLatin1String("TSALDO3"))) {
-        saldokonto::Filtr s = StrankaSalda->filtrZadany();
-        const QString chyba = saldokonto::ChybaFiltru(s, TU001.Rok);
-        if (!chyba.isEmpty()) {
-            ui::ShowMessage(chyba);
-            return true;
-        }
-        s.ucet1 = s.ucet1.leftJustified(6, QLatin1Char('0'));
-        s.ucet2 = s.ucet2.trimmed().isEmpty() ? s.ucet1 : s.ucet2.leftJustified(6, QLatin1Char('0'));
-        std::vector<saldokonto::RadekRozboru> v;
-        {
-            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            v = saldokonto::Rozbor(t, s, nazev);
-        }
-        f.SestavaInit();
-        tsOtevri(f.DatTisk, {{"SU", TP::String, 3}, {"UCET", TP::String, 6}, {"NAZEVUCTU", TP::String, 80}, {"FAKTURA", TP::LargeInt, 0},
-                           {"NAZEV", TP::String, 40}, {"NAZEV1", TP::String, 50}, {"NAZEV2", TP::String, 50}, {"ULICE", TP::String, 40},
-                           {"MISTO", TP::String, 40}, {"PSC", TP::String, 10}, {"ICO", TP::String, 10}, {"DIC", TP::String, 15},
-                           {"VARSYM", TP::String, 10}, {"DATVYST", TP::Date, 0}, {"DATSPLAT", TP::Date, 0}, {"KCCELK", TP::Currency, 0},
-                           {"KCZAPL", TP::Currency, 0}, {"KCNEZAPL", TP::Currency, 0}, {"DNYPO", TP::Integer, 0}, {"KCDO", TP::Currency, 0},
-                           {"KCDO30", TP::Currency, 0}, {"KCDO60", TP::Currency, 0}, {"KCDO90", TP::Currency, 0}, {"KCDONAD", TP::Currency, 0},
-                           {"KCPO", TP::Currency, 0}, {"KCPO30", TP::Currency, 0}, {"KCPO60", TP::Currency, 0}, {"KCPO90", TP::Currency, 0},
-                           {"KCPO180", TP::Currency, 0}, {"KCPO365", TP::Currency, 0}, {"KCPO730", TP::Currency, 0},
-                           {"KCPONAD", TP::Currency, 0}, {"MD", TP::Currency, 0}, {"DAL", TP::Currency, 0}, {"ZUST", TP::Currency, 0},
-                           {"ZUSTMD", TP::Currency, 0}, {"ZUSTDAL", TP::Currency, 0}});
-        for (const saldokonto::RadekRozboru& r : v) {
-            MemTable& d = f.DatTisk;
-            d.Append();
-            tsTx(d, "SU", r.su), tsTx(d, "UCET", r.ucet), tsTx(d, "NAZEVUCTU", r.nazevUctu.left(80)), tsCel(d, "FAKTURA", r.faktura);
-            tsTx(d, "NAZEV", r.nazev.left(40)), tsTx(d, "NAZEV1", r.nazev1.left(50)), tsTx(d, "NAZEV2", r.nazev2.left(50));
-            tsTx(d, "ULICE", r.ulice.left(40)), tsTx(d, "MISTO", r.misto.left(40)), tsTx(d, "PSC", r.psc.left(10));
-            tsTx(d, "ICO", r.ico.left(10)), tsTx(d, "DIC", r.dic.left(15)), tsTx(d, "VARSYM", r.varSym.left(10));
-            tsDat(d, "DATVYST", r.datVyst), tsDat(d, "DATSPLAT", r.datSplat);
-            tsKc(d, "KCCELK", r.kcCelk), tsKc(d, "KCZAPL", r.kcZapl), tsKc(d, "KCNEZAPL", r.kcNezapl), tsCel(d, "DNYPO", r.dnyPo);
-            tsKc(d, "KCDO", r.kcDo), tsKc(d, "KCDO30", r.kcDo30), tsKc(d, "KCDO60", r.kcDo60), tsKc(d, "KCDO90", r.kcDo90);
-            tsKc(d, "KCDONAD", r.kcDoNad), tsKc(d, "KCPO", r.kcPo), tsKc(d, "KCPO30", r.kcPo30), tsKc(d, "KCPO60", r.kcPo60);
-            tsKc(d, "KCPO90", r.kcPo90), tsKc(d, "KCPO180", r.kcPo180), tsKc(d, "KCPO365", r.kcPo365), tsKc(d, "KCPO730", r.kcPo730);
-            tsKc(d, "KCPONAD", r.kcPoNad), tsKc(d, "MD", r.md), tsKc(d, "DAL", r.dal), tsKc(d, "ZUST", r.zust);
-            tsKc(d, "ZUSTMD", r.zustMD), tsKc(d, "ZUSTDAL", r.zustDAL);
-            d.Post();
-        }
-        f.DatTisk.First();
-        const QString titul = saldokonto::RozborZavazku(s.ucet1) ? QStringLiteral("Saldokonto - rozbor závazků")
-                                                                 : QStringLiteral("Saldokonto - rozbor pohledávek");
-        tsSpust(f, nazev, {nazev, TH002.Nazev.str(), titul, saldokonto::KonecObdobi(s.obdobi).toString(QStringLiteral("dd.MM.yyyy")),
-                         s.ucet1, s.ucet2, QString::number(s.obdobi)}, zpus);
+        tiskRozboruSalda(f, *StrankaSalda, zpus, nazev);
         return true;
     }
     if (nazev.startsWith(QLatin1String("TUCFIN2"))) {

@@ -45,7 +45,6 @@ NOT_SPLIT_YET = {
     "src/accounting/fakturyp/zavazky.cpp",
     "src/accounting/formu11_banka_radky.cpp",
     "src/accounting/formu11_nacteni.cpp",
-    "src/accounting/formu11_rozbory_tisk.cpp",
     "src/accounting/formu11_vykazy.cpp",
     "src/accounting/formud2.cpp",
     "src/accounting/knihy.cpp",
