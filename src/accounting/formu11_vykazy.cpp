@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QMenu>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -53,16 +55,25 @@ bool TStrankaVykazu::postav()
     if (PageControlA91) return false;
     auto* l = new QVBoxLayout(this);
     auto* horni = new QGridLayout;
-    const auto edit = [&](const QString& jmeno) {
+    // Each range edit shows a whole period or date also when the window is
+    // narrow: a squeezed edit showed three of a period's six digits, and what
+    // was typed over them could not be seen.
+    const auto edit = [&](const QString& jmeno, const QString& vzor) {
         auto* e = new QLineEdit(this);
         e->setObjectName(jmeno);
-        e->setMaximumWidth(90);
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+        const QSize text(e->fontMetrics().horizontalAdvance(vzor) + 8, e->fontMetrics().height());
+        const int sirka = e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, text, e).width();
+        e->setMinimumWidth(sirka);
+        e->setMaximumWidth(std::max(90, sirka));
         return e;
     };
-    DBEditA91 = edit(QStringLiteral("DBEditA91"));
-    DBEditA92 = edit(QStringLiteral("DBEditA92"));
-    DBEditA93 = edit(QStringLiteral("DBEditA93"));
-    DBEditA94 = edit(QStringLiteral("DBEditA94"));
+    DBEditA91 = edit(QStringLiteral("DBEditA91"), QStringLiteral("000000"));
+    DBEditA92 = edit(QStringLiteral("DBEditA92"), QStringLiteral("000000"));
+    DBEditA93 = edit(QStringLiteral("DBEditA93"), QStringLiteral("00.00.0000"));
+    DBEditA94 = edit(QStringLiteral("DBEditA94"), QStringLiteral("00.00.0000"));
     horni->addWidget(new QLabel(QStringLiteral("Období od-do"), this), 0, 0);
     horni->addWidget(DBEditA91, 0, 1);
     horni->addWidget(DBEditA92, 0, 2);

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -251,5 +254,38 @@ TEST(UzivatelVykazy, BothPeriodsAreTypedOverAfterCtrlA)
         UzivatelskyProgram::zpracujUdalosti();
         EXPECT_EQ(e->text(), QString::number(obdobi)) << e->objectName().toStdString();
         EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    }
+}
+
+// The range edits of the page, reached by its tab in the journal window as
+// the program opens it, show a whole period and a whole date: what is typed
+// over them is seen.
+TEST(UzivatelVykazy, TheRangeEditsShowAWholePeriodAndDate)
+{
+    UzivatelskyProgram program;
+    TFormU11* okno = nullptr;
+    ASSERT_NO_FATAL_FAILURE(vykazytest::otevriDenik(program, okno));
+    TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
+    testsupport::zalozka(okno->findChild<QTabWidget*>(QStringLiteral("PageControl1")), QStringLiteral("Účetní výkazy"));
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(QApplication::focusWidget(), s->DBEditA91);
+    const int rok = TH002.Rok.str().trimmed().toInt();
+    // Tab from the first period to the last, Ctrl+A and the period; the dates typed the same way
+    const std::pair<QLineEdit*, QString> pripady[] = {{s->DBEditA92, QString::number(rok * 100 + 11)},
+                                                      {s->DBEditA93, QStringLiteral("01.02.%1").arg(rok)},
+                                                      {s->DBEditA94, QStringLiteral("30.11.%1").arg(rok)}};
+    for (const auto& [e, text] : pripady) {
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), e) << e->objectName().toStdString();
+        UzivatelskyProgram::klavesa(Qt::Key_A, Qt::ControlModifier);
+        UzivatelskyProgram::pis(text);
+        EXPECT_EQ(e->text(), text);
+    }
+    for (QLineEdit* e : {s->DBEditA91, s->DBEditA92, s->DBEditA93, s->DBEditA94}) {
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        const int videt = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width();
+        EXPECT_GE(videt, e->fontMetrics().horizontalAdvance(e->text())) << e->objectName().toStdString() << " "
+                                                                        << e->text().toStdString() << " in " << e->width();
     }
 }
