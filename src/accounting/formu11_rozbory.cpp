@@ -119,9 +119,14 @@ std::pair<QString, bool> bunkaDotazu(const db::Query& q, const QString& pole)
         return {q.field(i).AsDate().toString(QStringLiteral("dd.MM.yyyy")), false};
     case db::Query::Type::Timestamp:
         return {q.field(i).AsDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")), false};
-    case db::Query::Type::Numeric:
-        if (q.fieldScale(i) != 0) return {rzCastka(q.field(i).AsCurrency()), true};
-        return {q.field(i).AsString().trimmed(), true};
+    case db::Query::Type::Numeric: {
+        // amounts with two decimals, a rate (KURZ, KOEFKURZU) with the three of the bank's rates
+        const int mista = q.fieldScale(i);
+        if (mista == 0) return {q.field(i).AsString().trimmed(), true};
+        const bool kurz = pole.startsWith(QLatin1String("KURZ")) || pole.startsWith(QLatin1String("KOEF"));
+        const QString vzor = QStringLiteral("#,##0.") + QString(kurz ? 3 : std::min(mista, 2), QLatin1Char('0'));
+        return {format::formatCurrency(vzor, q.field(i).AsCurrency()), true};
+    }
     case db::Query::Type::Float:
     case db::Query::Type::Double:
         return {rzCastka(q.field(i).AsCurrency()), true};

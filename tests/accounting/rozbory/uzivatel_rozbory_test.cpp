@@ -689,7 +689,9 @@ TEST(UzivatelRozbory, TheGridsShowTheColumnsOfTheStoredLayouts)
           "delete from HCD2 where TABULKA = 'H053' and TABULKA2 = 'H052' and FIELDNAME in ('ZDROJ', 'DOKLAD', 'RADEK')",
           "update HCD2 set PORADI = 1, TITLECAPTION = 'Popis' where TABULKA = 'H053' and TABULKA2 = 'H052' and FIELDNAME = 'POZNAMKA'",
           "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
-          " values (0, 'H053', 'H052', 'B', 90, 'FAKTURAM', 'Symbol MD', 80)"})
+          " values (0, 'H053', 'H052', 'B', 90, 'FAKTURAM', 'Symbol MD', 80)",
+          "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+          " values (0, 'H053', 'H052', 'B', 95, 'KURZ', 'Kurz', 60)"})
         testsupport::proved(s, sql);
     ASSERT_TRUE(d.otevri());
     d.doklad(QStringLiteral("602000"), QStringLiteral("1500"), {}, {{QStringLiteral("311000"), QStringLiteral("1500"), QStringLiteral("77")}});
@@ -700,7 +702,7 @@ TEST(UzivatelRozbory, TheGridsShowTheColumnsOfTheStoredLayouts)
     auto* mesice = d.najdi<QTableWidget>("CRDBGridA71");
     auto* radky = d.najdi<QTableWidget>("CRDBGridA72");
     EXPECT_EQ(titulky(mesice), QStringLiteral("Období|Obrat má dáti|Obrat DAL|Zůstatek MD|Zůstatek DAL"));
-    EXPECT_EQ(titulky(radky), QStringLiteral("Popis|Datum|Účet MD|Účet DAL|Částka Kč|Symbol MD"));
+    EXPECT_EQ(titulky(radky), QStringLiteral("Popis|Datum|Účet MD|Účet DAL|Částka Kč|Symbol MD|Kurz"));
     testsupport::prepis(d.najdi("DBEditA71"), QStringLiteral("311000"));
     UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnVypObraty"));
     const int m = obdobi % 100 - 1;
@@ -714,6 +716,7 @@ TEST(UzivatelRozbory, TheGridsShowTheColumnsOfTheStoredLayouts)
     EXPECT_EQ(bunka(radky, 0, 2), QStringLiteral("311000"));
     EXPECT_EQ(bunka(radky, 0, 4), QStringLiteral("1 500,00"));
     EXPECT_EQ(bunka(radky, 0, 5), QStringLiteral("77"));
+    EXPECT_EQ(bunka(radky, 0, 6), QStringLiteral("1,000")) << "a rate with the places of a rate";
     const QPoint kde = radky->visualItemRect(radky->item(0, 0)).center();
     UzivatelskyProgram::klikni(radky->viewport(), kde);
     QTest::mouseDClick(radky->viewport(), Qt::LeftButton, {}, kde);
