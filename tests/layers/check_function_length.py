@@ -64,8 +64,6 @@ NOT_SPLIT_YET = {
     "src/accounting/zauctovanifaktury.cpp",
     "src/accounting/zauctovanivypisu.cpp",
     "src/assets/formi11.cpp",
-    "src/books/formh90_klavesy.cpp",
-    "src/books/seznamknihy.cpp",
     "src/documents/dokladskladu.cpp",
     "src/platform/db/params.cpp",
     "src/platform/zip.cpp",
