@@ -71,8 +71,6 @@ NOT_SPLIT_YET = {
     "src/production/objednavkamaterialu.cpp",
     "src/production/vydejmaterialu.cpp",
     "src/production/vyuctovani.cpp",
-    "src/reports/nahled.cpp",
-    "src/setup/form1.cpp",
     "src/shared/startup/formh02_data.cpp",
     "src/shared/startup/formh02_start.cpp",
     "src/shell/nastaveni.cpp",
