@@ -71,9 +71,6 @@ NOT_SPLIT_YET = {
     "src/production/objednavkamaterialu.cpp",
     "src/production/vydejmaterialu.cpp",
     "src/production/vyuctovani.cpp",
-    "src/shared/startup/formh02_data.cpp",
-    "src/shared/startup/formh02_start.cpp",
-    "src/shell/nastaveni.cpp",
     "src/stock/ceniky/behyceniku.cpp",
     "src/stock/ceniky/forms35.cpp",
     "src/stock/ceniky/formse3.cpp",
@@ -110,7 +107,6 @@ NOT_SPLIT_YET = {
     "src/stock/tisk/opiskarty.cpp",
     "src/stock/uzaverka/forms61.cpp",
     "src/stock/uzaverka/uzaverkaskladu.cpp",
-    "src/transfer/prijemdat.cpp",
 }
 
 SIGNATURE_END = re.compile(r"(?:\)|\])\s*(?:(?:const|override|noexcept|mutable|final)\b\s*|->\s*[\w:<>&*, ]+)*$")
