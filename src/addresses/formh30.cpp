@@ -83,10 +83,33 @@ TFormH30::TFormH30(TS003Rec& s003, QWidget* parent) : QDialog(parent), s003_(s00
     auto* titul = new QLabel(nazev, this);
     titul->setObjectName(QStringLiteral("LabelNazev"));
     l->addWidget(titul);
+    postavZalozky(l, nazev);
+    postavPobockyATlacitka(l);
+    postavDotazy(l);
+    nactiSaldaAPobocky(nazev);
+
+    // The note first where the firm has one, else its unpaid invoices where it owes.
+    int tab = 0;
+    if (!hodnota("POZNAMKA").isEmpty()) tab = kartafirmy::TabPoznamek(varianty_);
+    else if (s003_.KcNezapl > Currency()) tab = kartafirmy::TabNeuhrazenych(varianty_);
+    if (tab >= TabControl3->count()) tab = 0;
+    connect(TabControl3, &QTabBar::currentChanged, this, [this](int t) { TabControl3Change(t); });
+    TabControl3->setCurrentIndex(tab);
+    TabControl3Change(tab);
+    GridPobocky->setFocus();
+}
+
+QString TFormH30::hodnota(const char* sloupec) const
+{
+    return firma_.value(QLatin1String(sloupec)).toString().trimmed();
+}
+
+// The upper tabs: the firm's fields, its note, its postal address and the packaging balance.
+void TFormH30::postavZalozky(QVBoxLayout* l, const QString& nazev)
+{
     PageControl1 = new QTabWidget(this);
-    auto hodnota = [this](const char* sloupec) { return firma_.value(QLatin1String(sloupec)).toString().trimmed(); };
     // the firm's fields are shown only: the card never writes the firm
-    auto radek = [&](QFormLayout* f, const QString& popis, std::initializer_list<const char*> sloupce) {
+    auto radek = [this](QFormLayout* f, const QString& popis, std::initializer_list<const char*> sloupce) {
         auto* h = new QHBoxLayout;
         for (const char* c : sloupce) {
             auto* e = new QLineEdit(hodnota(c));
@@ -151,7 +174,11 @@ TFormH30::TFormH30(TS003Rec& s003, QWidget* parent) : QDialog(parent), s003_(s00
         }
     });
     l->addWidget(PageControl1);
+}
 
+// The branches and bank accounts, and the buttons under them.
+void TFormH30::postavPobockyATlacitka(QVBoxLayout* l)
+{
     GridPobocky = mrizka("GridPobocky", {K("Pobočka"), K("Název 2"), K("Ulice"), K("Místo"), K("PSČ")});
     GridPobocky->installEventFilter(this);
     connect(GridPobocky, &QTableWidget::cellDoubleClicked, this, [this] { btnAdresaClick(); });
@@ -183,7 +210,10 @@ TFormH30::TFormH30(TS003Rec& s003, QWidget* parent) : QDialog(parent), s003_(s00
     // "Tisk faktury" prints the invoice of a row of a tab over the issued invoices.
     btnTiskFakt->setEnabled(false);
     connect(btnTiskFakt, &QPushButton::clicked, this, [this] { btnTiskFaktClick(); });
+}
 
+void TFormH30::postavDotazy(QVBoxLayout* l)
+{
     // The address book's query tabs under the rest: "-x-" shows nothing.
     TabControl3 = new QTabBar(this);
     TabControl3->setObjectName(QStringLiteral("TabControl3"));
@@ -203,7 +233,11 @@ TFormH30::TFormH30(TS003Rec& s003, QWidget* parent) : QDialog(parent), s003_(s00
         ZapisLog(QStringLiteral("TFormH30: ") + QString::fromUtf8(e.what()));
     }
     for (const auto& v : varianty_) TabControl3->addTab(v.popis);
+}
 
+// The firm's balances into the document's record and the edits, its branches and accounts into the grids.
+void TFormH30::nactiSaldaAPobocky(const QString& nazev)
+{
     try {
         const kartafirmy::Salda s = kartafirmy::VypocNezapl(DataModule1->pFIBDBData, nazev, programtime::today());
         kartafirmy::ZapisSalda(s, s003_);
@@ -230,16 +264,6 @@ TFormH30::TFormH30(TS003Rec& s003, QWidget* parent) : QDialog(parent), s003_(s00
     }
     if (!pobocky_.isEmpty()) GridPobocky->setCurrentCell(0, 0);
     btnAdresa->setEnabled(!pobocky_.isEmpty());
-
-    // The note first where the firm has one, else its unpaid invoices where it owes.
-    int tab = 0;
-    if (!hodnota("POZNAMKA").isEmpty()) tab = kartafirmy::TabPoznamek(varianty_);
-    else if (s003_.KcNezapl > Currency()) tab = kartafirmy::TabNeuhrazenych(varianty_);
-    if (tab >= TabControl3->count()) tab = 0;
-    connect(TabControl3, &QTabBar::currentChanged, this, [this](int t) { TabControl3Change(t); });
-    TabControl3->setCurrentIndex(tab);
-    TabControl3Change(tab);
-    GridPobocky->setFocus();
 }
 
 void TFormH30::btnTiskFaktClick()

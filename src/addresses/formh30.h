@@ -18,6 +18,7 @@ class QStackedWidget;
 class QTabBar;
 class QTableWidget;
 class QTabWidget;
+class QVBoxLayout;
 struct TS003Rec;
 
 class TFormH30 : public QDialog {
@@ -58,6 +59,11 @@ private:
     QList<kartafirmy::VariantaDotazu> varianty_;
     QHash<QString, QLineEdit*> pole_;
     QStackedWidget* misto3_ = nullptr;
+    QString hodnota(const char* sloupec) const;
+    void postavZalozky(QVBoxLayout* l, const QString& nazev);
+    void postavPobockyATlacitka(QVBoxLayout* l);
+    void postavDotazy(QVBoxLayout* l);
+    void nactiSaldaAPobocky(const QString& nazev);
     MemTable dotaz_{QStringLiteral("Dotaz3")};
 };
 

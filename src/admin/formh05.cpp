@@ -194,7 +194,12 @@ void TFormH05::postav()
     pole[QStringLiteral("UCET")]->setMaxLength(6);
     pole[QStringLiteral("MENA")]->setMaxLength(3);
     lay->addLayout(panel);
+    postavTlacitka(lay);
+}
 
+// The buttons under the panel, the sort orders' menu and the grid's and the form's keys.
+void TFormH05::postavTlacitka(QVBoxLayout* lay)
+{
     auto* tlacitka = new QHBoxLayout;
     const auto tlacitko = [this, tlacitka](const char* jmeno, const char* text) {
         auto* b = new QPushButton(txtH05(text), this);

@@ -16,6 +16,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 // Runs the books window from the main menu and frees it afterwards.
 void OtevriKnihyRady();
@@ -72,6 +73,7 @@ protected:
 
 private:
     void postav();
+    void postavTlacitka(QVBoxLayout* lay);
     void nactiKnihy(const QString& typ, int naKod);
     void obarviHlavicku();
     bool najdi(const QString& sloupec, const QString& text);

@@ -87,8 +87,14 @@ TFormH08::TFormH08(QWidget* parent)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     hlavni->addWidget(PageControl1, 1);
+    PageControl1->addTab(strankaZalohy(), QStringLiteral("Zálohování dat"));
+    PageControl1->addTab(strankaObnovy(), QStringLiteral("Obnova dat"));
+    PageControl1->addTab(strankaNastaveni(), QStringLiteral("Nastavení"));
+    propoj();
+}
 
-    // ---- "Zálohování dat"
+QWidget* TFormH08::strankaZalohy()
+{
     auto* s1 = new QWidget;
     auto* l1 = new QVBoxLayout(s1);
     auto* f1 = new QFormLayout;
@@ -110,9 +116,11 @@ TFormH08::TFormH08(QWidget* parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     l1->addWidget(Memo1, 1);
-    PageControl1->addTab(s1, QStringLiteral("Zálohování dat"));
+    return s1;
+}
 
-    // ---- "Obnova dat"
+QWidget* TFormH08::strankaObnovy()
+{
     auto* s2 = new QWidget;
     auto* l2 = new QVBoxLayout(s2);
     auto* r2 = new QHBoxLayout;
@@ -146,9 +154,11 @@ TFormH08::TFormH08(QWidget* parent)
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setReadOnly(true);
     l2->addWidget(Memo2);
-    PageControl1->addTab(s2, QStringLiteral("Obnova dat"));
+    return s2;
+}
 
-    // ---- "Nastavení"
+QWidget* TFormH08::strankaNastaveni()
+{
     auto* s3 = new QWidget;
     auto* l3 = new QVBoxLayout(s3);
     auto* g3 = new QGroupBox(QStringLiteral("Nastavení zálohování"), s3);
@@ -202,8 +212,12 @@ TFormH08::TFormH08(QWidget* parent)
     hf->addRow(btnUlozHeslo);
     l3->addWidget(h3);
     l3->addStretch(1);
-    PageControl1->addTab(s3, QStringLiteral("Nastavení"));
+    return s3;
+}
 
+// The buttons, the choices and the password edits to what they do.
+void TFormH08::propoj()
+{
     connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnZaloha, &QPushButton::clicked, this, [this] { btnZalohaClick(); });
     connect(btnObnova, &QPushButton::clicked, this, [this] { btnObnovaClick(); });

@@ -72,6 +72,10 @@ private:
     std::vector<zaloha::Polozka> seznam_;
     bool pracuje_ = false;
 
+    QWidget* strankaZalohy();
+    QWidget* strankaObnovy();
+    QWidget* strankaNastaveni();
+    void propoj();
     void obnovSouborZalohy();
     void obnovSlozkuObnovy();
     void naplnNastaveni();

@@ -121,6 +121,9 @@ private:
         q.ExecQuery();
     }
     void ciselnikyMezd();
+    void ucetnictvi();
+    void sklad();
+    void mzdyAMajetek();
 
     db::Transaction& tr_;
     const Zadani& z_;
@@ -169,7 +172,14 @@ void Nulovani::ciselnikyMezd()
 
 void Nulovani::proved()
 {
-    const QDate d = z_.datum3112;
+    ucetnictvi();
+    sklad();
+    mzdyAMajetek();
+}
+
+// The books, the cash and the bank of the old year.
+void Nulovani::ucetnictvi()
+{
     krok(text("Výmaz provozního deníku"), "Při úpravě tabulky H005 došlo k chybě !", [&] { smaz({"H005"}); });
     krok(text("Výmaz ročních knih"), "Při úpravě tabulky U001 došlo k chybě !",
          [&] { rokAMesic(QStringLiteral("U001"), QStringLiteral("MES"), QStringLiteral("ROK")); });
@@ -214,7 +224,11 @@ void Nulovani::proved()
     });
     krok(text("Aktivace zápisu úhrad"), "Při úpravě tabulky H042 došlo k chybě !",
          [&] { kontext("KORVAN_BEZ_UHRAD", false); });
+}
 
+void Nulovani::sklad()
+{
+    const QDate d = z_.datum3112;
     // The stock: the lines of the new year's documents leave the cards (their
     // kinds 7 and 8 count nowhere), the cards close into their opening state,
     // the stock year moves on, and the lines come back onto the cards of the
@@ -271,6 +285,11 @@ void Nulovani::proved()
              smaz({"S081"});
          });
     krok(text("Výmaz inventurních seznamů"), "Během výmazu inventur došlo k chybě !", [&] { smaz({"S371", "S372"}); });
+}
+
+// The payroll, the assets and the transfer queues of the new year.
+void Nulovani::mzdyAMajetek()
+{
     krok(text("Mzdy - nastavení období"), "Při úpravě tabulek M001,M002 došlo k chybě !", [&] {
         rokAMesic(QStringLiteral("M001"), QStringLiteral("Mes"), QStringLiteral("Rok"));
         rokAMesic(QStringLiteral("M002"), QStringLiteral("MesP"), QStringLiteral("RokP"));

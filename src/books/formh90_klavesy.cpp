@@ -9,6 +9,7 @@
 #include <QTime>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,129 +32,157 @@ void TFormH90::btnCF8Click(QObject*)
     MenuF8->popup(p);
 }
 
-bool TFormH90::KlavesaKnihy(int klavesa, Qt::KeyboardModifiers modifikatory)
+namespace {
+
+// The modifiers and the state a key of a book window is read against.
+struct StavKlavesyH90 {
+    Qt::KeyboardModifiers m;
+    bool zadny, ctrl, shift, prohlizeni;
+    int stranka;
+};
+
+// The function keys of the book's commands; none for another key.
+std::optional<bool> h90KlavesaPrikazu(TFormH90& f, int klavesa, const StavKlavesyH90& s)
 {
-    const auto m = modifikatory & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const bool zadny = m == Qt::NoModifier;
-    const bool ctrl = m == Qt::ControlModifier;
-    const bool shift = m == Qt::ShiftModifier;
-    const bool prohlizeni = !bF2 && !bF9;
-    const int stranka = PageControl1->currentIndex();
     switch (klavesa) {
     case Qt::Key_F2:
-        if (btnNova->isEnabled()) {
-            btnNovaClick(nullptr);
+        if (f.btnNova->isEnabled()) {
+            f.btnNovaClick(nullptr);
             return true;
         }
-        if (ctrl && prohlizeni) {
-            btnObnovitClick(nullptr);
+        if (s.ctrl && s.prohlizeni) {
+            f.btnObnovitClick(nullptr);
             return true;
         }
         return false;
     case Qt::Key_F3:
-        if (zadny && (prohlizeni || stranka > 1)) {
-            if (btnF3->isEnabled()) btnF3Click(nullptr);
+        if (s.zadny && (s.prohlizeni || s.stranka > 1)) {
+            if (f.btnF3->isEnabled()) f.btnF3Click(nullptr);
             return true;
         }
-        if (ctrl && prohlizeni) {
-            UkazPanelF(QString());
+        if (s.ctrl && s.prohlizeni) {
+            f.UkazPanelF(QString());
             return true;
         }
-        if (shift) {
-            if (btnSF3->isEnabled()) btnSF3Click(nullptr);
+        if (s.shift) {
+            if (f.btnSF3->isEnabled()) f.btnSF3Click(nullptr);
             return true;
         }
         return false;
     case Qt::Key_F:
-        if (ctrl && prohlizeni) {
-            UkazPanelF(QString());
+        if (s.ctrl && s.prohlizeni) {
+            f.UkazPanelF(QString());
             return true;
         }
         return false;
     case Qt::Key_F4:
-        if (zadny && prohlizeni) {
-            if (btnF4->isEnabled()) btnF4Click(nullptr);
+        if (s.zadny && s.prohlizeni) {
+            if (f.btnF4->isEnabled()) f.btnF4Click(nullptr);
             return true;
         }
         return false;
     case Qt::Key_F5:
-        if (zadny && prohlizeni) {
-            if (btnF5->isEnabled()) btnF5Click(nullptr);
+        if (s.zadny && s.prohlizeni) {
+            if (f.btnF5->isEnabled()) f.btnF5Click(nullptr);
             return true;
         }
-        if (shift && prohlizeni) {
-            RadioGroup1Click(zobrazit() == 1 ? 0 : 1);
+        if (s.shift && s.prohlizeni) {
+            f.RadioGroup1Click(f.zobrazit() == 1 ? 0 : 1);
             return true;
         }
         return false;
     case Qt::Key_F6:
-        if (zadny) {
-            if (btnF6->isEnabled()) btnF6Click(nullptr);
+        if (s.zadny) {
+            if (f.btnF6->isEnabled()) f.btnF6Click(nullptr);
             return true;
         }
         return false;
     case Qt::Key_F8:
-        if (ctrl) {
-            btnCF8Click(nullptr);
+        if (s.ctrl) {
+            f.btnCF8Click(nullptr);
             return true;
         }
         return false;
     case Qt::Key_F9:
-        if (zadny) {
-            if (btnOpravit->isEnabled()) btnOpravitClick(nullptr);
+        if (s.zadny) {
+            if (f.btnOpravit->isEnabled()) f.btnOpravitClick(nullptr);
             return true;
         }
-        if (shift && PanelH32 && PanelH32->isVisibleTo(this)) {
-            OpravyStromu();
+        if (s.shift && f.PanelH32 && f.PanelH32->isVisibleTo(&f)) {
+            f.OpravyStromu();
             return true;
         }
         return false;
+    default: return std::nullopt;
+    }
+}
+
+// Writing, cancelling, the pages and the list's moves.
+bool h90KlavesaPohybu(TFormH90& f, int klavesa, Qt::KeyboardModifiers modifikatory, const StavKlavesyH90& s)
+{
+    switch (klavesa) {
     case Qt::Key_Return: case Qt::Key_Enter:
-        if (ctrl && btnZapsat->isEnabled()) {
+        if (s.ctrl && f.btnZapsat->isEnabled()) {
             QChar c(10);
-            FormKeyPress(c);
+            f.FormKeyPress(c);
             return true;
         }
         return false;
     case Qt::Key_Delete:
-        if (shift && prohlizeni && btnZrusit->isEnabled()) {
-            btnZrusitClick(nullptr);
+        if (s.shift && s.prohlizeni && f.btnZrusit->isEnabled()) {
+            f.btnZrusitClick(nullptr);
             return true;
         }
         return false;
     case Qt::Key_End:
-        if (m == (Qt::ControlModifier | Qt::ShiftModifier) && !prohlizeni) {
-            if (ui::Question(QStringLiteral("Opravdu zrušit zápis ?"))) btnZrusitClick(nullptr);
+        if (s.m == (Qt::ControlModifier | Qt::ShiftModifier) && !s.prohlizeni) {
+            if (ui::Question(QStringLiteral("Opravdu zrušit zápis ?"))) f.btnZrusitClick(nullptr);
             return true;
         }
         return false;
     case Qt::Key_F12:
         if (modifikatory & Qt::ControlModifier) {
-            const int n = PageControl1->count();
+            const int n = f.PageControl1->count();
             if (n > 0) {
-                const int k = (modifikatory & Qt::ShiftModifier) ? (stranka + n - 1) % n : (stranka + 1) % n;
-                PageControl1->setCurrentIndex(k);
+                const int k = (modifikatory & Qt::ShiftModifier) ? (s.stranka + n - 1) % n : (s.stranka + 1) % n;
+                f.PageControl1->setCurrentIndex(k);
             }
             return true;
         }
         return false;
     case Qt::Key_Escape:
-        if (zadny && prohlizeni) {
-            if (stranka != 0) PageControl1->setCurrentIndex(0);
-            else if (seznamGrid == 2) DBGrid1->setFocus();
+        if (s.zadny && s.prohlizeni) {
+            if (s.stranka != 0) f.PageControl1->setCurrentIndex(0);
+            else if (f.seznamGrid == 2) f.DBGrid1->setFocus();
             return true;
         }
         return false;
     case Qt::Key_PageUp: case Qt::Key_PageDown:
         // The detail follows the list's row.
-        if (shift && prohlizeni && stranka == 1) {
-            if (klavesa == Qt::Key_PageUp) pFIBDataSet1->Prior();
-            else pFIBDataSet1->Next();
+        if (s.shift && s.prohlizeni && s.stranka == 1) {
+            if (klavesa == Qt::Key_PageUp) f.pFIBDataSet1->Prior();
+            else f.pFIBDataSet1->Next();
             return true;
         }
         return false;
     default: return false;
     }
+}
+
+}   // namespace
+
+bool TFormH90::KlavesaKnihy(int klavesa, Qt::KeyboardModifiers modifikatory)
+{
+    const auto m = modifikatory & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    StavKlavesyH90 s;
+    s.m = m;
+    s.zadny = m == Qt::NoModifier;
+    s.ctrl = m == Qt::ControlModifier;
+    s.shift = m == Qt::ShiftModifier;
+    s.prohlizeni = !bF2 && !bF9;
+    s.stranka = PageControl1->currentIndex();
+    if (const std::optional<bool> r = h90KlavesaPrikazu(*this, klavesa, s)) return *r;
+    return h90KlavesaPohybu(*this, klavesa, modifikatory, s);
 }
 
 void TFormH90::keyPressEvent(QKeyEvent* e)

@@ -428,71 +428,16 @@ TSeznamKnihy::Zapsany TSeznamKnihy::UkazRadek(const QStringList& hodnoty, bool n
     } uklid{*this, radek};
     try {
         if (!tr_->active()) tr_->start();
-        // The statement and which value each of its parameters takes are
-        // worked out once per text of KlicSQL and kept with its query: a
-        // book writing document after document asks with the same text.
-        if (!klicQ_ || KlicSQL != klicSQLZ_) {
-            klicSQLZ_ = KlicSQL;
-            klicParametry_.clear();
-            if (!klicQ_) klicQ_ = std::make_unique<db::Query>(*tr_);
-            klicQ_->setSql(KlicSQL.join(QLatin1Char('\n')));
-            for (const QString& n : klicQ_->paramNames()) {
-                const QString jmeno = n.toUpper();
-                int klic = -1;
-                if (jmeno.startsWith(QLatin1String("KLIC_RADKU_"))) {
-                    klic = jmeno.mid(11).toInt() - 1;
-                    // Never one of the key's values: the statement names no row.
-                    if (klic < 0) klic = std::numeric_limits<int>::max();
-                }
-                klicParametry_.push_back({n, jmeno, klic});
-            }
-        }
+        pripravKlicovyDotaz();
         db::Query& q = *klicQ_;
         if (q.isOpen()) q.Close();
-        for (const KlicovyParametr& k : klicParametry_) {
-            if (k.klic < 0) {
-                q.ParamByName(k.nazev).setValue(Params.value(k.jmeno));
-                continue;
-            }
-            if (k.klic >= hodnoty.size()) return Zapsany::Nelze;
-            q.ParamByName(k.nazev).setString(hodnoty[k.klic]);
-        }
+        if (!nastavKlic(q, hodnoty)) return Zapsany::Nelze;
         q.ExecQuery();
         ++klicovychDotazu_;
         if (q.fieldCount() != fieldCount()) return Zapsany::Nelze;
-        // The list's old copy of the row: mostly the current row (a correction).
-        // A whole number of the key is compared as a number where the row
-        // holds one (its text is that number written plainly), the rest by
-        // their texts.
-        struct Cislo {
-            bool plati = false;
-            qlonglong hodnota = 0;
-        };
-        std::vector<Cislo> cisla(klicPole_.size());
-        for (size_t k = 0; k < klicPole_.size(); ++k) {
-            const MemFieldType t = types_.at(size_t(klicPole_[k]));
-            if (t != MemFieldType::SmallInt && t != MemFieldType::Integer && t != MemFieldType::LargeInt) continue;
-            bool ok = false;
-            const qlonglong c = hodnoty[int(k)].toLongLong(&ok);
-            cisla[k] = {ok && QString::number(c) == hodnoty[int(k)], c};
-        }
+        const std::vector<CisloKlice> cisla = cislaKlice(hodnoty);
         // Called under the lock.
-        const auto shoda = [&](int r) {
-            for (size_t k = 0; k < klicPole_.size(); ++k) {
-                const int f = klicPole_[k];
-                const QVariant v = rows_.hodnota(r, f);
-                if (cisla[k].plati) {
-                    switch (v.typeId()) {
-                    case QMetaType::Short: case QMetaType::Int: case QMetaType::LongLong:
-                        if (v.toLongLong() != cisla[k].hodnota) return false;
-                        continue;
-                    default: break;
-                    }
-                }
-                if (memtable::toText(v, types_[size_t(f)]).compare(hodnoty[int(k)], Qt::CaseInsensitive) != 0) return false;
-            }
-            return true;
-        };
+        const auto shoda = [&](int r) { return shodaKlice(r, hodnoty, cisla); };
         // Every row held is looked at, the current one first.
         const auto najdiKopii = [&]() -> int {
             std::lock_guard<std::mutex> l(mx_);
@@ -561,26 +506,106 @@ TSeznamKnihy::Zapsany TSeznamKnihy::UkazRadek(const QStringList& hodnoty, bool n
         q.Close();
         // A key the list's statement gives twice names no row: found as before.
         if (dva) return Zapsany::Nelze;
-        if (naMiste) {
-            {
-                std::lock_guard<std::mutex> l(mx_);
-                rows_.nahrad(kopie, radek);
-            }
-            emit radekZmenen(kopie);
-            cur_ = -2;
-            setCurrent(kopie);
-            return Zapsany::Ukazan;
-        }
-        if (kopie >= 0) removeRow(kopie);
-        const bool ceka = !AllFetched() && pozice >= RecordCount() - ocas_;
-        vlozBlok(radek, pozice);
-        if (ceka) ++ocas_;
-        cur_ = -2;
-        setCurrent(pozice);
-        return Zapsany::Ukazan;
+        return polozRadek(radek, naMiste, kopie, pozice);
     } catch (const std::exception&) {
         return Zapsany::Nelze;
     }
+}
+
+// The statement and which value each of its parameters takes are worked out
+// once per text of KlicSQL and kept with its query: a book writing document
+// after document asks with the same text.
+void TSeznamKnihy::pripravKlicovyDotaz()
+{
+    if (!klicQ_ || KlicSQL != klicSQLZ_) {
+        klicSQLZ_ = KlicSQL;
+        klicParametry_.clear();
+        if (!klicQ_) klicQ_ = std::make_unique<db::Query>(*tr_);
+        klicQ_->setSql(KlicSQL.join(QLatin1Char('\n')));
+        for (const QString& n : klicQ_->paramNames()) {
+            const QString jmeno = n.toUpper();
+            int klic = -1;
+            if (jmeno.startsWith(QLatin1String("KLIC_RADKU_"))) {
+                klic = jmeno.mid(11).toInt() - 1;
+                // Never one of the key's values: the statement names no row.
+                if (klic < 0) klic = std::numeric_limits<int>::max();
+            }
+            klicParametry_.push_back({n, jmeno, klic});
+        }
+    }
+}
+
+// The key's values and the list's parameters into the key's query; false for
+// a parameter naming a value the key has not.
+bool TSeznamKnihy::nastavKlic(db::Query& q, const QStringList& hodnoty)
+{
+    for (const KlicovyParametr& k : klicParametry_) {
+        if (k.klic < 0) {
+            q.ParamByName(k.nazev).setValue(Params.value(k.jmeno));
+            continue;
+        }
+        if (k.klic >= hodnoty.size()) return false;
+        q.ParamByName(k.nazev).setString(hodnoty[k.klic]);
+    }
+    return true;
+}
+
+// The list's old copy of the row: mostly the current row (a correction). A
+// whole number of the key is compared as a number where the row holds one
+// (its text is that number written plainly), the rest by their texts.
+std::vector<TSeznamKnihy::CisloKlice> TSeznamKnihy::cislaKlice(const QStringList& hodnoty) const
+{
+    std::vector<CisloKlice> cisla(klicPole_.size());
+    for (size_t k = 0; k < klicPole_.size(); ++k) {
+        const MemFieldType t = types_.at(size_t(klicPole_[k]));
+        if (t != MemFieldType::SmallInt && t != MemFieldType::Integer && t != MemFieldType::LargeInt) continue;
+        bool ok = false;
+        const qlonglong c = hodnoty[int(k)].toLongLong(&ok);
+        cisla[k] = {ok && QString::number(c) == hodnoty[int(k)], c};
+    }
+    return cisla;
+}
+
+// The list's row `r` has the key's values; called under the lock.
+bool TSeznamKnihy::shodaKlice(int r, const QStringList& hodnoty, const std::vector<CisloKlice>& cisla)
+{
+    for (size_t k = 0; k < klicPole_.size(); ++k) {
+        const int f = klicPole_[k];
+        const QVariant v = rows_.hodnota(r, f);
+        if (cisla[k].plati) {
+            switch (v.typeId()) {
+            case QMetaType::Short: case QMetaType::Int: case QMetaType::LongLong:
+                if (v.toLongLong() != cisla[k].hodnota) return false;
+                continue;
+            default: break;
+            }
+        }
+        if (memtable::toText(v, types_[size_t(f)]).compare(hodnoty[int(k)], Qt::CaseInsensitive) != 0) return false;
+    }
+    return true;
+}
+
+// The row read into the list: over its old copy where it stays in place, else
+// where it sorts (its old copy removed).
+TSeznamKnihy::Zapsany TSeznamKnihy::polozRadek(TRadkySeznamu::Blok& radek, bool naMiste, int kopie, int pozice)
+{
+    if (naMiste) {
+        {
+            std::lock_guard<std::mutex> l(mx_);
+            rows_.nahrad(kopie, radek);
+        }
+        emit radekZmenen(kopie);
+        cur_ = -2;
+        setCurrent(kopie);
+        return Zapsany::Ukazan;
+    }
+    if (kopie >= 0) removeRow(kopie);
+    const bool ceka = !AllFetched() && pozice >= RecordCount() - ocas_;
+    vlozBlok(radek, pozice);
+    if (ceka) ++ocas_;
+    cur_ = -2;
+    setCurrent(pozice);
+    return Zapsany::Ukazan;
 }
 
 // ---------------------------------------------------------------- model

@@ -169,6 +169,16 @@ private:
         int klic = -1;
     };
     std::vector<KlicovyParametr> klicParametry_;
+    void pripravKlicovyDotaz();
+    bool nastavKlic(db::Query& q, const QStringList& hodnoty);
+    // A whole number of the key, where its text is one.
+    struct CisloKlice {
+        bool plati = false;
+        qlonglong hodnota = 0;
+    };
+    std::vector<CisloKlice> cislaKlice(const QStringList& hodnoty) const;
+    bool shodaKlice(int r, const QStringList& hodnoty, const std::vector<CisloKlice>& cisla);
+    Zapsany polozRadek(TRadkySeznamu::Blok& radek, bool naMiste, int kopie, int pozice);
     // The row it reads, in a block kept for it: empty between reads.
     TRadkySeznamu::Blok klicRadek_;
     qint64 klicovychDotazu_ = 0;

@@ -82,6 +82,31 @@ std::optional<CastkyRadkuSkladu> CastkyRadku(const RadekSkladu& r, const Podmink
     return c;
 }
 
+// The document's total from its bands, rounded as its head says, and in CZK
+// at its rate; false (and the message) where the CZK total overflows.
+static bool celekDokladuSkladu(const HlavaSkladu& hl, const ZaokrouhleniCelku& zCelku, SouctySkladu& s, QString& zprava)
+{
+    SouctyHlavy& h = s.hlava;
+    const Currency vse = h.kcbd1 + h.kcbd2 + h.kcbd3 + h.kcbd10 + h.kcbd11 + h.kcbd12 + h.kcbd13 + h.kcbd14 + h.kcnd
+                         + h.kcdph1 + h.kcdph2 + h.kcdph3;
+    h.faktCelk = ZaokrouhliCelekDokladu(vse, zCelku);
+    if (hl.pevnyCelek) h.faktCelk = *hl.pevnyCelek;
+    if (hl.malyCelekNaNulu && UpravMenu(hl.mena) != QLatin1String("CZK") && absDS(h.faktCelk) < Currency::fromInt(1)) h.faktCelk = Currency();
+    if (hl.kurz == Currency::fromInt(1)) {
+        s.kcCelC = h.faktCelk;
+    } else if (hl.kurz.isZero()) {
+        s.kcCelC = Currency();   // a head without a rate has no CZK total
+    } else {
+        const std::optional<Currency> kc = CastkaVKc(h.faktCelk, hl.kurz, Currency::fromInt(1));
+        if (!kc) {
+            zprava = textVelkySoucetSkladu;
+            return false;
+        }
+        s.kcCelC = *kc;
+    }
+    return true;
+}
+
 std::optional<SouctySkladu> SpoctiDokladSkladu(const HlavaSkladu& hl, const std::vector<RadekSkladu>& radky,
                                                const PodminkyPohybu& p, const NastaveniSkladu& n, QString& zprava)
 {
@@ -186,23 +211,7 @@ std::optional<SouctySkladu> SpoctiDokladSkladu(const HlavaSkladu& hl, const std:
     h.kcdph2 = V[2] + dphH[H213] + dphH[H211];
     h.kcdph3 = V[3];
 
-    const Currency vse = h.kcbd1 + h.kcbd2 + h.kcbd3 + h.kcbd10 + h.kcbd11 + h.kcbd12 + h.kcbd13 + h.kcbd14 + h.kcnd
-                         + h.kcdph1 + h.kcdph2 + h.kcdph3;
-    h.faktCelk = ZaokrouhliCelekDokladu(vse, zCelku);
-    if (hl.pevnyCelek) h.faktCelk = *hl.pevnyCelek;
-    if (hl.malyCelekNaNulu && UpravMenu(hl.mena) != QLatin1String("CZK") && absDS(h.faktCelk) < Currency::fromInt(1)) h.faktCelk = Currency();
-    if (hl.kurz == Currency::fromInt(1)) {
-        s.kcCelC = h.faktCelk;
-    } else if (hl.kurz.isZero()) {
-        s.kcCelC = Currency();   // a head without a rate has no CZK total
-    } else {
-        const std::optional<Currency> kc = CastkaVKc(h.faktCelk, hl.kurz, Currency::fromInt(1));
-        if (!kc) {
-            zprava = textVelkySoucetSkladu;
-            return std::nullopt;
-        }
-        s.kcCelC = *kc;
-    }
+    if (!celekDokladuSkladu(hl, zCelku, s, zprava)) return std::nullopt;
     SectiHlavicku(h);
     return s;
 }

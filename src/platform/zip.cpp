@@ -200,6 +200,41 @@ QStringList TDataModule2::Obsah(const QString& archiv)
     return r;
 }
 
+namespace {
+
+// An entry to extract, checked.
+struct PolozkaZipu {
+    zip_uint64_t index;
+    QString jmeno;
+    zip_uint64_t velikost;
+    bool spustitelny = false;   // a program (its owner may run it)
+};
+
+// A file extracted under a temporary name, and the name it takes.
+struct DocasnyZipu {
+    std::unique_ptr<QTemporaryFile> soubor;
+    QString cil;
+    bool spustitelny = false;
+};
+
+}   // namespace
+
+struct TDataModule2::Rozbaleni {
+    zip_t* z;
+    const QString& archiv;
+    const QString& slozka;
+    const QStringList& masky;
+    const bool prepsat;
+    QList<PolozkaZipu> polozky;
+    zip_uint64_t celkem = 0;
+    std::vector<DocasnyZipu> hotove;
+    void uklid()
+    {
+        for (DocasnyZipu& d : hotove) d.soubor->remove();
+        hotove.clear();
+    }
+};
+
 bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QStringList& masky)
 {
     chyba.clear();
@@ -215,100 +250,95 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
         chyba = QStringLiteral("Složka ") + slozka + QStringLiteral(" neexistuje");
         return false;
     }
-
+    Rozbaleni r{z.get(), archiv, slozka, masky, prepsat, {}, 0, {}};
     // Every entry is checked before anything is written.
-    struct Polozka {
-        zip_uint64_t index;
-        QString jmeno;
-        zip_uint64_t velikost;
-        bool spustitelny = false;   // a program (its owner may run it)
-    };
-    QList<Polozka> polozky;
-    zip_uint64_t celkem = 0;
-    const zip_int64_t n = zip_get_num_entries(z.get(), 0);
+    if (!zkontrolujPolozky(r)) return false;
+    if (!rozbalPolozky(r)) return false;
+    if (!pojmenujSoubory(r)) return false;
+    if (ProgressBarZip1) progres(1.0);
+    return true;
+}
+
+bool TDataModule2::zkontrolujPolozky(Rozbaleni& r)
+{
+    const zip_int64_t n = zip_get_num_entries(r.z, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0 || !st.name) {
-            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený: ") + zipChyba(z.get());
+        if (zip_stat_index(r.z, zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0 || !st.name) {
+            chyba = QStringLiteral("Archiv ") + r.archiv + QStringLiteral(" je poškozený: ") + zipChyba(r.z);
             return false;
         }
         const QString plne = QString::fromUtf8(st.name);
         if (plne.endsWith(QLatin1Char('/')) || plne.endsWith(QLatin1Char('\\'))) {
             // A folder entry: refused when it climbs out, otherwise nothing to make.
             if (BezpecneJmeno(plne.chopped(1)).isEmpty() && plne.size() > 1) {
-                chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" obsahuje nepřípustné jméno: ") + plne;
+                chyba = QStringLiteral("Archiv ") + r.archiv + QStringLiteral(" obsahuje nepřípustné jméno: ") + plne;
                 return false;
             }
             continue;
         }
         const QString jmeno = ZachovatSlozky ? BezpecnaCesta(plne) : BezpecneJmeno(plne);
         if (jmeno.isEmpty()) {
-            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" obsahuje nepřípustné jméno: ") + plne;
+            chyba = QStringLiteral("Archiv ") + r.archiv + QStringLiteral(" obsahuje nepřípustné jméno: ") + plne;
             return false;
         }
         zip_uint8_t os = 0;
         zip_uint32_t atributy = 0;
-        const bool unixovy = zip_file_get_external_attributes(z.get(), zip_uint64_t(i), 0, &os, &atributy) == 0
+        const bool unixovy = zip_file_get_external_attributes(r.z, zip_uint64_t(i), 0, &os, &atributy) == 0
                              && os == ZIP_OPSYS_UNIX;
         // A link entry would lead a later entry, or the reader of the file,
         // anywhere: the archive is refused before anything is written.
         if (unixovy && ((atributy >> 16) & 0170000) == 0120000) {
-            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" obsahuje odkaz: ") + plne;
+            chyba = QStringLiteral("Archiv ") + r.archiv + QStringLiteral(" obsahuje odkaz: ") + plne;
             return false;
         }
-        if (!odpovidaMasce(QFileInfo(jmeno).fileName(), masky)) continue;
+        if (!odpovidaMasce(QFileInfo(jmeno).fileName(), r.masky)) continue;
         const bool spustitelny = unixovy && ((atributy >> 16) & 0100);
-        polozky << Polozka{zip_uint64_t(i), jmeno, (st.valid & ZIP_STAT_SIZE) ? st.size : 0, spustitelny};
-        celkem += polozky.last().velikost;
-        if (MaxRozbaleno > 0 && celkem > zip_uint64_t(MaxRozbaleno)) {
-            chyba = textLimitu(archiv, MaxRozbaleno);
+        r.polozky << PolozkaZipu{zip_uint64_t(i), jmeno, (st.valid & ZIP_STAT_SIZE) ? st.size : 0, spustitelny};
+        r.celkem += r.polozky.last().velikost;
+        if (MaxRozbaleno > 0 && r.celkem > zip_uint64_t(MaxRozbaleno)) {
+            chyba = textLimitu(r.archiv, MaxRozbaleno);
             return false;
         }
     }
+    return true;
+}
 
-    // Each file into a temporary file of the target folder; removed unless all are complete.
-    struct Docasny {
-        std::unique_ptr<QTemporaryFile> soubor;
-        QString cil;
-        bool spustitelny = false;
-    };
-    std::vector<Docasny> hotove;
-    auto uklid = [&hotove] {
-        for (Docasny& d : hotove) d.soubor->remove();
-        hotove.clear();
-    };
-    const QDir cilova(slozka);
+// Each file into a temporary file of the target folder; removed unless all are complete.
+bool TDataModule2::rozbalPolozky(Rozbaleni& r)
+{
+    const QDir cilova(r.slozka);
     zip_uint64_t zapsano = 0;
     QByteArray buf(64 * 1024, Qt::Uninitialized);
-    for (const Polozka& p : std::as_const(polozky)) {
+    for (const PolozkaZipu& p : std::as_const(r.polozky)) {
         const QString cil = cilova.absoluteFilePath(p.jmeno);
-        if (!prepsat && QFileInfo::exists(cil)) continue;   // kept, as the caller did not ask to overwrite
+        if (!r.prepsat && QFileInfo::exists(cil)) continue;   // kept, as the caller did not ask to overwrite
         if (ZachovatSlozky && p.jmeno.contains(QLatin1Char('/'))) {
             // The entry's folder is made inside the target, and a folder that
             // leads elsewhere (a link) refuses the archive.
             const QString podslozka = QFileInfo(cil).absolutePath();
-            const QString koren = QFileInfo(slozka).canonicalFilePath();
+            const QString koren = QFileInfo(r.slozka).canonicalFilePath();
             if (!cilova.mkpath(QFileInfo(p.jmeno).path())
                 || !(QFileInfo(podslozka).canonicalFilePath() + QLatin1Char('/')).startsWith(koren + QLatin1Char('/'))) {
-                chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" obsahuje nepřípustné jméno: ") + p.jmeno;
-                uklid();
+                chyba = QStringLiteral("Archiv ") + r.archiv + QStringLiteral(" obsahuje nepřípustné jméno: ") + p.jmeno;
+                r.uklid();
                 return false;
             }
         }
         auto tmp = std::make_unique<QTemporaryFile>(cilova.absoluteFilePath(QStringLiteral(".zip-XXXXXX")));
         if (!tmp->open()) {
-            chyba = QStringLiteral("Nelze zapisovat do složky ") + slozka;
-            uklid();
+            chyba = QStringLiteral("Nelze zapisovat do složky ") + r.slozka;
+            r.uklid();
             return false;
         }
         tmp->setAutoRemove(false);
-        hotove.push_back(Docasny{std::move(tmp), cil, p.spustitelny});
-        QTemporaryFile& f = *hotove.back().soubor;
-        std::unique_ptr<zip_file_t, ZavriSoubor> zf(zip_fopen_index(z.get(), p.index, 0));
+        r.hotove.push_back(DocasnyZipu{std::move(tmp), cil, p.spustitelny});
+        QTemporaryFile& f = *r.hotove.back().soubor;
+        std::unique_ptr<zip_file_t, ZavriSoubor> zf(zip_fopen_index(r.z, p.index, 0));
         if (!zf) {
-            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený: ") + zipChyba(z.get());
-            uklid();
+            chyba = QStringLiteral("Archiv ") + r.archiv + QStringLiteral(" je poškozený: ") + zipChyba(r.z);
+            r.uklid();
             return false;
         }
         zip_uint64_t precteno = 0;
@@ -316,42 +346,46 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
             const zip_int64_t k = zip_fread(zf.get(), buf.data(), zip_uint64_t(buf.size()));
             if (k < 0) {
                 // A read error or a checksum that does not match: a damaged archive.
-                chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený (") + p.jmeno
+                chyba = QStringLiteral("Archiv ") + r.archiv + QStringLiteral(" je poškozený (") + p.jmeno
                         + QStringLiteral("): ") + zipChyba(zf.get());
-                uklid();
+                r.uklid();
                 return false;
             }
             if (k == 0) break;
             if (f.write(buf.constData(), k) != k) {
                 chyba = QStringLiteral("Nelze zapsat soubor ") + cil + QStringLiteral(": ") + f.errorString();
-                uklid();
+                r.uklid();
                 return false;
             }
             precteno += zip_uint64_t(k);
             zapsano += zip_uint64_t(k);
             // An entry that gives more than its stated size stops at the limit too.
             if (MaxRozbaleno > 0 && zapsano > zip_uint64_t(MaxRozbaleno)) {
-                chyba = textLimitu(archiv, MaxRozbaleno);
-                uklid();
+                chyba = textLimitu(r.archiv, MaxRozbaleno);
+                r.uklid();
                 return false;
             }
-            if (celkem > 0) progres(double(zapsano) / double(celkem));
+            if (r.celkem > 0) progres(double(zapsano) / double(r.celkem));
         }
         if (precteno != p.velikost || !f.flush()) {
-            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený (") + p.jmeno + QStringLiteral(")");
-            uklid();
+            chyba = QStringLiteral("Archiv ") + r.archiv + QStringLiteral(" je poškozený (") + p.jmeno + QStringLiteral(")");
+            r.uklid();
             return false;
         }
         f.close();
     }
+    return true;
+}
 
-    // All complete: the files take their names.
-    for (size_t i = 0; i < hotove.size(); ++i) {
-        Docasny& d = hotove[i];
+// All complete: the files take their names.
+bool TDataModule2::pojmenujSoubory(Rozbaleni& r)
+{
+    for (size_t i = 0; i < r.hotove.size(); ++i) {
+        DocasnyZipu& d = r.hotove[i];
         const QString tmp = d.soubor->fileName();
         if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(d.cil).constData()) != 0) {
             chyba = QStringLiteral("Nelze zapsat soubor ") + d.cil;
-            for (size_t j = i; j < hotove.size(); ++j) hotove[j].soubor->remove();
+            for (size_t j = i; j < r.hotove.size(); ++j) r.hotove[j].soubor->remove();
             return false;
         }
         // The temporary file's permissions (owner only) give way to the usual ones.
@@ -361,6 +395,5 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
         QFile::setPermissions(d.cil, prava);
         SeznamZM1 << d.cil;
     }
-    if (ProgressBarZip1) progres(1.0);
     return true;
 }

@@ -53,6 +53,11 @@ public:
 
 private:
     void progres(double podil);
+    // One extraction's archive, entries and files written so far (zip.cpp).
+    struct Rozbaleni;
+    bool zkontrolujPolozky(Rozbaleni& r);
+    bool rozbalPolozky(Rozbaleni& r);
+    bool pojmenujSoubory(Rozbaleni& r);
     bool prepsat_ = false;
 };
 

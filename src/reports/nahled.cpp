@@ -93,6 +93,25 @@ TFormSestP::TFormSestP(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormSestP"));
     setWindowTitle(QStringLiteral("Prohlížení sestavy před tiskem"));
+    vytvorAkce();
+    postavPlochu();
+    // An output that no writer provides stays disabled.
+    const TVystupyNahledu& w = VystupyNahledu();
+    ActionExport[0]->setEnabled(bool(w.Text));
+    ActionExport[2]->setEnabled(bool(w.Metafile));
+    ActionExport[3]->setEnabled(bool(w.Metafile));
+    ActionExport[4]->setEnabled(bool(w.Spl));
+    ActionExport[5]->setEnabled(bool(w.Html));
+    ActionExport[6]->setEnabled(bool(w.Html));
+    ActionPrint->setEnabled(bool(w.Tisk));
+    resize(900, 700);
+    NahledOtevren = true;
+    SetZoom(6);
+}
+
+// The preview's commands: closing, printing, the outputs, the pages and the zooms.
+void TFormSestP::vytvorAkce()
+{
     auto act = [this](const QString& text) {
         auto* a = new QAction(text, this);
         return a;
@@ -148,7 +167,11 @@ TFormSestP::TFormSestP(QWidget* parent) : QDialog(parent)
         ActionExport[i] = act(QString::fromUtf8(exporty[i]));
         connect(ActionExport[i], &QAction::triggered, this, [this, i] { Export(i); });
     }
+}
 
+// The tool bars over the scrolled page, and the context menus.
+void TFormSestP::postavPlochu()
+{
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);
@@ -201,18 +224,6 @@ TFormSestP::TFormSestP(QWidget* parent) : QDialog(parent)
         strana->addActions({ActionPage, ActionPgFi, ActionPgUp, ActionPgDn, ActionPgLa});
         m.exec(mapToGlobal(at));
     });
-    // An output that no writer provides stays disabled.
-    const TVystupyNahledu& w = VystupyNahledu();
-    ActionExport[0]->setEnabled(bool(w.Text));
-    ActionExport[2]->setEnabled(bool(w.Metafile));
-    ActionExport[3]->setEnabled(bool(w.Metafile));
-    ActionExport[4]->setEnabled(bool(w.Spl));
-    ActionExport[5]->setEnabled(bool(w.Html));
-    ActionExport[6]->setEnabled(bool(w.Html));
-    ActionPrint->setEnabled(bool(w.Tisk));
-    resize(900, 700);
-    NahledOtevren = true;
-    SetZoom(6);
 }
 
 TFormSestP::~TFormSestP() { zavri(); }

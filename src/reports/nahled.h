@@ -106,6 +106,8 @@ private:
     void vyberStranu(int index);
     void spust(QAction* a);
     void zavri();
+    void vytvorAkce();
+    void postavPlochu();
 
     const TPicture* FBackground = nullptr;
     QRect FBackgroundRect;

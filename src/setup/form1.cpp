@@ -24,6 +24,14 @@ namespace {
 
 QString txt1(const char* t) { return QString::fromUtf8(t); }
 
+QCheckBox* volbaForm1(QWidget* rodic, const char* jmeno, const char* text, bool zaskrtnuto)
+{
+    auto* c = new QCheckBox(txt1(text), rodic);
+    c->setObjectName(QLatin1String(jmeno));
+    c->setChecked(zaskrtnuto);
+    return c;
+}
+
 enum Stranka { Uvod, InstalaceFB, InstalaceQX, Informace };
 
 } // namespace
@@ -43,29 +51,46 @@ void TForm1::postav()
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     lay->addWidget(PageControl1, 1);
-    const auto tlacitko = [this](QWidget* rodic, QLayout* l, const char* jmeno, const char* text) {
-        auto* b = new QPushButton(txt1(text), rodic);
-        b->setObjectName(QLatin1String(jmeno));
-        b->setAutoDefault(false);
-        l->addWidget(b);
-        return b;
-    };
-    const auto pole = [this](QWidget* rodic, const char* jmeno, const QString& text, bool heslo = false) {
-        auto* e = new QLineEdit(text, rodic);
-        e->setObjectName(QLatin1String(jmeno));
-        e->setMaxLength(4000);
-        if (heslo) e->setEchoMode(QLineEdit::Password);
-        e->installEventFilter(this);
-        return e;
-    };
-    const auto volba = [](QWidget* rodic, const char* jmeno, const char* text, bool zaskrtnuto) {
-        auto* c = new QCheckBox(txt1(text), rodic);
-        c->setObjectName(QLatin1String(jmeno));
-        c->setChecked(zaskrtnuto);
-        return c;
-    };
+    postavUvod();
+    postavServer();
+    postavProgram();
+    postavInformace();
 
-    // ---- the main page
+    auto* stav = new QHBoxLayout;
+    StatusPanel0 = new QLabel(this);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel0->setFixedWidth(200);
+    StatusPanel1 = new QLabel(this);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    stav->addWidget(StatusPanel0);
+    stav->addWidget(StatusPanel1, 1);
+    lay->addLayout(stav);
+    propoj();
+    resize(640, 520);
+}
+
+QPushButton* TForm1::tlacitko(QWidget* rodic, QLayout* l, const char* jmeno, const char* text)
+{
+    auto* b = new QPushButton(txt1(text), rodic);
+    b->setObjectName(QLatin1String(jmeno));
+    b->setAutoDefault(false);
+    l->addWidget(b);
+    return b;
+}
+
+QLineEdit* TForm1::pole(QWidget* rodic, const char* jmeno, const QString& text, bool heslo)
+{
+    auto* e = new QLineEdit(text, rodic);
+    e->setObjectName(QLatin1String(jmeno));
+    e->setMaxLength(4000);
+    if (heslo) e->setEchoMode(QLineEdit::Password);
+    e->installEventFilter(this);
+    return e;
+}
+
+// The main page: the jobs to choose.
+void TForm1::postavUvod()
+{
     auto* uvod = new QWidget(PageControl1);
     auto* lu = new QVBoxLayout(uvod);
     RichEdit1 = new QTextEdit(uvod);
@@ -79,8 +104,11 @@ void TForm1::postav()
     btnUkazInfo = tlacitko(uvod, lu, "btnUkazInfo", "Zobrazit informace o instalaci");
     btnKonec = tlacitko(uvod, lu, "btnKonec", "Ukončit instalační program");
     PageControl1->addWidget(uvod);
+}
 
-    // ---- the server job: a wizard of three pages
+// The server job: a wizard of three pages.
+void TForm1::postavServer()
+{
     auto* fb = new QWidget(PageControl1);
     auto* lf = new QVBoxLayout(fb);
     PageControl21 = new QStackedWidget(fb);
@@ -93,7 +121,7 @@ void TForm1::postav()
         EditInstFBsysHeslo = pole(p1, "EditInstFBsysHeslo", heslo, true);
         EditInstFBsysHeslo2 = pole(p1, "EditInstFBsysHeslo2", heslo, true);
         EditInstFBserverName = pole(p1, "EditInstFBserverName", QStringLiteral("localhost"));
-        CheckBox1 = volba(p1, "CheckBox1", "Zobrazovat znaky", false);
+        CheckBox1 = volbaForm1(p1, "CheckBox1", "Zobrazovat znaky", false);
         g->addWidget(new QLabel(txt1("Heslo superuživatele"), p1), 0, 0);
         g->addWidget(EditInstFBsysHeslo, 0, 1);
         g->addWidget(new QLabel(txt1("Ověření hesla"), p1), 1, 0);
@@ -103,10 +131,10 @@ void TForm1::postav()
         g->addWidget(EditInstFBserverName, 3, 1);
         auto* volby = new QGroupBox(txt1("Volby instalace"), p1);
         auto* lv = new QVBoxLayout(volby);
-        CheckBoxInstalFB = volba(volby, "CheckBoxInstalFB", "Ověřit spojení se SQL serverem Firebird", true);
-        CheckBoxChangeSUpasw = volba(volby, "CheckBoxChangeSUpasw", "Změnit heslo superuživatele (SYSDBA)", false);
-        CheckBoxAddMerval = volba(volby, "CheckBoxAddMerval", "Přidat uživatele MERVAL", true);
-        CheckBoxAddPrenos = volba(volby, "CheckBoxAddPrenos", "Přidat uživatele PRENOS (pro přenos dat)", false);
+        CheckBoxInstalFB = volbaForm1(volby, "CheckBoxInstalFB", "Ověřit spojení se SQL serverem Firebird", true);
+        CheckBoxChangeSUpasw = volbaForm1(volby, "CheckBoxChangeSUpasw", "Změnit heslo superuživatele (SYSDBA)", false);
+        CheckBoxAddMerval = volbaForm1(volby, "CheckBoxAddMerval", "Přidat uživatele MERVAL", true);
+        CheckBoxAddPrenos = volbaForm1(volby, "CheckBoxAddPrenos", "Přidat uživatele PRENOS (pro přenos dat)", false);
         for (QCheckBox* c : {CheckBoxInstalFB, CheckBoxChangeSUpasw, CheckBoxAddMerval, CheckBoxAddPrenos}) lv->addWidget(c);
         g->addWidget(volby, 4, 0, 1, 2);
         PageControl21->addWidget(p1);
@@ -122,8 +150,8 @@ void TForm1::postav()
         g2->addWidget(new QLabel(txt1("( počet povolených firem - D01, D02, ... )"), p2), 2, 1);
         auto* sl = new QGroupBox(txt1("Vytváření datových složek"), p2);
         auto* ls = new QVBoxLayout(sl);
-        CheckBoxData = volba(sl, "CheckBoxData", "Vytvořit základní datovou složku", true);
-        CheckBoxDxx = volba(sl, "CheckBoxDxx", "Vytvořit požadovaný počet podsložek", false);
+        CheckBoxData = volbaForm1(sl, "CheckBoxData", "Vytvořit základní datovou složku", true);
+        CheckBoxDxx = volbaForm1(sl, "CheckBoxDxx", "Vytvořit požadovaný počet podsložek", false);
         ls->addWidget(CheckBoxData);
         ls->addWidget(CheckBoxDxx);
         g2->addWidget(sl, 3, 0, 1, 2);
@@ -144,8 +172,11 @@ void TForm1::postav()
     btnInstFB_Next = tlacitko(fb, tf, "btnInstFB_Next", "Další >");
     lf->addLayout(tf);
     PageControl1->addWidget(fb);
+}
 
-    // ---- the program job
+// The program job.
+void TForm1::postavProgram()
+{
     auto* qx = new QWidget(PageControl1);
     auto* lq = new QVBoxLayout(qx);
     auto* gq = new QGridLayout;
@@ -164,9 +195,9 @@ void TForm1::postav()
         gq->addWidget(new QLabel(txt1(popis), qx), r, 0);
         gq->addWidget(e, r++, 1);
     }
-    CheckBox2 = volba(qx, "CheckBox2", "Zobrazovat znaky", false);
-    CheckBoxQXlinkDesktop = volba(qx, "CheckBoxQXlinkDesktop", "Vytvořit zástupce na plochu", true);
-    CheckBoxQXlinkStart = volba(qx, "CheckBoxQXlinkStart", "Vytvořit zástupce do nabídky Start", false);
+    CheckBox2 = volbaForm1(qx, "CheckBox2", "Zobrazovat znaky", false);
+    CheckBoxQXlinkDesktop = volbaForm1(qx, "CheckBoxQXlinkDesktop", "Vytvořit zástupce na plochu", true);
+    CheckBoxQXlinkStart = volbaForm1(qx, "CheckBoxQXlinkStart", "Vytvořit zástupce do nabídky Start", false);
     gq->addWidget(CheckBox2, r++, 1);
     gq->addWidget(CheckBoxQXlinkDesktop, r++, 1);
     gq->addWidget(CheckBoxQXlinkStart, r++, 1);
@@ -188,8 +219,10 @@ void TForm1::postav()
     btnInstQXkonec = tlacitko(qx, tq, "btnInstQXkonec", "Ukončit");
     lq->addLayout(tq);
     PageControl1->addWidget(qx);
+}
 
-    // ---- the information page
+void TForm1::postavInformace()
+{
     auto* info = new QWidget(PageControl1);
     auto* li = new QVBoxLayout(info);
     RichEdit21 = new QTextEdit(info);
@@ -198,17 +231,11 @@ void TForm1::postav()
     li->addWidget(RichEdit21, 1);
     btnINfoKonec = tlacitko(info, li, "btnINfoKonec", "Ukončit");
     PageControl1->addWidget(info);
+}
 
-    auto* stav = new QHBoxLayout;
-    StatusPanel0 = new QLabel(this);
-    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    StatusPanel0->setFixedWidth(200);
-    StatusPanel1 = new QLabel(this);
-    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    stav->addWidget(StatusPanel0);
-    stav->addWidget(StatusPanel1, 1);
-    lay->addLayout(stav);
-
+// The buttons and the edits to what they do.
+void TForm1::propoj()
+{
     connect(btnInstalaceFB, &QPushButton::clicked, this, [this] {
         PageControl21->setCurrentIndex(0);
         btnInstFB_Next->setEnabled(true);
@@ -250,7 +277,6 @@ void TForm1::postav()
     connect(btnInstQXinstal, &QPushButton::clicked, this, [this] { InstalujAplikaci(); });
     connect(btnInstQXuloz, &QPushButton::clicked, this, [this] { btnInstQXulozClick(); });
     connect(btnInstQXnacti, &QPushButton::clicked, this, [this] { btnInstQXnactiClick(); });
-    resize(640, 520);
 }
 
 void TForm1::nactiNapovedu()

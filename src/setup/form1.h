@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
@@ -53,6 +54,13 @@ protected:
 
 private:
     void postav();
+    void postavUvod();
+    void postavServer();
+    void postavProgram();
+    void postavInformace();
+    void propoj();
+    QPushButton* tlacitko(QWidget* rodic, QLayout* l, const char* jmeno, const char* text);
+    QLineEdit* pole(QWidget* rodic, const char* jmeno, const QString& text, bool heslo = false);
     void nactiNapovedu();
     void stranka(int i, const QString& panel0);
     instalace::ParametryAplikace parametryAplikace() const;

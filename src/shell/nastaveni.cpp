@@ -120,6 +120,33 @@ QChar odvodCesty(const QString& server, QString& dbPath, QString& serverPath)
     return rozDir;
 }
 
+// The installation's options: the switches and the texts the modules read.
+void nactiVolbyInstalace(IniSoubor& ini)
+{
+#define NACTI_VOLBU(jmeno) Volby.jmeno = ini.cislo(QStringLiteral(#jmeno), 0) == 1;
+    INSTALL_OPTIONS(NACTI_VOLBU)
+#undef NACTI_VOLBU
+    Volby.PneuFirmaICO = ini.hodnota(QStringLiteral("PneuFirmaICO")).trimmed();
+    Volby.UrlStavuObjednavky = ini.hodnota(QStringLiteral("UrlStavuObjednavky"));
+    Volby.EtiketaText = ini.hodnota(QStringLiteral("EtiketaText"));
+    Volby.EtiketaDodavatele = ini.hodnota(QStringLiteral("EtiketaDodavatele"));
+    Volby.PredponaFoto = ini.hodnota(QStringLiteral("PredponaFoto"));
+    stock::PrikazTiskuDOS() = ini.hodnota(QStringLiteral("TiskDosPrikaz")).trimmed();
+    Volby.CisloVolby = ini.cislo(QStringLiteral("CisloVolby"), 0);
+    Volby.PolozkaVyrovnani = ini.hodnota(QStringLiteral("PolozkaVyrovnani")).trimmed().toUpper();
+    Volby.FirmaOsobnihoOdberu = ini.hodnota(QStringLiteral("FirmaOsobnihoOdberu")).trimmed();
+    stock::pohyb::NastavWeb(ini.hodnota(QStringLiteral("WebSklad")), ini.hodnota(QStringLiteral("WebSkladNahradni")),
+                            ini.hodnota(QStringLiteral("WebPolozkaKartou")));
+    stock::nabidka::NastavNabidku(ini.hodnota(QStringLiteral("NabidkaMinKs")), ini.hodnota(QStringLiteral("NabidkaMinZustatky")),
+                                  ini.hodnota(QStringLiteral("NabidkaSkladyHlavni")), ini.hodnota(QStringLiteral("NabidkaSkladyPobocka")));
+    Volby.VyrobceNazev = ini.hodnota(QStringLiteral("VyrobceNazev")).trimmed();
+    Volby.VyrobceUcetDistributora = ini.hodnota(QStringLiteral("VyrobceUcetDistributora")).trimmed();
+    Volby.VydejnaSlozka = ini.hodnota(QStringLiteral("VydejnaSlozka")).trimmed();
+    Volby.VydejnaSklad = ini.cislo(QStringLiteral("VydejnaSklad"), 201);
+    Volby.VydejnaStred = ini.ma(QStringLiteral("VydejnaStred")) ? ini.hodnota(QStringLiteral("VydejnaStred")).trimmed()
+                                                                 : QStringLiteral("17");
+}
+
 } // namespace
 
 void PripojPredemZNastaveni(const QString& programDirIn, const QString& suffix)
@@ -240,28 +267,7 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     t.KnihaFaSKN = short16(ini, QStringLiteral("KnihaFaSKN"), 0);
     t.KnihaFaSKP = short16(ini, QStringLiteral("KnihaFaSKP"), 0);
 
-#define NACTI_VOLBU(jmeno) Volby.jmeno = ini.cislo(QStringLiteral(#jmeno), 0) == 1;
-    INSTALL_OPTIONS(NACTI_VOLBU)
-#undef NACTI_VOLBU
-    Volby.PneuFirmaICO = ini.hodnota(QStringLiteral("PneuFirmaICO")).trimmed();
-    Volby.UrlStavuObjednavky = ini.hodnota(QStringLiteral("UrlStavuObjednavky"));
-    Volby.EtiketaText = ini.hodnota(QStringLiteral("EtiketaText"));
-    Volby.EtiketaDodavatele = ini.hodnota(QStringLiteral("EtiketaDodavatele"));
-    Volby.PredponaFoto = ini.hodnota(QStringLiteral("PredponaFoto"));
-    stock::PrikazTiskuDOS() = ini.hodnota(QStringLiteral("TiskDosPrikaz")).trimmed();
-    Volby.CisloVolby = ini.cislo(QStringLiteral("CisloVolby"), 0);
-    Volby.PolozkaVyrovnani = ini.hodnota(QStringLiteral("PolozkaVyrovnani")).trimmed().toUpper();
-    Volby.FirmaOsobnihoOdberu = ini.hodnota(QStringLiteral("FirmaOsobnihoOdberu")).trimmed();
-    stock::pohyb::NastavWeb(ini.hodnota(QStringLiteral("WebSklad")), ini.hodnota(QStringLiteral("WebSkladNahradni")),
-                            ini.hodnota(QStringLiteral("WebPolozkaKartou")));
-    stock::nabidka::NastavNabidku(ini.hodnota(QStringLiteral("NabidkaMinKs")), ini.hodnota(QStringLiteral("NabidkaMinZustatky")),
-                                  ini.hodnota(QStringLiteral("NabidkaSkladyHlavni")), ini.hodnota(QStringLiteral("NabidkaSkladyPobocka")));
-    Volby.VyrobceNazev = ini.hodnota(QStringLiteral("VyrobceNazev")).trimmed();
-    Volby.VyrobceUcetDistributora = ini.hodnota(QStringLiteral("VyrobceUcetDistributora")).trimmed();
-    Volby.VydejnaSlozka = ini.hodnota(QStringLiteral("VydejnaSlozka")).trimmed();
-    Volby.VydejnaSklad = ini.cislo(QStringLiteral("VydejnaSklad"), 201);
-    Volby.VydejnaStred = ini.ma(QStringLiteral("VydejnaStred")) ? ini.hodnota(QStringLiteral("VydejnaStred")).trimmed()
-                                                                 : QStringLiteral("17");
+    nactiVolbyInstalace(ini);
 
     const QString srv = t.ServerName.str();
     if (!JeUplnaCesta(t.DBpathName.trimmed(), !srv.trimmed().isEmpty()))

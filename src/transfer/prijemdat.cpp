@@ -69,6 +69,72 @@ const QSet<QString>& mnozstviKarty()
     return s;
 }
 
+// A column of the batch the site's table has: its place in the batch, and
+// whether an insert and an update write it.
+struct SloupecZapisu { int vPaketu; QString jmeno; bool vlozit, opravit; };
+
+// The statement, insert and update lists.
+struct SloupceZapisu {
+    std::vector<SloupecZapisu> sloupce;
+    QStringList jmena, parametry, prirazeni;
+};
+
+// `zpusobUdaje`: how the site takes a column of the table (0: written).
+SloupceZapisu sloupceZapisu(const QString& tabulka, const QStringList& klice, const TPaketDat& paket,
+                            const QHash<QString, SloupecCile>& cil, const std::function<int(const QString&)>& zpusobUdaje)
+{
+    SloupceZapisu v;
+    std::vector<SloupecZapisu>& sloupce = v.sloupce;
+    for (size_t i = 0; i < paket.sloupce.size(); ++i) {
+        const TSloupecPaketu& s = paket.sloupce[i];
+        const auto c = cil.constFind(s.jmeno);
+        if (c == cil.constEnd()) continue;   // a column this site's table lacks
+        if (!TypySlucitelne(s.typ, s.meritko, c->typ, c->meritko))
+            throw std::runtime_error(QStringLiteral("Sloupec %1.%2 má v paketu typ %3, v databázi %4")
+                                         .arg(tabulka, s.jmeno, JmenoTypu(s.typ), JmenoTypu(c->typ)).toStdString());
+        const bool klic = klice.contains(s.jmeno);
+        const int zpusob = zpusobUdaje(s.jmeno);
+        sloupce.push_back({int(i), s.jmeno, zpusob == 0 || klic, zpusob == 0 && !klic});
+    }
+    for (size_t j = 0; j < sloupce.size(); ++j) {
+        v.jmena << Uvozovky(sloupce[j].jmeno);
+        v.parametry << QStringLiteral(":P%1").arg(j);
+        if (sloupce[j].opravit) v.prirazeni << QStringLiteral("%1 = :P%2").arg(Uvozovky(sloupce[j].jmeno)).arg(j);
+    }
+    return v;
+}
+
+// The kind of a new stock line of a transfer document (TYPDP "PP") as this
+// site keeps the transfers; false where the batch's value stands.
+bool druhPrevodky(db::Param& p, const std::vector<THodnotaPaketu>& r, int vPaketu, int iTyp, int iSklad,
+                  const TNastaveniQx& nastaveni)
+{
+    const bool prevodka = r[size_t(iTyp)] && r[size_t(iTyp)]->trimmed() == "PP";
+    const int druhDP = r[size_t(vPaketu)]->toInt();
+    if (prevodka && nastaveni.BlokPrevod == 1 && druhDP == 1) {
+        const int sklad = iSklad >= 0 && r[size_t(iSklad)] ? r[size_t(iSklad)]->toInt() : 0;
+        p.setInteger(sklad != 4 && nastaveni.MistniUzel == 2 ? 1 : 7);
+        return true;
+    }
+    if (prevodka && nastaveni.BlokPrevod == 2 && druhDP == 7) {
+        p.setInteger(1);
+        return true;
+    }
+    return false;
+}
+
+// The document's history row: the batch brought it new or corrected.
+void zapisHistoriiPrenosu(db::Transaction& tr, const THistoriePrenosu& historie, const TSloupecPaketu& sloupec,
+                          const THodnotaPaketu& doklad, const QString& text, int cu)
+{
+    db::Query h(tr, QStringLiteral("insert into %1 (%2, TEXT, CU) values (:DOKLAD, :TEXT, :CU)")
+                        .arg(Uvozovky(historie.tabulka), Uvozovky(historie.sloupec)));
+    TPaketDat::navaz(h.ParamByName(QStringLiteral("DOKLAD")), sloupec, doklad);
+    h.ParamByName(QStringLiteral("TEXT")).setString(QStringLiteral("Přenos dat - ") + text);
+    h.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    h.ExecQuery();
+}
+
 } // namespace
 
 bool TPrenosOnLine::tabulkaVPravidlech(db::Transaction& tr, const QString& tabulka) const
@@ -124,26 +190,10 @@ void TPrenosOnLine::ZapisPrijataData(db::Transaction& tr, const QString& druh, c
         }
         return;
     }
-    // the statement, insert and update lists
-    struct Sloupec { int vPaketu; QString jmeno; bool vlozit, opravit; };
-    std::vector<Sloupec> sloupce;
-    for (size_t i = 0; i < paket.sloupce.size(); ++i) {
-        const TSloupecPaketu& s = paket.sloupce[i];
-        const auto c = cil.constFind(s.jmeno);
-        if (c == cil.constEnd()) continue;   // a column this site's table lacks
-        if (!TypySlucitelne(s.typ, s.meritko, c->typ, c->meritko))
-            throw std::runtime_error(QStringLiteral("Sloupec %1.%2 má v paketu typ %3, v databázi %4")
-                                         .arg(tabulka, s.jmeno, JmenoTypu(s.typ), JmenoTypu(c->typ)).toStdString());
-        const bool klic = klice.contains(s.jmeno);
-        const int zpusob = ZpusobUdaje(tabulka, s.jmeno);
-        sloupce.push_back({int(i), s.jmeno, zpusob == 0 || klic, zpusob == 0 && !klic});
-    }
-    QStringList jmena, parametry, prirazeni;
-    for (size_t j = 0; j < sloupce.size(); ++j) {
-        jmena << Uvozovky(sloupce[j].jmeno);
-        parametry << QStringLiteral(":P%1").arg(j);
-        if (sloupce[j].opravit) prirazeni << QStringLiteral("%1 = :P%2").arg(Uvozovky(sloupce[j].jmeno)).arg(j);
-    }
+    const SloupceZapisu seznamy = sloupceZapisu(tabulka, klice, paket, cil,
+                                                [&](const QString& udaj) { return ZpusobUdaje(tabulka, udaj); });
+    const std::vector<SloupecZapisu>& sloupce = seznamy.sloupce;
+    const QStringList &jmena = seznamy.jmena, &parametry = seznamy.parametry, &prirazeni = seznamy.prirazeni;
     const bool karta = tabulka == QLatin1String("S011");
     const int iBH = paket.sloupec(QStringLiteral("BH"));
     const int iTyp = paket.sloupec(QStringLiteral("TYPDP"));
@@ -156,7 +206,7 @@ void TPrenosOnLine::ZapisPrijataData(db::Transaction& tr, const QString& druh, c
                                                                             parametry.join(QLatin1Char(','))));
     const auto hodnota = [&](db::Query& q, size_t j, const std::vector<THodnotaPaketu>& r, bool novy) {
         db::Param& p = q.ParamByName(QStringLiteral("P%1").arg(j));
-        const Sloupec& s = sloupce[j];
+        const SloupecZapisu& s = sloupce[j];
         if (novy && !s.vlozit) {
             p.setNull();
             return;
@@ -173,19 +223,9 @@ void TPrenosOnLine::ZapisPrijataData(db::Transaction& tr, const QString& druh, c
             p.setInteger(novy ? 2 : 3);
             return;
         }
-        if (novy && tabulka == QLatin1String("S022") && s.jmeno == QLatin1String("DRUHDP") && iTyp >= 0 && r[size_t(s.vPaketu)]) {
-            const bool prevodka = r[size_t(iTyp)] && r[size_t(iTyp)]->trimmed() == "PP";
-            const int druhDP = r[size_t(s.vPaketu)]->toInt();
-            if (prevodka && nastaveni.BlokPrevod == 1 && druhDP == 1) {
-                const int sklad = iSklad >= 0 && r[size_t(iSklad)] ? r[size_t(iSklad)]->toInt() : 0;
-                p.setInteger(sklad != 4 && nastaveni.MistniUzel == 2 ? 1 : 7);
-                return;
-            }
-            if (prevodka && nastaveni.BlokPrevod == 2 && druhDP == 7) {
-                p.setInteger(1);
-                return;
-            }
-        }
+        if (novy && tabulka == QLatin1String("S022") && s.jmeno == QLatin1String("DRUHDP") && iTyp >= 0 && r[size_t(s.vPaketu)]
+            && druhPrevodky(p, r, s.vPaketu, iTyp, iSklad, nastaveni))
+            return;
         TPaketDat::navaz(p, paket.sloupce[size_t(s.vPaketu)], r[size_t(s.vPaketu)]);
     };
     std::unique_ptr<db::Query> oprav;
@@ -198,12 +238,7 @@ void TPrenosOnLine::ZapisPrijataData(db::Transaction& tr, const QString& druh, c
     }
     const auto zapisHistorii = [&](const std::vector<THodnotaPaketu>& r, const QString& text) {
         if (iDoklad < 0) return;
-        db::Query h(tr, QStringLiteral("insert into %1 (%2, TEXT, CU) values (:DOKLAD, :TEXT, :CU)")
-                            .arg(Uvozovky(historie.tabulka), Uvozovky(historie.sloupec)));
-        TPaketDat::navaz(h.ParamByName(QStringLiteral("DOKLAD")), paket.sloupce[size_t(iDoklad)], r[size_t(iDoklad)]);
-        h.ParamByName(QStringLiteral("TEXT")).setString(QStringLiteral("Přenos dat - ") + text);
-        h.ParamByName(QStringLiteral("CU")).setInteger(nastaveni.CUprijem);
-        h.ExecQuery();
+        zapisHistoriiPrenosu(tr, historie, paket.sloupce[size_t(iDoklad)], r[size_t(iDoklad)], text, nastaveni.CUprijem);
     };
     for (const auto& r : paket.radky) {
         bool novy = tabulka == QLatin1String("S372");

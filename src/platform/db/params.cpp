@@ -186,6 +186,112 @@ ISC_DATE encodeDate(const QDate& dt)
 
 } // namespace
 
+void Query::Impl::bindText(const Column& c, const Param& p, unsigned char* v, const QString& sql)
+{
+    QByteArray b;
+    switch (p.kind_) {
+    case Param::Kind::Text: case Param::Kind::Bytes: b = p.b_; break;
+    case Param::Kind::Int: b = QByteArray::number(qlonglong(p.i_)); break;
+    case Param::Kind::Bool: b = p.i_ ? "A" : "N"; break;
+    case Param::Kind::Double: b = QByteArray::number(p.d_, 'g', 15); break;
+    case Param::Kind::Money: b = Currency::fromRaw(p.i_).toString().toUtf8(); break;
+    case Param::Kind::Date: b = p.date_.toString(Qt::ISODate).toUtf8(); break;
+    case Param::Kind::Time: b = p.time_.toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8(); break;
+    case Param::Kind::DateTime:
+        b = (p.date_.toString(Qt::ISODate) + QLatin1Char(' ') + p.time_.toString(QStringLiteral("HH:mm:ss.zzz"))).toUtf8();
+        break;
+    default: break;
+    }
+    if (unsigned(b.size()) > c.length) truncError(sql);
+    if (c.type == SQL_TEXT) {
+        std::memcpy(v, b.constData(), size_t(b.size()));
+        std::memset(v + b.size(), ' ', c.length - unsigned(b.size()));
+    } else {
+        *reinterpret_cast<unsigned short*>(v) = static_cast<unsigned short>(b.size());
+        std::memcpy(v + 2, b.constData(), size_t(b.size()));
+    }
+}
+
+void Query::Impl::bindWhole(const Column& c, const Param& p, unsigned char* v, const QString& sql)
+{
+    int64_t x = 0;
+    switch (p.kind_) {
+    case Param::Kind::Int: case Param::Kind::Bool: x = rescale(p.i_, 0, c.scale); break;
+    case Param::Kind::Money: x = rescale(p.i_, -4, c.scale); break;
+    case Param::Kind::Double: x = std::llround(p.d_ * double(pow10i(-c.scale))); break;
+    case Param::Kind::Text: {
+        QString s = QString::fromUtf8(p.b_).trimmed();
+        auto m = Currency::parse(s);
+        if (m) x = rescale(m->raw(), -4, c.scale);
+        else {
+            bool ok = false;
+            double dd = s.toDouble(&ok);
+            if (!ok) convError(s, sql);
+            x = std::llround(dd * double(pow10i(-c.scale)));
+        }
+        break;
+    }
+    default: convError(QStringLiteral("?"), sql);
+    }
+    if (c.type == SQL_SHORT) {
+        if (x < -32768 || x > 32767) truncError(sql);
+        *reinterpret_cast<int16_t*>(v) = int16_t(x);
+    } else if (c.type == SQL_LONG) {
+        if (x < INT32_MIN || x > INT32_MAX) truncError(sql);
+        *reinterpret_cast<int32_t*>(v) = int32_t(x);
+    } else {
+        *reinterpret_cast<int64_t*>(v) = x;
+    }
+}
+
+void Query::Impl::bindFloat(const Column& c, const Param& p, unsigned char* v, const QString& sql)
+{
+    double x = 0;
+    switch (p.kind_) {
+    case Param::Kind::Int: case Param::Kind::Bool: x = double(p.i_); break;
+    case Param::Kind::Money: x = Currency::fromRaw(p.i_).toDouble(); break;
+    case Param::Kind::Double: x = p.d_; break;
+    case Param::Kind::Text: {
+        bool ok = false;
+        QString s = QString::fromUtf8(p.b_).trimmed();
+        x = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok) convError(s, sql);
+        break;
+    }
+    default: convError(QStringLiteral("?"), sql);
+    }
+    if (c.type == SQL_FLOAT) *reinterpret_cast<float*>(v) = float(x);
+    else *reinterpret_cast<double*>(v) = x;
+}
+
+void Query::Impl::bindDateTime(const Column& c, const Param& p, unsigned char* v, const QString& sql)
+{
+    QDate dt;
+    QTime tm(0, 0);
+    if (p.kind_ == Param::Kind::Date) dt = p.date_;
+    else if (p.kind_ == Param::Kind::DateTime) { dt = p.date_; tm = p.time_; }
+    else if (p.kind_ == Param::Kind::Time) { tm = p.time_; dt = QDate(1858, 11, 17); }
+    else if (p.kind_ == Param::Kind::Text) {
+        QString s = QString::fromUtf8(p.b_);
+        QDateTime full = QDateTime::fromString(s.trimmed(), Qt::ISODate);
+        if (full.isValid()) { dt = full.date(); tm = full.time(); }
+        else dt = parseDateText(s);
+        if (!dt.isValid()) convError(s, sql);
+    } else convError(QStringLiteral("?"), sql);
+    if (c.type == SQL_TYPE_DATE) {
+        *reinterpret_cast<ISC_DATE*>(v) = encodeDate(dt);
+        return;
+    }
+    ISC_TIME it = fb::util()->encodeTime(unsigned(tm.hour()), unsigned(tm.minute()), unsigned(tm.second()),
+                                         unsigned(tm.msec()) * 10);
+    if (c.type == SQL_TYPE_TIME) *reinterpret_cast<ISC_TIME*>(v) = it;
+    else {
+        auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(v);
+        ts->timestamp_date = encodeDate(dt);
+        ts->timestamp_time = it;
+    }
+}
+
 void Query::Impl::bindParams(Transaction& tr, const QString& sql)
 {
     unsigned char* buf = inBuf.data();
@@ -198,108 +304,10 @@ void Query::Impl::bindParams(Transaction& tr, const QString& sql)
         *nul = 0;
         switch (c.type) {
         case SQL_TEXT:
-        case SQL_VARYING: {
-            QByteArray b;
-            switch (p.kind_) {
-            case Param::Kind::Text: case Param::Kind::Bytes: b = p.b_; break;
-            case Param::Kind::Int: b = QByteArray::number(qlonglong(p.i_)); break;
-            case Param::Kind::Bool: b = p.i_ ? "A" : "N"; break;
-            case Param::Kind::Double: b = QByteArray::number(p.d_, 'g', 15); break;
-            case Param::Kind::Money: b = Currency::fromRaw(p.i_).toString().toUtf8(); break;
-            case Param::Kind::Date: b = p.date_.toString(Qt::ISODate).toUtf8(); break;
-            case Param::Kind::Time: b = p.time_.toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8(); break;
-            case Param::Kind::DateTime:
-                b = (p.date_.toString(Qt::ISODate) + QLatin1Char(' ') + p.time_.toString(QStringLiteral("HH:mm:ss.zzz"))).toUtf8();
-                break;
-            default: break;
-            }
-            if (unsigned(b.size()) > c.length) truncError(sql);
-            if (c.type == SQL_TEXT) {
-                std::memcpy(v, b.constData(), size_t(b.size()));
-                std::memset(v + b.size(), ' ', c.length - unsigned(b.size()));
-            } else {
-                *reinterpret_cast<unsigned short*>(v) = static_cast<unsigned short>(b.size());
-                std::memcpy(v + 2, b.constData(), size_t(b.size()));
-            }
-            break;
-        }
-        case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
-            int64_t x = 0;
-            switch (p.kind_) {
-            case Param::Kind::Int: case Param::Kind::Bool: x = rescale(p.i_, 0, c.scale); break;
-            case Param::Kind::Money: x = rescale(p.i_, -4, c.scale); break;
-            case Param::Kind::Double: x = std::llround(p.d_ * double(pow10i(-c.scale))); break;
-            case Param::Kind::Text: {
-                QString s = QString::fromUtf8(p.b_).trimmed();
-                auto m = Currency::parse(s);
-                if (m) x = rescale(m->raw(), -4, c.scale);
-                else {
-                    bool ok = false;
-                    double dd = s.toDouble(&ok);
-                    if (!ok) convError(s, sql);
-                    x = std::llround(dd * double(pow10i(-c.scale)));
-                }
-                break;
-            }
-            default: convError(QStringLiteral("?"), sql);
-            }
-            if (c.type == SQL_SHORT) {
-                if (x < -32768 || x > 32767) truncError(sql);
-                *reinterpret_cast<int16_t*>(v) = int16_t(x);
-            } else if (c.type == SQL_LONG) {
-                if (x < INT32_MIN || x > INT32_MAX) truncError(sql);
-                *reinterpret_cast<int32_t*>(v) = int32_t(x);
-            } else {
-                *reinterpret_cast<int64_t*>(v) = x;
-            }
-            break;
-        }
-        case SQL_FLOAT: case SQL_DOUBLE: {
-            double x = 0;
-            switch (p.kind_) {
-            case Param::Kind::Int: case Param::Kind::Bool: x = double(p.i_); break;
-            case Param::Kind::Money: x = Currency::fromRaw(p.i_).toDouble(); break;
-            case Param::Kind::Double: x = p.d_; break;
-            case Param::Kind::Text: {
-                bool ok = false;
-                QString s = QString::fromUtf8(p.b_).trimmed();
-                x = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-                if (!ok) convError(s, sql);
-                break;
-            }
-            default: convError(QStringLiteral("?"), sql);
-            }
-            if (c.type == SQL_FLOAT) *reinterpret_cast<float*>(v) = float(x);
-            else *reinterpret_cast<double*>(v) = x;
-            break;
-        }
-        case SQL_TYPE_DATE: case SQL_TIMESTAMP: case SQL_TYPE_TIME: {
-            QDate dt;
-            QTime tm(0, 0);
-            if (p.kind_ == Param::Kind::Date) dt = p.date_;
-            else if (p.kind_ == Param::Kind::DateTime) { dt = p.date_; tm = p.time_; }
-            else if (p.kind_ == Param::Kind::Time) { tm = p.time_; dt = QDate(1858, 11, 17); }
-            else if (p.kind_ == Param::Kind::Text) {
-                QString s = QString::fromUtf8(p.b_);
-                QDateTime full = QDateTime::fromString(s.trimmed(), Qt::ISODate);
-                if (full.isValid()) { dt = full.date(); tm = full.time(); }
-                else dt = parseDateText(s);
-                if (!dt.isValid()) convError(s, sql);
-            } else convError(QStringLiteral("?"), sql);
-            if (c.type == SQL_TYPE_DATE) {
-                *reinterpret_cast<ISC_DATE*>(v) = encodeDate(dt);
-                break;
-            }
-            ISC_TIME it = fb::util()->encodeTime(unsigned(tm.hour()), unsigned(tm.minute()), unsigned(tm.second()),
-                                                 unsigned(tm.msec()) * 10);
-            if (c.type == SQL_TYPE_TIME) *reinterpret_cast<ISC_TIME*>(v) = it;
-            else {
-                auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(v);
-                ts->timestamp_date = encodeDate(dt);
-                ts->timestamp_time = it;
-            }
-            break;
-        }
+        case SQL_VARYING: bindText(c, p, v, sql); break;
+        case SQL_SHORT: case SQL_LONG: case SQL_INT64: bindWhole(c, p, v, sql); break;
+        case SQL_FLOAT: case SQL_DOUBLE: bindFloat(c, p, v, sql); break;
+        case SQL_TYPE_DATE: case SQL_TIMESTAMP: case SQL_TYPE_TIME: bindDateTime(c, p, v, sql); break;
         case SQL_BLOB: {
             QByteArray b = p.kind_ == Param::Kind::Text || p.kind_ == Param::Kind::Bytes
                                ? p.b_ : QByteArray::number(qlonglong(p.i_));

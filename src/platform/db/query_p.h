@@ -292,6 +292,11 @@ struct Query::Impl {
     // place and writes it into the input message; blobs are written in `tr`.
     // `sql` names the statement in the errors.
     void bindParams(Transaction& tr, const QString& sql);
+    // One parameter into its place `v` of the message, by the place's type.
+    static void bindText(const Column& c, const Param& p, unsigned char* v, const QString& sql);
+    static void bindWhole(const Column& c, const Param& p, unsigned char* v, const QString& sql);
+    static void bindFloat(const Column& c, const Param& p, unsigned char* v, const QString& sql);
+    static void bindDateTime(const Column& c, const Param& p, unsigned char* v, const QString& sql);
 };
 
 } // namespace db

@@ -245,6 +245,14 @@ public:
 
 private:
     void ukazPanelStartu();
+    // The stages of the start and of a firm's opening; false where the
+    // application ends.
+    bool otevriNastaveniALog();
+    bool prihlasUzivatele(int& pocet, int& spravce);
+    void otevriFirmuAModuly(int pocet, int spravce);
+    void nactiFirmu(int firma, QString& rok);
+    bool zalozDataZeVzoru(const QString& cisla, bool& zeVzoru);
+    bool pripojDataFirmy();
     QDateTime posledniVstup_;
     QPointer<QWidget> panel_;
     QPlainTextEdit* MemoH02 = nullptr;

@@ -229,7 +229,59 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         }
     }
 
-    // The firm's row of H003 becomes the login context.
+    nactiFirmu(firma, rok);
+    ArchivniNeboJinyRok = !rok.isEmpty();
+
+    bool zeVzoru = false;
+    if (!zalozDataZeVzoru(cisla, zeVzoru)) return;
+
+    if (!pripojDataFirmy()) return;
+    // Work a writer left in limbo between the two phases of a commit is finished first.
+    DokonciTransakceVLimbu(DataModule1->pFIBDBData, UcetProgramu(), HesloUctuProgramu());
+    pripravDotazy();
+    // A database just copied from the template gets the basic code lists of the
+    // templates before anyone works in it (its number series come with the
+    // checks below, as for every firm database without them).
+    if (zeVzoru) {
+        try {
+            ImportZakladnichCiselniku(true);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
+
+    // The status bar names the database and the schema versions.
+    UkazInfoStav(TH002.DataDBName + QStringLiteral(" (D") + QString::number(verzeDat) + QStringLiteral("/S")
+                 + QString::number(verzeSys) + QStringLiteral(")"));
+    // This site of the firm's network.
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        db::Query q(tr, QStringLiteral("SELECT UZEL FROM H014 WHERE (MISTNI='A')"));
+        q.ExecQuery();
+        if (!q.Eof()) TH002.Uzel = int16_t(q.FieldByName(QStringLiteral("UZEL")).AsInteger());
+    }
+    // The application's title (when the settings give none) and the main window's caption.
+    if (appTitle.isEmpty()) NastavTitulekAplikace(TH002.Rok.str() + QLatin1Char(' ') + TH002.Nazev.str());
+    NastavTitulek();
+    // Checks and repairs before the module parameters are loaded.
+    KontrolyDatabazePred();
+    // The EET root certificate is checked with the EET queue once the
+    // parameters (the year) are read.
+    // The module parameters and code lists, then the caption again.
+    NactiCisNast(false);
+    NastavTitulek();
+    // Checks and repairs that need the module parameters.
+    KontrolyDatabazePo();
+    // Entry date, customer display, next-year connection and the EET queue.
+    PoNacteniParametru(rok);
+    // The start-up panel is done with.
+    if (panel_) panel_->hide();
+}
+
+// The firm's row of H003 becomes the login context; a year asked for that is
+// the firm's current one is cleared from `rok`.
+void TFormH02::nactiFirmu(int firma, QString& rok)
+{
     TransS3->restart();
     QryS3->setSql(QStringLiteral("SELECT * FROM H003 WHERE CisloFirmy = :CF"));
     QryS3->ParamByName(QStringLiteral("CF")).setInteger(firma);
@@ -289,18 +341,18 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
     QryS3->Close();
     // The firm row was only read.
     TransS3->rollbackQuietly();
+}
 
-    ArchivniNeboJinyRok = !rok.isEmpty();
-
-    // A local database folder gets the firm folder and the year's database from the template.
+// A local database folder gets the firm folder and the year's database from the template.
+bool TFormH02::zalozDataZeVzoru(const QString& cisla, bool& zeVzoru)
+{
     const QString serverPath = TH002.ServerPath.trimmed();
-    bool zeVzoru = false;
     if (!serverPath.isEmpty()) {
         const QString dir = serverPath + QStringLiteral("d") + cisla;
         if (!QFileInfo(dir).isDir() && !VytvorSlozku(dir)) {
             ui::ShowMessage(QStringLiteral("Nelze založit adresář:\r") + dir);
             UkonciAplikaci();
-            return;
+            return false;
         }
         const QString file = dir + RozDir + QStringLiteral("data") + TH002.Rok.str() + QStringLiteral(".fdb");
         const QString vzor = programDir + QStringLiteral("DATA.FDB");
@@ -314,8 +366,12 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
             }
         }
     }
+    return true;
+}
 
-    // Connect to the firm database; without it the program ends.
+// Connect to the firm database; without it the program ends.
+bool TFormH02::pripojDataFirmy()
+{
     DataModule1->PripojDB(1, TH002.ServerName.str(), TH002.DataDBName);
     const QString server = TH002.ServerName.str().trimmed();
     QString naServeru;
@@ -329,48 +385,9 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         const QString pricina = server.isEmpty() ? pricinaNepripojeni() : QStringLiteral("\r") + naServeru;
         ui::WarningBox(QStringLiteral("Nelze otevřít datovou databázi") + pricina, QStringLiteral("Upozornění"));
         UkonciAplikaci();
-        return;
+        return false;
     }
-    // Work a writer left in limbo between the two phases of a commit is finished first.
-    DokonciTransakceVLimbu(DataModule1->pFIBDBData, UcetProgramu(), HesloUctuProgramu());
-    pripravDotazy();
-    // A database just copied from the template gets the basic code lists of the
-    // templates before anyone works in it (its number series come with the
-    // checks below, as for every firm database without them).
-    if (zeVzoru) {
-        try {
-            ImportZakladnichCiselniku(true);
-        } catch (const std::exception& e) {
-            ZapisLog(QString::fromUtf8(e.what()));
-        }
-    }
-
-    // The status bar names the database and the schema versions.
-    UkazInfoStav(TH002.DataDBName + QStringLiteral(" (D") + QString::number(verzeDat) + QStringLiteral("/S")
-                 + QString::number(verzeSys) + QStringLiteral(")"));
-    // This site of the firm's network.
-    {
-        db::Transaction tr(DataModule1->pFIBDBData);
-        db::Query q(tr, QStringLiteral("SELECT UZEL FROM H014 WHERE (MISTNI='A')"));
-        q.ExecQuery();
-        if (!q.Eof()) TH002.Uzel = int16_t(q.FieldByName(QStringLiteral("UZEL")).AsInteger());
-    }
-    // The application's title (when the settings give none) and the main window's caption.
-    if (appTitle.isEmpty()) NastavTitulekAplikace(TH002.Rok.str() + QLatin1Char(' ') + TH002.Nazev.str());
-    NastavTitulek();
-    // Checks and repairs before the module parameters are loaded.
-    KontrolyDatabazePred();
-    // The EET root certificate is checked with the EET queue once the
-    // parameters (the year) are read.
-    // The module parameters and code lists, then the caption again.
-    NactiCisNast(false);
-    NastavTitulek();
-    // Checks and repairs that need the module parameters.
-    KontrolyDatabazePo();
-    // Entry date, customer display, next-year connection and the EET queue.
-    PoNacteniParametru(rok);
-    // The start-up panel is done with.
-    if (panel_) panel_->hide();
+    return true;
 }
 
 // ---------------------------------------------------------------- module parameters

@@ -111,6 +111,28 @@ void TFormH02::H02_Init()
         cteniData.emplace(DataModule1->pFIBDBData);
     }
 
+    if (!otevriNastaveniALog()) return;
+
+    // The firm database the last start opened is attached while the system
+    // database opens, the user logs in and the firm is looked up; it may be
+    // under way already, with the system database, asked for by the program
+    // as it began.
+    PripojDatabazePredem(TH002.ServerName.str(), TH002.DBpathName, RozDir, workDir, false);
+    // The system database.
+    ZapisRutinniKrok(*this, QStringLiteral("Otevření systémové databáze"));
+    TH002.Sys_DBName = TH002.DBpathName.trimmed() + QStringLiteral("sys") + RozDir + QStringLiteral("syst.fdb");
+    H02_OpenSys();
+    if (AplikaceKonci()) return;
+
+    int pocet = 0, spravce = 0;
+    if (!prihlasUzivatele(pocet, spravce)) return;
+
+    otevriFirmuAModuly(pocet, spravce);
+}
+
+// The installation settings, the log, and the engine the databases open in.
+bool TFormH02::otevriNastaveniALog()
+{
     // The installation settings.
     ZapisRutinniKrok(*this, QStringLiteral("Otevření INI souboru"));
     const QString chybaCesty = nactiNastaveni ? nactiNastaveni(*this) : QString();
@@ -129,7 +151,7 @@ void TFormH02::H02_Init()
         ZapisLog(chybaCesty);
         ui::WarningBox(chybaCesty, QStringLiteral("Upozornění"));
         UkonciAplikaci();
-        return;
+        return false;
     }
     // A copy or a restore killed midway left its temporary database beside the
     // databases; nothing will ever finish it, and it holds a database's size.
@@ -144,30 +166,23 @@ void TFormH02::H02_Init()
             ZapisLog(chyba);
             ui::WarningBox(chyba + QStringLiteral("\rAplikace bude ukončena"), QStringLiteral("Upozornění"));
             UkonciAplikaci();
-            return;
+            return false;
         }
     }
+    return true;
+}
 
-    // The firm database the last start opened is attached while the system
-    // database opens, the user logs in and the firm is looked up; it may be
-    // under way already, with the system database, asked for by the program
-    // as it began.
-    PripojDatabazePredem(TH002.ServerName.str(), TH002.DBpathName, RozDir, workDir, false);
-    // The system database.
-    ZapisRutinniKrok(*this, QStringLiteral("Otevření systémové databáze"));
-    TH002.Sys_DBName = TH002.DBpathName.trimmed() + QStringLiteral("sys") + RozDir + QStringLiteral("syst.fdb");
-    H02_OpenSys();
-    if (AplikaceKonci()) return;
-
-    // The user: workstation mail settings, the first administrator when there is none, the login.
+// The user: workstation mail settings, the first administrator when there is none, the login.
+bool TFormH02::prihlasUzivatele(int& pocet, int& spravce)
+{
     ZapisRutinniKrok(*this, QStringLiteral("Zadání uživatele"));
     TransS3->restart();
     NactiH002(0);
     NactiH002(TH002.LanCisloPC);
     QryS3->setSql(QStringLiteral("select count(*) as Pocet, sum(case when CU = 0 then 1 else 0 end) as Spravce from H011"));
     QryS3->ExecQuery();
-    const int pocet = QryS3->FieldByName(QStringLiteral("Pocet")).AsInteger();
-    const int spravce = QryS3->FieldByName(QStringLiteral("Spravce")).AsInteger();
+    pocet = QryS3->FieldByName(QStringLiteral("Pocet")).AsInteger();
+    spravce = QryS3->FieldByName(QStringLiteral("Spravce")).AsInteger();
     QryS3->Close();
     if (pocet == 0) {
         // The user management window comes with the user administration; until
@@ -193,12 +208,17 @@ void TFormH02::H02_Init()
         ZapisLog(QStringLiteral("Pokus o spuštění aplikace - špatné jméno nebo heslo"));
         ui::WarningBox(QStringLiteral("Nemáte přístup k aplikaci !\rAplikace bude ukončena"), QStringLiteral("Upozornění"));
         UkonciAplikaci();
-        return;
+        return false;
     }
-    if (AplikaceKonci()) return;
+    if (AplikaceKonci()) return false;
     ZapisLog(CasLogu() + QStringLiteral(" Přihlášen uživatel: ") + TH002.Uzivatel.str() + QStringLiteral(" (")
              + QString::number(TH002.CU) + QStringLiteral(")"));
+    return true;
+}
 
+// The firm database, the module forms, rights and menu; the start's last work queued.
+void TFormH02::otevriFirmuAModuly(int pocet, int spravce)
+{
     // The firm database; an installation without firms gets the test firm.
     ZapisRutinniKrok(*this, QStringLiteral("Otevření databáze zvolené firmy"));
     int pocetFirem = 0;
