@@ -101,8 +101,6 @@ NOT_SPLIT_YET = {
     "src/stock/knihadokladu/sestavyknihy.cpp",
     "src/stock/knihy.cpp",
     "src/stock/nabidka/cenikpneu.cpp",
-    "src/stock/objednavky/dodacilisty.cpp",
-    "src/stock/objednavky/hromadnafakturace.cpp",
     "src/stock/objednavkyv/formsd5.cpp",
     "src/stock/objednavkyv/navrhzasob.cpp",
     "src/stock/pohyb/dokladpf.cpp",
