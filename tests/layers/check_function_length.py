@@ -106,9 +106,6 @@ NOT_SPLIT_YET = {
     "src/stock/pohyb/sluzbapohybu_nacteni.cpp",
     "src/stock/rozvoz/forms41.cpp",
     "src/stock/rozvoz/sluzbabaliku.cpp",
-    "src/stock/tisk/cenikpolozek.cpp",
-    "src/stock/tisk/odeslanidokladu.cpp",
-    "src/stock/tisk/opiskarty.cpp",
     "src/stock/uzaverka/uzaverkaskladu.cpp",
     "src/transfer/prijemdat.cpp",
 }
