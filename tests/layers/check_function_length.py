@@ -104,8 +104,6 @@ NOT_SPLIT_YET = {
     "src/stock/pohyb/radekpohybu.cpp",
     "src/stock/pohyb/sluzbapohybu_druh.cpp",
     "src/stock/pohyb/sluzbapohybu_nacteni.cpp",
-    "src/stock/rozvoz/forms41.cpp",
-    "src/stock/rozvoz/sluzbabaliku.cpp",
     "src/stock/uzaverka/uzaverkaskladu.cpp",
     "src/transfer/prijemdat.cpp",
 }
