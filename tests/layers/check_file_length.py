@@ -32,8 +32,6 @@ NOT_SPLIT_YET = {
     "src/stock/karty/stavyzasob.cpp",
     "src/stock/knihadokladu/dialogysestav.cpp",
     "src/stock/knihadokladu/sestavyknihy.cpp",
-    "src/stock/rozvoz/forms41.cpp",
-    "src/stock/rozvoz/sluzbabaliku.cpp",
     "tests/production/uzivatel_kniha_test.cpp",
     "tests/production/uzivatel_kusovnik_test.cpp",
 }

@@ -99,6 +99,134 @@ QString AdresaZHodnoty(const QString& httpUrl)
     return {};
 }
 
+namespace {
+
+// The newest file of the FTP folder that fits the definition's mask (TLS
+// whenever a password goes over it).
+TZiskanySoubor ziskejZFtpCeniku(const TDefiniceCeniku& d, const QString& pracovni, const TOdpovediBehu& o, const QString& prip)
+{
+    TZiskanySoubor s;
+    net::FtpServer server{d.FTP_host.trimmed(), d.FTP_user.trimmed(), d.Heslo()};
+    std::vector<net::FtpEntry> polozky;
+    const net::Result r = net::ftpList(server, d.FTP_ddir.trimmed(), polozky);
+    if (!r.ok) {
+        s.zprava = S("Při stahování souboru došlo k chybě !\r") + r.error;
+        return s;
+    }
+    const QRegularExpression maska(QRegularExpression::wildcardToRegularExpression(d.NazevS.trimmed() + QLatin1Char('.') + prip),
+                                   QRegularExpression::CaseInsensitiveOption);
+    std::vector<net::FtpEntry> vhodne;
+    for (const net::FtpEntry& e : polozky)
+        if (e.isFile && maska.match(e.name).hasMatch()) vhodne.push_back(e);
+    std::stable_sort(vhodne.begin(), vhodne.end(),
+                     [](const net::FtpEntry& a, const net::FtpEntry& b) { return a.modified > b.modified; });
+    if (vhodne.empty()) return s;
+    QStringList jmena;
+    for (const net::FtpEntry& e : vhodne) jmena << e.name;
+    const QString vybrany = o.vyberZeSeznamu ? o.vyberZeSeznamu(jmena) : jmena.first();
+    if (vybrany.isEmpty() || uzZpracovan(d, vybrany, o)) return s;
+    const QString mistni = docasneJmeno(pracovni, prip);
+    const net::Result st = net::ftpDownload(server, d.FTP_ddir.trimmed(), vybrany, mistni);
+    if (!st.ok) {
+        s.zprava = S("Při stahování souboru došlo k chybě !\r") + st.error;
+        return s;
+    }
+    s.mistni = mistni;
+    s.docasny = true;
+    s.nazev = vybrany;
+    for (const net::FtpEntry& e : vhodne)
+        if (e.name == vybrany) s.datum = e.modified.toLocalTime();
+    s.cist = true;
+    return s;
+}
+
+// The answer of an HTTP service (3) or an HTTP download (4).
+TZiskanySoubor ziskejZHttpCeniku(const TDefiniceCeniku& d, const QString& pracovni, const TOdpovediBehu& o, const QString& prip)
+{
+    TZiskanySoubor s;
+    const QString adresa = AdresaZHodnoty(d.HTTP_url);
+    if (adresa.isEmpty()) return s;
+    QString nazev;
+    if (d.Zdroj == 3) {
+        nazev = NazevZAdresy(d.HTTP_url);
+        // Without the name of the file the run has nothing to record.
+        if (nazev.isEmpty()) return s;
+    } else {
+        QString cesta = adresa.section(QLatin1Char('?'), 0, 0);
+        nazev = cesta.mid(cesta.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+    net::HttpRequest rq;
+    rq.url = adresa;
+    // Credentials go only over an encrypted connection.
+    if (d.Zdroj == 4 && adresa.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) && !d.FTP_user.trimmed().isEmpty()) {
+        rq.user = d.FTP_user.trimmed();
+        rq.password = d.Heslo();
+    }
+    const net::HttpResponse odp = net::http(rq);
+    if (!odp.ok) {
+        s.zprava = S("Při stahování souboru došlo k chybě !\r") +
+                   (odp.error.isEmpty() ? QStringLiteral("HTTP %1").arg(odp.code) : odp.error);
+        return s;
+    }
+    if (d.Zdroj == 3 && uzZpracovan(d, nazev, o)) return s;
+    const QString mistni = docasneJmeno(pracovni, prip);
+    QString chyba;
+    if (!ulozObsah(odp.body, mistni, chyba)) {
+        s.zprava = S("Při stahování souboru došlo k chybě !\r") + chyba;
+        return s;
+    }
+    s.mistni = mistni;
+    s.docasny = true;
+    s.nazev = nazev;
+    s.datum = programtime::now();
+    s.cist = true;
+    return s;
+}
+
+// Every file of the SFTP folder, the first stock report read.
+TZiskanySoubor ziskejZeSftpCeniku(const TDefiniceCeniku& d, const QString& pracovni, const TOdpovediBehu& o)
+{
+    TZiskanySoubor s;
+    s.datum = programtime::now();
+    sftp::Spojeni sp;
+    sp.host = d.FTP_host.trimmed();
+    sp.uzivatel = d.FTP_user.trimmed();
+    sp.heslo = d.Heslo();
+    sp.knownHosts = o.knownHosts;
+    sp.potvrdKlic = o.potvrdKlic;
+    sftp::Klient k(sp);
+    const QString slozka = d.FTP_ddir.trimmed().isEmpty() ? QStringLiteral("/") : d.FTP_ddir.trimmed();
+    QStringList jmena;
+    sftp::Vysledek v = k.Soubory(slozka, jmena);
+    QStringList mistni;
+    const QString cil = d.Slozka.trimmed().isEmpty() ? pracovni : d.Slozka.trimmed();
+    QDir().mkpath(cil);
+    for (int i = 0; v.ok && i < jmena.size(); ++i) {
+        const QString m = QDir(cil).filePath(CistyNazevSouboru(jmena[i]));
+        v = k.Stahni(slozka.endsWith(QLatin1Char('/')) ? slozka + jmena[i] : slozka + QLatin1Char('/') + jmena[i], m);
+        if (v.ok) mistni << m;
+    }
+    if (!v.ok) {
+        s.zprava = S("Při stahování souboru došlo k chybě:\r") + v.chyba;
+        return s;
+    }
+    for (const QString& m : mistni) {
+        QFile f(m);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        f.readLine();
+        if (f.atEnd()) continue;
+        if (QString::fromLatin1(f.readLine()).toUpper().contains(QLatin1String("STOCKREPORT"))) {
+            s.mistni = m;
+            s.nazev = QFileInfo(m).fileName();
+            s.cist = true;
+            return s;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
 TZiskanySoubor ZiskejSoubor(const TDefiniceCeniku& d, const QString& pracovni, const TOdpovediBehu& o)
 {
     TZiskanySoubor s;
@@ -113,118 +241,13 @@ TZiskanySoubor ZiskejSoubor(const TDefiniceCeniku& d, const QString& pracovni, c
         s.cist = true;
         return s;
     }
-    case 1: {   // FTP (TLS whenever a password goes over it)
-        net::FtpServer server{d.FTP_host.trimmed(), d.FTP_user.trimmed(), d.Heslo()};
-        std::vector<net::FtpEntry> polozky;
-        const net::Result r = net::ftpList(server, d.FTP_ddir.trimmed(), polozky);
-        if (!r.ok) {
-            s.zprava = S("Při stahování souboru došlo k chybě !\r") + r.error;
-            return s;
-        }
-        const QRegularExpression maska(QRegularExpression::wildcardToRegularExpression(d.NazevS.trimmed() + QLatin1Char('.') + prip),
-                                       QRegularExpression::CaseInsensitiveOption);
-        std::vector<net::FtpEntry> vhodne;
-        for (const net::FtpEntry& e : polozky)
-            if (e.isFile && maska.match(e.name).hasMatch()) vhodne.push_back(e);
-        std::stable_sort(vhodne.begin(), vhodne.end(),
-                         [](const net::FtpEntry& a, const net::FtpEntry& b) { return a.modified > b.modified; });
-        if (vhodne.empty()) return s;
-        QStringList jmena;
-        for (const net::FtpEntry& e : vhodne) jmena << e.name;
-        const QString vybrany = o.vyberZeSeznamu ? o.vyberZeSeznamu(jmena) : jmena.first();
-        if (vybrany.isEmpty() || uzZpracovan(d, vybrany, o)) return s;
-        const QString mistni = docasneJmeno(pracovni, prip);
-        const net::Result st = net::ftpDownload(server, d.FTP_ddir.trimmed(), vybrany, mistni);
-        if (!st.ok) {
-            s.zprava = S("Při stahování souboru došlo k chybě !\r") + st.error;
-            return s;
-        }
-        s.mistni = mistni;
-        s.docasny = true;
-        s.nazev = vybrany;
-        for (const net::FtpEntry& e : vhodne)
-            if (e.name == vybrany) s.datum = e.modified.toLocalTime();
-        s.cist = true;
-        return s;
-    }
+    case 1:     // FTP (TLS whenever a password goes over it)
+        return ziskejZFtpCeniku(d, pracovni, o, prip);
     case 3:     // HTTP service: the answer to the address as it stands
-    case 4: {   // HTTP download
-        const QString adresa = AdresaZHodnoty(d.HTTP_url);
-        if (adresa.isEmpty()) return s;
-        QString nazev;
-        if (d.Zdroj == 3) {
-            nazev = NazevZAdresy(d.HTTP_url);
-            // Without the name of the file the run has nothing to record.
-            if (nazev.isEmpty()) return s;
-        } else {
-            QString cesta = adresa.section(QLatin1Char('?'), 0, 0);
-            nazev = cesta.mid(cesta.lastIndexOf(QLatin1Char('/')) + 1);
-        }
-        net::HttpRequest rq;
-        rq.url = adresa;
-        // Credentials go only over an encrypted connection.
-        if (d.Zdroj == 4 && adresa.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) && !d.FTP_user.trimmed().isEmpty()) {
-            rq.user = d.FTP_user.trimmed();
-            rq.password = d.Heslo();
-        }
-        const net::HttpResponse odp = net::http(rq);
-        if (!odp.ok) {
-            s.zprava = S("Při stahování souboru došlo k chybě !\r") +
-                       (odp.error.isEmpty() ? QStringLiteral("HTTP %1").arg(odp.code) : odp.error);
-            return s;
-        }
-        if (d.Zdroj == 3 && uzZpracovan(d, nazev, o)) return s;
-        const QString mistni = docasneJmeno(pracovni, prip);
-        QString chyba;
-        if (!ulozObsah(odp.body, mistni, chyba)) {
-            s.zprava = S("Při stahování souboru došlo k chybě !\r") + chyba;
-            return s;
-        }
-        s.mistni = mistni;
-        s.docasny = true;
-        s.nazev = nazev;
-        s.datum = programtime::now();
-        s.cist = true;
-        return s;
-    }
-    case 5: {   // SFTP: every file of the folder, the first stock report read
-        s.datum = programtime::now();
-        sftp::Spojeni sp;
-        sp.host = d.FTP_host.trimmed();
-        sp.uzivatel = d.FTP_user.trimmed();
-        sp.heslo = d.Heslo();
-        sp.knownHosts = o.knownHosts;
-        sp.potvrdKlic = o.potvrdKlic;
-        sftp::Klient k(sp);
-        const QString slozka = d.FTP_ddir.trimmed().isEmpty() ? QStringLiteral("/") : d.FTP_ddir.trimmed();
-        QStringList jmena;
-        sftp::Vysledek v = k.Soubory(slozka, jmena);
-        QStringList mistni;
-        const QString cil = d.Slozka.trimmed().isEmpty() ? pracovni : d.Slozka.trimmed();
-        QDir().mkpath(cil);
-        for (int i = 0; v.ok && i < jmena.size(); ++i) {
-            const QString m = QDir(cil).filePath(CistyNazevSouboru(jmena[i]));
-            v = k.Stahni(slozka.endsWith(QLatin1Char('/')) ? slozka + jmena[i] : slozka + QLatin1Char('/') + jmena[i], m);
-            if (v.ok) mistni << m;
-        }
-        if (!v.ok) {
-            s.zprava = S("Při stahování souboru došlo k chybě:\r") + v.chyba;
-            return s;
-        }
-        for (const QString& m : mistni) {
-            QFile f(m);
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            f.readLine();
-            if (f.atEnd()) continue;
-            if (QString::fromLatin1(f.readLine()).toUpper().contains(QLatin1String("STOCKREPORT"))) {
-                s.mistni = m;
-                s.nazev = QFileInfo(m).fileName();
-                s.cist = true;
-                return s;
-            }
-        }
-        return s;
-    }
+    case 4:     // HTTP download
+        return ziskejZHttpCeniku(d, pracovni, o, prip);
+    case 5:     // SFTP: every file of the folder, the first stock report read
+        return ziskejZeSftpCeniku(d, pracovni, o);
     default:    // EDI: nothing is fetched here
         return s;
     }

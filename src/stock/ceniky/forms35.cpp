@@ -328,6 +328,15 @@ void TFormS35::postavNastaveni()
     hl->addWidget(vlevo, 1);
 
     auto* vpravo = new QWidget(w);
+    postavDefinici(vpravo);
+    hl->addWidget(vpravo, 2);
+    PageControl1->addTab(w, QStringLiteral("Nastavení"));
+    navazNastaveni();
+}
+
+// The selected definition's fields, its pages and its buttons.
+void TFormS35::postavDefinici(QWidget* vpravo)
+{
     auto* g = new QGridLayout(vpravo);
     DBEditDodavatel = edit(vpravo, "DBEditDodavatel");
     DBEditNazevCeniku = edit(vpravo, "DBEditNazevCeniku");
@@ -399,9 +408,11 @@ void TFormS35::postavNastaveni()
     tlacitko(btnVymazCen, "btnVymazCen", QStringLiteral("Vymaž ceník"));
     tlacitko(btnVymazNab, "btnVymazNab", QStringLiteral("Vymaž nabídku"));
     g->addLayout(tl, r++, 0, 1, 6);
-    hl->addWidget(vpravo, 2);
-    PageControl1->addTab(w, QStringLiteral("Nastavení"));
+}
 
+// The definition's fields bound to S125, and what the list and buttons do.
+void TFormS35::navazNastaveni()
+{
     navazPole(DBEditDodavatel, S125, "NAZEVDO");
     navazPole(DBEditNazevCeniku, S125, "NAZEVCENIKU");
     navazPole(DBEditZpus, S125, "ZPUS");

@@ -103,6 +103,8 @@ private:
     void postavCenik();
     void postavStav();
     void postavNastaveni();
+    void postavDefinici(QWidget* vpravo);
+    void navazNastaveni();
     void postavHistorii();
     void navazPole(QLineEdit* e, MemTable& t, const char* pole);
     void ukazPole();

@@ -222,6 +222,14 @@ void TFormSE3::postavAktualizaci()
     CheckBoxVynechat = new QCheckBox(QStringLiteral("Vynechat položky 4ks a více"), TabSheet2);
     CheckBoxVynechat->setObjectName(QStringLiteral("CheckBoxVynechat"));
     g->addWidget(CheckBoxVynechat, r++, 1);
+    postavPrehledAktualizace(g, r);
+    PageControl1->addTab(TabSheet2, QStringLiteral("Aktualizace"));
+    navazAktualizaci();
+}
+
+// The page's buttons, the choice of lines shown and the grid of the prepared lines.
+void TFormSE3::postavPrehledAktualizace(QGridLayout* g, int& r)
+{
     auto* tl = new QHBoxLayout();
     btnPriprav = new QPushButton(QStringLiteral("Připrav data"), TabSheet2);
     btnPriprav->setObjectName(QStringLiteral("btnPriprav"));
@@ -284,7 +292,11 @@ void TFormSE3::postavAktualizaci()
     g->addWidget(RadioGroup21, r++, 0, 1, 4);
     g->addWidget(DBGridCen2, r++, 0, 1, 4);
     g->setRowStretch(r - 1, 1);
-    PageControl1->addTab(TabSheet2, QStringLiteral("Aktualizace"));
+}
+
+// What the page's buttons and pickers do, and the settings the pickers keep.
+void TFormSE3::navazAktualizaci()
+{
     connect(btnPriprav, &QPushButton::clicked, this, [this] { btnPripravClick(); });
     connect(btnZapisCen, &QPushButton::clicked, this, [this] { btnZapisCenClick(); });
     connect(btnPorovnani, &QPushButton::clicked, this, [this] { btnPorovnaniClick(); });

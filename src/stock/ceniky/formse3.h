@@ -18,6 +18,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -119,6 +120,8 @@ public:
 private:
     void postavCenik();
     void postavAktualizaci();
+    void postavPrehledAktualizace(QGridLayout* g, int& r);
+    void navazAktualizaci();
     void postavPolozky();
     void postavObjednavku();
     void naplnPickery(int n);

@@ -107,6 +107,68 @@ void DefinujCen2(MemTable& cen2)
     cen2.EmptyTable();
 }
 
+namespace {
+
+// The statement that seeks a price list's line among the items by the chosen link.
+QString dotazHledaniCeniku(const TPripravaCeniku& p, bool jednoPredcisli)
+{
+    const bool varianty = p.vazba == VazbaVariantyEAN || p.vazba == VazbaVariantyJK;
+    QString sql = QStringLiteral("select ") + QLatin1String(kSloupcePolozky).arg(varianty ? QStringLiteral("B.JK, B.CARKOD")
+                                                                                         : QStringLiteral("A.JK, A.CARKOD"));
+    sql += varianty ? QStringLiteral("from S112 B join S010 A on A.CISLO = B.CISLO ") : QStringLiteral("from S010 A ");
+    sql += QStringLiteral("left join S013 D on D.CISLO = A.CISLO and D.CISDOD = :CisDod where ");
+    switch (p.vazba) {
+    case VazbaCastCisla: sql += QStringLiteral("upper(A.CISLO) containing :Kod and upper(A.CISLO) starting with :Pred"); break;
+    case VazbaJK: sql += QStringLiteral("upper(A.JK) = :Kod"); break;
+    case VazbaEAN: sql += QStringLiteral("A.CARKOD = :Kod"); break;
+    case VazbaVariantyEAN: sql += QStringLiteral("B.CARKOD = :Kod"); break;
+    case VazbaVariantyJK: sql += QStringLiteral("B.JK = :Kod"); break;
+    default: sql += QStringLiteral("upper(A.CISLO) = :Kod"); break;
+    }
+    if (jednoPredcisli && p.vazba != VazbaCastCisla) sql += QStringLiteral(" and upper(A.CISLO) starting with :Pred");
+    return sql;
+}
+
+// The items of the prefixes (and groups) that the prepared lines do not hold, as lines not to be written.
+void pridejStarePolozkyCeniku(db::Transaction& tr, const TPripravaCeniku& p, const QString& predcisli, MemTable& cen2,
+                              TVysledekPripravy& v)
+{
+    const QStringList seznam = predcisli.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QString s = QStringLiteral("select ") + QLatin1String(kSloupcePolozky).arg(QStringLiteral("A.JK, A.CARKOD")) +
+                QStringLiteral("from S010 A left join S013 D on D.CISLO = A.CISLO and D.CISDOD = :CisDod "
+                               "where coalesce(A.KOEFMJ, 0) >= 0 and (");
+    QStringList podminky;
+    for (int k = 0; k < seznam.size(); ++k)
+        podminky << (seznam.size() == 1 ? QStringLiteral("upper(A.CISLO) starting with :P%1").arg(k)
+                                        : QStringLiteral("substring(upper(A.CISLO) from 1 for %1) = :P%2")
+                                              .arg(seznam.value(0).trimmed().size()).arg(k));
+    s += podminky.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    const QStringList skupiny = p.stat1.trimmed().toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList sp;
+    for (int k = 0; k < skupiny.size(); ++k) sp << QStringLiteral(":S%1").arg(k);
+    if (!sp.isEmpty()) s += QStringLiteral(" and upper(A.STAT1) in (") + sp.join(QLatin1Char(',')) + QLatin1Char(')');
+    s += QStringLiteral(" order by A.CISLO");
+    db::Query st(tr, s);
+    st.ParamByName(QStringLiteral("CisDod")).setInteger(p.cisDod);
+    for (int k = 0; k < seznam.size(); ++k) st.ParamByName(QStringLiteral("P%1").arg(k)).setString(seznam.at(k).trimmed());
+    for (int k = 0; k < skupiny.size(); ++k) st.ParamByName(QStringLiteral("S%1").arg(k)).setString(skupiny.at(k).trimmed());
+    QSet<QString> drzene;
+    for (cen2.First(); !cen2.Eof(); cen2.Next()) drzene.insert(cen2.TextPole(QStringLiteral("CISLO")));
+    for (st.ExecQuery(); !st.Eof(); st.Next()) {
+        const QString cislo = st.FieldByName(QStringLiteral("CISLO")).AsString();
+        if (drzene.contains(cislo)) continue;
+        cen2.Append();
+        kopirujPolozku(st, cen2);
+        cen2.FieldByName(QStringLiteral("KOD")).setAsString(QStringLiteral("0"));
+        cen2.FieldByName(QStringLiteral("ACENA")).setAsCurrency(aktualniHodnota(st, p.cil));
+        cen2.FieldByName(QStringLiteral("ZAPIS")).setAsString(QStringLiteral("N"));
+        cen2.Post();
+        ++v.radku;
+    }
+}
+
+} // namespace
+
 TVysledekPripravy PripravDataCeniku(db::Transaction& tr, MemTable& cen1, const TPripravaCeniku& p, MemTable& cen2,
                                     const std::function<void(int, int)>& prubeh)
 {
@@ -139,21 +201,7 @@ TVysledekPripravy PripravDataCeniku(db::Transaction& tr, MemTable& cen1, const T
                                                                                                           : QStringLiteral("CISLO"));
     const QString predcisli = p.predcisli.trimmed().toUpper();
     const bool jednoPredcisli = !predcisli.isEmpty() && !predcisli.contains(QLatin1Char(','));
-    const bool varianty = p.vazba == VazbaVariantyEAN || p.vazba == VazbaVariantyJK;
-    QString sql = QStringLiteral("select ") + QLatin1String(kSloupcePolozky).arg(varianty ? QStringLiteral("B.JK, B.CARKOD")
-                                                                                         : QStringLiteral("A.JK, A.CARKOD"));
-    sql += varianty ? QStringLiteral("from S112 B join S010 A on A.CISLO = B.CISLO ") : QStringLiteral("from S010 A ");
-    sql += QStringLiteral("left join S013 D on D.CISLO = A.CISLO and D.CISDOD = :CisDod where ");
-    switch (p.vazba) {
-    case VazbaCastCisla: sql += QStringLiteral("upper(A.CISLO) containing :Kod and upper(A.CISLO) starting with :Pred"); break;
-    case VazbaJK: sql += QStringLiteral("upper(A.JK) = :Kod"); break;
-    case VazbaEAN: sql += QStringLiteral("A.CARKOD = :Kod"); break;
-    case VazbaVariantyEAN: sql += QStringLiteral("B.CARKOD = :Kod"); break;
-    case VazbaVariantyJK: sql += QStringLiteral("B.JK = :Kod"); break;
-    default: sql += QStringLiteral("upper(A.CISLO) = :Kod"); break;
-    }
-    if (jednoPredcisli && p.vazba != VazbaCastCisla) sql += QStringLiteral(" and upper(A.CISLO) starting with :Pred");
-    db::Query q(tr, sql);
+    db::Query q(tr, dotazHledaniCeniku(p, jednoPredcisli));
     db::Query stav(tr, QStringLiteral("select coalesce(sum(ZUST), 0) from S011 where CISLO = :Cislo"));
 
     int pocetZnaku = p.pocetZnaku.trimmed().toInt();
@@ -224,40 +272,7 @@ TVysledekPripravy PripravDataCeniku(db::Transaction& tr, MemTable& cen1, const T
     }
 
     // The old items of the prefix that the price list no longer names.
-    if (!predcisli.isEmpty()) {
-        const QStringList seznam = predcisli.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        QString s = QStringLiteral("select ") + QLatin1String(kSloupcePolozky).arg(QStringLiteral("A.JK, A.CARKOD")) +
-                    QStringLiteral("from S010 A left join S013 D on D.CISLO = A.CISLO and D.CISDOD = :CisDod "
-                                   "where coalesce(A.KOEFMJ, 0) >= 0 and (");
-        QStringList podminky;
-        for (int k = 0; k < seznam.size(); ++k)
-            podminky << (seznam.size() == 1 ? QStringLiteral("upper(A.CISLO) starting with :P%1").arg(k)
-                                            : QStringLiteral("substring(upper(A.CISLO) from 1 for %1) = :P%2")
-                                                  .arg(seznam.value(0).trimmed().size()).arg(k));
-        s += podminky.join(QStringLiteral(" or ")) + QLatin1Char(')');
-        const QStringList skupiny = p.stat1.trimmed().toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
-        QStringList sp;
-        for (int k = 0; k < skupiny.size(); ++k) sp << QStringLiteral(":S%1").arg(k);
-        if (!sp.isEmpty()) s += QStringLiteral(" and upper(A.STAT1) in (") + sp.join(QLatin1Char(',')) + QLatin1Char(')');
-        s += QStringLiteral(" order by A.CISLO");
-        db::Query st(tr, s);
-        st.ParamByName(QStringLiteral("CisDod")).setInteger(p.cisDod);
-        for (int k = 0; k < seznam.size(); ++k) st.ParamByName(QStringLiteral("P%1").arg(k)).setString(seznam.at(k).trimmed());
-        for (int k = 0; k < skupiny.size(); ++k) st.ParamByName(QStringLiteral("S%1").arg(k)).setString(skupiny.at(k).trimmed());
-        QSet<QString> drzene;
-        for (cen2.First(); !cen2.Eof(); cen2.Next()) drzene.insert(cen2.TextPole(QStringLiteral("CISLO")));
-        for (st.ExecQuery(); !st.Eof(); st.Next()) {
-            const QString cislo = st.FieldByName(QStringLiteral("CISLO")).AsString();
-            if (drzene.contains(cislo)) continue;
-            cen2.Append();
-            kopirujPolozku(st, cen2);
-            cen2.FieldByName(QStringLiteral("KOD")).setAsString(QStringLiteral("0"));
-            cen2.FieldByName(QStringLiteral("ACENA")).setAsCurrency(aktualniHodnota(st, p.cil));
-            cen2.FieldByName(QStringLiteral("ZAPIS")).setAsString(QStringLiteral("N"));
-            cen2.Post();
-            ++v.radku;
-        }
-    }
+    if (!predcisli.isEmpty()) pridejStarePolozkyCeniku(tr, p, predcisli, cen2, v);
     cen2.First();
     return v;
 }

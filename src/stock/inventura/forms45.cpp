@@ -183,6 +183,30 @@ void TFormS45::postavStranku()
     connect(CRDBGridA22, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaZmenena(r, c); });
     PageControlInv->addTab(CRDBGridA22, T("Inventurní seznam"));
 
+    postavVyhodnoceni();
+    hlavni->addWidget(PageControlInv, 1);
+
+    auto* dole = new QHBoxLayout;
+    btnKarta = new QPushButton(T("Karta         (F8)"), TabList2);
+    btnKarta->setObjectName(QStringLiteral("btnKarta"));
+    btnPolozka = new QPushButton(T("Položka (SF9)"), TabList2);
+    btnPolozka->setObjectName(QStringLiteral("btnPolozka"));
+    btnExport = new QPushButton(T("Export -> PDA"), TabList2);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnImport = new QPushButton(T("Načíst stavy"), TabList2);
+    btnImport->setObjectName(QStringLiteral("btnImport"));
+    for (QPushButton* b : {btnKarta, btnPolozka, btnExport, btnImport}) dole->addWidget(b);
+    dole->addStretch();
+    hlavni->addLayout(dole);
+    connect(btnKarta, &QPushButton::clicked, this, [this] { btnKartaClick(); });
+    connect(btnPolozka, &QPushButton::clicked, this, [this] { btnPolozkaClick(); });
+    connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+    connect(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
+}
+
+// The page of the evaluation: the differences computed, their sums and lines, the closing.
+void TFormS45::postavVyhodnoceni()
+{
     auto* vyh = new QWidget(PageControlInv);
     auto* vl = new QVBoxLayout(vyh);
     auto* vt = new QHBoxLayout;
@@ -220,24 +244,6 @@ void TFormS45::postavStranku()
     PageControlInv->addTab(vyh, T("Vyhodnocení"));
     connect(btnVypocet, &QPushButton::clicked, this, [this] { btnVypocetClick(); });
     connect(btnUzavrit, &QPushButton::clicked, this, [this] { btnUzavritClick(); });
-    hlavni->addWidget(PageControlInv, 1);
-
-    auto* dole = new QHBoxLayout;
-    btnKarta = new QPushButton(T("Karta         (F8)"), TabList2);
-    btnKarta->setObjectName(QStringLiteral("btnKarta"));
-    btnPolozka = new QPushButton(T("Položka (SF9)"), TabList2);
-    btnPolozka->setObjectName(QStringLiteral("btnPolozka"));
-    btnExport = new QPushButton(T("Export -> PDA"), TabList2);
-    btnExport->setObjectName(QStringLiteral("btnExport"));
-    btnImport = new QPushButton(T("Načíst stavy"), TabList2);
-    btnImport->setObjectName(QStringLiteral("btnImport"));
-    for (QPushButton* b : {btnKarta, btnPolozka, btnExport, btnImport}) dole->addWidget(b);
-    dole->addStretch();
-    hlavni->addLayout(dole);
-    connect(btnKarta, &QPushButton::clicked, this, [this] { btnKartaClick(); });
-    connect(btnPolozka, &QPushButton::clicked, this, [this] { btnPolozkaClick(); });
-    connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
-    connect(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
 }
 
 void TFormS45::ukazHlavu()

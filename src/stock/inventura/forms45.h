@@ -91,6 +91,7 @@ private:
     bool skladVolny_ = true;
 
     void postavStranku();
+    void postavVyhodnoceni();
     void postavHledani(QHBoxLayout* pas);
     void hledej(int podle, const QString& text);
     void seradRadky();

@@ -106,6 +106,51 @@ Currency MnozstviZTextu(const QString& text)
     return m ? *m : Currency();
 }
 
+namespace cenikpneu_p {
+
+// The rest of a line of the price list from the item: its texts, its prices for the dealer level
+// (in the chosen currency), its classes; `malo`: less than the minimum stock at the workstation's node.
+void doplnRadekCeniku(const db::Query& q, const ZadaniCeniku& z, const QString& dealer, const QString& popis, bool malo,
+                      RadekCeniku& r)
+{
+    r.nazev = z.nazev;
+    r.popis = popis;
+    r.mj = cp::textC(q, "MJ");
+    r.stat1 = cp::textC(q, "STAT1");
+    r.stav4ks = malo ? QStringLiteral("*") : QString();
+    r.pcena = cp::castkaC(q, "PCENA");
+    r.pcenaD = cp::castkaC(q, "PCENAD");
+    stock::PolozkaXCena px;
+    px.CISLO = r.cislo;
+    px.STAT1 = r.stat1;
+    px.KATSLEV = r.katSlev;
+    px.PCENA = r.pcena;
+    px.PCENAD = r.pcenaD;
+    Currency slevaX;
+    r.pcenaX = Zaokrouhli(0, stock::xCena(true, dealer, slevaX, px));
+    const Currency pcena3 = cp::castkaC(q, "PCENA3");
+    if (pcena3 > Currency()) r.pcenaD = pcena3;
+    r.sleva = r.pcenaD > Currency()
+                  ? Currency::fromInt(((Currency::fromInt(1) - r.pcenaX / r.pcenaD) * Currency::fromInt(100)).raw()
+                                      / Currency::fromInt(1).raw())
+                  : Currency();
+    if (z.kurz > Currency() && z.kurz != Currency::fromInt(1)) {
+        r.pcena = Zaokrouhli(-2, r.pcena / z.kurz);
+        r.pcenaD = Zaokrouhli(-2, r.pcenaD / z.kurz);
+        r.pcenaX = Zaokrouhli(-2, r.pcenaX / z.kurz);
+    }
+    r.mnozX = 999999 - int(r.mnoz.raw() / Currency::fromInt(1).raw());
+    r.poznamka1 = cp::textC(q, "POZNAMKA1").toUpper().contains(QLatin1String("AKCE")) ? QStringLiteral("A") : QString();
+    const QString info8 = cp::textC(q, "INFO8");
+    r.tridaUP = info8.mid(0, 1);
+    r.tridaPR = info8.mid(1, 1);
+    r.tridaUH = info8.mid(2, 1);
+    r.tridaDB = info8.mid(3, 2);
+    r.dot = cp::textC(q, "DOT");
+}
+
+} // namespace cenikpneu_p
+
 Cenik SpoctiCenik(const ZadaniCeniku& z)
 {
     Cenik c;
@@ -193,40 +238,7 @@ Cenik SpoctiCenik(const ZadaniCeniku& z)
                 r.cena = n;
             }
         }
-        r.nazev = z.nazev;
-        r.popis = popis;
-        r.mj = cp::textC(q, "MJ");
-        r.stat1 = cp::textC(q, "STAT1");
-        r.stav4ks = mistni < minStav ? QStringLiteral("*") : QString();
-        r.pcena = cp::castkaC(q, "PCENA");
-        r.pcenaD = cp::castkaC(q, "PCENAD");
-        stock::PolozkaXCena px;
-        px.CISLO = r.cislo;
-        px.STAT1 = r.stat1;
-        px.KATSLEV = r.katSlev;
-        px.PCENA = r.pcena;
-        px.PCENAD = r.pcenaD;
-        Currency slevaX;
-        r.pcenaX = Zaokrouhli(0, stock::xCena(true, dealer, slevaX, px));
-        const Currency pcena3 = cp::castkaC(q, "PCENA3");
-        if (pcena3 > Currency()) r.pcenaD = pcena3;
-        r.sleva = r.pcenaD > Currency()
-                      ? Currency::fromInt(((Currency::fromInt(1) - r.pcenaX / r.pcenaD) * Currency::fromInt(100)).raw()
-                                          / Currency::fromInt(1).raw())
-                      : Currency();
-        if (z.kurz > Currency() && z.kurz != Currency::fromInt(1)) {
-            r.pcena = Zaokrouhli(-2, r.pcena / z.kurz);
-            r.pcenaD = Zaokrouhli(-2, r.pcenaD / z.kurz);
-            r.pcenaX = Zaokrouhli(-2, r.pcenaX / z.kurz);
-        }
-        r.mnozX = 999999 - int(r.mnoz.raw() / Currency::fromInt(1).raw());
-        r.poznamka1 = cp::textC(q, "POZNAMKA1").toUpper().contains(QLatin1String("AKCE")) ? QStringLiteral("A") : QString();
-        const QString info8 = cp::textC(q, "INFO8");
-        r.tridaUP = info8.mid(0, 1);
-        r.tridaPR = info8.mid(1, 1);
-        r.tridaUH = info8.mid(2, 1);
-        r.tridaDB = info8.mid(3, 2);
-        r.dot = cp::textC(q, "DOT");
+        cp::doplnRadekCeniku(q, z, dealer, popis, mistni < minStav, r);
         c.radky.push_back(r);
     }
     std::stable_sort(c.radky.begin(), c.radky.end(), [](const RadekCeniku& a, const RadekCeniku& b) {

@@ -145,6 +145,435 @@ Currency CelkemFaktury(Currency celkem, Currency uhrazeno)
     return rozdil >= Currency::fromInt(1) ? celkem : uhrazeno;
 }
 
+// The stages of the two runs; each takes the run's prepared statements and
+// what one order or invoice carries from stage to stage.
+namespace hromfakt_p {
+
+// The statements the invoicing repeats for each order, prepared once.
+struct PrikazyFaktur {
+    explicit PrikazyFaktur(db::Transaction& tr)
+        : hlava(tr, QStringLiteral("H023"),
+                QStringLiteral(",SPECSYM,STRED,ANAL,ZAKAZKA,VYVOZ_ZV,KHRADEK,KHPOMER,SKONPROC,SKONFAKT,KORZAOK,"
+                               "VIES_DIC,VIES_DATUM,VIES_IDENT,VIES_NAZEV,BAUCET2,BASMER2,")),
+          polozka(tr, QStringLiteral("H024"), QStringLiteral(",STRED,ANAL,VYKON,ZAKAZKA,UCET,DP,SKONTO,")),
+          obj(tr, QStringLiteral("select A.*\n  from S041 A\n where A.EvidCis = :EvidCis")),
+          radky(tr, QStringLiteral("select B.*\n  from S042 B\n where B.EvidCis = :EvidCis\n order by B.Radek")),
+          pocetRadku(tr, QStringLiteral("select count(*)\n  from S042\n where EvidCis = :EvidCis")),
+          stara(tr, QStringLiteral("select A.*\n  from H023 A\n where A.Faktura = :Faktura")),
+          smaz1(tr, QStringLiteral("delete\n  from H023\n where Faktura = :Faktura")),
+          smaz2(tr, QStringLiteral("delete\n  from H024\n where Faktura = :Faktura")),
+          smaz3(tr, QStringLiteral("delete\n  from H052\n where Zdroj = 'FV' and Doklad = :Faktura")),
+          hist(tr, QStringLiteral("insert into H074 (Faktura,Text,CU)\n  values (:Faktura,:Text,:CU)")),
+          histObj(tr, QStringLiteral("insert into S072 (EvidCis,Text,CU)\n  values (:EvidCis,:Text,:CU)")), rada(tr)
+    {
+    }
+    Vklad hlava, polozka;
+    db::Query obj, radky, pocetRadku, stara, smaz1, smaz2, smaz3, hist, histObj, rada;
+};
+
+// One order on its way to its invoice.
+struct FakturaObjednavky {
+    int64_t evidCis = 0;
+    QVariantMap o;       // the order's head
+    bool bezDph = false, sk = false;
+    QString zeme, mena;
+    QVariantMap stary;   // the earlier invoice of the order, if any
+    int64_t faktura = 0;
+    int kniha = 0;
+    Currency kurz = Currency::fromInt(1);
+    QVariantMap h;       // the invoice's head as it fills
+};
+
+bool NactiObjednavkuFaktury(PrikazyFaktur& p, FakturaObjednavky& f)
+{
+    p.obj.ParamByName(QStringLiteral("EvidCis")).setInt64(f.evidCis);
+    p.obj.ExecQuery();
+    if (p.obj.Eof()) {
+        p.obj.Close();
+        return false;
+    }
+    f.o = radek(p.obj);
+    p.obj.Close();
+    return true;
+}
+
+int64_t PocetRadkuObjednavky(PrikazyFaktur& p, int64_t evidCis)
+{
+    p.pocetRadku.ParamByName(QStringLiteral("EvidCis")).setInt64(evidCis);
+    p.pocetRadku.ExecQuery();
+    const int64_t radku = p.pocetRadku.Eof() ? 0 : p.pocetRadku.field(0).AsInt64();
+    p.pocetRadku.Close();
+    return radku;
+}
+
+// The invoice's number and book: an order invoiced before keeps its number
+// (its old invoice goes) and its payment, another takes the next of its book.
+void CisloFakturyObjednavky(PrikazyFaktur& p, const NastaveniHromadneFakturace& n, FakturaObjednavky& f)
+{
+    f.bezDph = text(f.o, "PLATPODM").toUpper() == u"BEZ DPH";
+    f.zeme = text(f.o, "ZEME").toUpper();
+    f.sk = f.zeme.left(2) == u"SK";
+    f.mena = text(f.o, "MENA").isEmpty() ? QStringLiteral("CZK") : text(f.o, "MENA").toUpper();
+
+    // an order invoiced before keeps its number and its payment
+    const int64_t puvodni = cislo64(text(f.o, "FAKTURA"));
+    if (puvodni > 0) {
+        p.stara.ParamByName(QStringLiteral("Faktura")).setInt64(puvodni);
+        p.stara.ExecQuery();
+        if (!p.stara.Eof()) f.stary = radek(p.stara);
+        p.stara.Close();
+        // a posted invoice is never replaced: its journal rows would go with it
+        if (text(f.stary, "ZAUCT").toUpper() == u"A")
+            throw TOdmitnutiUkonu(t8("Faktura ") + QString::number(puvodni) + t8(" objednávky ") +
+                                      QString::number(f.evidCis) + t8(" je již zaúčtována, nelze ji vystavit znovu !"),
+                                  false);
+        for (db::Query* q : {&p.smaz1, &p.smaz2, &p.smaz3}) {
+            q->ParamByName(QStringLiteral("Faktura")).setInt64(puvodni);
+            proved(*q);
+        }
+        f.faktura = puvodni;
+        f.kniha = f.stary.isEmpty() ? n.knihaFaCZ : f.stary.value(QStringLiteral("KNIHA")).toInt();
+    } else {
+        f.kniha = f.sk ? (f.bezDph ? n.knihaFaSKP : n.knihaFaSKN) : n.knihaFaCZ;
+        f.faktura = DalsiCislo(QStringLiteral("FV"), f.kniha, true, p.rada);
+        if (f.faktura <= 0)
+            throw TChybaKnihy(t8("Chyba při fakturaci objednávek !"),
+                              t8("Číselná řada FV knihy ") + QString::number(f.kniha) + t8(" nedala číslo faktury"));
+    }
+}
+
+// The invoice's head from the order's, before its sums.
+void HlavaFakturyObjednavky(PrikazyFaktur& p, const NastaveniHromadneFakturace& n, FakturaObjednavky& f)
+{
+    const QVariantMap& o = f.o;
+    QVariantMap& h = f.h;
+    kopiruj(h, o, p.hlava.sloupce());
+    h.insert(QStringLiteral("FAKTURA"), QVariant::fromValue<qlonglong>(f.faktura));
+    h.insert(QStringLiteral("KNIHA"), f.kniha);
+    h.insert(QStringLiteral("DRUH"), QStringLiteral("B"));
+    h.insert(QStringLiteral("PUVOD"), QStringLiteral("E"));
+    h.insert(QStringLiteral("NAZEV"), o.value(QStringLiteral("NAZEVDO")));
+    h.insert(QStringLiteral("KODZEME"), f.zeme.left(2));
+    for (const char* c : {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME"})
+        h.insert(QStringLiteral("ADR") + QLatin1String(c), o.value(QLatin1String(c)));
+    h.insert(QStringLiteral("JMENO1"), text(o, "JMENO").left(20));
+    h.insert(QStringLiteral("TEL1"), o.value(QStringLiteral("TELEFON")));
+    h.insert(QStringLiteral("VARSYM"), QVariant::fromValue<qlonglong>(cislo64(text(o, "CISLOOBJ"))));
+    h.insert(QStringLiteral("KSYM"), QStringLiteral("0008"));
+    h.insert(QStringLiteral("DRUHDOD"), text(o, "ZPUSDOPR").left(20));
+    h.insert(QStringLiteral("ZNAK"), QString());
+    h.insert(QStringLiteral("KU1"), f.mena == u"EUR" ? 3 : 4);
+    const QDate potvrzeno = o.value(QStringLiteral("DATPOTVRZ")).toDate();
+    const QDate vystaveno = potvrzeno.isValid() ? potvrzeno : o.value(QStringLiteral("DATUM")).toDate();
+    const QDate termin = o.value(QStringLiteral("TERMIN")).toDate();
+    h.insert(QStringLiteral("DATVYST"), vystaveno);
+    h.insert(QStringLiteral("DATDPH"), vystaveno);
+    h.insert(QStringLiteral("DATSPLAT"), termin.isValid() ? termin : vystaveno);
+    for (const char* c : {"OBDOBI", "OBDOBIDPH", "OBDOBIKH"}) h.insert(QLatin1String(c), obdobi(vystaveno));
+    f.kurz = Currency::fromInt(1);
+    if (f.mena != u"CZK") {
+        QDate d = vystaveno;
+        Currency k;
+        if (TSluzbyUcetnictvi* s = SluzbyUcetnictvi()) s->NactiKurz(d, f.mena, k);
+        if (k > Currency()) f.kurz = k;
+    }
+    h.insert(QStringLiteral("MENA"), f.mena);
+    h.insert(QStringLiteral("KURZ"), kc(f.kurz));
+    h.insert(QStringLiteral("KOEFKURZU"), kc(Currency::fromInt(1)));
+    h.insert(QStringLiteral("DPH1"), kc(f.sk ? n.sk.snizena : n.dph1));
+    h.insert(QStringLiteral("DPH2"), kc(f.sk ? n.sk.zakladni : n.dph2));
+    h.insert(QStringLiteral("DPH3"), kc(f.sk ? n.sk.druhaSnizena : n.dph3));
+    for (const char* c : {"OPRAVNYDD", "PP", "HLASENIDPH", "ZAUCT", "BP", "BP2", "SKONTO"}) h.insert(QLatin1String(c), QStringLiteral("N"));
+    h.insert(QStringLiteral("UCETUC"), QStringLiteral("311000"));
+    h.insert(QStringLiteral("CU"), n.cu);
+}
+
+// The lines, in the database before their head; their bases and VAT add up in `sumy`.
+void RadkyFakturyObjednavky(PrikazyFaktur& p, const NastaveniHromadneFakturace& n, const FakturaObjednavky& f,
+                            Currency (&sumy)[12])
+{
+    db::Query& radky = p.radky;
+    radky.ParamByName(QStringLiteral("EvidCis")).setInt64(f.evidCis);
+    for (radky.ExecQuery(); !radky.Eof(); radky.Next()) {
+        const QVariantMap b = radek(radky);
+        QVariantMap r;
+        kopiruj(r, b, p.polozka.sloupce());
+        const Currency mnoz = castka(b, "MNOZOBJ");
+        const Currency pcena = castka(b, "PCENA"), pcenaD = castka(b, "PCENAD");
+        r.insert(QStringLiteral("FAKTURA"), QVariant::fromValue<qlonglong>(f.faktura));
+        r.insert(QStringLiteral("DRUH"), QStringLiteral("0"));
+        r.insert(QStringLiteral("KOEFMJ"), kc(Currency()));
+        r.insert(QStringLiteral("MNOZ"), kc(mnoz));
+        r.insert(QStringLiteral("PCENAP"), kc(pcena));
+        r.insert(QStringLiteral("PCENAPD"), kc(pcenaD));
+        const Currency zaklad = doklad::ZakladRadku(mnoz, pcena, QString()).value_or(Currency());
+        const Currency brutto = doklad::ZakladRadku(mnoz, pcenaD, QString()).value_or(Currency());
+        r.insert(QStringLiteral("KCBD"), kc(zaklad));
+        const PasmoFakturace pas = PasmoRadku(f.zeme, f.bezDph, castka(b, "SAZBADPH"), n);
+        r.insert(QStringLiteral("TYPDPH"), pas.typDph);
+        r.insert(QStringLiteral("SAZBADPH"), kc(pas.sazba));
+        sumy[pas.suma] = sumy[pas.suma] + zaklad;
+        if (pas.suma >= 1 && pas.suma <= 3) sumy[3 + pas.suma] = sumy[3 + pas.suma] + (brutto - zaklad);
+        p.polozka.proved(r);
+    }
+    radky.Close();
+}
+
+// The head's sums and payment, and the head written; gives the invoice's total.
+Currency ZapisHlavuFakturyObjednavky(PrikazyFaktur& p, FakturaObjednavky& f, const Currency (&sumy)[12])
+{
+    const QVariantMap& o = f.o;
+    QVariantMap& h = f.h;
+    h.insert(QStringLiteral("VYVOZ_TYP"), f.bezDph ? QStringLiteral("02") : f.sk ? QStringLiteral("71") : QStringLiteral("00"));
+    const Currency kcnd = sumy[0], bd1 = sumy[1], bd2 = sumy[2], bd3 = sumy[3], dph1 = sumy[4], dph2 = sumy[5],
+                   dph3 = sumy[6], bd11 = sumy[11];
+    h.insert(QStringLiteral("KCND"), kc(kcnd));
+    h.insert(QStringLiteral("KCBD1"), kc(bd1));
+    h.insert(QStringLiteral("KCBD2"), kc(bd2));
+    h.insert(QStringLiteral("KCBD3"), kc(bd3));
+    h.insert(QStringLiteral("KCDPH1"), kc(dph1));
+    h.insert(QStringLiteral("KCDPH2"), kc(dph2));
+    h.insert(QStringLiteral("KCDPH3"), kc(dph3));
+    h.insert(QStringLiteral("KCBD11"), kc(bd11));
+    for (const char* c : {"KCBD10", "KCBD12", "KCBD13", "KCBD14"}) h.insert(QLatin1String(c), kc(Currency()));
+    const Currency spocteno = kcnd + bd1 + bd2 + bd3 + dph1 + dph2 + dph3 + bd11;
+    const Currency celkem = CelkemFaktury(castka(o, "CELKEM"), castka(o, "UHRAZENO"));
+    h.insert(QStringLiteral("FAKTCELK"), kc(celkem));
+    h.insert(QStringLiteral("KCCELC"), kc(Zaokrouhli(-2, celkem * f.kurz)));
+    const Currency odchylka = spocteno > celkem ? spocteno - celkem : celkem - spocteno;
+    if (odchylka >= Currency::fromInt(1)) h.insert(QStringLiteral("ZNAK"), QStringLiteral("RC!"));
+    h.insert(QStringLiteral("KRCM"), kc(Currency()));
+    if (!f.stary.isEmpty()) {
+        for (const char* c : {"KCZAPL", "CMZAPL", "DATZAPL", "DOKLAD"}) h.insert(QLatin1String(c), f.stary.value(QLatin1String(c)));
+    } else {
+        h.insert(QStringLiteral("KCZAPL"), kc(Currency()));
+        h.insert(QStringLiteral("CMZAPL"), kc(Currency()));
+        h.insert(QStringLiteral("DATZAPL"), QVariant());
+        h.insert(QStringLiteral("DOKLAD"), 0);
+    }
+    h.insert(QStringLiteral("DATZAPIS"), programtime::now());
+    p.hlava.proved(h);
+    return celkem;
+}
+
+// The history lines of the invoice and of its order.
+void HistorieFakturyObjednavky(PrikazyFaktur& p, const NastaveniHromadneFakturace& n, const FakturaObjednavky& f,
+                               Currency celkem)
+{
+    const QString castkaText = prosta(celkem) + QLatin1Char(' ') + f.mena;
+    p.hist.ParamByName(QStringLiteral("Faktura")).setInt64(f.faktura);
+    p.hist.ParamByName(QStringLiteral("Text")).setString(t8("Zápis faktury podle objednávky ") + text(f.o, "CISLOOBJ")
+                                                         + t8(" z eshopu - ") + castkaText);
+    p.hist.ParamByName(QStringLiteral("CU")).setInteger(n.cu);
+    proved(p.hist);
+    p.histObj.ParamByName(QStringLiteral("EvidCis")).setInt64(f.evidCis);
+    p.histObj.ParamByName(QStringLiteral("Text")).setString(t8("Automatická fakturace objednávky - FV ")
+                                                            + QString::number(f.faktura) + QStringLiteral(", ") + castkaText);
+    p.histObj.ParamByName(QStringLiteral("CU")).setInteger(n.cu);
+    proved(p.histObj);
+}
+
+// What every issue of the run shares: its movement type and what that type
+// says, and the widths the item texts are cut to.
+struct SpolecneVydejek {
+    QString dp, typDp, typCeny;
+    int sirkaCisla = 15, sirkaNazvu = 15, sirkaPopisu = 40;
+};
+
+SpolecneVydejek NactiSpolecneVydejek(db::Transaction& tr, const NastaveniHromadneFakturace& n)
+{
+    SpolecneVydejek s;
+    s.dp = n.prodDpFakt.trimmed();
+    {
+        db::Query q(tr, QStringLiteral("select Typ, TypCeny\n  from SC02\n where Dp = :Dp"));
+        q.ParamByName(QStringLiteral("Dp")).setString(s.dp);
+        q.ExecQuery();
+        if (!q.Eof()) {
+            s.typDp = q.field(0).AsString().trimmed();
+            s.typCeny = q.field(1).AsString().trimmed();
+        }
+    }
+    // the item columns' widths: texts taken over are cut to them
+    {
+        db::Query q(tr, QStringLiteral("select R.RDB$FIELD_NAME, coalesce(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH)"
+                                       "  from RDB$RELATION_FIELDS R join RDB$FIELDS F on F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                                       " where R.RDB$RELATION_NAME = 'S010'"
+                                       "   and R.RDB$FIELD_NAME in ('CISLO', 'NAZEV', 'POPIS')"));
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            const QString jm = q.field(0).AsString().trimmed();
+            const int w = q.field(1).AsInteger();
+            if (jm == u"CISLO") s.sirkaCisla = w;
+            else if (jm == u"NAZEV") s.sirkaNazvu = w;
+            else if (jm == u"POPIS") s.sirkaPopisu = w;
+        }
+    }
+    return s;
+}
+
+// The statements the issues repeat for each invoice, prepared once.
+struct PrikazyVydejek {
+    explicit PrikazyVydejek(db::Transaction& tr)
+        : hlava(tr, QStringLiteral("S021")), polozka(tr),
+          fa(tr, QStringLiteral("select A.*, (select max(EvidCis) from S041 where CisloObj = A.CisloObj) as EvidCis\n"
+                                "  from H023 A\n where A.Faktura = :Faktura")),
+          radky(tr, QStringLiteral("select B.*, C.Sk, C.Druh, C.KatSlev, C.Cena, C.Vaha, C.Objem, C.Nazev as S010_Nazev,"
+                                   " C.Popis as S010_Popis\n  from H024 B left join S010 C on C.Cislo = B.Cislo\n"
+                                   " where Faktura = :Faktura\n order by Radek")),
+          smazH(tr, QStringLiteral("delete\n  from S021\n where Doklad = :Doklad")),
+          smazR(tr, QStringLiteral("delete\n  from S022\n where Doklad = :Doklad")),
+          vazba(tr, QStringLiteral("update H023 set\n  Doklad = :Doklad\n where Faktura = :Faktura")),
+          dodano(tr, QStringLiteral("update S042 set\n  MnozDod = :MnozDod\n where EvidCis = :EvidCis\n   and Cislo = :Cislo")),
+          hist(tr, QStringLiteral("insert into H074 (Faktura,Text,CU)\n  values (:Faktura,:Text,:CU)")),
+          log(tr, QStringLiteral("insert into S071 (Doklad,Text,Datum,Dp,NazevDO,FaktCelk,CU)\n"
+                                 "  values (:Doklad,:Text,:Datum,:Dp,:NazevDO,:FaktCelk,:CU)")),
+          vyrid(tr, QStringLiteral("update S041 set\n  TiskObj = 0,\n  Faktura = :Faktura,\n  DatVyriz = :DatVyriz\n"
+                                   " where EvidCis = :EvidCis")),
+          rada(tr)
+    {
+    }
+    Vklad hlava;
+    doklad::TZapisRadkuSkladu polozka;
+    db::Query fa, radky, smazH, smazR, vazba, dodano, hist, log, vyrid, rada;
+};
+
+// One invoice on its way to its issue.
+struct VydejkaFaktury {
+    int64_t faktura = 0, doklad = 0, objednavka = 0;
+    QVariantMap f;   // the invoice's head
+    QDate datum;
+};
+
+bool NactiFakturuVydejky(PrikazyVydejek& p, VydejkaFaktury& v)
+{
+    p.fa.ParamByName(QStringLiteral("Faktura")).setInt64(v.faktura);
+    p.fa.ExecQuery();
+    if (p.fa.Eof()) {
+        p.fa.Close();
+        return false;
+    }
+    v.f = radek(p.fa);
+    p.fa.Close();
+    return true;
+}
+
+// The issue's number (the invoice's earlier one, else the next of the book);
+// an earlier issue under it goes.
+void CisloVydejky(PrikazyVydejek& p, const NastaveniHromadneFakturace& n, VydejkaFaktury& v)
+{
+    v.doklad = cislo64(text(v.f, "DOKLAD"));
+    if (v.doklad <= 0) {
+        v.doklad = DalsiCislo(QStringLiteral("SD"), n.knihaSDok, true, p.rada);
+        if (v.doklad <= 0)
+            throw TChybaKnihy(t8("Při zápisu výdejek k fakturám došlo k chybě !"),
+                              t8("Číselná řada SD nedala číslo dokladu"));
+    }
+    for (db::Query* q : {&p.smazR, &p.smazH}) {
+        q->ParamByName(QStringLiteral("Doklad")).setInt64(v.doklad);
+        proved(*q);
+    }
+    v.objednavka = cislo64(text(v.f, "EVIDCIS"));
+    v.datum = v.f.value(QStringLiteral("DATVYST")).toDate();
+}
+
+void ZapisHlavuVydejky(PrikazyVydejek& p, const SpolecneVydejek& s, const NastaveniHromadneFakturace& n,
+                       const VydejkaFaktury& v)
+{
+    QVariantMap h;
+    kopiruj(h, v.f, p.hlava.sloupce());
+    h.insert(QStringLiteral("KNIHA"), n.knihaSDok);
+    h.insert(QStringLiteral("DOKLAD"), QVariant::fromValue<qlonglong>(v.doklad));
+    h.insert(QStringLiteral("DP"), s.dp);
+    h.insert(QStringLiteral("TYPDP"), s.typDp);
+    h.insert(QStringLiteral("TYPCENY"), s.typCeny);
+    h.insert(QStringLiteral("DATUM"), v.datum);
+    h.insert(QStringLiteral("OBJEDNAVKA"), v.objednavka > 0 ? QString::number(v.objednavka) : QString());
+    h.insert(QStringLiteral("CISLOOBJ"), v.f.value(QStringLiteral("CISLOOBJ")));
+    h.insert(QStringLiteral("NAZEVDO"), v.f.value(QStringLiteral("NAZEV")));
+    h.insert(QStringLiteral("FAKTURA"), QVariant::fromValue<qlonglong>(v.faktura));
+    for (const char* c : {"BN", "BU", "BH", "BV", "BP", "BS", "TISKST1", "TISKPROD"}) h.insert(QLatin1String(c), QStringLiteral("N"));
+    h.insert(QStringLiteral("BF"), QStringLiteral("0"));
+    h.insert(QStringLiteral("UZEL"), n.uzel);
+    h.insert(QStringLiteral("DATZAPIS"), programtime::now());
+    p.hlava.proved(h);
+}
+
+// The invoice's lines as the issue's; each delivers its order's line.
+void ZapisRadkyVydejky(PrikazyVydejek& p, const SpolecneVydejek& s, const NastaveniHromadneFakturace& n,
+                       const VydejkaFaktury& v)
+{
+    db::Query& radky = p.radky;
+    int cisloRadku = 0;
+    radky.ParamByName(QStringLiteral("Faktura")).setInt64(v.faktura);
+    for (radky.ExecQuery(); !radky.Eof(); radky.Next()) {
+        const QVariantMap b = radek(radky);
+        QVariantMap r;
+        kopiruj(r, b, p.polozka.sloupce());
+        ++cisloRadku;
+        const QString cislo = text(b, "CISLO").left(s.sirkaCisla);
+        const Currency mnoz = castka(b, "MNOZ");
+        r.insert(QStringLiteral("RADEK"), cisloRadku);
+        r.insert(QStringLiteral("RADEVCIS"), cisloRadku);
+        r.insert(QStringLiteral("DOKLAD"), QVariant::fromValue<qlonglong>(v.doklad));
+        r.insert(QStringLiteral("DP"), s.dp);
+        r.insert(QStringLiteral("TYPDP"), s.typDp);
+        r.insert(QStringLiteral("DRUHDP"), 2);
+        r.insert(QStringLiteral("DATUM"), v.datum);
+        r.insert(QStringLiteral("SKLAD"), n.skladDlePrefixu && cislo.startsWith(QLatin1Char('2')) ? 202 : n.prodSklad);
+        r.insert(QStringLiteral("CISLO"), cislo);
+        const QString nazev = text(b, "S010_NAZEV"), popis = text(b, "S010_POPIS");
+        r.insert(QStringLiteral("NAZEV"), (nazev.isEmpty() ? text(b, "NAZEV") : nazev).left(s.sirkaNazvu));
+        r.insert(QStringLiteral("POPIS"), (popis.isEmpty() ? text(b, "POPIS") : popis).left(s.sirkaPopisu));
+        r.insert(QStringLiteral("MNOZREZ"), kc(Currency()));
+        r.insert(QStringLiteral("KC"), kc(doklad::ZakladRadku(mnoz, castka(b, "CENA"), QString()).value_or(Currency())));
+        for (const char* c : {"KCR", "PORIZNAK", "PROC", "CENACM"}) r.insert(QLatin1String(c), kc(Currency()));
+        r.insert(QStringLiteral("BS"), QStringLiteral("N"));
+        r.insert(QStringLiteral("BU"), QStringLiteral("N"));
+        r.insert(QStringLiteral("BZ"), QStringLiteral("A"));
+        r.insert(QStringLiteral("CISLOOBJ"), QVariant::fromValue<qlonglong>(v.objednavka));
+        r.insert(QStringLiteral("VARSYMOBJ"), v.f.value(QStringLiteral("CISLOOBJ")));
+        r.insert(QStringLiteral("TISKPARAM"), QStringLiteral("0000000000"));
+        // the issue goes out at its card's average, whatever value the invoice line brought
+        p.polozka.zMapy(r);
+        p.polozka.proved();
+        if (v.objednavka > 0) {
+            p.dodano.ParamByName(QStringLiteral("MnozDod")).setCurrency(mnoz);
+            p.dodano.ParamByName(QStringLiteral("EvidCis")).setInt64(v.objednavka);
+            p.dodano.ParamByName(QStringLiteral("Cislo")).setString(text(b, "CISLO"));
+            proved(p.dodano);
+        }
+    }
+    radky.Close();
+}
+
+// The invoice tied to its issue, their history and log lines, the order settled.
+void ZapisStopuVydejky(PrikazyVydejek& p, const SpolecneVydejek& s, const NastaveniHromadneFakturace& n,
+                       const VydejkaFaktury& v)
+{
+    p.vazba.ParamByName(QStringLiteral("Doklad")).setInt64(v.doklad);
+    p.vazba.ParamByName(QStringLiteral("Faktura")).setInt64(v.faktura);
+    proved(p.vazba);
+    p.hist.ParamByName(QStringLiteral("Faktura")).setInt64(v.faktura);
+    p.hist.ParamByName(QStringLiteral("Text")).setString(t8("Zápis výdejky ") + QString::number(v.doklad) + t8(" podle faktury"));
+    p.hist.ParamByName(QStringLiteral("CU")).setInteger(n.cu);
+    proved(p.hist);
+    p.log.ParamByName(QStringLiteral("Doklad")).setInt64(v.doklad);
+    p.log.ParamByName(QStringLiteral("Text")).setString(t8("Zápis výdejky podle faktury ") + QString::number(v.faktura));
+    p.log.ParamByName(QStringLiteral("Datum")).setDate(v.datum);
+    p.log.ParamByName(QStringLiteral("Dp")).setString(s.dp);
+    p.log.ParamByName(QStringLiteral("NazevDO")).setValue(v.f.value(QStringLiteral("NAZEV")));
+    p.log.ParamByName(QStringLiteral("FaktCelk")).setCurrency(castka(v.f, "FAKTCELK"));
+    p.log.ParamByName(QStringLiteral("CU")).setInteger(n.cu);
+    proved(p.log);
+    if (v.objednavka > 0) {
+        p.vyrid.ParamByName(QStringLiteral("Faktura")).setInt64(v.faktura);
+        p.vyrid.ParamByName(QStringLiteral("DatVyriz")).setDate(v.datum);
+        p.vyrid.ParamByName(QStringLiteral("EvidCis")).setInt64(v.objednavka);
+        proved(p.vyrid);
+    }
+}
+
+} // namespace hromfakt_p
+
 TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniHromadneFakturace& n,
                                    std::shared_ptr<QList<int64_t>> faktury, std::shared_ptr<QList<int64_t>> bezRadku)
 {
@@ -160,183 +589,25 @@ TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniH
     u.kliceChyby = [zpracovavana] { return QString::number(*zpracovavana); };
     u.prace = [cisla, n, faktury, bezRadku, zpracovavana](TTransakceKnihy& t) {
         db::Transaction& tr = t.rok;
-        hf::Vklad hlava(tr, QStringLiteral("H023"),
-                        QStringLiteral(",SPECSYM,STRED,ANAL,ZAKAZKA,VYVOZ_ZV,KHRADEK,KHPOMER,SKONPROC,SKONFAKT,KORZAOK,"
-                                       "VIES_DIC,VIES_DATUM,VIES_IDENT,VIES_NAZEV,BAUCET2,BASMER2,"));
-        hf::Vklad polozka(tr, QStringLiteral("H024"), QStringLiteral(",STRED,ANAL,VYKON,ZAKAZKA,UCET,DP,SKONTO,"));
-        db::Query obj(tr, QStringLiteral("select A.*\n  from S041 A\n where A.EvidCis = :EvidCis"));
-        db::Query radky(tr, QStringLiteral("select B.*\n  from S042 B\n where B.EvidCis = :EvidCis\n order by B.Radek"));
-        db::Query pocetRadku(tr, QStringLiteral("select count(*)\n  from S042\n where EvidCis = :EvidCis"));
-        db::Query stara(tr, QStringLiteral("select A.*\n  from H023 A\n where A.Faktura = :Faktura"));
-        db::Query smaz1(tr, QStringLiteral("delete\n  from H023\n where Faktura = :Faktura"));
-        db::Query smaz2(tr, QStringLiteral("delete\n  from H024\n where Faktura = :Faktura"));
-        db::Query smaz3(tr, QStringLiteral("delete\n  from H052\n where Zdroj = 'FV' and Doklad = :Faktura"));
-        db::Query hist(tr, QStringLiteral("insert into H074 (Faktura,Text,CU)\n  values (:Faktura,:Text,:CU)"));
-        db::Query histObj(tr, QStringLiteral("insert into S072 (EvidCis,Text,CU)\n  values (:EvidCis,:Text,:CU)"));
-        db::Query rada(tr);
+        hf::PrikazyFaktur p(tr);
         QList<int64_t> hotovo;
         for (const int64_t evidCis : cisla) {
             *zpracovavana = evidCis;
-            obj.ParamByName(QStringLiteral("EvidCis")).setInt64(evidCis);
-            obj.ExecQuery();
-            if (obj.Eof()) {
-                obj.Close();
-                continue;
-            }
-            const QVariantMap o = hf::radek(obj);
-            obj.Close();
+            hf::FakturaObjednavky f;
+            f.evidCis = evidCis;
+            if (!hf::NactiObjednavkuFaktury(p, f)) continue;
             // an order without lines has nothing to invoice: no number is taken, an earlier invoice stays
-            pocetRadku.ParamByName(QStringLiteral("EvidCis")).setInt64(evidCis);
-            pocetRadku.ExecQuery();
-            const int64_t radku = pocetRadku.Eof() ? 0 : pocetRadku.field(0).AsInt64();
-            pocetRadku.Close();
-            if (radku == 0) {
+            if (hf::PocetRadkuObjednavky(p, evidCis) == 0) {
                 if (bezRadku) *bezRadku << evidCis;
                 continue;
             }
-            const bool bezDph = hf::text(o, "PLATPODM").toUpper() == u"BEZ DPH";
-            const QString zeme = hf::text(o, "ZEME").toUpper();
-            const bool sk = zeme.left(2) == u"SK";
-            const QString mena = hf::text(o, "MENA").isEmpty() ? QStringLiteral("CZK") : hf::text(o, "MENA").toUpper();
-
-            // an order invoiced before keeps its number and its payment
-            const int64_t puvodni = hf::cislo64(hf::text(o, "FAKTURA"));
-            QVariantMap stary;
-            int64_t faktura = 0;
-            int kniha = 0;
-            if (puvodni > 0) {
-                stara.ParamByName(QStringLiteral("Faktura")).setInt64(puvodni);
-                stara.ExecQuery();
-                if (!stara.Eof()) stary = hf::radek(stara);
-                stara.Close();
-                // a posted invoice is never replaced: its journal rows would go with it
-                if (hf::text(stary, "ZAUCT").toUpper() == u"A")
-                    throw TOdmitnutiUkonu(hf::t8("Faktura ") + QString::number(puvodni) + hf::t8(" objednávky ") +
-                                              QString::number(evidCis) + hf::t8(" je již zaúčtována, nelze ji vystavit znovu !"),
-                                          false);
-                for (db::Query* q : {&smaz1, &smaz2, &smaz3}) {
-                    q->ParamByName(QStringLiteral("Faktura")).setInt64(puvodni);
-                    hf::proved(*q);
-                }
-                faktura = puvodni;
-                kniha = stary.isEmpty() ? n.knihaFaCZ : stary.value(QStringLiteral("KNIHA")).toInt();
-            } else {
-                kniha = sk ? (bezDph ? n.knihaFaSKP : n.knihaFaSKN) : n.knihaFaCZ;
-                faktura = DalsiCislo(QStringLiteral("FV"), kniha, true, rada);
-                if (faktura <= 0)
-                    throw TChybaKnihy(hf::t8("Chyba při fakturaci objednávek !"),
-                                      hf::t8("Číselná řada FV knihy ") + QString::number(kniha) + hf::t8(" nedala číslo faktury"));
-            }
-
-            QVariantMap h;
-            hf::kopiruj(h, o, hlava.sloupce());
-            h.insert(QStringLiteral("FAKTURA"), QVariant::fromValue<qlonglong>(faktura));
-            h.insert(QStringLiteral("KNIHA"), kniha);
-            h.insert(QStringLiteral("DRUH"), QStringLiteral("B"));
-            h.insert(QStringLiteral("PUVOD"), QStringLiteral("E"));
-            h.insert(QStringLiteral("NAZEV"), o.value(QStringLiteral("NAZEVDO")));
-            h.insert(QStringLiteral("KODZEME"), zeme.left(2));
-            for (const char* c : {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME"})
-                h.insert(QStringLiteral("ADR") + QLatin1String(c), o.value(QLatin1String(c)));
-            h.insert(QStringLiteral("JMENO1"), hf::text(o, "JMENO").left(20));
-            h.insert(QStringLiteral("TEL1"), o.value(QStringLiteral("TELEFON")));
-            h.insert(QStringLiteral("VARSYM"), QVariant::fromValue<qlonglong>(hf::cislo64(hf::text(o, "CISLOOBJ"))));
-            h.insert(QStringLiteral("KSYM"), QStringLiteral("0008"));
-            h.insert(QStringLiteral("DRUHDOD"), hf::text(o, "ZPUSDOPR").left(20));
-            h.insert(QStringLiteral("ZNAK"), QString());
-            h.insert(QStringLiteral("KU1"), mena == u"EUR" ? 3 : 4);
-            const QDate potvrzeno = o.value(QStringLiteral("DATPOTVRZ")).toDate();
-            const QDate vystaveno = potvrzeno.isValid() ? potvrzeno : o.value(QStringLiteral("DATUM")).toDate();
-            const QDate termin = o.value(QStringLiteral("TERMIN")).toDate();
-            h.insert(QStringLiteral("DATVYST"), vystaveno);
-            h.insert(QStringLiteral("DATDPH"), vystaveno);
-            h.insert(QStringLiteral("DATSPLAT"), termin.isValid() ? termin : vystaveno);
-            for (const char* c : {"OBDOBI", "OBDOBIDPH", "OBDOBIKH"}) h.insert(QLatin1String(c), hf::obdobi(vystaveno));
-            Currency kurz = Currency::fromInt(1);
-            if (mena != u"CZK") {
-                QDate d = vystaveno;
-                Currency k;
-                if (TSluzbyUcetnictvi* s = SluzbyUcetnictvi()) s->NactiKurz(d, mena, k);
-                if (k > Currency()) kurz = k;
-            }
-            h.insert(QStringLiteral("MENA"), mena);
-            h.insert(QStringLiteral("KURZ"), hf::kc(kurz));
-            h.insert(QStringLiteral("KOEFKURZU"), hf::kc(Currency::fromInt(1)));
-            h.insert(QStringLiteral("DPH1"), hf::kc(sk ? n.sk.snizena : n.dph1));
-            h.insert(QStringLiteral("DPH2"), hf::kc(sk ? n.sk.zakladni : n.dph2));
-            h.insert(QStringLiteral("DPH3"), hf::kc(sk ? n.sk.druhaSnizena : n.dph3));
-            for (const char* c : {"OPRAVNYDD", "PP", "HLASENIDPH", "ZAUCT", "BP", "BP2", "SKONTO"}) h.insert(QLatin1String(c), QStringLiteral("N"));
-            h.insert(QStringLiteral("UCETUC"), QStringLiteral("311000"));
-            h.insert(QStringLiteral("CU"), n.cu);
-
-            // the lines, in the database before their head
+            hf::CisloFakturyObjednavky(p, n, f);
+            hf::HlavaFakturyObjednavky(p, n, f);
             Currency sumy[12];
-            radky.ParamByName(QStringLiteral("EvidCis")).setInt64(evidCis);
-            for (radky.ExecQuery(); !radky.Eof(); radky.Next()) {
-                const QVariantMap b = hf::radek(radky);
-                QVariantMap r;
-                hf::kopiruj(r, b, polozka.sloupce());
-                const Currency mnoz = hf::castka(b, "MNOZOBJ");
-                const Currency pcena = hf::castka(b, "PCENA"), pcenaD = hf::castka(b, "PCENAD");
-                r.insert(QStringLiteral("FAKTURA"), QVariant::fromValue<qlonglong>(faktura));
-                r.insert(QStringLiteral("DRUH"), QStringLiteral("0"));
-                r.insert(QStringLiteral("KOEFMJ"), hf::kc(Currency()));
-                r.insert(QStringLiteral("MNOZ"), hf::kc(mnoz));
-                r.insert(QStringLiteral("PCENAP"), hf::kc(pcena));
-                r.insert(QStringLiteral("PCENAPD"), hf::kc(pcenaD));
-                const Currency zaklad = doklad::ZakladRadku(mnoz, pcena, QString()).value_or(Currency());
-                const Currency brutto = doklad::ZakladRadku(mnoz, pcenaD, QString()).value_or(Currency());
-                r.insert(QStringLiteral("KCBD"), hf::kc(zaklad));
-                const PasmoFakturace p = PasmoRadku(zeme, bezDph, hf::castka(b, "SAZBADPH"), n);
-                r.insert(QStringLiteral("TYPDPH"), p.typDph);
-                r.insert(QStringLiteral("SAZBADPH"), hf::kc(p.sazba));
-                sumy[p.suma] = sumy[p.suma] + zaklad;
-                if (p.suma >= 1 && p.suma <= 3) sumy[3 + p.suma] = sumy[3 + p.suma] + (brutto - zaklad);
-                polozka.proved(r);
-            }
-            radky.Close();
-            h.insert(QStringLiteral("VYVOZ_TYP"), bezDph ? QStringLiteral("02") : sk ? QStringLiteral("71") : QStringLiteral("00"));
-            const Currency kcnd = sumy[0], bd1 = sumy[1], bd2 = sumy[2], bd3 = sumy[3], dph1 = sumy[4], dph2 = sumy[5],
-                           dph3 = sumy[6], bd11 = sumy[11];
-            h.insert(QStringLiteral("KCND"), hf::kc(kcnd));
-            h.insert(QStringLiteral("KCBD1"), hf::kc(bd1));
-            h.insert(QStringLiteral("KCBD2"), hf::kc(bd2));
-            h.insert(QStringLiteral("KCBD3"), hf::kc(bd3));
-            h.insert(QStringLiteral("KCDPH1"), hf::kc(dph1));
-            h.insert(QStringLiteral("KCDPH2"), hf::kc(dph2));
-            h.insert(QStringLiteral("KCDPH3"), hf::kc(dph3));
-            h.insert(QStringLiteral("KCBD11"), hf::kc(bd11));
-            for (const char* c : {"KCBD10", "KCBD12", "KCBD13", "KCBD14"}) h.insert(QLatin1String(c), hf::kc(Currency()));
-            const Currency spocteno = kcnd + bd1 + bd2 + bd3 + dph1 + dph2 + dph3 + bd11;
-            const Currency celkem = CelkemFaktury(hf::castka(o, "CELKEM"), hf::castka(o, "UHRAZENO"));
-            h.insert(QStringLiteral("FAKTCELK"), hf::kc(celkem));
-            h.insert(QStringLiteral("KCCELC"), hf::kc(Zaokrouhli(-2, celkem * kurz)));
-            const Currency odchylka = spocteno > celkem ? spocteno - celkem : celkem - spocteno;
-            if (odchylka >= Currency::fromInt(1)) h.insert(QStringLiteral("ZNAK"), QStringLiteral("RC!"));
-            h.insert(QStringLiteral("KRCM"), hf::kc(Currency()));
-            if (!stary.isEmpty()) {
-                for (const char* c : {"KCZAPL", "CMZAPL", "DATZAPL", "DOKLAD"}) h.insert(QLatin1String(c), stary.value(QLatin1String(c)));
-            } else {
-                h.insert(QStringLiteral("KCZAPL"), hf::kc(Currency()));
-                h.insert(QStringLiteral("CMZAPL"), hf::kc(Currency()));
-                h.insert(QStringLiteral("DATZAPL"), QVariant());
-                h.insert(QStringLiteral("DOKLAD"), 0);
-            }
-            h.insert(QStringLiteral("DATZAPIS"), programtime::now());
-            hlava.proved(h);
-
-            const QString castkaText = hf::prosta(celkem) + QLatin1Char(' ') + mena;
-            hist.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
-            hist.ParamByName(QStringLiteral("Text")).setString(hf::t8("Zápis faktury podle objednávky ") + hf::text(o, "CISLOOBJ")
-                                                               + hf::t8(" z eshopu - ") + castkaText);
-            hist.ParamByName(QStringLiteral("CU")).setInteger(n.cu);
-            hf::proved(hist);
-            histObj.ParamByName(QStringLiteral("EvidCis")).setInt64(evidCis);
-            histObj.ParamByName(QStringLiteral("Text")).setString(hf::t8("Automatická fakturace objednávky - FV ")
-                                                                  + QString::number(faktura) + QStringLiteral(", ") + castkaText);
-            histObj.ParamByName(QStringLiteral("CU")).setInteger(n.cu);
-            hf::proved(histObj);
-            hotovo << faktura;
+            hf::RadkyFakturyObjednavky(p, n, f, sumy);
+            const Currency celkem = hf::ZapisHlavuFakturyObjednavky(p, f, sumy);
+            hf::HistorieFakturyObjednavky(p, n, f, celkem);
+            hotovo << f.faktura;
         }
         if (faktury) *faktury = hotovo;
     };
@@ -358,155 +629,19 @@ TUkonKnihy UkonVydejekFaktur(const QList<int64_t>& faktury, const NastaveniHroma
     u.kliceChyby = [zpracovavana] { return QString::number(*zpracovavana); };
     u.prace = [faktury, n, doklady, zpracovavana](TTransakceKnihy& t) {
         db::Transaction& tr = t.rok;
-        const QString dp = n.prodDpFakt.trimmed();
-        QString typDp, typCeny;
-        {
-            db::Query q(tr, QStringLiteral("select Typ, TypCeny\n  from SC02\n where Dp = :Dp"));
-            q.ParamByName(QStringLiteral("Dp")).setString(dp);
-            q.ExecQuery();
-            if (!q.Eof()) {
-                typDp = q.field(0).AsString().trimmed();
-                typCeny = q.field(1).AsString().trimmed();
-            }
-        }
-        // the item columns' widths: texts taken over are cut to them
-        int sirkaCisla = 15, sirkaNazvu = 15, sirkaPopisu = 40;
-        {
-            db::Query q(tr, QStringLiteral("select R.RDB$FIELD_NAME, coalesce(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH)"
-                                           "  from RDB$RELATION_FIELDS R join RDB$FIELDS F on F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
-                                           " where R.RDB$RELATION_NAME = 'S010'"
-                                           "   and R.RDB$FIELD_NAME in ('CISLO', 'NAZEV', 'POPIS')"));
-            for (q.ExecQuery(); !q.Eof(); q.Next()) {
-                const QString jm = q.field(0).AsString().trimmed();
-                const int s = q.field(1).AsInteger();
-                if (jm == u"CISLO") sirkaCisla = s;
-                else if (jm == u"NAZEV") sirkaNazvu = s;
-                else if (jm == u"POPIS") sirkaPopisu = s;
-            }
-        }
-        hf::Vklad hlava(tr, QStringLiteral("S021"));
-        doklad::TZapisRadkuSkladu polozka(tr);
-        db::Query fa(tr, QStringLiteral("select A.*, (select max(EvidCis) from S041 where CisloObj = A.CisloObj) as EvidCis\n"
-                                        "  from H023 A\n where A.Faktura = :Faktura"));
-        db::Query radky(tr, QStringLiteral("select B.*, C.Sk, C.Druh, C.KatSlev, C.Cena, C.Vaha, C.Objem, C.Nazev as S010_Nazev,"
-                                           " C.Popis as S010_Popis\n  from H024 B left join S010 C on C.Cislo = B.Cislo\n"
-                                           " where Faktura = :Faktura\n order by Radek"));
-        db::Query smazH(tr, QStringLiteral("delete\n  from S021\n where Doklad = :Doklad"));
-        db::Query smazR(tr, QStringLiteral("delete\n  from S022\n where Doklad = :Doklad"));
-        db::Query vazba(tr, QStringLiteral("update H023 set\n  Doklad = :Doklad\n where Faktura = :Faktura"));
-        db::Query dodano(tr, QStringLiteral("update S042 set\n  MnozDod = :MnozDod\n where EvidCis = :EvidCis\n   and Cislo = :Cislo"));
-        db::Query hist(tr, QStringLiteral("insert into H074 (Faktura,Text,CU)\n  values (:Faktura,:Text,:CU)"));
-        db::Query log(tr, QStringLiteral("insert into S071 (Doklad,Text,Datum,Dp,NazevDO,FaktCelk,CU)\n"
-                                         "  values (:Doklad,:Text,:Datum,:Dp,:NazevDO,:FaktCelk,:CU)"));
-        db::Query vyrid(tr, QStringLiteral("update S041 set\n  TiskObj = 0,\n  Faktura = :Faktura,\n  DatVyriz = :DatVyriz\n"
-                                           " where EvidCis = :EvidCis"));
-        db::Query rada(tr);
+        const hf::SpolecneVydejek s = hf::NactiSpolecneVydejek(tr, n);
+        hf::PrikazyVydejek p(tr);
         QList<int64_t> hotovo;
         for (const int64_t faktura : faktury) {
             *zpracovavana = faktura;
-            fa.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
-            fa.ExecQuery();
-            if (fa.Eof()) {
-                fa.Close();
-                continue;
-            }
-            const QVariantMap f = hf::radek(fa);
-            fa.Close();
-            int64_t doklad = hf::cislo64(hf::text(f, "DOKLAD"));
-            if (doklad <= 0) {
-                doklad = DalsiCislo(QStringLiteral("SD"), n.knihaSDok, true, rada);
-                if (doklad <= 0)
-                    throw TChybaKnihy(hf::t8("Při zápisu výdejek k fakturám došlo k chybě !"),
-                                      hf::t8("Číselná řada SD nedala číslo dokladu"));
-            }
-            for (db::Query* q : {&smazR, &smazH}) {
-                q->ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
-                hf::proved(*q);
-            }
-            const int64_t objednavka = hf::cislo64(hf::text(f, "EVIDCIS"));
-            const QDate datum = f.value(QStringLiteral("DATVYST")).toDate();
-            QVariantMap h;
-            hf::kopiruj(h, f, hlava.sloupce());
-            h.insert(QStringLiteral("KNIHA"), n.knihaSDok);
-            h.insert(QStringLiteral("DOKLAD"), QVariant::fromValue<qlonglong>(doklad));
-            h.insert(QStringLiteral("DP"), dp);
-            h.insert(QStringLiteral("TYPDP"), typDp);
-            h.insert(QStringLiteral("TYPCENY"), typCeny);
-            h.insert(QStringLiteral("DATUM"), datum);
-            h.insert(QStringLiteral("OBJEDNAVKA"), objednavka > 0 ? QString::number(objednavka) : QString());
-            h.insert(QStringLiteral("CISLOOBJ"), f.value(QStringLiteral("CISLOOBJ")));
-            h.insert(QStringLiteral("NAZEVDO"), f.value(QStringLiteral("NAZEV")));
-            h.insert(QStringLiteral("FAKTURA"), QVariant::fromValue<qlonglong>(faktura));
-            for (const char* c : {"BN", "BU", "BH", "BV", "BP", "BS", "TISKST1", "TISKPROD"}) h.insert(QLatin1String(c), QStringLiteral("N"));
-            h.insert(QStringLiteral("BF"), QStringLiteral("0"));
-            h.insert(QStringLiteral("UZEL"), n.uzel);
-            h.insert(QStringLiteral("DATZAPIS"), programtime::now());
-            hlava.proved(h);
-
-            int cisloRadku = 0;
-            radky.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
-            for (radky.ExecQuery(); !radky.Eof(); radky.Next()) {
-                const QVariantMap b = hf::radek(radky);
-                QVariantMap r;
-                hf::kopiruj(r, b, polozka.sloupce());
-                ++cisloRadku;
-                const QString cislo = hf::text(b, "CISLO").left(sirkaCisla);
-                const Currency mnoz = hf::castka(b, "MNOZ");
-                r.insert(QStringLiteral("RADEK"), cisloRadku);
-                r.insert(QStringLiteral("RADEVCIS"), cisloRadku);
-                r.insert(QStringLiteral("DOKLAD"), QVariant::fromValue<qlonglong>(doklad));
-                r.insert(QStringLiteral("DP"), dp);
-                r.insert(QStringLiteral("TYPDP"), typDp);
-                r.insert(QStringLiteral("DRUHDP"), 2);
-                r.insert(QStringLiteral("DATUM"), datum);
-                r.insert(QStringLiteral("SKLAD"), n.skladDlePrefixu && cislo.startsWith(QLatin1Char('2')) ? 202 : n.prodSklad);
-                r.insert(QStringLiteral("CISLO"), cislo);
-                const QString nazev = hf::text(b, "S010_NAZEV"), popis = hf::text(b, "S010_POPIS");
-                r.insert(QStringLiteral("NAZEV"), (nazev.isEmpty() ? hf::text(b, "NAZEV") : nazev).left(sirkaNazvu));
-                r.insert(QStringLiteral("POPIS"), (popis.isEmpty() ? hf::text(b, "POPIS") : popis).left(sirkaPopisu));
-                r.insert(QStringLiteral("MNOZREZ"), hf::kc(Currency()));
-                r.insert(QStringLiteral("KC"), hf::kc(doklad::ZakladRadku(mnoz, hf::castka(b, "CENA"), QString()).value_or(Currency())));
-                for (const char* c : {"KCR", "PORIZNAK", "PROC", "CENACM"}) r.insert(QLatin1String(c), hf::kc(Currency()));
-                r.insert(QStringLiteral("BS"), QStringLiteral("N"));
-                r.insert(QStringLiteral("BU"), QStringLiteral("N"));
-                r.insert(QStringLiteral("BZ"), QStringLiteral("A"));
-                r.insert(QStringLiteral("CISLOOBJ"), QVariant::fromValue<qlonglong>(objednavka));
-                r.insert(QStringLiteral("VARSYMOBJ"), f.value(QStringLiteral("CISLOOBJ")));
-                r.insert(QStringLiteral("TISKPARAM"), QStringLiteral("0000000000"));
-                // the issue goes out at its card's average, whatever value the invoice line brought
-                polozka.zMapy(r);
-                polozka.proved();
-                if (objednavka > 0) {
-                    dodano.ParamByName(QStringLiteral("MnozDod")).setCurrency(mnoz);
-                    dodano.ParamByName(QStringLiteral("EvidCis")).setInt64(objednavka);
-                    dodano.ParamByName(QStringLiteral("Cislo")).setString(hf::text(b, "CISLO"));
-                    hf::proved(dodano);
-                }
-            }
-            radky.Close();
-
-            vazba.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
-            vazba.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
-            hf::proved(vazba);
-            hist.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
-            hist.ParamByName(QStringLiteral("Text")).setString(hf::t8("Zápis výdejky ") + QString::number(doklad) + hf::t8(" podle faktury"));
-            hist.ParamByName(QStringLiteral("CU")).setInteger(n.cu);
-            hf::proved(hist);
-            log.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
-            log.ParamByName(QStringLiteral("Text")).setString(hf::t8("Zápis výdejky podle faktury ") + QString::number(faktura));
-            log.ParamByName(QStringLiteral("Datum")).setDate(datum);
-            log.ParamByName(QStringLiteral("Dp")).setString(dp);
-            log.ParamByName(QStringLiteral("NazevDO")).setValue(f.value(QStringLiteral("NAZEV")));
-            log.ParamByName(QStringLiteral("FaktCelk")).setCurrency(hf::castka(f, "FAKTCELK"));
-            log.ParamByName(QStringLiteral("CU")).setInteger(n.cu);
-            hf::proved(log);
-            if (objednavka > 0) {
-                vyrid.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
-                vyrid.ParamByName(QStringLiteral("DatVyriz")).setDate(datum);
-                vyrid.ParamByName(QStringLiteral("EvidCis")).setInt64(objednavka);
-                hf::proved(vyrid);
-            }
-            hotovo << doklad;
+            hf::VydejkaFaktury v;
+            v.faktura = faktura;
+            if (!hf::NactiFakturuVydejky(p, v)) continue;
+            hf::CisloVydejky(p, n, v);
+            hf::ZapisHlavuVydejky(p, s, n, v);
+            hf::ZapisRadkyVydejky(p, s, n, v);
+            hf::ZapisStopuVydejky(p, s, n, v);
+            hotovo << v.doklad;
         }
         if (doklady) *doklady = hotovo;
     };

@@ -149,6 +149,12 @@ TFormSD5::TFormSD5(QWidget* parent) : QDialog(parent)
     CheckBoxJenPneu->setChecked(true);
     CheckBoxSkryte->setChecked(false);
 
+    navazPole();
+}
+
+// What the percentage, the season buttons and the window's buttons do.
+void TFormSD5::navazPole()
+{
     connect(EditPROC, &QLineEdit::textChanged, this, [this](const QString& t) {
         // Every item with at least one piece: "Jen bez pohybu" makes sense then only.
         const bool nula = navrh::CastkaTextu(t).isZero();

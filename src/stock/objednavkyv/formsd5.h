@@ -65,6 +65,7 @@ protected:
 private:
     QString klic(const char* nazev) const;
     void ulozNastaveni();
+    void navazPole();
     stock::objednavkyv::ZadaniNavrhu zadani() const;
     void spust(bool nabidka);
     void sezona(std::initializer_list<QCheckBox*> boxy);

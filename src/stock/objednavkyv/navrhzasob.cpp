@@ -429,15 +429,11 @@ bool pripojRadekN(MemTable& t, F&& vypln)
     }
 }
 
-int naplnObjednavkuN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku>& ceny, MemTable& radky,
-                     const PrubehNavrhu& prubeh)
+// "Upravit nabídku" takes the order's lines (their items into `polozkyNabidky`, their prices into
+// `ceny`) and empties them; the need of the sales either way.
+std::optional<TabulkaPotrebyN> potrebaANabidkaN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku>& ceny, MemTable& radky,
+                                                QSet<QString>& polozkyNabidky)
 {
-    const double minRozdil = CastkaTextu(z.cenRoz).toDouble();
-    const Currency procento = CastkaTextu(z.procento);
-
-    // "Upravit nabídku": the items of the order's lines with their prices.
-    QSet<QString> polozkyNabidky;
-    std::optional<TabulkaPotrebyN> potreba;
     if (z.upravaNabidky) {
         for (int i = 0; i < radky.RecordCount(); ++i) {
             const auto hodnota = [&](const char* pole) {
@@ -449,13 +445,17 @@ int naplnObjednavkuN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku
             polozkyNabidky.insert(c);
             ceny.append({c, hodnota("CENA").value<Currency>(), hodnota("CENACM").value<Currency>()});
         }
-        potreba = pripravPotrebuN(tr, z, &radky);
+        std::optional<TabulkaPotrebyN> potreba = pripravPotrebuN(tr, z, &radky);
         if (radky.state() != MemTable::State::Browse) radky.Cancel();
         radky.EmptyTable();
-    } else {
-        potreba = pripravPotrebuN(tr, z, nullptr);
+        return potreba;
     }
+    return pripravPotrebuN(tr, z, nullptr);
+}
 
+// The statement of the items the proposal goes through.
+QString dotazVyberuN(const ZadaniNavrhu& z)
+{
     QString sql = QStringLiteral(
         "select S011.CISLO, max(S010.NAZEV) as NAZEV, sum(S011.ZUST) as CELKZUST, sum(S011.MNOZREZ) as CELKREZ,"
         " min(S010.KOEFMJ) as KOEFMJ, max(coalesce(S011.SKRYTA, 'N')) as SKRYTA"
@@ -469,7 +469,49 @@ int naplnObjednavkuN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku
         if (!z.nazev.isEmpty()) sql += QStringLiteral(" and (S011.NAZEV = :NAZEV1)");
     }
     sql += QStringLiteral(" group by S011.CISLO order by S011.CISLO");
-    db::Query m(tr, sql);
+    return sql;
+}
+
+// The suppliers' offers (`nabidka`) or their prices of an item.
+QList<NabidkaDodavatele> dodavateleN(db::Query& q, bool nabidka)
+{
+    QList<NabidkaDodavatele> l;
+    for (; !q.Eof(); q.Next()) {
+        NabidkaDodavatele n;
+        n.nazev = textN(q, "NAZEV").trimmed();
+        n.kodyPol = textN(q, "KODYPOL");
+        n.cena3 = castkaN(q, "CENA3");
+        n.menaCeniku = textN(q, "MENACENIKU").trimmed();
+        if (nabidka) {
+            n.cena = castkaN(q, "CENA");
+            n.stav = castkaN(q, "STAV");
+            n.cenaNab = castkaN(q, "CENANAB");
+            n.mena = textN(q, "MENA").trimmed();
+        }
+        l.append(n);
+    }
+    return l;
+}
+
+// The offer's price of an item, if the offer has the item.
+const CenaRadku* cenaNabidkyN(const QList<CenaRadku>& ceny, const QString& cislo)
+{
+    for (const CenaRadku& c : ceny)
+        if (c.cislo.compare(cislo, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
+int naplnObjednavkuN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku>& ceny, MemTable& radky,
+                     const PrubehNavrhu& prubeh)
+{
+    const double minRozdil = CastkaTextu(z.cenRoz).toDouble();
+    const Currency procento = CastkaTextu(z.procento);
+
+    // "Upravit nabídku": the items of the order's lines with their prices.
+    QSet<QString> polozkyNabidky;
+    const std::optional<TabulkaPotrebyN> potreba = potrebaANabidkaN(tr, z, ceny, radky, polozkyNabidky);
+
+    db::Query m(tr, dotazVyberuN(z));
     nastavRozsahyN(m, z);
 
     DotazPolozkyN prodej(tr, QStringLiteral("select sum(B.MNOZ) as MNOZ from S022 B"
@@ -499,24 +541,6 @@ int naplnObjednavkuN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku
     DotazPolozkyN cenyDodavatelu(tr, QStringLiteral("select F.NAZEV, F.SMLOUVA as KODYPOL, C.CENA3, F.MENA as MENACENIKU"
                                                    "  from S013 C left join H031 F on F.CISLO = C.CISDOD"
                                                    " where C.CISLO = :CISLO"));
-    const auto dodavatele = [](db::Query& q, bool nabidka) {
-        QList<NabidkaDodavatele> l;
-        for (; !q.Eof(); q.Next()) {
-            NabidkaDodavatele n;
-            n.nazev = textN(q, "NAZEV").trimmed();
-            n.kodyPol = textN(q, "KODYPOL");
-            n.cena3 = castkaN(q, "CENA3");
-            n.menaCeniku = textN(q, "MENACENIKU").trimmed();
-            if (nabidka) {
-                n.cena = castkaN(q, "CENA");
-                n.stav = castkaN(q, "STAV");
-                n.cenaNab = castkaN(q, "CENANAB");
-                n.mena = textN(q, "MENA").trimmed();
-            }
-            l.append(n);
-        }
-        return l;
-    };
 
     int pocet = 0;
     const QList<RadekVyberuN> vyber = nactiVyberN(m);
@@ -549,15 +573,9 @@ int naplnObjednavkuN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku
         if (z.jenPneu && !JePneu(stat1)) n.mnoz = Currency();
         if (n.mnoz <= Currency()) continue;
 
-        const CenaRadku* cenaNabidky = nullptr;
-        if (z.upravaNabidky)
-            for (const CenaRadku& c : ceny)
-                if (c.cislo.compare(cislo, Qt::CaseInsensitive) == 0) {
-                    cenaNabidky = &c;
-                    break;
-                }
-        const QList<NabidkaDodavatele> nab = nabidky ? dodavatele(nabidky->pro(cislo, z), true) : QList<NabidkaDodavatele>();
-        const QList<NabidkaDodavatele> cen = dodavatele(cenyDodavatelu.pro(cislo, z), false);
+        const CenaRadku* cenaNabidky = z.upravaNabidky ? cenaNabidkyN(ceny, cislo) : nullptr;
+        const QList<NabidkaDodavatele> nab = nabidky ? dodavateleN(nabidky->pro(cislo, z), true) : QList<NabidkaDodavatele>();
+        const QList<NabidkaDodavatele> cen = dodavateleN(cenyDodavatelu.pro(cislo, z), false);
         const PorovnaniNabidek pn =
             PorovnejNabidky(cislo, nab, cen, z.kurzy, cenaNabidky ? cenaNabidky->cena : Currency(), minRozdil);
         bool vzit = minRozdil > 0 ? pn.vyhovuje : true;

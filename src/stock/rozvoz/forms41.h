@@ -172,6 +172,7 @@ protected:
 
 private:
     void postavVstup();
+    void postavPrikazySeznamu();
     void postavTrasy();
     void postavOpravu(QVBoxLayout* l);
     void postavDavky();

@@ -348,20 +348,25 @@ int PoradiUzluRadku(db::Query& clenstvi, const QHash<int, UzelCeniku>& uzly, int
 
 } // namespace
 
-void NactiCenik(db::Transaction& tr, const ZadaniCeniku& z, MemTable& radky)
-{
-    radky.Close();
-    radky.clearFields();
-    radky.addFields(kPoleCeniku);
-    radky.addFields(kPoleTisku);
-    for (const char* f : kCenyCeniku) radky.fieldDef(radky.fieldIndex(QLatin1String(f))).displayFormat = QStringLiteral("#,##0.00");
-    radky.Open();
+namespace {
 
+// The statement of the price list's items: its conditions (each value bound), its order.
+struct DotazCeniku {
+    QString sql;
+    QString maska;   // the name's mask, bound as :NAZEV
+    QList<std::pair<QString, QVariant>> hodnoty;
+    bool jenSCenou2 = false;   // foreign lists: "PCENA2 <> 0" waits for the price code's prices
+};
+
+DotazCeniku SestavDotazCeniku(const ZadaniCeniku& z)
+{
+    DotazCeniku d;
     QStringList podminky;
     if (!z.cislo1.isEmpty()) podminky << QStringLiteral("(CISLO >= :CISLO1)");
     if (!z.cislo2.isEmpty()) podminky << QStringLiteral("(CISLO <= :CISLO2)");
     // a star in front: the name contains the rest; behind: starts with it; else (a lone star too) equal
-    QString maska = z.nazev.trimmed().toUpper();
+    QString& maska = d.maska;
+    maska = z.nazev.trimmed().toUpper();
     QString porovnani;
     if (!maska.isEmpty()) {
         if (maska.size() > 1 && maska.startsWith(QLatin1Char('*'))) {
@@ -377,8 +382,7 @@ void NactiCenik(db::Transaction& tr, const ZadaniCeniku& z, MemTable& radky)
     }
     // the terms of the condition, each value bound; for the foreign price
     // lists "PCENA2 <> 0" waits for the price code's prices
-    bool jenSCenou2 = false;
-    QList<std::pair<QString, QVariant>> hodnoty;
+    QList<std::pair<QString, QVariant>>& hodnoty = d.hodnoty;
     for (const PodminkaCeniku& p : z.podminka) {
         const MemFieldSpec* f = PoleCenikuPodleJmena(p.pole);
         const Operace* o = OperacePodleJmena(p.operace);
@@ -386,7 +390,7 @@ void NactiCenik(db::Transaction& tr, const ZadaniCeniku& z, MemTable& radky)
         const QString pole = QLatin1String(f->name);
         if (z.zahranicni && pole == QLatin1String("PCENA2") && p.operace == QLatin1String("<>") && CisloPodminky(p.hodnota)
             && *CisloPodminky(p.hodnota) == Currency()) {
-            jenSCenou2 = true;
+            d.jenSCenou2 = true;
             continue;
         }
         const QString param = QStringLiteral("P") + QString::number(hodnoty.size());
@@ -403,7 +407,8 @@ void NactiCenik(db::Transaction& tr, const ZadaniCeniku& z, MemTable& radky)
             hodnoty.append({param, p.hodnota.trimmed()});
         }
     }
-    QString sql = QStringLiteral(
+    QString& sql = d.sql;
+    sql = QStringLiteral(
         "select CISLO, NAZEV, POPIS, MJ, SK, OZNACENI, JK, CARKOD, STAT1, STAT2, STAT3, KOEFSD, ZARUKA, VAHA, NETTO,"
         " INFO1, INFO2, INFO3, INFO4, INFO5, INFO6, INFO7, INFO8, INFO9, INFOA, NAZEVFOTO, CENA, PCENA, PCENAD,"
         " PCENA1, PCENA2, PCENA3, PCENA4, PCENA5, PRUMCENA1, PRUMCENA2, POZNAMKA1, POZNAMKA2 from S010");
@@ -421,18 +426,144 @@ void NactiCenik(db::Transaction& tr, const ZadaniCeniku& z, MemTable& radky)
                : z.trideni == 2 ? QStringLiteral(" order by POPIS")
                                 : QStringLiteral(" order by NAZEV, POPIS");
     }
+    return d;
+}
+
+// The statements each item's line asks.
+struct DotazyRadkuCeniku {
+    explicit DotazyRadkuCeniku(db::Transaction& tr)
+        : preklady(tr, QStringLiteral("select NAZEV, TEXT1, TEXT2 from S037 where (CISLO = :CISLO) and (JAZYK = :JAZYK)")),
+          ceny(tr, QStringLiteral("select DRUH, CENA from S039 where (CISLO = :CISLO) and (KODC = :KODC)")),
+          clenstvi(tr, QStringLiteral("select UZEL from S053 where (CISLO = :CISLO) and (STROM = :STROM) and (PORADI = 1)")),
+          galerie(tr, QStringLiteral("select NAZEVFOTO from S033 where (CISLO = :CISLO) order by PORADI"))
+    {
+    }
+    db::Query preklady, ceny, clenstvi, galerie;
+};
+
+// The line's texts in the language, its prices of the price code, its prices without the excise duty,
+// its picture and, for the foreign lists, its picture addresses.
+void DoplnRadekCeniku(const ZadaniCeniku& z, const QString& jazyk, const QString& kod, const QString& cislo,
+                      DotazyRadkuCeniku& dotazy, MemTable& radky)
+{
+    if (!jazyk.isEmpty()) {
+        dotazy.preklady.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+        dotazy.preklady.ParamByName(QStringLiteral("JAZYK")).setString(jazyk);
+        for (dotazy.preklady.ExecQuery(); !dotazy.preklady.Eof(); dotazy.preklady.Next()) {
+            const int i = radky.fieldIndex(dotazy.preklady.field(0).AsString().trimmed().toUpper());
+            if (i < 0) continue;
+            const QString t2 = dotazy.preklady.field(2).AsString();
+            radky.field(i).setAsString(t2.isEmpty() ? dotazy.preklady.field(1).AsString() : t2);
+        }
+        dotazy.preklady.Close();
+    }
+    if (!kod.isEmpty()) {
+        for (const char* f : kCenyCeniku) radky.FieldByName(QLatin1String(f)).Clear();
+        dotazy.ceny.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+        dotazy.ceny.ParamByName(QStringLiteral("KODC")).setString(kod);
+        for (dotazy.ceny.ExecQuery(); !dotazy.ceny.Eof(); dotazy.ceny.Next()) {
+            const QString s = SloupecCenyCeniku(dotazy.ceny.field(0).AsString());
+            if (!s.isEmpty()) radky.FieldByName(s).setAsCurrency(dotazy.ceny.field(1).AsCurrency());
+        }
+        dotazy.ceny.Close();
+    }
+    if (z.bezSpotrebniDane) {
+        const QString druh = radky.TextPole(QStringLiteral("STAT2")).trimmed().toUpper();
+        const Currency sazba = druh == QLatin1String("LIH")   ? TS001.SazbaSDL
+                               : druh == QLatin1String("VIN") ? TS001.SazbaSDV
+                                                              : Currency();
+        const Currency dan = Zaokrouhli(-2, Zaokrouhli(-3, radky.CastkaPole(QStringLiteral("KOEFSD"))) * sazba);
+        if (dan > Currency())
+            for (const char* f : kCenyCeniku) {
+                const MemField p = radky.FieldByName(QLatin1String(f));
+                if (!p.isNull()) p.setAsCurrency(p.AsCurrency() - dan);
+            }
+    }
+    if (z.obrazky) {
+        const QByteArray b = NactiObrazek(z.slozkaFoto, radky.TextPole(QStringLiteral("NAZEVFOTO")));
+        if (!b.isEmpty()) radky.FieldByName(QStringLiteral("OBRAZEK")).setAsBytes(b);
+    }
+    if (z.zahranicni) {
+        radky.FieldByName(QStringLiteral("FOTOURL")).setAsString((z.predponaFoto + radky.TextPole(QStringLiteral("NAZEVFOTO")).trimmed()).left(100));
+        dotazy.galerie.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+        int n = 0;
+        for (dotazy.galerie.ExecQuery(); !dotazy.galerie.Eof() && n < 5; dotazy.galerie.Next())
+            radky.FieldByName(QStringLiteral("FOTOURL") + QString::number(++n))
+                .setAsString((z.predponaFoto + dotazy.galerie.field(0).AsString().trimmed()).left(100));
+        dotazy.galerie.Close();
+    }
+}
+
+// The foreign lists: one technical description a group of the same group and name, the sets of the item.
+void DoplnSadyCeniku(db::Transaction& tr, const ZadaniCeniku& z, MemTable& radky)
+{
+    // one technical description a group of the same group and name, the sets of the item
+    db::Query sady(tr, QStringLiteral("select A.TYP, B.POPIS, B.NAZEV from S012 A left join S010 B on B.CISLO = A.POLOZKA"
+                                      " where (A.CISLO = :CISLO) and (A.TYP in ('H', 'R', 'P'))"
+                                      " order by case A.TYP when 'H' then 1 when 'R' then 2 else 3 end, A.KOEF"));
+    db::Query foto(tr, QStringLiteral("select NAZEVFOTO from S010 where (CISLO = :CISLO)"));
+    int skupina = 100;
+    QString stat1Pred, nazevPred;
+    bool prvni = true;
+    for (radky.First(); !radky.Eof(); radky.Next()) {
+        radky.Edit();
+        if (radky.TextPole(QStringLiteral("STAT1")).trimmed().isEmpty())
+            radky.FieldByName(QStringLiteral("STAT1")).setAsString(QString::number(skupina++).left(3));
+        const QString stat1 = radky.TextPole(QStringLiteral("STAT1")).trimmed(), nazev = radky.TextPole(QStringLiteral("NAZEV")).trimmed();
+        if (!prvni && stat1 == stat1Pred && nazev == nazevPred && !z.exportDat) {
+            radky.FieldByName(QStringLiteral("TISKTP")).setAsInteger(0);
+            radky.FieldByName(QStringLiteral("POZNAMKA2")).Clear();
+        } else {
+            radky.FieldByName(QStringLiteral("TISKTP")).setAsInteger(1);
+            QString p2 = radky.TextPole(QStringLiteral("POZNAMKA2"));
+            if (p2.contains(QLatin1Char('\t'))) radky.FieldByName(QStringLiteral("POZNAMKA2")).setAsString(p2.replace(QLatin1Char('\t'), QStringLiteral("  ")));
+        }
+        prvni = false;
+        stat1Pred = stat1;
+        nazevPred = nazev;
+        sady.ParamByName(QStringLiteral("CISLO")).setString(radky.TextPole(QStringLiteral("CISLO")));
+        QHash<QString, int> poradi;
+        for (sady.ExecQuery(); !sady.Eof(); sady.Next()) {
+            const QString typ = sady.field(0).AsString().trimmed().toUpper();
+            const int n = ++poradi[typ];
+            if (n <= 3) radky.FieldByName(QStringLiteral("POLSADY") + typ + QString::number(n)).setAsString(sady.field(1).AsString().left(50));
+            if (n == 1 && z.obrazky) {
+                foto.ParamByName(QStringLiteral("CISLO")).setString(sady.field(2).AsString().trimmed() + typ);
+                foto.ExecQuery();
+                if (!foto.Eof()) {
+                    const QByteArray b = NactiObrazek(z.slozkaFoto, foto.field(0).AsString());
+                    if (!b.isEmpty()) radky.FieldByName(QStringLiteral("OBRAZEK") + typ + QStringLiteral("1")).setAsBytes(b);
+                }
+                foto.Close();
+            }
+        }
+        sady.Close();
+        radky.Post();
+    }
+}
+
+} // namespace
+
+void NactiCenik(db::Transaction& tr, const ZadaniCeniku& z, MemTable& radky)
+{
+    radky.Close();
+    radky.clearFields();
+    radky.addFields(kPoleCeniku);
+    radky.addFields(kPoleTisku);
+    for (const char* f : kCenyCeniku) radky.fieldDef(radky.fieldIndex(QLatin1String(f))).displayFormat = QStringLiteral("#,##0.00");
+    radky.Open();
+
+    const DotazCeniku d = SestavDotazCeniku(z);
+    const QString& maska = d.maska;
     const bool stromem = ChcePoradiUzlu(z);
     if (stromem && z.strom <= 0) throw std::runtime_error("Pro položky není definován žádný strom !");
-    db::Query q(tr, sql);
+    db::Query q(tr, d.sql);
     if (!z.cislo1.isEmpty()) q.ParamByName(QStringLiteral("CISLO1")).setString(z.cislo1);
     if (!z.cislo2.isEmpty()) q.ParamByName(QStringLiteral("CISLO2")).setString(z.cislo2);
     if (!maska.isEmpty()) q.ParamByName(QStringLiteral("NAZEV")).setString(maska);
-    for (const auto& [jmeno, hodnota] : hodnoty) q.ParamByName(jmeno).setValue(hodnota);
+    for (const auto& [jmeno, hodnota] : d.hodnoty) q.ParamByName(jmeno).setValue(hodnota);
 
-    db::Query preklady(tr, QStringLiteral("select NAZEV, TEXT1, TEXT2 from S037 where (CISLO = :CISLO) and (JAZYK = :JAZYK)"));
-    db::Query ceny(tr, QStringLiteral("select DRUH, CENA from S039 where (CISLO = :CISLO) and (KODC = :KODC)"));
-    db::Query clenstvi(tr, QStringLiteral("select UZEL from S053 where (CISLO = :CISLO) and (STROM = :STROM) and (PORADI = 1)"));
-    db::Query galerie(tr, QStringLiteral("select NAZEVFOTO from S033 where (CISLO = :CISLO) order by PORADI"));
+    DotazyRadkuCeniku dotazy(tr);
     const QHash<int, UzelCeniku> uzly = stromem ? NactiUzly(tr, z.strom) : QHash<int, UzelCeniku>();
     QSet<QString> znacky;
     for (const QString& c : z.znacky) znacky.insert(c.trimmed().toUpper());
@@ -446,105 +577,16 @@ void NactiCenik(db::Transaction& tr, const ZadaniCeniku& z, MemTable& radky)
         for (int i = 0; i < sloupcu; ++i)
             if (!q.field(i).isNull()) radky.field(radky.fieldIndex(q.fieldName(i))).setValue(q.field(i).AsVariant());
         radky.FieldByName(QStringLiteral("TISKTP")).setAsInteger(1);
-        if (stromem) radky.FieldByName(QStringLiteral("PORADIUZLU")).setAsInteger(PoradiUzluRadku(clenstvi, uzly, z.strom, z.stromZpusob, radky));
-        if (!jazyk.isEmpty()) {
-            preklady.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-            preklady.ParamByName(QStringLiteral("JAZYK")).setString(jazyk);
-            for (preklady.ExecQuery(); !preklady.Eof(); preklady.Next()) {
-                const int i = radky.fieldIndex(preklady.field(0).AsString().trimmed().toUpper());
-                if (i < 0) continue;
-                const QString t2 = preklady.field(2).AsString();
-                radky.field(i).setAsString(t2.isEmpty() ? preklady.field(1).AsString() : t2);
-            }
-            preklady.Close();
-        }
-        if (!kod.isEmpty()) {
-            for (const char* f : kCenyCeniku) radky.FieldByName(QLatin1String(f)).Clear();
-            ceny.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-            ceny.ParamByName(QStringLiteral("KODC")).setString(kod);
-            for (ceny.ExecQuery(); !ceny.Eof(); ceny.Next()) {
-                const QString s = SloupecCenyCeniku(ceny.field(0).AsString());
-                if (!s.isEmpty()) radky.FieldByName(s).setAsCurrency(ceny.field(1).AsCurrency());
-            }
-            ceny.Close();
-        }
-        if (z.bezSpotrebniDane) {
-            const QString druh = radky.TextPole(QStringLiteral("STAT2")).trimmed().toUpper();
-            const Currency sazba = druh == QLatin1String("LIH")   ? TS001.SazbaSDL
-                                   : druh == QLatin1String("VIN") ? TS001.SazbaSDV
-                                                                  : Currency();
-            const Currency dan = Zaokrouhli(-2, Zaokrouhli(-3, radky.CastkaPole(QStringLiteral("KOEFSD"))) * sazba);
-            if (dan > Currency())
-                for (const char* f : kCenyCeniku) {
-                    const MemField p = radky.FieldByName(QLatin1String(f));
-                    if (!p.isNull()) p.setAsCurrency(p.AsCurrency() - dan);
-                }
-        }
-        if (z.obrazky) {
-            const QByteArray b = NactiObrazek(z.slozkaFoto, radky.TextPole(QStringLiteral("NAZEVFOTO")));
-            if (!b.isEmpty()) radky.FieldByName(QStringLiteral("OBRAZEK")).setAsBytes(b);
-        }
-        if (z.zahranicni) {
-            radky.FieldByName(QStringLiteral("FOTOURL")).setAsString((z.predponaFoto + radky.TextPole(QStringLiteral("NAZEVFOTO")).trimmed()).left(100));
-            galerie.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-            int n = 0;
-            for (galerie.ExecQuery(); !galerie.Eof() && n < 5; galerie.Next())
-                radky.FieldByName(QStringLiteral("FOTOURL") + QString::number(++n))
-                    .setAsString((z.predponaFoto + galerie.field(0).AsString().trimmed()).left(100));
-            galerie.Close();
-        }
-        if (jenSCenou2 && radky.CastkaPole(QStringLiteral("PCENA2")) <= Currency()) {
+        if (stromem) radky.FieldByName(QStringLiteral("PORADIUZLU")).setAsInteger(PoradiUzluRadku(dotazy.clenstvi, uzly, z.strom, z.stromZpusob, radky));
+        DoplnRadekCeniku(z, jazyk, kod, cislo, dotazy, radky);
+        if (d.jenSCenou2 && radky.CastkaPole(QStringLiteral("PCENA2")) <= Currency()) {
             radky.Cancel();
             continue;
         }
         radky.Post();
     }
     if (stromem) radky.setIndexFieldNames(QStringLiteral("PORADIUZLU"));
-    if (z.zahranicni) {
-        // one technical description a group of the same group and name, the sets of the item
-        db::Query sady(tr, QStringLiteral("select A.TYP, B.POPIS, B.NAZEV from S012 A left join S010 B on B.CISLO = A.POLOZKA"
-                                          " where (A.CISLO = :CISLO) and (A.TYP in ('H', 'R', 'P'))"
-                                          " order by case A.TYP when 'H' then 1 when 'R' then 2 else 3 end, A.KOEF"));
-        db::Query foto(tr, QStringLiteral("select NAZEVFOTO from S010 where (CISLO = :CISLO)"));
-        int skupina = 100;
-        QString stat1Pred, nazevPred;
-        bool prvni = true;
-        for (radky.First(); !radky.Eof(); radky.Next()) {
-            radky.Edit();
-            if (radky.TextPole(QStringLiteral("STAT1")).trimmed().isEmpty())
-                radky.FieldByName(QStringLiteral("STAT1")).setAsString(QString::number(skupina++).left(3));
-            const QString stat1 = radky.TextPole(QStringLiteral("STAT1")).trimmed(), nazev = radky.TextPole(QStringLiteral("NAZEV")).trimmed();
-            if (!prvni && stat1 == stat1Pred && nazev == nazevPred && !z.exportDat) {
-                radky.FieldByName(QStringLiteral("TISKTP")).setAsInteger(0);
-                radky.FieldByName(QStringLiteral("POZNAMKA2")).Clear();
-            } else {
-                radky.FieldByName(QStringLiteral("TISKTP")).setAsInteger(1);
-                QString p2 = radky.TextPole(QStringLiteral("POZNAMKA2"));
-                if (p2.contains(QLatin1Char('\t'))) radky.FieldByName(QStringLiteral("POZNAMKA2")).setAsString(p2.replace(QLatin1Char('\t'), QStringLiteral("  ")));
-            }
-            prvni = false;
-            stat1Pred = stat1;
-            nazevPred = nazev;
-            sady.ParamByName(QStringLiteral("CISLO")).setString(radky.TextPole(QStringLiteral("CISLO")));
-            QHash<QString, int> poradi;
-            for (sady.ExecQuery(); !sady.Eof(); sady.Next()) {
-                const QString typ = sady.field(0).AsString().trimmed().toUpper();
-                const int n = ++poradi[typ];
-                if (n <= 3) radky.FieldByName(QStringLiteral("POLSADY") + typ + QString::number(n)).setAsString(sady.field(1).AsString().left(50));
-                if (n == 1 && z.obrazky) {
-                    foto.ParamByName(QStringLiteral("CISLO")).setString(sady.field(2).AsString().trimmed() + typ);
-                    foto.ExecQuery();
-                    if (!foto.Eof()) {
-                        const QByteArray b = NactiObrazek(z.slozkaFoto, foto.field(0).AsString());
-                        if (!b.isEmpty()) radky.FieldByName(QStringLiteral("OBRAZEK") + typ + QStringLiteral("1")).setAsBytes(b);
-                    }
-                    foto.Close();
-                }
-            }
-            sady.Close();
-            radky.Post();
-        }
-    }
+    if (z.zahranicni) DoplnSadyCeniku(tr, z, radky);
     radky.First();
 }
 

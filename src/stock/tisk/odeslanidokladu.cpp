@@ -57,6 +57,38 @@ QString odPrilohyMailu(const QStringList& soubory)
     return q.join(QLatin1Char(','));
 }
 
+// The document's head and the customer's definitions of its kind of dispatch.
+void odNactiDoklad(db::Transaction& tr, int64_t doklad, const QString& nazDO, int typS, OdDoklad& d,
+                   std::vector<OdDefinice>& definice)
+{
+    db::Query q(tr, QStringLiteral("select Datum, Dp, NazevDO, FaktCelk from S021 where Doklad = :Doklad"));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+    q.ExecQuery();
+    if (!q.Eof()) {
+        d.nalezen = true;
+        d.datum = q.FieldByName(QStringLiteral("DATUM")).AsDate();
+        d.dp = q.FieldByName(QStringLiteral("DP")).AsString();
+        d.nazevDO = q.FieldByName(QStringLiteral("NAZEVDO")).AsString();
+        d.faktCelk = q.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
+    }
+    db::Query s(tr, QStringLiteral("select * from S125 where NazevDO = :NazevDO and Typ = :Typ order by CisDef"));
+    s.ParamByName(QStringLiteral("NazevDO")).setString(nazDO);
+    s.ParamByName(QStringLiteral("Typ")).setInteger(typS);
+    s.ExecQuery();
+    while (!s.Eof()) {
+        OdDefinice x;
+        x.zdroj = s.FieldByName(QStringLiteral("ZDROJ")).AsInteger();
+        x.host = s.FieldByName(QStringLiteral("FTP_HOST")).AsString().trimmed();
+        x.user = s.FieldByName(QStringLiteral("FTP_USER")).AsString().trimmed();
+        x.heslo = s.FieldByName(QStringLiteral("FTP_PASS")).AsString();
+        x.ddir = s.FieldByName(QStringLiteral("FTP_DDIR")).AsString().trimmed();
+        x.slozka = s.FieldByName(QStringLiteral("SLOZKA")).AsString().trimmed();
+        x.formaty = s.FieldByName(QStringLiteral("PARTYID")).AsString().toUpper();
+        definice.push_back(x);
+        s.Next();
+    }
+}
+
 } // namespace
 
 QString TextMailuOdeslani()
@@ -81,32 +113,7 @@ VysledekOdeslani ZapisDokladNaFTP(RamecTisku& r, int typS, const QString& cisDok
     std::vector<OdDefinice> definice;
     try {
         VCteniFirmy([&](db::Transaction& tr) {
-            db::Query q(tr, QStringLiteral("select Datum, Dp, NazevDO, FaktCelk from S021 where Doklad = :Doklad"));
-            q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
-            q.ExecQuery();
-            if (!q.Eof()) {
-                d.nalezen = true;
-                d.datum = q.FieldByName(QStringLiteral("DATUM")).AsDate();
-                d.dp = q.FieldByName(QStringLiteral("DP")).AsString();
-                d.nazevDO = q.FieldByName(QStringLiteral("NAZEVDO")).AsString();
-                d.faktCelk = q.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
-            }
-            db::Query s(tr, QStringLiteral("select * from S125 where NazevDO = :NazevDO and Typ = :Typ order by CisDef"));
-            s.ParamByName(QStringLiteral("NazevDO")).setString(nazDO);
-            s.ParamByName(QStringLiteral("Typ")).setInteger(typS);
-            s.ExecQuery();
-            while (!s.Eof()) {
-                OdDefinice x;
-                x.zdroj = s.FieldByName(QStringLiteral("ZDROJ")).AsInteger();
-                x.host = s.FieldByName(QStringLiteral("FTP_HOST")).AsString().trimmed();
-                x.user = s.FieldByName(QStringLiteral("FTP_USER")).AsString().trimmed();
-                x.heslo = s.FieldByName(QStringLiteral("FTP_PASS")).AsString();
-                x.ddir = s.FieldByName(QStringLiteral("FTP_DDIR")).AsString().trimmed();
-                x.slozka = s.FieldByName(QStringLiteral("SLOZKA")).AsString().trimmed();
-                x.formaty = s.FieldByName(QStringLiteral("PARTYID")).AsString().toUpper();
-                definice.push_back(x);
-                s.Next();
-            }
+            odNactiDoklad(tr, doklad, nazDO, typS, d, definice);
             return 0;
         });
     } catch (const std::exception& e) {

@@ -276,6 +276,89 @@ struct StavSpotrebni {
     Currency la, sd;
 };
 
+// The statement of the card's movements in the period, by the choice's filters.
+QString dotazPohybuKaret(int sklad1, const VolbyOpisu& v)
+{
+    QString sql = P("select S022.DOKLAD, S022.RADEK, S022.DP, S022.DRUHDP, S022.DATUM, S021.FAKTURA, S021.NAZEVDO,"
+                    " S021.OBJEDNAVKA, S021.CISLOOBJ, S021.DODLIST, S021.KURZ, S022.SKLAD, S022.CISLO, S022.MNOZ,"
+                    " case when S022.DRUH = '9' then cast(case when S022.DRUHDP < 2 then S022.CENA else S022.PCENA end"
+                    " * S022.MNOZ as numeric(15,2)) when S022.DRUH = '8' then S022.CENA else S022.KC end as KC,"
+                    " S022.PORIZNAK, S022.CENA, S022.PCENA, S022.PCENAD,"
+                    " case when S022.DRUHDP = 1 and S021.KURZ <> 1 and S021.KURZ > 0"
+                    " then cast(S022.KC / S021.KURZ as numeric(15,2)) else 0 end as PRIJEMCM,"
+                    " S022.STRED, S022.ZAKAZKA,"
+                    " cast(case when S022.TYPDP = 'SP' then ('Zak. ' || S022.ZAKAZKA || ' - ' || coalesce(S022.VARSYMOBJ, ''))"
+                    " else S021.NAZEVDO end as varchar(80)) as NAZEVDO2"
+                    " from S022 left join S021 on S021.DOKLAD = S022.DOKLAD where (S022.CISLO = :CISLO)");
+    if (sklad1 >= 1) sql += P(" and (S022.SKLAD = :SKLAD)");
+    sql += P(" and (S022.DATUM >= :DATUM1) and (S022.DATUM <= :DATUM2)"
+             " and (S022.DP >= :DP1) and (S022.DP <= :DP2) and (S022.BS = 'N')"
+             " and (S022.DRUHDP > 0) and (S022.DRUHDP < 4)");
+    sql += filtry(v, P("S021"), P("S022"));
+    sql += P(" order by 12, 5, 3, 1, 2");
+    return sql;
+}
+
+// The item's own columns on the line.
+void kartickaKaret(MemTable& datP1, db::Query& karta)
+{
+    for (const char* f : {"NAZEV", "POPIS", "MJ", "SK", "DRUH", "TYPD"})
+        datP1.FieldByName(P(f)).setAsString(karta.FieldByName(P(f)).AsString());
+    for (const char* f : {"KOEFSD", "KOEFMJ", "OBJEM"})
+        datP1.FieldByName(P(f)).setAsDouble(karta.FieldByName(P(f)).AsDouble());
+}
+
+// The movement's receipt or issue on the line, and the state after it in `po` and `spo`.
+void zustatekPohybuKaret(MemTable& datP1, int druh, Currency mnoz, Currency kc, Currency la, Currency sd, StavKarty& po,
+                         StavSpotrebni& spo)
+{
+    if (druh == 1) {
+        po.mnoz += mnoz;
+        po.kc += kc;
+        spo.la += la;
+        spo.sd += sd;
+        datP1.FieldByName(P("PRIJEMMJ")).setAsCurrency(mnoz);
+        datP1.FieldByName(P("PRIJEMKC")).setAsCurrency(kc);
+        datP1.FieldByName(P("PRIJEMLA")).setAsCurrency(la);
+        datP1.FieldByName(P("PRIJEMSD")).setAsCurrency(sd);
+    } else {
+        po.mnoz -= mnoz;
+        po.kc -= kc;
+        spo.la -= la;
+        spo.sd -= sd;
+        datP1.FieldByName(P("VYDEJMJ")).setAsCurrency(mnoz);
+        datP1.FieldByName(P("VYDEJKC")).setAsCurrency(kc);
+        datP1.FieldByName(P("VYDEJLA")).setAsCurrency(la);
+        datP1.FieldByName(P("VYDEJSD")).setAsCurrency(sd);
+    }
+    if (!po.mnoz.isZero()) po.cp = PrumernaCena(po.kc, po.mnoz, 2);
+    datP1.FieldByName(P("ZUSTMJ")).setAsCurrency(po.mnoz);
+    datP1.FieldByName(P("ZUSTKC")).setAsCurrency(po.kc);
+    datP1.FieldByName(P("ZUSTCP")).setAsCurrency(po.cp);
+    datP1.FieldByName(P("ZUSTLA")).setAsCurrency(spo.la);
+    datP1.FieldByName(P("ZUSTSD")).setAsCurrency(spo.sd);
+}
+
+// A card without a movement in the period: one line of its state.
+void radekBezPohybuKaret(MemTable& datP1, db::Query& karta, int sklad1, int sklad, const QString& cislo, const StavKarty& s,
+                         const StavSpotrebni& sp, int& odmitnute)
+{
+    datP1.Append();
+    datP1.FieldByName(P("SKLAD")).setAsInteger(sklad);
+    if (sklad1 == 0) datP1.FieldByName(P("SKLAD")).Clear();
+    datP1.FieldByName(P("CISLO")).setAsString(cislo);
+    kartickaKaret(datP1, karta);
+    datP1.FieldByName(P("NAZEVDO")).setAsString(P("BEZ POHYBU"));
+    for (const char* c : {"STAV", "ZUST"}) {
+        datP1.FieldByName(P(c) + P("MJ")).setAsCurrency(s.mnoz);
+        datP1.FieldByName(P(c) + P("KC")).setAsCurrency(s.kc);
+        datP1.FieldByName(P(c) + P("CP")).setAsCurrency(s.cp);
+        datP1.FieldByName(P(c) + P("LA")).setAsCurrency(sp.la);
+        datP1.FieldByName(P(c) + P("SD")).setAsCurrency(sp.sd);
+    }
+    uloz(datP1, odmitnute);
+}
+
 } // namespace
 
 int NactiOpisKaret(db::Transaction& tr, int sklad1, const QStringList& klice, const VolbyOpisu& v,
@@ -303,24 +386,7 @@ int NactiOpisKaret(db::Transaction& tr, int sklad1, const QStringList& klice, co
     db::Query pred2(tr, pred.sql());
     pred2.setSql(QString(pred.sql()).replace(P("(DATUM < :DATUM1) and (DATUM >= :DAT0101)"),
                                              P("(DATUM >= :DATUM1) and (DATUM < :DAT0101)")));
-    QString sql = P("select S022.DOKLAD, S022.RADEK, S022.DP, S022.DRUHDP, S022.DATUM, S021.FAKTURA, S021.NAZEVDO,"
-                    " S021.OBJEDNAVKA, S021.CISLOOBJ, S021.DODLIST, S021.KURZ, S022.SKLAD, S022.CISLO, S022.MNOZ,"
-                    " case when S022.DRUH = '9' then cast(case when S022.DRUHDP < 2 then S022.CENA else S022.PCENA end"
-                    " * S022.MNOZ as numeric(15,2)) when S022.DRUH = '8' then S022.CENA else S022.KC end as KC,"
-                    " S022.PORIZNAK, S022.CENA, S022.PCENA, S022.PCENAD,"
-                    " case when S022.DRUHDP = 1 and S021.KURZ <> 1 and S021.KURZ > 0"
-                    " then cast(S022.KC / S021.KURZ as numeric(15,2)) else 0 end as PRIJEMCM,"
-                    " S022.STRED, S022.ZAKAZKA,"
-                    " cast(case when S022.TYPDP = 'SP' then ('Zak. ' || S022.ZAKAZKA || ' - ' || coalesce(S022.VARSYMOBJ, ''))"
-                    " else S021.NAZEVDO end as varchar(80)) as NAZEVDO2"
-                    " from S022 left join S021 on S021.DOKLAD = S022.DOKLAD where (S022.CISLO = :CISLO)");
-    if (sklad1 >= 1) sql += P(" and (S022.SKLAD = :SKLAD)");
-    sql += P(" and (S022.DATUM >= :DATUM1) and (S022.DATUM <= :DATUM2)"
-             " and (S022.DP >= :DP1) and (S022.DP <= :DP2) and (S022.BS = 'N')"
-             " and (S022.DRUHDP > 0) and (S022.DRUHDP < 4)");
-    sql += filtry(v, P("S021"), P("S022"));
-    sql += P(" order by 12, 5, 3, 1, 2");
-    db::Query pohyby(tr, sql);
+    db::Query pohyby(tr, dotazPohybuKaret(sklad1, v));
 
     int odmitnute = 0;
     for (const QString& klic : klice) {
@@ -346,12 +412,6 @@ int NactiOpisKaret(db::Transaction& tr, int sklad1, const QStringList& klice, co
             return spotrebni ? Zaokrouhli(-4, Currency::fromDouble(mnoz.toDouble() * koefSD)) : Currency();
         };
         const auto dan = [&](Currency la) { return spotrebni ? Zaokrouhli(-2, la * sazba) : Currency(); };
-        const auto karticka = [&] {
-            for (const char* f : {"NAZEV", "POPIS", "MJ", "SK", "DRUH", "TYPD"})
-                datP1.FieldByName(P(f)).setAsString(karta.FieldByName(P(f)).AsString());
-            for (const char* f : {"KOEFSD", "KOEFMJ", "OBJEM"})
-                datP1.FieldByName(P(f)).setAsDouble(karta.FieldByName(P(f)).AsDouble());
-        };
         if (v.dat1 != n.datum0101) {
             const auto soucty = [&](db::Query& q, int znamenko) {
                 parametry(q);
@@ -384,7 +444,7 @@ int NactiOpisKaret(db::Transaction& tr, int sklad1, const QStringList& klice, co
             datP1.Append();
             KopirujZDotazu(datP1, pohyby);
             if (sklad1 == 0) datP1.FieldByName(P("SKLAD")).Clear();
-            karticka();
+            kartickaKaret(datP1, karta);
             datP1.FieldByName(P("MNOZLA")).setAsCurrency(la);
             datP1.FieldByName(P("KCSD")).setAsCurrency(sd);
             datP1.FieldByName(P("SAZBASD")).setAsCurrency(sazba);
@@ -395,52 +455,13 @@ int NactiOpisKaret(db::Transaction& tr, int sklad1, const QStringList& klice, co
             datP1.FieldByName(P("STAVSD")).setAsCurrency(sp.sd);
             StavKarty po = s;
             StavSpotrebni spo = sp;
-            if (druh == 1) {
-                po.mnoz += mnoz;
-                po.kc += kc;
-                spo.la += la;
-                spo.sd += sd;
-                datP1.FieldByName(P("PRIJEMMJ")).setAsCurrency(mnoz);
-                datP1.FieldByName(P("PRIJEMKC")).setAsCurrency(kc);
-                datP1.FieldByName(P("PRIJEMLA")).setAsCurrency(la);
-                datP1.FieldByName(P("PRIJEMSD")).setAsCurrency(sd);
-            } else {
-                po.mnoz -= mnoz;
-                po.kc -= kc;
-                spo.la -= la;
-                spo.sd -= sd;
-                datP1.FieldByName(P("VYDEJMJ")).setAsCurrency(mnoz);
-                datP1.FieldByName(P("VYDEJKC")).setAsCurrency(kc);
-                datP1.FieldByName(P("VYDEJLA")).setAsCurrency(la);
-                datP1.FieldByName(P("VYDEJSD")).setAsCurrency(sd);
-            }
-            if (!po.mnoz.isZero()) po.cp = PrumernaCena(po.kc, po.mnoz, 2);
-            datP1.FieldByName(P("ZUSTMJ")).setAsCurrency(po.mnoz);
-            datP1.FieldByName(P("ZUSTKC")).setAsCurrency(po.kc);
-            datP1.FieldByName(P("ZUSTCP")).setAsCurrency(po.cp);
-            datP1.FieldByName(P("ZUSTLA")).setAsCurrency(spo.la);
-            datP1.FieldByName(P("ZUSTSD")).setAsCurrency(spo.sd);
+            zustatekPohybuKaret(datP1, druh, mnoz, kc, la, sd, po, spo);
             if (uloz(datP1, odmitnute)) {
                 s = po;
                 sp = spo;
             }
         }
-        if (!nejaky) {
-            datP1.Append();
-            datP1.FieldByName(P("SKLAD")).setAsInteger(sklad);
-            if (sklad1 == 0) datP1.FieldByName(P("SKLAD")).Clear();
-            datP1.FieldByName(P("CISLO")).setAsString(cislo);
-            karticka();
-            datP1.FieldByName(P("NAZEVDO")).setAsString(P("BEZ POHYBU"));
-            for (const char* c : {"STAV", "ZUST"}) {
-                datP1.FieldByName(P(c) + P("MJ")).setAsCurrency(s.mnoz);
-                datP1.FieldByName(P(c) + P("KC")).setAsCurrency(s.kc);
-                datP1.FieldByName(P(c) + P("CP")).setAsCurrency(s.cp);
-                datP1.FieldByName(P(c) + P("LA")).setAsCurrency(sp.la);
-                datP1.FieldByName(P(c) + P("SD")).setAsCurrency(sp.sd);
-            }
-            uloz(datP1, odmitnute);
-        }
+        if (!nejaky) radekBezPohybuKaret(datP1, karta, sklad1, sklad, cislo, s, sp, odmitnute);
     }
     datP1.First();
     return odmitnute;

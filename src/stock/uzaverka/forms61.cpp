@@ -120,56 +120,8 @@ TFormS61::TFormS61(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(TabSheet2, t61("Roční uzávěrka"));
     PageControl1->addTab(TabSheet3, t61("Nastavení"));
 
-    auto* s1 = new QVBoxLayout(TabSheet1);
-    auto* r1 = new QHBoxLayout;
-    s1->addLayout(r1);
-    btnMUcVypocet = tlacitko("btnMUcVypocet", "Zaúčtování zásob");
-    btnMUcTisk = tlacitko("btnMUcTisk", "Tisk zaúčtování");
-    btnMUcZapis = tlacitko("btnMUcZapis", "Zápis do účetnictví");
-    btnMUcZapisDisk = tlacitko("btnMUcZapisDisk", "Export zaúčtování");
-    for (QPushButton* b : {btnMUcVypocet, btnMUcTisk, btnMUcZapis, btnMUcZapisDisk}) r1->addWidget(b);
-    auto* r2 = new QHBoxLayout;
-    s1->addLayout(r2);
-    btnMKontrola = tlacitko("btnMKontrola", "Kontrola dat");
-    btnMUzav = tlacitko("btnMUzav", "Uzávěrka");
-    btnMCenRoz = tlacitko("btnMCenRoz", "Cenové rozdíly");
-    for (QPushButton* b : {btnMKontrola, btnMUzav, btnMCenRoz}) r2->addWidget(b);
-    auto* prohlizeni = new QGroupBox(t61("Prohlížení"));
-    prohlizeni->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* rp = new QHBoxLayout(prohlizeni);
-    RadioGroup1 = new QButtonGroup(this);
-    const char* pohledy[] = {"Zaúčtování zásob", "Chybné doklady", "Účetní doklad", "Rekapitulace"};
-    for (int i = 0; i < 4; ++i) {
-        auto* rb = new QRadioButton(t61(pohledy[i]));
-        rb->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
-        RadioGroup1->addButton(rb, i);
-        rp->addWidget(rb);
-    }
-    s1->addWidget(prohlizeni);
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    s1->addWidget(ProgressBar1);
-    DBGrid1 = new QTableWidget(0, 0);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    s1->addWidget(DBGrid1, 2);
-    Memo1 = memo("Memo1");
-    s1->addWidget(Memo1, 1);
-
-    auto* s2 = new QVBoxLayout(TabSheet2);
-    auto* r3 = new QHBoxLayout;
-    s2->addLayout(r3);
-    btnRKontrola = tlacitko("btnRKontrola", "Kontrola dat");
-    btnRPrevPS = tlacitko("btnRPrevPS", "Převod PS skladu");
-    btnRPrevDok = tlacitko("btnRPrevDok", "Převod PS dokladů");
-    btnRArchiv = tlacitko("btnRArchiv", "Archivace dokladů");
-    for (QPushButton* b : {btnRKontrola, btnRPrevPS, btnRPrevDok, btnRArchiv}) r3->addWidget(b);
-    ProgressBar2 = new QProgressBar;
-    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-    s2->addWidget(ProgressBar2);
-    Memo2 = memo("Memo2");
-    s2->addWidget(Memo2);
+    postavMesicni();
+    postavRocni();
 
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -221,6 +173,65 @@ TFormS61::TFormS61(QWidget* parent) : QDialog(parent)
     btnRPrevDok->setEnabled(true);
     RadioGroup1->button(0)->setChecked(true);
     resize(820, 560);
+}
+
+// The monthly closing's page: the posting's and the closing's buttons, the views, the grid and the log.
+void TFormS61::postavMesicni()
+{
+    auto* s1 = new QVBoxLayout(TabSheet1);
+    auto* r1 = new QHBoxLayout;
+    s1->addLayout(r1);
+    btnMUcVypocet = tlacitko("btnMUcVypocet", "Zaúčtování zásob");
+    btnMUcTisk = tlacitko("btnMUcTisk", "Tisk zaúčtování");
+    btnMUcZapis = tlacitko("btnMUcZapis", "Zápis do účetnictví");
+    btnMUcZapisDisk = tlacitko("btnMUcZapisDisk", "Export zaúčtování");
+    for (QPushButton* b : {btnMUcVypocet, btnMUcTisk, btnMUcZapis, btnMUcZapisDisk}) r1->addWidget(b);
+    auto* r2 = new QHBoxLayout;
+    s1->addLayout(r2);
+    btnMKontrola = tlacitko("btnMKontrola", "Kontrola dat");
+    btnMUzav = tlacitko("btnMUzav", "Uzávěrka");
+    btnMCenRoz = tlacitko("btnMCenRoz", "Cenové rozdíly");
+    for (QPushButton* b : {btnMKontrola, btnMUzav, btnMCenRoz}) r2->addWidget(b);
+    auto* prohlizeni = new QGroupBox(t61("Prohlížení"));
+    prohlizeni->setObjectName(QStringLiteral("RadioGroup1"));
+    auto* rp = new QHBoxLayout(prohlizeni);
+    RadioGroup1 = new QButtonGroup(this);
+    const char* pohledy[] = {"Zaúčtování zásob", "Chybné doklady", "Účetní doklad", "Rekapitulace"};
+    for (int i = 0; i < 4; ++i) {
+        auto* rb = new QRadioButton(t61(pohledy[i]));
+        rb->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
+        RadioGroup1->addButton(rb, i);
+        rp->addWidget(rb);
+    }
+    s1->addWidget(prohlizeni);
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    s1->addWidget(ProgressBar1);
+    DBGrid1 = new QTableWidget(0, 0);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    s1->addWidget(DBGrid1, 2);
+    Memo1 = memo("Memo1");
+    s1->addWidget(Memo1, 1);
+}
+
+// The yearly closing's page: the check, the carry-overs, the archiving and the log.
+void TFormS61::postavRocni()
+{
+    auto* s2 = new QVBoxLayout(TabSheet2);
+    auto* r3 = new QHBoxLayout;
+    s2->addLayout(r3);
+    btnRKontrola = tlacitko("btnRKontrola", "Kontrola dat");
+    btnRPrevPS = tlacitko("btnRPrevPS", "Převod PS skladu");
+    btnRPrevDok = tlacitko("btnRPrevDok", "Převod PS dokladů");
+    btnRArchiv = tlacitko("btnRArchiv", "Archivace dokladů");
+    for (QPushButton* b : {btnRKontrola, btnRPrevPS, btnRPrevDok, btnRArchiv}) r3->addWidget(b);
+    ProgressBar2 = new QProgressBar;
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    s2->addWidget(ProgressBar2);
+    Memo2 = memo("Memo2");
+    s2->addWidget(Memo2);
 }
 
 TFormS61::~TFormS61() = default;

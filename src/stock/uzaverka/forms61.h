@@ -85,6 +85,8 @@ private:
     void KontrolaMesice();
     bool zacatekRoku();
     void ZauctovaniCenRoz(bool interaktivne);
+    void postavMesicni();
+    void postavRocni();
     void zavriTabulky();
     // The frame of both carry-overs: the archive year, the warning, the
     // question, the other windows closed; false when the user or the year stops it.
