@@ -129,8 +129,9 @@ TEST(GuidePictures, EachPageOfTheGuideHasItsWindowsFromTheRunningProgram)
     }
 }
 
-// Every picture a page shows is there, and every picture in docs/ is made by
-// a test: by the one above or by a test that scripts/screenshots runs.
+// Every picture a page shows is there, every module's page shows one, and
+// every picture in docs/ is made by a test: by the one above or by a test
+// that scripts/screenshots runs.
 TEST(GuidePictures, EveryPictureOfTheGuideIsThereAndMadeByATest)
 {
     const QDir docs(prirucka::SlozkaPrirucky());
@@ -148,6 +149,10 @@ TEST(GuidePictures, EveryPictureOfTheGuideIsThereAndMadeByATest)
         QFile f(s);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << s.toStdString();
         const QString text = QString::fromUtf8(f.readAll());
+        // A module's page shows its windows; the contents and the installation need none.
+        const QString jmeno = QFileInfo(s).fileName();
+        if (QFileInfo(s).dir() == docs && jmeno != u("guide.md") && jmeno != u("installation.md"))
+            EXPECT_TRUE(obrazekStranky.match(text).hasMatch()) << jmeno.toStdString() << " shows no picture";
         for (auto it = obrazekStranky.globalMatch(text); it.hasNext();) {
             const QString odkaz = it.next().captured(1);
             const QString soubor = QFileInfo(odkaz).fileName();
