@@ -16,6 +16,7 @@
 #include "shell/formh01.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 
 namespace guide_pictures_test {
 
@@ -122,6 +123,9 @@ TEST(GuidePictures, EachPageOfTheGuideHasItsWindowsFromTheRunningProgram)
     // The windows, in a main window of a smaller screen: smaller pictures.
     p.h01().resize(1240, 760);
     zpracuj();
+    // The address book with the firm's first customer and supplier, typed in as a user does.
+    ASSERT_NO_FATAL_FAILURE(cesta::novaFirmaAdresare(p, {"Odběratel s.r.o.", "Dlouhá 12", "Brno", "60200", "27082440", "CZ27082440"}));
+    ASSERT_NO_FATAL_FAILURE(cesta::novaFirmaAdresare(p, {"Dodavatel a.s.", "Průmyslová 5", "Praha", "19000", "26030110", "CZ26030110"}));
     for (const Obrazek& o : obrazky) {
         const QImage obraz = obrazPrikazu(p, u(o.menu));
         zkontroluj(obraz, o.soubor);
