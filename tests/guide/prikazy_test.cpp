@@ -34,6 +34,19 @@ TEST(GuideMenu, EveryCommandOfTheMainMenuIsNamedOnAPageOfTheGuide)
     EXPECT_EQ(chybi, QStringList{}) << "commands the guide does not name:\n  " << chybi.join(u("\n  ")).toStdString();
 }
 
+// The README stays what a newcomer reads on a screen or two: the detail of
+// the windows belongs on the guide's pages, which it links.
+TEST(GuideMenu, TheReadmeStaysShortAndLinksEveryPageOfTheGuide)
+{
+    QFile f(u(KORVAN_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(f.readAll());
+    EXPECT_LT(readme.count(QLatin1Char('\n')), 250);
+    const QDir docs(prirucka::SlozkaPrirucky());
+    for (const QString& stranka : docs.entryList({u("*.md")}, QDir::Files))
+        EXPECT_TRUE(readme.contains(u("(docs/") + stranka + u(")"))) << stranka.toStdString() << " is not linked from the README";
+}
+
 // The reading of the menu and of the pages, on cases whose answer is known.
 TEST(GuideMenu, AMenuPathIsNamedWhole)
 {
