@@ -35,14 +35,6 @@ SCOPE = ("src/",)
 # with --list-violations.
 NOT_SPLIT_YET = {
     "src/accounting/banky/importvypisu.cpp",
-    "src/accounting/faktury/formu13_zapocty.cpp",
-    "src/accounting/faktury/formud4.cpp",
-    "src/accounting/faktury/moneydata.cpp",
-    "src/accounting/faktury/pohledavky.cpp",
-    "src/accounting/fakturyp/bonusyfp.cpp",
-    "src/accounting/fakturyp/edifp.cpp",
-    "src/accounting/fakturyp/formu12_porizeni.cpp",
-    "src/accounting/fakturyp/zavazky.cpp",
     "src/accounting/formu11_banka_radky.cpp",
     "src/accounting/formu11_nacteni.cpp",
     "src/accounting/formu11_rozbory_tisk.cpp",
