@@ -35,10 +35,6 @@ SCOPE = ("src/",)
 # with --list-violations.
 NOT_SPLIT_YET = {
     "src/accounting/formu11_rozbory_tisk.cpp",
-    "src/accounting/penezni/formu21.cpp",
-    "src/accounting/penezni/formu21_vypocty.cpp",
-    "src/accounting/penezni/sluzbapd.cpp",
-    "src/accounting/penezni/vypoctypd.cpp",
     "src/accounting/pokladny/formu14_radky.cpp",
     "src/accounting/prikazy/exportprikazu.cpp",
     "src/accounting/prikazy/sluzbaprikazu.cpp",
