@@ -35,11 +35,7 @@ SCOPE = ("src/",)
 # with --list-violations.
 NOT_SPLIT_YET = {
     "src/accounting/formu11_rozbory_tisk.cpp",
-    "src/accounting/pokladny/formu14_radky.cpp",
-    "src/accounting/prikazy/exportprikazu.cpp",
-    "src/accounting/prikazy/sluzbaprikazu.cpp",
     "src/accounting/sluzbadeniku_oprava.cpp",
-    "src/accounting/uhradyfaktur/zapisuhrad.cpp",
     "src/accounting/uzaverky/formu61.cpp",
     "src/accounting/zauctovanidavky.cpp",
     "src/addresses/formh30.cpp",
