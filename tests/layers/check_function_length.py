@@ -42,7 +42,6 @@ NOT_SPLIT_YET = {
     "src/admin/formh05.cpp",
     "src/admin/formh08.cpp",
     "src/admin/otevrenroku.cpp",
-    "src/assets/formi11.cpp",
     "src/books/formh90_klavesy.cpp",
     "src/books/seznamknihy.cpp",
     "src/documents/dokladskladu.cpp",
