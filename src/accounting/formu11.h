@@ -189,6 +189,8 @@ public:
     // its rows fill the working tables.
     void UkazDoklad();
     void NactiDoklad();
+    void nactiHlavuDokladu(MemTable& q, bool& pokladnaP);
+    Currency nactiRadekDokladu(MemTable& q, int n, bool pokladnaP, const QString& pom);
     // Switches the detail tab (the user cannot).
     void VyberZalozku(int zalozka);
 
@@ -346,6 +348,8 @@ public:
     QString pametVarsym_, pametFakturaM_;   // the line's values as its column was entered
     bool panelBankyHotov_ = false;
     void postavPanelBanky();
+    QLayout* postavHledaniBanky(QWidget* panel);
+    void postavSeznamFakturBanky(QWidget* panel);
     // The invoices of the last search the list shows (the unpaid ones when
     // "Neuhrazené" is ticked and enabled), on row `radek` (-1: as they are).
     void ukazSeznamFaktur(int radek);

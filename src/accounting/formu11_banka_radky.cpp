@@ -161,6 +161,17 @@ void TFormU11::postavPanelBanky()
     panel->setObjectName(QStringLiteral("PanelFakturBanky"));
     auto* l = new QVBoxLayout(panel);
     l->setContentsMargins(0, 0, 0, 0);
+    l->addLayout(postavHledaniBanky(panel));
+    postavSeznamFakturBanky(panel);
+    l->addWidget(DBGrid42);
+    panel->setMaximumHeight(222);
+    TabSheet[3]->layout()->addWidget(panel);
+    fakturyBanky_ = std::make_shared<FakturyBanky>();
+}
+
+// The search edits above the invoice list; their row is returned for the panel to add.
+QLayout* TFormU11::postavHledaniBanky(QWidget* panel)
+{
     auto* hledani = new QHBoxLayout;
     auto* filtr = new PoleHledaniBanky(panel, [this](QLineEdit* ed, QEvent* e) {
         switch (e->type()) {
@@ -208,7 +219,12 @@ void TFormU11::postavPanelBanky()
     btnUkazFaktury->setObjectName(QStringLiteral("btnUkazFaktury"));
     connect(btnUkazFaktury, &QPushButton::clicked, this, [this] { HledejFakturyF8(Qt::NoModifier); });
     hledani->addWidget(btnUkazFaktury);
-    l->addLayout(hledani);
+    return hledani;
+}
+
+// The invoice list of the bank page: its keys, its sorting titles and a double click.
+void TFormU11::postavSeznamFakturBanky(QWidget* panel)
+{
     DBGrid42 = new QTableWidget(panel);
     DBGrid42->setObjectName(QStringLiteral("DBGrid42"));
     DBGrid42->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -272,10 +288,6 @@ void TFormU11::postavPanelBanky()
         fakturyBanky_->shift = false;
         HledejPole(EditFirma);
     });
-    l->addWidget(DBGrid42);
-    panel->setMaximumHeight(222);
-    TabSheet[3]->layout()->addWidget(panel);
-    fakturyBanky_ = std::make_shared<FakturyBanky>();
 }
 
 void TFormU11::NastavSloupceMeny()

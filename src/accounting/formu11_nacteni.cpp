@@ -34,6 +34,20 @@ using namespace denik;
 
 // ---------------------------------------------------------------- loading a written document
 
+namespace {
+
+// The key columns of a journal row's side: the account and its keys.
+const char* const StranyNacitanehoDokladu[] = {"UCET", "FAKTURA", "STRED", "ANAL", "VYKON", "ZAKAZKA"};
+
+// A row's side `ze` onto the working line's debit-side fields.
+void StranaDoLinkyDokladu(MemTable& linka, const MemTable& q, const char* ze)
+{
+    for (const char* p : StranyNacitanehoDokladu)
+        linka.FieldByName(QLatin1String(p) + QLatin1String("M")).setValue(q.FieldByName(QLatin1String(p) + QLatin1String(ze)).AsVariant());
+}
+
+} // namespace
+
 void TFormU11::NactiDoklad()
 {
     postavZalozky();
@@ -41,11 +55,6 @@ void TFormU11::NactiDoklad()
     // own account and keys on the debit-side fields again and the header the
     // document's other side.
     const QString pom = TU001.PomUcet.str().trimmed();
-    static const char* const strany[] = {"UCET", "FAKTURA", "STRED", "ANAL", "VYKON", "ZAKAZKA"};
-    auto stranaDoLinky = [this](const MemTable& q, const char* ze) {
-        for (const char* p : strany)
-            U052.FieldByName(QLatin1String(p) + QLatin1String("M")).setValue(q.FieldByName(QLatin1String(p) + QLatin1String(ze)).AsVariant());
-    };
     bool pokladnaP = true;
     U052.DisableControls();
     startPor = true;
@@ -56,89 +65,8 @@ void TFormU11::NactiDoklad()
         int n = 0;
         for (; !q.Eof(); q.Next()) {
             ++n;
-            if (n == 1) {
-                U051.Append();
-                U051.FieldByName(QStringLiteral("ZDROJ")).setAsString(zdroj);
-                U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
-                for (const char* p : {"DATUM", "OBDOBI", "POZNAMKA", "KURZ"})
-                    if (U051.hasField(QLatin1String(p))) U051.FieldByName(QLatin1String(p)).setValue(q.FieldByName(QLatin1String(p)).AsVariant());
-                switch (typDok) {
-                case TypBanka: {
-                    const int kod = int(doklad / 10000);
-                    U051.FieldByName(QStringLiteral("RADEK")).setAsInteger(kod);
-                    U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
-                    // An account no longer in the list leaves the header's bank side empty.
-                    if (const TSluzbaDeniku::TUcetVypisu b = TSluzbaDeniku::UcetVypisu(kod); b.nalezen) {
-                        U051.FieldByName(QStringLiteral("UCETD")).setAsString(b.ucet);
-                        U051.FieldByName(QStringLiteral("MENA")).setAsString(b.mena.isEmpty() ? QStringLiteral("CZK") : b.mena);
-                        zust = b.pocStav;
-                        zustCM = b.pocStavCM;
-                    }
-                    break;
-                }
-                case TypPokladna:
-                    U051.FieldByName(QStringLiteral("RADEK")).setAsInteger(doklad / 1000000);
-                    U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad % 1000000);
-                    pokladnaP = zdroj == QLatin1String("PP");
-                    znak = pokladnaP ? u'P' : u'V';
-                    if (ComboBoxZnak) ComboBoxZnak->setCurrentIndex(pokladnaP ? 0 : 1);
-                    U051.FieldByName(QStringLiteral("UCETD")).setValue(q.FieldByName(QLatin1String(pokladnaP ? "UCETM" : "UCETD")).AsVariant());
-                    break;
-                case TypObecny1:
-                case TypFakturaP:
-                case TypFakturaV: {
-                    if (typDok == TypObecny1) polMD = q.FieldByName(QStringLiteral("DP")).AsString().trimmed() == QLatin1String("01");
-                    const bool lineMD = typDok == TypFakturaP || (typDok == TypObecny1 && polMD);
-                    for (const char* p : strany)
-                        U051.FieldByName(QLatin1String(p) + QLatin1String("D"))
-                            .setValue(q.FieldByName(QLatin1String(p) + QLatin1String(lineMD ? "D" : "M")).AsVariant());
-                    break;
-                }
-                default: break;
-                }
-            }
-            U052.Append();
-            KopirujVetu(U052, q);
-            U052.FieldByName(QStringLiteral("ZDROJ")).setAsString(zdroj);
-            U052.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
-            U052.FieldByName(QStringLiteral("RADEK")).setAsInteger(n);
-            const Currency kc = q.FieldByName(QStringLiteral("KC")).isNull() ? Currency() : q.FieldByName(QStringLiteral("KC")).AsCurrency();
-            switch (typDok) {
-            case TypObecny3:
-                if (q.FieldByName(QStringLiteral("UCETD")).AsString().trimmed() == pom) {
-                    U052.FieldByName(QStringLiteral("KCMD")).setAsCurrency(kc);
-                    U052.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(Currency());
-                } else {
-                    stranaDoLinky(q, "D");
-                    U052.FieldByName(QStringLiteral("KCMD")).setAsCurrency(Currency());
-                    U052.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(kc);
-                }
-                break;
-            case TypBanka: {
-                const QString pu = tridaUhrady(q.FieldByName(QStringLiteral("DP")).AsString().trimmed(), QStringLiteral("0"));
-                U052.FieldByName(QStringLiteral("PU")).setAsString(pu);
-                const bool prijem = pu.at(0) >= u'6' && pu.at(0) <= u'9';
-                if (prijem) stranaDoLinky(q, "D");
-                U052.FieldByName(QStringLiteral("DATUM")).setValue(q.FieldByName(QStringLiteral("DATPLATBY")).AsVariant());
-                const Currency cm = q.FieldByName(QStringLiteral("CM")).isNull() ? Currency() : q.FieldByName(QStringLiteral("CM")).AsCurrency();
-                U052.FieldByName(QStringLiteral("KCMD")).setAsCurrency(prijem ? Currency() : kc);
-                U052.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(prijem ? kc : Currency());
-                U052.FieldByName(QStringLiteral("CMMD")).setAsCurrency(prijem ? Currency() : cm);
-                U052.FieldByName(QStringLiteral("CMDAL")).setAsCurrency(prijem ? cm : Currency());
-                break;
-            }
-            case TypPokladna:
-                if (pokladnaP) stranaDoLinky(q, "D");
-                break;
-            case TypObecny1:
-            case TypFakturaP:
-            case TypFakturaV: {
-                const bool lineMD = typDok == TypFakturaP || (typDok == TypObecny1 && polMD);
-                if (!lineMD) stranaDoLinky(q, "D");
-                break;
-            }
-            default: break;
-            }
+            if (n == 1) nactiHlavuDokladu(q, pokladnaP);
+            const Currency kc = nactiRadekDokladu(q, n, pokladnaP, pom);
             suma += kc;
             if (!q.FieldByName(QStringLiteral("CM")).isNull()) sumaCm += q.FieldByName(QStringLiteral("CM")).AsCurrency();
             if (typDok != TypBanka) {
@@ -167,6 +95,98 @@ void TFormU11::NactiDoklad()
     puvDB = celkMD;
     puvCRCM = celkDALCM;
     puvDBCM = celkMDCM;
+}
+
+// The header of the working document from the document's first row.
+void TFormU11::nactiHlavuDokladu(MemTable& q, bool& pokladnaP)
+{
+    U051.Append();
+    U051.FieldByName(QStringLiteral("ZDROJ")).setAsString(zdroj);
+    U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
+    for (const char* p : {"DATUM", "OBDOBI", "POZNAMKA", "KURZ"})
+        if (U051.hasField(QLatin1String(p))) U051.FieldByName(QLatin1String(p)).setValue(q.FieldByName(QLatin1String(p)).AsVariant());
+    switch (typDok) {
+    case TypBanka: {
+        const int kod = int(doklad / 10000);
+        U051.FieldByName(QStringLiteral("RADEK")).setAsInteger(kod);
+        U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
+        // An account no longer in the list leaves the header's bank side empty.
+        if (const TSluzbaDeniku::TUcetVypisu b = TSluzbaDeniku::UcetVypisu(kod); b.nalezen) {
+            U051.FieldByName(QStringLiteral("UCETD")).setAsString(b.ucet);
+            U051.FieldByName(QStringLiteral("MENA")).setAsString(b.mena.isEmpty() ? QStringLiteral("CZK") : b.mena);
+            zust = b.pocStav;
+            zustCM = b.pocStavCM;
+        }
+        break;
+    }
+    case TypPokladna:
+        U051.FieldByName(QStringLiteral("RADEK")).setAsInteger(doklad / 1000000);
+        U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad % 1000000);
+        pokladnaP = zdroj == QLatin1String("PP");
+        znak = pokladnaP ? u'P' : u'V';
+        if (ComboBoxZnak) ComboBoxZnak->setCurrentIndex(pokladnaP ? 0 : 1);
+        U051.FieldByName(QStringLiteral("UCETD")).setValue(q.FieldByName(QLatin1String(pokladnaP ? "UCETM" : "UCETD")).AsVariant());
+        break;
+    case TypObecny1:
+    case TypFakturaP:
+    case TypFakturaV: {
+        if (typDok == TypObecny1) polMD = q.FieldByName(QStringLiteral("DP")).AsString().trimmed() == QLatin1String("01");
+        const bool lineMD = typDok == TypFakturaP || (typDok == TypObecny1 && polMD);
+        for (const char* p : StranyNacitanehoDokladu)
+            U051.FieldByName(QLatin1String(p) + QLatin1String("D"))
+                .setValue(q.FieldByName(QLatin1String(p) + QLatin1String(lineMD ? "D" : "M")).AsVariant());
+        break;
+    }
+    default: break;
+    }
+}
+
+// One row of the document as a working line; its amount in CZK is returned.
+Currency TFormU11::nactiRadekDokladu(MemTable& q, int n, bool pokladnaP, const QString& pom)
+{
+    U052.Append();
+    KopirujVetu(U052, q);
+    U052.FieldByName(QStringLiteral("ZDROJ")).setAsString(zdroj);
+    U052.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
+    U052.FieldByName(QStringLiteral("RADEK")).setAsInteger(n);
+    const Currency kc = q.FieldByName(QStringLiteral("KC")).isNull() ? Currency() : q.FieldByName(QStringLiteral("KC")).AsCurrency();
+    switch (typDok) {
+    case TypObecny3:
+        if (q.FieldByName(QStringLiteral("UCETD")).AsString().trimmed() == pom) {
+            U052.FieldByName(QStringLiteral("KCMD")).setAsCurrency(kc);
+            U052.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(Currency());
+        } else {
+            StranaDoLinkyDokladu(U052, q, "D");
+            U052.FieldByName(QStringLiteral("KCMD")).setAsCurrency(Currency());
+            U052.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(kc);
+        }
+        break;
+    case TypBanka: {
+        const QString pu = tridaUhrady(q.FieldByName(QStringLiteral("DP")).AsString().trimmed(), QStringLiteral("0"));
+        U052.FieldByName(QStringLiteral("PU")).setAsString(pu);
+        const bool prijem = pu.at(0) >= u'6' && pu.at(0) <= u'9';
+        if (prijem) StranaDoLinkyDokladu(U052, q, "D");
+        U052.FieldByName(QStringLiteral("DATUM")).setValue(q.FieldByName(QStringLiteral("DATPLATBY")).AsVariant());
+        const Currency cm = q.FieldByName(QStringLiteral("CM")).isNull() ? Currency() : q.FieldByName(QStringLiteral("CM")).AsCurrency();
+        U052.FieldByName(QStringLiteral("KCMD")).setAsCurrency(prijem ? Currency() : kc);
+        U052.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(prijem ? kc : Currency());
+        U052.FieldByName(QStringLiteral("CMMD")).setAsCurrency(prijem ? Currency() : cm);
+        U052.FieldByName(QStringLiteral("CMDAL")).setAsCurrency(prijem ? cm : Currency());
+        break;
+    }
+    case TypPokladna:
+        if (pokladnaP) StranaDoLinkyDokladu(U052, q, "D");
+        break;
+    case TypObecny1:
+    case TypFakturaP:
+    case TypFakturaV: {
+        const bool lineMD = typDok == TypFakturaP || (typDok == TypObecny1 && polMD);
+        if (!lineMD) StranaDoLinkyDokladu(U052, q, "D");
+        break;
+    }
+    default: break;
+    }
+    return kc;
 }
 
 // ---------------------------------------------------------------- new entry, correction, stepping between documents

@@ -54,6 +54,53 @@ bool TStrankaVykazu::postav()
 {
     if (PageControlA91) return false;
     auto* l = new QVBoxLayout(this);
+    l->addLayout(postavHorniVykazu());
+
+    PageControlA91 = new QTabWidget(this);
+    PageControlA91->setObjectName(QStringLiteral("PageControlA91"));
+    const QStringList sloupce{QStringLiteral("Řádek"), QStringLiteral("Označení"), QStringLiteral("Text"),
+                              QStringLiteral("Sloupec 1"), QStringLiteral("Sloupec 2"), QStringLiteral("Sloupec 3"),
+                              QStringLiteral("Sloupec 4"), QStringLiteral("Minulý rok"), QStringLiteral("Účty 1"),
+                              QStringLiteral("Účty 2")};
+    CRDBGridA91 = mrizka(sloupce, QStringLiteral("CRDBGridA91"));
+    CRDBGridA92 = mrizka(sloupce, QStringLiteral("CRDBGridA92"));
+    QWidget* rozvaha = postavRozvahu(sloupce);
+    PageControlA91->addTab(rozvaha, QStringLiteral("Rozvaha"));
+    PageControlA91->addTab(CRDBGridA92, QStringLiteral("Výkaz zisku a ztráty"));
+    QWidget* minule = postavMinuleRoky();
+    PageControlA91->addTab(minule, QStringLiteral("Minulé roky"));
+    spojMinuleRoky();
+    PageControlA92 = new QTabWidget(this);
+    PageControlA92->setObjectName(QStringLiteral("PageControlA92"));
+    MemoA941 = new QPlainTextEdit(this);
+    MemoA941->setObjectName(QStringLiteral("MemoA941"));
+    MemoA941->setReadOnly(true);
+    GridA94 = mrizka({QStringLiteral("Účet"), QStringLiteral("Kód"), QStringLiteral("Text")}, QStringLiteral("GridA94"));
+    GridA95 = mrizka({QStringLiteral("Výkaz"), QStringLiteral("Řádek"), QStringLiteral("Účet"), QStringLiteral("Sloupec 1"),
+                      QStringLiteral("Sloupec 2")},
+                     QStringLiteral("GridA95"));
+    PageControlA92->addTab(MemoA941, QStringLiteral("Průběh výpočtu"));
+    PageControlA92->addTab(GridA94, QStringLiteral("Chyby číselníků"));
+    PageControlA92->addTab(GridA95, QStringLiteral("Náplň řádků výkazu"));
+    PageControlA91->addTab(PageControlA92, QStringLiteral("Kontrolní sestavy"));
+    l->addWidget(PageControlA91, 1);
+    connect(PageControlA91, &QTabWidget::currentChanged, this, [this](int i) {
+        if (opravaMinulych_ && i != stranka_) {
+            const QSignalBlocker b(PageControlA91);
+            PageControlA91->setCurrentIndex(stranka_);
+            ui::ShowMessage(QStringLiteral("Dokončete opravy zadání minulých let !"));
+            return;
+        }
+        stranka_ = i;
+    });
+
+    postavNabidkyVykazu();
+    return true;
+}
+
+// The period and dates, the commands, the options and the totals above the pages.
+QLayout* TStrankaVykazu::postavHorniVykazu()
+{
     auto* horni = new QGridLayout;
     // Each range edit shows a whole period or date also when the window is
     // narrow: a squeezed edit showed three of a period's six digits, and what
@@ -111,16 +158,13 @@ bool TStrankaVykazu::postav()
     EditPasiva = soucet(QStringLiteral("Pasiva"), QStringLiteral("EditPasiva"), 1, 6);
     EditHVRozvaha = soucet(QStringLiteral("HV rozvaha"), QStringLiteral("EditHVRozvaha"), 0, 8);
     EditHVVysledovka = soucet(QStringLiteral("HV výsledovka"), QStringLiteral("EditHVVysledovka"), 1, 8);
-    l->addLayout(horni);
+    return horni;
+}
 
-    PageControlA91 = new QTabWidget(this);
-    PageControlA91->setObjectName(QStringLiteral("PageControlA91"));
-    const QStringList sloupce{QStringLiteral("Řádek"), QStringLiteral("Označení"), QStringLiteral("Text"),
-                              QStringLiteral("Sloupec 1"), QStringLiteral("Sloupec 2"), QStringLiteral("Sloupec 3"),
-                              QStringLiteral("Sloupec 4"), QStringLiteral("Minulý rok"), QStringLiteral("Účty 1"),
-                              QStringLiteral("Účty 2")};
-    CRDBGridA91 = mrizka(sloupce, QStringLiteral("CRDBGridA91"));
-    CRDBGridA92 = mrizka(sloupce, QStringLiteral("CRDBGridA92"));
+// The balance sheet's page: its grid between the filter and the summary
+// lines, and the accounts of the current row below.
+QWidget* TStrankaVykazu::postavRozvahu(const QStringList& sloupce)
+{
     auto* rozvaha = new QWidget(this);
     auto* lr = new QVBoxLayout(rozvaha);
     lr->setContentsMargins(0, 0, 0, 0);
@@ -174,8 +218,12 @@ bool TStrankaVykazu::postav()
                            QStringLiteral("KS DAL"), QStringLiteral("Zůstatek MD"), QStringLiteral("Zůstatek DAL")},
                           QStringLiteral("CRDBGridA91A"));
     lr->addWidget(CRDBGridA91A, 1);
-    PageControlA91->addTab(rozvaha, QStringLiteral("Rozvaha"));
-    PageControlA91->addTab(CRDBGridA92, QStringLiteral("Výkaz zisku a ztráty"));
+    return rozvaha;
+}
+
+// The page of the past years' values and its buttons.
+QWidget* TStrankaVykazu::postavMinuleRoky()
+{
     auto* minule = new QWidget(this);
     auto* lm = new QVBoxLayout(minule);
     TabControlA93 = new QTabBar(minule);
@@ -204,7 +252,12 @@ bool TStrankaVykazu::postav()
     btnZapsatMR->setVisible(false);
     btnZrusitMR->setVisible(false);
     lm->addLayout(tl);
-    PageControlA91->addTab(minule, QStringLiteral("Minulé roky"));
+    return minule;
+}
+
+// The past years' handlers: its tabs, the edits of its grid and its buttons.
+void TStrankaVykazu::spojMinuleRoky()
+{
     connect(TabControlA93, &QTabBar::currentChanged, this, [this](int i) {
         // An F9 edit is finished (written or cancelled) before the other statement is shown.
         if (opravaMinulych_ && i != zalozkaMinulych_) {
@@ -230,32 +283,12 @@ bool TStrankaVykazu::postav()
     connect(btnPresunMR2, &QPushButton::clicked, this, [this] { btnPresunMR2Click(); });
     connect(btnNaplnTisiceMR, &QPushButton::clicked, this, [this] { btnNaplnTisiceMRClick(); });
     connect(btnVypocetMR, &QPushButton::clicked, this, [this] { btnVypocetMRClick(); });
-    PageControlA92 = new QTabWidget(this);
-    PageControlA92->setObjectName(QStringLiteral("PageControlA92"));
-    MemoA941 = new QPlainTextEdit(this);
-    MemoA941->setObjectName(QStringLiteral("MemoA941"));
-    MemoA941->setReadOnly(true);
-    GridA94 = mrizka({QStringLiteral("Účet"), QStringLiteral("Kód"), QStringLiteral("Text")}, QStringLiteral("GridA94"));
-    GridA95 = mrizka({QStringLiteral("Výkaz"), QStringLiteral("Řádek"), QStringLiteral("Účet"), QStringLiteral("Sloupec 1"),
-                      QStringLiteral("Sloupec 2")},
-                     QStringLiteral("GridA95"));
-    PageControlA92->addTab(MemoA941, QStringLiteral("Průběh výpočtu"));
-    PageControlA92->addTab(GridA94, QStringLiteral("Chyby číselníků"));
-    PageControlA92->addTab(GridA95, QStringLiteral("Náplň řádků výkazu"));
-    PageControlA91->addTab(PageControlA92, QStringLiteral("Kontrolní sestavy"));
-    l->addWidget(PageControlA91, 1);
-    connect(PageControlA91, &QTabWidget::currentChanged, this, [this](int i) {
-        if (opravaMinulych_ && i != stranka_) {
-            const QSignalBlocker b(PageControlA91);
-            PageControlA91->setCurrentIndex(stranka_);
-            ui::ShowMessage(QStringLiteral("Dokončete opravy zadání minulých let !"));
-            return;
-        }
-        stranka_ = i;
-    });
+}
 
-    // The statement grids: their menu, the order chosen by a column heading,
-    // typing into the rows while editing is allowed.
+// The statement grids: their menu, the order chosen by a column heading,
+// typing into the rows while editing is allowed.
+void TStrankaVykazu::postavNabidkyVykazu()
+{
     PopupMenuVyk = new QMenu(this);
     PopupMenuVyk->setObjectName(QStringLiteral("PopupMenuVyk"));
     mnuVykEdit = PopupMenuVyk->addAction(QStringLiteral("Povolit zadání změn"), this, [this] { mnuVykEditClick(); });
@@ -311,7 +344,6 @@ bool TStrankaVykazu::postav()
     });
     connect(CheckBoxA92, &QCheckBox::toggled, this, [this] { CheckBoxA92Click(); });
     connect(CheckBoxA93, &QCheckBox::toggled, this, [this] { CheckBoxA92Click(); });
-    return true;
 }
 
 void TStrankaVykazu::TabSheet9Show()

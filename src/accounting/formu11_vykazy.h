@@ -9,6 +9,7 @@
 #include "books/provadecukonu.h"
 
 class QAction;
+class QLayout;
 class QCheckBox;
 class QMenu;
 class QLineEdit;
@@ -118,6 +119,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QLayout* postavHorniVykazu();
+    QWidget* postavRozvahu(const QStringList& sloupce);
+    QWidget* postavMinuleRoky();
+    void spojMinuleRoky();
+    void postavNabidkyVykazu();
     void ukaz();
     void ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v);
     bool vyhovujeFiltru(const vykazy::Radek& r, bool tisice) const;

@@ -108,6 +108,63 @@ TFormUD2::TFormUD2(QWidget* parent) : QDialog(parent)
     mrizka->setContentsMargins(0, 0, 0, 0);
     hlavni->addWidget(panel);
 
+    postavRadkyZadani(panel, mrizka);
+
+    RadioGroupHK = new TRadioGroup(QStringLiteral("Hlavní kniha"), panel);
+    RadioGroupHK->setObjectName(QStringLiteral("RadioGroupHK"));
+    RadioGroupHK->setItems({QStringLiteral("Za podnik"), QStringLiteral("Podle středisek"), QStringLiteral("Podle zakázek"),
+                            QStringLiteral("Podle výkonů")});
+    RadioGroupHK->setItemIndex(0);
+    mrizka->addWidget(RadioGroupHK);
+
+    auto zaskrt = [&](QCheckBox*& c, const QString& text, const char* jmeno) {
+        c = new QCheckBox(text, panel);
+        c->setObjectName(QLatin1String(jmeno));
+        mrizka->addWidget(c);
+    };
+    zaskrt(CheckBoxExcel, QStringLiteral("Uložit do Excelu"), "CheckBoxExcel");
+    zaskrt(CheckBoxMesice, QStringLiteral("Rozbor po měsících"), "CheckBoxMesice");
+    zaskrt(CheckBoxTisice, QStringLiteral("Rozbor v tisících Kč"), "CheckBoxTisice");
+    zaskrt(CheckBoxInventura, QStringLiteral("Inventura účtů"), "CheckBoxInventura");
+    zaskrt(CheckBoxOznacene, QStringLiteral("Označené položky"), "CheckBoxOznacene");
+    zaskrt(CheckBoxKomplex, QStringLiteral("Komplexní rozbor"), "CheckBoxKomplex");
+    connect(CheckBoxExcel, &QCheckBox::toggled, this, [this] { CheckBoxExcelClick(); });
+    connect(CheckBoxMesice, &QCheckBox::toggled, this, [this] { CheckBoxMesiceClick(); });
+    connect(CheckBoxInventura, &QCheckBox::toggled, this, [this] { CheckBoxInventuraClick(); });
+    connect(CheckBoxKomplex, &QCheckBox::toggled, this, [this] { CheckBoxKomplexClick(); });
+
+    postavTlacitkaZadani(hlavni);
+
+    // The parameter row.
+    Par.addFields(PolePar);
+    Par.Close();
+    Par.Open();
+    NastavFormatyPoli(Par);
+    Par.Append();
+    Par.Post();
+    typZadani = 0;
+
+    CheckBoxMesice->setVisible(false);
+    CheckBoxTisice->setVisible(false);
+    CheckBoxInventura->setVisible(false);
+    CheckBoxInventura->setEnabled(true);
+    CheckBoxInventura->setChecked(false);
+    CheckBoxOznacene->setVisible(false);
+    CheckBoxKomplex->setVisible(false);
+    ukazRadek(QStringLiteral("JAZYK"), false);
+    ZaradKliceDoPoradi(DBEditStred1, DBEditStred2, DBEditAnal1, DBEditAnal2, DBEditVykon1, DBEditVykon2, DBEditZakazka1,
+                       DBEditZakazka2);
+    nastavZdroje({QString(), QStringLiteral("BV"), QStringLiteral("FP"), QStringLiteral("FV"), QStringLiteral("PP"),
+                  QStringLiteral("PV"), QStringLiteral("U1"), QStringLiteral("U2"), QStringLiteral("U3"),
+                  QStringLiteral("SK"), QStringLiteral("MZ"), QStringLiteral("IM"), QStringLiteral("DM")});
+    ObnovEdity();
+}
+
+TFormUD2::~TFormUD2() = default;
+
+// The rows of the edits: the document's source, then the ranges.
+void TFormUD2::postavRadkyZadani(QWidget* panel, QVBoxLayout* mrizka)
+{
     // One row: a label and one or two edits bound to fields of Par.
     auto radek = [&](QLabel*& popis, const QString& text, std::initializer_list<std::pair<QLineEdit**, const char*>> edity) {
         auto* w = new QWidget(panel);
@@ -160,30 +217,11 @@ TFormUD2::TFormUD2(QWidget* parent) : QDialog(parent)
     radek(LabelKurz, QStringLiteral("Kurz EUR"), {{&DBEditKurz, "Kurz"}});
     DBEditText1->setMaxLength(50);
     DBEditJazyk->setMaxLength(2);
+}
 
-    RadioGroupHK = new TRadioGroup(QStringLiteral("Hlavní kniha"), panel);
-    RadioGroupHK->setObjectName(QStringLiteral("RadioGroupHK"));
-    RadioGroupHK->setItems({QStringLiteral("Za podnik"), QStringLiteral("Podle středisek"), QStringLiteral("Podle zakázek"),
-                            QStringLiteral("Podle výkonů")});
-    RadioGroupHK->setItemIndex(0);
-    mrizka->addWidget(RadioGroupHK);
-
-    auto zaskrt = [&](QCheckBox*& c, const QString& text, const char* jmeno) {
-        c = new QCheckBox(text, panel);
-        c->setObjectName(QLatin1String(jmeno));
-        mrizka->addWidget(c);
-    };
-    zaskrt(CheckBoxExcel, QStringLiteral("Uložit do Excelu"), "CheckBoxExcel");
-    zaskrt(CheckBoxMesice, QStringLiteral("Rozbor po měsících"), "CheckBoxMesice");
-    zaskrt(CheckBoxTisice, QStringLiteral("Rozbor v tisících Kč"), "CheckBoxTisice");
-    zaskrt(CheckBoxInventura, QStringLiteral("Inventura účtů"), "CheckBoxInventura");
-    zaskrt(CheckBoxOznacene, QStringLiteral("Označené položky"), "CheckBoxOznacene");
-    zaskrt(CheckBoxKomplex, QStringLiteral("Komplexní rozbor"), "CheckBoxKomplex");
-    connect(CheckBoxExcel, &QCheckBox::toggled, this, [this] { CheckBoxExcelClick(); });
-    connect(CheckBoxMesice, &QCheckBox::toggled, this, [this] { CheckBoxMesiceClick(); });
-    connect(CheckBoxInventura, &QCheckBox::toggled, this, [this] { CheckBoxInventuraClick(); });
-    connect(CheckBoxKomplex, &QCheckBox::toggled, this, [this] { CheckBoxKomplexClick(); });
-
+// "Pokračovat ..." and "Konec ( Esc )" under the panel.
+void TFormUD2::postavTlacitkaZadani(QVBoxLayout* hlavni)
+{
     auto* spodni = new QWidget(this);
     spodni->setObjectName(QStringLiteral("Panel2"));
     auto* sl = new QHBoxLayout(spodni);
@@ -199,33 +237,7 @@ TFormUD2::TFormUD2(QWidget* parent) : QDialog(parent)
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
     connect(ComboBoxZdroj, &QComboBox::currentIndexChanged, this, [this](int) { ComboBoxZdrojChange(); });
-
-    // The parameter row.
-    Par.addFields(PolePar);
-    Par.Close();
-    Par.Open();
-    NastavFormatyPoli(Par);
-    Par.Append();
-    Par.Post();
-    typZadani = 0;
-
-    CheckBoxMesice->setVisible(false);
-    CheckBoxTisice->setVisible(false);
-    CheckBoxInventura->setVisible(false);
-    CheckBoxInventura->setEnabled(true);
-    CheckBoxInventura->setChecked(false);
-    CheckBoxOznacene->setVisible(false);
-    CheckBoxKomplex->setVisible(false);
-    ukazRadek(QStringLiteral("JAZYK"), false);
-    ZaradKliceDoPoradi(DBEditStred1, DBEditStred2, DBEditAnal1, DBEditAnal2, DBEditVykon1, DBEditVykon2, DBEditZakazka1,
-                       DBEditZakazka2);
-    nastavZdroje({QString(), QStringLiteral("BV"), QStringLiteral("FP"), QStringLiteral("FV"), QStringLiteral("PP"),
-                  QStringLiteral("PV"), QStringLiteral("U1"), QStringLiteral("U2"), QStringLiteral("U3"),
-                  QStringLiteral("SK"), QStringLiteral("MZ"), QStringLiteral("IM"), QStringLiteral("DM")});
-    ObnovEdity();
 }
-
-TFormUD2::~TFormUD2() = default;
 
 void TFormUD2::navaz(QLineEdit* e, const QString& pole)
 {

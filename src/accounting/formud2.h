@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 class TRadioGroup;
 
@@ -80,6 +81,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void postavRadkyZadani(QWidget* panel, QVBoxLayout* mrizka);
+    void postavTlacitkaZadani(QVBoxLayout* hlavni);
     QHash<QString, QWidget*> radky_;   // the rows of controls by their first field
     QList<QLineEdit*> edity_;
     QString value1_;

@@ -32,6 +32,161 @@ std::function<void(TZakladniFiltr&)> neuhrazeneFaktury(int16_t TU001Rec::*pocetD
     };
 }
 
+// The module's main books, each opened by its menu command, in the order they are registered.
+std::vector<TPopisKnihy> PopisyKnihUcetnictvi()
+{
+    return {
+        // The journal. Its menu item opens the cash journal instead for a
+        // single-entry firm.
+        {
+            .trida = QStringLiteral("TFormU11"),
+            .tabulka = QStringLiteral("H052"),
+            .prikaz = QStringLiteral("mnuUcDenik"),
+            .titulek = QStringLiteral("Účetní deník"),
+            .otevri = OtevriUcetniDenik,
+            .pravidla = {{QStringLiteral("H052"),
+                          {
+                              .obnov = QStringLiteral(
+                                  "SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
+                              .zapisNaStrance = true,
+                          }}},
+            .zMenu = OtevriDenikZMenu,
+        },
+        // The cash journal of a single-entry firm, opened by the journal's menu item.
+        {
+            .trida = QStringLiteral("TFormU21"),
+            .tabulka = QStringLiteral("H042"),
+            .prikaz = QString(),
+            .titulek = QStringLiteral("Peněžní deník"),
+            .otevri = OtevriPenezniDenik,
+        },
+        // The issued invoices.
+        {
+            .trida = QStringLiteral("TFormU13"),
+            .tabulka = QStringLiteral("H023"),
+            .prikaz = QStringLiteral("mnuPoh"),
+            .titulek = QStringLiteral("Faktury vystavené"),
+            .otevri =
+                [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                    OtevriKnihu<TFormU13>(aText, aKlic1, aKlic2, aKlic3);
+                },
+        },
+        // The received invoices.
+        {
+            .trida = QStringLiteral("TFormU12"),
+            .tabulka = QStringLiteral("H021"),
+            .prikaz = QStringLiteral("mnuZav"),
+            .titulek = QStringLiteral("Faktury přijaté"),
+            .otevri =
+                [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                    OtevriKnihu<TFormU12>(aText, aKlic1, aKlic2, aKlic3);
+                },
+        },
+        // The cash books.
+        {
+            .trida = QStringLiteral("TFormU14"),
+            .tabulka = QStringLiteral("H025"),
+            .prikaz = QStringLiteral("mnuPokl"),
+            .titulek = QStringLiteral("Pokladní knihy"),
+            .otevri = OtevriPokladny,
+        },
+        // The bank statements.
+        {
+            .trida = QStringLiteral("TFormU15"),
+            .tabulka = QStringLiteral("H043"),
+            .prikaz = QStringLiteral("mnuBanky"),
+            .titulek = QStringLiteral("Bankovní výpisy"),
+            .otevri =
+                [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                    OtevriKnihu<TFormU15>(aText, aKlic1, aKlic2, aKlic3);
+                },
+        },
+        // The payment orders; payroll reaches the book through the documents' hand-over.
+        {
+            .trida = QStringLiteral("TFormU17"),
+            .tabulka = QStringLiteral("H055"),
+            .prikaz = QStringLiteral("mnuPrik"),
+            .titulek = QStringLiteral("Příkazy k úhradě"),
+            .otevri =
+                [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                    OtevriKnihu<TFormU17>(aText, aKlic1, aKlic2, aKlic3);
+                },
+        },
+    };
+}
+
+// The rules of the lists of the module's tables: the basic filter, the
+// statement that reads a row again, the lines a correction takes along.
+std::vector<std::pair<QString, TPravidlaKnihy>> PravidlaKnihUcetnictvi()
+{
+    return {
+        {QStringLiteral("H021"),
+         {
+             // A cancelled invoice stays listed under its "*STORNO* " name, as an issued one does.
+             .zakladniFiltr =
+                 [](TZakladniFiltr& f) {
+                     neuhrazeneFaktury(&TU001Rec::FPPocDnu)(f);
+                     if (!f.f5editW1.isEmpty()) f.f5editW1 = QStringLiteral("(") + f.f5editW1 + QStringLiteral(" OR (DATVYST IS NULL))");
+                 },
+             .obnov = QStringLiteral("SELECT * FROM H021 WHERE (FAKTURA = :OLD_FAKTURA)"),
+             // A user who approves received invoices sees those of his approval steps.
+             .podminkaUzivatele =
+                 [](QString& Q1uzivp) {
+                     if (Q1uzivp.isEmpty() && TU001.FPSchvalZp > 0 && TH002.Stupen.str() == QLatin1String("1"))
+                         Q1uzivp = QStringLiteral("(Faktura in (select distinct Faktura from H046 where CUS = %1))").arg(TH002.CU);
+                 },
+         }},
+        {QStringLiteral("H023"),
+         {
+             // A cancelled invoice has no dates and no amounts left: it stays listed
+             // under its "*STORNO* " name instead of falling out with the paid ones.
+             .zakladniFiltr =
+                 [](TZakladniFiltr& f) {
+                     neuhrazeneFaktury(&TU001Rec::FVPocDnu)(f);
+                     if (!f.f5editW1.isEmpty()) f.f5editW1 = QStringLiteral("(") + f.f5editW1 + QStringLiteral(" OR (DATVYST IS NULL))");
+                 },
+             .obnov = QStringLiteral("SELECT * FROM H023 WHERE (FAKTURA = :OLD_FAKTURA)"),
+             .radkyOpravy = {QStringLiteral("H024")},
+         }},
+        {QStringLiteral("H025"),
+         {
+             .obnov = QStringLiteral("SELECT * FROM H025 WHERE (KNIHA = :OLD_KNIHA) AND (ZNAK = :OLD_ZNAK) AND (DOKLAD = :OLD_DOKLAD)"),
+             .radkyOpravy = {QStringLiteral("H026")},
+         }},
+        {QStringLiteral("H027"),
+         {
+             .obnov = QStringLiteral("SELECT * FROM H027 WHERE (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
+         }},
+        {QStringLiteral("H042"),
+         {
+             .obnov = QStringLiteral(
+                 "SELECT * FROM H042 WHERE (TYP = :OLD_TYP) AND (KOD = :OLD_KOD) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
+         }},
+        {QStringLiteral("H043"),
+         {
+             .obnov = QStringLiteral("SELECT * FROM H043 WHERE (KNIHA = :OLD_KNIHA) AND (VYPIS = :OLD_VYPIS)"),
+         }},
+        // Payment orders of the last 90 days.
+        {QStringLiteral("H055"),
+         {
+             .zakladniFiltr =
+                 [](TZakladniFiltr& f) {
+                     f.f5editW1 = QStringLiteral("(DATVYST > (CURRENT_DATE - ") + f.dnuZpet(90) + QStringLiteral("))");
+                 },
+             .obnov = QStringLiteral("SELECT * FROM H055 WHERE (KOD = :OLD_KOD) AND (CISLO = :OLD_CISLO)"),
+         }},
+        // Reminders of the last 185 days that are not settled, or were settled within a week.
+        {QStringLiteral("U131"),
+         {
+             .zakladniFiltr =
+                 [](TZakladniFiltr& f) {
+                     f.f5editW1 = QStringLiteral("(Por > 0) and (Datum > (CURRENT_DATE - ") + f.dnuZpet(185)
+                                  + QStringLiteral(")) and ((DatVyriz is null) or (DatVyriz > (current_date - 7)))");
+                 },
+         }},
+    };
+}
+
 }   // namespace
 
 void RegistrujKnihyUcetnictvi()
@@ -47,82 +202,9 @@ void RegistrujKnihyUcetnictvi()
     RegistrujSluzbyUcetnictvi([]() -> TSluzbyUcetnictvi* { return FormU01; });
     // "Uzávěrka účetního období": the monthly closing, the income tax and the year-end closing.
     RegistrujUzaverkyUcetnictvi();
-    // The journal. Its menu item opens the cash journal instead for a
-    // single-entry firm.
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormU11"),
-        .tabulka = QStringLiteral("H052"),
-        .prikaz = QStringLiteral("mnuUcDenik"),
-        .titulek = QStringLiteral("Účetní deník"),
-        .otevri = OtevriUcetniDenik,
-        .pravidla = {{QStringLiteral("H052"),
-                      {
-                          .obnov = QStringLiteral(
-                              "SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
-                          .zapisNaStrance = true,
-                      }}},
-        .zMenu = OtevriDenikZMenu,
-    });
-    // The cash journal of a single-entry firm, opened by the journal's menu item.
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormU21"),
-        .tabulka = QStringLiteral("H042"),
-        .prikaz = QString(),
-        .titulek = QStringLiteral("Peněžní deník"),
-        .otevri = OtevriPenezniDenik,
-    });
-    // The issued invoices.
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormU13"),
-        .tabulka = QStringLiteral("H023"),
-        .prikaz = QStringLiteral("mnuPoh"),
-        .titulek = QStringLiteral("Faktury vystavené"),
-        .otevri =
-            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
-                OtevriKnihu<TFormU13>(aText, aKlic1, aKlic2, aKlic3);
-            },
-    });
-    // The received invoices.
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormU12"),
-        .tabulka = QStringLiteral("H021"),
-        .prikaz = QStringLiteral("mnuZav"),
-        .titulek = QStringLiteral("Faktury přijaté"),
-        .otevri =
-            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
-                OtevriKnihu<TFormU12>(aText, aKlic1, aKlic2, aKlic3);
-            },
-    });
-    // The cash books.
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormU14"),
-        .tabulka = QStringLiteral("H025"),
-        .prikaz = QStringLiteral("mnuPokl"),
-        .titulek = QStringLiteral("Pokladní knihy"),
-        .otevri = OtevriPokladny,
-    });
-    // The bank statements.
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormU15"),
-        .tabulka = QStringLiteral("H043"),
-        .prikaz = QStringLiteral("mnuBanky"),
-        .titulek = QStringLiteral("Bankovní výpisy"),
-        .otevri =
-            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
-                OtevriKnihu<TFormU15>(aText, aKlic1, aKlic2, aKlic3);
-            },
-    });
-    // The payment orders; payroll reaches the book through the documents' hand-over.
-    RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormU17"),
-        .tabulka = QStringLiteral("H055"),
-        .prikaz = QStringLiteral("mnuPrik"),
-        .titulek = QStringLiteral("Příkazy k úhradě"),
-        .otevri =
-            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
-                OtevriKnihu<TFormU17>(aText, aKlic1, aKlic2, aKlic3);
-            },
-    });
+    // The journal (its menu item opens the cash journal instead for a
+    // single-entry firm), the invoices, the cash books, the statements and the payment orders.
+    for (TPopisKnihy& p : PopisyKnihUcetnictvi()) RegistrujPopisKnihy(std::move(p));
     prikaz::RegistrujKnihuPrikazu([](int kodUctu) {
         TFormU17* p = OtevriKnihuPrikazu();
         if (!p) return false;
@@ -146,60 +228,5 @@ void RegistrujKnihyUcetnictvi()
         .titulek = QStringLiteral("Číselníky - účetnictví"),
         .otevri = OtevreniOknaTridy<TFormUC1>(),
     });
-    RegistrujKnihu(QStringLiteral("H021"), {
-        // A cancelled invoice stays listed under its "*STORNO* " name, as an issued one does.
-        .zakladniFiltr =
-            [](TZakladniFiltr& f) {
-                neuhrazeneFaktury(&TU001Rec::FPPocDnu)(f);
-                if (!f.f5editW1.isEmpty()) f.f5editW1 = QStringLiteral("(") + f.f5editW1 + QStringLiteral(" OR (DATVYST IS NULL))");
-            },
-        .obnov = QStringLiteral("SELECT * FROM H021 WHERE (FAKTURA = :OLD_FAKTURA)"),
-        // A user who approves received invoices sees those of his approval steps.
-        .podminkaUzivatele =
-            [](QString& Q1uzivp) {
-                if (Q1uzivp.isEmpty() && TU001.FPSchvalZp > 0 && TH002.Stupen.str() == QLatin1String("1"))
-                    Q1uzivp = QStringLiteral("(Faktura in (select distinct Faktura from H046 where CUS = %1))").arg(TH002.CU);
-            },
-    });
-    RegistrujKnihu(QStringLiteral("H023"), {
-        // A cancelled invoice has no dates and no amounts left: it stays listed
-        // under its "*STORNO* " name instead of falling out with the paid ones.
-        .zakladniFiltr =
-            [](TZakladniFiltr& f) {
-                neuhrazeneFaktury(&TU001Rec::FVPocDnu)(f);
-                if (!f.f5editW1.isEmpty()) f.f5editW1 = QStringLiteral("(") + f.f5editW1 + QStringLiteral(" OR (DATVYST IS NULL))");
-            },
-        .obnov = QStringLiteral("SELECT * FROM H023 WHERE (FAKTURA = :OLD_FAKTURA)"),
-        .radkyOpravy = {QStringLiteral("H024")},
-    });
-    RegistrujKnihu(QStringLiteral("H025"), {
-        .obnov = QStringLiteral("SELECT * FROM H025 WHERE (KNIHA = :OLD_KNIHA) AND (ZNAK = :OLD_ZNAK) AND (DOKLAD = :OLD_DOKLAD)"),
-        .radkyOpravy = {QStringLiteral("H026")},
-    });
-    RegistrujKnihu(QStringLiteral("H027"), {
-        .obnov = QStringLiteral("SELECT * FROM H027 WHERE (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
-    });
-    RegistrujKnihu(QStringLiteral("H042"), {
-        .obnov = QStringLiteral(
-            "SELECT * FROM H042 WHERE (TYP = :OLD_TYP) AND (KOD = :OLD_KOD) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
-    });
-    RegistrujKnihu(QStringLiteral("H043"), {
-        .obnov = QStringLiteral("SELECT * FROM H043 WHERE (KNIHA = :OLD_KNIHA) AND (VYPIS = :OLD_VYPIS)"),
-    });
-    // Payment orders of the last 90 days.
-    RegistrujKnihu(QStringLiteral("H055"), {
-        .zakladniFiltr =
-            [](TZakladniFiltr& f) {
-                f.f5editW1 = QStringLiteral("(DATVYST > (CURRENT_DATE - ") + f.dnuZpet(90) + QStringLiteral("))");
-            },
-        .obnov = QStringLiteral("SELECT * FROM H055 WHERE (KOD = :OLD_KOD) AND (CISLO = :OLD_CISLO)"),
-    });
-    // Reminders of the last 185 days that are not settled, or were settled within a week.
-    RegistrujKnihu(QStringLiteral("U131"), {
-        .zakladniFiltr =
-            [](TZakladniFiltr& f) {
-                f.f5editW1 = QStringLiteral("(Por > 0) and (Datum > (CURRENT_DATE - ") + f.dnuZpet(185)
-                             + QStringLiteral(")) and ((DatVyriz is null) or (DatVyriz > (current_date - 7)))");
-            },
-    });
+    for (auto& [tabulka, pravidla] : PravidlaKnihUcetnictvi()) RegistrujKnihu(tabulka, std::move(pravidla));
 }

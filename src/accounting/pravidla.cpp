@@ -103,6 +103,115 @@ std::map<QString, QString> hodnotyVlozeni(const QString& text)
     return od == seznam.size() ? r : std::map<QString, QString>{};
 }
 
+// The counterpart of each old row takes its prior-year values; the old rows
+// go. The new number of each old row by type is noted; the rows taken are counted.
+int PrevezmiHodnotyRadku(db::Transaction& tr, const std::set<int>& typy, int stranou, std::map<int, std::map<int, int>>& novy)
+{
+    int prevedeno = 0;
+    // The counterpart of an old row: the same mark and wording (a longer
+    // wording of the new row still means the same row).
+    for (const int typ : typy) {
+        db::Query hodnoty(tr, QStringLiteral(
+            "SELECT O.RADEK,"
+            " (SELECT FIRST 1 N.RADEK FROM UC10 N WHERE N.TYP = O.TYP AND N.RADEK < :O"
+            "   AND COALESCE(N.TXT1, '') = COALESCE(O.TXT1, '') AND N.TXT2 STARTING WITH O.TXT2 ORDER BY N.RADEK),"
+            " O.MR1, O.MR2, O.MT1, O.MT2 FROM UC10 O WHERE O.TYP = :TYP AND O.RADEK > :O"));
+        hodnoty.ParamByName(QStringLiteral("TYP")).setInteger(typ);
+        hodnoty.ParamByName(QStringLiteral("O")).setInteger(stranou);
+        db::Query zapis(tr, QStringLiteral(
+            "UPDATE UC10 SET MR1 = :MR1, MR2 = :MR2, MT1 = :MT1, MT2 = :MT2 WHERE TYP = :TYP AND RADEK = :RADEK"));
+        static const char* const sloupce[] = {"MR1", "MR2", "MT1", "MT2"};
+        for (hodnoty.ExecQuery(); !hodnoty.Eof(); hodnoty.Next()) {
+            if (hodnoty.field(1).isNull()) continue;
+            const int radek = hodnoty.field(1).AsInteger();
+            novy[typ][hodnoty.field(0).AsInteger() - stranou] = radek;
+            for (int i = 0; i < 4; ++i) {
+                if (hodnoty.field(2 + i).isNull()) zapis.ParamByName(QLatin1String(sloupce[i])).setNull();
+                else zapis.ParamByName(QLatin1String(sloupce[i])).setCurrency(hodnoty.field(2 + i).AsCurrency());
+            }
+            zapis.ParamByName(QStringLiteral("TYP")).setInteger(typ);
+            zapis.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
+            zapis.ExecQuery();
+            ++prevedeno;
+        }
+        hodnoty.Close();
+        db::Query smaz(tr, QStringLiteral("DELETE FROM UC10 WHERE TYP = :TYP AND RADEK > :O"));
+        smaz.ParamByName(QStringLiteral("TYP")).setInteger(typ);
+        smaz.ParamByName(QStringLiteral("O")).setInteger(stranou);
+        smaz.ExecQuery();
+    }
+    return prevedeno;
+}
+
+// The accounts' links follow their rows to the new numbers, or take the
+// template account's links; an account left without a row is noted.
+void PresunOdkazyUctu(db::Transaction& tr, const std::set<int>& typy, std::map<int, std::map<int, int>>& novy,
+                      const std::map<QString, std::map<QString, QString>>& osnova, QStringList& bezRadku)
+{
+    // The accounts' links: the balance sheet's rows (ROAK, ROPA) are of the
+    // first type of the template, the profit and loss's (VY) of the second.
+    const int typR = typy.empty() ? 0 : *typy.begin();
+    const int typV = typy.size() < 2 ? 0 : *std::next(typy.begin());
+    struct Odkaz { const char* sloupec; int typ; };
+    const Odkaz odkazy[] = {{"ROAK", typR}, {"ROPA", typR}, {"VY", typV}};
+    db::Query ucty(tr, QStringLiteral("SELECT UCET, ROAK, ROPA, VY FROM HC01"));
+    std::vector<std::pair<QString, std::array<int, 3>>> stare;
+    for (ucty.ExecQuery(); !ucty.Eof(); ucty.Next())
+        stare.push_back({ucty.field(0).AsString(), {ucty.field(1).AsInteger(), ucty.field(2).AsInteger(), ucty.field(3).AsInteger()}});
+    ucty.Close();
+    db::Query presun(tr, QStringLiteral("UPDATE HC01 SET ROAK = :ROAK, ROPA = :ROPA, VY = :VY WHERE UCET = :UCET"));
+    db::Query podleVzoru(tr, QStringLiteral(
+        "UPDATE HC01 SET ROAK = :ROAK, ROPAK = :ROPAK, ROS = :ROS, ROPA = :ROPA, ROPPA = :ROPPA,"
+        " VY = :VY, VYP = :VYP, VYS = :VYS WHERE UCET = :UCET"));
+    // The account's links moved to the new rows; a link without one is cleared.
+    const auto presunOdkazy = [&](const QString& ucet, const std::array<int, 3>& nove) {
+        for (int i = 0; i < 3; ++i) {
+            db::Param& p = presun.ParamByName(QLatin1String(odkazy[i].sloupec));
+            if (nove[i] == 0) p.setNull();
+            else p.setInteger(nove[i]);
+        }
+        presun.ParamByName(QStringLiteral("UCET")).setString(ucet);
+        presun.ExecQuery();
+    };
+    for (const auto& [ucet, radky] : stare) {
+        std::array<int, 3> nove{};
+        bool vsechny = true, zmena = false;
+        for (int i = 0; i < 3; ++i) {
+            if (radky[i] == 0) continue;
+            const std::map<int, int>& mapa = novy[odkazy[i].typ];
+            const auto it = mapa.find(radky[i]);
+            if (it == mapa.end()) vsechny = false;
+            else nove[i] = it->second;
+            if (nove[i] != radky[i]) zmena = true;
+        }
+        if (!zmena) continue;
+        if (vsechny) {
+            presunOdkazy(ucet, nove);
+            continue;
+        }
+        auto vzor = osnova.find(ucet.trimmed());
+        if (vzor == osnova.end()) {
+            vzor = osnova.lower_bound(ucet.trimmed().left(3));
+            if (vzor != osnova.end() && !vzor->first.startsWith(ucet.trimmed().left(3))) vzor = osnova.end();
+        }
+        if (vzor == osnova.end()) {
+            // No template account: what maps follows its row, the rest is cleared.
+            presunOdkazy(ucet, nove);
+            bezRadku << ucet.trimmed();
+            continue;
+        }
+        for (const char* sl : {"ROAK", "ROPAK", "ROS", "ROPA", "ROPPA", "VY", "VYP", "VYS"}) {
+            const QString v = vzor->second.count(QLatin1String(sl)) ? vzor->second.at(QLatin1String(sl)) : QString();
+            db::Param& p = podleVzoru.ParamByName(QLatin1String(sl));
+            if (v.isEmpty()) p.setNull();
+            else if (qstrlen(sl) == 2 || qstrcmp(sl, "ROAK") == 0 || qstrcmp(sl, "ROPA") == 0) p.setInteger(v.toInt());
+            else p.setString(v);
+        }
+        podleVzoru.ParamByName(QStringLiteral("UCET")).setString(ucet);
+        podleVzoru.ExecQuery();
+    }
+}
+
 // The statement rows of an earlier layout replaced by the template's: the old
 // rows step aside (number + 10000), the template's rows come in, a row of the
 // same mark and wording takes the old row's prior-year values, and the
@@ -170,100 +279,8 @@ void prestavRadkyVykazu(db::Database& d, const QString& jmeno, const std::functi
             db::Query q(tr, p.text);
             q.ExecQuery();
         }
-        // The counterpart of an old row: the same mark and wording (a longer
-        // wording of the new row still means the same row).
-        for (const int typ : typy) {
-            db::Query hodnoty(tr, QStringLiteral(
-                "SELECT O.RADEK,"
-                " (SELECT FIRST 1 N.RADEK FROM UC10 N WHERE N.TYP = O.TYP AND N.RADEK < :O"
-                "   AND COALESCE(N.TXT1, '') = COALESCE(O.TXT1, '') AND N.TXT2 STARTING WITH O.TXT2 ORDER BY N.RADEK),"
-                " O.MR1, O.MR2, O.MT1, O.MT2 FROM UC10 O WHERE O.TYP = :TYP AND O.RADEK > :O"));
-            hodnoty.ParamByName(QStringLiteral("TYP")).setInteger(typ);
-            hodnoty.ParamByName(QStringLiteral("O")).setInteger(stranou);
-            db::Query zapis(tr, QStringLiteral(
-                "UPDATE UC10 SET MR1 = :MR1, MR2 = :MR2, MT1 = :MT1, MT2 = :MT2 WHERE TYP = :TYP AND RADEK = :RADEK"));
-            static const char* const sloupce[] = {"MR1", "MR2", "MT1", "MT2"};
-            for (hodnoty.ExecQuery(); !hodnoty.Eof(); hodnoty.Next()) {
-                if (hodnoty.field(1).isNull()) continue;
-                const int radek = hodnoty.field(1).AsInteger();
-                novy[typ][hodnoty.field(0).AsInteger() - stranou] = radek;
-                for (int i = 0; i < 4; ++i) {
-                    if (hodnoty.field(2 + i).isNull()) zapis.ParamByName(QLatin1String(sloupce[i])).setNull();
-                    else zapis.ParamByName(QLatin1String(sloupce[i])).setCurrency(hodnoty.field(2 + i).AsCurrency());
-                }
-                zapis.ParamByName(QStringLiteral("TYP")).setInteger(typ);
-                zapis.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
-                zapis.ExecQuery();
-                ++prevedeno;
-            }
-            hodnoty.Close();
-            db::Query smaz(tr, QStringLiteral("DELETE FROM UC10 WHERE TYP = :TYP AND RADEK > :O"));
-            smaz.ParamByName(QStringLiteral("TYP")).setInteger(typ);
-            smaz.ParamByName(QStringLiteral("O")).setInteger(stranou);
-            smaz.ExecQuery();
-        }
-        // The accounts' links: the balance sheet's rows (ROAK, ROPA) are of the
-        // first type of the template, the profit and loss's (VY) of the second.
-        const int typR = typy.empty() ? 0 : *typy.begin();
-        const int typV = typy.size() < 2 ? 0 : *std::next(typy.begin());
-        struct Odkaz { const char* sloupec; int typ; };
-        const Odkaz odkazy[] = {{"ROAK", typR}, {"ROPA", typR}, {"VY", typV}};
-        db::Query ucty(tr, QStringLiteral("SELECT UCET, ROAK, ROPA, VY FROM HC01"));
-        std::vector<std::pair<QString, std::array<int, 3>>> stare;
-        for (ucty.ExecQuery(); !ucty.Eof(); ucty.Next())
-            stare.push_back({ucty.field(0).AsString(), {ucty.field(1).AsInteger(), ucty.field(2).AsInteger(), ucty.field(3).AsInteger()}});
-        ucty.Close();
-        db::Query presun(tr, QStringLiteral("UPDATE HC01 SET ROAK = :ROAK, ROPA = :ROPA, VY = :VY WHERE UCET = :UCET"));
-        db::Query podleVzoru(tr, QStringLiteral(
-            "UPDATE HC01 SET ROAK = :ROAK, ROPAK = :ROPAK, ROS = :ROS, ROPA = :ROPA, ROPPA = :ROPPA,"
-            " VY = :VY, VYP = :VYP, VYS = :VYS WHERE UCET = :UCET"));
-        // The account's links moved to the new rows; a link without one is cleared.
-        const auto presunOdkazy = [&](const QString& ucet, const std::array<int, 3>& nove) {
-            for (int i = 0; i < 3; ++i) {
-                db::Param& p = presun.ParamByName(QLatin1String(odkazy[i].sloupec));
-                if (nove[i] == 0) p.setNull();
-                else p.setInteger(nove[i]);
-            }
-            presun.ParamByName(QStringLiteral("UCET")).setString(ucet);
-            presun.ExecQuery();
-        };
-        for (const auto& [ucet, radky] : stare) {
-            std::array<int, 3> nove{};
-            bool vsechny = true, zmena = false;
-            for (int i = 0; i < 3; ++i) {
-                if (radky[i] == 0) continue;
-                const std::map<int, int>& mapa = novy[odkazy[i].typ];
-                const auto it = mapa.find(radky[i]);
-                if (it == mapa.end()) vsechny = false;
-                else nove[i] = it->second;
-                if (nove[i] != radky[i]) zmena = true;
-            }
-            if (!zmena) continue;
-            if (vsechny) {
-                presunOdkazy(ucet, nove);
-                continue;
-            }
-            auto vzor = osnova.find(ucet.trimmed());
-            if (vzor == osnova.end()) {
-                vzor = osnova.lower_bound(ucet.trimmed().left(3));
-                if (vzor != osnova.end() && !vzor->first.startsWith(ucet.trimmed().left(3))) vzor = osnova.end();
-            }
-            if (vzor == osnova.end()) {
-                // No template account: what maps follows its row, the rest is cleared.
-                presunOdkazy(ucet, nove);
-                bezRadku << ucet.trimmed();
-                continue;
-            }
-            for (const char* sl : {"ROAK", "ROPAK", "ROS", "ROPA", "ROPPA", "VY", "VYP", "VYS"}) {
-                const QString v = vzor->second.count(QLatin1String(sl)) ? vzor->second.at(QLatin1String(sl)) : QString();
-                db::Param& p = podleVzoru.ParamByName(QLatin1String(sl));
-                if (v.isEmpty()) p.setNull();
-                else if (qstrlen(sl) == 2 || qstrcmp(sl, "ROAK") == 0 || qstrcmp(sl, "ROPA") == 0) p.setInteger(v.toInt());
-                else p.setString(v);
-            }
-            podleVzoru.ParamByName(QStringLiteral("UCET")).setString(ucet);
-            podleVzoru.ExecQuery();
-        }
+        prevedeno += PrevezmiHodnotyRadku(tr, typy, stranou, novy);
+        PresunOdkazyUctu(tr, typy, novy, osnova, bezRadku);
         g.commit();
     } catch (const std::exception& e) {
         hlas(QString::fromUtf8(e.what()));

@@ -79,6 +79,262 @@ ParametryZauctovaniFaktur ParametryZauctovaniFaktur::ZTU001(bool vydana)
     return p;
 }
 
+namespace {
+
+// What the stages of one invoice's posting share: its input, the rows so
+// far, the rate, the rest still to post and the texts.
+struct ZauctovaniFaktury {
+    const FakturaKZauctovani& f;
+    const CiselnikyZauctovani& c;
+    const ParametryZauctovaniFaktur& p;
+    const HlavickaZauctovani& h;
+    VysledekZauctovani& v;
+    Currency kurzJedn, faktorHlavicky;
+    Currency& zbytek;
+    QString partner, cislo, textDPH;
+};
+
+// The VAT of the head, reduced, basic and second reduced rate.
+void RadkyDPHFaktury(ZauctovaniFaktury& k)
+{
+    const FakturaKZauctovani& f = k.f;
+    const CiselnikyZauctovani& c = k.c;
+    const ParametryZauctovaniFaktur& p = k.p;
+    const HlavickaZauctovani& h = k.h;
+    auto& radky = k.v.radky;
+    const Currency faktorHlavicky = k.faktorHlavicky;
+    Currency& zbytek = k.zbytek;
+    const QString& textDPH = k.textDPH;
+    const QString vt = f.vyvozTyp.trimmed();
+    QString typy[3];
+    if (f.vydana) {
+        typy[0] = vt == QLatin1String("91") ? QStringLiteral("915") : vt == QLatin1String("71") ? QStringLiteral("715") : QStringLiteral("215");
+        typy[1] = vt == QLatin1String("91") ? QStringLiteral("910") : vt == QLatin1String("71") ? QStringLiteral("710") : QStringLiteral("210");
+        typy[2] = vt == QLatin1String("71") ? QStringLiteral("718") : QStringLiteral("218");
+    } else {
+        typy[0] = QStringLiteral("315");
+        typy[1] = f.typDPH.trimmed() == QLatin1String("720") ? QStringLiteral("720") : QStringLiteral("310");
+        typy[2] = QStringLiteral("318");
+    }
+    static const char* const vychozi[3] = {"343015", "343021", "343010"};
+    const Currency castky[3] = {f.kcDPH1, f.kcDPH2, f.kcDPH3};
+    // A received invoice claimed in a later VAT period than its date's, and
+    // posted in its date's period, takes its VAT to the parameters' accounts.
+    const bool pozdejiUplatnena = !f.vydana && f.datDPH.isValid() && f.obdobiDPH > VratObdobiDPH(f.datDPH)
+                                  && h.obdobi == VratObdobiUc(f.datDPH);
+    for (int i = 0; i < 3; ++i) {
+        if (castky[i].isZero()) continue;
+        const Currency kc = naSetiny(castky[i] * faktorHlavicky);
+        PolozkaZauctovani r;
+        r.ucetM = ucetTypu(c, typy[i], QLatin1String(vychozi[i]));
+        if (pozdejiUplatnena && p.ucetDPHR[size_t(i)] != QLatin1String("385999")) r.ucetM = p.ucetDPHR[size_t(i)];
+        r.poznamka = textDPH;
+        r.kc = kc;
+        if (i > 0) r.fakturaM = f.faktura;
+        radky.push_back(r);
+        zbytek -= kc;
+    }
+}
+
+// By totals: the taxed bases, the bases of the exempt types, the untaxed amount.
+void PodleSouctuFaktury(ZauctovaniFaktury& k)
+{
+    const FakturaKZauctovani& f = k.f;
+    const ParametryZauctovaniFaktur& p = k.p;
+    const HlavickaZauctovani& h = k.h;
+    auto& radky = k.v.radky;
+    const Currency faktorHlavicky = k.faktorHlavicky;
+    Currency bd0;
+    for (const Currency& b : f.kcBD1x) bd0 += b;
+    const struct {
+        Currency kc;
+        QString ucet;
+        bool nedanove;
+    } souhrny[3] = {{f.kcBD1 + f.kcBD2 + f.kcBD3, p.ucetBD, false}, {bd0, p.ucetBD0, false}, {f.kcND, p.ucetND, true}};
+    for (const auto& s : souhrny) {
+        if (s.kc.isZero() || !ucetNadNulou(s.ucet)) continue;
+        PolozkaZauctovani r;
+        r.ucetM = s.ucet;
+        r.poznamka = orez80(h.poznamka);
+        r.kc = naSetiny(s.kc * faktorHlavicky);
+        r.fakturaM = s.nedanove ? symbolNadNulou(f.specSym) : f.faktura;
+        radky.push_back(r);
+    }
+}
+
+// By items: the lines summed by item and analytics.
+void PodlePolozekFaktury(ZauctovaniFaktury& k)
+{
+    const FakturaKZauctovani& f = k.f;
+    const CiselnikyZauctovani& c = k.c;
+    const ParametryZauctovaniFaktur& p = k.p;
+    const HlavickaZauctovani& h = k.h;
+    auto& radky = k.v.radky;
+    const Currency kurzJedn = k.kurzJedn;
+    Currency& zbytek = k.zbytek;
+    const QString& partner = k.partner;
+    const QString& cislo = k.cislo;
+    auto textPolozky = [&](const QString& popisPolozky) {
+        switch (p.textMod) {
+        case 1: return partner;
+        case 2: return popisPolozky;
+        case 3: return partner + QStringLiteral(" - ") + popisPolozky;
+        default: return cislo + QLatin1Char(' ') + partner;
+        }
+    };
+    struct Skupina {
+        Currency kcBD;
+        QString popis;
+    };
+    std::map<std::tuple<QString, QString, QString, QString, int64_t>, Skupina> skupiny;
+    for (const RadekFakturyZauct& l : f.radky) {
+        Skupina& s = skupiny[{l.cislo, l.stred, l.anal, l.vykon, l.zakazka}];
+        s.kcBD += l.kcBD;
+        if (l.popis > s.popis) s.popis = l.popis;
+    }
+    for (const auto& [klic, s] : skupiny) {
+        const auto pol = c.s010.constFind(std::get<0>(klic));
+        if (pol == c.s010.constEnd() || !c.hc01.contains(pol->ucetPol)) continue;
+        PolozkaZauctovani r;
+        r.ucetM = pol->ucetPol;
+        r.poznamka = orez80(textPolozky(pol->popis));
+        r.fakturaM = f.faktura;
+        r.stredM = std::get<1>(klic);
+        r.analM = std::get<2>(klic);
+        r.vykonM = std::get<3>(klic);
+        r.zakazkaM = std::get<4>(klic);
+        r.kc = naSetiny(s.kcBD * kurzJedn);
+        zbytek -= r.kc;
+        radky.push_back(r);
+    }
+    if (p.zpusob == 11 && !zbytek.isZero()) {
+        PolozkaZauctovani r;
+        r.ucetM = p.ucetBD;
+        r.poznamka = orez80(QStringLiteral("tržba - ") + h.poznamka);
+        r.fakturaM = f.faktura;
+        r.kc = zbytek;
+        radky.push_back(r);
+    }
+}
+
+// By VAT class: the first digit of the line's type ("009" is outside VAT).
+void PodleTridDPHFaktury(ZauctovaniFaktury& k)
+{
+    const FakturaKZauctovani& f = k.f;
+    const CiselnikyZauctovani& c = k.c;
+    const ParametryZauctovaniFaktur& p = k.p;
+    const HlavickaZauctovani& h = k.h;
+    auto& radky = k.v.radky;
+    const Currency kurzJedn = k.kurzJedn;
+    struct Skupina {
+        Currency kcBD;
+        QString popis;
+    };
+    std::map<std::tuple<QString, QString, QString, QString, int64_t>, Skupina> skupiny;
+    for (const RadekFakturyZauct& l : f.radky) {
+        const QString typ = l.typDPH.trimmed();
+        const QString trida = typ == QLatin1String("009") ? QStringLiteral("9") : typ.left(1);
+        Skupina& s = skupiny[{trida, l.stred, l.anal, l.vykon, l.zakazka}];
+        s.kcBD += l.kcBD;
+        if (l.popis > s.popis) s.popis = l.popis;
+    }
+    for (const auto& [klic, s] : skupiny) {
+        const QString& trida = std::get<0>(klic);
+        const QString ucet = trida == QLatin1String("2") ? p.ucetBD : trida == QLatin1String("4") ? p.ucetBD0 : p.ucetND;
+        if (!c.hc01.contains(ucet)) continue;
+        PolozkaZauctovani r;
+        r.ucetM = ucet;
+        r.fakturaM = f.faktura;
+        r.stredM = std::get<1>(klic);
+        r.analM = std::get<2>(klic);
+        r.vykonM = std::get<3>(klic);
+        r.zakazkaM = std::get<4>(klic);
+        r.kc = naSetiny(s.kcBD * kurzJedn);
+        if (p.platceDPH && trida == QLatin1String("9")) {
+            r.poznamka = orez80(s.popis);
+            if (const int64_t ss = symbolNadNulou(f.specSym)) r.fakturaM = ss;
+        } else {
+            r.poznamka = orez80(QStringLiteral("tržba - ") + h.poznamka);
+        }
+        radky.push_back(r);
+    }
+}
+
+// By lines: each line's own account, with the reverse-charge VAT pair before it.
+void PodleRadkuFaktury(ZauctovaniFaktury& k)
+{
+    const FakturaKZauctovani& f = k.f;
+    const CiselnikyZauctovani& c = k.c;
+    const ParametryZauctovaniFaktur& p = k.p;
+    const HlavickaZauctovani& h = k.h;
+    VysledekZauctovani& v = k.v;
+    auto& radky = k.v.radky;
+    const Currency kurzJedn = k.kurzJedn;
+    const QString& textDPH = k.textDPH;
+    bool analytikaHotova = false;
+    for (size_t i = 0; i < f.radky.size(); ++i) {
+        const RadekFakturyZauct& l = f.radky[i];
+        if (!f.vydana && p.zpusob == 1 && !analytikaHotova) {
+            const bool kladna = l.sazbaDPH > Currency();
+            if (i == 0 || kladna) {
+                v.analytikaHlavicky = true;
+                v.stredD = l.stred;
+                v.analD = l.anal;
+                v.vykonD = l.vykon;
+                v.zakazkaD = l.zakazka;
+            }
+            if (kladna) analytikaHotova = true;
+        }
+        const QString typ = l.typDPH.trimmed();
+        static const QStringList prenesene = {"32", "33", "34", "35", "36", "37"};
+        if (prenesene.contains(typ.left(2))) {
+            const QString ucetDPH = ucetTypu(c, typ, QStringLiteral("343021"));
+            double sazba;
+            if (typ == QLatin1String("322")) {
+                sazba = 20;
+            } else {
+                const QChar t = typ.size() > 2 ? typ.at(2) : QChar();
+                if (t == u'8') sazba = VratSazbuDPH3(f.datDPH);
+                else if (!t.isDigit() || t <= u'2') sazba = VratSazbuDPH1(f.datDPH);
+                else sazba = VratSazbuDPH2(f.datDPH);
+            }
+            const Currency dph =
+                doklad::DPHZakladuVKc(l.kcBD, Currency::fromDouble(sazba), f.kurz, f.koefKurzu).value_or(Currency());
+            const QString r2 = c.hc06.value(typ).r2;
+            if (typ != QLatin1String("362") && typ != QLatin1String("367")) {
+                PolozkaZauctovani r;
+                r.ucetM = ucetDPH;
+                r.poznamka = textDPH;
+                r.fakturaM = l.faktura;
+                r.kc = dph;
+                r.chybaPrehlizena = true;
+                radky.push_back(r);
+            }
+            PolozkaZauctovani r;
+            r.ucetM = ucetDPH.left(3) + r2.trimmed();
+            r.poznamka = textDPH;
+            r.fakturaM = l.faktura;
+            r.kc = -dph;
+            r.chybaPrehlizena = true;
+            radky.push_back(r);
+        }
+        if (c.hc01.contains(l.ucet.trimmed())) {
+            PolozkaZauctovani r;
+            r.ucetM = l.ucet.trimmed();
+            r.poznamka = orez80(p.zpusobPrijatych != 0 ? l.popis : h.poznamka);
+            r.fakturaM = l.faktura;
+            r.stredM = l.stred;
+            r.analM = l.anal;
+            r.vykonM = l.vykon;
+            r.zakazkaM = l.zakazka;
+            r.kc = naSetiny(l.kcBD * kurzJedn);
+            radky.push_back(r);
+        }
+    }
+}
+
+}   // namespace
+
 VysledekZauctovani ZauctujFakturu(const FakturaKZauctovani& f, const CiselnikyZauctovani& c,
                                   const ParametryZauctovaniFaktur& p, const HlavickaZauctovani& h)
 {
@@ -92,198 +348,14 @@ VysledekZauctovani ZauctujFakturu(const FakturaKZauctovani& f, const CiselnikyZa
     const QString cislo = QString::number(f.faktura);
     const QString textDPH = orez80(QStringLiteral("DPH - ") + h.poznamka);
 
+    ZauctovaniFaktury k{f, c, p, h, v, kurzJedn, faktorHlavicky, zbytek, partner, cislo, textDPH};
     // The VAT of the head, reduced, basic and second reduced rate.
-    {
-        const QString vt = f.vyvozTyp.trimmed();
-        QString typy[3];
-        if (f.vydana) {
-            typy[0] = vt == QLatin1String("91") ? QStringLiteral("915") : vt == QLatin1String("71") ? QStringLiteral("715") : QStringLiteral("215");
-            typy[1] = vt == QLatin1String("91") ? QStringLiteral("910") : vt == QLatin1String("71") ? QStringLiteral("710") : QStringLiteral("210");
-            typy[2] = vt == QLatin1String("71") ? QStringLiteral("718") : QStringLiteral("218");
-        } else {
-            typy[0] = QStringLiteral("315");
-            typy[1] = f.typDPH.trimmed() == QLatin1String("720") ? QStringLiteral("720") : QStringLiteral("310");
-            typy[2] = QStringLiteral("318");
-        }
-        static const char* const vychozi[3] = {"343015", "343021", "343010"};
-        const Currency castky[3] = {f.kcDPH1, f.kcDPH2, f.kcDPH3};
-        // A received invoice claimed in a later VAT period than its date's, and
-        // posted in its date's period, takes its VAT to the parameters' accounts.
-        const bool pozdejiUplatnena = !f.vydana && f.datDPH.isValid() && f.obdobiDPH > VratObdobiDPH(f.datDPH)
-                                      && h.obdobi == VratObdobiUc(f.datDPH);
-        for (int i = 0; i < 3; ++i) {
-            if (castky[i].isZero()) continue;
-            const Currency kc = naSetiny(castky[i] * faktorHlavicky);
-            PolozkaZauctovani r;
-            r.ucetM = ucetTypu(c, typy[i], QLatin1String(vychozi[i]));
-            if (pozdejiUplatnena && p.ucetDPHR[size_t(i)] != QLatin1String("385999")) r.ucetM = p.ucetDPHR[size_t(i)];
-            r.poznamka = textDPH;
-            r.kc = kc;
-            if (i > 0) r.fakturaM = f.faktura;
-            radky.push_back(r);
-            zbytek -= kc;
-        }
-    }
+    RadkyDPHFaktury(k);
 
-    auto textPolozky = [&](const QString& popisPolozky) {
-        switch (p.textMod) {
-        case 1: return partner;
-        case 2: return popisPolozky;
-        case 3: return partner + QStringLiteral(" - ") + popisPolozky;
-        default: return cislo + QLatin1Char(' ') + partner;
-        }
-    };
-
-    if (f.vydana && p.zpusob == 0) {
-        // By totals: the taxed bases, the bases of the exempt types, the untaxed amount.
-        Currency bd0;
-        for (const Currency& b : f.kcBD1x) bd0 += b;
-        const struct {
-            Currency kc;
-            QString ucet;
-            bool nedanove;
-        } souhrny[3] = {{f.kcBD1 + f.kcBD2 + f.kcBD3, p.ucetBD, false}, {bd0, p.ucetBD0, false}, {f.kcND, p.ucetND, true}};
-        for (const auto& s : souhrny) {
-            if (s.kc.isZero() || !ucetNadNulou(s.ucet)) continue;
-            PolozkaZauctovani r;
-            r.ucetM = s.ucet;
-            r.poznamka = orez80(h.poznamka);
-            r.kc = naSetiny(s.kc * faktorHlavicky);
-            r.fakturaM = s.nedanove ? symbolNadNulou(f.specSym) : f.faktura;
-            radky.push_back(r);
-        }
-    } else if (f.vydana && (p.zpusob == 1 || p.zpusob == 11)) {
-        // By items: the lines summed by item and analytics.
-        struct Skupina {
-            Currency kcBD;
-            QString popis;
-        };
-        std::map<std::tuple<QString, QString, QString, QString, int64_t>, Skupina> skupiny;
-        for (const RadekFakturyZauct& l : f.radky) {
-            Skupina& s = skupiny[{l.cislo, l.stred, l.anal, l.vykon, l.zakazka}];
-            s.kcBD += l.kcBD;
-            if (l.popis > s.popis) s.popis = l.popis;
-        }
-        for (const auto& [klic, s] : skupiny) {
-            const auto pol = c.s010.constFind(std::get<0>(klic));
-            if (pol == c.s010.constEnd() || !c.hc01.contains(pol->ucetPol)) continue;
-            PolozkaZauctovani r;
-            r.ucetM = pol->ucetPol;
-            r.poznamka = orez80(textPolozky(pol->popis));
-            r.fakturaM = f.faktura;
-            r.stredM = std::get<1>(klic);
-            r.analM = std::get<2>(klic);
-            r.vykonM = std::get<3>(klic);
-            r.zakazkaM = std::get<4>(klic);
-            r.kc = naSetiny(s.kcBD * kurzJedn);
-            zbytek -= r.kc;
-            radky.push_back(r);
-        }
-        if (p.zpusob == 11 && !zbytek.isZero()) {
-            PolozkaZauctovani r;
-            r.ucetM = p.ucetBD;
-            r.poznamka = orez80(QStringLiteral("tržba - ") + h.poznamka);
-            r.fakturaM = f.faktura;
-            r.kc = zbytek;
-            radky.push_back(r);
-        }
-    } else if (f.vydana && p.zpusob == 2) {
-        // By VAT class: the first digit of the line's type ("009" is outside VAT).
-        struct Skupina {
-            Currency kcBD;
-            QString popis;
-        };
-        std::map<std::tuple<QString, QString, QString, QString, int64_t>, Skupina> skupiny;
-        for (const RadekFakturyZauct& l : f.radky) {
-            const QString typ = l.typDPH.trimmed();
-            const QString trida = typ == QLatin1String("009") ? QStringLiteral("9") : typ.left(1);
-            Skupina& s = skupiny[{trida, l.stred, l.anal, l.vykon, l.zakazka}];
-            s.kcBD += l.kcBD;
-            if (l.popis > s.popis) s.popis = l.popis;
-        }
-        for (const auto& [klic, s] : skupiny) {
-            const QString& trida = std::get<0>(klic);
-            const QString ucet = trida == QLatin1String("2") ? p.ucetBD : trida == QLatin1String("4") ? p.ucetBD0 : p.ucetND;
-            if (!c.hc01.contains(ucet)) continue;
-            PolozkaZauctovani r;
-            r.ucetM = ucet;
-            r.fakturaM = f.faktura;
-            r.stredM = std::get<1>(klic);
-            r.analM = std::get<2>(klic);
-            r.vykonM = std::get<3>(klic);
-            r.zakazkaM = std::get<4>(klic);
-            r.kc = naSetiny(s.kcBD * kurzJedn);
-            if (p.platceDPH && trida == QLatin1String("9")) {
-                r.poznamka = orez80(s.popis);
-                if (const int64_t ss = symbolNadNulou(f.specSym)) r.fakturaM = ss;
-            } else {
-                r.poznamka = orez80(QStringLiteral("tržba - ") + h.poznamka);
-            }
-            radky.push_back(r);
-        }
-    } else {
-        // By lines: each line's own account, with the reverse-charge VAT pair before it.
-        bool analytikaHotova = false;
-        for (size_t i = 0; i < f.radky.size(); ++i) {
-            const RadekFakturyZauct& l = f.radky[i];
-            if (!f.vydana && p.zpusob == 1 && !analytikaHotova) {
-                const bool kladna = l.sazbaDPH > Currency();
-                if (i == 0 || kladna) {
-                    v.analytikaHlavicky = true;
-                    v.stredD = l.stred;
-                    v.analD = l.anal;
-                    v.vykonD = l.vykon;
-                    v.zakazkaD = l.zakazka;
-                }
-                if (kladna) analytikaHotova = true;
-            }
-            const QString typ = l.typDPH.trimmed();
-            static const QStringList prenesene = {"32", "33", "34", "35", "36", "37"};
-            if (prenesene.contains(typ.left(2))) {
-                const QString ucetDPH = ucetTypu(c, typ, QStringLiteral("343021"));
-                double sazba;
-                if (typ == QLatin1String("322")) {
-                    sazba = 20;
-                } else {
-                    const QChar t = typ.size() > 2 ? typ.at(2) : QChar();
-                    if (t == u'8') sazba = VratSazbuDPH3(f.datDPH);
-                    else if (!t.isDigit() || t <= u'2') sazba = VratSazbuDPH1(f.datDPH);
-                    else sazba = VratSazbuDPH2(f.datDPH);
-                }
-                const Currency dph =
-                    doklad::DPHZakladuVKc(l.kcBD, Currency::fromDouble(sazba), f.kurz, f.koefKurzu).value_or(Currency());
-                const QString r2 = c.hc06.value(typ).r2;
-                if (typ != QLatin1String("362") && typ != QLatin1String("367")) {
-                    PolozkaZauctovani r;
-                    r.ucetM = ucetDPH;
-                    r.poznamka = textDPH;
-                    r.fakturaM = l.faktura;
-                    r.kc = dph;
-                    r.chybaPrehlizena = true;
-                    radky.push_back(r);
-                }
-                PolozkaZauctovani r;
-                r.ucetM = ucetDPH.left(3) + r2.trimmed();
-                r.poznamka = textDPH;
-                r.fakturaM = l.faktura;
-                r.kc = -dph;
-                r.chybaPrehlizena = true;
-                radky.push_back(r);
-            }
-            if (c.hc01.contains(l.ucet.trimmed())) {
-                PolozkaZauctovani r;
-                r.ucetM = l.ucet.trimmed();
-                r.poznamka = orez80(p.zpusobPrijatych != 0 ? l.popis : h.poznamka);
-                r.fakturaM = l.faktura;
-                r.stredM = l.stred;
-                r.analM = l.anal;
-                r.vykonM = l.vykon;
-                r.zakazkaM = l.zakazka;
-                r.kc = naSetiny(l.kcBD * kurzJedn);
-                radky.push_back(r);
-            }
-        }
-    }
+    if (f.vydana && p.zpusob == 0) PodleSouctuFaktury(k);
+    else if (f.vydana && (p.zpusob == 1 || p.zpusob == 11)) PodlePolozekFaktury(k);
+    else if (f.vydana && p.zpusob == 2) PodleTridDPHFaktury(k);
+    else PodleRadkuFaktury(k);
 
     // The rounding of the amount to pay.
     if (!zaokrouhleni.isZero() && ucetNadNulou(p.ucetZaok)) {

@@ -393,101 +393,117 @@ private:
         }
     }
 
+    // Step C of an expense with a symbol: the received invoice of the symbol,
+    // else the issued invoice of that number refunded; fees and wages by the text.
+    void vydajSeSymbolem(RadekVypisuZauct& z, const RadekH044& l, Currency& kurzRozdil)
+    {
+        const int64_t symbol = l.varsym;
+        bool sparovano = false;
+        if (const auto f = prijataPodleSymbolu(symbol)) {
+            z.dp = QStringLiteral("01");
+            z.fakturaM = f->faktura;
+            textAUcet(z, *f, true);
+            menovePravidlo(z, *f, true, kurzRozdil);
+            z.kcNezapl = f->kcNezapl();
+            z.kcRozdil = z.kc - z.kcNezapl;
+            z.cmNezapl = f->cmNezapl();
+            sparovano = true;
+        }
+        if (!sparovano && l.ksym != QLatin1String("898")) {
+            db::Query q(t_, QStringLiteral("SELECT FAKTURA,NAZEV,Nazev1,KCCELC,KCZAPL,UCETUC,FAKTCELK,KRCM,CMZAPL FROM H023\n"
+                                           " WHERE (FAKTURA = :FAKTURA) AND (KCCELC + KRCM <>KCZAPL)"));
+            q.ParamByName(QStringLiteral("FAKTURA")).setInt64(symbol);
+            q.ExecQuery();
+            if (!q.Eof()) {
+                const Faktura f = nactiFakturu(q);
+                posledniNazev_ = f.nazev;
+                z.dp = QStringLiteral("02");
+                z.kc = -z.kc;
+                z.cm = -z.cm;
+                z.fakturaM = symbol;
+                textAUcet(z, f, false);
+                menovePravidlo(z, f, false, kurzRozdil);
+                sparovano = true;
+            }
+        }
+        if (l.nazevPUctu.toUpper().startsWith(QLatin1String("NEDOKUMENT"))) {
+            z.dp = QStringLiteral("03");
+            z.ucetM = QStringLiteral("568000");
+            z.poznamka = (QStringLiteral("Poplatky ") + posledniNazev_).left(80);
+            z.stredM = p_.fpStredZaok;
+            z.analM = p_.fpAnalZaok;
+            z.vykonM = p_.fpVykonZaok;
+            z.zakazkaM = p_.fpZakZaok;
+        }
+        const int64_t ico = bvJakoCislo(p_.ico);
+        if (ico > 0 && symbol == ico && z.poznamka.size() >= 7 && bvJakoCislo(z.poznamka.left(6)) > 0
+            && z.poznamka.at(6) == QLatin1Char(' '))
+            z.ucetM = p_.baMzdyUcet.trimmed();
+    }
+
+    // Step C of an income with a symbol: the issued invoice of the number, of
+    // the partner's symbol or contract, of the symbol; else a received one refunded.
+    void prijemSeSymbolem(RadekVypisuZauct& z, const RadekH044& l, Currency& kurzRozdil, Currency& zaokr)
+    {
+        const int64_t symbol = l.varsym;
+        const QString otevrena = QStringLiteral(" and (A.KCCELC + A.KRCM <> A.KCZAPL)");
+        std::optional<Faktura> f;
+        int jak = 0;
+        {
+            db::Query q(t_, QStringLiteral("select FAKTURA,NAZEV,Nazev1,KCCELC,KCZAPL,UCETUC,FAKTCELK,KRCM,CMZAPL,DatVyst,DatSplat,\n"
+                                           "       (KcCelC + KRCM - KcZapl) as KcNezapl\n  from H023\n where (FAKTURA = :FAKTURA)"));
+            q.ParamByName(QStringLiteral("FAKTURA")).setInt64(symbol);
+            q.ExecQuery();
+            if (!q.Eof()) {
+                const Faktura g = nactiFakturu(q);
+                posledniNazev_ = g.nazev;
+                if (!g.kcNezapl().isZero() || p_.baFVParUhr <= 0) {
+                    f = g;
+                    jak = 11;
+                } else {
+                    f = prvniVydana(QStringLiteral("  from H023 A\n where (A.Nazev = :Nazev)") + otevrena,
+                                    [&](db::Query& d) { d.ParamByName(QStringLiteral("Nazev")).setString(g.nazev); }, l.valuta,
+                                    p_.baFVParUhr);
+                    if (f) jak = 31;
+                }
+            }
+        }
+        const QString podleSymbolu = QString::number(symbol);
+        auto navazText = [&](db::Query& d) { d.ParamByName(QStringLiteral("FAKTURA")).setString(podleSymbolu); };
+        auto navazCislo = [&](db::Query& d) { d.ParamByName(QStringLiteral("FAKTURA")).setInt64(symbol); };
+        if (!f && (f = prvniVydana(QStringLiteral("  from H023 A join H031 B on B.Nazev = A.Nazev\n where (B.VarSym = :FAKTURA)") + otevrena,
+                                   navazText, l.valuta, p_.baFVParDal)))
+            jak = 21;
+        if (!f && (f = prvniVydana(QStringLiteral("  from H023 A join H031 B on B.Nazev = A.Nazev\n where (B.Smlouva = :FAKTURA)") + otevrena,
+                                   navazText, l.valuta, p_.baFVParDal)))
+            jak = 22;
+        if (!f && (f = prvniVydana(QStringLiteral("  from H023 A\n where (A.VarSym = :FAKTURA)") + otevrena, navazCislo, l.valuta,
+                                   p_.baFVParDal)))
+            jak = 12;
+        if (f) {
+            vydanaPrevzata(z, *f, jak, kurzRozdil, zaokr);
+        } else if (const auto g = prijataPodleSymbolu(symbol)) {
+            z.dp = QStringLiteral("01");
+            z.kc = -z.kc;
+            z.cm = -z.cm;
+            z.fakturaM = g->faktura;
+            z.podleSmlouvy = 51;
+            textAUcet(z, *g, true);
+            menovePravidlo(z, *g, true, kurzRozdil);
+        }
+    }
+
     // Steps C and D: a line posted on its own, paired and completed.
     void zauctujSam(const RadekH044& l)
     {
         RadekVypisuZauct z = pridej(l);
         const int64_t symbol = l.varsym;
         Currency kurzRozdil, zaokr;
-        bool sparovano = false;
         posledniNazev_.clear();
         if (symbol > 0 && l.obrat < Currency()) {
-            if (const auto f = prijataPodleSymbolu(symbol)) {
-                z.dp = QStringLiteral("01");
-                z.fakturaM = f->faktura;
-                textAUcet(z, *f, true);
-                menovePravidlo(z, *f, true, kurzRozdil);
-                z.kcNezapl = f->kcNezapl();
-                z.kcRozdil = z.kc - z.kcNezapl;
-                z.cmNezapl = f->cmNezapl();
-                sparovano = true;
-            }
-            if (!sparovano && l.ksym != QLatin1String("898")) {
-                db::Query q(t_, QStringLiteral("SELECT FAKTURA,NAZEV,Nazev1,KCCELC,KCZAPL,UCETUC,FAKTCELK,KRCM,CMZAPL FROM H023\n"
-                                               " WHERE (FAKTURA = :FAKTURA) AND (KCCELC + KRCM <>KCZAPL)"));
-                q.ParamByName(QStringLiteral("FAKTURA")).setInt64(symbol);
-                q.ExecQuery();
-                if (!q.Eof()) {
-                    const Faktura f = nactiFakturu(q);
-                    posledniNazev_ = f.nazev;
-                    z.dp = QStringLiteral("02");
-                    z.kc = -z.kc;
-                    z.cm = -z.cm;
-                    z.fakturaM = symbol;
-                    textAUcet(z, f, false);
-                    menovePravidlo(z, f, false, kurzRozdil);
-                    sparovano = true;
-                }
-            }
-            if (l.nazevPUctu.toUpper().startsWith(QLatin1String("NEDOKUMENT"))) {
-                z.dp = QStringLiteral("03");
-                z.ucetM = QStringLiteral("568000");
-                z.poznamka = (QStringLiteral("Poplatky ") + posledniNazev_).left(80);
-                z.stredM = p_.fpStredZaok;
-                z.analM = p_.fpAnalZaok;
-                z.vykonM = p_.fpVykonZaok;
-                z.zakazkaM = p_.fpZakZaok;
-            }
-            const int64_t ico = bvJakoCislo(p_.ico);
-            if (ico > 0 && symbol == ico && z.poznamka.size() >= 7 && bvJakoCislo(z.poznamka.left(6)) > 0
-                && z.poznamka.at(6) == QLatin1Char(' '))
-                z.ucetM = p_.baMzdyUcet.trimmed();
+            vydajSeSymbolem(z, l, kurzRozdil);
         } else if (symbol > 0 && l.obrat > Currency()) {
-            const QString otevrena = QStringLiteral(" and (A.KCCELC + A.KRCM <> A.KCZAPL)");
-            std::optional<Faktura> f;
-            int jak = 0;
-            {
-                db::Query q(t_, QStringLiteral("select FAKTURA,NAZEV,Nazev1,KCCELC,KCZAPL,UCETUC,FAKTCELK,KRCM,CMZAPL,DatVyst,DatSplat,\n"
-                                               "       (KcCelC + KRCM - KcZapl) as KcNezapl\n  from H023\n where (FAKTURA = :FAKTURA)"));
-                q.ParamByName(QStringLiteral("FAKTURA")).setInt64(symbol);
-                q.ExecQuery();
-                if (!q.Eof()) {
-                    const Faktura g = nactiFakturu(q);
-                    posledniNazev_ = g.nazev;
-                    if (!g.kcNezapl().isZero() || p_.baFVParUhr <= 0) {
-                        f = g;
-                        jak = 11;
-                    } else {
-                        f = prvniVydana(QStringLiteral("  from H023 A\n where (A.Nazev = :Nazev)") + otevrena,
-                                        [&](db::Query& d) { d.ParamByName(QStringLiteral("Nazev")).setString(g.nazev); }, l.valuta,
-                                        p_.baFVParUhr);
-                        if (f) jak = 31;
-                    }
-                }
-            }
-            const QString podleSymbolu = QString::number(symbol);
-            auto navazText = [&](db::Query& d) { d.ParamByName(QStringLiteral("FAKTURA")).setString(podleSymbolu); };
-            auto navazCislo = [&](db::Query& d) { d.ParamByName(QStringLiteral("FAKTURA")).setInt64(symbol); };
-            if (!f && (f = prvniVydana(QStringLiteral("  from H023 A join H031 B on B.Nazev = A.Nazev\n where (B.VarSym = :FAKTURA)") + otevrena,
-                                       navazText, l.valuta, p_.baFVParDal)))
-                jak = 21;
-            if (!f && (f = prvniVydana(QStringLiteral("  from H023 A join H031 B on B.Nazev = A.Nazev\n where (B.Smlouva = :FAKTURA)") + otevrena,
-                                       navazText, l.valuta, p_.baFVParDal)))
-                jak = 22;
-            if (!f && (f = prvniVydana(QStringLiteral("  from H023 A\n where (A.VarSym = :FAKTURA)") + otevrena, navazCislo, l.valuta,
-                                       p_.baFVParDal)))
-                jak = 12;
-            if (f) {
-                vydanaPrevzata(z, *f, jak, kurzRozdil, zaokr);
-            } else if (const auto g = prijataPodleSymbolu(symbol)) {
-                z.dp = QStringLiteral("01");
-                z.kc = -z.kc;
-                z.cm = -z.cm;
-                z.fakturaM = g->faktura;
-                z.podleSmlouvy = 51;
-                textAUcet(z, *g, true);
-                menovePravidlo(z, *g, true, kurzRozdil);
-            }
+            prijemSeSymbolem(z, l, kurzRozdil, zaokr);
         } else if (symbol == 0 && l.obrat > Currency()) {
             db::Query q(t_, QStringLiteral("select Cislo\n  from H032\n where (CisloUctu = :CisloUctu) and (Smer = :Smer)"));
             q.ParamByName(QStringLiteral("CisloUctu")).setString(l.cisloPUctu);

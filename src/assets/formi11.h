@@ -149,5 +149,19 @@ private:
     int vyberZeSeznamu(const QString& hodnota, const QString& klic, const QString& seznam, const QString& dotaz,
                        bool vynutit, QVariantMap& radek, const QVariantMap& parametry = {});
     void pravidloSkp(const QString& t, const QVariant& predtim);
+    // The rules of the fields as they are left.
+    void odchodDatZapis(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodDruhPohybu(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodInvCis(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodDatZaraz(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodPrepocet(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodZmenaCeny(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodDruh(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodNazev(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodOdpSkup(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodCiselnik(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodZakazka(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodDodavatel(const QString& n, const QString& t, const QVariant& predtim);
+    void odchodPorCislo(const QString& n, const QString& t, const QVariant& predtim);
     bool enter_ = false;             // the field is being left with Enter
 };

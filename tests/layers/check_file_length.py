@@ -23,9 +23,6 @@ FOLDERS = ("src", "tests", "bench")
 
 # Files still to be split, one a line, sorted; regenerated with --list-violations.
 NOT_SPLIT_YET = {
-    "src/accounting/penezni/formu21.cpp",
-    "src/accounting/prikazy/sluzbaprikazu.cpp",
-    "src/assets/formd11.cpp",
     "src/production/formv11.cpp",
     "src/production/formv12.cpp",
     "src/production/formv13.cpp",

@@ -190,6 +190,106 @@ bool RozbalVypisy(const QString& soubor, const QString& slozka, QStringList& vyp
     return true;
 }
 
+namespace importvypisu_detail {
+
+// Reads one statement file into the open piece of work; a file that cannot be
+// opened, is too big or is damaged marks the input as bad for the message.
+void NactiObsahVypisu(KontextImportu& k, int zpusob, const QString& soubor, bool& spatnyVstup)
+{
+    try {
+        QFile f(soubor);
+        if (!f.open(QIODevice::ReadOnly)) {
+            spatnyVstup = true;
+            throw TChybaKnihy(QString(), QStringLiteral("Soubor %1 nelze otevřít: %2").arg(soubor, f.errorString()));
+        }
+        if (f.size() > MaxVelikostVypisu) {
+            spatnyVstup = true;
+            throw TChybaKnihy(QString(), QStringLiteral("Soubor %1 je příliš velký na výpis (%2 MB, nejvýše %3 MB)")
+                                             .arg(soubor)
+                                             .arg(f.size() / (1024 * 1024))
+                                             .arg(MaxVelikostVypisu / (1024 * 1024)));
+        }
+        const QByteArray obsah = f.readAll();
+        if (JeMT940(zpusob)) NactiVypisMT940(k, zpusob, obsah);
+        else if (JeRadkovy(zpusob)) NactiVypisRadkovy(k, zpusob, RadkySouboru(obsah, soubor));
+        else NactiVypisPevny(k, zpusob, RadkySouboru(obsah, soubor));
+    } catch (const TChybaSouboru&) {
+        spatnyVstup = true;
+        throw;
+    }
+}
+
+// The account as the importer of one file left it, for the next file and the messages.
+void PrevezmiUcetSouboru(NastaveniUctu& ucet, const NastaveniUctu& ucetSouboru)
+{
+    ucet.kod = ucetSouboru.kod;
+    ucet.nazevUctu = ucetSouboru.nazevUctu;
+    ucet.smer = ucetSouboru.smer;
+    ucet.mena = ucetSouboru.mena;
+    ucet.posunVypis = ucetSouboru.posunVypis;
+}
+
+// What one file's piece of work counted.
+struct VysledekVypisu {
+    int pocet;
+    int64_t vypis;
+    bool spatnyVstup;
+};
+
+template <class Zprava>
+void ZapisVysledekSouboru(const TVysledekUkonu& r, const VysledekVypisu& n, const QString& soubor,
+                          const NastaveniUctu& ucet, VysledekSouboru& s, VysledekImportu& v, const Zprava& zprava)
+{
+    const int pocet = n.pocet;
+    const int64_t vypis = n.vypis;
+    const bool spatnyVstup = n.spatnyVstup;
+    if (r.hotovo()) {
+        s.stav = VysledekSouboru::Stav::Nacten;
+        s.vypisu = pocet;
+        v.pocetVypisu += pocet;
+        if (vypis != 0) {
+            v.kniha = ucet.kod;
+            v.vypis = vypis;
+        }
+        // Only what was committed may go from the disk.
+        if (!QFile::remove(soubor)) ZapisLog(QStringLiteral("Načtený výpis nelze smazat: ") + soubor);
+    } else if (r.stav == TVysledekUkonu::Stav::Odmitnuto) {
+        s.stav = VysledekSouboru::Stav::Vracen;
+    } else {
+        s.stav = VysledekSouboru::Stav::Chyba;
+        const QString text = QStringLiteral("Nelze načíst výpis z účtu ") + ucet.nazevUctu +
+                             (spatnyVstup ? QLatin1Char('\n') + r.chyba : QString());
+        zprava(&s, text);
+    }
+}
+
+// A zip none of whose statements came in stays as it was chosen. Once
+// one came in, the zip goes, and each statement of it that was not
+// imported is kept beside it under a name that overwrites nothing.
+void UklidZip(VysledekImportu& v, size_t prvniZeZipu, const QString& zvoleny)
+{
+    bool nacteno = false;
+    for (size_t i = prvniZeZipu; i < v.soubory.size(); ++i)
+        nacteno = nacteno || v.soubory[i].stav == VysledekSouboru::Stav::Nacten;
+    if (!nacteno) return;
+    for (size_t i = prvniZeZipu; i < v.soubory.size(); ++i) {
+        VysledekSouboru& s = v.soubory[i];
+        if (s.stav == VysledekSouboru::Stav::Nacten || !QFile::exists(s.soubor)) continue;
+        const QString cil = VolneJmeno(QFileInfo(zvoleny).absolutePath(), QFileInfo(s.soubor).fileName());
+        if (QFile::rename(s.soubor, cil) || (QFile::copy(s.soubor, cil) && QFile::remove(s.soubor))) s.soubor = cil;
+        else ZapisLog(QStringLiteral("Nenačtený výpis nelze uschovat: ") + cil);
+    }
+    if (!QFile::remove(zvoleny)) ZapisLog(QStringLiteral("Archiv výpisů nelze smazat: ") + zvoleny);
+}
+
+} // namespace importvypisu_detail
+
+using importvypisu_detail::NactiObsahVypisu;
+using importvypisu_detail::PrevezmiUcetSouboru;
+using importvypisu_detail::VysledekVypisu;
+using importvypisu_detail::ZapisVysledekSouboru;
+using importvypisu_detail::UklidZip;
+
 VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList& soubory, TDotazyImportu& dotazy,
                                 const ParametryImportu& p)
 {
@@ -262,27 +362,7 @@ VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList
                             zpravy << k.zpravy;
                         }
                     } vrat{k, ucetSouboru, vypis, s.zpravy};
-                    try {
-                        QFile f(soubor);
-                        if (!f.open(QIODevice::ReadOnly)) {
-                            spatnyVstup = true;
-                            throw TChybaKnihy(QString(), QStringLiteral("Soubor %1 nelze otevřít: %2").arg(soubor, f.errorString()));
-                        }
-                        if (f.size() > MaxVelikostVypisu) {
-                            spatnyVstup = true;
-                            throw TChybaKnihy(QString(), QStringLiteral("Soubor %1 je příliš velký na výpis (%2 MB, nejvýše %3 MB)")
-                                                             .arg(soubor)
-                                                             .arg(f.size() / (1024 * 1024))
-                                                             .arg(MaxVelikostVypisu / (1024 * 1024)));
-                        }
-                        const QByteArray obsah = f.readAll();
-                        if (JeMT940(zpusob)) NactiVypisMT940(k, zpusob, obsah);
-                        else if (JeRadkovy(zpusob)) NactiVypisRadkovy(k, zpusob, RadkySouboru(obsah, soubor));
-                        else NactiVypisPevny(k, zpusob, RadkySouboru(obsah, soubor));
-                    } catch (const TChybaSouboru&) {
-                        spatnyVstup = true;
-                        throw;
-                    }
+                    NactiObsahVypisu(k, zpusob, soubor, spatnyVstup);
                     pocet = k.pocetVypisu;
                     if (!k.importOK) throw TPreruseniImportu(QString());
                     // A file that gave no statement (empty, blank, or only
@@ -301,48 +381,13 @@ VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList
                 TProvadecUkonu provadec(tr);
                 const TVysledekUkonu r = provadec.Proved(u, QStringLiteral("H043"), p.kliceSeznamu);
                 for (const QString& z : s.zpravy) v.zpravy << z;
-                ucet.kod = ucetSouboru.kod;
-                ucet.nazevUctu = ucetSouboru.nazevUctu;
-                ucet.smer = ucetSouboru.smer;
-                ucet.mena = ucetSouboru.mena;
-                ucet.posunVypis = ucetSouboru.posunVypis;
-                if (r.hotovo()) {
-                    s.stav = VysledekSouboru::Stav::Nacten;
-                    s.vypisu = pocet;
-                    v.pocetVypisu += pocet;
-                    if (vypis != 0) {
-                        v.kniha = ucet.kod;
-                        v.vypis = vypis;
-                    }
-                    // Only what was committed may go from the disk.
-                    if (!QFile::remove(soubor)) ZapisLog(QStringLiteral("Načtený výpis nelze smazat: ") + soubor);
-                } else if (r.stav == TVysledekUkonu::Stav::Odmitnuto) {
-                    s.stav = VysledekSouboru::Stav::Vracen;
-                } else {
-                    s.stav = VysledekSouboru::Stav::Chyba;
-                    const QString text = QStringLiteral("Nelze načíst výpis z účtu ") + ucet.nazevUctu +
-                                         (spatnyVstup ? QLatin1Char('\n') + r.chyba : QString());
-                    zprava(&s, text);
-                }
+                PrevezmiUcetSouboru(ucet, ucetSouboru);
+                ZapisVysledekSouboru(r, VysledekVypisu{pocet, vypis, spatnyVstup}, soubor, ucet, s, v, zprava);
             }
             v.soubory.push_back(s);
         }
         if (!jeZip) continue;
-        // A zip none of whose statements came in stays as it was chosen. Once
-        // one came in, the zip goes, and each statement of it that was not
-        // imported is kept beside it under a name that overwrites nothing.
-        bool nacteno = false;
-        for (size_t i = prvniZeZipu; i < v.soubory.size(); ++i)
-            nacteno = nacteno || v.soubory[i].stav == VysledekSouboru::Stav::Nacten;
-        if (!nacteno) continue;
-        for (size_t i = prvniZeZipu; i < v.soubory.size(); ++i) {
-            VysledekSouboru& s = v.soubory[i];
-            if (s.stav == VysledekSouboru::Stav::Nacten || !QFile::exists(s.soubor)) continue;
-            const QString cil = VolneJmeno(QFileInfo(zvoleny).absolutePath(), QFileInfo(s.soubor).fileName());
-            if (QFile::rename(s.soubor, cil) || (QFile::copy(s.soubor, cil) && QFile::remove(s.soubor))) s.soubor = cil;
-            else ZapisLog(QStringLiteral("Nenačtený výpis nelze uschovat: ") + cil);
-        }
-        if (!QFile::remove(zvoleny)) ZapisLog(QStringLiteral("Archiv výpisů nelze smazat: ") + zvoleny);
+        UklidZip(v, prvniZeZipu, zvoleny);
     }
 
     if (v.pocetVypisu == 1)

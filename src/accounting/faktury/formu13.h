@@ -29,6 +29,8 @@ class TFrameUF3;
 class TStrankaPreceneni;
 class QButtonGroup;
 class QGroupBox;
+class QGridLayout;
+class QSplitter;
 class QLineEdit;
 class QTableView;
 class QFrame;
@@ -426,6 +428,9 @@ public:
     void OznacRadekGridu(QTableView* grid);
 private:
     void postavZapocty();
+    void postavNastaveniZapoctu(QGridLayout* horni, QObject* klavesy);
+    void postavStranyZapoctu(QSplitter* svisle, QObject* klavesy);
+    void postavNabidkuZapoctu();
     void ukazZapocty();
     QTableView* gridMenu() const;
     std::shared_ptr<struct StrankaZapoctu> zapocty_;

@@ -288,7 +288,6 @@ struct StrankaZapoctu {
 void TFormU13::postavZapocty()
 {
     zapocty_ = std::make_shared<StrankaZapoctu>();
-    StrankaZapoctu& s = *zapocty_;
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Zápočty"));
@@ -298,6 +297,26 @@ void TFormU13::postavZapocty()
     // The settings and the commands.
     auto* horni = new QGridLayout;
     l->addLayout(horni);
+    postavNastaveniZapoctu(horni, klavesy);
+
+    // The firms above, the two sides of the current firm below.
+    auto* svisle = new QSplitter(Qt::Vertical);
+    l->addWidget(svisle, 1);
+    postavStranyZapoctu(svisle, klavesy);
+
+    postavNabidkuZapoctu();
+
+    // The defaults of the settings.
+    EditZapDatSplat->setText(datum(programtime::today().addDays(30)));
+    EditZapDatZap->setText(datum(programtime::today()));
+    EditZapMena->setText(QStringLiteral("CZK"));
+    CheckBoxZapIco->setChecked(false);
+    ukazZapocty();
+}
+
+// The settings of the calculation and its commands.
+void TFormU13::postavNastaveniZapoctu(QGridLayout* horni, QObject* klavesy)
+{
     auto pole = [&](QLineEdit*& e, const char* jmeno, const char* titul, int sloupec) {
         horni->addWidget(new QLabel(QString::fromUtf8(titul)), 0, sloupec);
         e = new QLineEdit;
@@ -336,10 +355,12 @@ void TFormU13::postavZapocty()
     LabelStavZap->setObjectName(QStringLiteral("LabelStavZap"));
     horni->addWidget(LabelStavZap, 1, 5);
     horni->setColumnStretch(6, 1);
+}
 
-    // The firms above, the two sides of the current firm below.
-    auto* svisle = new QSplitter(Qt::Vertical);
-    l->addWidget(svisle, 1);
+// The firms above, the two sides of the current firm below.
+void TFormU13::postavStranyZapoctu(QSplitter* svisle, QObject* klavesy)
+{
+    StrankaZapoctu& s = *zapocty_;
     auto grid = [&](QTableView*& g, const char* jmeno, QAbstractTableModel* model) {
         g = new QTableView;
         g->setObjectName(QLatin1String(jmeno));
@@ -392,7 +413,11 @@ void TFormU13::postavZapocty()
     strana(CRDBGridA33, LabelSoucetA33, "CRDBGridA33", "Pohledávky", s.mPohledavky);
     dole->setStretchFactor(0, 1);
     dole->setStretchFactor(1, 1);
+}
 
+// The popup menu of the invoice grids and the commands of the page.
+void TFormU13::postavNabidkuZapoctu()
+{
     PopupMenuA32 = new QMenu(TabSheet3);
     PopupMenuA32->setObjectName(QStringLiteral("PopupMenuA32"));
     auto akce = [this](const char* jmeno, const char* text, auto f) {
@@ -424,13 +449,6 @@ void TFormU13::postavZapocty()
     });
     connect(CRDBGridA31->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex&) { DatA31AfterScroll(); });
-
-    // The defaults of the settings.
-    EditZapDatSplat->setText(datum(programtime::today().addDays(30)));
-    EditZapDatZap->setText(datum(programtime::today()));
-    EditZapMena->setText(QStringLiteral("CZK"));
-    CheckBoxZapIco->setChecked(false);
-    ukazZapocty();
 }
 
 void TFormU13::btnVypocetClick()

@@ -59,6 +59,38 @@ TFormUD4::TFormUD4(QWidget* parent) : QDialog(parent)
     auto* hlavni = new QVBoxLayout(this);
     auto* mrizka = new QGridLayout;
     hlavni->addLayout(mrizka);
+    postavPoleRozsahu(mrizka);
+
+    auto* volby = new QHBoxLayout;
+    hlavni->addLayout(volby);
+    RadioGroup1 = new TRadioGroup(QStringLiteral("Třídit podle"), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setItems({QStringLiteral("Faktur"), QStringLiteral("Názvů firem"), QStringLiteral("Data vystavení"),
+                           QStringLiteral("Data splatnosti"), QStringLiteral("Částky")});
+    RadioGroup1->setItemIndex(0);
+    volby->addWidget(RadioGroup1);
+    auto* boxy = new QGridLayout;
+    volby->addLayout(boxy);
+    postavVolbyRozsahu(boxy);
+    CheckBox23->setObjectName(QStringLiteral("CheckBox23"));
+
+    // Defaults, set before the handlers are bound.
+    CheckBox0->setChecked(true);
+    CheckBox91->setChecked(TH002.PlatceDPH.str() != QLatin1String("N"));
+    CheckBox24->setVisible(false);
+    CheckBox25->setEnabled(false);
+    CheckBox26->setEnabled(false);
+    // The posting accounts belong to double-entry bookkeeping.
+    for (const char* p : {"UCET1", "UCET2"}) edity_.value(QLatin1String(p))->setEnabled(!TH002.JU);
+    LabelUcet->setEnabled(!TH002.JU);
+
+    postavTlacitkaRozsahu(hlavni);
+    viditelnost();
+}
+
+// The range's edits, a row each: a label, from and to.
+void TFormUD4::postavPoleRozsahu(QGridLayout* mrizka)
+{
     int radek = 0;
     auto edit = [this](const char* pole) {
         auto* e = new QLineEdit(this);
@@ -91,17 +123,11 @@ TFormUD4::TFormUD4(QWidget* parent) : QDialog(parent)
     mrizka->addWidget(edit("ZnakV1"), radek, 1);
     ++radek;
     rada(QStringLiteral("Účet (zaúčtování fa)"), "Ucet1", "Ucet2", &LabelUcet);
+}
 
-    auto* volby = new QHBoxLayout;
-    hlavni->addLayout(volby);
-    RadioGroup1 = new TRadioGroup(QStringLiteral("Třídit podle"), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setItems({QStringLiteral("Faktur"), QStringLiteral("Názvů firem"), QStringLiteral("Data vystavení"),
-                           QStringLiteral("Data splatnosti"), QStringLiteral("Částky")});
-    RadioGroup1->setItemIndex(0);
-    volby->addWidget(RadioGroup1);
-    auto* boxy = new QGridLayout;
-    volby->addLayout(boxy);
+// The check boxes of the options, eleven to a column.
+void TFormUD4::postavVolbyRozsahu(QGridLayout* boxy)
+{
     int b = 0;
     auto box = [&](QCheckBox*& cb, const char* jmeno, const QString& text) {
         cb = new QCheckBox(text, this);
@@ -128,18 +154,11 @@ TFormUD4::TFormUD4(QWidget* parent) : QDialog(parent)
     box(CheckBoxTextFa, "CheckBoxTextFa", QStringLiteral("Tisk textu faktury"));
     box(CheckBox27, "CheckBox27", QStringLiteral("Tisk s rozpisem úhrad"));
     box(CheckBox8, "CheckBox8", QStringLiteral("Přehled fakturace po měsících"));
-    CheckBox23->setObjectName(QStringLiteral("CheckBox23"));
+}
 
-    // Defaults, set before the handlers are bound.
-    CheckBox0->setChecked(true);
-    CheckBox91->setChecked(TH002.PlatceDPH.str() != QLatin1String("N"));
-    CheckBox24->setVisible(false);
-    CheckBox25->setEnabled(false);
-    CheckBox26->setEnabled(false);
-    // The posting accounts belong to double-entry bookkeeping.
-    for (const char* p : {"UCET1", "UCET2"}) edity_.value(QLatin1String(p))->setEnabled(!TH002.JU);
-    LabelUcet->setEnabled(!TH002.JU);
-
+// The two buttons and the handlers of the check boxes.
+void TFormUD4::postavTlacitkaRozsahu(QVBoxLayout* hlavni)
+{
     auto* tlacitka = new QHBoxLayout;
     hlavni->addLayout(tlacitka);
     btnTisk = new QPushButton(QStringLiteral("Tisk podle zadání"), this);
@@ -175,7 +194,6 @@ TFormUD4::TFormUD4(QWidget* parent) : QDialog(parent)
     spoj(CheckBox22, &TFormUD4::CheckBox22Click);
     spoj(CheckBox24, &TFormUD4::CheckBox22Click);
     spoj(CheckBox27, &TFormUD4::CheckBox27Click);
-    viditelnost();
 }
 
 TFormUD4::~TFormUD4() = default;

@@ -15,6 +15,8 @@
 #include "platform/memtable/memtable.h"
 
 class QCheckBox;
+class QGridLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -75,6 +77,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void postavPoleRozsahu(QGridLayout* mrizka);
+    void postavVolbyRozsahu(QGridLayout* boxy);
+    void postavTlacitkaRozsahu(QVBoxLayout* hlavni);
     QHash<QString, QLineEdit*> edity_;   // by upper-case field name
     QList<QCheckBox*> pozdeji_;
     void povol(QCheckBox* cb, bool ano);

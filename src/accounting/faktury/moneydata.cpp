@@ -139,6 +139,94 @@ void mojeFirma(Zapis& z, int u, const Firma& f, const QString& banka, const QStr
     z.konec(u, "MojeFirma");
 }
 
+// The customer and the final receiver of one invoice.
+void partneri(Zapis& z, const Hlava& h, const QString& g, const QString& nazev, const QString& platce, const QString& fyz)
+{
+    z.zacatek(3, "DodOdb");
+    z.prvek(4, "ObchNazev", spoj(h.t("ADRNAZEV1"), h.t("ADRNAZEV2")));
+    adresa(z, 4, "ObchAdresa", h.t("ADRULICE"), h.t("ADRMISTO"), h.t("ADRPSC"), h.t("ADRZEME"));
+    z.prvek(4, "FaktNazev", spoj(h.t("NAZEV1"), h.t("NAZEV2")));
+    z.prvek(4, "ICO", h.t("ICO"));
+    z.prvek(4, "DIC", h.t("DIC"));
+    adresa(z, 4, "FaktAdresa", h.t("ULICE"), h.t("MISTO"), h.t("PSC"), h.t("ZEME"));
+    z.prvek(4, "GUID", g);
+    z.prvek(4, "Nazev", nazev);
+    z.prvek(4, "PlatceDPH", platce);
+    z.prvek(4, "FyzOsoba", fyz);
+    z.konec(3, "DodOdb");
+
+    z.zacatek(3, "KonecPrij");
+    if (!h.t("DODNAZEV1").isEmpty()) {
+        z.prvek(4, "Nazev", h.t("DODNAZEV1"));
+        adresa(z, 4, "Adresa", h.t("DODULICE"), h.t("DODMISTO"), h.t("DODPSC"), h.t("DODZEME"));
+    } else {
+        z.prvek(4, "Nazev", nazev);
+        adresa(z, 4, "Adresa", h.t("ULICE"), h.t("MISTO"), h.t("PSC"), h.t("ZEME"));
+    }
+    z.prvek(4, "GUID", g);
+    z.prvek(4, "ICO", h.t("ICO"));
+    z.prvek(4, "DIC", h.t("DIC"));
+    z.prvek(4, "PlatceDPH", platce);
+    z.prvek(4, "FyzOsoba", fyz);
+    z.konec(3, "KonecPrij");
+}
+
+// What the lines of one invoice need of its head: a foreign currency's rate,
+// the CZK base without VAT (an export) and the rounding left over.
+struct Ceny {
+    bool cizi;
+    Currency k;
+    Currency z0k;
+    Currency r;
+};
+
+// The invoice's lines, then its rounding as a line of its own.
+void polozky(Zapis& z, db::Query& qr, int64_t f, const Ceny& c)
+{
+    const bool cizi = c.cizi;
+    const Currency k = c.k, z0k = c.z0k, r = c.r;
+    z.zacatek(3, "SeznamPolozek");
+    qr.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
+    QString posledni = QStringLiteral("0");
+    for (qr.ExecQuery(); !qr.Eof(); qr.Next()) {
+        const Hlava l{qr};
+        const Currency cena = l.c("PCENA");
+        z.zacatek(4, "Polozka");
+        z.prvek(5, "Popis", l.t("NAZEV").isEmpty() ? l.t("POPIS") : l.t("NAZEV") + QLatin1Char(' ') + l.t("POPIS"));
+        z.prvek(5, "PocetMJ", l.c("MNOZ"));
+        z.prvek(5, "SazbaDPH", l.c("SAZBADPH"));
+        z.prvek(5, "Cena", cizi ? prevod(cena, k) : cena);
+        z.prvek(5, "CenaTyp", QStringLiteral("0"));
+        z.prvek(5, "Sleva", QStringLiteral("0"));
+        z.prvek(5, "Poradi", l.t("RADEK"));
+        if (l.t("NAZEV").toUpper() == QLatin1String("DOPRAVA")) {
+            const bool vyvoz = cizi && !z0k.isZero();
+            z.prvek(5, "KodDPH", vyvoz ? QStringLiteral("19Ř20") : QStringLiteral("19Ř01,02"));
+            z.prvek(5, "Predkontac", vyvoz ? QStringLiteral("FV008") : QStringLiteral("FV002"));
+        }
+        z.prvek(5, "Valuty", cizi ? CisloXML(cena) : QStringLiteral("0"));
+        z.prvek(5, "CenaPoSleve", QStringLiteral("1"));
+        z.prvek(5, "NesklPolozka", QString());
+        z.konec(4, "Polozka");
+        posledni = l.t("RADEK");
+    }
+    qr.Close();
+    if (!r.isZero()) {
+        z.zacatek(4, "Polozka");
+        z.prvek(5, "Popis", QStringLiteral("zaokrouhlení"));
+        z.prvek(5, "PocetMJ", QStringLiteral("1"));
+        z.prvek(5, "SazbaDPH", QStringLiteral("0"));
+        z.prvek(5, "Cena", cizi ? prevod(r, k) : r);
+        z.prvek(5, "CenaTyp", QStringLiteral("0"));
+        z.prvek(5, "Sleva", QStringLiteral("0"));
+        z.prvek(5, "Poradi", posledni);
+        z.prvek(5, "Valuty", cizi ? CisloXML(r) : QStringLiteral("0"));
+        z.prvek(5, "CenaPoSleve", QStringLiteral("1"));
+        z.prvek(5, "NesklPolozka", QString());
+        z.konec(4, "Polozka");
+    }
+}
+
 } // namespace
 
 QString CisloXML(Currency c)
@@ -233,77 +321,12 @@ QByteArray ExportFaktur(db::Transaction& tr, const std::vector<int64_t>& faktury
         z.prvek(3, "Vystavil", h.t("CU"));
         for (const char* p : {"PriUhrZbyv", "ValutyProp", "SumZaloha", "SumZalohaC"}) z.prvek(3, p, QStringLiteral("0"));
 
-        z.zacatek(3, "DodOdb");
-        z.prvek(4, "ObchNazev", spoj(h.t("ADRNAZEV1"), h.t("ADRNAZEV2")));
-        adresa(z, 4, "ObchAdresa", h.t("ADRULICE"), h.t("ADRMISTO"), h.t("ADRPSC"), h.t("ADRZEME"));
-        z.prvek(4, "FaktNazev", spoj(h.t("NAZEV1"), h.t("NAZEV2")));
-        z.prvek(4, "ICO", h.t("ICO"));
-        z.prvek(4, "DIC", h.t("DIC"));
-        adresa(z, 4, "FaktAdresa", h.t("ULICE"), h.t("MISTO"), h.t("PSC"), h.t("ZEME"));
-        z.prvek(4, "GUID", g);
-        z.prvek(4, "Nazev", nazev);
-        z.prvek(4, "PlatceDPH", platce);
-        z.prvek(4, "FyzOsoba", fyz);
-        z.konec(3, "DodOdb");
-
-        z.zacatek(3, "KonecPrij");
-        if (!h.t("DODNAZEV1").isEmpty()) {
-            z.prvek(4, "Nazev", h.t("DODNAZEV1"));
-            adresa(z, 4, "Adresa", h.t("DODULICE"), h.t("DODMISTO"), h.t("DODPSC"), h.t("DODZEME"));
-        } else {
-            z.prvek(4, "Nazev", nazev);
-            adresa(z, 4, "Adresa", h.t("ULICE"), h.t("MISTO"), h.t("PSC"), h.t("ZEME"));
-        }
-        z.prvek(4, "GUID", g);
-        z.prvek(4, "ICO", h.t("ICO"));
-        z.prvek(4, "DIC", h.t("DIC"));
-        z.prvek(4, "PlatceDPH", platce);
-        z.prvek(4, "FyzOsoba", fyz);
-        z.konec(3, "KonecPrij");
+        partneri(z, h, g, nazev, platce, fyz);
         for (const char* p : {"DopravTuz", "DopravZahr", "Sleva"}) z.prvek(3, p, QStringLiteral("0"));
 
         const QString banka = h.t("NAZEVUCTU"), ucet = h.t("CISLOUCTU"), smer = h.t("SMER"), mena = h.t("MENA");
         q.Close();
-        z.zacatek(3, "SeznamPolozek");
-        qr.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
-        QString posledni = QStringLiteral("0");
-        for (qr.ExecQuery(); !qr.Eof(); qr.Next()) {
-            const Hlava l{qr};
-            const Currency cena = l.c("PCENA");
-            z.zacatek(4, "Polozka");
-            z.prvek(5, "Popis", l.t("NAZEV").isEmpty() ? l.t("POPIS") : l.t("NAZEV") + QLatin1Char(' ') + l.t("POPIS"));
-            z.prvek(5, "PocetMJ", l.c("MNOZ"));
-            z.prvek(5, "SazbaDPH", l.c("SAZBADPH"));
-            z.prvek(5, "Cena", cizi ? prevod(cena, k) : cena);
-            z.prvek(5, "CenaTyp", QStringLiteral("0"));
-            z.prvek(5, "Sleva", QStringLiteral("0"));
-            z.prvek(5, "Poradi", l.t("RADEK"));
-            if (l.t("NAZEV").toUpper() == QLatin1String("DOPRAVA")) {
-                const bool vyvoz = cizi && !z0k.isZero();
-                z.prvek(5, "KodDPH", vyvoz ? QStringLiteral("19Ř20") : QStringLiteral("19Ř01,02"));
-                z.prvek(5, "Predkontac", vyvoz ? QStringLiteral("FV008") : QStringLiteral("FV002"));
-            }
-            z.prvek(5, "Valuty", cizi ? CisloXML(cena) : QStringLiteral("0"));
-            z.prvek(5, "CenaPoSleve", QStringLiteral("1"));
-            z.prvek(5, "NesklPolozka", QString());
-            z.konec(4, "Polozka");
-            posledni = l.t("RADEK");
-        }
-        qr.Close();
-        if (!r.isZero()) {
-            z.zacatek(4, "Polozka");
-            z.prvek(5, "Popis", QStringLiteral("zaokrouhlení"));
-            z.prvek(5, "PocetMJ", QStringLiteral("1"));
-            z.prvek(5, "SazbaDPH", QStringLiteral("0"));
-            z.prvek(5, "Cena", cizi ? prevod(r, k) : r);
-            z.prvek(5, "CenaTyp", QStringLiteral("0"));
-            z.prvek(5, "Sleva", QStringLiteral("0"));
-            z.prvek(5, "Poradi", posledni);
-            z.prvek(5, "Valuty", cizi ? CisloXML(r) : QStringLiteral("0"));
-            z.prvek(5, "CenaPoSleve", QStringLiteral("1"));
-            z.prvek(5, "NesklPolozka", QString());
-            z.konec(4, "Polozka");
-        }
+        polozky(z, qr, f, Ceny{cizi, k, z0k, r});
         z.konec(3, "SeznamPolozek");
         mojeFirma(z, 3, firma, banka, ucet, smer, mena);
         z.konec(2, "FaktVyd");

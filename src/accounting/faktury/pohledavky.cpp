@@ -55,57 +55,38 @@ const QString preceneni =
 // Payments made up to the bound number of days after due.
 const QString doSplatnostiN = QStringLiteral("(H073.DATUM <= (H023.DatSplat + cast(:DNYPOSPLAT as integer)))");
 
-} // namespace
-
-Dotaz SestavDotaz(const Zadani& z, const Kniha& k)
-{
-    Dotaz d;
-    QVariantMap& p = d.parametry;
+// The typed bounds of the range, read before anything is built.
+struct MezePohledavek {
     std::optional<qint64> kniha1, kniha2, fa1, fa2, oz1, oz2, dny;
     QDate dv1, dv2, dd1, dd2, ds1, ds2, du;
-    try {
-        kniha1 = cislo(z.kniha1, QStringLiteral("kniha od"), 32767);
-        kniha2 = cislo(z.kniha2, QStringLiteral("kniha do"), 32767);
-        fa1 = cislo(z.faktura1, QStringLiteral("číslo faktury od"), 999999999999999999LL);
-        fa2 = cislo(z.faktura2, QStringLiteral("číslo faktury do"), 999999999999999999LL);
-        dv1 = datum(z.datVyst1, QStringLiteral("datum vystavení od"), k.dnes);
-        dv2 = datum(z.datVyst2, QStringLiteral("datum vystavení do"), k.dnes);
-        dd1 = datum(z.datDPH1, QStringLiteral("datum DPH od"), k.dnes);
-        dd2 = datum(z.datDPH2, QStringLiteral("datum DPH do"), k.dnes);
-        ds1 = datum(z.datSplat1, QStringLiteral("datum splatnosti od"), k.dnes);
-        ds2 = datum(z.datSplat2, QStringLiteral("datum splatnosti do"), k.dnes);
-        du = datum(z.datUhrad, QStringLiteral("stav úhrad ke dni"), k.dnes);
-        oz1 = cislo(z.kodOZ1, QStringLiteral("kód obch.zástupce od"), 32767);
-        oz2 = cislo(z.kodOZ2, QStringLiteral("kód obch.zástupce do"), 32767);
-        dny = cislo(z.dnyPoSplat, QStringLiteral("dny po splatnosti"), 32767);
-    } catch (const ChybaZadani& e) {
-        d.chyba = e.text;
-        return d;
-    }
-    const bool mesicne = z.mesicne;
-    const bool soucty = z.soucty && !mesicne;
-    const bool skupiny = mesicne || soucty;
-    if (z.kontrola && skupiny) {
-        // The posting check compares each invoice with its journal rows; a grouped list has no such row.
-        d.chyba = QStringLiteral("Kontrolu zaúčtování nelze spojit se součty za firmu ani s přehledem po měsících !");
-        return d;
-    }
+};
 
-    d.seStavem = du.isValid();
-    d.D = d.seStavem ? du : k.dnes;
-    const bool stav = d.seStavem;
-    if (stav) {
-        p.insert(QStringLiteral("DATUHRAD"), d.D);
-        // The revaluation of a year is booked at its end: on 31 December it counts already.
-        const bool konecRoku = d.D.month() == 12 && d.D.day() == 31;
-        p.insert(QStringLiteral("ROKPREC"), d.D.year() + (konecRoku ? 1 : 0));
-    }
-    const bool sN = !stav && dny.has_value();
-    if (sN) p.insert(QStringLiteral("DNYPOSPLAT"), int(*dny));
-    const QString P = z.ndJakoUhrady ? QStringLiteral(" - KcND") : QString();
-    const QString krcm = stav ? preceneni : QStringLiteral("KRCM");
+// What the stages of one statement share: the input, its bounds, the lines
+// so far and the bound values.
+struct SkladbaPohledavek {
+    const Zadani& z;
+    const Kniha& k;
+    const MezePohledavek& m;
+    Dotaz& d;
+    QStringList& s;
+    bool mesicne, soucty, skupiny, stav, sN;
+    QString P, krcm;
+};
 
-    QStringList s;
+// The columns, the paid amounts and the table with the conditions every list has.
+void SloupcePohledavek(SkladbaPohledavek& sk)
+{
+    const Zadani& z = sk.z;
+    const Kniha& k = sk.k;
+    QVariantMap& p = sk.d.parametry;
+    QStringList& s = sk.s;
+    const bool mesicne = sk.mesicne;
+    const bool soucty = sk.soucty;
+    const bool skupiny = sk.skupiny;
+    const bool stav = sk.stav;
+    const bool sN = sk.sN;
+    const QString& P = sk.P;
+    const QString& krcm = sk.krcm;
     // ---- columns
     const QString celkem = QStringLiteral("       sum(KCCELC + ") + krcm + QStringLiteral(") as KCCELK,");
     if (mesicne) {
@@ -179,7 +160,17 @@ Dotaz SestavDotaz(const Zadani& z, const Kniha& k)
     // The user's condition of the book definition (a leading "#" switches it off), as the list applies it.
     if (!k.podminkaUzivatele.isEmpty() && !k.podminkaUzivatele.startsWith(QLatin1Char('#')))
         s << QStringLiteral("   and ") + k.podminkaUzivatele;
+}
 
+void StavUhradPohledavek(SkladbaPohledavek& sk)
+{
+    const Zadani& z = sk.z;
+    QVariantMap& p = sk.d.parametry;
+    QStringList& s = sk.s;
+    const bool soucty = sk.soucty;
+    const bool stav = sk.stav;
+    const bool sN = sk.sN;
+    const auto& dny = sk.m.dny;
     // ---- payment state
     if (stav) {
         s << (z.zohlednitDPH ? QStringLiteral("   AND ((DATVYST <= :DATUHRAD) or ((DatDPH <= :DATUHRAD) and (DatDPH > cast(:DatUhrad as date) - 31)))")
@@ -199,6 +190,26 @@ Dotaz SestavDotaz(const Zadani& z, const Kniha& k)
                                 "and DatVyst > '01.01.1900') > 0))");
         }
     }
+}
+
+void RozsahyPohledavek(SkladbaPohledavek& sk)
+{
+    const Zadani& z = sk.z;
+    QVariantMap& p = sk.d.parametry;
+    QStringList& s = sk.s;
+    const bool stav = sk.stav;
+    const auto& kniha1 = sk.m.kniha1;
+    const auto& kniha2 = sk.m.kniha2;
+    const auto& fa1 = sk.m.fa1;
+    const auto& fa2 = sk.m.fa2;
+    const auto& oz1 = sk.m.oz1;
+    const auto& oz2 = sk.m.oz2;
+    const auto& dv1 = sk.m.dv1;
+    const auto& dv2 = sk.m.dv2;
+    const auto& dd1 = sk.m.dd1;
+    const auto& dd2 = sk.m.dd2;
+    const auto& ds1 = sk.m.ds1;
+    const auto& ds2 = sk.m.ds2;
     // ---- ranges
     if (kniha1 && *kniha1 > 0) {
         s << (kniha2.value_or(0) != 0 ? QStringLiteral("   AND (KNIHA >= :KNIHA1)") : QStringLiteral("   AND (KNIHA = :KNIHA1)"));
@@ -261,6 +272,16 @@ Dotaz SestavDotaz(const Zadani& z, const Kniha& k)
                                     "KcZapl < (KcCelC + KRCM) and DatVyst > '01.01.1900') = 0)");
         }
     }
+}
+
+void OznaceneAPodminkyPohledavek(SkladbaPohledavek& sk)
+{
+    const Zadani& z = sk.z;
+    const Kniha& k = sk.k;
+    Dotaz& d = sk.d;
+    QVariantMap& p = sk.d.parametry;
+    QStringList& s = sk.s;
+    const bool stav = sk.stav;
     // ---- marks: an IN list of bound numbers, or from 1 500 marks a choice after reading
     if (z.jenOznacene) {
         for (const QString& o : k.oznacene) {
@@ -300,6 +321,15 @@ Dotaz SestavDotaz(const Zadani& z, const Kniha& k)
         s << QStringLiteral("   and (coalesce(H023.Znak,' ') <> :ZnakV)");
         p.insert(QStringLiteral("ZNAKV"), z.znakV1.trimmed().toUpper());
     }
+}
+
+void RazeniPohledavek(SkladbaPohledavek& sk)
+{
+    const Zadani& z = sk.z;
+    const Kniha& k = sk.k;
+    QStringList& s = sk.s;
+    const bool mesicne = sk.mesicne;
+    const bool soucty = sk.soucty;
     // ---- grouping or order
     if (soucty) {
         s << QStringLiteral(" group by NAZEV, MENA");
@@ -319,6 +349,66 @@ Dotaz SestavDotaz(const Zadani& z, const Kniha& k)
         default: s << QStringLiteral(" ORDER BY FAKTURA"); break;
         }
     }
+}
+
+} // namespace
+
+Dotaz SestavDotaz(const Zadani& z, const Kniha& k)
+{
+    Dotaz d;
+    QVariantMap& p = d.parametry;
+    std::optional<qint64> kniha1, kniha2, fa1, fa2, oz1, oz2, dny;
+    QDate dv1, dv2, dd1, dd2, ds1, ds2, du;
+    try {
+        kniha1 = cislo(z.kniha1, QStringLiteral("kniha od"), 32767);
+        kniha2 = cislo(z.kniha2, QStringLiteral("kniha do"), 32767);
+        fa1 = cislo(z.faktura1, QStringLiteral("číslo faktury od"), 999999999999999999LL);
+        fa2 = cislo(z.faktura2, QStringLiteral("číslo faktury do"), 999999999999999999LL);
+        dv1 = datum(z.datVyst1, QStringLiteral("datum vystavení od"), k.dnes);
+        dv2 = datum(z.datVyst2, QStringLiteral("datum vystavení do"), k.dnes);
+        dd1 = datum(z.datDPH1, QStringLiteral("datum DPH od"), k.dnes);
+        dd2 = datum(z.datDPH2, QStringLiteral("datum DPH do"), k.dnes);
+        ds1 = datum(z.datSplat1, QStringLiteral("datum splatnosti od"), k.dnes);
+        ds2 = datum(z.datSplat2, QStringLiteral("datum splatnosti do"), k.dnes);
+        du = datum(z.datUhrad, QStringLiteral("stav úhrad ke dni"), k.dnes);
+        oz1 = cislo(z.kodOZ1, QStringLiteral("kód obch.zástupce od"), 32767);
+        oz2 = cislo(z.kodOZ2, QStringLiteral("kód obch.zástupce do"), 32767);
+        dny = cislo(z.dnyPoSplat, QStringLiteral("dny po splatnosti"), 32767);
+    } catch (const ChybaZadani& e) {
+        d.chyba = e.text;
+        return d;
+    }
+    const bool mesicne = z.mesicne;
+    const bool soucty = z.soucty && !mesicne;
+    const bool skupiny = mesicne || soucty;
+    if (z.kontrola && skupiny) {
+        // The posting check compares each invoice with its journal rows; a grouped list has no such row.
+        d.chyba = QStringLiteral("Kontrolu zaúčtování nelze spojit se součty za firmu ani s přehledem po měsících !");
+        return d;
+    }
+
+    d.seStavem = du.isValid();
+    d.D = d.seStavem ? du : k.dnes;
+    const bool stav = d.seStavem;
+    if (stav) {
+        p.insert(QStringLiteral("DATUHRAD"), d.D);
+        // The revaluation of a year is booked at its end: on 31 December it counts already.
+        const bool konecRoku = d.D.month() == 12 && d.D.day() == 31;
+        p.insert(QStringLiteral("ROKPREC"), d.D.year() + (konecRoku ? 1 : 0));
+    }
+    const bool sN = !stav && dny.has_value();
+    if (sN) p.insert(QStringLiteral("DNYPOSPLAT"), int(*dny));
+    const QString P = z.ndJakoUhrady ? QStringLiteral(" - KcND") : QString();
+    const QString krcm = stav ? preceneni : QStringLiteral("KRCM");
+
+    QStringList s;
+    const MezePohledavek m{kniha1, kniha2, fa1, fa2, oz1, oz2, dny, dv1, dv2, dd1, dd2, ds1, ds2, du};
+    SkladbaPohledavek c{z, k, m, d, s, mesicne, soucty, skupiny, stav, sN, P, krcm};
+    SloupcePohledavek(c);
+    StavUhradPohledavek(c);
+    RozsahyPohledavek(c);
+    OznaceneAPodminkyPohledavek(c);
+    RazeniPohledavek(c);
     d.sql = s.join(QLatin1Char('\n'));
     return d;
 }

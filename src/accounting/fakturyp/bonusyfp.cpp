@@ -40,6 +40,65 @@ QString castkaTextem(Currency c)
     return c.toString(2, QLatin1Char(','));
 }
 
+struct Zapisy {
+    db::Query hlava, radek, historie;
+    Zapisy(db::Transaction& t, const QStringList& h, const QStringList& r)
+        : hlava(t, vlozeni(QStringLiteral("H021"), h)), radek(t, vlozeni(QStringLiteral("H022"), r)),
+          historie(t, QStringLiteral("insert into H072 (FAKTURA, TEXT, CU) values (:FAKTURA, :TEXT, :CU)"))
+    {
+    }
+};
+
+// The number of the one offset document of a write; the offset account is
+// set up the first time.
+qint64 DalsiZapocetBonusu(db::Transaction& tr)
+{
+    db::Query q(tr, QStringLiteral("select VYPIS from HC03 where KOD = :KOD"));
+    q.ParamByName(QStringLiteral("KOD")).setInteger(KodZapoctu);
+    q.ExecQuery();
+    int vypis = 1;
+    const bool je = !q.Eof();
+    if (je && !q.field(0).isNull()) vypis = q.field(0).AsInteger();
+    q.Close();
+    if (!je) {
+        db::Query ins(tr, QStringLiteral("insert into HC03 (KOD, NAZEVUCTU, MENA, UCET, VYPIS) values (:KOD, :NAZEV, 'CZK', '395000', 1)"));
+        ins.ParamByName(QStringLiteral("KOD")).setInteger(KodZapoctu);
+        ins.ParamByName(QStringLiteral("NAZEV")).setString(QStringLiteral("Vzájemné zápočty"));
+        ins.ExecQuery();
+    }
+    db::Query upd(tr, QStringLiteral("update HC03 set VYPIS = coalesce(VYPIS, 1) + 1 where KOD = :KOD"));
+    upd.ParamByName(QStringLiteral("KOD")).setInteger(KodZapoctu);
+    upd.ExecQuery();
+    return 990000 + vypis;
+}
+
+// The bonus's head and its one line in one year's tables.
+void ZapisFakturuBonusu(Zapisy* r, const QStringList& s021, const QStringList& s022, const Priprava& p, qint64 f,
+                        qint64 zdroj, Currency zaklad, Currency dph)
+{
+    for (const QString& s : s021) r->hlava.ParamByName(s).setValue(p.value(s));
+    r->hlava.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
+    r->hlava.ExecQuery();
+    for (const QString& s : s022) r->radek.ParamByName(s).setNull();
+    const auto nastav = [&](const char* n, const QVariant& v) {
+        if (r->radek.hasParam(QLatin1String(n))) r->radek.ParamByName(QLatin1String(n)).setValue(v);
+    };
+    nastav("FAKTURA", qlonglong(f));
+    nastav("RADEK", 1);
+    nastav("CISLO", QStringLiteral("Z0010"));
+    nastav("NAZEV", QStringLiteral("FP"));
+    nastav("TYPDPH", QStringLiteral("310"));
+    nastav("SAZBADPH", p.value(QStringLiteral("DPH2")));
+    nastav("POPIS", QStringLiteral("Finanční bonus k FP ") + QString::number(zdroj));
+    nastav("KCBD", QVariant::fromValue(zaklad));
+    nastav("KCDPH", QVariant::fromValue(dph));
+    nastav("STRED", p.value(QStringLiteral("STRED")));
+    nastav("ANAL", p.value(QStringLiteral("ANAL")));
+    nastav("ZAKAZKA", p.value(QStringLiteral("ZAKAZKA")));
+    nastav("UCET", QStringLiteral("504400"));
+    r->radek.ExecQuery();
+}
+
 } // namespace
 
 QString TextCiziMeny(qint64 faktura, const QString& mena)
@@ -93,25 +152,7 @@ Zapis ZapisBonusy(db::Transaction& tr, db::Transaction* dalsiRok, const std::vec
     Zapis z;
     if (radky.empty()) return z;
     // one offset document for the whole write; the offset account is set up the first time
-    {
-        db::Query q(tr, QStringLiteral("select VYPIS from HC03 where KOD = :KOD"));
-        q.ParamByName(QStringLiteral("KOD")).setInteger(KodZapoctu);
-        q.ExecQuery();
-        int vypis = 1;
-        const bool je = !q.Eof();
-        if (je && !q.field(0).isNull()) vypis = q.field(0).AsInteger();
-        q.Close();
-        if (!je) {
-            db::Query ins(tr, QStringLiteral("insert into HC03 (KOD, NAZEVUCTU, MENA, UCET, VYPIS) values (:KOD, :NAZEV, 'CZK', '395000', 1)"));
-            ins.ParamByName(QStringLiteral("KOD")).setInteger(KodZapoctu);
-            ins.ParamByName(QStringLiteral("NAZEV")).setString(QStringLiteral("Vzájemné zápočty"));
-            ins.ExecQuery();
-        }
-        z.zapocet = 990000 + vypis;
-        db::Query upd(tr, QStringLiteral("update HC03 set VYPIS = coalesce(VYPIS, 1) + 1 where KOD = :KOD"));
-        upd.ParamByName(QStringLiteral("KOD")).setInteger(KodZapoctu);
-        upd.ExecQuery();
-    }
+    z.zapocet = DalsiZapocetBonusu(tr);
     const QStringList s021 = SloupceZapisuTab(tr, QStringLiteral("H021"));
     const QStringList s022 = SloupceZapisuTab(tr, QStringLiteral("H022"));
     const QStringList s052 = [&] {
@@ -119,14 +160,6 @@ Zapis ZapisBonusy(db::Transaction& tr, db::Transaction* dalsiRok, const std::vec
         s.removeAll(QStringLiteral("ID"));
         return s;
     }();
-    struct Zapisy {
-        db::Query hlava, radek, historie;
-        Zapisy(db::Transaction& t, const QStringList& h, const QStringList& r)
-            : hlava(t, vlozeni(QStringLiteral("H021"), h)), radek(t, vlozeni(QStringLiteral("H022"), r)),
-              historie(t, QStringLiteral("insert into H072 (FAKTURA, TEXT, CU) values (:FAKTURA, :TEXT, :CU)"))
-        {
-        }
-    };
     std::vector<std::unique_ptr<Zapisy>> roky;
     roky.push_back(std::make_unique<Zapisy>(tr, s021, s022));
     if (dalsiRok) roky.push_back(std::make_unique<Zapisy>(*dalsiRok, s021, s022));
@@ -151,29 +184,7 @@ Zapis ZapisBonusy(db::Transaction& tr, db::Transaction* dalsiRok, const std::vec
         const QString nazev = text(p, "NAZEV");
         const QString ucetUc = text(p, "UCETUC");
         const Currency celkem = castka(p, "KCCELC"), zaklad = castka(p, "KCBD2"), dph = castka(p, "KCDPH2");
-        for (auto& r : roky) {
-            for (const QString& s : s021) r->hlava.ParamByName(s).setValue(p.value(s));
-            r->hlava.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
-            r->hlava.ExecQuery();
-            for (const QString& s : s022) r->radek.ParamByName(s).setNull();
-            const auto nastav = [&](const char* n, const QVariant& v) {
-                if (r->radek.hasParam(QLatin1String(n))) r->radek.ParamByName(QLatin1String(n)).setValue(v);
-            };
-            nastav("FAKTURA", qlonglong(f));
-            nastav("RADEK", 1);
-            nastav("CISLO", QStringLiteral("Z0010"));
-            nastav("NAZEV", QStringLiteral("FP"));
-            nastav("TYPDPH", QStringLiteral("310"));
-            nastav("SAZBADPH", p.value(QStringLiteral("DPH2")));
-            nastav("POPIS", QStringLiteral("Finanční bonus k FP ") + QString::number(zdroj));
-            nastav("KCBD", QVariant::fromValue(zaklad));
-            nastav("KCDPH", QVariant::fromValue(dph));
-            nastav("STRED", p.value(QStringLiteral("STRED")));
-            nastav("ANAL", p.value(QStringLiteral("ANAL")));
-            nastav("ZAKAZKA", p.value(QStringLiteral("ZAKAZKA")));
-            nastav("UCET", QStringLiteral("504400"));
-            r->radek.ExecQuery();
-        }
+        for (auto& r : roky) ZapisFakturuBonusu(r.get(), s021, s022, p, f, zdroj, zaklad, dph);
         historie(f, QStringLiteral("Zápis a zaúčtování faktury - tvorba bonusu"));
 
         const QDate datum = p.value(QStringLiteral("DATDPH")).toDate();

@@ -181,6 +181,176 @@ QString TypDPHRadkuEDI(Currency sazba, const ParametryEDI& p)
     return QStringLiteral("009");
 }
 
+namespace {
+
+// One invoice of a supplier is written once: from two files, or from a file read again.
+void KontrolujDuplicituEDI(TTransakceKnihy& t, const FakturaEDI& f, const QString& popis, const QString& klic,
+                           const QSet<QString>& videne)
+{
+    bool vKnize = videne.contains(klic);
+    if (!vKnize) {
+        db::Query d(t.rok, QStringLiteral("select count(*) from H021 where ICO = :ICO and VARSYM = :VARSYM and FAKTCELK = :CELKEM"));
+        d.ParamByName(QStringLiteral("ICO")).setString(f.ico);
+        d.ParamByName(QStringLiteral("VARSYM")).setInt64(f.varSym);
+        d.ParamByName(QStringLiteral("CELKEM")).setCurrency(f.celkem);
+        d.ExecQuery();
+        vKnize = d.field(0).AsInteger() > 0;
+        d.Close();
+    }
+    if (vKnize && videne.contains(klic))
+        throw TOdmitnutiUkonu(popis + QStringLiteral(" (") + f.soubor + QStringLiteral(", řádek ") + QString::number(f.radekSouboru)
+                                  + QStringLiteral(") je v načítaných souborech dvakrát !\rŽádná faktura nebyla zapsána."),
+                              false);
+    if (vKnize)
+        throw TOdmitnutiUkonu(popis + QStringLiteral(" (") + f.soubor + QStringLiteral(") již je v knize faktur !\rŽádná faktura nebyla zapsána."),
+                              false);
+}
+
+// The rate of the invoice's currency on its VAT date; one for CZK.
+Currency KurzFakturyEDI(TTransakceKnihy& t, const FakturaEDI& f, const QString& mena, const QString& popis)
+{
+    Currency kurz = Currency::fromInt(1);
+    if (!jeCZK(mena)) {
+        const std::optional<Currency> k = kurzMeny(t.rok, mena, f.datDPH);
+        if (!k)
+            throw TOdmitnutiUkonu(QStringLiteral("Pro měnu ") + mena + QStringLiteral(" není v kurzovním lístku kurz ke dni ")
+                                      + f.datDPH.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") + popis
+                                      + QStringLiteral(") !\rŽádná faktura nebyla zapsána."),
+                                  false);
+        kurz = *k;
+    }
+    return kurz;
+}
+
+// What the head takes beside the file's invoice.
+struct HlavaEDI {
+    const QString& ucetKnihy;
+    const QString& mena;
+    Currency kurz;
+    const QString& popis;
+};
+
+// The head of the buffer from the file's invoice, in the currency's rate.
+void VyplnHlavuEDI(TTransakceKnihy& t, MemTable& u221, const FakturaEDI& f, const ParametryEDI& p, const HlavaEDI& h)
+{
+    const QString& ucetKnihy = h.ucetKnihy;
+    const QString& mena = h.mena;
+    const Currency kurz = h.kurz;
+    const QString& popis = h.popis;
+    u221.Append();
+    auto txt = [&](const char* c, const QString& v) { u221.FieldByName(QLatin1String(c)).setAsString(v); };
+    auto kc = [&](const char* c, Currency v) { u221.FieldByName(QLatin1String(c)).setAsCurrency(v); };
+    u221.FieldByName(QStringLiteral("KNIHA")).setValue(p.kniha);
+    txt("UCETUC", ucetKnihy.isEmpty() ? QStringLiteral("000000") : ucetKnihy);
+    u221.FieldByName(QStringLiteral("DATVYST")).setAsDate(f.datVyst);
+    u221.FieldByName(QStringLiteral("DATDPH")).setAsDate(f.datDPH);
+    u221.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(f.datSplat);
+    txt("FORMAUHR", f.formaUhr);
+    txt("CISLOOBJ", f.cisloObj);
+    txt("ICO", f.ico);
+    txt("DIC", f.dic);
+    txt("CISLOUCTU", f.cisloUctu);
+    txt("SMER", f.smer);
+    txt("KSYM", f.ksym);
+    u221.FieldByName(QStringLiteral("VARSYM")).setValue(QVariant::fromValue<qlonglong>(f.varSym));
+    txt("SPECSYM", f.specSym ? QString::number(f.specSym) : QString());
+    txt("MENA", mena);
+    // The supplier as the address book knows it by its IČO, else as the file names it.
+    bool znamy = false;
+    if (!f.ico.isEmpty()) {
+        db::Query a(t.rok, QStringLiteral("select first 1 CISLO, NAZEV, NAZEV1, NAZEV2, ULICE, MISTO, PSC from H031 "
+                                          "where ICO = :ICO order by CISLO"));
+        a.ParamByName(QStringLiteral("ICO")).setString(f.ico);
+        a.ExecQuery();
+        if (!a.Eof()) {
+            znamy = true;
+            u221.FieldByName(QStringLiteral("CISLO")).setValue(a.field(0).AsInteger());
+            const char* const sloupce[] = {"NAZEV", "NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC"};
+            for (int i = 0; i < 6; ++i) txt(sloupce[i], a.field(i + 1).AsString().trimmed());
+        }
+        a.Close();
+    }
+    if (!znamy) {
+        txt("NAZEV", f.nazev.left(40));
+        txt("NAZEV1", f.nazev.left(50));
+        txt("NAZEV2", f.nazev2.left(50));
+        txt("ULICE", f.ulice.left(30));
+        txt("MISTO", f.misto.left(30));
+        txt("PSC", f.psc.left(10));
+    }
+    kc("KCND", f.kcnd);
+    kc("KCBD0", f.kcbd0);
+    kc("KCBD1", f.kcbd1);
+    kc("KCBD2", f.kcbd2);
+    kc("KCBD3", Currency());
+    kc("KCDPH1", f.kcdph1);
+    kc("KCDPH2", f.kcdph2);
+    kc("KCDPH3", Currency());
+    kc("FAKTCELK", f.celkem);
+    const std::optional<Currency> vKc = doklad::CastkaVKc(f.celkem, kurz, Currency::fromInt(1), 2);
+    if (!vKc) throw TOdmitnutiUkonu(popis + QStringLiteral(": částka v Kč je mimo rozsah !"), false);
+    kc("KCCELC", *vKc);
+    kc("KRCM", Currency());
+    kc("KURZ", kurz);
+    kc("KOEFKURZU", Currency::fromInt(1));
+    kc("KCZAPL", Currency());
+    kc("CMZAPL", Currency());
+    kc("KCPP", Currency());
+    for (const char* c : {"ZAUCT", "BP", "HLASENIDPH", "HLASITFU"}) txt(c, QStringLiteral("N"));
+    u221.FieldByName(QStringLiteral("OBDOBIDPH")).setValue(p.platceDPH ? int(VratObdobiDPH(f.datDPH)) : 0);
+    u221.FieldByName(QStringLiteral("OBDOBIKH")).setValue(p.platceDPH ? int(VratObdobiKH(f.datDPH)) : 0);
+    u221.Post();
+}
+
+// The file's lines as the invoice's lines, each with its VAT type.
+void VyplnRadkyEDI(MemTable& u222, const FakturaEDI& f, const ParametryEDI& p)
+{
+    int radek = 0;
+    for (const RadekEDI& l : f.radky) {
+        u222.Append();
+        u222.FieldByName(QStringLiteral("RADEK")).setValue(++radek);
+        u222.FieldByName(QStringLiteral("CISLO")).setAsString(l.cislo.left(15));
+        u222.FieldByName(QStringLiteral("NAZEV")).setAsString(QString());
+        u222.FieldByName(QStringLiteral("POPIS")).setAsString(l.popis);
+        const QString typ = TypDPHRadkuEDI(l.sazba, p);
+        u222.FieldByName(QStringLiteral("TYPDPH")).setAsString(typ);
+        u222.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(l.sazba);
+        u222.FieldByName(QStringLiteral("KCBD")).setAsCurrency(l.kcbd);
+        // A rate the firm's VAT does not know is no VAT the invoice can claim: the line stands outside VAT.
+        u222.FieldByName(QStringLiteral("KCDPH"))
+            .setAsCurrency(typ == QLatin1String("009")
+                               ? Currency()
+                               : doklad::DPHZakladuVKc(l.kcbd, l.sazba, Currency::fromInt(1), Currency::fromInt(1)).value_or(Currency()));
+        u222.FieldByName(QStringLiteral("UCET")).setAsString(QStringLiteral("000000"));
+        u222.FieldByName(QStringLiteral("DP")).setAsString(QStringLiteral("00"));
+        u222.Post();
+    }
+}
+
+// The head's amounts as the book's own model makes them of the lines; a file
+// whose lines do not make its total is not what its supplier invoiced.
+void SouhlasRadkuEDI(MemTable& u221, MemTable& u222, const FakturaEDI& f, const ParametryEDI& p, const QString& popis)
+{
+    if (!f.radky.empty()) {
+        if (!PrepoctiHlavu(u221, u222, p.tridy))
+            throw TOdmitnutiUkonu(popis + QStringLiteral(": součet řádků je příliš velká částka !"), false);
+        // in the invoice's currency, as the file states its total
+        Currency soucet = f.kcnd;
+        for (int i = 0; i < u222.RecordCount(); ++i)
+            soucet += u222.valueAt(i, u222.fieldIndex(QStringLiteral("KCBD"))).value<Currency>()
+                      + u222.valueAt(i, u222.fieldIndex(QStringLiteral("KCDPH"))).value<Currency>();
+        if (soucet != f.celkem)
+            throw TOdmitnutiUkonu(popis + QStringLiteral(" (") + f.soubor + QStringLiteral("): součet řádků ") + penize(soucet)
+                                      + QStringLiteral(" nesouhlasí s celkovou částkou faktury !\rŽádná faktura nebyla zapsána."),
+                                  false);
+        if (u221.state() == MemTable::State::Browse) u221.Edit();
+        u221.FieldByName(QStringLiteral("FAKTCELK")).setAsCurrency(f.celkem);
+        u221.Post();
+    }
+}
+
+} // namespace
+
 std::vector<int64_t> ZapisFakturyEDI(TTransakceKnihy& t, const std::vector<FakturaEDI>& faktury, const ParametryEDI& p)
 {
     MemTable u221(QStringLiteral("U221EDI")), u222(QStringLiteral("U222EDI"));
@@ -202,140 +372,17 @@ std::vector<int64_t> ZapisFakturyEDI(TTransakceKnihy& t, const std::vector<Faktu
                               + QString::number(f.varSym) + QStringLiteral(", celkem ") + penize(f.celkem);
         // One invoice of a supplier is written once: from two files, or from a file read again.
         const QString klic = f.ico + QLatin1Char('|') + QString::number(f.varSym) + QLatin1Char('|') + f.celkem.toString();
-        bool vKnize = videne.contains(klic);
-        if (!vKnize) {
-            db::Query d(t.rok, QStringLiteral("select count(*) from H021 where ICO = :ICO and VARSYM = :VARSYM and FAKTCELK = :CELKEM"));
-            d.ParamByName(QStringLiteral("ICO")).setString(f.ico);
-            d.ParamByName(QStringLiteral("VARSYM")).setInt64(f.varSym);
-            d.ParamByName(QStringLiteral("CELKEM")).setCurrency(f.celkem);
-            d.ExecQuery();
-            vKnize = d.field(0).AsInteger() > 0;
-            d.Close();
-        }
-        if (vKnize && videne.contains(klic))
-            throw TOdmitnutiUkonu(popis + QStringLiteral(" (") + f.soubor + QStringLiteral(", řádek ") + QString::number(f.radekSouboru)
-                                      + QStringLiteral(") je v načítaných souborech dvakrát !\rŽádná faktura nebyla zapsána."),
-                                  false);
-        if (vKnize)
-            throw TOdmitnutiUkonu(popis + QStringLiteral(" (") + f.soubor + QStringLiteral(") již je v knize faktur !\rŽádná faktura nebyla zapsána."),
-                                  false);
+        KontrolujDuplicituEDI(t, f, popis, klic, videne);
         videne.insert(klic);
 
-        Currency kurz = Currency::fromInt(1);
-        QString mena = f.mena.isEmpty() ? QStringLiteral("CZK") : f.mena;
-        if (!jeCZK(mena)) {
-            const std::optional<Currency> k = kurzMeny(t.rok, mena, f.datDPH);
-            if (!k)
-                throw TOdmitnutiUkonu(QStringLiteral("Pro měnu ") + mena + QStringLiteral(" není v kurzovním lístku kurz ke dni ")
-                                          + f.datDPH.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") + popis
-                                          + QStringLiteral(") !\rŽádná faktura nebyla zapsána."),
-                                      false);
-            kurz = *k;
-        }
+        const QString mena = f.mena.isEmpty() ? QStringLiteral("CZK") : f.mena;
+        const Currency kurz = KurzFakturyEDI(t, f, mena, popis);
 
         u221.EmptyTable();
         u222.EmptyTable();
-        u221.Append();
-        auto txt = [&](const char* c, const QString& v) { u221.FieldByName(QLatin1String(c)).setAsString(v); };
-        auto kc = [&](const char* c, Currency v) { u221.FieldByName(QLatin1String(c)).setAsCurrency(v); };
-        u221.FieldByName(QStringLiteral("KNIHA")).setValue(p.kniha);
-        txt("UCETUC", ucetKnihy.isEmpty() ? QStringLiteral("000000") : ucetKnihy);
-        u221.FieldByName(QStringLiteral("DATVYST")).setAsDate(f.datVyst);
-        u221.FieldByName(QStringLiteral("DATDPH")).setAsDate(f.datDPH);
-        u221.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(f.datSplat);
-        txt("FORMAUHR", f.formaUhr);
-        txt("CISLOOBJ", f.cisloObj);
-        txt("ICO", f.ico);
-        txt("DIC", f.dic);
-        txt("CISLOUCTU", f.cisloUctu);
-        txt("SMER", f.smer);
-        txt("KSYM", f.ksym);
-        u221.FieldByName(QStringLiteral("VARSYM")).setValue(QVariant::fromValue<qlonglong>(f.varSym));
-        txt("SPECSYM", f.specSym ? QString::number(f.specSym) : QString());
-        txt("MENA", mena);
-        // The supplier as the address book knows it by its IČO, else as the file names it.
-        bool znamy = false;
-        if (!f.ico.isEmpty()) {
-            db::Query a(t.rok, QStringLiteral("select first 1 CISLO, NAZEV, NAZEV1, NAZEV2, ULICE, MISTO, PSC from H031 "
-                                              "where ICO = :ICO order by CISLO"));
-            a.ParamByName(QStringLiteral("ICO")).setString(f.ico);
-            a.ExecQuery();
-            if (!a.Eof()) {
-                znamy = true;
-                u221.FieldByName(QStringLiteral("CISLO")).setValue(a.field(0).AsInteger());
-                const char* const sloupce[] = {"NAZEV", "NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC"};
-                for (int i = 0; i < 6; ++i) txt(sloupce[i], a.field(i + 1).AsString().trimmed());
-            }
-            a.Close();
-        }
-        if (!znamy) {
-            txt("NAZEV", f.nazev.left(40));
-            txt("NAZEV1", f.nazev.left(50));
-            txt("NAZEV2", f.nazev2.left(50));
-            txt("ULICE", f.ulice.left(30));
-            txt("MISTO", f.misto.left(30));
-            txt("PSC", f.psc.left(10));
-        }
-        kc("KCND", f.kcnd);
-        kc("KCBD0", f.kcbd0);
-        kc("KCBD1", f.kcbd1);
-        kc("KCBD2", f.kcbd2);
-        kc("KCBD3", Currency());
-        kc("KCDPH1", f.kcdph1);
-        kc("KCDPH2", f.kcdph2);
-        kc("KCDPH3", Currency());
-        kc("FAKTCELK", f.celkem);
-        const std::optional<Currency> vKc = doklad::CastkaVKc(f.celkem, kurz, Currency::fromInt(1), 2);
-        if (!vKc) throw TOdmitnutiUkonu(popis + QStringLiteral(": částka v Kč je mimo rozsah !"), false);
-        kc("KCCELC", *vKc);
-        kc("KRCM", Currency());
-        kc("KURZ", kurz);
-        kc("KOEFKURZU", Currency::fromInt(1));
-        kc("KCZAPL", Currency());
-        kc("CMZAPL", Currency());
-        kc("KCPP", Currency());
-        for (const char* c : {"ZAUCT", "BP", "HLASENIDPH", "HLASITFU"}) txt(c, QStringLiteral("N"));
-        u221.FieldByName(QStringLiteral("OBDOBIDPH")).setValue(p.platceDPH ? int(VratObdobiDPH(f.datDPH)) : 0);
-        u221.FieldByName(QStringLiteral("OBDOBIKH")).setValue(p.platceDPH ? int(VratObdobiKH(f.datDPH)) : 0);
-        u221.Post();
-        int radek = 0;
-        for (const RadekEDI& l : f.radky) {
-            u222.Append();
-            u222.FieldByName(QStringLiteral("RADEK")).setValue(++radek);
-            u222.FieldByName(QStringLiteral("CISLO")).setAsString(l.cislo.left(15));
-            u222.FieldByName(QStringLiteral("NAZEV")).setAsString(QString());
-            u222.FieldByName(QStringLiteral("POPIS")).setAsString(l.popis);
-            const QString typ = TypDPHRadkuEDI(l.sazba, p);
-            u222.FieldByName(QStringLiteral("TYPDPH")).setAsString(typ);
-            u222.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(l.sazba);
-            u222.FieldByName(QStringLiteral("KCBD")).setAsCurrency(l.kcbd);
-            // A rate the firm's VAT does not know is no VAT the invoice can claim: the line stands outside VAT.
-            u222.FieldByName(QStringLiteral("KCDPH"))
-                .setAsCurrency(typ == QLatin1String("009")
-                                   ? Currency()
-                                   : doklad::DPHZakladuVKc(l.kcbd, l.sazba, Currency::fromInt(1), Currency::fromInt(1)).value_or(Currency()));
-            u222.FieldByName(QStringLiteral("UCET")).setAsString(QStringLiteral("000000"));
-            u222.FieldByName(QStringLiteral("DP")).setAsString(QStringLiteral("00"));
-            u222.Post();
-        }
-        // The head's amounts as the book's own model makes them of the lines; a file
-        // whose lines do not make its total is not what its supplier invoiced.
-        if (!f.radky.empty()) {
-            if (!PrepoctiHlavu(u221, u222, p.tridy))
-                throw TOdmitnutiUkonu(popis + QStringLiteral(": součet řádků je příliš velká částka !"), false);
-            // in the invoice's currency, as the file states its total
-            Currency soucet = f.kcnd;
-            for (int i = 0; i < u222.RecordCount(); ++i)
-                soucet += u222.valueAt(i, u222.fieldIndex(QStringLiteral("KCBD"))).value<Currency>()
-                          + u222.valueAt(i, u222.fieldIndex(QStringLiteral("KCDPH"))).value<Currency>();
-            if (soucet != f.celkem)
-                throw TOdmitnutiUkonu(popis + QStringLiteral(" (") + f.soubor + QStringLiteral("): součet řádků ") + penize(soucet)
-                                          + QStringLiteral(" nesouhlasí s celkovou částkou faktury !\rŽádná faktura nebyla zapsána."),
-                                      false);
-            if (u221.state() == MemTable::State::Browse) u221.Edit();
-            u221.FieldByName(QStringLiteral("FAKTCELK")).setAsCurrency(f.celkem);
-            u221.Post();
-        }
+        VyplnHlavuEDI(t, u221, f, p, HlavaEDI{ucetKnihy, mena, kurz, popis});
+        VyplnRadkyEDI(u222, f, p);
+        SouhlasRadkuEDI(u221, u222, f, p, popis);
         StavZapisu s;
         s.nova = true;
         s.historie = textEDIHistorie;

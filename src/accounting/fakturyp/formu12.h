@@ -227,6 +227,10 @@ private:
     // The marked (or unmarked) invoice's amounts into the totals.
     void pridejOznacenou(bool oznaceni, const fp::Oznaceni& o);
     fp::Nacteni druhNacteni() const;
+    void PripravRamPorizeni(bool kopie);
+    void NactiNovouFakturuPorizeni(const QDate& dnes);
+    void NactiZdrojFakturyPorizeni(int64_t zdroj, bool kopie, const QDate& dnes);
+    void UkazNactenouFakturu(bool kopie);
     // The prints: the payables lists and the approval sheet.
     void tiskZavazku(int zpus, const QString& sablona);
     void tiskLikvidacnihoListu(int zpus, const QString& sablona);

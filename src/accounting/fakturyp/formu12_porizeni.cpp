@@ -86,6 +86,37 @@ void TFormU12::StartPorizeni()
     int64_t zdroj = 0;
     if ((bF9 || kopie) && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
         zdroj = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
+    PripravRamPorizeni(kopie);
+
+    nacitam_ = true;
+    const QDate dnes = programtime::today();
+    try {
+        if (bF2 && !kopie) NactiNovouFakturuPorizeni(dnes);
+        else NactiZdrojFakturyPorizeni(zdroj, kopie, dnes);
+        U221.Edit();
+        U221.FieldByName(QStringLiteral("NAZEVKSYM"))
+            .setAsString(fp::NazevKonstSymbolu(DataModule1->pFIBDBData, U221.TextPole(QStringLiteral("KSYM"))));
+        U221.FieldByName(QStringLiteral("NAZEVFUHR"))
+            .setAsString(hodnotaCiselniku(QStringLiteral("HC07"), U221.TextPole(QStringLiteral("FORMAUHR")), "NAZEV"));
+        U221.Post();
+        const QDate d = U221.FieldByName(QStringLiteral("DATDPH")).AsDate().isValid()
+                            ? U221.FieldByName(QStringLiteral("DATDPH")).AsDate() : dnes;
+        S003.DPH1 = float(bF9 && !kopie ? U221.CastkaPole(QStringLiteral("DPH1")).toDouble() : VratSazbuDPH2(d));
+        S003.DPH2 = float(bF9 && !kopie ? U221.CastkaPole(QStringLiteral("DPH2")).toDouble() : VratSazbuDPH1(d));
+        S003.DPH3 = float(bF9 && !kopie ? U221.CastkaPole(QStringLiteral("DPH3")).toDouble() : VratSazbuDPH3(d));
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        DataModule1->ZapisDenik1(QStringLiteral("H021"), klic123(), QString::fromUtf8(e.what()),
+                                 QStringLiteral("Nemohu načíst opravovanou fakturu !"), QStringLiteral("TFormU12.StartPorizeni"));
+        ui::ShowMessage(QStringLiteral("Nemohu načíst opravovanou fakturu !"));
+    }
+    nacitam_ = false;
+    UkazNactenouFakturu(kopie);
+}
+
+// The frame's grids and switches for an entry.
+void TFormU12::PripravRamPorizeni(bool kopie)
+{
     TFrameUF2* f = FrameUF2;
     if (f5DPH_) f5DPH_->setEnabled(true);
     rozdelenyRadek_ = -1;
@@ -117,86 +148,79 @@ void TFormU12::StartPorizeni()
     f->DBGridA2Init(f->DBGridA2, QStringLiteral("H022"));
     f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectItems);
     f->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);
+}
 
-    nacitam_ = true;
-    const QDate dnes = programtime::today();
-    try {
-        if (bF2 && !kopie) {
-            fp::VychoziFaktury v;
-            v.kniha = TU001.FPKniha;
-            v.datVyst = TH002.DatumZapis;
-            v.dnes = dnes;
-            v.formaUhr = TU001.FPFUhr.str().trimmed();
-            v.ksym = TH002.KSym.str().trimmed();
-            v.platce = platce();
-            U222.EmptyTable();
-            fp::NovaFaktura(U221, v);
+// A new invoice with the firm's defaults.
+void TFormU12::NactiNovouFakturuPorizeni(const QDate& dnes)
+{
+    TFrameUF2* f = FrameUF2;
+        fp::VychoziFaktury v;
+        v.kniha = TU001.FPKniha;
+        v.datVyst = TH002.DatumZapis;
+        v.dnes = dnes;
+        v.formaUhr = TU001.FPFUhr.str().trimmed();
+        v.ksym = TH002.KSym.str().trimmed();
+        v.platce = platce();
+        U222.EmptyTable();
+        fp::NovaFaktura(U221, v);
+        U221.Post();
+        H047.EmptyTable();
+        H046.EmptyTable();
+        // In approval mode 2 a new invoice starts with its default approvers.
+        if (TU001.FPSchvalZp == 2) PridejSchvalovatele(9);
+        const QSignalBlocker b1(f->CheckBoxB2), b2(f->CheckBoxPomer);
+        f->CheckBoxB2->setChecked(false);
+        f->CheckBoxPomer->setChecked(false);
+}
+
+// The invoice corrected, viewed or copied; a new one if it is gone.
+void TFormU12::NactiZdrojFakturyPorizeni(int64_t zdroj, bool kopie, const QDate& dnes)
+{
+    TFrameUF2* f = FrameUF2;
+        fp::KopieFaktury k{dnes, platce()};
+        if (!fp::NactiFakturu(DataModule1->pFIBDBData, zdroj, druhNacteni(), U221, U222, k)) {
+            fp::NovaFaktura(U221, {TU001.FPKniha, TH002.DatumZapis, dnes, TU001.FPFUhr.str().trimmed(),
+                                   TH002.KSym.str().trimmed(), platce()});
             U221.Post();
-            H047.EmptyTable();
-            H046.EmptyTable();
-            // In approval mode 2 a new invoice starts with its default approvers.
-            if (TU001.FPSchvalZp == 2) PridejSchvalovatele(9);
-            const QSignalBlocker b1(f->CheckBoxB2), b2(f->CheckBoxPomer);
-            f->CheckBoxB2->setChecked(false);
-            f->CheckBoxPomer->setChecked(false);
-        } else {
-            fp::KopieFaktury k{dnes, platce()};
-            if (!fp::NactiFakturu(DataModule1->pFIBDBData, zdroj, druhNacteni(), U221, U222, k)) {
-                fp::NovaFaktura(U221, {TU001.FPKniha, TH002.DatumZapis, dnes, TU001.FPFUhr.str().trimmed(),
-                                       TH002.KSym.str().trimmed(), platce()});
-                U221.Post();
-            }
-            const QSignalBlocker b1(f->CheckBoxB2), b2(f->CheckBoxPomer);
-            f->CheckBoxB2->setChecked(U221.FieldByName(QStringLiteral("KHRADEK")).AsInteger() == 1);
-            f->CheckBoxPomer->setChecked(U221.FieldByName(QStringLiteral("KHPOMER")).AsInteger() == 1);
-            if (bF9 && !TH002.JU) {
-                // A correction shows whether the journal holds the invoice's posting.
-                const bool zauctovana = fp::JeZauctovana(DataModule1->pFIBDBData, zdroj);
-                const QDate zacatek(TU001.Rok, 1, 1);
-                if (U221.FieldByName(QStringLiteral("DATVYST")).AsDate() > zacatek
-                    && U221.FieldByName(QStringLiteral("DATDPH")).AsDate() > zacatek) {
-                    U221.Edit();
-                    U221.FieldByName(QStringLiteral("ZAUCT")).setAsString(zauctovana ? QStringLiteral("A") : QStringLiteral("N"));
-                    U221.Post();
-                }
-            }
-            if (kopie) {
-                // The supplier's terms: its own due days unless the payment form's are 3 or fewer.
-                const int dnyFormy = hodnotaCiselniku(QStringLiteral("HC07"), U221.TextPole(QStringLiteral("FORMAUHR")), "SPLATNOST").toInt();
-                int dny = dnyFormy;
-                const fp::PodminkyDodavatele p =
-                    fp::NactiPodminkyDodavatele(DataModule1->pFIBDBData, U221.TextPole(QStringLiteral("NAZEV")));
-                if (p.nalezen) {
-                    S003.Dealer = p.dealer;
-                    S003.FirSplat = p.splatnost;
-                    S003.FirFUhr = p.formaUhr;
-                    S003.FirDp = p.dp;
-                    S003.FirKodOZ = int16_t(p.kodOZ);
-                    if (dnyFormy > 3 && p.splatnost > 0) dny = p.splatnost;
-                }
+        }
+        const QSignalBlocker b1(f->CheckBoxB2), b2(f->CheckBoxPomer);
+        f->CheckBoxB2->setChecked(U221.FieldByName(QStringLiteral("KHRADEK")).AsInteger() == 1);
+        f->CheckBoxPomer->setChecked(U221.FieldByName(QStringLiteral("KHPOMER")).AsInteger() == 1);
+        if (bF9 && !TH002.JU) {
+            // A correction shows whether the journal holds the invoice's posting.
+            const bool zauctovana = fp::JeZauctovana(DataModule1->pFIBDBData, zdroj);
+            const QDate zacatek(TU001.Rok, 1, 1);
+            if (U221.FieldByName(QStringLiteral("DATVYST")).AsDate() > zacatek
+                && U221.FieldByName(QStringLiteral("DATDPH")).AsDate() > zacatek) {
                 U221.Edit();
-                U221.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(dnes.addDays(dny));
+                U221.FieldByName(QStringLiteral("ZAUCT")).setAsString(zauctovana ? QStringLiteral("A") : QStringLiteral("N"));
                 U221.Post();
             }
         }
-        U221.Edit();
-        U221.FieldByName(QStringLiteral("NAZEVKSYM"))
-            .setAsString(fp::NazevKonstSymbolu(DataModule1->pFIBDBData, U221.TextPole(QStringLiteral("KSYM"))));
-        U221.FieldByName(QStringLiteral("NAZEVFUHR"))
-            .setAsString(hodnotaCiselniku(QStringLiteral("HC07"), U221.TextPole(QStringLiteral("FORMAUHR")), "NAZEV"));
-        U221.Post();
-        const QDate d = U221.FieldByName(QStringLiteral("DATDPH")).AsDate().isValid()
-                            ? U221.FieldByName(QStringLiteral("DATDPH")).AsDate() : dnes;
-        S003.DPH1 = float(bF9 && !kopie ? U221.CastkaPole(QStringLiteral("DPH1")).toDouble() : VratSazbuDPH2(d));
-        S003.DPH2 = float(bF9 && !kopie ? U221.CastkaPole(QStringLiteral("DPH2")).toDouble() : VratSazbuDPH1(d));
-        S003.DPH3 = float(bF9 && !kopie ? U221.CastkaPole(QStringLiteral("DPH3")).toDouble() : VratSazbuDPH3(d));
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        DataModule1->ZapisDenik1(QStringLiteral("H021"), klic123(), QString::fromUtf8(e.what()),
-                                 QStringLiteral("Nemohu načíst opravovanou fakturu !"), QStringLiteral("TFormU12.StartPorizeni"));
-        ui::ShowMessage(QStringLiteral("Nemohu načíst opravovanou fakturu !"));
-    }
-    nacitam_ = false;
+        if (kopie) {
+            // The supplier's terms: its own due days unless the payment form's are 3 or fewer.
+            const int dnyFormy = hodnotaCiselniku(QStringLiteral("HC07"), U221.TextPole(QStringLiteral("FORMAUHR")), "SPLATNOST").toInt();
+            int dny = dnyFormy;
+            const fp::PodminkyDodavatele p =
+                fp::NactiPodminkyDodavatele(DataModule1->pFIBDBData, U221.TextPole(QStringLiteral("NAZEV")));
+            if (p.nalezen) {
+                S003.Dealer = p.dealer;
+                S003.FirSplat = p.splatnost;
+                S003.FirFUhr = p.formaUhr;
+                S003.FirDp = p.dp;
+                S003.FirKodOZ = int16_t(p.kodOZ);
+                if (dnyFormy > 3 && p.splatnost > 0) dny = p.splatnost;
+            }
+            U221.Edit();
+            U221.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(dnes.addDays(dny));
+            U221.Post();
+        }
+}
+
+// The loaded invoice on the screen, the focus where the entry goes on.
+void TFormU12::UkazNactenouFakturu(bool kopie)
+{
+    TFrameUF2* f = FrameUF2;
     rad2 = U222.RecordCount();
     // A loaded line of a reverse charge shows its supply code's column, as
     // typing its VAT type does.

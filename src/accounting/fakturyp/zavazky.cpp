@@ -25,28 +25,28 @@ std::optional<QDate> datum(const QString& t)
     return format::strToDate(t.trimmed());
 }
 
-} // namespace
+// What the stages of one statement share: the input, the lines so far and
+// the bound values.
+struct SkladbaZavazku {
+    const pohledavky::Zadani& z;
+    const Volby& v;
+    const Kniha& k;
+    Dotaz& d;
+    QStringList& s;
+    bool soucty, mesicne;
+    QString kcCelk;
+};
 
-Dotaz SestavDotaz(const pohledavky::Zadani& z, const Volby& v, const Kniha& k)
+// The columns and the paid amounts, at the status date where one is given.
+void SloupceZavazku(SkladbaZavazku& sk)
 {
-    Dotaz d;
-    QVariantMap& p = d.parametry;
-    // The status date and the year whose revaluations count before it.
-    const std::optional<QDate> stav = datum(z.datUhrad);
-    if (!z.datUhrad.trimmed().isEmpty() && !stav) {
-        d.chyba = QStringLiteral("Chybné datum \"") + z.datUhrad.trimmed() + QStringLiteral("\" !");
-        return d;
-    }
-    d.seStavem = stav.has_value();
-    d.D = stav.value_or(k.dnes);
-    if (d.seStavem) {
-        p.insert(QStringLiteral("DATUHRAD"), d.D);
-        p.insert(QStringLiteral("ROKPREC"), d.D.year() + (d.D.month() == 12 && d.D.day() == 31 ? 1 : 0));
-    }
-    const bool soucty = z.soucty, mesicne = z.mesicne;
-    const QString kcCelk = d.seStavem ? QStringLiteral("(KCCELC + ") + rozdilyKurzu + QStringLiteral(")")
-                                      : QStringLiteral("(KCCELC + KRCM)");
-    QStringList s;
+    const pohledavky::Zadani& z = sk.z;
+    const Volby& v = sk.v;
+    Dotaz& d = sk.d;
+    QStringList& s = sk.s;
+    const bool mesicne = sk.mesicne;
+    const bool soucty = sk.soucty;
+    const QString& kcCelk = sk.kcCelk;
     if (mesicne) {
         s << QStringLiteral("select ") +
                  (z.zohlednitDPH ? QStringLiteral("((extract(year from DatDPH) * 100) + extract(month from DatDPH)) as ObdobiFa")
@@ -103,6 +103,18 @@ Dotaz SestavDotaz(const pohledavky::Zadani& z, const Volby& v, const Kniha& k)
         s << QStringLiteral("       DATZAPL, KCZAPL, CMZAPL,");
     }
     s << (skupiny ? QStringLiteral("       max(Kontrola) as Kontrola, max(Schvalil) as Schvalil") : QStringLiteral("       Kontrola, Schvalil"));
+}
+
+// The table, the payment state and the typed ranges; false on a value that
+// cannot be read, its message in the statement's error.
+bool PodminkyZavazku(SkladbaZavazku& sk)
+{
+    const pohledavky::Zadani& z = sk.z;
+    const Volby& v = sk.v;
+    const Kniha& k = sk.k;
+    Dotaz& d = sk.d;
+    QVariantMap& p = sk.d.parametry;
+    QStringList& s = sk.s;
     s << QStringLiteral("  from H021");
     s << QStringLiteral(" where (DATVYST > '01.01.1900')");
     if (!k.podminkaUzivatele.trimmed().isEmpty()) s << QStringLiteral("   and ") + k.podminkaUzivatele.trimmed();
@@ -135,7 +147,7 @@ Dotaz SestavDotaz(const pohledavky::Zadani& z, const Volby& v, const Kniha& k)
         const qint64 c = t->trimmed().toLongLong(&ok);
         if (!ok) {
             d.chyba = QStringLiteral("Chybné číslo faktury \"") + t->trimmed() + QStringLiteral("\" !");
-            return d;
+            return false;
         }
         s << QStringLiteral("   AND (FAKTURA ") + (QLatin1String(j).endsWith('1') ? QStringLiteral(">=") : QStringLiteral("<="))
                  + QStringLiteral(" :") + QLatin1String(j) + QStringLiteral(")");
@@ -149,7 +161,7 @@ Dotaz SestavDotaz(const pohledavky::Zadani& z, const Volby& v, const Kniha& k)
         const std::optional<QDate> dt = datum(*t);
         if (!dt) {
             d.chyba = QStringLiteral("Chybné datum \"") + t->trimmed() + QStringLiteral("\" !");
-            return d;
+            return false;
         }
         s << QStringLiteral("   AND (") + QLatin1String(sloupec) + (QLatin1String(j).endsWith('1') ? QStringLiteral(" >= :") : QStringLiteral(" <= :"))
                  + QLatin1String(j) + QStringLiteral(")");
@@ -176,6 +188,18 @@ Dotaz SestavDotaz(const pohledavky::Zadani& z, const Volby& v, const Kniha& k)
             s << QStringLiteral("   AND (((KCCELC > 0) and (KCZAPL <> 0) and (KCZAPL > (KCCELC + KRCM))) OR")
               << QStringLiteral("        ((KCCELC < 0) and (KCZAPL <> 0) and (KCZAPL < (KCCELC + KRCM))))");
     }
+    return true;
+}
+
+// The marks, the book's own condition and the options.
+void OznaceneZavazku(SkladbaZavazku& sk)
+{
+    const pohledavky::Zadani& z = sk.z;
+    const Volby& v = sk.v;
+    const Kniha& k = sk.k;
+    Dotaz& d = sk.d;
+    QVariantMap& p = sk.d.parametry;
+    QStringList& s = sk.s;
     // ---- the marked invoices, from the connection's mark table, any count alike
     if (z.jenOznacene) {
         d.jenOznacene = true;
@@ -202,6 +226,16 @@ Dotaz SestavDotaz(const pohledavky::Zadani& z, const Volby& v, const Kniha& k)
         s << QStringLiteral("   and (coalesce(H021.Znak,' ') <> :ZnakV)");
         p.insert(QStringLiteral("ZNAKV"), z.znakV1.trimmed().toUpper());
     }
+}
+
+// The grouping of the sums or the order of the invoices.
+void RazeniZavazku(SkladbaZavazku& sk)
+{
+    const pohledavky::Zadani& z = sk.z;
+    const Kniha& k = sk.k;
+    QStringList& s = sk.s;
+    const bool mesicne = sk.mesicne;
+    const bool soucty = sk.soucty;
     if (soucty) {
         s << QStringLiteral(" group by NAZEV, MENA");
     } else if (mesicne) {
@@ -219,6 +253,35 @@ Dotaz SestavDotaz(const pohledavky::Zadani& z, const Volby& v, const Kniha& k)
         default: s << QStringLiteral(" ORDER BY FAKTURA"); break;
         }
     }
+}
+
+} // namespace
+
+Dotaz SestavDotaz(const pohledavky::Zadani& z, const Volby& v, const Kniha& k)
+{
+    Dotaz d;
+    QVariantMap& p = d.parametry;
+    // The status date and the year whose revaluations count before it.
+    const std::optional<QDate> stav = datum(z.datUhrad);
+    if (!z.datUhrad.trimmed().isEmpty() && !stav) {
+        d.chyba = QStringLiteral("Chybné datum \"") + z.datUhrad.trimmed() + QStringLiteral("\" !");
+        return d;
+    }
+    d.seStavem = stav.has_value();
+    d.D = stav.value_or(k.dnes);
+    if (d.seStavem) {
+        p.insert(QStringLiteral("DATUHRAD"), d.D);
+        p.insert(QStringLiteral("ROKPREC"), d.D.year() + (d.D.month() == 12 && d.D.day() == 31 ? 1 : 0));
+    }
+    const bool soucty = z.soucty, mesicne = z.mesicne;
+    const QString kcCelk = d.seStavem ? QStringLiteral("(KCCELC + ") + rozdilyKurzu + QStringLiteral(")")
+                                      : QStringLiteral("(KCCELC + KRCM)");
+    QStringList s;
+    SkladbaZavazku c{z, v, k, d, s, soucty, mesicne, kcCelk};
+    SloupceZavazku(c);
+    if (!PodminkyZavazku(c)) return d;
+    OznaceneZavazku(c);
+    RazeniZavazku(c);
     d.sql = s.join(QLatin1Char('\n'));
     return d;
 }

@@ -1,6 +1,6 @@
 // The cash journal's window: its creation, the detail page, browsing, the
-// head of a document in entry, the lines and the invoices they pay, and the
-// write through the book's runner.
+// head of a document in entry and its lines (the invoices they pay, the keys
+// and the write are beside it).
 #include "accounting/penezni/formu21.h"
 #include <QApplication>
 #include <QFile>
@@ -240,6 +240,18 @@ void TFormU21::postavDetail()
     auto* l = new QVBoxLayout(TabList2);
     auto* g = new QGridLayout;
     l->addLayout(g);
+    postavHlavuDetailu(g);
+
+    postavRadkyDetailu();
+    l->addWidget(DBGrid41, 2);
+
+    postavFakturyDetailu();
+    l->addWidget(PanelFaktury, 1);
+}
+
+// The head of the document: its type, account, numbers, dates, rate and the account's balances.
+void TFormU21::postavHlavuDetailu(QGridLayout* g)
+{
     const auto popis = [&](const QString& text, int r, int c) {
         auto* lb = new QLabel(text, TabList2);
         g->addWidget(lb, r, c);
@@ -304,7 +316,11 @@ void TFormU21::postavDetail()
     LabelRozdil->setObjectName(QStringLiteral("LabelRozdil"));
     LabelRozdil->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(LabelRozdil, 5, 3);
+}
 
+// The line grid: expense lines in red, the line worked on marked.
+void TFormU21::postavRadkyDetailu()
+{
     DBGrid41 = new QTableView(TabList2);
     DBGrid41->setObjectName(QStringLiteral("DBGrid41"));
     DBGrid41->verticalHeader()->hide();
@@ -341,8 +357,11 @@ void TFormU21::postavDetail()
         if (U042.state() == MemTable::State::Browse && U042.shownCurrentRow() != c.row() && c.row() < U042.RecordCount())
             U042.moveToShownRow(c.row());
     });
-    l->addWidget(DBGrid41, 2);
+}
 
+// The invoices a line may pay: the search edits and the list.
+void TFormU21::postavFakturyDetailu()
+{
     PanelFaktury = new QWidget(TabList2);
     PanelFaktury->setObjectName(QStringLiteral("PanelFaktury"));
     auto* pl = new QVBoxLayout(PanelFaktury);
@@ -381,7 +400,6 @@ void TFormU21::postavDetail()
     ModelDatF->setReadOnly(true);
     DBGrid42->setModel(ModelDatF);
     pl->addWidget(DBGrid42);
-    l->addWidget(PanelFaktury, 1);
 }
 
 void TFormU21::nastavSloupce()
@@ -953,441 +971,4 @@ void TFormU21::EditFakturaExit(QLineEdit* e)
     setProperty("hledane", h->hledane);
     NactiSeznamFaktur(rezim, h->podminka);
     setProperty("hledane", QVariant());
-}
-
-void TFormU21::VyberFakturu()
-{
-    if (!porizuje() || !DatF.isActive() || DatF.IsEmpty()) return;
-    const QModelIndex i = DBGrid42->currentIndex();
-    if (i.isValid()) DatF.setRecNo(i.row() + 1);
-    if (U042.state() == MemTable::State::Browse) {
-        if (U042.IsEmpty()) novyRadek();
-        else U042.Edit();
-    }
-    penez::Radek r = penezd::RadekZBufferu(U042);
-    const bool vydej = r.znak == penez::ZnakVydej;
-    const int64_t fa = DatF.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
-    if (vydej) {
-        const QString vs = DatF.TextPole(QStringLiteral("VARSYM")).trimmed();
-        bool ok = false;
-        const qlonglong v = vs.toLongLong(&ok);
-        r.varSym = ok ? std::optional<int64_t>(v) : std::nullopt;
-        r.kniha = QStringLiteral("FP");
-    } else {
-        r.varSym = fa;
-        r.kniha = QStringLiteral("FV");
-    }
-    r.faktura = fa;
-    const QString nazev = DatF.TextPole(QStringLiteral("NAZEV")).trimmed();
-    const QString text1 = DatF.TextPole(QStringLiteral("TEXTFA1")).trimmed();
-    switch (TU001.JUPoznUhrF) {
-    case 1: r.poznamka = nazev; break;
-    case 2: r.poznamka = text1; break;
-    case 3: r.poznamka = text1 + QStringLiteral(", ") + nazev; break;
-    default: r.poznamka = QString::number(fa) + QLatin1Char(' ') + nazev; break;
-    }
-    r.poznamka = r.poznamka.left(50);
-    const bool prepsat = !r.novyRadek || ui::QuestionDefaultNo(tU21("Přepsat částky podle faktury ?"));
-    if (prepsat) {
-        const Currency zapl = DatF.CastkaPole(QStringLiteral("KCZAPL"));
-        r.castka = DatF.CastkaPole(QStringLiteral("KCCELC")) - zapl;
-        r.kcNezapl = r.castka;
-        r.dph = zapl.isZero() ? DatF.CastkaPole(QStringLiteral("KCDPH")) : Currency();
-        const QString mena = penez::KodMeny(DatF.TextPole(QStringLiteral("MENA")));
-        if (mena != QLatin1String("CZK")) {
-            CheckBoxCM->setChecked(true);
-            r.mena = mena;
-            r.kurz = DatF.CastkaPole(QStringLiteral("KURZ"));
-            if (r.kurz <= Currency()) r.kurz = Currency::fromInt(1);
-            r.cm = DatF.CastkaPole(QStringLiteral("FAKTCELK")) - DatF.CastkaPole(QStringLiteral("CMZAPL"));
-            r.kRozdil = Currency();
-            if (!vydej) r.dph = penez::CastkaZMeny(r.dph, r.kurz);
-        } else {
-            r.prepocet = true;
-        }
-    }
-    if (!vydej) {
-        const QString puvod = DatF.TextPole(QStringLiteral("PUVOD")).trimmed();
-        if (puvod == QLatin1String("U") && !TU001.JUDPuhrFVU.str().trimmed().isEmpty()) r.dp = TU001.JUDPuhrFVU.str().trimmed();
-        if (puvod == QLatin1String("S") && !TU001.JUDPuhrFVS.str().trimmed().isEmpty()) r.dp = TU001.JUDPuhrFVS.str().trimmed();
-    }
-    r.novyRadek = true;
-    nacitam_ = true;
-    penezd::RadekDoBufferu(r, U042);
-    nacitam_ = false;
-    fa1_ = QString::number(fa);
-    vs1_ = U042.TextPole(QStringLiteral("VARSYM")).trimmed();
-    DBGrid41->setFocus();
-    const int c = ModelU042->columnOf(QStringLiteral("CASTKA"));
-    DBGrid41->setCurrentIndex(ModelU042->index(U042.shownCurrentRow(), c >= 0 ? c : 0));
-    Soucty();
-}
-
-ParametryDp TFormU21::parametryDp()
-{
-    ParametryDp p;
-    p.zaokRoz = TU001.JUZaokRoz;
-    p.rozuctDph = TU001.JURozuctDPH == 1;
-    p.poznUhrF = TU001.JUPoznUhrF;
-    p.platce = TH002.PlatceDPH.str() != QLatin1String("N");
-    return p;
-}
-
-bool TFormU21::RozuctujRadek()
-{
-    if (U042.state() == MemTable::State::Browse) return false;
-    const penez::Radek r = penezd::RadekZBufferu(U042);
-    std::vector<penez::Radek> dily;
-    try {
-        dily = penezd::RozuctujUhradu(DataModule1->pFIBDBData, r, parametryDp());
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        return false;
-    }
-    if (dily.empty()) return false;
-    // The payment line becomes the first part, the others follow; the entry
-    // goes on with a new line.
-    nacitam_ = true;
-    penezd::RadekDoBufferu(dily.front(), U042);
-    nacitam_ = false;
-    posliRadek();
-    for (size_t n = 1; n < dily.size(); ++n) {
-        U042.Append();
-        U042.FieldByName(QStringLiteral("RADEK")).setAsInteger(U042.RecordCount());
-        penezd::RadekDoBufferu(dily[n], U042);
-        try {
-            if (!U042.Post()) U042.Cancel();
-        } catch (const MemTableError&) {
-            U042.Cancel();
-        }
-    }
-    novyRadek();
-    DBGrid41->setCurrentIndex(ModelU042->index(U042.shownCurrentRow(), std::max(0, ModelU042->columnOf(QStringLiteral("DATUM")))));
-    Soucty();
-    return true;
-}
-
-void TFormU21::ZauctujKurzovyRozdil()
-{
-    if (U042.state() == MemTable::State::Browse) return;
-    const penez::Radek r = penezd::RadekZBufferu(U042);
-    if (r.kurz == Currency::fromInt(1)) return;
-    const std::optional<penez::Radek> kr = penez::RadekKurzovehoRozdilu(r);
-    if (!kr) return;
-    if (!ui::Question(tU21("Zaúčtovat kurzový rozdíl ?"))) return;
-    posliRadek();
-    const int zpet = U042.RecNo();
-    const bool posledni = zpet >= U042.RecordCount();
-    if (posledni) U042.Append();
-    else {
-        U042.Next();
-        U042.Insert();
-    }
-    nacitam_ = true;
-    U042.FieldByName(QStringLiteral("RADEK")).setAsInteger(U042.RecordCount());
-    penezd::RadekDoBufferu(*kr, U042);
-    nacitam_ = false;
-    try {
-        if (!U042.Post()) U042.Cancel();
-    } catch (const MemTableError&) {
-        U042.Cancel();
-    }
-    U042.setRecNo(zpet);
-    DBGrid41->setCurrentIndex(ModelU042->index(zpet - 1, std::max(0, ModelU042->columnOf(QStringLiteral("CASTKA")))));
-    Soucty();
-}
-
-// The invoice of the current line in its book ("FP" or "FV"); another book or
-// none shows nothing.
-void TFormU21::ukazFakturuRadku()
-{
-    if (!U042.isActive() || U042.IsEmpty()) return;
-    const QString kniha = U042.TextPole(QStringLiteral("KNIHA")).trimmed().toUpper();
-    const int64_t fa = U042.TextPole(QStringLiteral("FAKTURA")).trimmed().toLongLong();
-    if ((kniha == QLatin1String("FP") || kniha == QLatin1String("FV")) && fa > 0) UkazFakturu(kniha, fa);
-}
-
-void TFormU21::btnUkazFaClick()
-{
-    QString kniha;
-    int64_t fa = 0;
-    switch (PageControl1->currentIndex()) {
-    case 1:
-        if (DBGrid42 && DBGrid42->hasFocus()) {
-            QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
-            klavesaSeznamu(&f7);
-        } else {
-            ukazFakturuRadku();
-        }
-        return;
-    case 0:
-        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
-        kniha = pFIBDataSet1->FieldText(QStringLiteral("KNIHA"));
-        fa = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed().toLongLong();
-        break;
-    case 2:
-        // The journal's line: its opening line pays nothing.
-        if (!DatA31.isActive() || DatA31.IsEmpty() || DatA31.fieldIndex(QStringLiteral("KNIHA")) < 0) return;
-        kniha = DatA31.TextPole(QStringLiteral("KNIHA"));
-        fa = DatA31.TextPole(QStringLiteral("FAKTURA")).trimmed().toLongLong();
-        break;
-    default: return;
-    }
-    kniha = kniha.trimmed().toUpper();
-    if ((kniha == QLatin1String("FP") || kniha == QLatin1String("FV")) && fa > 0) UkazFakturu(kniha, fa);
-}
-
-void TFormU21::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F7 && e->modifiers() == Qt::NoModifier && !porizuje()) {
-        const int p = PageControl1->currentIndex();
-        if (p == 0 || p == 2) {
-            btnUkazFaClick();
-            return;
-        }
-    }
-    TFormH90::keyPressEvent(e);
-}
-
-bool TFormU21::klavesaRadku(QKeyEvent* k)
-{
-    if (k->key() == Qt::Key_F7 && k->modifiers() == Qt::NoModifier) {
-        ukazFakturuRadku();
-        return true;
-    }
-    if (!porizuje()) return false;
-    const QModelIndex i = DBGrid41->currentIndex();
-    const QString pole = i.isValid() ? ModelU042->fieldName(i.column()) : QString();
-    switch (k->key()) {
-    case Qt::Key_F2:
-        DBGrid41->edit(i);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // The text being typed goes into its cell first (its check may refuse it).
-        if (QWidget* ed = DBGrid41->indexWidget(i)) ui::UkonciEditorBunky(ed);
-        if (U042.IsEmpty() && U042.state() == MemTable::State::Browse) {
-            novyRadek();
-            return true;
-        }
-        if (U042.state() == MemTable::State::Browse && pole == QLatin1String("FAKTURA")) {
-            U042.Edit();
-            fa1_.clear();
-        }
-        if (U042.state() == MemTable::State::Browse) U042.Edit();
-        skokNa_.clear();
-        SloupecOpusten(pole, k->modifiers() & Qt::ShiftModifier);
-        if (const int skok = skokNa_.isEmpty() ? -1 : ModelU042->columnOf(skokNa_); skok >= 0) {
-            skokNa_.clear();
-            DBGrid41->setCurrentIndex(ModelU042->index(i.row(), skok));
-            if (ModelU042->fieldName(skok) == QLatin1String("VARSYM")) vs1_ = U042.TextPole(QStringLiteral("VARSYM")).trimmed();
-            Soucty();
-            return true;
-        }
-        if (pole == QLatin1String("CASTKA") && TU001.JURozuctDP == 1 && RozuctujRadek()) return true;
-        Soucty();
-        if (QApplication::focusWidget() == DBGrid42) return true;
-        if (pole == QLatin1String("CASTKA") || pole == QLatin1String("CM") || pole == QLatin1String("KURZ")) {
-            const penez::Radek r = penezd::RadekZBufferu(U042);
-            if (r.kurz != Currency::fromInt(1) && !penez::KurzovyRozdil(r).isZero()) {
-                ZauctujKurzovyRozdil();
-                return true;
-            }
-        }
-        if (i.column() + 1 < ModelU042->columnCount()) {
-            DBGrid41->setCurrentIndex(ModelU042->index(i.row(), i.column() + 1));
-            const QString dalsi = ModelU042->fieldName(i.column() + 1);
-            if (dalsi == QLatin1String("FAKTURA")) fa1_ = U042.TextPole(dalsi).trimmed();
-            if (dalsi == QLatin1String("VARSYM")) vs1_ = U042.TextPole(dalsi).trimmed();
-        } else {
-            const bool posledni = i.row() + 1 >= U042.RecordCount();
-            posliRadek();
-            if (posledni) novyRadek();
-            else DBGrid41->setCurrentIndex(ModelU042->index(std::min(i.row() + 1, U042.RecordCount() - 1), 0));
-        }
-        return true;
-    }
-    case Qt::Key_Insert:
-        novyRadek();
-        return true;
-    case Qt::Key_F4: {
-        // The value of the line above taken over into this line's column.
-        if (k->modifiers() != Qt::NoModifier || !i.isValid() || i.row() == 0) return true;
-        if (pole == QLatin1String("RADEK") || pole == QLatin1String("GUID")) return true;
-        const QVariant nad = U042.shownValueAt(i.row() - 1, U042.fieldIndex(pole));
-        if (U042.state() == MemTable::State::Browse) U042.Edit();
-        const QString ted = U042.TextPole(pole).trimmed();
-        if (!ted.isEmpty() && !ui::Question(tU21("Přepsat hodnotu \"") + ted + tU21("\" ?"))) return true;
-        U042.NastavPole(pole, nad);
-        SloupecOpusten(pole, false);
-        Soucty();
-        return true;
-    }
-    case Qt::Key_Delete:
-        if (k->modifiers() & Qt::ControlModifier) {
-            // The line being typed is dropped; a stored line is deleted.
-            const int radek = i.row();
-            if (U042.state() != MemTable::State::Browse && U042.shownCurrentRow() == radek) {
-                U042.Cancel();
-            } else {
-                posliRadek();
-                if (radek >= 0 && radek < U042.RecordCount()) {
-                    U042.setRecNo(radek + 1);
-                    U042.Delete();
-                }
-            }
-            Soucty();
-            return true;
-        }
-        return false;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        posliRadek();
-        return false;
-    default:
-        // The sign takes only P and V.
-        if (pole == QLatin1String("ZNAK") && !k->text().isEmpty() && k->text().at(0).isPrint()) {
-            const QString z = k->text().toUpper();
-            if (z != QLatin1String("P") && z != QLatin1String("V")) return true;
-        }
-        return false;
-    }
-}
-
-bool TFormU21::klavesaSeznamu(QKeyEvent* k)
-{
-    if (k->key() == Qt::Key_F7 && k->modifiers() == Qt::NoModifier) {
-        // The listed invoice: an issued one for a receipt line, a received one otherwise.
-        if (DatF.isActive() && !DatF.IsEmpty()) {
-            const bool prijem = U042.isActive() && !U042.IsEmpty()
-                                && U042.TextPole(QStringLiteral("ZNAK")).trimmed() == QLatin1String("P");
-            UkazFakturu(prijem ? QStringLiteral("FV") : QStringLiteral("FP"), DatF.FieldByName(QStringLiteral("FAKTURA")).AsInt64());
-        }
-        return true;
-    }
-    if (!porizuje()) return false;
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        VyberFakturu();
-        return true;
-    }
-    if (k->key() == Qt::Key_Escape) {
-        DBGrid41->setFocus();
-        return true;
-    }
-    return false;
-}
-
-bool TFormU21::eventFilter(QObject* o, QEvent* e)
-{
-    if (klavesaVykazu(o, e) || klavesaRozsahu(o, e)) return true;
-    if (auto* le = qobject_cast<QLineEdit*>(o); le && le->parentWidget() == TabList2) {
-        if (e->type() == QEvent::FocusIn) {
-            if (hodnotaPole_ != QStringLiteral("\x01") || le != EditKod) hodnotaPole_ = le->text();
-        } else if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab) {
-                if (!hlavaOpustena(le)) return true;
-                if (le == EditKontrStav || (le == EditKod && !U042.IsEmpty())) DBGrid41->setFocus();
-                else focusNextChild();
-                return true;
-            }
-            if (k->key() == Qt::Key_Escape && le == EditKod && bF2 && U042.IsEmpty()) {
-                TFormH90::btnZrusitClick(nullptr);
-                return true;
-            }
-        }
-    }
-    if (auto* le = qobject_cast<QLineEdit*>(o); le && le->parentWidget() == PanelFaktury && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            EditFakturaExit(le);
-            return true;
-        }
-    }
-    if (o == DBGrid41 && e->type() == QEvent::ShortcutOverride && porizuje()
-        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
-        e->accept();
-        return true;
-    }
-    if (o == DBGrid41 && e->type() == QEvent::FocusIn && porizuje() && bF2 && hodnotaPole_ == QStringLiteral("\x01")
-        && !EditKod->text().trimmed().isEmpty()) {
-        // The account typed and the lines entered by a click: chosen now.
-        if (NastavUcetDokladu()) hodnotaPole_ = EditKod->text();
-    }
-    if (o == DBGrid41 && e->type() == QEvent::KeyPress) return klavesaRadku(static_cast<QKeyEvent*>(e));
-    if (o == DBGrid42 && e->type() == QEvent::KeyPress) return klavesaSeznamu(static_cast<QKeyEvent*>(e));
-    return TFormH90::eventFilter(o, e);
-}
-
-// ============================================================================ the write
-
-penez::Doklad TFormU21::Doklad()
-{
-    posliRadek();
-    penez::Doklad d;
-    d.hlava = hlava;
-    d.radky = penezd::RadkyZBufferu(U042);
-    return d;
-}
-
-void TFormU21::KontrolaPredZap()
-{
-    chybaZap = true;
-    if (!porizuje()) return;
-    if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && e->parentWidget() == TabList2)
-        if (!hlavaOpustena(e)) return;
-    if (bF9 && chybaNacteni) {
-        ui::ShowMessage(tU21("Doklad nebyl načten celý, nelze jej opravit !"));
-        return;
-    }
-    const penez::Doklad d = Doklad();
-    TDotazyOknem dotazy;
-    penezd::ChybaKontroly ch;
-    try {
-        ch = penezd::Kontrola(DataModule1->pFIBDBData, d, TU001.Rok, dotazy);
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (ch) {
-        if (ch.radek >= 0 && ch.radek < ModelU042->rowCount()) {
-            U042.setRecNo(ch.radek + 1);
-            DBGrid41->setFocus();
-            DBGrid41->setCurrentIndex(ModelU042->index(ch.radek, std::max(0, ModelU042->columnOf(ch.pole))));
-        } else if (ch.pole == QLatin1String("KOD")) {
-            EditKod->setFocus();
-        } else if (ch.pole == QLatin1String("OBDOBI")) {
-            EditObdobi->setFocus();
-        } else if (ch.pole == QLatin1String("DATUM")) {
-            EditDatum->setFocus();
-        } else if (ch.pole == QLatin1String("KONTRSTAV")) {
-            EditKontrStav->setFocus();
-        }
-        if (!ch.zprava.isEmpty()) ui::ShowMessage(ch.zprava);
-        return;
-    }
-    TFormH90::KontrolaPredZap();
-}
-
-void TFormU21::PripravZapis(TUkonKnihy& u, bool& dokoncit)
-{
-    dokoncit = false;
-    const penez::Doklad d = Doklad();
-    const bool nova = bF2;
-    TUkonKnihy zapis = penezd::UkonZapisu(d, nova, TH002.CU, TSluzbaKnihy::DalsiRokOtevren(TU001.Rok), zapsano_);
-    zapis.popis = u.popis.isEmpty() ? zapis.popis : u.popis;
-    zapis.seznam = u.seznam;
-    // The lines about to be written are kept as the last document's copy.
-    if (!U042.saveToFile(QFileInfo(autoSaveFName).path() + QStringLiteral("/U042A.DAT")))
-        ZapisLog(QStringLiteral("TFormU21: nelze uložit U042A.DAT"));
-    zapis.prace = [this, prace = std::move(zapis.prace), &dokoncit, kod = d.hlava.kod, typ = d.hlava.typ](TTransakceKnihy& t) {
-        prace(t);
-        dokoncit = true;
-        zapsanoDoklad_ = true;
-        klic1 = QString(typ);
-        klic2 = QString::number(kod);
-        klic3 = QString::number(zapsano_.vypis);
-    };
-    u = std::move(zapis);
 }

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -144,7 +145,13 @@ protected:
 
 private:
     void postavDetail();
+    void postavHlavuDetailu(QGridLayout* g);
+    void postavRadkyDetailu();
+    void postavFakturyDetailu();
     void postavVypocty();
+    void postavStrankuPD(int obdobi2);
+    void postavStrankuRozboru(int obdobi2);
+    void postavStrankuVykazu();
     QWidget* postavRozsah(QWidget* rodic, EditsRozsahu& e, bool zakazky, int obdobi2);
     void zobrazVysledky();
     bool klavesaVykazu(QObject* o, QEvent* e);

@@ -212,200 +212,19 @@ void TFormU21::postavVypocty()
     // ---- "Peněžní deník"
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    {
-        auto* l = new QVBoxLayout(TabSheet3);
-        auto* h = new QHBoxLayout;
-        h->addWidget(postavRozsah(TabSheet3, rozsahPD, false, obdobi2), 1);
-        RadioGroupA31 = new TRadioGroup(tV("Zobrazit"), TabSheet3);
-        RadioGroupA31->setObjectName(QStringLiteral("RadioGroupA31"));
-        RadioGroupA31->setItems({tV("Všechno"), tV("Bez zápočtů"), tV("Zápočty")});
-        RadioGroupA31->setItemIndex(0);
-        for (QRadioButton* b : RadioGroupA31->findChildren<QRadioButton*>())
-            connect(b, &QRadioButton::clicked, this, [this] { RadioGroupA31Click(); });
-        h->addWidget(RadioGroupA31);
-        btnVypocetPD = new QPushButton(tV("Výpočet"), TabSheet3);
-        btnVypocetPD->setObjectName(QStringLiteral("btnVypocetPD"));
-        h->addWidget(btnVypocetPD);
-        l->addLayout(h);
-        DBGridA31 = new QTableView(TabSheet3);
-        DBGridA31->setObjectName(QStringLiteral("DBGridA31"));
-        DBGridA31->setSelectionBehavior(QAbstractItemView::SelectRows);
-        DBGridA31->verticalHeader()->setVisible(false);
-        ModelA31 = new MemTableModel(&DatA31, this);
-        ModelA31->setReadOnly(true);
-        l->addWidget(DBGridA31, 1);
-        PatickaA31 = new PatickaMrizky(DBGridA31, ModelA31, [](const QString& pole) {
-            const QString z = pole.left(6);
-            return z == QLatin1String("PRIJMY") || z == QLatin1String("VYDAJE") || z == QLatin1String("CASTKA");
-        }, TabSheet3);
-        PatickaA31->setObjectName(QStringLiteral("PatickaA31"));
-        l->addWidget(PatickaA31);
-        auto* s = new QGridLayout;
-        const char* sloupce[] = {"Pokladna", "Banka", "Průběžné položky", "Výsledek"};
-        for (int i = 0; i < 4; ++i) s->addWidget(new QLabel(QString::fromUtf8(sloupce[i]), TabSheet3), 0, i + 1);
-        s->addWidget(new QLabel(tV("Počáteční stav"), TabSheet3), 1, 0);
-        s->addWidget(new QLabel(tV("Konečný stav"), TabSheet3), 2, 0);
-        int i = 1;
-        for (const char* n : {"PocStavH", "PocStavB", "PocStavP"}) s->addWidget(vysledky[QLatin1String(n)] = vysledekV(TabSheet3, QLatin1String(n)), 1, i++);
-        i = 1;
-        for (const char* n : {"ZustH", "ZustB", "ZustP", "ZustC"}) s->addWidget(vysledky[QLatin1String(n)] = vysledekV(TabSheet3, QLatin1String(n)), 2, i++);
-        l->addLayout(s);
-        ProgressBarA31 = new QProgressBar(TabSheet3);
-        ProgressBarA31->setObjectName(QStringLiteral("ProgressBarA31"));
-        ProgressBarA31->setVisible(false);
-        l->addWidget(ProgressBarA31);
-        connect(btnVypocetPD, &QPushButton::clicked, this, [this] {
-            VypoctiPenezniDenik();
-            DBGridA31->setFocus();
-        });
-    }
+    postavStrankuPD(obdobi2);
     PageControl1->addTab(TabSheet3, tV("Peněžní deník"));
 
     // ---- "Rozbor hospodaření"
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
-    {
-        auto* l = new QVBoxLayout(TabSheet4);
-        auto* h = new QHBoxLayout;
-        h->addWidget(postavRozsah(TabSheet4, rozsahRH, true, obdobi2), 1);
-        btnVypocetRH = new QPushButton(tV("Výpočet"), TabSheet4);
-        btnVypocetRH->setObjectName(QStringLiteral("btnVypocetRH"));
-        h->addWidget(btnVypocetRH);
-        l->addLayout(h);
-        PageControlA4 = new QTabWidget(TabSheet4);
-        PageControlA4->setObjectName(QStringLiteral("PageControlA4"));
-        auto* a = new QWidget;
-        auto* al = new QVBoxLayout(a);
-        DBGridA41 = new QTableView(a);
-        DBGridA41->setObjectName(QStringLiteral("DBGridA41"));
-        DBGridA41->verticalHeader()->setVisible(false);
-        ModelA41 = new MemTableModel(&DatA41, this);
-        ModelA41->setReadOnly(true);
-        al->addWidget(DBGridA41, 1);
-        PatickaA41 = new PatickaMrizky(DBGridA41, ModelA41, [](const QString& pole) { return pole.startsWith(QLatin1String("OBRATV")); }, a);
-        PatickaA41->setObjectName(QStringLiteral("PatickaA41"));
-        al->addWidget(PatickaA41);
-        auto* s = new QGridLayout;
-        s->addWidget(new QLabel(tV("Měsíc"), a), 0, 1);
-        s->addWidget(new QLabel(tV("Období"), a), 0, 3);
-        const std::pair<const char*, std::array<const char*, 4>> radky[] = {
-            {"Celkové příjmy / výdaje", {"CelkPMes", "CelkVMes", "CelkPRok", "CelkVRok"}},
-            {"Započ. příjmy / výdaje", {"VyslPMes", "VyslVMes", "VyslPRok", "VyslVRok"}},
-        };
-        int r = 1;
-        for (const auto& [popis, pole] : radky) {
-            s->addWidget(new QLabel(QString::fromUtf8(popis), a), r, 0);
-            for (int i = 0; i < 4; ++i) s->addWidget(vysledky[QLatin1String(pole[size_t(i)])] = vysledekV(a, QLatin1String(pole[size_t(i)])), r, i + 1);
-            ++r;
-        }
-        s->addWidget(new QLabel(tV("Hospodářský výsledek"), a), r, 0);
-        s->addWidget(vysledky[QStringLiteral("VyslMes")] = vysledekV(a, QStringLiteral("VyslMes")), r, 1);
-        s->addWidget(vysledky[QStringLiteral("VyslRok")] = vysledekV(a, QStringLiteral("VyslRok")), r, 3);
-        al->addLayout(s);
-        PageControlA4->addTab(a, tV("Rozbor hospodaření"));
-        auto* b = new QWidget;
-        auto* bl = new QVBoxLayout(b);
-        CRDBGridA42 = new QTableView(b);
-        CRDBGridA42->setObjectName(QStringLiteral("CRDBGridA42"));
-        CRDBGridA42->verticalHeader()->setVisible(false);
-        CRDBGridA42->setSelectionBehavior(QAbstractItemView::SelectRows);
-        ModelA42 = new MemTableModel(&DatA42, this);
-        ModelA42->setReadOnly(true);
-        // The heading rows of the groups stand out.
-        ModelA42->setCellStyle([this](int row, const QString&, int role) -> QVariant {
-            const int dp = DatA42.fieldIndex(QStringLiteral("DP"));
-            if (dp < 0 || !DatA42.shownValueAt(row, dp).toString().trimmed().isEmpty()) return {};
-            const bool vybrany = CRDBGridA42->hasFocus() && CRDBGridA42->currentIndex().row() == row;
-            if (role == Qt::FontRole) {
-                QFont f = CRDBGridA42->font();
-                f.setBold(true);
-                return f;
-            }
-            if (role == Qt::ForegroundRole) return QColor(vybrany ? Qt::white : Qt::red);
-            return {};
-        });
-        bl->addWidget(CRDBGridA42, 1);
-        auto* t = new QGridLayout;
-        const std::pair<const char*, std::array<const char*, 3>> skupiny[] = {
-            {"Zdanitelné", {"ZdanPrijmy", "ZdanVydaje", "ZdanRozdil"}},
-            {"Nezdanitelné", {"NezdPrijmy", "NezdVydaje", "NezdRozdil"}},
-            {"Průběžné", {"PrubPrijmy", "PrubVydaje", "PrubRozdil"}},
-        };
-        t->addWidget(new QLabel(tV("Příjmy"), b), 0, 1);
-        t->addWidget(new QLabel(tV("Výdaje"), b), 0, 2);
-        t->addWidget(new QLabel(tV("Rozdíl"), b), 0, 3);
-        r = 1;
-        for (const auto& [popis, pole] : skupiny) {
-            t->addWidget(new QLabel(QString::fromUtf8(popis), b), r, 0);
-            for (int i = 0; i < 3; ++i) t->addWidget(vysledky[QLatin1String(pole[size_t(i)])] = vysledekV(b, QLatin1String(pole[size_t(i)])), r, i + 1);
-            ++r;
-        }
-        bl->addLayout(t);
-        PageControlA4->addTab(b, tV("Komplexní přehled"));
-        l->addWidget(PageControlA4, 1);
-        connect(btnVypocetRH, &QPushButton::clicked, this, [this] {
-            VypoctiRozbor();
-            (PageControlA4->currentIndex() == 1 ? CRDBGridA42 : DBGridA41)->setFocus();
-        });
-    }
+    postavStrankuRozboru(obdobi2);
     PageControl1->addTab(TabSheet4, tV("Rozbor hospodaření"));
 
     // ---- "Výkazy"
     TabSheet5 = new QWidget;
     TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
-    {
-        auto* l = new QVBoxLayout(TabSheet5);
-        auto* h = new QHBoxLayout;
-        h->addWidget(postavRozsah(TabSheet5, rozsahV, true, rokV() * 100 + 12), 1);
-        btnVypocetV1 = new QPushButton(tV("Výpočet"), TabSheet5);
-        btnVypocetV1->setObjectName(QStringLiteral("btnVypocetV1"));
-        h->addWidget(btnVypocetV1);
-        l->addLayout(h);
-        PageControlA5 = new QTabWidget(TabSheet5);
-        PageControlA5->setObjectName(QStringLiteral("PageControlA5"));
-        auto* a = new QWidget;
-        auto* g = new QGridLayout(a);
-        g->addWidget(new QLabel(tV("Na konci období"), a), 0, 2);
-        int r = 1;
-        for (const auto& [cislo, popis] : RadkyVykazu) {
-            if (cislo == 11) g->addWidget(new QLabel(tV("<b>Příjmy</b>"), a), r++, 0);
-            if (cislo == 21) g->addWidget(new QLabel(tV("<b>Výdaje</b>"), a), r++, 0);
-            g->addWidget(new QLabel(QStringLiteral("R%1").arg(cislo), a), r, 0);
-            g->addWidget(new QLabel(QString::fromUtf8(popis), a), r, 1);
-            auto* e = new QLineEdit(a);
-            e->setObjectName(QStringLiteral("DBEditR%1").arg(cislo));
-            e->setAlignment(Qt::AlignRight);
-            e->setMaximumWidth(150);
-            e->setText(castkaV(Currency()));
-            if (vypocitany(cislo)) e->setReadOnly(true);
-            if (cislo == 19 || cislo == 39) e->setStyleSheet(QStringLiteral("QLineEdit { color: blue; }"));
-            e->installEventFilter(this);
-            EditR[cislo] = e;
-            g->addWidget(e, r++, 2);
-            if (!vypocitany(cislo))
-                connect(e, &QLineEdit::editingFinished, this, [this, cislo, e] {
-                    const std::optional<Currency> c = Currency::parse(e->text().trimmed().remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')));
-                    if (!c || *c >= Currency::fromInt(100000000000000LL) || *c <= -Currency::fromInt(100000000000000LL)) {
-                        e->setText(castkaV(vykaz[cislo]));
-                        UkazPrubeh(tV("Chybně zadaná částka !"));
-                        return;
-                    }
-                    if (*c == vykaz[cislo]) return;
-                    vykaz[cislo] = *c;
-                    SectiVykazPV();
-                });
-        }
-        g->setRowStretch(r, 1);
-        g->setColumnStretch(3, 1);
-        PageControlA5->addTab(a, tV("Výkaz příjmů a výdajů"));
-        PageControlA5->addTab(new QWidget, tV("Výkaz o majetku a závazcích"));
-        l->addWidget(PageControlA5, 1);
-        connect(btnVypocetV1, &QPushButton::clicked, this, [this] {
-            VypoctiVykazPV();
-            VypoctiVykazMZ();
-            if (PageControlA5->currentIndex() == 0) EditR[11]->setFocus();
-        });
-    }
+    postavStrankuVykazu();
     PageControl1->addTab(TabSheet5, tV("Výkazy"));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         if (s == 2) {
@@ -418,6 +237,199 @@ void TFormU21::postavVypocty()
         } else if (s == 4 && PageControlA5->currentIndex() == 0) {
             EditR[11]->setFocus();
         }
+    });
+}
+
+// The cash journal's page: the range, the grid and the balances.
+void TFormU21::postavStrankuPD(int obdobi2)
+{
+    auto* l = new QVBoxLayout(TabSheet3);
+    auto* h = new QHBoxLayout;
+    h->addWidget(postavRozsah(TabSheet3, rozsahPD, false, obdobi2), 1);
+    RadioGroupA31 = new TRadioGroup(tV("Zobrazit"), TabSheet3);
+    RadioGroupA31->setObjectName(QStringLiteral("RadioGroupA31"));
+    RadioGroupA31->setItems({tV("Všechno"), tV("Bez zápočtů"), tV("Zápočty")});
+    RadioGroupA31->setItemIndex(0);
+    for (QRadioButton* b : RadioGroupA31->findChildren<QRadioButton*>())
+        connect(b, &QRadioButton::clicked, this, [this] { RadioGroupA31Click(); });
+    h->addWidget(RadioGroupA31);
+    btnVypocetPD = new QPushButton(tV("Výpočet"), TabSheet3);
+    btnVypocetPD->setObjectName(QStringLiteral("btnVypocetPD"));
+    h->addWidget(btnVypocetPD);
+    l->addLayout(h);
+    DBGridA31 = new QTableView(TabSheet3);
+    DBGridA31->setObjectName(QStringLiteral("DBGridA31"));
+    DBGridA31->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridA31->verticalHeader()->setVisible(false);
+    ModelA31 = new MemTableModel(&DatA31, this);
+    ModelA31->setReadOnly(true);
+    l->addWidget(DBGridA31, 1);
+    PatickaA31 = new PatickaMrizky(DBGridA31, ModelA31, [](const QString& pole) {
+        const QString z = pole.left(6);
+        return z == QLatin1String("PRIJMY") || z == QLatin1String("VYDAJE") || z == QLatin1String("CASTKA");
+    }, TabSheet3);
+    PatickaA31->setObjectName(QStringLiteral("PatickaA31"));
+    l->addWidget(PatickaA31);
+    auto* s = new QGridLayout;
+    const char* sloupce[] = {"Pokladna", "Banka", "Průběžné položky", "Výsledek"};
+    for (int i = 0; i < 4; ++i) s->addWidget(new QLabel(QString::fromUtf8(sloupce[i]), TabSheet3), 0, i + 1);
+    s->addWidget(new QLabel(tV("Počáteční stav"), TabSheet3), 1, 0);
+    s->addWidget(new QLabel(tV("Konečný stav"), TabSheet3), 2, 0);
+    int i = 1;
+    for (const char* n : {"PocStavH", "PocStavB", "PocStavP"}) s->addWidget(vysledky[QLatin1String(n)] = vysledekV(TabSheet3, QLatin1String(n)), 1, i++);
+    i = 1;
+    for (const char* n : {"ZustH", "ZustB", "ZustP", "ZustC"}) s->addWidget(vysledky[QLatin1String(n)] = vysledekV(TabSheet3, QLatin1String(n)), 2, i++);
+    l->addLayout(s);
+    ProgressBarA31 = new QProgressBar(TabSheet3);
+    ProgressBarA31->setObjectName(QStringLiteral("ProgressBarA31"));
+    ProgressBarA31->setVisible(false);
+    l->addWidget(ProgressBarA31);
+    connect(btnVypocetPD, &QPushButton::clicked, this, [this] {
+        VypoctiPenezniDenik();
+        DBGridA31->setFocus();
+    });
+}
+
+// The analysis of the economy: by months and the overview by groups.
+void TFormU21::postavStrankuRozboru(int obdobi2)
+{
+    auto* l = new QVBoxLayout(TabSheet4);
+    auto* h = new QHBoxLayout;
+    h->addWidget(postavRozsah(TabSheet4, rozsahRH, true, obdobi2), 1);
+    btnVypocetRH = new QPushButton(tV("Výpočet"), TabSheet4);
+    btnVypocetRH->setObjectName(QStringLiteral("btnVypocetRH"));
+    h->addWidget(btnVypocetRH);
+    l->addLayout(h);
+    PageControlA4 = new QTabWidget(TabSheet4);
+    PageControlA4->setObjectName(QStringLiteral("PageControlA4"));
+    auto* a = new QWidget;
+    auto* al = new QVBoxLayout(a);
+    DBGridA41 = new QTableView(a);
+    DBGridA41->setObjectName(QStringLiteral("DBGridA41"));
+    DBGridA41->verticalHeader()->setVisible(false);
+    ModelA41 = new MemTableModel(&DatA41, this);
+    ModelA41->setReadOnly(true);
+    al->addWidget(DBGridA41, 1);
+    PatickaA41 = new PatickaMrizky(DBGridA41, ModelA41, [](const QString& pole) { return pole.startsWith(QLatin1String("OBRATV")); }, a);
+    PatickaA41->setObjectName(QStringLiteral("PatickaA41"));
+    al->addWidget(PatickaA41);
+    auto* s = new QGridLayout;
+    s->addWidget(new QLabel(tV("Měsíc"), a), 0, 1);
+    s->addWidget(new QLabel(tV("Období"), a), 0, 3);
+    const std::pair<const char*, std::array<const char*, 4>> radky[] = {
+        {"Celkové příjmy / výdaje", {"CelkPMes", "CelkVMes", "CelkPRok", "CelkVRok"}},
+        {"Započ. příjmy / výdaje", {"VyslPMes", "VyslVMes", "VyslPRok", "VyslVRok"}},
+    };
+    int r = 1;
+    for (const auto& [popis, pole] : radky) {
+        s->addWidget(new QLabel(QString::fromUtf8(popis), a), r, 0);
+        for (int i = 0; i < 4; ++i) s->addWidget(vysledky[QLatin1String(pole[size_t(i)])] = vysledekV(a, QLatin1String(pole[size_t(i)])), r, i + 1);
+        ++r;
+    }
+    s->addWidget(new QLabel(tV("Hospodářský výsledek"), a), r, 0);
+    s->addWidget(vysledky[QStringLiteral("VyslMes")] = vysledekV(a, QStringLiteral("VyslMes")), r, 1);
+    s->addWidget(vysledky[QStringLiteral("VyslRok")] = vysledekV(a, QStringLiteral("VyslRok")), r, 3);
+    al->addLayout(s);
+    PageControlA4->addTab(a, tV("Rozbor hospodaření"));
+    auto* b = new QWidget;
+    auto* bl = new QVBoxLayout(b);
+    CRDBGridA42 = new QTableView(b);
+    CRDBGridA42->setObjectName(QStringLiteral("CRDBGridA42"));
+    CRDBGridA42->verticalHeader()->setVisible(false);
+    CRDBGridA42->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ModelA42 = new MemTableModel(&DatA42, this);
+    ModelA42->setReadOnly(true);
+    // The heading rows of the groups stand out.
+    ModelA42->setCellStyle([this](int row, const QString&, int role) -> QVariant {
+        const int dp = DatA42.fieldIndex(QStringLiteral("DP"));
+        if (dp < 0 || !DatA42.shownValueAt(row, dp).toString().trimmed().isEmpty()) return {};
+        const bool vybrany = CRDBGridA42->hasFocus() && CRDBGridA42->currentIndex().row() == row;
+        if (role == Qt::FontRole) {
+            QFont f = CRDBGridA42->font();
+            f.setBold(true);
+            return f;
+        }
+        if (role == Qt::ForegroundRole) return QColor(vybrany ? Qt::white : Qt::red);
+        return {};
+    });
+    bl->addWidget(CRDBGridA42, 1);
+    auto* t = new QGridLayout;
+    const std::pair<const char*, std::array<const char*, 3>> skupiny[] = {
+        {"Zdanitelné", {"ZdanPrijmy", "ZdanVydaje", "ZdanRozdil"}},
+        {"Nezdanitelné", {"NezdPrijmy", "NezdVydaje", "NezdRozdil"}},
+        {"Průběžné", {"PrubPrijmy", "PrubVydaje", "PrubRozdil"}},
+    };
+    t->addWidget(new QLabel(tV("Příjmy"), b), 0, 1);
+    t->addWidget(new QLabel(tV("Výdaje"), b), 0, 2);
+    t->addWidget(new QLabel(tV("Rozdíl"), b), 0, 3);
+    r = 1;
+    for (const auto& [popis, pole] : skupiny) {
+        t->addWidget(new QLabel(QString::fromUtf8(popis), b), r, 0);
+        for (int i = 0; i < 3; ++i) t->addWidget(vysledky[QLatin1String(pole[size_t(i)])] = vysledekV(b, QLatin1String(pole[size_t(i)])), r, i + 1);
+        ++r;
+    }
+    bl->addLayout(t);
+    PageControlA4->addTab(b, tV("Komplexní přehled"));
+    l->addWidget(PageControlA4, 1);
+    connect(btnVypocetRH, &QPushButton::clicked, this, [this] {
+        VypoctiRozbor();
+        (PageControlA4->currentIndex() == 1 ? CRDBGridA42 : DBGridA41)->setFocus();
+    });
+}
+
+// The statements: the lines of income and expenses typed or computed.
+void TFormU21::postavStrankuVykazu()
+{
+    auto* l = new QVBoxLayout(TabSheet5);
+    auto* h = new QHBoxLayout;
+    h->addWidget(postavRozsah(TabSheet5, rozsahV, true, rokV() * 100 + 12), 1);
+    btnVypocetV1 = new QPushButton(tV("Výpočet"), TabSheet5);
+    btnVypocetV1->setObjectName(QStringLiteral("btnVypocetV1"));
+    h->addWidget(btnVypocetV1);
+    l->addLayout(h);
+    PageControlA5 = new QTabWidget(TabSheet5);
+    PageControlA5->setObjectName(QStringLiteral("PageControlA5"));
+    auto* a = new QWidget;
+    auto* g = new QGridLayout(a);
+    g->addWidget(new QLabel(tV("Na konci období"), a), 0, 2);
+    int r = 1;
+    for (const auto& [cislo, popis] : RadkyVykazu) {
+        if (cislo == 11) g->addWidget(new QLabel(tV("<b>Příjmy</b>"), a), r++, 0);
+        if (cislo == 21) g->addWidget(new QLabel(tV("<b>Výdaje</b>"), a), r++, 0);
+        g->addWidget(new QLabel(QStringLiteral("R%1").arg(cislo), a), r, 0);
+        g->addWidget(new QLabel(QString::fromUtf8(popis), a), r, 1);
+        auto* e = new QLineEdit(a);
+        e->setObjectName(QStringLiteral("DBEditR%1").arg(cislo));
+        e->setAlignment(Qt::AlignRight);
+        e->setMaximumWidth(150);
+        e->setText(castkaV(Currency()));
+        if (vypocitany(cislo)) e->setReadOnly(true);
+        if (cislo == 19 || cislo == 39) e->setStyleSheet(QStringLiteral("QLineEdit { color: blue; }"));
+        e->installEventFilter(this);
+        EditR[cislo] = e;
+        g->addWidget(e, r++, 2);
+        if (!vypocitany(cislo))
+            connect(e, &QLineEdit::editingFinished, this, [this, cislo, e] {
+                const std::optional<Currency> c = Currency::parse(e->text().trimmed().remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')));
+                if (!c || *c >= Currency::fromInt(100000000000000LL) || *c <= -Currency::fromInt(100000000000000LL)) {
+                    e->setText(castkaV(vykaz[cislo]));
+                    UkazPrubeh(tV("Chybně zadaná částka !"));
+                    return;
+                }
+                if (*c == vykaz[cislo]) return;
+                vykaz[cislo] = *c;
+                SectiVykazPV();
+            });
+    }
+    g->setRowStretch(r, 1);
+    g->setColumnStretch(3, 1);
+    PageControlA5->addTab(a, tV("Výkaz příjmů a výdajů"));
+    PageControlA5->addTab(new QWidget, tV("Výkaz o majetku a závazcích"));
+    l->addWidget(PageControlA5, 1);
+    connect(btnVypocetV1, &QPushButton::clicked, this, [this] {
+        VypoctiVykazPV();
+        VypoctiVykazMZ();
+        if (PageControlA5->currentIndex() == 0) EditR[11]->setFocus();
     });
 }
 

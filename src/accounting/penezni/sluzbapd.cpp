@@ -473,6 +473,231 @@ ChybaKontroly Kontrola(db::Database& d, const penez::Doklad& dok, int rok, TDota
 
 // ============================================================================ the write
 
+namespace {
+
+// What the stages of one document's write share: the document as it is
+// written, the account's currency and the turnovers before and after.
+struct ZapisPD {
+    penez::Doklad& dok;
+    bool nova;
+    int cu;
+    bool banka;
+    QString mena = QStringLiteral("CZK");
+    Currency stCR{}, stDB{}, stCRCM{}, stDBCM{};
+    Currency noCR{}, noDB{}, noCRCM{}, noDBCM{};
+};
+
+// The document's number, its account held, no stored one replaced by a new one.
+void CisloAUcetPD(TTransakceKnihy& t, ZapisPD& st)
+{
+    db::Transaction& tr = t.rok;
+    penez::Hlava& h = st.dok.hlava;
+    const bool banka = st.banka;
+    const bool nova = st.nova;
+    QString& mena = st.mena;
+    // A new other document takes its number of the series now.
+    if (nova && h.typ == penez::TypOstatni) {
+        db::Query q(tr);
+        h.vypis = DalsiCislo(QStringLiteral("U1"), h.kod, true, q);
+        if (h.vypis <= 0)
+            throw TOdmitnutiUkonu(tPd("Číselná řada dokladů je vyčerpána, doklad není možné zapsat !"), false);
+    }
+    if (h.vypis <= 0) throw TOdmitnutiUkonu(tPd("Nelze zapsat doklad s nulovým číslem !"), false);
+    // The account is held until the commit: another workstation writing
+    // on it waits, its turnovers and counter are added to, never overwritten.
+    if (banka) {
+        db::Query q(tr, QStringLiteral("select Mena, Vypis from HC03 where Kod = :Kod with lock"));
+        q.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
+        q.ExecQuery();
+        if (q.Eof())
+            throw TOdmitnutiUkonu(tPd("Účet ") + QString::number(h.kod) + tPd(" není v číselníku bankovních účtů !"), false);
+        mena = penez::KodMeny(q.field(0).AsString());
+    }
+    // A new document never replaces a stored one of the same number.
+    if (nova) {
+        db::Query q(tr, QStringLiteral("select count(*) from H042 where (TYP = :TYP) and (KOD = :KOD) and (DOKLAD = :DOKLAD)"));
+        q.ParamByName(QStringLiteral("TYP")).setString(QString(h.typ));
+        q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
+        q.ParamByName(QStringLiteral("DOKLAD")).setInteger(h.vypis);
+        q.ExecQuery();
+        if (q.field(0).AsInt64() > 0)
+            throw TOdmitnutiUkonu(tPd("Doklad číslo ") + QString::number(h.vypis) + tPd(" již existuje !"), false);
+    }
+}
+
+// The stored lines: their turnovers, the payments they take back from the invoices, then gone.
+void VymazRadkyPD(TTransakceKnihy& t, ZapisPD& st)
+{
+    db::Transaction& tr = t.rok;
+    penez::Hlava& h = st.dok.hlava;
+    const bool banka = st.banka;
+    const int cu = st.cu;
+    Currency& stCR = st.stCR;
+    Currency& stDB = st.stDB;
+    Currency& stCRCM = st.stCRCM;
+    Currency& stDBCM = st.stDBCM;
+    {
+        db::Query q(tr, QStringLiteral("select *  from H042 where (TYP = :TYP) and (KOD = :KOD) and (DOKLAD = :DOKLAD)"));
+        q.ParamByName(QStringLiteral("TYP")).setString(QString(h.typ));
+        q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
+        q.ParamByName(QStringLiteral("DOKLAD")).setInteger(h.vypis);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            const QChar znak = q.FieldByName(QStringLiteral("ZNAK")).AsString().trimmed() == QLatin1String("P") ? penez::ZnakPrijem
+                                                                                                              : penez::ZnakVydej;
+            const Currency castka = castkaQ(q, "CASTKA");
+            if (znak == penez::ZnakPrijem) {
+                stCR += castka;
+                stCRCM += castkaQ(q, "CM");
+            } else {
+                stDB += castka;
+                stDBCM += castkaQ(q, "CM");
+            }
+            const int64_t fa = q.FieldByName(QStringLiteral("FAKTURA")).isNull() ? 0 : q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+            if (!banka || fa <= 0) continue;
+            const QString text = penez::TextVymazuUhrady(h.vypis, int(q.FieldByName(QStringLiteral("RADEK")).AsInt64()), castka);
+            historie(tr, znak, fa, text, cu);
+            if (t.dalsiRok) {
+                vymazUhraduDalsiRok(*t.dalsiRok, q, znak);
+                historie(*t.dalsiRok, znak, fa, text, cu);
+            }
+        }
+    }
+    {
+        db::Query q(tr, QStringLiteral("DELETE FROM H042 WHERE (TYP = :TYP) AND (KOD = :KOD) AND (DOKLAD = :DOKLAD)"));
+        q.ParamByName(QStringLiteral("TYP")).setString(QString(h.typ));
+        q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
+        q.ParamByName(QStringLiteral("DOKLAD")).setInteger(h.vypis);
+        q.ExecQuery();
+    }
+}
+
+// The document's lines and the payments of the invoices they pay.
+void ZapisRadkyPD(TTransakceKnihy& t, ZapisPD& st)
+{
+    db::Transaction& tr = t.rok;
+    penez::Hlava& h = st.dok.hlava;
+    penez::Doklad& dok = st.dok;
+    const bool banka = st.banka;
+    const bool nova = st.nova;
+    const int cu = st.cu;
+    Currency& noCR = st.noCR;
+    Currency& noDB = st.noDB;
+    Currency& noCRCM = st.noCRCM;
+    Currency& noDBCM = st.noDBCM;
+    db::Query ins(tr, QStringLiteral("INSERT INTO H042 (TYP,KOD,DOKLAD,RADEK,ZNAK,DP,POZNAMKA,KNIHA,VARSYM,FAKTURA,STRED,ANAL,VYKON,"
+                                     "ZAKAZKA,CASTKA,DPH,Mena,Kurz,KoefKurzu,CM,OBDOBI,DATUM,ZAP,GUID,CU)"
+                                     "  VALUES (:TYP,:KOD,:DOKLAD,:RADEK,:ZNAK,:DP,:POZNAMKA,:KNIHA,:VARSYM,:FAKTURA,:STRED,:ANAL,"
+                                     ":VYKON,:ZAKAZKA,:CASTKA,:DPH,:Mena,:Kurz,:KoefKurzu,:CM,:OBDOBI,:DATUM,:ZAP,:GUID,:CU)"));
+    int n = 0;
+    for (penez::Radek& r : dok.radky) {
+        ++n;
+        if (r.guid.trimmed().isEmpty()) r.guid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        ins.ParamByName(QStringLiteral("TYP")).setString(QString(h.typ));
+        ins.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
+        ins.ParamByName(QStringLiteral("DOKLAD")).setInteger(h.vypis);
+        ins.ParamByName(QStringLiteral("RADEK")).setInteger(n);
+        ins.ParamByName(QStringLiteral("ZNAK")).setString(QString(r.znak));
+        textNeboNull(ins, "DP", r.dp);
+        textNeboNull(ins, "POZNAMKA", penez::PoznamkaKZapisu(r.poznamka));
+        textNeboNull(ins, "KNIHA", r.kniha);
+        cisloNeboNull(ins, "VARSYM", r.varSym);
+        cisloNeboNull(ins, "FAKTURA", r.faktura);
+        textNeboNull(ins, "STRED", r.stred);
+        textNeboNull(ins, "ANAL", r.anal);
+        textNeboNull(ins, "VYKON", r.vykon);
+        cisloNeboNull(ins, "ZAKAZKA", r.zakazka ? std::optional<int64_t>(r.zakazka) : std::nullopt);
+        ins.ParamByName(QStringLiteral("CASTKA")).setCurrency(r.castka);
+        ins.ParamByName(QStringLiteral("DPH")).setCurrency(r.dph);
+        ins.ParamByName(QStringLiteral("Mena")).setString(penez::KodMeny(r.mena));
+        ins.ParamByName(QStringLiteral("Kurz")).setCurrency(r.kurz);
+        ins.ParamByName(QStringLiteral("KoefKurzu")).setCurrency(r.koefKurzu);
+        ins.ParamByName(QStringLiteral("CM")).setCurrency(r.cm);
+        ins.ParamByName(QStringLiteral("OBDOBI")).setInteger(h.obdobi);
+        ins.ParamByName(QStringLiteral("DATUM")).setDate(r.datum);
+        ins.ParamByName(QStringLiteral("ZAP")).setString(QString(r.zap));
+        ins.ParamByName(QStringLiteral("GUID")).setString(r.guid);
+        ins.ParamByName(QStringLiteral("CU")).setInteger(cu);
+        ins.ExecQuery();
+        if (banka && r.platiFakturu()) {
+            const QString text = penez::TextZapisuUhrady(!nova, h.vypis, n, r.castka);
+            historie(tr, r.znak, *r.faktura, text, cu);
+            if (t.dalsiRok) {
+                zapisUhraduDalsiRok(*t.dalsiRok, h, r, n, cu);
+                historie(*t.dalsiRok, r.znak, *r.faktura, text, cu);
+            }
+        }
+        if (r.znak == penez::ZnakPrijem) {
+            noCR += r.castka;
+            noCRCM += r.cm;
+        } else {
+            noDB += r.castka;
+            noDBCM += r.cm;
+        }
+    }
+}
+
+// The bank account's turnovers and counter, the statement's date, and in an
+// archive year the next year's opening balance.
+void ZapisStavUctuPD(TTransakceKnihy& t, ZapisPD& st)
+{
+    db::Transaction& tr = t.rok;
+    penez::Hlava& h = st.dok.hlava;
+    const bool banka = st.banka;
+    const bool nova = st.nova;
+    QString& mena = st.mena;
+    Currency& stCR = st.stCR;
+    Currency& stDB = st.stDB;
+    Currency& stCRCM = st.stCRCM;
+    Currency& stDBCM = st.stDBCM;
+    Currency& noCR = st.noCR;
+    Currency& noDB = st.noDB;
+    Currency& noCRCM = st.noCRCM;
+    Currency& noDBCM = st.noDBCM;
+    if (banka) {
+        const bool cizi = mena != QLatin1String("CZK");
+        QString sql = QStringLiteral("UPDATE HC03 SET");
+        if (nova) sql += QStringLiteral("  VYPIS = :VYPIS,");
+        if (cizi) sql += QStringLiteral("  CR_CM = CR_CM + :CR_CM,  DB_CM = DB_CM + :DB_CM,");
+        sql += QStringLiteral("  CR = CR + :CR,  DB = DB + :DB WHERE KOD = :KOD");
+        db::Query q(tr, sql);
+        if (nova) q.ParamByName(QStringLiteral("VYPIS")).setInteger(h.vypis + 1);
+        if (cizi) {
+            q.ParamByName(QStringLiteral("CR_CM")).setCurrency(noCRCM - stCRCM);
+            q.ParamByName(QStringLiteral("DB_CM")).setCurrency(noDBCM - stDBCM);
+        }
+        q.ParamByName(QStringLiteral("CR")).setCurrency(noCR - stCR);
+        q.ParamByName(QStringLiteral("DB")).setCurrency(noDB - stDB);
+        q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
+        q.ExecQuery();
+        db::Query s(tr, QStringLiteral("UPDATE H043 SET  DATUMUC = :DATUMUC,  KURZ = COALESCE(KURZ,1)"
+                                       " WHERE (KNIHA = :KNIHA) AND (DOKLADUC = :DOKLADUC)"));
+        s.ParamByName(QStringLiteral("DATUMUC")).setDate(h.datum);
+        s.ParamByName(QStringLiteral("KNIHA")).setInteger(h.kod);
+        s.ParamByName(QStringLiteral("DOKLADUC")).setInteger(int64_t(h.kod) * 10000 + h.vypis);
+        s.ExecQuery();
+    }
+    // In an archive year the account's balance opens the next year.
+    if (t.dalsiRok && banka) {
+        db::Query z(tr, QStringLiteral("select POCSTAV, POCSTAV_CM from HC03 where Kod = :Kod"));
+        z.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
+        z.ExecQuery();
+        Currency zust = castkaQ(z, "POCSTAV"), zustCM = castkaQ(z, "POCSTAV_CM");
+        db::Query s(tr, QStringLiteral("select sum(case when ZNAK = 'P' then CASTKA else -CASTKA end), "
+                                       "sum(case when ZNAK = 'P' then CM else -CM end) from H042 where (Typ = 'B') and (Kod = :Kod)"));
+        s.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
+        s.ExecQuery();
+        if (!s.field(0).isNull()) zust += s.field(0).AsCurrency();
+        if (!s.field(1).isNull()) zustCM += s.field(1).AsCurrency();
+        db::Query p(*t.dalsiRok, QStringLiteral("update HC03 set  PocStav = :PocStav,  PocStav_CM = :PocStav_CM where Kod = :Kod"));
+        p.ParamByName(QStringLiteral("PocStav")).setCurrency(zust);
+        p.ParamByName(QStringLiteral("PocStav_CM")).setCurrency(zustCM);
+        p.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
+        p.ExecQuery();
+    }
+}
+
+} // namespace
+
 TUkonKnihy UkonZapisu(const penez::Doklad& vstup, bool nova, int cu, bool dalsiRok, VysledekZapisu& v)
 {
     TUkonKnihy u;
@@ -488,162 +713,11 @@ TUkonKnihy UkonZapisu(const penez::Doklad& vstup, bool nova, int cu, bool dalsiR
     u.prace = [dok = vstup, nova, cu, &v](TTransakceKnihy& t) mutable {
         db::Transaction& tr = t.rok;
         penez::Hlava& h = dok.hlava;
-        const bool banka = h.typ == penez::TypBanka;
-        // A new other document takes its number of the series now.
-        if (nova && h.typ == penez::TypOstatni) {
-            db::Query q(tr);
-            h.vypis = DalsiCislo(QStringLiteral("U1"), h.kod, true, q);
-            if (h.vypis <= 0)
-                throw TOdmitnutiUkonu(tPd("Číselná řada dokladů je vyčerpána, doklad není možné zapsat !"), false);
-        }
-        if (h.vypis <= 0) throw TOdmitnutiUkonu(tPd("Nelze zapsat doklad s nulovým číslem !"), false);
-        // The account is held until the commit: another workstation writing
-        // on it waits, its turnovers and counter are added to, never overwritten.
-        QString mena = QStringLiteral("CZK");
-        if (banka) {
-            db::Query q(tr, QStringLiteral("select Mena, Vypis from HC03 where Kod = :Kod with lock"));
-            q.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
-            q.ExecQuery();
-            if (q.Eof())
-                throw TOdmitnutiUkonu(tPd("Účet ") + QString::number(h.kod) + tPd(" není v číselníku bankovních účtů !"), false);
-            mena = penez::KodMeny(q.field(0).AsString());
-        }
-        // A new document never replaces a stored one of the same number.
-        if (nova) {
-            db::Query q(tr, QStringLiteral("select count(*) from H042 where (TYP = :TYP) and (KOD = :KOD) and (DOKLAD = :DOKLAD)"));
-            q.ParamByName(QStringLiteral("TYP")).setString(QString(h.typ));
-            q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
-            q.ParamByName(QStringLiteral("DOKLAD")).setInteger(h.vypis);
-            q.ExecQuery();
-            if (q.field(0).AsInt64() > 0)
-                throw TOdmitnutiUkonu(tPd("Doklad číslo ") + QString::number(h.vypis) + tPd(" již existuje !"), false);
-        }
-        Currency stCR, stDB, stCRCM, stDBCM;
-        {
-            db::Query q(tr, QStringLiteral("select *  from H042 where (TYP = :TYP) and (KOD = :KOD) and (DOKLAD = :DOKLAD)"));
-            q.ParamByName(QStringLiteral("TYP")).setString(QString(h.typ));
-            q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
-            q.ParamByName(QStringLiteral("DOKLAD")).setInteger(h.vypis);
-            for (q.ExecQuery(); !q.Eof(); q.Next()) {
-                const QChar znak = q.FieldByName(QStringLiteral("ZNAK")).AsString().trimmed() == QLatin1String("P") ? penez::ZnakPrijem
-                                                                                                                  : penez::ZnakVydej;
-                const Currency castka = castkaQ(q, "CASTKA");
-                if (znak == penez::ZnakPrijem) {
-                    stCR += castka;
-                    stCRCM += castkaQ(q, "CM");
-                } else {
-                    stDB += castka;
-                    stDBCM += castkaQ(q, "CM");
-                }
-                const int64_t fa = q.FieldByName(QStringLiteral("FAKTURA")).isNull() ? 0 : q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
-                if (!banka || fa <= 0) continue;
-                const QString text = penez::TextVymazuUhrady(h.vypis, int(q.FieldByName(QStringLiteral("RADEK")).AsInt64()), castka);
-                historie(tr, znak, fa, text, cu);
-                if (t.dalsiRok) {
-                    vymazUhraduDalsiRok(*t.dalsiRok, q, znak);
-                    historie(*t.dalsiRok, znak, fa, text, cu);
-                }
-            }
-        }
-        {
-            db::Query q(tr, QStringLiteral("DELETE FROM H042 WHERE (TYP = :TYP) AND (KOD = :KOD) AND (DOKLAD = :DOKLAD)"));
-            q.ParamByName(QStringLiteral("TYP")).setString(QString(h.typ));
-            q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
-            q.ParamByName(QStringLiteral("DOKLAD")).setInteger(h.vypis);
-            q.ExecQuery();
-        }
-        Currency noCR, noDB, noCRCM, noDBCM;
-        db::Query ins(tr, QStringLiteral("INSERT INTO H042 (TYP,KOD,DOKLAD,RADEK,ZNAK,DP,POZNAMKA,KNIHA,VARSYM,FAKTURA,STRED,ANAL,VYKON,"
-                                         "ZAKAZKA,CASTKA,DPH,Mena,Kurz,KoefKurzu,CM,OBDOBI,DATUM,ZAP,GUID,CU)"
-                                         "  VALUES (:TYP,:KOD,:DOKLAD,:RADEK,:ZNAK,:DP,:POZNAMKA,:KNIHA,:VARSYM,:FAKTURA,:STRED,:ANAL,"
-                                         ":VYKON,:ZAKAZKA,:CASTKA,:DPH,:Mena,:Kurz,:KoefKurzu,:CM,:OBDOBI,:DATUM,:ZAP,:GUID,:CU)"));
-        int n = 0;
-        for (penez::Radek& r : dok.radky) {
-            ++n;
-            if (r.guid.trimmed().isEmpty()) r.guid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-            ins.ParamByName(QStringLiteral("TYP")).setString(QString(h.typ));
-            ins.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
-            ins.ParamByName(QStringLiteral("DOKLAD")).setInteger(h.vypis);
-            ins.ParamByName(QStringLiteral("RADEK")).setInteger(n);
-            ins.ParamByName(QStringLiteral("ZNAK")).setString(QString(r.znak));
-            textNeboNull(ins, "DP", r.dp);
-            textNeboNull(ins, "POZNAMKA", penez::PoznamkaKZapisu(r.poznamka));
-            textNeboNull(ins, "KNIHA", r.kniha);
-            cisloNeboNull(ins, "VARSYM", r.varSym);
-            cisloNeboNull(ins, "FAKTURA", r.faktura);
-            textNeboNull(ins, "STRED", r.stred);
-            textNeboNull(ins, "ANAL", r.anal);
-            textNeboNull(ins, "VYKON", r.vykon);
-            cisloNeboNull(ins, "ZAKAZKA", r.zakazka ? std::optional<int64_t>(r.zakazka) : std::nullopt);
-            ins.ParamByName(QStringLiteral("CASTKA")).setCurrency(r.castka);
-            ins.ParamByName(QStringLiteral("DPH")).setCurrency(r.dph);
-            ins.ParamByName(QStringLiteral("Mena")).setString(penez::KodMeny(r.mena));
-            ins.ParamByName(QStringLiteral("Kurz")).setCurrency(r.kurz);
-            ins.ParamByName(QStringLiteral("KoefKurzu")).setCurrency(r.koefKurzu);
-            ins.ParamByName(QStringLiteral("CM")).setCurrency(r.cm);
-            ins.ParamByName(QStringLiteral("OBDOBI")).setInteger(h.obdobi);
-            ins.ParamByName(QStringLiteral("DATUM")).setDate(r.datum);
-            ins.ParamByName(QStringLiteral("ZAP")).setString(QString(r.zap));
-            ins.ParamByName(QStringLiteral("GUID")).setString(r.guid);
-            ins.ParamByName(QStringLiteral("CU")).setInteger(cu);
-            ins.ExecQuery();
-            if (banka && r.platiFakturu()) {
-                const QString text = penez::TextZapisuUhrady(!nova, h.vypis, n, r.castka);
-                historie(tr, r.znak, *r.faktura, text, cu);
-                if (t.dalsiRok) {
-                    zapisUhraduDalsiRok(*t.dalsiRok, h, r, n, cu);
-                    historie(*t.dalsiRok, r.znak, *r.faktura, text, cu);
-                }
-            }
-            if (r.znak == penez::ZnakPrijem) {
-                noCR += r.castka;
-                noCRCM += r.cm;
-            } else {
-                noDB += r.castka;
-                noDBCM += r.cm;
-            }
-        }
-        if (banka) {
-            const bool cizi = mena != QLatin1String("CZK");
-            QString sql = QStringLiteral("UPDATE HC03 SET");
-            if (nova) sql += QStringLiteral("  VYPIS = :VYPIS,");
-            if (cizi) sql += QStringLiteral("  CR_CM = CR_CM + :CR_CM,  DB_CM = DB_CM + :DB_CM,");
-            sql += QStringLiteral("  CR = CR + :CR,  DB = DB + :DB WHERE KOD = :KOD");
-            db::Query q(tr, sql);
-            if (nova) q.ParamByName(QStringLiteral("VYPIS")).setInteger(h.vypis + 1);
-            if (cizi) {
-                q.ParamByName(QStringLiteral("CR_CM")).setCurrency(noCRCM - stCRCM);
-                q.ParamByName(QStringLiteral("DB_CM")).setCurrency(noDBCM - stDBCM);
-            }
-            q.ParamByName(QStringLiteral("CR")).setCurrency(noCR - stCR);
-            q.ParamByName(QStringLiteral("DB")).setCurrency(noDB - stDB);
-            q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
-            q.ExecQuery();
-            db::Query s(tr, QStringLiteral("UPDATE H043 SET  DATUMUC = :DATUMUC,  KURZ = COALESCE(KURZ,1)"
-                                           " WHERE (KNIHA = :KNIHA) AND (DOKLADUC = :DOKLADUC)"));
-            s.ParamByName(QStringLiteral("DATUMUC")).setDate(h.datum);
-            s.ParamByName(QStringLiteral("KNIHA")).setInteger(h.kod);
-            s.ParamByName(QStringLiteral("DOKLADUC")).setInteger(int64_t(h.kod) * 10000 + h.vypis);
-            s.ExecQuery();
-        }
-        // In an archive year the account's balance opens the next year.
-        if (t.dalsiRok && banka) {
-            db::Query z(tr, QStringLiteral("select POCSTAV, POCSTAV_CM from HC03 where Kod = :Kod"));
-            z.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
-            z.ExecQuery();
-            Currency zust = castkaQ(z, "POCSTAV"), zustCM = castkaQ(z, "POCSTAV_CM");
-            db::Query s(tr, QStringLiteral("select sum(case when ZNAK = 'P' then CASTKA else -CASTKA end), "
-                                           "sum(case when ZNAK = 'P' then CM else -CM end) from H042 where (Typ = 'B') and (Kod = :Kod)"));
-            s.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
-            s.ExecQuery();
-            if (!s.field(0).isNull()) zust += s.field(0).AsCurrency();
-            if (!s.field(1).isNull()) zustCM += s.field(1).AsCurrency();
-            db::Query p(*t.dalsiRok, QStringLiteral("update HC03 set  PocStav = :PocStav,  PocStav_CM = :PocStav_CM where Kod = :Kod"));
-            p.ParamByName(QStringLiteral("PocStav")).setCurrency(zust);
-            p.ParamByName(QStringLiteral("PocStav_CM")).setCurrency(zustCM);
-            p.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
-            p.ExecQuery();
-        }
+        ZapisPD st{dok, nova, cu, h.typ == penez::TypBanka};
+        CisloAUcetPD(t, st);
+        VymazRadkyPD(t, st);
+        ZapisRadkyPD(t, st);
+        ZapisStavUctuPD(t, st);
         db::Query id(tr, QStringLiteral("select ID from H042 where (Typ = :Typ) and (Kod = :Kod) and (Doklad = :Doklad) and (Radek = 1)"));
         id.ParamByName(QStringLiteral("Typ")).setString(QString(h.typ));
         id.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
@@ -696,6 +770,60 @@ std::vector<penez::Radek> RozuctujUhradu(db::Database& d, const penez::Radek& r,
 }
 
 // ============================================================================ the take-over
+
+namespace {
+
+// The received invoice of the variable symbol whose open amount the expense pays.
+void FakturaPrijataPD(penez::Radek& r, db::Query& fp, const QString& vsText, Currency obrat,
+                      const std::function<int64_t(const QString&)>& zakazkaFirmy)
+{
+    fp.ParamByName(QStringLiteral("VARSYM")).setString(vsText);
+    for (fp.ExecQuery(); !fp.Eof(); fp.Next()) {
+        const Currency otevreno = castkaQ(fp, "KCCELC") - castkaQ(fp, "KCZAPL");
+        if (otevreno != -obrat) continue;
+        const QString nazev = fp.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+        r.faktura = fp.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        r.poznamka = (fp.FieldByName(QStringLiteral("TEXTFA")).AsString().trimmed() + QStringLiteral(", ") + nazev).left(50);
+        r.dph = castkaQ(fp, "KCZAPL").isZero() ? castkaQ(fp, "KCDPH") : Currency();
+        r.kcNezapl = otevreno;
+        if (const int64_t z = zakazkaFirmy(nazev)) r.zakazka = z;
+        r.kniha = QStringLiteral("FP");
+    }
+    fp.Close();
+}
+
+// The issued invoice the income pays: by its variable symbol, its number, its order number.
+void FakturaVydanaPD(penez::Radek& r, const std::array<db::Query*, 3>& dotazy, const QString& vsText, int64_t vs,
+                     const ParametryPrevzeti& p, const std::function<int64_t(const QString&)>& zakazkaFirmy)
+{
+    db::Query& fv1 = *dotazy[0];
+    db::Query& fv2 = *dotazy[1];
+    db::Query& fv3 = *dotazy[2];
+    for (int krok = 1; krok <= 3; ++krok) {
+        db::Query& q = krok == 1 ? fv1 : krok == 2 ? fv2 : fv3;
+        q.ParamByName(QStringLiteral("FAKTURA")).setString(vsText);
+        q.ExecQuery();
+        if (q.Eof()) {
+            q.Close();
+            continue;
+        }
+        const QString nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+        const QString puvod = q.FieldByName(QStringLiteral("PUVOD")).AsString().trimmed();
+        const QString dpFV = puvod == QLatin1String("S") ? p.dpFVS : p.dpFVU;
+        if (!dpFV.trimmed().isEmpty()) r.dp = dpFV.trimmed();
+        r.faktura = krok == 2 ? vs : q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        r.poznamka = ((p.poznUhrF == 0 ? QString::number(*r.faktura) + QLatin1Char(' ') : QString()) + nazev).left(50);
+        Currency k = castkaQ(q, "KURZ");
+        if (k.isZero()) k = Jedna;
+        r.dph = castkaQ(q, "KCZAPL").isZero() ? Zaokrouhli(-2, castkaQ(q, "KCDPH") * k) : Currency();
+        r.kcNezapl = castkaQ(q, "KCCELC") - castkaQ(q, "KCZAPL");
+        if (const int64_t z = zakazkaFirmy(nazev)) r.zakazka = z;
+        q.Close();
+        break;
+    }
+}
+
+} // namespace
 
 Prevzeti PrevezmiVypis(db::Database& d, const penez::Hlava& h, const ParametryPrevzeti& p,
                        const std::function<std::optional<QString>(const QString& titulek)>& kurzDotaz)
@@ -778,44 +906,8 @@ Prevzeti PrevezmiVypis(db::Database& d, const penez::Hlava& h, const ParametryPr
             r.mena = mena;
             r.kurz = kurz;
             r.cm = obratCM < Currency() ? -obratCM : obratCM;
-            if (vs > 0 && obrat < Currency()) {
-                fp.ParamByName(QStringLiteral("VARSYM")).setString(vsText);
-                for (fp.ExecQuery(); !fp.Eof(); fp.Next()) {
-                    const Currency otevreno = castkaQ(fp, "KCCELC") - castkaQ(fp, "KCZAPL");
-                    if (otevreno != -obrat) continue;
-                    const QString nazev = fp.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
-                    r.faktura = fp.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
-                    r.poznamka = (fp.FieldByName(QStringLiteral("TEXTFA")).AsString().trimmed() + QStringLiteral(", ") + nazev).left(50);
-                    r.dph = castkaQ(fp, "KCZAPL").isZero() ? castkaQ(fp, "KCDPH") : Currency();
-                    r.kcNezapl = otevreno;
-                    if (const int64_t z = zakazkaFirmy(nazev)) r.zakazka = z;
-                    r.kniha = QStringLiteral("FP");
-                }
-                fp.Close();
-            } else if (vs > 0 && obrat > Currency()) {
-                for (int krok = 1; krok <= 3; ++krok) {
-                    db::Query& q = krok == 1 ? fv1 : krok == 2 ? fv2 : fv3;
-                    q.ParamByName(QStringLiteral("FAKTURA")).setString(vsText);
-                    q.ExecQuery();
-                    if (q.Eof()) {
-                        q.Close();
-                        continue;
-                    }
-                    const QString nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
-                    const QString puvod = q.FieldByName(QStringLiteral("PUVOD")).AsString().trimmed();
-                    const QString dpFV = puvod == QLatin1String("S") ? p.dpFVS : p.dpFVU;
-                    if (!dpFV.trimmed().isEmpty()) r.dp = dpFV.trimmed();
-                    r.faktura = krok == 2 ? vs : q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
-                    r.poznamka = ((p.poznUhrF == 0 ? QString::number(*r.faktura) + QLatin1Char(' ') : QString()) + nazev).left(50);
-                    Currency k = castkaQ(q, "KURZ");
-                    if (k.isZero()) k = Jedna;
-                    r.dph = castkaQ(q, "KCZAPL").isZero() ? Zaokrouhli(-2, castkaQ(q, "KCDPH") * k) : Currency();
-                    r.kcNezapl = castkaQ(q, "KCCELC") - castkaQ(q, "KCZAPL");
-                    if (const int64_t z = zakazkaFirmy(nazev)) r.zakazka = z;
-                    q.Close();
-                    break;
-                }
-            }
+            if (vs > 0 && obrat < Currency()) FakturaPrijataPD(r, fp, vsText, obrat, zakazkaFirmy);
+            else if (vs > 0 && obrat > Currency()) FakturaVydanaPD(r, {&fv1, &fv2, &fv3}, vsText, vs, p, zakazkaFirmy);
             r.novyRadek = true;
             // A line without an amount is no line.
             if (r.castka.isZero()) continue;

@@ -63,32 +63,10 @@ void navaz(db::Query& q, const RozsahPD& r)
 QString text(const db::Query& q, const char* n) { return q.FieldByName(QLatin1String(n)).AsString().trimmed().toUpper(); }
 Currency castka(const db::Query& q, const char* n) { return q.FieldByName(QLatin1String(n)).AsCurrency(); }
 
-} // namespace
-
-QDate KonecObdobi(int obdobi)
+// The states of the year's start: the cash books' and the accounts' opening
+// balances, carried on by the year's movements before the range.
+void NactiPocatecniStavyPD(db::Transaction& tr, const RozsahPD& r, StavyPD& s)
 {
-    const QDate d(obdobi / 100, obdobi % 100, 1);
-    return d.isValid() ? d.addMonths(1).addDays(-1) : QDate();
-}
-
-RozsahPD VychoziRozsah(int rok, int obdobi2)
-{
-    RozsahPD r;
-    r.obdobi1 = rok * 100 + 1;
-    r.obdobi2 = obdobi2;
-    r.datum1 = QDate(rok, 1, 1);
-    r.datum2 = KonecObdobi(obdobi2);
-    return r;
-}
-
-StavyPD VypoctiPenezniDenik(db::Transaction& tr, const RozsahPD& r, MemTable& t, const std::function<void(int)>& pocet,
-                            const std::function<void()>& krok)
-{
-    t.Close();
-    DefinujPodleTabulky(tr, t, QStringLiteral("H042"), PoleDeniku);
-    formatCastek(t);
-    t.Open();
-    StavyPD s;
     {
         db::Query q(tr, QStringLiteral("select sum(POCSTAV) as POCSTAV from H015 where (TYPKNIHY = 'PP')"));
         q.ExecQuery();
@@ -117,6 +95,61 @@ StavyPD VypoctiPenezniDenik(db::Transaction& tr, const RozsahPD& r, MemTable& t,
         s.pocStavP += castka(q, "P");
         q.Close();
     }
+}
+
+// The fields of the analysis by kinds of payment and of its overview by groups.
+void DefinujRozborPD(MemTable& druhy, MemTable& prehled)
+{
+    druhy.Close();
+    druhy.clearFields();
+    prehled.Close();
+    prehled.clearFields();
+    druhy.addField(QStringLiteral("DP"), MemFieldType::String, 2);
+    druhy.addField(QStringLiteral("NAZEVDP"), MemFieldType::String, 40);
+    druhy.addField(QStringLiteral("ZNAK"), MemFieldType::String, 1);
+    druhy.addField(QStringLiteral("DAN"), MemFieldType::String, 1);
+    for (const char* n : {"OBRATCELKMES", "OBRATBEZDMES", "OBRATVYSLMES", "OBRATCELKROK", "OBRATBEZDROK", "OBRATVYSLROK"})
+        druhy.addField(QLatin1String(n), MemFieldType::Currency);
+    prehled.addField(QStringLiteral("DP"), MemFieldType::String, 2);
+    prehled.addField(QStringLiteral("NAZEVDP"), MemFieldType::String, 40);
+    prehled.addField(QStringLiteral("ZNAK"), MemFieldType::String, 1);
+    prehled.addField(QStringLiteral("DAN"), MemFieldType::String, 1);
+    prehled.addField(QStringLiteral("TYP"), MemFieldType::String, 1);
+    prehled.addField(QStringLiteral("NAZEVTYP"), MemFieldType::String, 30);
+    for (const char* n : {"OBRATCELKROK", "OBRATBEZDROK", "PRIJMYBEZD", "VYDAJEBEZD"}) prehled.addField(QLatin1String(n), MemFieldType::Currency);
+    formatCastek(druhy);
+    formatCastek(prehled);
+    druhy.Open();
+    prehled.Open();
+}
+
+} // namespace
+
+QDate KonecObdobi(int obdobi)
+{
+    const QDate d(obdobi / 100, obdobi % 100, 1);
+    return d.isValid() ? d.addMonths(1).addDays(-1) : QDate();
+}
+
+RozsahPD VychoziRozsah(int rok, int obdobi2)
+{
+    RozsahPD r;
+    r.obdobi1 = rok * 100 + 1;
+    r.obdobi2 = obdobi2;
+    r.datum1 = QDate(rok, 1, 1);
+    r.datum2 = KonecObdobi(obdobi2);
+    return r;
+}
+
+StavyPD VypoctiPenezniDenik(db::Transaction& tr, const RozsahPD& r, MemTable& t, const std::function<void(int)>& pocet,
+                            const std::function<void()>& krok)
+{
+    t.Close();
+    DefinujPodleTabulky(tr, t, QStringLiteral("H042"), PoleDeniku);
+    formatCastek(t);
+    t.Open();
+    StavyPD s;
+    NactiPocatecniStavyPD(tr, r, s);
     const QString kde = podminky(r, false);
     if (pocet) {
         db::Query q(tr, QStringLiteral("select count(*) as POCET from H042\n") + kde);
@@ -208,27 +241,7 @@ StavyPD VypoctiPenezniDenik(db::Transaction& tr, const RozsahPD& r, MemTable& t,
 
 RozborPD VypoctiRozbor(db::Transaction& tr, const RozsahPD& r, MemTable& druhy, MemTable& prehled)
 {
-    druhy.Close();
-    druhy.clearFields();
-    prehled.Close();
-    prehled.clearFields();
-    druhy.addField(QStringLiteral("DP"), MemFieldType::String, 2);
-    druhy.addField(QStringLiteral("NAZEVDP"), MemFieldType::String, 40);
-    druhy.addField(QStringLiteral("ZNAK"), MemFieldType::String, 1);
-    druhy.addField(QStringLiteral("DAN"), MemFieldType::String, 1);
-    for (const char* n : {"OBRATCELKMES", "OBRATBEZDMES", "OBRATVYSLMES", "OBRATCELKROK", "OBRATBEZDROK", "OBRATVYSLROK"})
-        druhy.addField(QLatin1String(n), MemFieldType::Currency);
-    prehled.addField(QStringLiteral("DP"), MemFieldType::String, 2);
-    prehled.addField(QStringLiteral("NAZEVDP"), MemFieldType::String, 40);
-    prehled.addField(QStringLiteral("ZNAK"), MemFieldType::String, 1);
-    prehled.addField(QStringLiteral("DAN"), MemFieldType::String, 1);
-    prehled.addField(QStringLiteral("TYP"), MemFieldType::String, 1);
-    prehled.addField(QStringLiteral("NAZEVTYP"), MemFieldType::String, 30);
-    for (const char* n : {"OBRATCELKROK", "OBRATBEZDROK", "PRIJMYBEZD", "VYDAJEBEZD"}) prehled.addField(QLatin1String(n), MemFieldType::Currency);
-    formatCastek(druhy);
-    formatCastek(prehled);
-    druhy.Open();
-    prehled.Open();
+    DefinujRozborPD(druhy, prehled);
 
     struct RadekPrehledu {
         QString typ, dp, nazevDp, nazevTyp, znak, dan;

@@ -184,6 +184,9 @@ public:
     // invoice's posting kinds (TU001.JURozuctDP 1), as its amount is left.
     void RozuctujPodleDp();
     void SloupecOpusten(const QString& nazevPole);
+    bool PolozkaOpustena(const QString& n, uint8_t& stav);
+    void TypDPHOpusten(const QString& n, uint8_t& stav);
+    void VykonOpusten(const QString& n, uint8_t& stav);
     void PrepocetDPH();
     void Soucty();
     void DalsiBunka();

@@ -367,7 +367,6 @@ void TFormU14::SloupecOpusten(const QString& n)
         return;
     }
     MemTable& t = U026;
-    const bool jednoduche = TH002.JU;
     uint8_t stav = 9;
     // A rule that writes the whole line back gives an amount never typed a
     // zero; the line keeps it empty, so that it is dropped when left.
@@ -379,52 +378,9 @@ void TFormU14::SloupecOpusten(const QString& n)
     });
     try {
         if (n == QLatin1String("CISLO")) {
-            if (t.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty()) return;
-            VyberZCiselniku(t, n, QStringLiteral("CISLO"), QStringLiteral("S010"), pokl::DotazPolozekPokladny(jednoduche), false, stav);
-            MemTable& f = FormC01().pFIBDataSetC;
-            if (stav >= 2 || !f.isActive() || f.IsEmpty()) return;
-            const auto sl = [&f](const char* p) { return f.hasField(QLatin1String(p)) ? f.FieldByName(QLatin1String(p)).AsString() : QString(); };
-            const auto kc = [&f](const char* p) { return f.hasField(QLatin1String(p)) ? f.FieldByName(QLatin1String(p)).AsCurrency() : Currency(); };
-            doklad::PolozkaPokladny p;
-            p.cislo = sl("CISLO");
-            p.popis = sl("POPIS");
-            p.typDPH = sl("TYPDPH");
-            p.pcena = kc("PCENA");
-            p.pcenad = kc("PCENAD");
-            p.ucet = sl("UCETPOL");
-            p.dp = sl("DP");
-            p.stred = sl("STRED");
-            p.anal = sl("ANAL");
-            p.vykon = sl("VYKON");
-            uint8_t s = 1;
-            VratHodnotuCis(QStringLiteral("HC06"), p.typDPH, QString(), QStringLiteral("S_1"), s, p.s1);
-            if (s != 0) p.s1.clear();
-            doklad::RadekPokladny r = pokl::RadekZBufferu(t);
-            doklad::PrevezmiPolozku(r, p, nastaveniRadku());
-            pokl::RadekDoBufferu(r, t);
-            kc1 = r.kcbd;
-            const int c = sloupecPole(QStringLiteral("KCBD"));
-            if (c >= 0) DBGrid21->setCurrentIndex(ModelU026->index(DBGrid21->currentIndex().row(), c));
+            if (!PolozkaOpustena(n, stav)) return;
         } else if (n == QLatin1String("TYPDPH")) {
-            VyberZCiselniku(t, n, QStringLiteral("TYPDPH"), QStringLiteral("HC06"), pokl::DotazTypuDPHPokladny(znak, TH002.Osvob),
-                            false, stav);
-            const QString typ = t.TextPole(QStringLiteral("TYPDPH")).trimmed();
-            MemTable& f = FormC01().pFIBDataSetC;
-            QString s1;
-            if (stav < 2 && f.isActive() && !f.IsEmpty() && f.hasField(QStringLiteral("S_1"))) {
-                s1 = f.FieldByName(QStringLiteral("S_1")).AsString();
-            } else {
-                uint8_t s = 1;
-                VratHodnotuCis(QStringLiteral("HC06"), typ, QString(), QStringLiteral("S_1"), s, s1);
-                if (s != 0) s1.clear();
-            }
-            doklad::RadekPokladny r = pokl::RadekZBufferu(t);
-            doklad::ZadanyTypDPH(r, s1, nastaveniRadku());
-            pokl::RadekDoBufferu(r, t);
-            if (doklad::JePrenesenaDPH(typ) && !ukazPDP) {
-                ukazPDP = true;
-                NastavSloupce();
-            }
+            TypDPHOpusten(n, stav);
         } else if (n == QLatin1String("KODPP")) {
             if (ukazPDP) VyberZCiselniku(t, n, QStringLiteral("KOD"), QStringLiteral("HC09"), QString(), false, stav);
         } else if (n == QLatin1String("VALUTY")) {
@@ -467,20 +423,7 @@ void TFormU14::SloupecOpusten(const QString& n)
                 VyberZCiselniku(t, n, QStringLiteral("ANAL"), QStringLiteral("HC52"), pokl::DotazAnalytikStrediska(), false, stav,
                                 QVariantMap{{QStringLiteral("STRED"), t.TextPole(QStringLiteral("STRED"))}});
         } else if (n == QLatin1String("VYKON")) {
-            if (maRadkyCiselniku("HC53") && ucinneNastaveni(TU001.PKZapisStr, znak) % 10 == 1) {
-                const QString stred = t.TextPole(QStringLiteral("STRED")).trimmed();
-                if (!maRadkyCiselniku("HC54")) {
-                    VyberZCiselniku(t, n, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString(), false, stav);
-                } else if (stred.isEmpty()) {
-                    VyberZCiselniku(t, n, QStringLiteral("VYKON"), QStringLiteral("HC54"), QString(), false, stav);
-                    MemTable& f = FormC01().pFIBDataSetC;
-                    if (stav == 1 && f.isActive() && f.hasField(QStringLiteral("STRED")))
-                        t.FieldByName(QStringLiteral("STRED")).setAsString(f.FieldByName(QStringLiteral("STRED")).AsString());
-                } else {
-                    VyberZCiselniku(t, n, QStringLiteral("VYKON"), QStringLiteral("HC54"), pokl::DotazVykonuStrediska(), false,
-                                    stav, QVariantMap{{QStringLiteral("STRED"), stred}});
-                }
-            }
+            VykonOpusten(n, stav);
         } else if (n == QLatin1String("ZAKAZKA")) {
             if (maRadkyCiselniku("V021") && ucinneNastaveni(TU001.PKZapisZak, znak) % 10 == 1)
                 VyberZCiselniku(t, n, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), QString(), false, stav);
@@ -493,6 +436,86 @@ void TFormU14::SloupecOpusten(const QString& n)
         ui::ErrorBox(QString::fromUtf8(e.what()));
     }
     UkazNazevUctu();
+}
+
+// The item's number: the item chosen from the list fills the line, the
+// amount is typed next; false when nothing was chosen.
+bool TFormU14::PolozkaOpustena(const QString& n, uint8_t& stav)
+{
+    MemTable& t = U026;
+    const bool jednoduche = TH002.JU;
+    if (t.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty()) return false;
+    VyberZCiselniku(t, n, QStringLiteral("CISLO"), QStringLiteral("S010"), pokl::DotazPolozekPokladny(jednoduche), false, stav);
+    MemTable& f = FormC01().pFIBDataSetC;
+    if (stav >= 2 || !f.isActive() || f.IsEmpty()) return false;
+    const auto sl = [&f](const char* p) { return f.hasField(QLatin1String(p)) ? f.FieldByName(QLatin1String(p)).AsString() : QString(); };
+    const auto kc = [&f](const char* p) { return f.hasField(QLatin1String(p)) ? f.FieldByName(QLatin1String(p)).AsCurrency() : Currency(); };
+    doklad::PolozkaPokladny p;
+    p.cislo = sl("CISLO");
+    p.popis = sl("POPIS");
+    p.typDPH = sl("TYPDPH");
+    p.pcena = kc("PCENA");
+    p.pcenad = kc("PCENAD");
+    p.ucet = sl("UCETPOL");
+    p.dp = sl("DP");
+    p.stred = sl("STRED");
+    p.anal = sl("ANAL");
+    p.vykon = sl("VYKON");
+    uint8_t s = 1;
+    VratHodnotuCis(QStringLiteral("HC06"), p.typDPH, QString(), QStringLiteral("S_1"), s, p.s1);
+    if (s != 0) p.s1.clear();
+    doklad::RadekPokladny r = pokl::RadekZBufferu(t);
+    doklad::PrevezmiPolozku(r, p, nastaveniRadku());
+    pokl::RadekDoBufferu(r, t);
+    kc1 = r.kcbd;
+    const int c = sloupecPole(QStringLiteral("KCBD"));
+    if (c >= 0) DBGrid21->setCurrentIndex(ModelU026->index(DBGrid21->currentIndex().row(), c));
+    return true;
+}
+
+// The VAT type: chosen from the list, its rate and the reverse charge's column.
+void TFormU14::TypDPHOpusten(const QString& n, uint8_t& stav)
+{
+    MemTable& t = U026;
+    VyberZCiselniku(t, n, QStringLiteral("TYPDPH"), QStringLiteral("HC06"), pokl::DotazTypuDPHPokladny(znak, TH002.Osvob),
+                    false, stav);
+    const QString typ = t.TextPole(QStringLiteral("TYPDPH")).trimmed();
+    MemTable& f = FormC01().pFIBDataSetC;
+    QString s1;
+    if (stav < 2 && f.isActive() && !f.IsEmpty() && f.hasField(QStringLiteral("S_1"))) {
+        s1 = f.FieldByName(QStringLiteral("S_1")).AsString();
+    } else {
+        uint8_t s = 1;
+        VratHodnotuCis(QStringLiteral("HC06"), typ, QString(), QStringLiteral("S_1"), s, s1);
+        if (s != 0) s1.clear();
+    }
+    doklad::RadekPokladny r = pokl::RadekZBufferu(t);
+    doklad::ZadanyTypDPH(r, s1, nastaveniRadku());
+    pokl::RadekDoBufferu(r, t);
+    if (doklad::JePrenesenaDPH(typ) && !ukazPDP) {
+        ukazPDP = true;
+        NastavSloupce();
+    }
+}
+
+// The activity: from its list, or from the list of the centre's activities.
+void TFormU14::VykonOpusten(const QString& n, uint8_t& stav)
+{
+    MemTable& t = U026;
+    if (maRadkyCiselniku("HC53") && ucinneNastaveni(TU001.PKZapisStr, znak) % 10 == 1) {
+        const QString stred = t.TextPole(QStringLiteral("STRED")).trimmed();
+        if (!maRadkyCiselniku("HC54")) {
+            VyberZCiselniku(t, n, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString(), false, stav);
+        } else if (stred.isEmpty()) {
+            VyberZCiselniku(t, n, QStringLiteral("VYKON"), QStringLiteral("HC54"), QString(), false, stav);
+            MemTable& f = FormC01().pFIBDataSetC;
+            if (stav == 1 && f.isActive() && f.hasField(QStringLiteral("STRED")))
+                t.FieldByName(QStringLiteral("STRED")).setAsString(f.FieldByName(QStringLiteral("STRED")).AsString());
+        } else {
+            VyberZCiselniku(t, n, QStringLiteral("VYKON"), QStringLiteral("HC54"), pokl::DotazVykonuStrediska(), false,
+                            stav, QVariantMap{{QStringLiteral("STRED"), stred}});
+        }
+    }
 }
 
 // ============================================================================ keys

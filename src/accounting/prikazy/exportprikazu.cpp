@@ -139,12 +139,10 @@ void zapisDocasnyEx(const QString& docasny, const QByteArray& obsah)
     safefile::sync(docasny);
 }
 
-void praceEx(db::Transaction& tr, const ZadaniExportu& z, TDotazyUkonu& dotazy, PrubehEx& p)
+// The account's layout and its order counter of the day, started again on a new day.
+void UcetExportuEx(db::Transaction& tr, const ZadaniExportu& z, PrubehEx& p, souborybanky::Ucet& u, int& radPrik)
 {
-    // The account and its layout.
-    souborybanky::Ucet u;
     QDate datPrik;
-    int radPrik = 0;
     {
         db::Query q(tr, QStringLiteral("SELECT NAZEVUCTU,CISLOUCTU,SMER,NAZKLIENTA,DATPRIK,RADPRIK,ADRESO,JMENSO,PRIPSO,"
                                        "ZPUSSO,ZPUSSOZ FROM HC03 WHERE KOD = :KOD"));
@@ -174,7 +172,11 @@ void praceEx(db::Transaction& tr, const ZadaniExportu& z, TDotazyUkonu& dotazy, 
         q.ParamByName(QStringLiteral("KOD")).setInteger(z.kod);
         q.ExecQuery();
     }
+}
 
+// The orders to be sent, of this account only; those not yet sent are noted for their marks.
+std::vector<souborybanky::Prikaz> PrikazyExportuEx(db::Transaction& tr, const ZadaniExportu& z, TDotazyUkonu& dotazy, PrubehEx& p)
+{
     // The orders: of this account only, whatever numbers were given.
     QString vyber = QStringLiteral("SELECT KOD, CISLO, DATVYST, DATSPLAT, CELKEM, MENA, BP FROM H055 WHERE (KOD = :KOD)");
     switch (z.rezim) {
@@ -222,6 +224,17 @@ void praceEx(db::Transaction& tr, const ZadaniExportu& z, TDotazyUkonu& dotazy, 
             prikazy.push_back(o);
         }
     }
+    return prikazy;
+}
+
+void praceEx(db::Transaction& tr, const ZadaniExportu& z, TDotazyUkonu& dotazy, PrubehEx& p)
+{
+    // The account and its layout.
+    souborybanky::Ucet u;
+    int radPrik = 0;
+    UcetExportuEx(tr, z, p, u, radPrik);
+
+    std::vector<souborybanky::Prikaz> prikazy = PrikazyExportuEx(tr, z, dotazy, p);
 
     const int format = souborybanky::CisloFormatu(z.zahranicni ? u.zpusSOZ : u.zpusSO);
     if (!souborybanky::ZnamyFormat(format)) {

@@ -1,4 +1,5 @@
 #include "accounting/prikazy/sluzbaprikazu.h"
+#include "accounting/prikazy/sluzbaprikazu_p.h"
 #include <QThread>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -10,7 +11,8 @@ namespace prikazy {
 
 using prikaz::Radek;
 
-namespace {
+// The helpers of the order services, the invoice books' hand-over beside them too.
+namespace sluzbaprikazu_detail {
 
 QString tPr(const char* s) { return QString::fromUtf8(s); }
 QString orizniPr(const QString& s, int n) { return s.size() > n ? s.left(n) : s; }
@@ -150,24 +152,6 @@ int delkaSloupcePr(db::Transaction& tr, const QString& tabulka, const QString& s
     return q.fieldSize(0);
 }
 
-// The invoices of a list in bound statements of at most 500 numbers each.
-template <class Radky>
-void poFakturachPr(db::Database& d, const QString& dotaz, const QString& razeni, const QList<int64_t>& faktury, Radky radky)
-{
-    db::Transaction tr(d, db::Transaction::ReadOnly);
-    tr.start();
-    for (qsizetype od = 0; od < faktury.size(); od += 500) {
-        const QList<int64_t> kus = faktury.mid(od, 500);
-        QStringList p;
-        for (qsizetype i = 0; i < kus.size(); ++i) p << QStringLiteral(":F%1").arg(i);
-        db::Query q(tr, dotaz + QStringLiteral(" where (A.FAKTURA in (") + p.join(QLatin1Char(',')) + QStringLiteral("))")
-                            + razeni);
-        for (qsizetype i = 0; i < kus.size(); ++i) q.ParamByName(QStringLiteral("F%1").arg(i)).setInteger(kus[i]);
-        for (q.ExecQuery(); !q.Eof(); q.Next()) radky(q);
-    }
-    tr.commit();
-}
-
 // The partner's accounts in the address book: the line takes the firm's
 // name, and from the account that matches its number (or IBAN) the bank data.
 void ucetPartneraPr(db::Database& d, const QString& nazevDO, Radek& r)
@@ -234,7 +218,9 @@ prikaz::StavFaktury stavFakturyPr(const db::Query& q)
 
 bool korunovaPr(const QString& mena) { return UpravMenu(mena) == QLatin1String("CZK"); }
 
-} // namespace
+} // namespace sluzbaprikazu_detail
+
+using namespace sluzbaprikazu_detail;
 
 // ============================================================================ accounts
 
@@ -441,6 +427,166 @@ TPokusyUkonu PokusyZapisu()
     return p;
 }
 
+namespace {
+
+// What the stages of one order's write share.
+struct ZapisPrikazuPr {
+    prikaz::Prikaz& p;
+    bool nova;
+    int cu;
+    QString klic;
+    QSet<int64_t> vyrazene;   // invoices of the previous version not in this one
+};
+
+// The order's number under its account held; a new one never replaces a stored
+// one, a corrected one must be there and not cancelled.
+void CisloPrikazuPr(TTransakceKnihy& t, ZapisPrikazuPr& st)
+{
+    db::Transaction& tr = t.rok;
+    prikaz::Hlava& h = st.p.hlava;
+    const bool nova = st.nova;
+    // The account is held until the commit: no other workstation takes
+    // the same number meanwhile, nor corrects an order of it.
+    {
+        db::Query q(tr, QStringLiteral("select Prikaz from HC03 where (Kod = :Kod) with lock"));
+        q.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
+        q.ExecQuery();
+        if (q.Eof())
+            throw TOdmitnutiUkonu(tPr("Účet ") + QString::number(h.kod)
+                                      + tPr(" není v číselníku bankovních účtů !\rPříkaz nelze zapsat !"),
+                                  false);
+        if (nova) h.cislo = q.field(0).isNull() ? 1 : q.field(0).AsInt64();
+    }
+    st.klic = prikaz::KlicText(h.kod, h.cislo);
+    const QString& klic = st.klic;
+    {
+        db::Query q(tr, QStringLiteral("select CELKEM from H055 where (KOD = :KOD) and (CISLO = :CISLO)"));
+        q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
+        q.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
+        q.ExecQuery();
+        if (nova && !q.Eof())
+            throw TOdmitnutiUkonu(tPr("Příkaz k úhradě číslo ") + klic
+                                  + tPr(" již existuje !\rČíslo příkazů účtu je nutno opravit v číselníku bankovních účtů."));
+        if (!nova && q.Eof()) throw TOdmitnutiUkonu(tPr("Příkaz k úhradě číslo ") + klic + tPr(" nebyl nalezen !"));
+        if (!nova && q.field(0).AsCurrency().isZero())
+            throw TOdmitnutiUkonu(tPr("Příkaz číslo ") + klic + tPr(" byl vystornován, nelze jej opravit !"), false);
+    }
+}
+
+// The previous version's payments taken back from its invoices, its rows gone.
+void VratPredchoziPr(TTransakceKnihy& t, ZapisPrikazuPr& st)
+{
+    db::Transaction& tr = t.rok;
+    prikaz::Hlava& h = st.p.hlava;
+    const bool nova = st.nova;
+    QSet<int64_t>& vyrazene = st.vyrazene;
+    db::Query vratH021(tr, QStringLiteral("UPDATE H021 SET DATPP = CASE WHEN ((coalesce(KCPP,0) - :CASTKA) <> 0) THEN DATPP END, "
+                                          "KCPP = coalesce(KCPP,0) - :CASTKA WHERE FAKTURA = :FAKTURA"));
+    db::Query vratH047(tr, QStringLiteral("update H047 set DATPP = null where (FAKTURA = :FAKTURA) and (DatSplat = :DatSplat)"));
+    if (!nova) {
+        db::Query q(tr, QStringLiteral("select FAKTURA, CASTKA, TYP, DATSPLAT from H056 where (KOD = :KOD) and (CISLO = :CISLO) "
+                                       "and (KNIHA = 'Z') and (FAKTURA > 0) order by RADEK"));
+        q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
+        q.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            const int64_t f = cisloPr(q, "FAKTURA");
+            vratH021.ParamByName(QStringLiteral("CASTKA")).setCurrency(castkaPr(q, "CASTKA"));
+            vratH021.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
+            vratH021.ExecQuery();
+            vyrazene.insert(f);
+            if (cisloPr(q, "TYP") > 0) {
+                vratH047.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
+                parametrDatumPr(vratH047, "DatSplat", datumPr(q, "DATSPLAT"));
+                vratH047.ExecQuery();
+            }
+        }
+        for (const char* tab : {"H056", "H058", "H055"}) {
+            db::Query del(tr, QStringLiteral("delete from %1 where (KOD = :KOD) and (CISLO = :CISLO)").arg(QLatin1String(tab)));
+            del.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
+            del.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
+            del.ExecQuery();
+        }
+    }
+}
+
+// The order's head with its total.
+void ZapisHlavuPr(TTransakceKnihy& t, ZapisPrikazuPr& st)
+{
+    db::Transaction& tr = t.rok;
+    prikaz::Hlava& h = st.p.hlava;
+    prikaz::Prikaz& p = st.p;
+    h.celkem = prikaz::Celkem(p.radky);
+    {
+        db::Query q(tr, QStringLiteral("INSERT INTO H055 (KOD,CISLO,DATVYST,DATSPLAT,MENA,KURZ,CELKEM,BP,ZahrPrik) "
+                                       "VALUES (:KOD,:CISLO,:DATVYST,:DATSPLAT,:MENA,1,:CELKEM,'N',:ZAHRPRIK)"));
+        q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
+        q.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
+        parametrDatumPr(q, "DATVYST", h.datVyst);
+        parametrDatumPr(q, "DATSPLAT", h.datSplat);
+        parametrTextPr(q, "MENA", UpravMenu(h.mena));
+        q.ParamByName(QStringLiteral("CELKEM")).setCurrency(h.celkem);
+        q.ParamByName(QStringLiteral("ZAHRPRIK")).setInteger(h.zahranicni ? 1 : 0);
+        q.ExecQuery();
+    }
+}
+
+// The lines with the invoices they pay and their histories, the adjusted lines,
+// and the history of the invoices the order no longer pays.
+void ZapisRadkyPr(TTransakceKnihy& t, ZapisPrikazuPr& st)
+{
+    db::Transaction& tr = t.rok;
+    prikaz::Hlava& h = st.p.hlava;
+    prikaz::Prikaz& p = st.p;
+    const bool nova = st.nova;
+    const int cu = st.cu;
+    const QString& klic = st.klic;
+    QSet<int64_t>& vyrazene = st.vyrazene;
+    const int delkaH072 = std::min(100, delkaSloupcePr(tr, QStringLiteral("H072"), QStringLiteral("TEXT")));
+    const int delkaH074 = std::min(100, delkaSloupcePr(tr, QStringLiteral("H074"), QStringLiteral("TEXT")));
+    db::Query vloz(tr, vlozeniRadkuPr("H056"));
+    db::Query zapisH021(tr, QStringLiteral("UPDATE H021 SET DATPP = :DATSPLAT, KCPP = coalesce(KCPP,0) + :CASTKA WHERE FAKTURA = :FAKTURA"));
+    db::Query zapisH047(tr, QStringLiteral("update H047 set DATPP = :DatSplatP where FAKTURA = :FAKTURA and DatSplat = :DatSplat"));
+    db::Query h072(tr, QStringLiteral("INSERT INTO H072 (FAKTURA,TEXT,CU) VALUES (:FAKTURA,:TEXT,:CU)"));
+    db::Query h074(tr, QStringLiteral("INSERT INTO H074 (FAKTURA,TEXT,CU) VALUES (:FAKTURA,:TEXT,:CU)"));
+    int n = 0;
+    for (const Radek& r : p.radky) {
+        parametryRadkuPr(vloz, h, ++n, r, false);
+        vloz.ExecQuery();
+        const Currency c = r.castka.value_or(Currency());
+        if (r.kniha == prikaz::KnihaPrijate && r.faktura > 0) {
+            parametrDatumPr(zapisH021, "DATSPLAT", h.datSplat);
+            zapisH021.ParamByName(QStringLiteral("CASTKA")).setCurrency(c);
+            zapisH021.ParamByName(QStringLiteral("FAKTURA")).setInteger(r.faktura);
+            zapisH021.ExecQuery();
+            historiePr(h072, "H072", r.faktura,
+                     orizniPr(prikaz::TextZapisuPrijate(!nova, klic, c, h.datSplat, r.typ, r.datSplat), delkaH072), cu);
+            vyrazene.remove(r.faktura);
+            // Only a received invoice has a schedule.
+            if (r.typ > 0) {
+                parametrDatumPr(zapisH047, "DatSplatP", h.datSplat);
+                zapisH047.ParamByName(QStringLiteral("FAKTURA")).setInteger(r.faktura);
+                parametrDatumPr(zapisH047, "DatSplat", r.datSplat);
+                zapisH047.ExecQuery();
+            }
+        } else if (r.kniha == prikaz::KnihaVydane && r.faktura > 0) {
+            historiePr(h074, "H074", r.faktura, orizniPr(prikaz::TextZapisuVydane(!nova, klic, c, h.datSplat), delkaH074), cu);
+        }
+    }
+    if (!p.upravene.empty()) {
+        db::Query vloz58(tr, vlozeniRadkuPr("H058"));
+        int m = 0;
+        for (const Radek& r : p.upravene) {
+            parametryRadkuPr(vloz58, h, ++m, r, true);
+            vloz58.ExecQuery();
+        }
+    }
+    QList<int64_t> zbyle(vyrazene.begin(), vyrazene.end());
+    std::sort(zbyle.begin(), zbyle.end());
+    for (int64_t f : zbyle) historiePr(h072, "H072", f, orizniPr(prikaz::TextVyrazeni(klic), delkaH072), cu);
+}
+
+} // namespace
+
 TUkonKnihy UkonZapisu(const prikaz::Prikaz& vstup, bool nova, int cu, Zapis& vysledek)
 {
     TUkonKnihy u;
@@ -455,114 +601,11 @@ TUkonKnihy UkonZapisu(const prikaz::Prikaz& vstup, bool nova, int cu, Zapis& vys
         db::Transaction& tr = t.rok;
         if (const std::optional<QString> ch = prikaz::ChybaPrikazu(p)) throw TOdmitnutiUkonu(*ch, false);
         prikaz::Hlava& h = p.hlava;
-        // The account is held until the commit: no other workstation takes
-        // the same number meanwhile, nor corrects an order of it.
-        {
-            db::Query q(tr, QStringLiteral("select Prikaz from HC03 where (Kod = :Kod) with lock"));
-            q.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
-            q.ExecQuery();
-            if (q.Eof())
-                throw TOdmitnutiUkonu(tPr("Účet ") + QString::number(h.kod)
-                                          + tPr(" není v číselníku bankovních účtů !\rPříkaz nelze zapsat !"),
-                                      false);
-            if (nova) h.cislo = q.field(0).isNull() ? 1 : q.field(0).AsInt64();
-        }
-        const QString klic = prikaz::KlicText(h.kod, h.cislo);
-        {
-            db::Query q(tr, QStringLiteral("select CELKEM from H055 where (KOD = :KOD) and (CISLO = :CISLO)"));
-            q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
-            q.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
-            q.ExecQuery();
-            if (nova && !q.Eof())
-                throw TOdmitnutiUkonu(tPr("Příkaz k úhradě číslo ") + klic
-                                      + tPr(" již existuje !\rČíslo příkazů účtu je nutno opravit v číselníku bankovních účtů."));
-            if (!nova && q.Eof()) throw TOdmitnutiUkonu(tPr("Příkaz k úhradě číslo ") + klic + tPr(" nebyl nalezen !"));
-            if (!nova && q.field(0).AsCurrency().isZero())
-                throw TOdmitnutiUkonu(tPr("Příkaz číslo ") + klic + tPr(" byl vystornován, nelze jej opravit !"), false);
-        }
-        QSet<int64_t> vyrazene;   // invoices of the previous version not in this one
-        db::Query vratH021(tr, QStringLiteral("UPDATE H021 SET DATPP = CASE WHEN ((coalesce(KCPP,0) - :CASTKA) <> 0) THEN DATPP END, "
-                                              "KCPP = coalesce(KCPP,0) - :CASTKA WHERE FAKTURA = :FAKTURA"));
-        db::Query vratH047(tr, QStringLiteral("update H047 set DATPP = null where (FAKTURA = :FAKTURA) and (DatSplat = :DatSplat)"));
-        if (!nova) {
-            db::Query q(tr, QStringLiteral("select FAKTURA, CASTKA, TYP, DATSPLAT from H056 where (KOD = :KOD) and (CISLO = :CISLO) "
-                                           "and (KNIHA = 'Z') and (FAKTURA > 0) order by RADEK"));
-            q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
-            q.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
-            for (q.ExecQuery(); !q.Eof(); q.Next()) {
-                const int64_t f = cisloPr(q, "FAKTURA");
-                vratH021.ParamByName(QStringLiteral("CASTKA")).setCurrency(castkaPr(q, "CASTKA"));
-                vratH021.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
-                vratH021.ExecQuery();
-                vyrazene.insert(f);
-                if (cisloPr(q, "TYP") > 0) {
-                    vratH047.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
-                    parametrDatumPr(vratH047, "DatSplat", datumPr(q, "DATSPLAT"));
-                    vratH047.ExecQuery();
-                }
-            }
-            for (const char* tab : {"H056", "H058", "H055"}) {
-                db::Query del(tr, QStringLiteral("delete from %1 where (KOD = :KOD) and (CISLO = :CISLO)").arg(QLatin1String(tab)));
-                del.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
-                del.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
-                del.ExecQuery();
-            }
-        }
-        h.celkem = prikaz::Celkem(p.radky);
-        {
-            db::Query q(tr, QStringLiteral("INSERT INTO H055 (KOD,CISLO,DATVYST,DATSPLAT,MENA,KURZ,CELKEM,BP,ZahrPrik) "
-                                           "VALUES (:KOD,:CISLO,:DATVYST,:DATSPLAT,:MENA,1,:CELKEM,'N',:ZAHRPRIK)"));
-            q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
-            q.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
-            parametrDatumPr(q, "DATVYST", h.datVyst);
-            parametrDatumPr(q, "DATSPLAT", h.datSplat);
-            parametrTextPr(q, "MENA", UpravMenu(h.mena));
-            q.ParamByName(QStringLiteral("CELKEM")).setCurrency(h.celkem);
-            q.ParamByName(QStringLiteral("ZAHRPRIK")).setInteger(h.zahranicni ? 1 : 0);
-            q.ExecQuery();
-        }
-        const int delkaH072 = std::min(100, delkaSloupcePr(tr, QStringLiteral("H072"), QStringLiteral("TEXT")));
-        const int delkaH074 = std::min(100, delkaSloupcePr(tr, QStringLiteral("H074"), QStringLiteral("TEXT")));
-        db::Query vloz(tr, vlozeniRadkuPr("H056"));
-        db::Query zapisH021(tr, QStringLiteral("UPDATE H021 SET DATPP = :DATSPLAT, KCPP = coalesce(KCPP,0) + :CASTKA WHERE FAKTURA = :FAKTURA"));
-        db::Query zapisH047(tr, QStringLiteral("update H047 set DATPP = :DatSplatP where FAKTURA = :FAKTURA and DatSplat = :DatSplat"));
-        db::Query h072(tr, QStringLiteral("INSERT INTO H072 (FAKTURA,TEXT,CU) VALUES (:FAKTURA,:TEXT,:CU)"));
-        db::Query h074(tr, QStringLiteral("INSERT INTO H074 (FAKTURA,TEXT,CU) VALUES (:FAKTURA,:TEXT,:CU)"));
-        int n = 0;
-        for (const Radek& r : p.radky) {
-            parametryRadkuPr(vloz, h, ++n, r, false);
-            vloz.ExecQuery();
-            const Currency c = r.castka.value_or(Currency());
-            if (r.kniha == prikaz::KnihaPrijate && r.faktura > 0) {
-                parametrDatumPr(zapisH021, "DATSPLAT", h.datSplat);
-                zapisH021.ParamByName(QStringLiteral("CASTKA")).setCurrency(c);
-                zapisH021.ParamByName(QStringLiteral("FAKTURA")).setInteger(r.faktura);
-                zapisH021.ExecQuery();
-                historiePr(h072, "H072", r.faktura,
-                         orizniPr(prikaz::TextZapisuPrijate(!nova, klic, c, h.datSplat, r.typ, r.datSplat), delkaH072), cu);
-                vyrazene.remove(r.faktura);
-                // Only a received invoice has a schedule.
-                if (r.typ > 0) {
-                    parametrDatumPr(zapisH047, "DatSplatP", h.datSplat);
-                    zapisH047.ParamByName(QStringLiteral("FAKTURA")).setInteger(r.faktura);
-                    parametrDatumPr(zapisH047, "DatSplat", r.datSplat);
-                    zapisH047.ExecQuery();
-                }
-            } else if (r.kniha == prikaz::KnihaVydane && r.faktura > 0) {
-                historiePr(h074, "H074", r.faktura, orizniPr(prikaz::TextZapisuVydane(!nova, klic, c, h.datSplat), delkaH074), cu);
-            }
-        }
-        if (!p.upravene.empty()) {
-            db::Query vloz58(tr, vlozeniRadkuPr("H058"));
-            int m = 0;
-            for (const Radek& r : p.upravene) {
-                parametryRadkuPr(vloz58, h, ++m, r, true);
-                vloz58.ExecQuery();
-            }
-        }
-        QList<int64_t> zbyle(vyrazene.begin(), vyrazene.end());
-        std::sort(zbyle.begin(), zbyle.end());
-        for (int64_t f : zbyle) historiePr(h072, "H072", f, orizniPr(prikaz::TextVyrazeni(klic), delkaH072), cu);
+        ZapisPrikazuPr st{p, nova, cu, {}, {}};
+        CisloPrikazuPr(t, st);
+        VratPredchoziPr(t, st);
+        ZapisHlavuPr(t, st);
+        ZapisRadkyPr(t, st);
         if (nova) {
             db::Query q(tr, QStringLiteral("UPDATE HC03 SET PRIKAZ = :PRIKAZ WHERE KOD = :KOD"));
             q.ParamByName(QStringLiteral("PRIKAZ")).setInteger(h.cislo + 1);
@@ -784,246 +827,6 @@ QString MenaFaktur(db::Database& d, const QList<int64_t>& faktury, bool prijate)
         if (je) return m.isEmpty() ? QStringLiteral("CZK") : m;
     }
     return {};
-}
-
-// ============================================================================ from the invoice books
-
-QStringList Predani::zpravy() const
-{
-    QStringList z;
-    if (jinaMena > 0) z << tPr("Byly zapsány faktury (") + QString::number(jinaMena) + tPr(") s odlišnou měnou !");
-    if (nulove > 0) z << tPr("Byly vynechány faktury (") + QString::number(nulove) + tPr(") s nulovou částkou úhrady !");
-    if (neprevodem > 0) z << tPr("Byly vynechány faktury s formou úhrady,\rkterá není určena pro platbu převodem !");
-    return z;
-}
-
-Predani RadkyPrijatych(db::Database& d, const QList<int64_t>& faktury, const QString& mena, const QDate& splatnost,
-                       const Nastaveni& n)
-{
-    Predani out;
-    const QString m = UpravMenu(mena);
-    const bool kc = m == QLatin1String("CZK");
-    std::vector<std::pair<Radek, QString>> nacteno;   // the line, the partner's key
-    poFakturachPr(
-        d,
-        QStringLiteral("select A.VARSYM, A.FAKTURA, case when A.NAZEV1 <> '' then A.NAZEV1 else A.NAZEV end as Nazev, "
-                       "A.FAKTCELK, A.KCCELC, A.KRCM, A.MENA, A.KURZ, A.KOEFKURZU, A.KCZAPL, A.DATZAPL, A.CMZAPL, A.KCPP, "
-                       "A.DATPP, A.DATSPLAT, A.CISLOUCTU, A.SMER, A.KSYM, A.SPECSYM, A.FORMAUHR, C.Prikaz, A.Nazev as NazevDO "
-                       "from H021 A left join HC07 C on C.FormaUhr = A.FormaUhr"),
-        n.podleNazvu ? QStringLiteral(" order by 3, 2") : QStringLiteral(" order by 2"), faktury, [&](const db::Query& q) {
-            if (textPr(q, "PRIKAZ") != QLatin1String("A")) {
-                ++out.neprevodem;
-                return;
-            }
-            Radek r;
-            r.faktura = cisloPr(q, "FAKTURA");
-            const int64_t vs = cisloPr(q, "VARSYM");
-            if (vs > 0) r.varSym = QString::number(vs);
-            r.cisloUctu = textPr(q, "CISLOUCTU");
-            r.smer = textPr(q, "SMER");
-            r.kSym = textPr(q, "KSYM");
-            r.specSym = textPr(q, "SPECSYM");
-            r.kniha = prikaz::KnihaPrijate;
-            const QString nazev = textPr(q, "NAZEV");
-            r.text = orizniPr(QString::number(r.faktura) + QLatin1Char(' ') + nazev, prikaz::DelkaTextu);
-            r.priNazev = orizniPr(nazev, prikaz::DelkaTextu);
-            r.datSplat = datumPr(q, "DATSPLAT");
-            r.ucelPlat[0] = n.ucelPlatby;
-            if (UpravMenu(textPr(q, "MENA")) != m) ++out.jinaMena;
-            nacteno.emplace_back(r, textPr(q, "NAZEVDO"));
-            // the amount when the schedule gives none
-            nacteno.back().first.castka = prikaz::ZbyvaUhradit(stavFakturyPr(q), kc);
-        });
-    for (auto& [r, nazevDO] : nacteno) {
-        const Currency zbyva = r.castka.value_or(Currency());
-        if (splatkaFakturyPr(d, r.faktura, splatnost, r)) {
-            r.ucelPlat[0] = n.ucelPlatby;
-        } else {
-            r.typ = 0;
-            r.castka = zbyva;
-            ucetPartneraPr(d, nazevDO, r);
-            ibanZUctuPr(r);
-            r.platTitul = n.platTitul;
-            r.zuctPopl = n.zuctPopl;
-        }
-        if (r.castka.value_or(Currency()).isZero()) {
-            ++out.nulove;
-            continue;
-        }
-        if (!prikaz::RadekPlatny(r)) continue;   // the line's check drops it
-        out.radky.push_back(r);
-    }
-    return out;
-}
-
-Predani RadkyVydanych(db::Database& d, const QList<int64_t>& faktury, const QString& mena, const Nastaveni& n)
-{
-    Predani out;
-    const QString m = UpravMenu(mena);
-    const bool kc = m == QLatin1String("CZK");
-    std::vector<std::pair<Radek, QString>> nacteno;
-    poFakturachPr(d,
-                QStringLiteral("select A.VARSYM, A.FAKTURA, case when A.Nazev1 <> '' then A.Nazev1 else A.Nazev end as Nazev, "
-                               "A.FAKTCELK, A.KCCELC, A.KRCM, A.MENA, A.KURZ, A.KOEFKURZU, A.BaUcet2, A.BaSmer2, A.KodZeme, "
-                               "A.KCZAPL, A.DATZAPL, A.CMZAPL, A.KSYM, A.SPECSYM, A.FORMAUHR, A.Nazev as NazevDO from H023 A"),
-                n.podleNazvu ? QStringLiteral(" order by A.NAZEV, A.FAKTURA") : QStringLiteral(" order by A.FAKTURA"), faktury,
-                [&](const db::Query& q) {
-                    Radek r;
-                    r.faktura = cisloPr(q, "FAKTURA");
-                    const int64_t vs = cisloPr(q, "VARSYM");
-                    if (vs > 0) r.varSym = QString::number(vs);
-                    r.kSym = textPr(q, "KSYM");
-                    r.specSym = textPr(q, "SPECSYM");
-                    r.kniha = prikaz::KnihaVydane;
-                    const QString nazev = textPr(q, "NAZEV");
-                    r.text = orizniPr(QString::number(r.faktura) + QLatin1Char(' ') + nazev, prikaz::DelkaTextu);
-                    r.castka = prikaz::Preplatek(stavFakturyPr(q), kc);
-                    if (UpravMenu(textPr(q, "MENA")) != m) ++out.jinaMena;
-                    const QString ucet = textPr(q, "BAUCET2");
-                    if (!ucet.isEmpty()) {
-                        r.cisloUctu = ucet;
-                        r.smer = textPr(q, "BASMER2");
-                        r.priNazev = orizniPr(nazev, prikaz::DelkaTextu);
-                        r.kodZeme = textPr(q, "KODZEME");
-                        if (r.smer.isEmpty()) r.iban = ucet;
-                    }
-                    nacteno.emplace_back(r, ucet.isEmpty() ? textPr(q, "NAZEVDO") : QString());
-                });
-    for (auto& [r, nazevDO] : nacteno) {
-        if (!nazevDO.isEmpty()) {
-            db::Transaction tr(d, db::Transaction::ReadOnly);
-            tr.start();
-            db::Query q(tr, QStringLiteral("select A.NAZEV1, B.* from H032 B left join H031 A on A.CISLO = B.CISLO "
-                                           "where A.NAZEV = :NAZEV order by B.Radek"));
-            q.ParamByName(QStringLiteral("NAZEV")).setString(nazevDO);
-            q.ExecQuery();
-            if (!q.Eof()) {
-                r.cisloUctu = textPr(q, "CISLOUCTU");
-                r.smer = textPr(q, "SMER");
-                r.priNazev = orizniPr(textPr(q, "NAZEV1"), prikaz::DelkaTextu);
-                r.kodZeme = textPr(q, "KODZEME");
-                r.iban = textPr(q, "IBAN");
-                r.bic = textPr(q, "BIC");
-                r.banNazev = textPr(q, "BANNAZEV");
-                r.banUlice = textPr(q, "BANULICE");
-                r.banMisto = textPr(q, "BANMISTO");
-            }
-            tr.commit();
-        }
-        ibanZUctuPr(r);
-        r.platTitul = n.platTitul;
-        r.zuctPopl = n.zuctPopl;
-        if (r.castka.value_or(Currency()).isZero()) {
-            ++out.nulove;
-            continue;
-        }
-        if (!prikaz::RadekPlatny(r)) continue;
-        out.radky.push_back(r);
-    }
-    return out;
-}
-
-void RadekZFirmy(const UcetFirmy& u, Radek& r)
-{
-    if (!u.cisloUctu.isEmpty()) {
-        r.cisloUctu = u.cisloUctu;
-        r.smer = u.smer;
-    }
-    r.iban = u.iban;
-    r.bic = u.bic;
-    r.text = orizniPr(u.nazev1, prikaz::DelkaTextu);
-    bool ok = false;
-    const qlonglong ico = u.ico.trimmed().toLongLong(&ok);
-    const int64_t vs = u.varSym > 0 ? u.varSym : (ok && ico > 0 ? ico : 0);
-    r.varSym = vs > 0 ? QString::number(vs) : QString();
-    r.kSym = u.kSym;
-    r.specSym = u.specSym;
-    r.kodZeme = u.kodZeme;
-    r.banNazev = u.banNazev;
-    r.banUlice = u.banUlice;
-    r.banMisto = u.banMisto;
-    r.priNazev = orizniPr(u.nazev1, prikaz::DelkaTextu);
-}
-
-std::vector<UcetFirmy> UctyFirmy(db::Database& d, int cisloFirmy)
-{
-    std::vector<UcetFirmy> out;
-    db::Transaction tr(d, db::Transaction::ReadOnly);
-    tr.start();
-    db::Query q(tr, QStringLiteral("select A.NAZEV1, A.ICO, A.VARSYM as VSFIRMY, A.KSYM as KSFIRMY, B.* from H031 A "
-                                   "join H032 B on B.CISLO = A.CISLO where A.CISLO = :CISLO order by B.RADEK"));
-    q.ParamByName(QStringLiteral("CISLO")).setInteger(cisloFirmy);
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        UcetFirmy u;
-        u.nazev1 = textPr(q, "NAZEV1");
-        u.ico = textPr(q, "ICO");
-        u.varSym = celeCisloPr(textPr(q, "VSFIRMY"));
-        u.kSym = textPr(q, "KSFIRMY");
-        u.cisloUctu = textPr(q, "CISLOUCTU");
-        u.smer = textPr(q, "SMER");
-        u.iban = textPr(q, "IBAN");
-        u.bic = textPr(q, "BIC");
-        u.specSym = textPr(q, "SPECSYM");
-        u.kodZeme = textPr(q, "KODZEME");
-        u.banNazev = textPr(q, "BANNAZEV");
-        u.banUlice = textPr(q, "BANULICE");
-        u.banMisto = textPr(q, "BANMISTO");
-        out.push_back(u);
-    }
-    tr.commit();
-    return out;
-}
-
-} // namespace prikazy
-
-namespace prikazy {
-
-void NactiFirmy(db::Database& d, MemTable& t)
-{
-    db::Transaction tr(d, db::Transaction::ReadOnly);
-    tr.start();
-    db::Query q(tr, QStringLiteral("select CISLO, NAZEV, NAZEV1, ICO, MISTO from H031 order by Nazev"));
-    q.ExecQuery();
-    NaplnZDotazu(t, q);
-    tr.commit();
-}
-
-bool FirmaOdpovida(const QString& hledane, const QString& nazev, const QString& ico)
-{
-    const QString t = hledane.trimmed().toUpper();
-    if (t.isEmpty()) return true;
-    bool cislo = false;
-    const qlonglong n = t.toLongLong(&cislo);
-    if (!cislo || n <= 0) return nazev.toUpper().contains(t);
-    if (t.size() < 3) return true;
-    return ico.toUpper().contains(t);
-}
-
-} // namespace prikazy
-
-namespace prikazy {
-
-OznaceneKExportu OznacenePrikazy(const QStringList& klice)
-{
-    OznaceneKExportu o;
-    if (klice.isEmpty()) {
-        o.odmitnuti = QString::fromUtf8("Není označen žádný příkaz k úhradě");
-        return o;
-    }
-    QList<int> ucty;
-    for (const QString& k : klice) {
-        const int kod = k.section(QStringLiteral("++"), 0, 0).toInt();
-        if (!ucty.contains(kod)) ucty << kod;
-        o.cisla << k.section(QStringLiteral("++"), 1).toLongLong();
-    }
-    o.kod = ucty.first();
-    if (ucty.size() > 1) {
-        QStringList t;
-        for (int u : ucty) t << QString::number(u);
-        o.odmitnuti = QString::fromUtf8("Označené příkazy jsou z různých účtů (") + t.join(QStringLiteral(", "))
-                      + QString::fromUtf8(") !\rExportovat lze najednou jen příkazy jednoho účtu.");
-    }
-    return o;
 }
 
 } // namespace prikazy

@@ -176,6 +176,178 @@ std::vector<RadekUhrady> NactiPrikaz(db::Database& d, const QDate& den, QStringL
     return v;
 }
 
+namespace {
+
+// A correction's payments of the invoice gone (and its job revenues); what
+// they summed up to before is returned for the history.
+Souhrn VymazPredchoziZU(TTransakceKnihy& t, const ZadaniZapisuUhrad& z, Kniha k)
+{
+    Souhrn pred = souhrn(t.rok, k, z.cisFa);
+    db::Query del(t.rok, QStringLiteral("delete from ") + tab2(k) + QStringLiteral(" where FAKTURA = :FAKTURA"));
+    del.ParamByName(QStringLiteral("FAKTURA")).setInt64(z.cisFa);
+    t.Proved(del);
+    if (z.zpusZapZak > 0) {
+        db::Query dz(t.rok, QStringLiteral("delete from V022 where ZDROJ = 'RZ' and DOKLAD = :DOKLAD and TYPPOL = :TYPPOL"));
+        dz.ParamByName(QStringLiteral("DOKLAD")).setInt64(z.cisFa);
+        dz.ParamByName(QStringLiteral("TYPPOL")).setString(k == Kniha::Prijate ? QStringLiteral("5") : QStringLiteral("6"));
+        t.Proved(dz);
+    }
+    return pred;
+}
+
+// The statements of the write, made once for all its rows.
+struct DotazyZapisuUhrad {
+    db::Query ins, his, fa, zbyva, zak;
+    DotazyZapisuUhrad(db::Transaction& rok, Kniha k)
+        : ins(rok, QStringLiteral("insert into ") + tab2(k) +
+                       QStringLiteral(" (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, CM, MENA, KURZ, KOEFKURZU, TEXT, CU)"
+                                      " values (:FAKTURA, :ZDROJ, :DOKLAD, :RADEK, :DATUM, :KC, :CM, :MENA, :KURZ,"
+                                      " :KOEFKURZU, :TEXT, :CU)")),
+          his(rok, QStringLiteral("insert into ") + tab3(k) + QStringLiteral(" (FAKTURA, TEXT, CU) values (:FAKTURA, :TEXT, :CU)")),
+          fa(rok, QStringLiteral("select KCCELC, KCDPH1, KCDPH2, KCDPH3, ZAKAZKA from ") + tab1(k) +
+                      QStringLiteral(" where FAKTURA = :FAKTURA")),
+          zbyva(rok, QStringLiteral("select KURZ, FAKTCELK, CMZAPL, KCCELC, KCZAPL from ") + tab1(k) +
+                         QStringLiteral(" where FAKTURA = :FAKTURA")),
+          zak(rok, QStringLiteral("insert into V022 (ZAKAZKA, TYPPOL, ZDROJ, DOKLAD, RADEK, DATUM, MNOZ, MJ, TYPD, PCENA, PCENAD)"
+                                  " values (:ZAKAZKA, :TYPPOL, 'RZ', :DOKLAD, 1, :DATUM, 1, 'Kč', '9', :PCENA, :PCENAD)"))
+    {
+    }
+};
+
+// A corrected payment row written back as the user left it.
+void ZapisRadekOpravyZU(TTransakceKnihy& t, db::Query& ins, const ZadaniZapisuUhrad& z, const RadekUhrady& r, int64_t faktura,
+                        const QDate& den)
+{
+    ins.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    ins.ParamByName(QStringLiteral("ZDROJ")).setString(r.zdroj);
+    ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.doklad);
+    ins.ParamByName(QStringLiteral("RADEK")).setInteger(r.radek);
+    if (den.isValid()) ins.ParamByName(QStringLiteral("DATUM")).setDate(den);
+    else ins.ParamByName(QStringLiteral("DATUM")).setNull();
+    ins.ParamByName(QStringLiteral("KC")).setCurrency(r.kc);
+    ins.ParamByName(QStringLiteral("CM")).setCurrency(r.cm);
+    ins.ParamByName(QStringLiteral("MENA")).setString(r.mena);
+    ins.ParamByName(QStringLiteral("KURZ")).setCurrency(r.kurz);
+    ins.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(r.koefKurzu);
+    ins.ParamByName(QStringLiteral("TEXT")).setString(r.text.left(80));
+    ins.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
+    t.Proved(ins);
+}
+
+// A new payment of an invoice and its history; false when the row is left
+// out (no payment typed, or an invoice paid meanwhile the user keeps so).
+bool ZapisRadekUhradyZU(TTransakceKnihy& t, DotazyZapisuUhrad& q, const ZadaniZapisuUhrad& z, TDotazyUkonu& dotazy,
+                        const RadekUhrady& r, int64_t faktura, const QDate& den, Currency& kc)
+{
+    const Kniha k = z.kniha;
+    db::Query& ins = q.ins;
+    db::Query& his = q.his;
+    db::Query& zbyva = q.zbyva;
+    if (r.stav <= 0 || !den.isValid() || r.castka.isZero()) return false;
+    // An invoice paid in full meanwhile (by another user, or by a row
+    // above) takes a further payment only when the user says so.
+    zbyva.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    zbyva.ExecQuery();
+    if (!zbyva.Eof()) {
+        const bool cizi = castka(zbyva, "KURZ") != jedna && !castka(zbyva, "KURZ").isZero();
+        const Currency zbytek = cizi ? castka(zbyva, "FAKTCELK") - castka(zbyva, "CMZAPL")
+                                     : castka(zbyva, "KCCELC") - castka(zbyva, "KCZAPL");
+        zbyva.Close();
+        if (zbytek.isZero() && !dotazy.Otazka(QStringLiteral("Faktura ") + QString::number(faktura) +
+                                                  QStringLiteral(" je již uhrazena !\rZapsat přesto úhradu ?"),
+                                              false))
+            return false;
+    } else {
+        zbyva.Close();
+    }
+    const Currency koef = r.koefUhr > Currency() ? r.koefUhr : jedna;
+    if (r.kurzUhr != jedna) {
+        const std::optional<Currency> vKc = doklad::CastkaVKc(r.castka, r.kurzUhr, koef);
+        if (!vKc) throw TOdmitnutiUkonu(QStringLiteral("Částka úhrady faktury ") + QString::number(faktura) +
+                                        QStringLiteral(" je příliš velká !"));
+        kc = r.castka == r.faktCelk ? r.kcCelC : *vKc;
+        ins.ParamByName(QStringLiteral("CM")).setCurrency(r.castka);
+    } else {
+        kc = r.castka;
+        ins.ParamByName(QStringLiteral("CM")).setNull();
+    }
+    ins.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    ins.ParamByName(QStringLiteral("ZDROJ")).setString(QStringLiteral("RZ"));
+    ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(faktura);
+    ins.ParamByName(QStringLiteral("RADEK")).setInteger(1);
+    ins.ParamByName(QStringLiteral("DATUM")).setDate(den);
+    ins.ParamByName(QStringLiteral("KC")).setCurrency(kc);
+    ins.ParamByName(QStringLiteral("MENA")).setString(r.menaUhr);
+    ins.ParamByName(QStringLiteral("KURZ")).setCurrency(r.kurzUhr);
+    ins.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(koef);
+    ins.ParamByName(QStringLiteral("TEXT")).setString(r.text.left(80));
+    ins.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
+    t.Proved(ins);
+    his.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    his.ParamByName(QStringLiteral("TEXT")).setString((r.text + QStringLiteral(" - ") + castkaTextem(r.castka) +
+                                                       QLatin1Char(' ') + r.menaUhr + QStringLiteral(", ") +
+                                                       format::dateToStr(den))
+                                                          .left(k == Kniha::Prijate ? 80 : 120));
+    his.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
+    t.Proved(his);
+    return true;
+}
+
+// Job revenue: the payment's share of the invoice by job.
+void ZapisZakazkyZU(TTransakceKnihy& t, DotazyZapisuUhrad& q, const ZadaniZapisuUhrad& z, int64_t faktura, Currency kc,
+                    const QDate& den)
+{
+    const Kniha k = z.kniha;
+    db::Query& fa = q.fa;
+    db::Query& zak = q.zak;
+    fa.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    fa.ExecQuery();
+    if (fa.Eof()) {
+        fa.Close();
+        return;
+    }
+    const Currency kcCelC = castka(fa, "KCCELC");
+    struct Zak {
+        int64_t zakazka;
+        Currency kcBD, kcCelC;
+    };
+    std::vector<Zak> zakazky;
+    if (z.zpusZapZak == 1) {
+        const int64_t zk = fa.FieldByName(QStringLiteral("ZAKAZKA")).isNull() ? 0 : fa.FieldByName(QStringLiteral("ZAKAZKA")).AsInt64();
+        zakazky.push_back({zk, kcCelC - castka(fa, "KCDPH1") - castka(fa, "KCDPH2") - castka(fa, "KCDPH3"), kcCelC});
+    }
+    fa.Close();
+    if (kcCelC.isZero()) return;
+    if (z.zpusZapZak == 2) {
+        db::Query l(t.rok, QStringLiteral("select ZAKAZKA, KCBD, SAZBADPH from ") + tab4(k) + QStringLiteral(" where FAKTURA = :FAKTURA"));
+        l.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+        for (l.ExecQuery(); !l.Eof(); l.Next()) {
+            const int64_t zk = l.FieldByName(QStringLiteral("ZAKAZKA")).isNull() ? 0 : l.FieldByName(QStringLiteral("ZAKAZKA")).AsInt64();
+            const Currency bd = castka(l, "KCBD");
+            const Currency celk = doklad::CenaSDani(bd, castka(l, "SAZBADPH")).value_or(bd);
+            auto it = std::find_if(zakazky.begin(), zakazky.end(), [zk](const Zak& x) { return x.zakazka == zk; });
+            if (it == zakazky.end()) zakazky.push_back({zk, bd, celk});
+            else {
+                it->kcBD += bd;
+                it->kcCelC += celk;
+            }
+        }
+    }
+    const Currency podil = kc / kcCelC;
+    for (const Zak& x : zakazky) {
+        if (x.zakazka <= 0) continue;
+        zak.ParamByName(QStringLiteral("ZAKAZKA")).setInt64(x.zakazka);
+        zak.ParamByName(QStringLiteral("TYPPOL")).setString(k == Kniha::Prijate ? QStringLiteral("5") : QStringLiteral("6"));
+        zak.ParamByName(QStringLiteral("DOKLAD")).setInt64(faktura);
+        zak.ParamByName(QStringLiteral("DATUM")).setDate(den);
+        zak.ParamByName(QStringLiteral("PCENA")).setCurrency(Zaokrouhli(-2, x.kcBD * podil));
+        zak.ParamByName(QStringLiteral("PCENAD")).setCurrency(Zaokrouhli(-2, (zakazky.size() == 1 ? kcCelC : x.kcCelC) * podil));
+        t.Proved(zak);
+    }
+}
+
+} // namespace
+
 TVysledekUkonu ZapisUhrady(db::Database& d, const ZadaniZapisuUhrad& z, TDotazyUkonu& dotazy)
 {
     const Kniha k = z.kniha;
@@ -213,145 +385,22 @@ TVysledekUkonu ZapisUhrady(db::Database& d, const ZadaniZapisuUhrad& z, TDotazyU
     u.seznam = seznam;
     u.prace = [&](TTransakceKnihy& t) {
         Souhrn pred;
-        if (z.oprava) {
-            pred = souhrn(t.rok, k, z.cisFa);
-            db::Query del(t.rok, QStringLiteral("delete from ") + tab2(k) + QStringLiteral(" where FAKTURA = :FAKTURA"));
-            del.ParamByName(QStringLiteral("FAKTURA")).setInt64(z.cisFa);
-            t.Proved(del);
-            if (z.zpusZapZak > 0) {
-                db::Query dz(t.rok, QStringLiteral("delete from V022 where ZDROJ = 'RZ' and DOKLAD = :DOKLAD and TYPPOL = :TYPPOL"));
-                dz.ParamByName(QStringLiteral("DOKLAD")).setInt64(z.cisFa);
-                dz.ParamByName(QStringLiteral("TYPPOL")).setString(k == Kniha::Prijate ? QStringLiteral("5") : QStringLiteral("6"));
-                t.Proved(dz);
-            }
-        }
-        db::Query ins(t.rok, QStringLiteral("insert into ") + tab2(k) +
-                                 QStringLiteral(" (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, CM, MENA, KURZ, KOEFKURZU, TEXT, CU)"
-                                                " values (:FAKTURA, :ZDROJ, :DOKLAD, :RADEK, :DATUM, :KC, :CM, :MENA, :KURZ,"
-                                                " :KOEFKURZU, :TEXT, :CU)"));
-        db::Query his(t.rok, QStringLiteral("insert into ") + tab3(k) + QStringLiteral(" (FAKTURA, TEXT, CU) values (:FAKTURA, :TEXT, :CU)"));
-        db::Query fa(t.rok, QStringLiteral("select KCCELC, KCDPH1, KCDPH2, KCDPH3, ZAKAZKA from ") + tab1(k) +
-                                QStringLiteral(" where FAKTURA = :FAKTURA"));
-        db::Query zbyva(t.rok, QStringLiteral("select KURZ, FAKTCELK, CMZAPL, KCCELC, KCZAPL from ") + tab1(k) +
-                                   QStringLiteral(" where FAKTURA = :FAKTURA"));
-        db::Query zak(t.rok, QStringLiteral("insert into V022 (ZAKAZKA, TYPPOL, ZDROJ, DOKLAD, RADEK, DATUM, MNOZ, MJ, TYPD, PCENA, PCENAD)"
-                                            " values (:ZAKAZKA, :TYPPOL, 'RZ', :DOKLAD, 1, :DATUM, 1, 'Kč', '9', :PCENA, :PCENAD)"));
+        if (z.oprava) pred = VymazPredchoziZU(t, z, k);
+        DotazyZapisuUhrad q(t.rok, k);
         for (const RadekUhrady& r : z.radky) {
             Currency kc;
             QDate den = r.datum;
             const int64_t faktura = z.oprava ? z.cisFa : r.faktura;
             if (z.oprava) {
                 kc = r.kc;
-                ins.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-                ins.ParamByName(QStringLiteral("ZDROJ")).setString(r.zdroj);
-                ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.doklad);
-                ins.ParamByName(QStringLiteral("RADEK")).setInteger(r.radek);
-                if (den.isValid()) ins.ParamByName(QStringLiteral("DATUM")).setDate(den);
-                else ins.ParamByName(QStringLiteral("DATUM")).setNull();
-                ins.ParamByName(QStringLiteral("KC")).setCurrency(r.kc);
-                ins.ParamByName(QStringLiteral("CM")).setCurrency(r.cm);
-                ins.ParamByName(QStringLiteral("MENA")).setString(r.mena);
-                ins.ParamByName(QStringLiteral("KURZ")).setCurrency(r.kurz);
-                ins.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(r.koefKurzu);
-                ins.ParamByName(QStringLiteral("TEXT")).setString(r.text.left(80));
-                ins.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
-                t.Proved(ins);
-            } else {
-                if (r.stav <= 0 || !den.isValid() || r.castka.isZero()) continue;
-                // An invoice paid in full meanwhile (by another user, or by a row
-                // above) takes a further payment only when the user says so.
-                zbyva.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-                zbyva.ExecQuery();
-                if (!zbyva.Eof()) {
-                    const bool cizi = castka(zbyva, "KURZ") != jedna && !castka(zbyva, "KURZ").isZero();
-                    const Currency zbytek = cizi ? castka(zbyva, "FAKTCELK") - castka(zbyva, "CMZAPL")
-                                                 : castka(zbyva, "KCCELC") - castka(zbyva, "KCZAPL");
-                    zbyva.Close();
-                    if (zbytek.isZero() && !dotazy.Otazka(QStringLiteral("Faktura ") + QString::number(faktura) +
-                                                              QStringLiteral(" je již uhrazena !\rZapsat přesto úhradu ?"),
-                                                          false))
-                        continue;
-                } else {
-                    zbyva.Close();
-                }
-                const Currency koef = r.koefUhr > Currency() ? r.koefUhr : jedna;
-                if (r.kurzUhr != jedna) {
-                    const std::optional<Currency> vKc = doklad::CastkaVKc(r.castka, r.kurzUhr, koef);
-                    if (!vKc) throw TOdmitnutiUkonu(QStringLiteral("Částka úhrady faktury ") + QString::number(faktura) +
-                                                    QStringLiteral(" je příliš velká !"));
-                    kc = r.castka == r.faktCelk ? r.kcCelC : *vKc;
-                    ins.ParamByName(QStringLiteral("CM")).setCurrency(r.castka);
-                } else {
-                    kc = r.castka;
-                    ins.ParamByName(QStringLiteral("CM")).setNull();
-                }
-                ins.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-                ins.ParamByName(QStringLiteral("ZDROJ")).setString(QStringLiteral("RZ"));
-                ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(faktura);
-                ins.ParamByName(QStringLiteral("RADEK")).setInteger(1);
-                ins.ParamByName(QStringLiteral("DATUM")).setDate(den);
-                ins.ParamByName(QStringLiteral("KC")).setCurrency(kc);
-                ins.ParamByName(QStringLiteral("MENA")).setString(r.menaUhr);
-                ins.ParamByName(QStringLiteral("KURZ")).setCurrency(r.kurzUhr);
-                ins.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(koef);
-                ins.ParamByName(QStringLiteral("TEXT")).setString(r.text.left(80));
-                ins.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
-                t.Proved(ins);
-                his.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-                his.ParamByName(QStringLiteral("TEXT")).setString((r.text + QStringLiteral(" - ") + castkaTextem(r.castka) +
-                                                                   QLatin1Char(' ') + r.menaUhr + QStringLiteral(", ") +
-                                                                   format::dateToStr(den))
-                                                                      .left(k == Kniha::Prijate ? 80 : 120));
-                his.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
-                t.Proved(his);
-            }
-            if (z.zpusZapZak <= 0 || kc.isZero()) continue;
-            // Job revenue: the payment's share of the invoice by job.
-            fa.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-            fa.ExecQuery();
-            if (fa.Eof()) {
-                fa.Close();
+                ZapisRadekOpravyZU(t, q.ins, z, r, faktura, den);
+            } else if (!ZapisRadekUhradyZU(t, q, z, dotazy, r, faktura, den, kc)) {
                 continue;
             }
-            const Currency kcCelC = castka(fa, "KCCELC");
-            struct Zak {
-                int64_t zakazka;
-                Currency kcBD, kcCelC;
-            };
-            std::vector<Zak> zakazky;
-            if (z.zpusZapZak == 1) {
-                const int64_t zk = fa.FieldByName(QStringLiteral("ZAKAZKA")).isNull() ? 0 : fa.FieldByName(QStringLiteral("ZAKAZKA")).AsInt64();
-                zakazky.push_back({zk, kcCelC - castka(fa, "KCDPH1") - castka(fa, "KCDPH2") - castka(fa, "KCDPH3"), kcCelC});
-            }
-            fa.Close();
-            if (kcCelC.isZero()) continue;
-            if (z.zpusZapZak == 2) {
-                db::Query l(t.rok, QStringLiteral("select ZAKAZKA, KCBD, SAZBADPH from ") + tab4(k) + QStringLiteral(" where FAKTURA = :FAKTURA"));
-                l.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-                for (l.ExecQuery(); !l.Eof(); l.Next()) {
-                    const int64_t zk = l.FieldByName(QStringLiteral("ZAKAZKA")).isNull() ? 0 : l.FieldByName(QStringLiteral("ZAKAZKA")).AsInt64();
-                    const Currency bd = castka(l, "KCBD");
-                    const Currency celk = doklad::CenaSDani(bd, castka(l, "SAZBADPH")).value_or(bd);
-                    auto it = std::find_if(zakazky.begin(), zakazky.end(), [zk](const Zak& x) { return x.zakazka == zk; });
-                    if (it == zakazky.end()) zakazky.push_back({zk, bd, celk});
-                    else {
-                        it->kcBD += bd;
-                        it->kcCelC += celk;
-                    }
-                }
-            }
-            const Currency podil = kc / kcCelC;
-            for (const Zak& x : zakazky) {
-                if (x.zakazka <= 0) continue;
-                zak.ParamByName(QStringLiteral("ZAKAZKA")).setInt64(x.zakazka);
-                zak.ParamByName(QStringLiteral("TYPPOL")).setString(k == Kniha::Prijate ? QStringLiteral("5") : QStringLiteral("6"));
-                zak.ParamByName(QStringLiteral("DOKLAD")).setInt64(faktura);
-                zak.ParamByName(QStringLiteral("DATUM")).setDate(den);
-                zak.ParamByName(QStringLiteral("PCENA")).setCurrency(Zaokrouhli(-2, x.kcBD * podil));
-                zak.ParamByName(QStringLiteral("PCENAD")).setCurrency(Zaokrouhli(-2, (zakazky.size() == 1 ? kcCelC : x.kcCelC) * podil));
-                t.Proved(zak);
-            }
+            if (z.zpusZapZak <= 0 || kc.isZero()) continue;
+            ZapisZakazkyZU(t, q, z, faktura, kc, den);
         }
+        db::Query& his = q.his;
         if (z.oprava) {
             const Souhrn po = souhrn(t.rok, k, z.cisFa);
             his.ParamByName(QStringLiteral("FAKTURA")).setInt64(z.cisFa);
