@@ -57,10 +57,8 @@ NOT_SPLIT_YET = {
     "src/accounting/pravidla.cpp",
     "src/accounting/prikazy/exportprikazu.cpp",
     "src/accounting/prikazy/sluzbaprikazu.cpp",
-    "src/accounting/sluzbadeniku_oprava.cpp",
     "src/accounting/uhradyfaktur/zapisuhrad.cpp",
     "src/accounting/uzaverky/formu61.cpp",
-    "src/accounting/zauctovanidavky.cpp",
     "src/accounting/zauctovanifaktury.cpp",
     "src/accounting/zauctovanivypisu.cpp",
     "src/addresses/formh30.cpp",
@@ -120,7 +118,6 @@ NOT_SPLIT_YET = {
     "src/stock/tisk/odeslanidokladu.cpp",
     "src/stock/tisk/opiskarty.cpp",
     "src/stock/uzaverka/forms61.cpp",
-    "src/stock/uzaverka/uzaverkaskladu.cpp",
     "src/transfer/prijemdat.cpp",
 }
 

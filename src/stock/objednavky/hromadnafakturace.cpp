@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QVariantMap>
 #include "books/provadecukonu.h"
+#include "documents/denik/zapisdeniku.h"
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "documents/pravidladph.h"
 #include "documents/sklad/zapisradku.h"
@@ -170,7 +171,6 @@ TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniH
         db::Query stara(tr, QStringLiteral("select A.*\n  from H023 A\n where A.Faktura = :Faktura"));
         db::Query smaz1(tr, QStringLiteral("delete\n  from H023\n where Faktura = :Faktura"));
         db::Query smaz2(tr, QStringLiteral("delete\n  from H024\n where Faktura = :Faktura"));
-        db::Query smaz3(tr, QStringLiteral("delete\n  from H052\n where Zdroj = 'FV' and Doklad = :Faktura"));
         db::Query hist(tr, QStringLiteral("insert into H074 (Faktura,Text,CU)\n  values (:Faktura,:Text,:CU)"));
         db::Query histObj(tr, QStringLiteral("insert into S072 (EvidCis,Text,CU)\n  values (:EvidCis,:Text,:CU)"));
         db::Query rada(tr);
@@ -214,10 +214,11 @@ TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniH
                     throw TOdmitnutiUkonu(hf::t8("Faktura ") + QString::number(puvodni) + hf::t8(" objednávky ") +
                                               QString::number(evidCis) + hf::t8(" je již zaúčtována, nelze ji vystavit znovu !"),
                                           false);
-                for (db::Query* q : {&smaz1, &smaz2, &smaz3}) {
+                for (db::Query* q : {&smaz1, &smaz2}) {
                     q->ParamByName(QStringLiteral("Faktura")).setInt64(puvodni);
                     hf::proved(*q);
                 }
+                VymazDokladDeniku(tr, QStringLiteral("FV"), puvodni);
                 faktura = puvodni;
                 kniha = stary.isEmpty() ? n.knihaFaCZ : stary.value(QStringLiteral("KNIHA")).toInt();
             } else {
