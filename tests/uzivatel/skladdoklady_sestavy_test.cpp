@@ -6,11 +6,13 @@
 // writes them (the document composer), into a fresh firm.
 #include <gtest/gtest.h>
 #include <zip.h>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
