@@ -1,13 +1,15 @@
 // One journal for every posting of the program, walked as a user walks the
-// month from a fresh first start: an issued invoice, a received one, the
-// bank's statement paying the first, the offset of the second against the
-// received one, a cash receipt, the stock's monthly posting, the desk's
-// closing, a wage month and a month's depreciation, each through its window
-// and menu command. Whatever module posted it, every document of the
+// month from a fresh first start: two issued invoices and a received one,
+// the bank's statement paying the first, the offset of the second against
+// the received one, a cash receipt, the stock's monthly posting, a wage
+// month and a month's depreciation, each through its window and menu
+// command (the desk's closing posts through the same writer; its own test
+// reads its document the same way). Whatever module posted it, every document of the
 // journal then reads the same way: its rows numbered 1 … n, each with its
 // GUID, and one posting-history row for it.
 #include <gtest/gtest.h>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -21,6 +23,11 @@
 #include "accounting/fakturyp/frameuf2.h"
 #include "accounting/formu11.h"
 #include "accounting/pokladny/formu14.h"
+#include "assets/formi11.h"
+#include "assets/uzivatelim.h"
+#include "payroll/formm12.h"
+#include "payroll/formm61.h"
+#include "payroll/pracovnicitest.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/th002.h"
@@ -30,6 +37,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/mesic.h"
+#include "uzivatel/skladcesta.h"
 
 namespace denik_cesta {
 
@@ -199,6 +207,82 @@ void prijemPokladny(UzivatelskyProgram& p)
     EXPECT_FALSE(d->bF2) << zpravy(p).toStdString();
 }
 
+// A receipt of goods in "Sklady → Pohyb zásob", then December's posting of
+// the stock computed and written in "Sklady → Uzávěrka".
+void zaucovaniSkladu(UzivatelskyProgram& p)
+{
+    TFormS21* o = skladcesta::pohybZasob(p);
+    ASSERT_TRUE(o);
+    ASSERT_NO_FATAL_FAILURE(skladcesta::novaPolozka(p, o, "ZBO", "Zboží"));
+    ASSERT_GT(skladcesta::novyDoklad(p, o, "10", {{"zbo", "10", "100"}}), 0) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    testsupport::ModalniSkript s;
+    s.pak([&p](QWidget* w) {
+        auto* f = qobject_cast<TFormS61*>(w);
+        ASSERT_TRUE(f) << w->metaObject()->className();
+        testsupport::prepis(f->Edit2, u("31.12.2026"));
+        testsupport::prepis(f->Edit1, u("12"));
+        zpracuj();
+        klikni(f->btnMUcVypocet);
+        EXPECT_TRUE(f->btnMUcZapis->isEnabled()) << f->Memo1->toPlainText().toStdString();
+        p.odpovedi().answer(ui::Ok);
+        klikni(f->btnMUcZapis);
+        EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtování zapsáno do účetního deníku !"))) << zpravy(p).toStdString();
+        f->reject();
+    });
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Uzávěrka")}));
+}
+
+// Two employees taken on in "Mzdy → Personalistika", their wages of the
+// month computed, the month's posting computed and written in "Mzdy → Uzávěrka".
+void mzdyMesice(UzivatelskyProgram& p)
+{
+    const auto [p1, p2] = pracovnicitest::dvaPracovnici();
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(p, p1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(p, p2));
+    TFormM12* m12 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(p, m12));
+    p.odpovedi().clear();
+    testsupport::ModalniSkript s;
+    s.pak([&p](QWidget* w) {
+        auto* f = qobject_cast<TFormM61*>(w);
+        ASSERT_TRUE(f) << w->metaObject()->className();
+        UzivatelskyProgram::klikni(f->btnMUcVypocet);
+        ASSERT_TRUE(f->btnMUcZapis->isEnabled()) << f->Memo1->toPlainText().toStdString();
+        p.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klikni(f->btnMUcZapis);
+        EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtování mezd bylo zapsáno do účetnictví."))) << zpravy(p).toStdString();
+        f->close();
+    });
+    ASSERT_TRUE(p.menu({QStringLiteral("Mzdy"), u("Uzávěrka")}));
+}
+
+// A car taken into the assets register in January ("Investiční majetek",
+// F2), January closed, February's depreciation run from the page "Uzávěrka".
+void odpisMajetku(UzivatelskyProgram& p)
+{
+    auto* k = testim::otevri(p);
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    const QString datum = QStringLiteral("15.1.2026");
+    for (const auto& [pole, text] : {std::pair{"DATZAPIS", datum}, {"DPZAPIS", u("10")}, {"DATZARAZ", datum},
+                                     {"PORIZCENA", u("100000")}, {"NAZEV", u("Osobní automobil")}, {"DRUH", u("22")},
+                                     {"ODPSKUP", u("2")}})
+        testim::napis(k, pole, text);
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    k->PageControl1->setCurrentIndex(1);
+    k->PageControl2->setCurrentIndex(3);
+    zpracuj();
+    p.odpovedi().clear();
+    odpovidej(p, ui::Yes, [&] { klikni(k->btnMesUzaverka); });
+    odpovidej(p, ui::Yes, [&] { klikni(k->btnMesOdpisy); });
+    EXPECT_TRUE(p.odpovedi().saw(u("Byly zaúčtovány odpisy za období 202602 !"))) << zpravy(p).toStdString();
+}
+
 // Every document of the journal as the one writer leaves it: rows 1 … n
 // without a gap, a GUID on each, one history row. One line per document
 // breaking it (none when the journal is consistent).
@@ -257,6 +341,19 @@ TEST(UzivatelDenik, EveryPostingOfTheMonthReadsAsOneJournal)
     // ---- a cash receipt
     ASSERT_NO_FATAL_FAILURE(prijemPokladny(p));
     EXPECT_EQ(vypis(u("select UCETM, UCETD, KC from H052 where ZDROJ = 'PP' and RADEK = 2")), "211000|602000|1000");
+
+    // ---- the stock's posting of December
+    ASSERT_NO_FATAL_FAILURE(zaucovaniSkladu(p));
+    EXPECT_EQ(vypis(u("select count(*) from H052 where ZDROJ = 'SD'")), "1");
+
+    // ---- a wage month
+    ASSERT_NO_FATAL_FAILURE(mzdyMesice(p));
+    EXPECT_NE(vypis(u("select count(*) from H052 where ZDROJ = 'MZ'")), "0");
+
+    // ---- a month's depreciation
+    ASSERT_NO_FATAL_FAILURE(odpisMajetku(p));
+    EXPECT_EQ(vypis(u("select UCETM, UCETD, cast(KC as integer) from H052 where ZDROJ = 'IM' and UCETM = '551000'")),
+              "551000|082000|1667");
 
     // ---- one journal
     EXPECT_EQ(nesouladDeniku(), QStringList{}) << vypis(u("select ZDROJ, DOKLAD, RADEK from H052 order by 1, 2, 3"));
