@@ -131,6 +131,7 @@ Zapis ZapisBonusy(db::Transaction& tr, db::Transaction* dalsiRok, const std::vec
     zapocet.zdroj = QStringLiteral("BV");
     zapocet.doklad = z.zapocet;
     zapocet.cu = int16_t(cu);
+    zapocet.nahraditZbyle = false;
     db::Query cislo(tr);
     const auto historie = [&](qint64 faktura, const QString& t) {
         for (auto& r : roky) {
@@ -214,6 +215,7 @@ Zapis ZapisBonusy(db::Transaction& tr, db::Transaction* dalsiRok, const std::vec
         faktura.zdroj = QStringLiteral("FP");
         faktura.doklad = f;
         faktura.cu = int16_t(cu);
+        faktura.nahraditZbyle = false;
         radekDeniku(faktura, QStringLiteral("343021"), ucetUc, dph, QStringLiteral("DPH bonus - ") + nazev, f, f, false);
         radekDeniku(faktura, QStringLiteral("504400"), ucetUc, zaklad, QStringLiteral("bonus - ") + nazev, f, f, false);
         ZapisDokladDeniku(tr, faktura, false);

@@ -220,7 +220,7 @@ void ZapisDokladDeniku(db::Transaction& t, DokladDeniku& d, bool oprava)
             q.ExecQuery();
         } catch (const db::DbError& e) {
             // 335544665: the number's row exists (unique key H052 ZDROJ, DOKLAD, RADEK).
-            if (oprava || vlastniCisla || n != 1 || !e.hasCode(335544665L)) throw;
+            if (oprava || vlastniCisla || !d.nahraditZbyle || n != 1 || !e.hasCode(335544665L)) throw;
             VymazDokladDeniku(t, d.zdroj, d.doklad);
             q.ExecQuery();
         }

@@ -84,6 +84,11 @@ struct DokladDeniku {
     // The history row's amount where the posting gives one (the invoice's
     // total, the cash document's); none: the sum of the rows' KC.
     std::optional<Currency> kcHistorie;
+    // Rows of the document's number met at a new document's write are its
+    // own left over, and replaced (the journal window's documents); false:
+    // the write fails as the database refuses it, for a posting whose numbers
+    // another of its documents may hold (the stock's documents by period).
+    bool nahraditZbyle = true;
 };
 
 // The history text of a written document: "zápis dokladu (3)" or "oprava dokladu (3)".

@@ -174,6 +174,8 @@ void zapisDenik(Posting& p, const Skupina& s, const Doklad& d)
     denik.datum = d.datum;
     denik.obdobi = d.obdobi;
     denik.cu = int16_t(TH002.CU);
+    // a receipt's number already in the journal is refused, not replaced
+    denik.nahraditZbyle = false;
     Currency soucet;
     const QString tr = QStringLiteral("Tržba ") + d.den;
     auto dph = [&](double sazba) {

@@ -342,6 +342,8 @@ TVysledekUkonu ZapisDoUcta(TProvadecUkonu& provadec, const VysledekZauctovani& v
             d.obdobi = v.obdobi;
             d.cu = int16_t(cu);
             d.textHistorie = TextHistorie(oprava);
+            // a number of another period's document is not this one's to replace
+            d.nahraditZbyle = false;
             for (; i < v.doklad.size() && v.doklad[i].doklad == d.doklad; ++i) {
                 const RadekDokladu& r = v.doklad[i];
                 auto it = texty.find(r.dp);
