@@ -12,7 +12,7 @@
 #include "accounting/formu11.h"
 #include "accounting/formu11_uhrady.h"
 #include "accounting/vypispravidla.h"
-#include "accounting/zauctovani.h"
+#include "documents/denik/zapisdeniku.h"
 #include "accounting/zauctovanivypisu.h"
 #include "books/vyber.h"
 #include "platform/memtable/memtablemodel.h"

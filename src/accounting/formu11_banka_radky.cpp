@@ -36,7 +36,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
 #include "shared/text/texts.h"
-#include "accounting/zauctovani.h"
+#include "documents/denik/zapisdeniku.h"
 #include "platform/ui.h"
 
 using namespace denik;

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
-#include "accounting/zauctovani.h"
+#include "documents/denik/zapisdeniku.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"

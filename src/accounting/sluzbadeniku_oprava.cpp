@@ -1,6 +1,7 @@
 // One posted bank-statement line corrected in place (see sluzbadeniku.h).
 #include "accounting/formu11_uhrady.h"
 #include "accounting/sluzbadeniku.h"
+#include "documents/denik/zapisdeniku.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/codelists/ciselniky.h"
@@ -64,15 +65,14 @@ QString TSluzbaDeniku::ChybaOpravyRadku(const TOpravaRadku& o)
     return {};
 }
 
-void TSluzbaDeniku::OpravaRadku(TTransakceKnihy& t, const TOpravaRadku& o) const
+namespace {
+
+// The bank account's turnovers: the old line's amounts out, the new one's in
+// (and the next year's opening balance with them).
+void posunObratyUctu(TTransakceKnihy& t, const TOpravaRadku& o, int staryKod)
 {
-    if (const QString chyba = ChybaOpravyRadku(o); !chyba.isEmpty()) throw TChybaKnihy(chyba, chyba);
-    db::Transaction& tr = t.rok;
     const TOpravaRadku::Radek& s = o.stary;
     const TOpravaRadku::Radek& n = o.novy;
-    const bool vypis = o.zdroj == QLatin1String("BV");
-    // The bank account's turnovers: the old line's amounts out, the new one's in.
-    const int staryKod = kodTridy(s.dp, 3);
     Currency dCR, dDB, dCRCM, dDBCM;
     if (staryKod >= 6) {
         dCR -= s.kc;
@@ -81,42 +81,113 @@ void TSluzbaDeniku::OpravaRadku(TTransakceKnihy& t, const TOpravaRadku& o) const
         dDB -= s.kc;
         dDBCM -= s.cm;
     }
-    if (vypis) {
-        if (kodTridy(n.dp, 3) >= 6) {
-            dCR += n.kc;
-            dCRCM += n.cm;
-        } else {
-            dDB += n.kc;
-            dDBCM += n.cm;
-        }
-        if (!dCR.isZero() || !dDB.isZero() || !dCRCM.isZero() || !dDBCM.isZero()) {
-            const bool cm = o.menaVypisu != QLatin1String("CZK");
-            db::Query u(tr, QStringLiteral("UPDATE HC03 SET\n") + (cm ? QStringLiteral("  CR_CM = CR_CM + :CR_CM,\n  DB_CM = DB_CM + :DB_CM,\n") : QString())
-                                + QStringLiteral("  CR = CR + :CR,\n  DB = DB + :DB\n WHERE KOD = :KOD"));
-            if (cm) {
-                u.ParamByName(QStringLiteral("CR_CM")).setCurrency(dCRCM);
-                u.ParamByName(QStringLiteral("DB_CM")).setCurrency(dDBCM);
-            }
-            u.ParamByName(QStringLiteral("CR")).setCurrency(dCR);
-            u.ParamByName(QStringLiteral("DB")).setCurrency(dDB);
-            u.ParamByName(QStringLiteral("KOD")).setInt64(o.kodUctu);
-            u.ExecQuery();
-            if (t.dalsiRok) {
-                db::Query p(*t.dalsiRok, QStringLiteral("update HC03 set\n  PocStav = PocStav + :Kc,\n  PocStav_CM = PocStav_CM + :CM\n where Kod = :Kod"));
-                p.ParamByName(QStringLiteral("Kc")).setCurrency(dCR - dDB);
-                p.ParamByName(QStringLiteral("CM")).setCurrency(dCRCM - dDBCM);
-                p.ParamByName(QStringLiteral("Kod")).setInt64(o.kodUctu);
-                p.ExecQuery();
-            }
-        }
+    if (kodTridy(n.dp, 3) >= 6) {
+        dCR += n.kc;
+        dCRCM += n.cm;
+    } else {
+        dDB += n.kc;
+        dDBCM += n.cm;
     }
-    {
-        db::Query d(tr, QStringLiteral("delete from H052\n where (Zdroj = :Zdroj) and (Doklad = :Doklad) and (Radek = :Radek)"));
-        d.ParamByName(QStringLiteral("Zdroj")).setString(o.zdroj);
-        d.ParamByName(QStringLiteral("Doklad")).setInt64(o.doklad);
-        d.ParamByName(QStringLiteral("Radek")).setInteger(o.radek);
-        d.ExecQuery();
+    if (dCR.isZero() && dDB.isZero() && dCRCM.isZero() && dDBCM.isZero()) return;
+    const bool cm = o.menaVypisu != QLatin1String("CZK");
+    db::Query u(t.rok, QStringLiteral("UPDATE HC03 SET\n") + (cm ? QStringLiteral("  CR_CM = CR_CM + :CR_CM,\n  DB_CM = DB_CM + :DB_CM,\n") : QString())
+                           + QStringLiteral("  CR = CR + :CR,\n  DB = DB + :DB\n WHERE KOD = :KOD"));
+    if (cm) {
+        u.ParamByName(QStringLiteral("CR_CM")).setCurrency(dCRCM);
+        u.ParamByName(QStringLiteral("DB_CM")).setCurrency(dDBCM);
     }
+    u.ParamByName(QStringLiteral("CR")).setCurrency(dCR);
+    u.ParamByName(QStringLiteral("DB")).setCurrency(dDB);
+    u.ParamByName(QStringLiteral("KOD")).setInt64(o.kodUctu);
+    u.ExecQuery();
+    if (t.dalsiRok) {
+        db::Query p(*t.dalsiRok, QStringLiteral("update HC03 set\n  PocStav = PocStav + :Kc,\n  PocStav_CM = PocStav_CM + :CM\n where Kod = :Kod"));
+        p.ParamByName(QStringLiteral("Kc")).setCurrency(dCR - dDB);
+        p.ParamByName(QStringLiteral("CM")).setCurrency(dCRCM - dDBCM);
+        p.ParamByName(QStringLiteral("Kod")).setInt64(o.kodUctu);
+        p.ExecQuery();
+    }
+}
+
+// The new payment's record in the next year, in place of the old one.
+void uhradaDalsiRok(db::Transaction& dalsi, const char* platby, const TOpravaRadku& o)
+{
+    const TOpravaRadku::Radek& n = o.novy;
+    if (!n.guid.isEmpty()) {
+        db::Query del(dalsi, QStringLiteral("delete from %1 where GUID = :GUID").arg(QLatin1String(platby)));
+        del.ParamByName(QStringLiteral("GUID")).setString(n.guid);
+        del.ExecQuery();
+    }
+    db::Query ins(dalsi, QStringLiteral("insert into %1 (FAKTURA,ZDROJ,DOKLAD,RADEK,DATUM,KC,KcDPHPD,CM,MENA,KURZ,KOEFKURZU,TEXT,GUID,CU)\n"
+                                        "  values (:FAKTURA,:ZDROJ,:DOKLAD,:RADEK,:DATUM,:KC,0,:CM,:MENA,:KURZ,:KOEFKURZU,:TEXT,:GUID,:CU)")
+                             .arg(QLatin1String(platby)));
+    ins.ParamByName(QStringLiteral("FAKTURA")).setInt64(n.fakturaM);
+    ins.ParamByName(QStringLiteral("ZDROJ")).setString(o.zdroj);
+    ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(o.doklad);
+    ins.ParamByName(QStringLiteral("RADEK")).setInteger(o.radek);
+    paramDatum(ins, "DATUM", n.datPlatby.isValid() ? n.datPlatby : n.datum);
+    ins.ParamByName(QStringLiteral("KC")).setCurrency(n.kc);
+    ins.ParamByName(QStringLiteral("CM")).setCurrency(n.cmPlatby);
+    param(ins, "MENA", n.menaPlatby);
+    ins.ParamByName(QStringLiteral("KURZ")).setCurrency(n.kurz.isZero() ? Currency::fromInt(1) : n.kurz);
+    ins.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(n.koefKurzu.isZero() ? Currency::fromInt(1) : n.koefKurzu);
+    ins.ParamByName(QStringLiteral("TEXT")).setString(n.poznamka.left(80));
+    param(ins, "GUID", n.guid);
+    ins.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+    ins.ExecQuery();
+}
+
+// The corrected line's journal row under its number, with its history row.
+void zapisOpravenyRadek(db::Transaction& tr, const TOpravaRadku& o, int novyKod)
+{
+    const TOpravaRadku::Radek& n = o.novy;
+    DokladDeniku d;
+    d.zdroj = o.zdroj;
+    d.doklad = o.doklad;
+    d.datum = o.datum;
+    d.obdobi = o.obdobi;
+    d.cu = int16_t(TH002.CU);
+    d.textHistorie = QStringLiteral("oprava") + QString::number(o.radek) + QStringLiteral(". řádku dokladu ");
+    RadekDeniku r;
+    r.radek = o.radek;
+    r.dp = n.dp;
+    // An incoming payment credits the line's account and debits the bank.
+    const bool prijem = novyKod >= 6;
+    r.ucetM = prijem ? o.ucetBanky : n.ucetM;
+    r.ucetD = prijem ? n.ucetM : o.ucetBanky;
+    r.poznamka = n.poznamka.left(80);
+    r.fakturaM = r.fakturaD = n.fakturaM;
+    r.stredM = r.stredD = n.stredM;
+    r.analM = r.analD = n.analM;
+    r.vykonM = r.vykonD = n.vykonM;
+    r.zakazkaM = r.zakazkaD = n.zakazkaM;
+    r.kc = n.kc;
+    r.cm = n.cm;
+    r.mena = n.mena;
+    r.kurz = n.kurz;
+    bool ok = false;
+    const qlonglong vs = n.varsym.toLongLong(&ok);
+    r.varSym = ok ? vs : 0;
+    r.datPlatby = n.datum;
+    // the line keeps its identity, also none
+    r.guid = n.guid;
+    r.prazdneNull = nullradku::Vychozi | nullradku::UcetM | nullradku::UcetD | nullradku::Klice | nullradku::Mena
+                    | nullradku::Guid;
+    d.radky.push_back(std::move(r));
+    ZapisDokladDeniku(tr, d, false);
+}
+
+}   // namespace
+
+void TSluzbaDeniku::OpravaRadku(TTransakceKnihy& t, const TOpravaRadku& o) const
+{
+    if (const QString chyba = ChybaOpravyRadku(o); !chyba.isEmpty()) throw TChybaKnihy(chyba, chyba);
+    db::Transaction& tr = t.rok;
+    const TOpravaRadku::Radek& s = o.stary;
+    const TOpravaRadku::Radek& n = o.novy;
+    const int staryKod = kodTridy(s.dp, 3);
+    if (o.zdroj == QLatin1String("BV")) posunObratyUctu(t, o, staryKod);
+    VymazRadekDeniku(tr, o.zdroj, o.doklad, o.radek);
     const QString vypisRadek = QString::number(o.doklad) + QLatin1Char('/') + QString::number(o.radek);
     // The old payment taken back in the paid invoice's history.
     if (const TabulkyUhrady tu = tabulkyTridy(QString::number(staryKod)); tu.platby) {
@@ -130,76 +201,7 @@ void TSluzbaDeniku::OpravaRadku(TTransakceKnihy& t, const TOpravaRadku& o) const
         vlozHistoriiFaktury(tr, tu.historie, n.fakturaM,
                             QStringLiteral("oprava úhrady - bankovní výpis ") + vypisRadek + QStringLiteral(" částka ") + castkaZapisu12(n.kc),
                             t.dalsiRok);
-        if (t.dalsiRok) {
-            db::Transaction& dalsi = *t.dalsiRok;
-            if (!n.guid.isEmpty()) {
-                db::Query del(dalsi, QStringLiteral("delete from %1 where GUID = :GUID").arg(QLatin1String(tu.platby)));
-                del.ParamByName(QStringLiteral("GUID")).setString(n.guid);
-                del.ExecQuery();
-            }
-            db::Query ins(dalsi, QStringLiteral("insert into %1 (FAKTURA,ZDROJ,DOKLAD,RADEK,DATUM,KC,KcDPHPD,CM,MENA,KURZ,KOEFKURZU,TEXT,GUID,CU)\n"
-                                                "  values (:FAKTURA,:ZDROJ,:DOKLAD,:RADEK,:DATUM,:KC,0,:CM,:MENA,:KURZ,:KOEFKURZU,:TEXT,:GUID,:CU)")
-                                     .arg(QLatin1String(tu.platby)));
-            ins.ParamByName(QStringLiteral("FAKTURA")).setInt64(n.fakturaM);
-            ins.ParamByName(QStringLiteral("ZDROJ")).setString(o.zdroj);
-            ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(o.doklad);
-            ins.ParamByName(QStringLiteral("RADEK")).setInteger(o.radek);
-            paramDatum(ins, "DATUM", n.datPlatby.isValid() ? n.datPlatby : n.datum);
-            ins.ParamByName(QStringLiteral("KC")).setCurrency(n.kc);
-            ins.ParamByName(QStringLiteral("CM")).setCurrency(n.cmPlatby);
-            param(ins, "MENA", n.menaPlatby);
-            ins.ParamByName(QStringLiteral("KURZ")).setCurrency(n.kurz.isZero() ? Currency::fromInt(1) : n.kurz);
-            ins.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(n.koefKurzu.isZero() ? Currency::fromInt(1) : n.koefKurzu);
-            ins.ParamByName(QStringLiteral("TEXT")).setString(n.poznamka.left(80));
-            param(ins, "GUID", n.guid);
-            ins.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
-            ins.ExecQuery();
-        }
+        if (t.dalsiRok) uhradaDalsiRok(*t.dalsiRok, tu.platby, o);
     }
-    {
-        db::Query i(tr, QStringLiteral("INSERT INTO H052 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,DP,UCETM,UCETD,POZNAMKA,FAKTURAM,STREDM,ANALM,VYKONM,"
-                                       "ZAKAZKAM,FAKTURAD,STREDD,ANALD,VYKOND,ZAKAZKAD,KC,CM,MENA,KURZ,KOEFKURZU,VARSYM,DATPLATBY,GUID,CU)\n"
-                                       "  VALUES (:ZDROJ,:DOKLAD,:RADEK,:DATUM,:OBDOBI,:DP,:UCETM,:UCETD,:POZNAMKA,:FAKTURAM,:STREDM,:ANALM,:VYKONM,"
-                                       ":ZAKAZKAM,:FAKTURAD,:STREDD,:ANALD,:VYKOND,:ZAKAZKAD,:KC,:CM,:MENA,:KURZ,:KOEFKURZU,:VARSYM,:DATPLATBY,:GUID,:CU)"));
-        i.ParamByName(QStringLiteral("ZDROJ")).setString(o.zdroj);
-        i.ParamByName(QStringLiteral("DOKLAD")).setInt64(o.doklad);
-        i.ParamByName(QStringLiteral("RADEK")).setInteger(o.radek);
-        paramDatum(i, "DATUM", o.datum);
-        i.ParamByName(QStringLiteral("OBDOBI")).setInteger(o.obdobi);
-        param(i, "DP", n.dp);
-        // An incoming payment credits the line's account and debits the bank.
-        const bool prijem = novyKod >= 6;
-        param(i, "UCETM", prijem ? o.ucetBanky : n.ucetM);
-        param(i, "UCETD", prijem ? n.ucetM : o.ucetBanky);
-        i.ParamByName(QStringLiteral("POZNAMKA")).setString(n.poznamka.left(80));
-        i.ParamByName(QStringLiteral("FAKTURAM")).setInt64(n.fakturaM);
-        i.ParamByName(QStringLiteral("FAKTURAD")).setInt64(n.fakturaM);
-        for (const char* strana : {"M", "D"}) {
-            param(i, (QByteArray("STRED") + strana).constData(), n.stredM);
-            param(i, (QByteArray("ANAL") + strana).constData(), n.analM);
-            param(i, (QByteArray("VYKON") + strana).constData(), n.vykonM);
-            i.ParamByName(QStringLiteral("ZAKAZKA") + QLatin1String(strana)).setInt64(n.zakazkaM);
-        }
-        i.ParamByName(QStringLiteral("KC")).setCurrency(n.kc);
-        i.ParamByName(QStringLiteral("CM")).setCurrency(n.cm);
-        param(i, "MENA", n.mena);
-        i.ParamByName(QStringLiteral("KURZ")).setCurrency(n.kurz);
-        i.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(Currency::fromInt(1));
-        bool ok = false;
-        const qlonglong vs = n.varsym.toLongLong(&ok);
-        i.ParamByName(QStringLiteral("VARSYM")).setInt64(ok ? vs : 0);
-        paramDatum(i, "DATPLATBY", n.datum);
-        param(i, "GUID", n.guid);
-        i.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
-        i.ExecQuery();
-    }
-    db::Query h(tr, QStringLiteral("INSERT INTO H079 (Zdroj,Doklad,Text,Datum,Obdobi,Kc,CU)\n  VALUES (:Zdroj,:Doklad,:Text,:Datum,:Obdobi,:Kc,:CU)"));
-    h.ParamByName(QStringLiteral("Zdroj")).setString(o.zdroj);
-    h.ParamByName(QStringLiteral("Doklad")).setInt64(o.doklad);
-    h.ParamByName(QStringLiteral("Text")).setString(QStringLiteral("oprava") + QString::number(o.radek) + QStringLiteral(". řádku dokladu "));
-    paramDatum(h, "Datum", o.datum);
-    h.ParamByName(QStringLiteral("Obdobi")).setInteger(o.obdobi);
-    h.ParamByName(QStringLiteral("Kc")).setCurrency(n.kc);
-    h.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
-    h.ExecQuery();
+    zapisOpravenyRadek(tr, o, novyKod);
 }

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <map>
 #include <tuple>
+#include "documents/denik/zapisdeniku.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -36,9 +37,9 @@ int64_t cislo(const db::Query& q, const char* pole)
     return f.isNull() ? 0 : f.AsInt64();
 }
 
-// One journal row as the run writes it: what a row does not set keeps the
+// One journal row as the run builds it: what a row does not set keeps the
 // value of the row written before it within the same invoice.
-struct RadekDeniku {
+struct RadekDavky {
     int radek = 0;
     QString ucetM, ucetD, poznamka;
     Currency kc;
@@ -48,6 +49,15 @@ struct RadekDeniku {
 
 struct TypDPH {
     QString ucetDPH, r2;
+};
+
+// The head of an invoice as the run posts it.
+struct HlavaDavky {
+    int kniha = 0;
+    QDate datVyst;
+    Currency kcCelC, kcND, kcBD0, bd[3], dph[3], kurz, koef, zaklad;
+    QString vyvoz, stred, anal;
+    int64_t zakazka = 0;
 };
 
 struct Skupina {
@@ -64,16 +74,8 @@ public:
           tab1_(vydane_ ? QStringLiteral("H023") : QStringLiteral("H021")),
           tab2_(vydane_ ? QStringLiteral("H024") : QStringLiteral("H022")),
           tab3_(vydane_ ? QStringLiteral("H074") : QStringLiteral("H072")),
-          ins_(t.rok, QStringLiteral(
-                          "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, POZNAMKA, KC, GUID, CU,"
-                          " FAKTURAM, FAKTURAD, STREDM, STREDD, ANALM, ANALD, VYKONM, VYKOND, ZAKAZKAM, ZAKAZKAD)"
-                          " values (:ZDROJ, :DOKLAD, :RADEK, :DATUM, :OBDOBI, '09', :UCETM, :UCETD, :POZNAMKA, :KC, :GUID, :CU,"
-                          " :DOKLAD, :DOKLAD, :STREDM, :STREDD, :ANALM, :ANALD, :VYKONM, :VYKOND, :ZAKAZKAM, :ZAKAZKAD)")),
           upd_(t.rok, QStringLiteral("update ") + tab1_ + QStringLiteral(" set UCETUC = :UCETUC, ZAUCT = 'A' where FAKTURA = :FAKTURA")),
           his_(t.rok, QStringLiteral("insert into ") + tab3_ + QStringLiteral(" (FAKTURA, TEXT, CU) values (:FAKTURA, :TEXT, :CU)")),
-          del_(t.rok, QStringLiteral("delete from H052 where ZDROJ = :ZDROJ and DOKLAD = :DOKLAD")),
-          h079_(t.rok, QStringLiteral("insert into H079 (ZDROJ, DOKLAD, TEXT, DATUM, OBDOBI, KC, CU)"
-                                      " values (:ZDROJ, :DOKLAD, :TEXT, :DATUM, :OBDOBI, :KC, :CU)")),
           hlava_(t.rok, vydane_ ? QStringLiteral(
                                       "select A.FAKTURA, A.KNIHA, A.NAZEV, A.NAZEV1, A.DATVYST, A.DATDPH, A.KCCELC, A.FAKTCELK, A.KCND,"
                                       " A.KCBD10, A.KCBD11, A.KCBD12, A.KCBD13, A.KCBD14, A.KCBD1, A.KCBD2, A.KCBD3,"
@@ -109,9 +111,15 @@ public:
     void ZauctujFakturu(int64_t faktura);
 
 private:
-    void zapis(RadekDeniku& r, const QString& protiucet, Currency kc);
-    void prenesenaDan(RadekDeniku& r, const Skupina& s, const QString& textRadku);
-    void analytikaRadku(RadekDeniku& r, const Skupina& s);
+    bool nactiHlavu(int64_t faktura, HlavaDavky& f);
+    void urciObdobi(const HlavaDavky& f);
+    void zapisDPH(RadekDavky& r, const HlavaDavky& f, const QString& textRadku, Currency zapsano[3], Currency& zbytek);
+    QString protiucetRadku(const Skupina& s) const;
+    Currency zapisZaklady(RadekDavky& r, const QString& textRadku, Currency D, Currency F, Currency E, Currency& zbytek);
+    void zapisDoklad(Currency kcCelC, int pocetRadku);
+    void zapis(RadekDavky& r, const QString& protiucet, Currency kc);
+    void prenesenaDan(RadekDavky& r, const Skupina& s, const QString& textRadku);
+    void analytikaRadku(RadekDavky& r, const Skupina& s);
     std::vector<Skupina> skupiny(int64_t faktura, int zpusob);
     QString textPodle(const QString& popis) const;
 
@@ -121,7 +129,9 @@ private:
     VysledekDavkyZauct& v_;
     bool vydane_;
     QString zdroj_, tab1_, tab2_, tab3_;
-    db::Query ins_, upd_, his_, del_, h079_, hlava_, radky_;
+    db::Query upd_, his_, hlava_, radky_;
+    // The invoice's journal document, written at its end.
+    DokladDeniku doklad_;
     QHash<QString, TypDPH> hc06_;
     QHash<int, QString> ucetKnihy_;
     bool skladJe_ = false;
@@ -131,7 +141,7 @@ private:
     QString nazev_, popis_, ucetFaktury_;
     QDate datum_, datDPH_;
     int32_t obdobi_ = 0;
-    Currency kurzRadku_ = Currency::fromInt(1);
+    Currency kurzRadku_ = Currency::fromInt(1), kurzHlavy_ = Currency::fromInt(1);
 };
 
 QString Beh::textPodle(const QString& popis) const
@@ -144,7 +154,7 @@ QString Beh::textPodle(const QString& popis) const
     }
 }
 
-void Beh::zapis(RadekDeniku& r, const QString& protiucet, Currency kc)
+void Beh::zapis(RadekDavky& r, const QString& protiucet, Currency kc)
 {
     ++r.radek;
     r.kc = kc;
@@ -156,29 +166,28 @@ void Beh::zapis(RadekDeniku& r, const QString& protiucet, Currency kc)
         r.ucetD = ucetFaktury_;
         r.ucetM = protiucet;
     }
-    ins_.ParamByName(QStringLiteral("ZDROJ")).setString(zdroj_);
-    ins_.ParamByName(QStringLiteral("DOKLAD")).setInt64(faktura_);
-    ins_.ParamByName(QStringLiteral("RADEK")).setInteger(r.radek);
-    ins_.ParamByName(QStringLiteral("DATUM")).setDate(datum_);
-    ins_.ParamByName(QStringLiteral("OBDOBI")).setInteger(obdobi_);
-    ins_.ParamByName(QStringLiteral("UCETM")).setString(r.ucetM);
-    ins_.ParamByName(QStringLiteral("UCETD")).setString(r.ucetD);
-    ins_.ParamByName(QStringLiteral("POZNAMKA")).setString(r.poznamka.left(80));
-    ins_.ParamByName(QStringLiteral("KC")).setCurrency(r.kc);
-    ins_.ParamByName(QStringLiteral("GUID")).setString(VratGUID().mid(1, 36));
-    ins_.ParamByName(QStringLiteral("CU")).setInteger(n_.cu);
-    ins_.ParamByName(QStringLiteral("STREDM")).setString(r.stredM);
-    ins_.ParamByName(QStringLiteral("STREDD")).setString(r.stredD);
-    ins_.ParamByName(QStringLiteral("ANALM")).setString(r.analM);
-    ins_.ParamByName(QStringLiteral("ANALD")).setString(r.analD);
-    ins_.ParamByName(QStringLiteral("VYKONM")).setString(r.vykonM);
-    ins_.ParamByName(QStringLiteral("VYKOND")).setString(r.vykonD);
-    ins_.ParamByName(QStringLiteral("ZAKAZKAM")).setInt64(r.zakazkaM);
-    ins_.ParamByName(QStringLiteral("ZAKAZKAD")).setInt64(r.zakazkaD);
-    ins_.ExecQuery();
+    RadekDeniku j;
+    j.radek = r.radek;
+    j.dp = QStringLiteral("09");
+    j.ucetM = r.ucetM;
+    j.ucetD = r.ucetD;
+    j.poznamka = r.poznamka.left(80);
+    j.kc = r.kc;
+    j.fakturaM = j.fakturaD = faktura_;
+    j.stredM = r.stredM;
+    j.stredD = r.stredD;
+    j.analM = r.analM;
+    j.analD = r.analD;
+    j.vykonM = r.vykonM;
+    j.vykonD = r.vykonD;
+    j.zakazkaM = r.zakazkaM;
+    j.zakazkaD = r.zakazkaD;
+    // the run's rows carry no currency: CZK amounts at the rate 1
+    j.prazdneNull = nullradku::Vychozi | nullradku::Mena;
+    doklad_.radky.push_back(std::move(j));
 }
 
-void Beh::analytikaRadku(RadekDeniku& r, const Skupina& s)
+void Beh::analytikaRadku(RadekDavky& r, const Skupina& s)
 {
     const QString stred = !z_.stred.trimmed().isEmpty() ? z_.stred.trimmed() : s.stred;
     const QString anal = !z_.anal.trimmed().isEmpty() ? z_.anal.trimmed() : s.anal;
@@ -198,7 +207,7 @@ void Beh::analytikaRadku(RadekDeniku& r, const Skupina& s)
     }
 }
 
-void Beh::prenesenaDan(RadekDeniku& r, const Skupina& s, const QString& textRadku)
+void Beh::prenesenaDan(RadekDavky& r, const Skupina& s, const QString& textRadku)
 {
     const auto it = hc06_.constFind(s.typ);
     bool ok = false;
@@ -269,139 +278,127 @@ std::vector<Skupina> Beh::skupiny(int64_t faktura, int zpusob)
     return v;
 }
 
-void Beh::ZauctujFakturu(int64_t faktura)
+bool Beh::nactiHlavu(int64_t faktura, HlavaDavky& f)
 {
     hlava_.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
     hlava_.ExecQuery();
     if (hlava_.Eof()) {
-        // Posted meanwhile (or never there): passed over without a count.
         hlava_.Close();
-        return;
+        return false;
     }
     const db::Query& h = hlava_;
     faktura_ = faktura;
-    const int kniha = int(cislo(h, "KNIHA"));
+    f.kniha = int(cislo(h, "KNIHA"));
     nazev_ = text(h, "NAZEV1").isEmpty() ? text(h, "NAZEV") : text(h, "NAZEV1");
     popis_ = text(h, "POPIS");
-    const QDate datVyst = h.FieldByName(QStringLiteral("DATVYST")).AsDate();
+    f.datVyst = h.FieldByName(QStringLiteral("DATVYST")).AsDate();
     datDPH_ = h.FieldByName(QStringLiteral("DATDPH")).isNull() ? QDate() : h.FieldByName(QStringLiteral("DATDPH")).AsDate();
-    const Currency kcCelC = castka(h, "KCCELC");
-    const Currency kcND = castka(h, "KCND");
-    Currency kcBD0;
+    f.kcCelC = castka(h, "KCCELC");
+    f.kcND = castka(h, "KCND");
     if (vydane_)
-        for (const char* p : {"KCBD10", "KCBD11", "KCBD12", "KCBD13", "KCBD14"}) kcBD0 += castka(h, p);
+        for (const char* p : {"KCBD10", "KCBD11", "KCBD12", "KCBD13", "KCBD14"}) f.kcBD0 += castka(h, p);
     else
-        kcBD0 = castka(h, "KCBD0");
-    const Currency bd[3] = {castka(h, "KCBD1"), castka(h, "KCBD2"), castka(h, "KCBD3")};
-    const Currency dph[3] = {castka(h, "KCDPH1"), castka(h, "KCDPH2"), castka(h, "KCDPH3")};
-    const QString vyvoz = vydane_ ? text(h, "VYVOZ_TYP") : QString();
-    Currency kurz = castka(h, "KURZ");
-    const Currency koef = castka(h, "KOEFKURZU");
-    const QString stredF = text(h, "STRED"), analF = text(h, "ANAL");
-    const int64_t zakazkaF = cislo(h, "ZAKAZKA");
-    const Currency zaklad = (vydane_ ? castka(h, "FAKTCELK") : kcCelC) - kcND - kcBD0 - bd[0] - bd[1] - bd[2] - dph[0] -
-                            dph[1] - dph[2];
-    hlava_.Close();
-
-    if (datVyst.isValid() && datVyst < n_.datum0101) {
-        ++v_.vynechano;
-        return;
+        f.kcBD0 = castka(h, "KCBD0");
+    const char* const bd[3] = {"KCBD1", "KCBD2", "KCBD3"};
+    const char* const dph[3] = {"KCDPH1", "KCDPH2", "KCDPH3"};
+    for (int i = 0; i < 3; ++i) {
+        f.bd[i] = castka(h, bd[i]);
+        f.dph[i] = castka(h, dph[i]);
     }
-    const QString textRadku = textPodle(popis_);
-    del_.ParamByName(QStringLiteral("ZDROJ")).setString(zdroj_);
-    del_.ParamByName(QStringLiteral("DOKLAD")).setInt64(faktura);
-    del_.ExecQuery();
+    f.vyvoz = vydane_ ? text(h, "VYVOZ_TYP") : QString();
+    f.kurz = castka(h, "KURZ");
+    f.koef = castka(h, "KOEFKURZU");
+    f.stred = text(h, "STRED");
+    f.anal = text(h, "ANAL");
+    f.zakazka = cislo(h, "ZAKAZKA");
+    f.zaklad = (vydane_ ? castka(h, "FAKTCELK") : f.kcCelC) - f.kcND - f.kcBD0 - f.bd[0] - f.bd[1] - f.bd[2] - f.dph[0] -
+               f.dph[1] - f.dph[2];
+    hlava_.Close();
+    return true;
+}
 
-    // The rate per one unit of the currency (a currency quoted per 100 divided).
-    if (kurz.isZero()) kurz = Currency::fromInt(1);
-    kurzRadku_ = koef > Currency() ? kurz / koef : kurz;
-    const Currency kurzHlavy = vydane_ ? kurzRadku_ : Currency::fromInt(1);
-    const bool prepocet = kurzHlavy != Currency::fromInt(1);
-    auto R = [&](Currency x) { return naSetiny(x * kurzHlavy); };
-
-    RadekDeniku r;
-    const QString stred = !z_.stred.trimmed().isEmpty() ? z_.stred.trimmed() : stredF;
-    const QString anal = !z_.anal.trimmed().isEmpty() ? z_.anal.trimmed() : analF;
-    r.stredM = r.stredD = stred;
-    r.analM = r.analD = anal;
-    r.zakazkaM = r.zakazkaD = zakazkaF;
-
-    if (n_.datUct == 1) datum_ = datVyst;
-    else if (n_.datUct == 2) datum_ = datDPH_.isValid() ? datDPH_ : datVyst;
+void Beh::urciObdobi(const HlavaDavky& f)
+{
+    if (n_.datUct == 1) datum_ = f.datVyst;
+    else if (n_.datUct == 2) datum_ = datDPH_.isValid() ? datDPH_ : f.datVyst;
     else datum_ = z_.datum;
     if (n_.obdUct == 1 || n_.obdUct == 2) {
         QDate d;
-        if (n_.obdUct == 1) d = datVyst > n_.datum3112 && datDPH_.isValid() ? datDPH_ : datVyst;
-        else d = datDPH_.isValid() ? datDPH_ : datVyst;
+        if (n_.obdUct == 1) d = f.datVyst > n_.datum3112 && datDPH_.isValid() ? datDPH_ : f.datVyst;
+        else d = datDPH_.isValid() ? datDPH_ : f.datVyst;
         if (d < n_.datum0101) d = n_.datum0101;
         if (d > n_.datum3112) d = n_.datum3112;
         obdobi_ = VratObdobiUc(d);
     } else {
         obdobi_ = z_.obdobi;
     }
-    ucetFaktury_ = n_.zpus311 == 1 ? ucetKnihy_.value(kniha).trimmed() : n_.ucetFaktury;
+    ucetFaktury_ = n_.zpus311 == 1 ? ucetKnihy_.value(f.kniha).trimmed() : n_.ucetFaktury;
+}
 
-    // VAT by band.
-    Currency zbytek = kcCelC - zaklad * kurzHlavy;
-    Currency dphZapsano[3];
+// The VAT rows by band; what each band wrote into `zapsano`, taken from `zbytek`.
+void Beh::zapisDPH(RadekDavky& r, const HlavaDavky& f, const QString& textRadku, Currency zapsano[3], Currency& zbytek)
+{
     static const char* const vychozi[3] = {"343015", "343021", "343010"};
+    const bool prepocet = kurzHlavy_ != Currency::fromInt(1);
     for (int i = 0; i < 3; ++i) {
-        Currency v = dph[i];
-        if (prepocet) v = R(bd[i] + dph[i]) - R(bd[i]);
-        dphZapsano[i] = v;
+        Currency v = f.dph[i];
+        if (prepocet) v = naSetiny((f.bd[i] + f.dph[i]) * kurzHlavy_) - naSetiny(f.bd[i] * kurzHlavy_);
+        zapsano[i] = v;
         if (v.isZero()) continue;
         QString typ;
         if (!vydane_) typ = i == 0 ? QStringLiteral("315") : i == 1 ? QStringLiteral("310") : QStringLiteral("318");
-        else if (vyvoz == QLatin1String("91")) typ = i == 0 ? QStringLiteral("915") : i == 1 ? QStringLiteral("910") : QStringLiteral("218");
-        else if (vyvoz == QLatin1String("71")) typ = i == 0 ? QStringLiteral("715") : i == 1 ? QStringLiteral("710") : QStringLiteral("718");
+        else if (f.vyvoz == QLatin1String("91")) typ = i == 0 ? QStringLiteral("915") : i == 1 ? QStringLiteral("910") : QStringLiteral("218");
+        else if (f.vyvoz == QLatin1String("71")) typ = i == 0 ? QStringLiteral("715") : i == 1 ? QStringLiteral("710") : QStringLiteral("718");
         else typ = i == 0 ? QStringLiteral("215") : i == 1 ? QStringLiteral("210") : QStringLiteral("218");
         const QString ucet = hc06_.value(typ).ucetDPH;
         r.poznamka = QStringLiteral("DPH - ") + textRadku;
         zapis(r, ucet.isEmpty() ? QLatin1String(vychozi[i]) : ucet, v);
         zbytek -= v;
     }
+}
 
-    Currency D = bd[0] + bd[1] + bd[2], F = kcBD0, E = kcND;
-    if (prepocet) {
-        D = R(D);
-        F = R(F);
-        E = R(E);
-    }
-    const Currency zaokr = kcCelC - D - E - F - dphZapsano[0] - dphZapsano[1] - dphZapsano[2];
-    Currency rozdil, soucet;
+// The account of a line of way 1: its own, else by its VAT type.
+QString Beh::protiucetRadku(const Skupina& s) const
+{
+    if (cisloNadNulou(s.ucet)) return s.ucet;
+    bool ok = false;
+    int typ = s.typ.toInt(&ok);
+    if (!ok) typ = 9;
+    if (typ >= 210 && typ <= 399) return ucetBD_;
+    if (typ >= 410 && typ <= 530) return ucetBD0_;
+    if (typ >= 710 && typ <= 715) return ucetBD_;
+    return n_.ucetND;
+}
+
+// The bases by the way of posting (0 in sums, 1 by lines, 11/12 by the
+// items' accounts); what the lines left of the sums D + F + E.
+Currency Beh::zapisZaklady(RadekDavky& r, const QString& textRadku, Currency D, Currency F, Currency E, Currency& zbytek)
+{
+    Currency soucet;
     const int zpusob = n_.zpusZauc;
     if (zpusob == 0) {
-        for (const Skupina& s : skupiny(faktura, 0)) prenesenaDan(r, s, textRadku);
+        for (const Skupina& s : skupiny(faktura_, 0)) prenesenaDan(r, s, textRadku);
         r.poznamka = textRadku;
         if (!D.isZero()) zapis(r, ucetBD_, D);
         if (!F.isZero()) zapis(r, ucetBD0_, F);
         if (!E.isZero()) zapis(r, n_.ucetND, E);
-    } else if (zpusob == 1) {
-        for (const Skupina& s : skupiny(faktura, 1)) {
+        return {};
+    }
+    if (zpusob == 1) {
+        for (const Skupina& s : skupiny(faktura_, 1)) {
             prenesenaDan(r, s, textRadku);
             const Currency o = naSetiny(s.kcBD * kurzRadku_);
             if (o.isZero()) continue;
-            QString protiucet;
-            if (cisloNadNulou(s.ucet)) {
-                protiucet = s.ucet;
-            } else {
-                bool ok = false;
-                int typ = s.typ.toInt(&ok);
-                if (!ok) typ = 9;
-                if (typ >= 210 && typ <= 399) protiucet = ucetBD_;
-                else if (typ >= 410 && typ <= 530) protiucet = ucetBD0_;
-                else if (typ >= 710 && typ <= 715) protiucet = ucetBD_;
-                else protiucet = n_.ucetND;
-            }
             r.poznamka = textPodle(s.popis);
             analytikaRadku(r, s);
-            zapis(r, protiucet, o);
+            zapis(r, protiucetRadku(s), o);
             soucet += o;
         }
-        rozdil = D + F + E - soucet;
-    } else if (vydane_ && (zpusob == 11 || zpusob == 12)) {
+        return D + F + E - soucet;
+    }
+    if (vydane_ && (zpusob == 11 || zpusob == 12)) {
         r.poznamka = textRadku;
-        const std::vector<Skupina> sk = skupiny(faktura, zpusob);
+        const std::vector<Skupina> sk = skupiny(faktura_, zpusob);
         for (const Skupina& s : sk) {
             const Currency o = naSetiny(s.kcBD * kurzRadku_);
             if (!cisloNadNulou(s.ucetPol) || o.isZero()) continue;
@@ -415,8 +412,67 @@ void Beh::ZauctujFakturu(int64_t faktura)
             zapis(r, n_.ucetBDVychozi, zbytek);
             soucet += zbytek;
         }
-        rozdil = D + F + E - soucet;
+        return D + F + E - soucet;
     }
+    return {};
+}
+
+// The invoice's rows replace its earlier posting, its mark and history follow.
+void Beh::zapisDoklad(Currency kcCelC, int pocetRadku)
+{
+    doklad_.zdroj = zdroj_;
+    doklad_.doklad = faktura_;
+    doklad_.datum = datum_;
+    doklad_.obdobi = obdobi_;
+    doklad_.cu = int16_t(n_.cu);
+    doklad_.textHistorie = QStringLiteral("zápis zaúčtování faktury (") + QString::number(pocetRadku) + QLatin1Char(')');
+    doklad_.kcHistorie = kcCelC;
+    ZapisDokladDeniku(t_.rok, doklad_, true);
+    upd_.ParamByName(QStringLiteral("UCETUC")).setString(ucetFaktury_);
+    upd_.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura_);
+    t_.Proved(upd_);
+    his_.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura_);
+    his_.ParamByName(QStringLiteral("TEXT")).setString(QStringLiteral("Automatické zaúčtování předpisu faktury - částka ") +
+                                                        format::formatN(kcCelC, 12));
+    his_.ParamByName(QStringLiteral("CU")).setInteger(n_.cu);
+    t_.Proved(his_);
+}
+
+void Beh::ZauctujFakturu(int64_t faktura)
+{
+    HlavaDavky f;
+    // Posted meanwhile (or never there): passed over without a count.
+    if (!nactiHlavu(faktura, f)) return;
+    if (f.datVyst.isValid() && f.datVyst < n_.datum0101) {
+        ++v_.vynechano;
+        return;
+    }
+    doklad_ = DokladDeniku();
+    const QString textRadku = textPodle(popis_);
+    // The rate per one unit of the currency (a currency quoted per 100 divided).
+    const Currency kurz = f.kurz.isZero() ? Currency::fromInt(1) : f.kurz;
+    kurzRadku_ = f.koef > Currency() ? kurz / f.koef : kurz;
+    kurzHlavy_ = vydane_ ? kurzRadku_ : Currency::fromInt(1);
+    const bool prepocet = kurzHlavy_ != Currency::fromInt(1);
+    auto R = [&](Currency x) { return naSetiny(x * kurzHlavy_); };
+
+    RadekDavky r;
+    r.stredM = r.stredD = !z_.stred.trimmed().isEmpty() ? z_.stred.trimmed() : f.stred;
+    r.analM = r.analD = !z_.anal.trimmed().isEmpty() ? z_.anal.trimmed() : f.anal;
+    r.zakazkaM = r.zakazkaD = f.zakazka;
+    urciObdobi(f);
+
+    Currency zbytek = f.kcCelC - f.zaklad * kurzHlavy_;
+    Currency dphZapsano[3];
+    zapisDPH(r, f, textRadku, dphZapsano, zbytek);
+    Currency D = f.bd[0] + f.bd[1] + f.bd[2], F = f.kcBD0, E = f.kcND;
+    if (prepocet) {
+        D = R(D);
+        F = R(F);
+        E = R(E);
+    }
+    const Currency zaokr = f.kcCelC - D - E - F - dphZapsano[0] - dphZapsano[1] - dphZapsano[2];
+    const Currency rozdil = zapisZaklady(r, textRadku, D, F, E, zbytek);
     if (!(zaokr + rozdil).isZero()) {
         if (!n_.stredZaok.isEmpty()) r.stredD = n_.stredZaok;
         if (!n_.analZaok.isEmpty()) r.analD = n_.analZaok;
@@ -424,24 +480,7 @@ void Beh::ZauctujFakturu(int64_t faktura)
         if (n_.zakZaok != 0) r.zakazkaD = n_.zakZaok;
         zapis(r, n_.ucetZaok, zaokr + rozdil);
     }
-
-    upd_.ParamByName(QStringLiteral("UCETUC")).setString(ucetFaktury_);
-    upd_.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-    t_.Proved(upd_);
-    his_.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-    his_.ParamByName(QStringLiteral("TEXT")).setString(QStringLiteral("Automatické zaúčtování předpisu faktury - částka ") +
-                                                        format::formatN(kcCelC, 12));
-    his_.ParamByName(QStringLiteral("CU")).setInteger(n_.cu);
-    t_.Proved(his_);
-    h079_.ParamByName(QStringLiteral("ZDROJ")).setString(zdroj_);
-    h079_.ParamByName(QStringLiteral("DOKLAD")).setInt64(faktura);
-    h079_.ParamByName(QStringLiteral("TEXT")).setString(QStringLiteral("zápis zaúčtování faktury (") + QString::number(r.radek) +
-                                                         QLatin1Char(')'));
-    h079_.ParamByName(QStringLiteral("DATUM")).setDate(datum_);
-    h079_.ParamByName(QStringLiteral("OBDOBI")).setInteger(obdobi_);
-    h079_.ParamByName(QStringLiteral("KC")).setCurrency(kcCelC);
-    h079_.ParamByName(QStringLiteral("CU")).setInteger(n_.cu);
-    h079_.ExecQuery();
+    zapisDoklad(f.kcCelC, r.radek);
     ++v_.zauctovano;
 }
 

@@ -3,7 +3,7 @@
 #include "assets/sluzbad11.h"
 #include <algorithm>
 #include <set>
-#include "accounting/zauctovani.h"
+#include "documents/denik/zapisdeniku.h"
 #include "books/provadecukonu.h"
 #include "assets/ti001.h"
 #include "platform/db/database.h"

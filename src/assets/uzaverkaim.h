@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 #include <vector>
-#include "accounting/zauctovani.h"
+#include "documents/denik/zapisdeniku.h"
 #include "platform/currency.h"
 
 namespace db { class Transaction; }

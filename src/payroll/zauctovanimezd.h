@@ -31,7 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-#include "accounting/zauctovani.h"
+#include "documents/denik/zapisdeniku.h"
 #include "platform/currency.h"
 
 class MemTable;

@@ -34,8 +34,6 @@ SCOPE = ("src/",)
 # Files with a function still to be split, one a line, sorted; regenerated
 # with --list-violations.
 NOT_SPLIT_YET = {
-    "src/accounting/sluzbadeniku_oprava.cpp",
-    "src/accounting/zauctovanidavky.cpp",
     "src/production/dennivyroba.cpp",
     "src/production/formv11.cpp",
     "src/production/formv13.cpp",
@@ -62,7 +60,6 @@ NOT_SPLIT_YET = {
     "src/stock/pohyb/radekpohybu.cpp",
     "src/stock/pohyb/sluzbapohybu_druh.cpp",
     "src/stock/pohyb/sluzbapohybu_nacteni.cpp",
-    "src/stock/uzaverka/uzaverkaskladu.cpp",
 }
 
 SIGNATURE_END = re.compile(r"(?:\)|\])\s*(?:(?:const|override|noexcept|mutable|final)\b\s*|->\s*[\w:<>&*, ]+)*$")

@@ -1,5 +1,5 @@
 #include "accounting/faktury/preceneni.h"
-#include "accounting/zauctovani.h"
+#include "documents/denik/zapisdeniku.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -149,19 +149,21 @@ TVysledekUkonu ZapisPreceneni(db::Database& d, const ZadaniZapisuPreceneni& z, T
         // The journal rows of the set being replaced go with it, also of the
         // invoices the new set no longer holds (paid meanwhile); the journal
         // is this year's only.
-        db::Query stare(t.rok, QStringLiteral("delete from H052 where ZDROJ = :ZDROJ and DOKLAD in "
-                                              "(select FAKTURA from %1 where ROK = :ROK and MENA = :MENA)")
-                                   .arg(QLatin1String(k.preceneni)));
-        stare.ParamByName(QStringLiteral("ZDROJ")).setString(QLatin1String(k.zdroj));
-        stare.ParamByName(QStringLiteral("ROK")).setInteger(z.rok);
-        stare.ParamByName(QStringLiteral("MENA")).setString(z.mena.trimmed().toUpper());
-        stare.ExecQuery();
+        {
+            db::Query stare(t.rok, QStringLiteral("select FAKTURA from %1 where ROK = :ROK and MENA = :MENA")
+                                       .arg(QLatin1String(k.preceneni)));
+            stare.ParamByName(QStringLiteral("ROK")).setInteger(z.rok);
+            stare.ParamByName(QStringLiteral("MENA")).setString(z.mena.trimmed().toUpper());
+            std::vector<int64_t> faktury;
+            for (stare.ExecQuery(); !stare.Eof(); stare.Next()) faktury.push_back(stare.field(0).AsInt64());
+            stare.Close();
+            for (const int64_t f : faktury) VymazDokladDeniku(t.rok, QLatin1String(k.zdroj), f);
+        }
         db::Query smaz(t.rok, QStringLiteral("delete from %1 where ROK = :ROK and MENA = :MENA").arg(QLatin1String(k.preceneni)));
         smaz.ParamByName(QStringLiteral("ROK")).setInteger(z.rok);
         smaz.ParamByName(QStringLiteral("MENA")).setString(z.mena.trimmed().toUpper());
         t.Proved(smaz);
         const int obdobi = VratObdobiUc(z.datum3112);
-        int radek = 0;
         for (const RadekPreceneni& r : z.radky) {
             *faktura = r.faktura;
             db::Query h078(t.rok, QStringLiteral(
@@ -186,33 +188,27 @@ TVysledekUkonu ZapisPreceneni(db::Database& d, const ZadaniZapisuPreceneni& z, T
             ucet.Close();
             if (ucetFa.isEmpty() || ucetFa == QLatin1String("000000")) ucetFa = QLatin1String(k.ucet);
 
-            // The journal is this year's only.
-            db::Query kv(t.rok, QStringLiteral("delete from H052 where ZDROJ = :ZDROJ and DOKLAD = :DOKLAD"));
-            kv.ParamByName(QStringLiteral("ZDROJ")).setString(QLatin1String(k.zdroj));
-            kv.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.faktura);
-            kv.ExecQuery();
-            db::Query h052(t.rok, QStringLiteral(
-                                      "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, KC, CM, KURZ, "
-                                      "KOEFKURZU, CU, STREDM, STREDD, POZNAMKA, FAKTURAM, FAKTURAD, GUID) "
-                                      "values (:ZDROJ, :DOKLAD, :RADEK, :DATUM, :OBDOBI, '01', :UCETM, :UCETD, :KC, 0, 1, 1, :CU, "
-                                      ":STRED, :STRED, :POZNAMKA, :DOKLAD, :DOKLAD, :GUID)"));
+            // One row per invoice, its document replaced; the journal is this year's only.
+            DokladDeniku d;
+            d.zdroj = QLatin1String(k.zdroj);
+            d.doklad = r.faktura;
+            d.datum = z.datum3112;
+            d.obdobi = obdobi;
+            d.cu = int16_t(z.cu);
+            RadekDeniku j;
             // A receivable that grew is a gain, a payable that grew a loss.
             const bool zisk = k.zavazky ? r.kcRozdil <= Currency() : r.kcRozdil > Currency();
-            const Currency castka = k.zavazky ? (zisk ? -r.kcRozdil : r.kcRozdil) : (zisk ? r.kcRozdil : -r.kcRozdil);
-            h052.ParamByName(QStringLiteral("ZDROJ")).setString(QLatin1String(k.zdroj));
-            h052.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.faktura);
-            h052.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
-            h052.ParamByName(QStringLiteral("DATUM")).setDate(z.datum3112);
-            h052.ParamByName(QStringLiteral("OBDOBI")).setInteger(obdobi);
-            h052.ParamByName(QStringLiteral("UCETM")).setString(zisk ? ucetFa : QStringLiteral("563000"));
-            h052.ParamByName(QStringLiteral("UCETD")).setString(zisk ? QStringLiteral("663000") : ucetFa);
-            h052.ParamByName(QStringLiteral("KC")).setCurrency(castka);
-            h052.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
-            h052.ParamByName(QStringLiteral("STRED")).setString(z.stred.trimmed());
-            h052.ParamByName(QStringLiteral("POZNAMKA")).setString(
-                (QStringLiteral("kurz.rozdíl - ") + QString::number(r.faktura)).left(30));
-            h052.ParamByName(QStringLiteral("GUID")).setString(NovyGuidRadku());
-            h052.ExecQuery();
+            j.kc = k.zavazky ? (zisk ? -r.kcRozdil : r.kcRozdil) : (zisk ? r.kcRozdil : -r.kcRozdil);
+            j.dp = QStringLiteral("01");
+            j.ucetM = zisk ? ucetFa : QStringLiteral("563000");
+            j.ucetD = zisk ? QStringLiteral("663000") : ucetFa;
+            j.stredM = j.stredD = z.stred.trimmed();
+            j.poznamka = (QStringLiteral("kurz.rozdíl - ") + QString::number(r.faktura)).left(30);
+            j.fakturaM = j.fakturaD = r.faktura;
+            j.prazdneNull = nullradku::Vychozi | nullradku::AnalM | nullradku::AnalD | nullradku::VykonM
+                            | nullradku::VykonD | nullradku::Mena;
+            d.radky.push_back(std::move(j));
+            ZapisDokladDeniku(t.rok, d, VymazDokladDeniku(t.rok, d.zdroj, d.doklad) > 0);
 
             db::Query h074(t.rok, QStringLiteral("insert into %1 (FAKTURA, TEXT, CU) values (:FAKTURA, :TEXT, :CU)")
                                       .arg(QLatin1String(k.historie)));

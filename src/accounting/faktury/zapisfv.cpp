@@ -10,7 +10,7 @@
 #include "documents/doklad.h"
 #include "documents/pravidladph.h"
 #include "accounting/formu11_uhrady.h"
-#include "accounting/zauctovani.h"
+#include "documents/denik/zapisdeniku.h"
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"

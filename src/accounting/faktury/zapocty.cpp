@@ -1,7 +1,7 @@
 #include "accounting/faktury/zapocty.h"
 #include <QStringList>
 #include <algorithm>
-#include "accounting/zauctovani.h"
+#include "documents/denik/zapisdeniku.h"
 #include "books/sluzbaknihy.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"

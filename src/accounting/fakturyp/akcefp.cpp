@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
+#include "documents/denik/zapisdeniku.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -100,18 +101,16 @@ void VymazFaktury(TTransakceKnihy& t, const ZavisleFaktury& z, const std::vector
         u.Close();
         if (placena) throw TOdmitnutiUkonu(TextVymazuSUhradou(f), false);
     }
+    const auto smaz = [&t](const QString& tabulka, int64_t f) {
+        db::Query d(t.rok, QStringLiteral("delete from ") + tabulka + QStringLiteral(" where Faktura = :Faktura"));
+        d.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+        t.Proved(d);
+    };
     for (const int64_t f : faktury) {
-        QStringList prikazy;
-        for (const QString& tab : z.tabulky) prikazy << QStringLiteral("delete from ") + tab + QStringLiteral(" where Faktura = :Faktura");
-        if (!z.zdrojDeniku.isEmpty())
-            prikazy << QStringLiteral("delete from H052 where Zdroj = :Zdroj and Doklad = :Faktura");
-        prikazy << QStringLiteral("delete from ") + QLatin1String(z.hlavy) + QStringLiteral(" where Faktura = :Faktura");
-        for (const QString& sql : std::as_const(prikazy)) {
-            db::Query d(t.rok, sql);
-            d.ParamByName(QStringLiteral("Faktura")).setInt64(f);
-            if (d.hasParam(QStringLiteral("Zdroj"))) d.ParamByName(QStringLiteral("Zdroj")).setString(z.zdrojDeniku);
-            t.Proved(d);
-        }
+        for (const QString& tab : z.tabulky) smaz(tab, f);
+        // the invoice's posting goes with it, in both years as the rest of it
+        if (!z.zdrojDeniku.isEmpty()) VymazDokladDeniku(t, z.zdrojDeniku, f);
+        smaz(QLatin1String(z.hlavy), f);
     }
 }
 

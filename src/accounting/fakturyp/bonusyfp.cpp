@@ -1,6 +1,7 @@
 #include "accounting/fakturyp/bonusyfp.h"
 #include <memory>
 #include "books/provadecukonu.h"
+#include "documents/denik/zapisdeniku.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -155,15 +156,15 @@ Zapis ZapisBonusy(db::Transaction& tr, db::Transaction* dalsiRok, const std::vec
     z.zapocet = DalsiZapocetBonusu(tr);
     const QStringList s021 = SloupceZapisuTab(tr, QStringLiteral("H021"));
     const QStringList s022 = SloupceZapisuTab(tr, QStringLiteral("H022"));
-    const QStringList s052 = [&] {
-        QStringList s = SloupceZapisuTab(tr, QStringLiteral("H052"));
-        s.removeAll(QStringLiteral("ID"));
-        return s;
-    }();
     std::vector<std::unique_ptr<Zapisy>> roky;
     roky.push_back(std::make_unique<Zapisy>(tr, s021, s022));
     if (dalsiRok) roky.push_back(std::make_unique<Zapisy>(*dalsiRok, s021, s022));
-    db::Query denik(tr, vlozeni(QStringLiteral("H052"), s052));
+    // The offset document of the whole write, its rows gathered over the bonuses.
+    DokladDeniku zapocet;
+    zapocet.zdroj = QStringLiteral("BV");
+    zapocet.doklad = z.zapocet;
+    zapocet.cu = int16_t(cu);
+    zapocet.nahraditZbyle = false;
     db::Query cislo(tr);
     const auto historie = [&](qint64 faktura, const QString& t) {
         for (auto& r : roky) {
@@ -173,7 +174,6 @@ Zapis ZapisBonusy(db::Transaction& tr, db::Transaction* dalsiRok, const std::vec
             r->historie.ExecQuery();
         }
     };
-    int radekZapoctu = 0;
     for (const Priprava& p : radky) {
         const qint64 f = DalsiCislo(QStringLiteral("FP"), kniha, true, cislo);
         if (f <= 0)
@@ -188,53 +188,59 @@ Zapis ZapisBonusy(db::Transaction& tr, db::Transaction* dalsiRok, const std::vec
         historie(f, QStringLiteral("Zápis a zaúčtování faktury - tvorba bonusu"));
 
         const QDate datum = p.value(QStringLiteral("DATDPH")).toDate();
-        const auto radekDeniku = [&](const QString& zdrojDokl, qint64 doklad, int radek, const QString& ucetM,
-                                     const QString& ucetD, Currency kc, const QString& poznamka, qint64 faktM, qint64 faktD,
-                                     bool splatba) {
-            for (const QString& s : s052) denik.ParamByName(s).setNull();
-            const auto n = [&](const char* s, const QVariant& v) {
-                if (denik.hasParam(QLatin1String(s))) denik.ParamByName(QLatin1String(s)).setValue(v);
-            };
-            n("ZDROJ", zdrojDokl);
-            n("DOKLAD", qlonglong(doklad));
-            n("RADEK", radek);
-            n("DATUM", datum);
-            n("OBDOBI", p.value(QStringLiteral("OBDOBIDPH")));
-            n("DP", QStringLiteral("01"));
-            n("UCETM", ucetM);
-            n("UCETD", ucetD);
-            n("POZNAMKA", poznamka.left(30));
-            n("FAKTURAM", qlonglong(faktM));
-            n("FAKTURAD", qlonglong(faktD));
-            for (const char* s : {"STREDM", "STREDD"}) n(s, p.value(QStringLiteral("STRED")));
-            for (const char* s : {"ANALM", "ANALD"}) n(s, p.value(QStringLiteral("ANAL")));
-            for (const char* s : {"ZAKAZKAM", "ZAKAZKAD"}) n(s, p.value(QStringLiteral("ZAKAZKA")));
-            n("KC", QVariant::fromValue(kc));
-            n("CM", QVariant::fromValue(Currency()));
-            n("MENA", QStringLiteral("CZK"));
-            n("KURZ", QVariant::fromValue(Currency::fromInt(1)));
-            n("KOEFKURZU", QVariant::fromValue(Currency::fromInt(1)));
-            n("VARSYM", QString::number(f));
-            if (splatba) n("DATPLATBY", p.value(QStringLiteral("DATVYST")));
-            n("CMPLATBY", QVariant::fromValue(Currency()));
-            n("MENAPLATBY", QStringLiteral("CZK"));
-            n("GUID", guid());
-            n("CU", cu);
-            denik.ExecQuery();
+        const auto radekDeniku = [&](DokladDeniku& d, const QString& ucetM, const QString& ucetD, Currency kc,
+                                     const QString& poznamka, qint64 faktM, qint64 faktD, bool splatba) {
+            if (d.radky.empty()) {
+                d.datum = datum;
+                d.obdobi = p.value(QStringLiteral("OBDOBIDPH")).toInt();
+            }
+            RadekDeniku r;
+            r.datum = datum;
+            r.obdobi = p.value(QStringLiteral("OBDOBIDPH")).toInt();
+            r.dp = QStringLiteral("01");
+            r.ucetM = ucetM;
+            r.ucetD = ucetD;
+            r.poznamka = poznamka.left(30);
+            r.fakturaM = faktM;
+            r.fakturaD = faktD;
+            // the invoice's keys as it has them, none where it has none
+            r.prazdneNull = nullradku::Vychozi | nullradku::VykonM | nullradku::VykonD;
+            const QVariant stred = p.value(QStringLiteral("STRED")), anal = p.value(QStringLiteral("ANAL")),
+                           zakazka = p.value(QStringLiteral("ZAKAZKA"));
+            r.stredM = r.stredD = stred.toString();
+            r.analM = r.analD = anal.toString();
+            r.zakazkaM = r.zakazkaD = zakazka.toLongLong();
+            if (stred.isNull()) r.prazdneNull |= nullradku::StredM | nullradku::StredD;
+            if (anal.isNull()) r.prazdneNull |= nullradku::AnalM | nullradku::AnalD;
+            if (zakazka.isNull()) r.prazdneNull |= nullradku::Zakazky;
+            r.kc = kc;
+            r.mena = QStringLiteral("CZK");
+            r.varSym = f;
+            if (splatba) r.datPlatby = p.value(QStringLiteral("DATVYST")).toDate();
+            r.cmPlatby = Currency();
+            r.menaPlatby = QStringLiteral("CZK");
+            r.guid = guid();
+            d.radky.push_back(std::move(r));
         };
-        radekDeniku(QStringLiteral("FP"), f, 1, QStringLiteral("343021"), ucetUc, dph, QStringLiteral("DPH bonus - ") + nazev, f, f, false);
-        radekDeniku(QStringLiteral("FP"), f, 2, QStringLiteral("504400"), ucetUc, zaklad, QStringLiteral("bonus - ") + nazev, f, f, false);
+        DokladDeniku faktura;
+        faktura.zdroj = QStringLiteral("FP");
+        faktura.doklad = f;
+        faktura.cu = int16_t(cu);
+        faktura.nahraditZbyle = false;
+        radekDeniku(faktura, QStringLiteral("343021"), ucetUc, dph, QStringLiteral("DPH bonus - ") + nazev, f, f, false);
+        radekDeniku(faktura, QStringLiteral("504400"), ucetUc, zaklad, QStringLiteral("bonus - ") + nazev, f, f, false);
+        ZapisDokladDeniku(tr, faktura, false);
         const QString pozn = QStringLiteral("bonus ") + QString::number(zdroj) + QLatin1Char(' ') + nazev;
-        radekDeniku(QStringLiteral("BV"), z.zapocet, ++radekZapoctu, ucetUc, QStringLiteral("395000"), Currency() - celkem, pozn,
-                    zdroj, f, true);
+        radekDeniku(zapocet, ucetUc, QStringLiteral("395000"), Currency() - celkem, pozn, zdroj, f, true);
         QString bezMinus = castkaTextem(celkem);
         while (bezMinus.startsWith(QLatin1Char('-'))) bezMinus.remove(0, 1);
         historie(zdroj, QStringLiteral("Zápočet ") + QString::number(z.zapocet) + QStringLiteral(" částka ") + bezMinus +
                             QStringLiteral(" CZK - tvorba bonusu"));
-        radekDeniku(QStringLiteral("BV"), z.zapocet, ++radekZapoctu, ucetUc, QStringLiteral("395000"), celkem, pozn, f, zdroj, true);
+        radekDeniku(zapocet, ucetUc, QStringLiteral("395000"), celkem, pozn, f, zdroj, true);
         historie(f, QStringLiteral("Zápočet ") + QString::number(z.zapocet) + QStringLiteral(" částka ") + castkaTextem(celkem) +
                         QStringLiteral(" CZK - tvorba bonusu"));
     }
+    ZapisDokladDeniku(tr, zapocet, false);
     return z;
 }
 

@@ -8,6 +8,7 @@
 #include "accounting/pokladny/sluzbapokladny.h"
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
+#include "documents/denik/zapisdeniku.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
@@ -427,28 +428,25 @@ void vlozH080(db::Transaction& tr, const HlavaPokladny& h, const StavZapisu& s, 
 class ZauctovaniPokladny {
 public:
     ZauctovaniPokladny(db::Transaction& tr, const HlavaPokladny& h, const Sazby& sazby, int cu)
-        : tr_(tr), h_(h), sazby_(sazby),
-          q_(tr, QStringLiteral("INSERT INTO H052 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,DP,UCETM,UCETD,POZNAMKA,FAKTURAM,STREDM,"
-                                "ANALM,VYKONM,ZAKAZKAM,FAKTURAD,STREDD,ANALD,VYKOND,ZAKAZKAD,KC,CM,MENA,KURZ,KOEFKURZU,"
-                                "VARSYM,DATPLATBY,GUID,CU)\n"
-                                "  VALUES (:ZDROJ,:DOKLAD,:RADEK,:DATUM,:OBDOBI,:DP,:UCETM,:UCETD,:POZNAMKA,:FAKTURAM,"
-                                ":STREDM,:ANALM,:VYKONM,:ZAKAZKAM,:FAKTURAD,:STREDD,:ANALD,:VYKOND,:ZAKAZKAD,:KC,:CM,"
-                                ":MENA,:KURZ,:KOEFKURZU,:VARSYM,:DATPLATBY,:GUID,:CU)"))
+        : tr_(tr), h_(h), sazby_(sazby)
     {
         db::Query u(tr, QStringLiteral("select UCET from H015 where (TYPKNIHY = 'PP') and (KOD = :KOD)"));
         u.ParamByName(QStringLiteral("KOD")).setInteger(h.kniha);
         u.ExecQuery();
         if (!u.Eof() && !u.field(0).isNull()) pokladna_ = u.field(0).AsString().trimmed();
-        q_.ParamByName(QStringLiteral("ZDROJ")).setString(ZdrojDokladu(h.znak));
-        q_.ParamByName(QStringLiteral("DOKLAD")).setInt64(KlicDokladu(h.kniha, h.doklad));
-        datumNeboNull(q_.ParamByName(QStringLiteral("DATUM")), h.datum);
-        datumNeboNull(q_.ParamByName(QStringLiteral("DATPLATBY")), h.datum);
-        q_.ParamByName(QStringLiteral("OBDOBI")).setInteger(h.obdobi);
-        q_.ParamByName(QStringLiteral("DP")).setString(QStringLiteral("00"));
-        q_.ParamByName(QStringLiteral("MENA")).setString(h.mena);
-        q_.ParamByName(QStringLiteral("KURZ")).setCurrency(h.kurz);
-        q_.ParamByName(QStringLiteral("KOEFKURZU")).setInteger(1);
-        q_.ParamByName(QStringLiteral("CU")).setInteger(cu);
+        d_.zdroj = ZdrojDokladu(h.znak);
+        d_.doklad = KlicDokladu(h.kniha, h.doklad);
+        d_.datum = h.datum;
+        d_.obdobi = h.obdobi;
+        d_.cu = int16_t(cu);
+    }
+
+    // The rows gathered, written with the document's history row.
+    void Zapis(const QString& textHistorie)
+    {
+        d_.textHistorie = textHistorie;
+        d_.kcHistorie = h_.castka;
+        ZapisDokladDeniku(tr_, d_, false);
     }
 
     void Radek(const RadekPokladny& r)
@@ -511,67 +509,48 @@ private:
         return n == 8 ? sazby_.dph3 : n >= 5 ? sazby_.dph1 : sazby_.dph2;
     }
 
+    // What the rows of one line share: the line's invoice, job and keys on both sides.
     void radekDokladu(const RadekPokladny& r)
     {
-        for (const char* p : {"FAKTURAM", "FAKTURAD"}) {
-            if (r.faktura) q_.ParamByName(QLatin1String(p)).setInt64(*r.faktura);
-            else q_.ParamByName(QLatin1String(p)).setNull();
-        }
-        for (const char* p : {"ZAKAZKAM", "ZAKAZKAD"}) {
-            if (r.zakazka) q_.ParamByName(QLatin1String(p)).setInt64(*r.zakazka);
-            else q_.ParamByName(QLatin1String(p)).setNull();
-        }
-        q_.ParamByName(QStringLiteral("STREDM")).setString(r.stred);
-        q_.ParamByName(QStringLiteral("STREDD")).setString(r.stred);
-        q_.ParamByName(QStringLiteral("ANALM")).setString(r.anal);
-        q_.ParamByName(QStringLiteral("ANALD")).setString(r.anal);
-        q_.ParamByName(QStringLiteral("VYKONM")).setString(r.vykon);
-        q_.ParamByName(QStringLiteral("VYKOND")).setString(r.vykon);
-        if (r.varSym.trimmed().isEmpty()) q_.ParamByName(QStringLiteral("VARSYM")).setNull();
-        else q_.ParamByName(QStringLiteral("VARSYM")).setInt64(jakoCislo(r.varSym));
-        q_.ParamByName(QStringLiteral("GUID")).setString(r.guid);
+        vzor_ = RadekDeniku();
+        vzor_.dp = QStringLiteral("00");
+        vzor_.fakturaM = vzor_.fakturaD = r.faktura ? *r.faktura : 0;
+        vzor_.zakazkaM = vzor_.zakazkaD = r.zakazka ? *r.zakazka : 0;
+        vzor_.stredM = vzor_.stredD = r.stred;
+        vzor_.analM = vzor_.analD = r.anal;
+        vzor_.vykonM = vzor_.vykonD = r.vykon;
+        if (!r.varSym.trimmed().isEmpty()) vzor_.varSym = jakoCislo(r.varSym);
+        vzor_.datPlatby = h_.datum;
+        vzor_.mena = h_.mena;
+        vzor_.kurz = h_.kurz;
+        vzor_.guid = r.guid;
+        // a line without an invoice or a job leaves them empty
+        vzor_.prazdneNull = nullradku::Vychozi | nullradku::Faktury | nullradku::Zakazky;
     }
 
     void zapis(const QString& ucetM, const QString& ucetD, const QString& text, Currency kc, Currency cm)
     {
-        q_.ParamByName(QStringLiteral("RADEK")).setInteger(++radek_);
-        q_.ParamByName(QStringLiteral("UCETM")).setString(ucetM);
-        q_.ParamByName(QStringLiteral("UCETD")).setString(ucetD);
-        q_.ParamByName(QStringLiteral("POZNAMKA")).setString(text);
-        q_.ParamByName(QStringLiteral("KC")).setCurrency(kc);
-        q_.ParamByName(QStringLiteral("CM")).setCurrency(cm);
-        q_.ExecQuery();
+        RadekDeniku r = vzor_;
+        r.ucetM = ucetM;
+        r.ucetD = ucetD;
+        r.poznamka = text;
+        r.kc = kc;
+        r.cm = cm;
+        d_.radky.push_back(std::move(r));
     }
 
     db::Transaction& tr_;
     const HlavaPokladny& h_;
     Sazby sazby_;
-    db::Query q_;
+    DokladDeniku d_;
+    RadekDeniku vzor_;
     QString pokladna_;
     QHash<QString, TypDPH> typy_;
-    int radek_ = 0;
 };
 
 void smazZauctovani(db::Transaction& tr, QChar znak, int kniha, int64_t doklad)
 {
-    db::Query q(tr, QStringLiteral("DELETE FROM H052\n  WHERE (ZDROJ = :ZDROJ) AND (DOKLAD = :DOKLAD)"));
-    q.ParamByName(QStringLiteral("ZDROJ")).setString(ZdrojDokladu(znak));
-    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(KlicDokladu(kniha, doklad));
-    q.ExecQuery();
-}
-
-void vlozH079(db::Transaction& tr, const HlavaPokladny& h, const QString& text, int cu)
-{
-    db::Query q(tr, QStringLiteral("INSERT INTO H079 (Zdroj,Doklad,Text,Datum,Obdobi,Kc,CU)\n"
-                                   "  VALUES (:Zdroj,:Doklad,:Text,:Datum,:Obdobi,:Kc,:CU)"));
-    q.ParamByName(QStringLiteral("Zdroj")).setString(ZdrojDokladu(h.znak));
-    q.ParamByName(QStringLiteral("Doklad")).setInt64(KlicDokladu(h.kniha, h.doklad));
-    q.ParamByName(QStringLiteral("Text")).setString(text);
-    datumNeboNull(q.ParamByName(QStringLiteral("Datum")), h.datum);
-    q.ParamByName(QStringLiteral("Obdobi")).setInteger(h.obdobi);
-    q.ParamByName(QStringLiteral("Kc")).setCurrency(h.castka);
-    q.ParamByName(QStringLiteral("CU")).setInteger(cu);
-    q.ExecQuery();
+    VymazDokladDeniku(tr, ZdrojDokladu(znak), KlicDokladu(kniha, doklad));
 }
 
 // The book's closing balance of this year becomes its opening balance in the next.
@@ -672,9 +651,7 @@ VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& 
             if (r.zakazka && *r.zakazka > 0) vlozV022(t, prikazy.v022, h, r, typy);
         }
         vlozH080(t.rok, h, s, p);
-        if (zauctovat)
-            vlozH079(t.rok, h, (s.nova ? QStringLiteral("zápis") : QStringLiteral("oprava")) + QStringLiteral(" dokladu "),
-                     p.cu);
+        if (denik) denik->Zapis((s.nova ? QStringLiteral("zápis") : QStringLiteral("oprava")) + QStringLiteral(" dokladu "));
         // The cost allocations of the document (keyed by the source 'P' + its
         // sign and the key number) come with the real-estate module.
         if (t.dalsiRok) prenesPocatecniStav(t.rok, *t.dalsiRok, h.kniha);

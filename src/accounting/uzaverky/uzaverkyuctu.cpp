@@ -1,6 +1,8 @@
 #include "accounting/uzaverky/uzaverkyuctu.h"
 #include <QUuid>
+#include <algorithm>
 #include "accounting/zustatky.h"
+#include "documents/denik/zapisdeniku.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -23,44 +25,43 @@ int cislo(const QString& text)
 // closes, not to the January day it is often posted on.
 QDate posledniDen(int rok) { return QDate(rok, 12, 31); }
 
-// One voucher line of source U9 with the common values of the closings.
-void vlozRadek(db::Query& ins, const RadekUzaverky& r, const QDate& den, int cu)
+// The vouchers of `radky` (lines of source U9 with their own numbers, a
+// voucher's lines together) written after the rows of the closing vouchers
+// `krok1` to `krok2` removed, and only they.
+void zapisDoklady(db::Transaction& t, int rok, int krok1, int krok2, const std::vector<RadekUzaverky>& radky,
+                  const QDate& den, int cu)
 {
-    ins.ParamByName(QStringLiteral("ZDROJ")).setString(kZdroj);
-    ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.doklad);
-    ins.ParamByName(QStringLiteral("RADEK")).setInteger(r.radek);
-    ins.ParamByName(QStringLiteral("DATUM")).setDate(den);
-    ins.ParamByName(QStringLiteral("OBDOBI")).setInteger(r.obdobi);
-    ins.ParamByName(QStringLiteral("DP")).setString(QStringLiteral("01"));
-    ins.ParamByName(QStringLiteral("UCETM")).setString(r.ucetM);
-    ins.ParamByName(QStringLiteral("UCETD")).setString(r.ucetD);
-    ins.ParamByName(QStringLiteral("POZNAMKA")).setString(r.poznamka);
-    ins.ParamByName(QStringLiteral("KC")).setCurrency(r.kc);
-    ins.ParamByName(QStringLiteral("CM")).setCurrency(Currency());
-    ins.ParamByName(QStringLiteral("MENA")).setString(QString());
-    ins.ParamByName(QStringLiteral("KURZ")).setCurrency(Currency::fromInt(1));
-    ins.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(Currency::fromInt(1));
-    ins.ParamByName(QStringLiteral("GUID")).setString(QUuid::createUuid().toString(QUuid::WithoutBraces));
-    ins.ParamByName(QStringLiteral("CU")).setInteger(cu);
-    ins.ExecQuery();
-}
-
-const char* const kVlozeni =
-    "INSERT INTO H052 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,DP,UCETM,UCETD,POZNAMKA,KC,CM,MENA,KURZ,KOEFKURZU,GUID,CU)\n"
-    "  VALUES (:ZDROJ,:DOKLAD,:RADEK,:DATUM,:OBDOBI,:DP,:UCETM,:UCETD,:POZNAMKA,:KC,:CM,:MENA,:KURZ,:KOEFKURZU,:GUID,:CU)";
-
-// The U9 rows of the closing vouchers `krok1` to `krok2` removed, and only they.
-void smazDoklady(db::Transaction& t, int rok, int krok1, int krok2)
-{
-    db::Query del(t, QStringLiteral("DELETE FROM H052\n"
-                                    " WHERE (ZDROJ = :ZDROJ) AND (OBDOBI BETWEEN :OBDOBI1 AND :OBDOBI2)\n"
-                                    "   AND (DOKLAD BETWEEN :DOKLAD1 AND :DOKLAD2)"));
-    del.ParamByName(QStringLiteral("ZDROJ")).setString(kZdroj);
-    del.ParamByName(QStringLiteral("OBDOBI1")).setInteger(ObdobiUzaverky(rok, krok1));
-    del.ParamByName(QStringLiteral("OBDOBI2")).setInteger(ObdobiUzaverky(rok, krok2));
-    del.ParamByName(QStringLiteral("DOKLAD1")).setInt64(DokladUzaverky(rok, krok1));
-    del.ParamByName(QStringLiteral("DOKLAD2")).setInt64(DokladUzaverky(rok, krok2));
-    del.ExecQuery();
+    VyberDokladuDeniku v;
+    v.zdroj = kZdroj;
+    v.obdobiOd = ObdobiUzaverky(rok, krok1);
+    v.obdobiDo = ObdobiUzaverky(rok, krok2);
+    v.doklady = std::make_pair(DokladUzaverky(rok, krok1), DokladUzaverky(rok, krok2));
+    const bool oprava = VymazDokladyDeniku(t, v) > 0;
+    std::vector<DokladDeniku> doklady;
+    for (const RadekUzaverky& x : radky) {
+        auto d = std::find_if(doklady.begin(), doklady.end(), [&x](const DokladDeniku& e) { return e.doklad == x.doklad; });
+        if (d == doklady.end()) {
+            d = doklady.insert(doklady.end(), DokladDeniku());
+            d->zdroj = kZdroj;
+            d->doklad = x.doklad;
+            d->datum = den;
+            d->obdobi = x.obdobi;
+            d->cu = int16_t(cu);
+        }
+        RadekDeniku r;
+        r.radek = x.radek;
+        r.datum = den;
+        r.obdobi = x.obdobi;
+        r.dp = QStringLiteral("01");
+        r.ucetM = x.ucetM;
+        r.ucetD = x.ucetD;
+        r.poznamka = x.poznamka;
+        r.kc = x.kc;
+        r.guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        r.prazdneNull = nullradku::Vychozi | nullradku::Klice;
+        d->radky.push_back(std::move(r));
+    }
+    for (DokladDeniku& d : doklady) ZapisDokladDeniku(t, d, oprava);
 }
 
 } // namespace
@@ -168,15 +169,15 @@ TVysledekUkonu ZauctujDan(TProvadecUkonu& provadec, int rok, const VypocetDane& 
     u.prace = [rok, d, den, cu](TTransakceKnihy& t) {
         if (d.danZaPrijmuBC.isZero() && d.danZaPrijmuMC.isZero())
             throw TOdmitnutiUkonu(T("Částky daně z příjmu jsou nulové !"), false);
-        smazDoklady(t.rok, rok, 0, 0);
-        db::Query ins(t.rok, QString::fromLatin1(kVlozeni));
+        std::vector<RadekUzaverky> radky;
         int radek = 0;
         if (!d.danZaPrijmuBC.isZero())
-            vlozRadek(ins, {DokladUzaverky(rok, 0), ++radek, ObdobiUzaverky(rok, 0), d.ucetMDBC, d.ucetDALBC,
-                            T("Daň z příjmu běžná činnost"), d.danZaPrijmuBC}, den, cu);
+            radky.push_back({DokladUzaverky(rok, 0), ++radek, ObdobiUzaverky(rok, 0), d.ucetMDBC, d.ucetDALBC,
+                             T("Daň z příjmu běžná činnost"), d.danZaPrijmuBC});
         if (!d.danZaPrijmuMC.isZero())
-            vlozRadek(ins, {DokladUzaverky(rok, 0), ++radek, ObdobiUzaverky(rok, 0), d.ucetMDMC, d.ucetDALMC,
-                            T("Daň z příjmu mimořádná činnost"), d.danZaPrijmuMC}, den, cu);
+            radky.push_back({DokladUzaverky(rok, 0), ++radek, ObdobiUzaverky(rok, 0), d.ucetMDMC, d.ucetDALMC,
+                             T("Daň z příjmu mimořádná činnost"), d.danZaPrijmuMC});
+        zapisDoklady(t.rok, rok, 0, 0, radky, den, cu);
     };
     return provadec.Proved(u, QStringLiteral("H052"));
 }
@@ -194,9 +195,7 @@ TVysledekUkonu ZauctujZaverku(TProvadecUkonu& provadec, int rok, const std::vect
     u.klice = kZdroj + QLatin1Char(',') + QString::number(DokladUzaverky(rok, 1));
     u.prace = [rok, &u061, den, cu](TTransakceKnihy& t) {
         if (u061.empty()) throw TOdmitnutiUkonu(T("Účetní doklad zaúčtování roční závěrky je prázdný !"), false);
-        smazDoklady(t.rok, rok, 1, 3);
-        db::Query ins(t.rok, QString::fromLatin1(kVlozeni));
-        for (const RadekUzaverky& r : u061) vlozRadek(ins, r, den, cu);
+        zapisDoklady(t.rok, rok, 1, 3, u061, den, cu);
     };
     return provadec.Proved(u, QStringLiteral("H052"));
 }

@@ -2,6 +2,7 @@
 // lines, and for a row of the item picker taken while the line the user
 // stands on already holds its item.
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>

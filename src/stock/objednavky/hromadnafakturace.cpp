@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QVariantMap>
 #include "books/provadecukonu.h"
+#include "documents/denik/zapisdeniku.h"
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "documents/pravidladph.h"
 #include "documents/sklad/zapisradku.h"
@@ -152,7 +153,7 @@ namespace hromfakt_p {
 // The statements the invoicing repeats for each order, prepared once.
 struct PrikazyFaktur {
     explicit PrikazyFaktur(db::Transaction& tr)
-        : hlava(tr, QStringLiteral("H023"),
+        : tr(tr), hlava(tr, QStringLiteral("H023"),
                 QStringLiteral(",SPECSYM,STRED,ANAL,ZAKAZKA,VYVOZ_ZV,KHRADEK,KHPOMER,SKONPROC,SKONFAKT,KORZAOK,"
                                "VIES_DIC,VIES_DATUM,VIES_IDENT,VIES_NAZEV,BAUCET2,BASMER2,")),
           polozka(tr, QStringLiteral("H024"), QStringLiteral(",STRED,ANAL,VYKON,ZAKAZKA,UCET,DP,SKONTO,")),
@@ -162,13 +163,13 @@ struct PrikazyFaktur {
           stara(tr, QStringLiteral("select A.*\n  from H023 A\n where A.Faktura = :Faktura")),
           smaz1(tr, QStringLiteral("delete\n  from H023\n where Faktura = :Faktura")),
           smaz2(tr, QStringLiteral("delete\n  from H024\n where Faktura = :Faktura")),
-          smaz3(tr, QStringLiteral("delete\n  from H052\n where Zdroj = 'FV' and Doklad = :Faktura")),
           hist(tr, QStringLiteral("insert into H074 (Faktura,Text,CU)\n  values (:Faktura,:Text,:CU)")),
           histObj(tr, QStringLiteral("insert into S072 (EvidCis,Text,CU)\n  values (:EvidCis,:Text,:CU)")), rada(tr)
     {
     }
+    db::Transaction& tr;
     Vklad hlava, polozka;
-    db::Query obj, radky, pocetRadku, stara, smaz1, smaz2, smaz3, hist, histObj, rada;
+    db::Query obj, radky, pocetRadku, stara, smaz1, smaz2, hist, histObj, rada;
 };
 
 // One order on its way to its invoice.
@@ -227,10 +228,11 @@ void CisloFakturyObjednavky(PrikazyFaktur& p, const NastaveniHromadneFakturace& 
             throw TOdmitnutiUkonu(t8("Faktura ") + QString::number(puvodni) + t8(" objednávky ") +
                                       QString::number(f.evidCis) + t8(" je již zaúčtována, nelze ji vystavit znovu !"),
                                   false);
-        for (db::Query* q : {&p.smaz1, &p.smaz2, &p.smaz3}) {
+        for (db::Query* q : {&p.smaz1, &p.smaz2}) {
             q->ParamByName(QStringLiteral("Faktura")).setInt64(puvodni);
             proved(*q);
         }
+        VymazDokladDeniku(p.tr, QStringLiteral("FV"), puvodni);
         f.faktura = puvodni;
         f.kniha = f.stary.isEmpty() ? n.knihaFaCZ : f.stary.value(QStringLiteral("KNIHA")).toInt();
     } else {

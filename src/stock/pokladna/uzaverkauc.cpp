@@ -20,7 +20,7 @@ UctovaniOdmitnuto::UctovaniOdmitnuto(const QString& z) : std::runtime_error(z.to
 
 namespace uzaverka {
 
-Posting::Posting(db::Transaction& tr) : h025(tr), h026(tr), h042(tr), h052(tr), q(tr) {}
+Posting::Posting(db::Transaction& tr) : h025(tr), h026(tr), h042(tr), q(tr) {}
 
 void vyprazdni(Posting& p, db::Query& q)
 {
@@ -237,15 +237,6 @@ void PoklUzaverkaUc(db::Transaction& tr, int64_t vypis)
             ":DPH,:OBDOBI,:DATUM,:ZAP,:GUID,:CU,:Mena,:Kurz,:KoefKurzu)"));
         p.h042.prepare();
     }
-    if (p.denik) {
-        p.h052.setSql(QStringLiteral(
-            "INSERT INTO H052 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,DP,UCETM,UCETD,POZNAMKA,FAKTURAM,STREDM,ANALM,VYKONM,ZAKAZKAM,"
-            "FAKTURAD,STREDD,ANALD,VYKOND,ZAKAZKAD,KC,CM,MENA,KURZ,KOEFKURZU,VARSYM,DATPLATBY,GUID,CU)\n"
-            "  VALUES (:ZDROJ,:DOKLAD,:RADEK,:DATUM,:OBDOBI,:DP,:UCETM,:UCETD,:POZNAMKA,:FAKTURAM,:STREDM,:ANALM,:VYKONM,"
-            ":ZAKAZKAM,:FAKTURAD,:STREDD,:ANALD,:VYKOND,:ZAKAZKAD,:KC,:CM,:MENA,:KURZ,:KOEFKURZU,:VARSYM,:DATPLATBY,:GUID,:CU)"));
-        p.h052.prepare();
-    }
-
     // The first receipt takes its number from the cash book, which keeps the
     // book's row locked to this transaction until it ends; the receipts after
     // it follow on, and the book's counter is set past the last one at the end.

@@ -36,12 +36,12 @@ struct Posting {
     explicit Posting(db::Transaction& tr);
     int64_t vypis = 0;
     int rezim = 1;               // grouping: 1 statement, 2 invoice, 3 large sales to VAT payers
-    bool denik = false;          // journal rows H052
+    bool denik = false;          // journal rows
     bool jednoduche = false;     // single-entry books: H042 twins
     int16_t kniha = 0;           // cash book of the receipts
     QDate datumUz;               // closing date of the statement
     QString ucetKaret, a210, a215, a218;
-    db::Query h025, h026, h042, h052, q;
+    db::Query h025, h026, h042, q;
     // The revenue of every invoice of the statement by sales group, read at
     // once for the receipts per invoice (one query instead of one per receipt).
     std::map<int64_t, std::vector<Vynos>> vynosyFaktur;

@@ -2,6 +2,7 @@
 #include "stock/pokladna/uzaverkauc_p.h"
 
 #include <cmath>
+#include "documents/denik/zapisdeniku.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
@@ -55,31 +56,23 @@ void zapisDvojce(Posting& p, const Doklad& d, int radek, const QString& popis, C
     h.ExecQuery();
 }
 
-void zapisRadekDenku(Posting& p, const Doklad& d, int& radek, const QString& text, const QString& ucet, Currency kc,
+void zapisRadekDenku(Posting& p, const Doklad& d, DokladDeniku& denik, const QString& text, const QString& ucet, Currency kc,
                      Currency& soucet)
 {
     if (kc == Currency()) return;
-    db::Query& h = p.h052;
-    vyprazdni(p, h);
-    h.ParamByName(QStringLiteral("ZDROJ")).setString(QStringLiteral("PP"));
-    h.ParamByName(QStringLiteral("DOKLAD")).setInt64(int64_t(p.kniha) * 1000000 + d.cislo);
-    h.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
-    h.ParamByName(QStringLiteral("DATUM")).setDate(d.datum);
-    h.ParamByName(QStringLiteral("OBDOBI")).setInteger(d.obdobi);
-    h.ParamByName(QStringLiteral("DP")).setString(QStringLiteral("00"));
-    h.ParamByName(QStringLiteral("UCETM")).setString(d.ucetPokladny);
-    h.ParamByName(QStringLiteral("UCETD")).setString(ucet);
-    h.ParamByName(QStringLiteral("POZNAMKA")).setString(text.left(30));
-    h.ParamByName(QStringLiteral("FAKTURAM")).setInt64(p.vypis);
-    h.ParamByName(QStringLiteral("FAKTURAD")).setInt64(p.rezim > 1 ? d.faktura : 0);
-    h.ParamByName(QStringLiteral("KC")).setCurrency(kc);
-    h.ParamByName(QStringLiteral("CM")).setCurrency(Currency());
-    h.ParamByName(QStringLiteral("MENA")).setString(QStringLiteral("CZK"));
-    h.ParamByName(QStringLiteral("KURZ")).setCurrency(Currency::fromInt(1));
-    h.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(Currency::fromInt(1));
-    h.ParamByName(QStringLiteral("GUID")).setString(novyGuid());
-    h.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
-    h.ExecQuery();
+    RadekDeniku r;
+    r.dp = QStringLiteral("00");
+    r.ucetM = d.ucetPokladny;
+    r.ucetD = ucet;
+    r.poznamka = text.left(30);
+    r.fakturaM = p.vypis;
+    r.fakturaD = p.rezim > 1 ? d.faktura : 0;
+    r.kc = kc;
+    r.mena = QStringLiteral("CZK");
+    r.guid = novyGuid();
+    // the receipt's rows carry no keys, no job and no payment
+    r.prazdneNull = nullradku::Vychozi | nullradku::Klice | nullradku::Zakazky;
+    denik.radky.push_back(std::move(r));
     soucet += kc;
 }
 
@@ -175,15 +168,22 @@ void zapisRadky(Posting& p, const Skupina& s, const Doklad& d)
 
 void zapisDenik(Posting& p, const Skupina& s, const Doklad& d)
 {
-    int radek = 0;
+    DokladDeniku denik;
+    denik.zdroj = QStringLiteral("PP");
+    denik.doklad = int64_t(p.kniha) * 1000000 + d.cislo;
+    denik.datum = d.datum;
+    denik.obdobi = d.obdobi;
+    denik.cu = int16_t(TH002.CU);
+    // a receipt's number already in the journal is refused, not replaced
+    denik.nahraditZbyle = false;
     Currency soucet;
     const QString tr = QStringLiteral("Tržba ") + d.den;
     auto dph = [&](double sazba) {
         return tr + QStringLiteral(" - DPH ") + QStringLiteral("%1").arg(qRound(sazba), 2) + QLatin1Char('%');
     };
-    zapisRadekDenku(p, d, radek, dph(VratSazbuDPH1(d.datum)), p.a210, s.kcDPH2, soucet);
-    zapisRadekDenku(p, d, radek, dph(VratSazbuDPH2(d.datum)), p.a215, s.kcDPH1, soucet);
-    zapisRadekDenku(p, d, radek, dph(VratSazbuDPH3(d.datum)), p.a218, s.kcDPH3, soucet);
+    zapisRadekDenku(p, d, denik, dph(VratSazbuDPH1(d.datum)), p.a210, s.kcDPH2, soucet);
+    zapisRadekDenku(p, d, denik, dph(VratSazbuDPH2(d.datum)), p.a215, s.kcDPH1, soucet);
+    zapisRadekDenku(p, d, denik, dph(VratSazbuDPH3(d.datum)), p.a218, s.kcDPH3, soucet);
 
     std::vector<Vynos> vynosy;
     if (p.rezim > 1 && !(p.rezim == 3 && d.faktura == 0)) {
@@ -198,12 +198,13 @@ void zapisDenik(Posting& p, const Skupina& s, const Doklad& d)
         for (q.ExecQuery(); !q.Eof(); q.Next()) vynosy.push_back(ctiVynos(q));
         q.Close();
     }
-    for (const Vynos& v : vynosy) zapisRadekDenku(p, d, radek, tr + QStringLiteral(" - ") + v.nazev, v.ucet, v.kc, soucet);
+    for (const Vynos& v : vynosy) zapisRadekDenku(p, d, denik, tr + QStringLiteral(" - ") + v.nazev, v.ucet, v.kc, soucet);
 
     if (soucet != s.kcCelC)
-        zapisRadekDenku(p, d, radek, tr + QStringLiteral(" - zaokrouhlení "), QString(TU001.FVUcetZaok).trimmed(),
+        zapisRadekDenku(p, d, denik, tr + QStringLiteral(" - zaokrouhlení "), QString(TU001.FVUcetZaok).trimmed(),
                         s.kcCelC - soucet, soucet);
-    zapisRadekDenku(p, d, radek, tr + QStringLiteral(" - úhrady kartou "), p.ucetKaret, -s.kcKarty, soucet);
+    zapisRadekDenku(p, d, denik, tr + QStringLiteral(" - úhrady kartou "), p.ucetKaret, -s.kcKarty, soucet);
+    ZapisDokladDeniku(p.q.transaction(), denik, false);
 }
 
 } // namespace stock::uzaverka

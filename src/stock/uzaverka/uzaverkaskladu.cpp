@@ -5,6 +5,7 @@
 #include <QUuid>
 #include <map>
 #include <tuple>
+#include "documents/denik/zapisdeniku.h"
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
 #include "shared/printing/tisk.h"
@@ -38,12 +39,6 @@ void datumy(db::Query& q, const QDate& d1, const QDate& d2)
 {
     q.ParamByName(QStringLiteral("DATUM1")).setDate(d1);
     q.ParamByName(QStringLiteral("DATUM2")).setDate(d2);
-}
-
-void textNeboNull(db::Query& q, const char* pole, const QString& hodnota)
-{
-    if (hodnota.isEmpty()) q.ParamByName(QLatin1String(pole)).setNull();
-    else q.ParamByName(QLatin1String(pole)).setString(hodnota);
 }
 
 void cisloNeboNull(db::Query& q, const char* pole, int64_t hodnota)
@@ -113,27 +108,61 @@ QString TextPohybu(const QString& dp)
 
 QString TextHistorie(bool oprava) { return (oprava ? T("Oprava") : T("Zápis")) + T(" zaúčtování skladových dokladů"); }
 
-VysledekZauctovani VypocetZauctovani(db::Transaction& cteni, const ZadaniZauctovani& z)
-{
-    VysledekZauctovani v;
-    const auto zprava = [&z](const QString& t) {
-        if (z.zprava) z.zprava(t);
-    };
-    // Whatever the previous calculation left in U061 goes with its transaction.
-    if (cteni.active()) cteni.rollback();
-    cteni.start();
-    const std::vector<PravidloZauctovani> pravidla = nactiPravidla(cteni);
-    if (pravidla.empty()) {
-        v.prazdnyCiselnik = true;
-        return v;
-    }
-    std::multimap<std::pair<QString, QString>, const PravidloZauctovani*> podleKlice;
-    for (const PravidloZauctovani& p : pravidla) podleKlice.emplace(std::make_pair(p.dp, p.sk), &p);
+namespace {
 
-    v.obdobi = z.rok * 100 + z.mesic;
+using Zprava = std::function<void(const QString&)>;
+using Predpisy = std::multimap<std::pair<QString, QString>, const PravidloZauctovani*>;
+
+// One group of movements by its rules: a row per rule with an amount, a
+// faulty row where no rule is there, a row for the price a rule misses.
+void pouzijPravidla(const Predpisy& podleKlice, const RadekZauctovani& g, Currency kc, Currency pn,
+                    const ZadaniZauctovani& z, VysledekZauctovani& v, const Zprava& zprava)
+{
+    bool typ1 = false, typ2 = false;
+    int nalezeno = 0;
+    const PravidloZauctovani* posledni = nullptr;
+    const auto [od, po] = podleKlice.equal_range(std::make_pair(g.dp, g.sk));
+    for (auto it = od; it != po; ++it) {
+        const PravidloZauctovani& p = *it->second;
+        ++nalezeno;
+        posledni = &p;
+        typ1 = typ1 || p.typCeny == 1;
+        typ2 = typ2 || p.typCeny == 2;
+        RadekZauctovani r = g;
+        r.dokladUc = z.zpusCisUcDok != 0 ? g.doklad : v.obdobi;
+        r.ucetM = p.ucetMD;
+        r.ucetD = p.ucetDal;
+        Currency castka = p.typCeny == 1 ? kc : p.typCeny == 2 ? pn : Currency();
+        if (p.minus) castka = -castka;
+        r.kc = castka;
+        if (p.bezFaktury) r.faktura = 0;
+        if (!castka.isZero()) v.radky.push_back(r);
+    }
+    if (nalezeno == 0) {
+        RadekZauctovani r = g;
+        r.kc = kc;
+        v.radky.push_back(r);
+        if (!v.chyba) zprava(T("Nalezen doklad, který nelze zaúčtovat"));
+        v.chyba = true;
+    }
+    if (!(typ1 && typ2)) {
+        RadekZauctovani r = g;
+        r.ucetM = typ1 ? QStringLiteral("222222") : QStringLiteral("111111");
+        r.kc = typ1 ? pn : kc;
+        if (posledni && posledni->bezFaktury) r.faktura = 0;
+        v.radky.push_back(r);
+        if (!v.chybiPredpis)
+            zprava(typ1 ? T("Pro DP %1 a SK %2 není zadán předpis pro zaúčtování pořiz.nákladů").arg(g.dp, g.sk)
+                        : T("Pro DP %1 a SK %2 není zadán předpis pro zaúčtování ceny pořízení").arg(g.dp, g.sk));
+        v.chybiPredpis = true;
+    }
+}
+
+// The period's valued movements summed by document and keys, each group by its rules.
+void nactiPohyby(db::Transaction& cteni, const ZadaniZauctovani& z, const Predpisy& podleKlice, VysledekZauctovani& v,
+                 const Zprava& zprava)
+{
     const QDate d1 = PrvniDenObdobi(v.obdobi), d2 = PosledniDenObdobi(v.obdobi);
-    zprava(T("Výpočet zaúčtování zásob za %1:").arg(v.obdobi));
-    zprava(T(" - výběr a sumarizace dokladů"));
     db::Query q(cteni, QStringLiteral("SELECT S022.DP, S022.DOKLAD, S021.FAKTURA, S022.SK, S022.SKLAD,\n       ") +
                            volba(z.zpusStred, "Stred") + volba(z.zpusAnal, "Anal") + volba(z.zpusVykon, "Vykon") +
                            (z.zpusZakazka == 1 ? QStringLiteral("S022.Zakazka,") : QStringLiteral("(0) as Zakazka,")) +
@@ -160,47 +189,108 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& cteni, const ZadaniZauctov
         const Currency kc = q.field(10).isNull() ? Currency() : q.field(10).AsCurrency();
         const Currency pn = q.field(11).isNull() ? Currency() : q.field(11).AsCurrency();
         q.Next();
-
-        bool typ1 = false, typ2 = false;
-        int nalezeno = 0;
-        const PravidloZauctovani* posledni = nullptr;
-        const auto [od, po] = podleKlice.equal_range(std::make_pair(g.dp, g.sk));
-        for (auto it = od; it != po; ++it) {
-            const PravidloZauctovani& p = *it->second;
-            ++nalezeno;
-            posledni = &p;
-            typ1 = typ1 || p.typCeny == 1;
-            typ2 = typ2 || p.typCeny == 2;
-            RadekZauctovani r = g;
-            r.dokladUc = z.zpusCisUcDok != 0 ? g.doklad : v.obdobi;
-            r.ucetM = p.ucetMD;
-            r.ucetD = p.ucetDal;
-            Currency castka = p.typCeny == 1 ? kc : p.typCeny == 2 ? pn : Currency();
-            if (p.minus) castka = -castka;
-            r.kc = castka;
-            if (p.bezFaktury) r.faktura = 0;
-            if (!castka.isZero()) v.radky.push_back(r);
-        }
-        if (nalezeno == 0) {
-            RadekZauctovani r = g;
-            r.kc = kc;
-            v.radky.push_back(r);
-            if (!v.chyba) zprava(T("Nalezen doklad, který nelze zaúčtovat"));
-            v.chyba = true;
-        }
-        if (!(typ1 && typ2)) {
-            RadekZauctovani r = g;
-            r.ucetM = typ1 ? QStringLiteral("222222") : QStringLiteral("111111");
-            r.kc = typ1 ? pn : kc;
-            if (posledni && posledni->bezFaktury) r.faktura = 0;
-            v.radky.push_back(r);
-            if (!v.chybiPredpis)
-                zprava(typ1 ? T("Pro DP %1 a SK %2 není zadán předpis pro zaúčtování pořiz.nákladů").arg(g.dp, g.sk)
-                            : T("Pro DP %1 a SK %2 není zadán předpis pro zaúčtování ceny pořízení").arg(g.dp, g.sk));
-            v.chybiPredpis = true;
-        }
+        pouzijPravidla(podleKlice, g, kc, pn, z, v, zprava);
     }
     q.Close();
+}
+
+// The rows without a fault into the working table U061, numbered per journal document.
+void zapisPracovni(db::Transaction& cteni, const ZadaniZauctovani& z, const VysledekZauctovani& v)
+{
+    db::Query(cteni, QStringLiteral("DELETE FROM U061")).ExecQuery();
+    db::Query ins(cteni, QStringLiteral(
+        "INSERT INTO U061 (ZDROJ,DOKLAD,RADEK,DP,DATUM,UCETM,UCETD,OBDOBI,POZNAMKA,FAKTURA,STRED,ANAL,VYKON,ZAKAZKA,KC,CU)\n"
+        "  VALUES (:ZDROJ,:DOKLAD,:RADEK,:DP,:DATUM,:UCETM,:UCETD,:OBDOBI,:POZNAMKA,:FAKTURA,:STRED,:ANAL,:VYKON,:ZAKAZKA,:KC,:CU)"));
+    int radek = 0;
+    int64_t predchozi = -1;
+    const QDate datum = z.datum.isValid() ? z.datum : programtime::today();
+    for (const RadekZauctovani& r : v.radky) {
+        if (r.chybovy()) continue;
+        radek = r.dokladUc == predchozi ? radek + 1 : 1;
+        predchozi = r.dokladUc;
+        ins.ParamByName(QStringLiteral("ZDROJ")).setString(QStringLiteral("S"));
+        ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.dokladUc);
+        ins.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
+        ins.ParamByName(QStringLiteral("DP")).setString(r.dp);
+        ins.ParamByName(QStringLiteral("DATUM")).setDate(datum);
+        ins.ParamByName(QStringLiteral("UCETM")).setString(r.ucetM);
+        ins.ParamByName(QStringLiteral("UCETD")).setString(r.ucetD);
+        ins.ParamByName(QStringLiteral("OBDOBI")).setInteger(v.obdobi);
+        ins.ParamByName(QStringLiteral("POZNAMKA")).setString(QString());
+        cisloNeboNull(ins, "FAKTURA", r.faktura);
+        ins.ParamByName(QStringLiteral("STRED")).setString(r.stred);
+        ins.ParamByName(QStringLiteral("ANAL")).setString(r.anal);
+        ins.ParamByName(QStringLiteral("VYKON")).setString(r.vykon);
+        cisloNeboNull(ins, "ZAKAZKA", r.zakazka);
+        ins.ParamByName(QStringLiteral("KC")).setCurrency(r.kc);
+        ins.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
+        ins.ExecQuery();
+    }
+}
+
+// The journal documents' rows summed from U061, and the accounts' recapitulation.
+void nactiDoklady(db::Transaction& cteni, VysledekZauctovani& v)
+{
+    db::Query d(cteni, QStringLiteral("SELECT DP, DOKLAD, UCETM, UCETD, SUM(KC) as KC, FAKTURA, STRED, ANAL, VYKON, ZAKAZKA FROM U061\n"
+                                      "  GROUP BY DP,DOKLAD,UCETM,UCETD,FAKTURA,STRED,ANAL,VYKON,ZAKAZKA"));
+    d.ExecQuery();
+    while (!d.Eof()) {
+        RadekDokladu r;
+        r.dp = d.field(0).AsString().trimmed();
+        r.doklad = d.field(1).AsInt64();
+        r.ucetM = d.field(2).AsString().trimmed();
+        r.ucetD = d.field(3).AsString().trimmed();
+        r.kc = d.field(4).AsCurrency();
+        r.faktura = d.field(5).isNull() ? 0 : d.field(5).AsInt64();
+        r.stred = d.field(6).AsString().trimmed();
+        r.anal = d.field(7).AsString().trimmed();
+        r.vykon = d.field(8).AsString().trimmed();
+        r.zakazka = d.field(9).isNull() ? 0 : d.field(9).AsInt64();
+        v.doklad.push_back(r);
+        d.Next();
+    }
+    d.Close();
+    db::Query rk(cteni, QStringLiteral("select UCETM as UCET, SUM(KC) as KCM, SUM(0.00) as KCD from U061\n"
+                                       " group by UCETM\n"
+                                       "UNION ALL\n"
+                                       "select UCETD as UCET, SUM(0.00) as KCM, SUM(KC) as KCD from U061\n"
+                                       " group by UCETD"));
+    rk.ExecQuery();
+    std::map<QString, RadekRekapitulace> ucty;
+    while (!rk.Eof()) {
+        const QString ucet = rk.field(0).AsString().trimmed();
+        RadekRekapitulace& r = ucty[ucet];
+        r.ucet = ucet;
+        r.kcMD += rk.field(1).AsCurrency();
+        r.kcDal += rk.field(2).AsCurrency();
+        rk.Next();
+    }
+    for (auto& [ucet, r] : ucty) v.rekapitulace.push_back(r);
+}
+
+} // namespace
+
+VysledekZauctovani VypocetZauctovani(db::Transaction& cteni, const ZadaniZauctovani& z)
+{
+    VysledekZauctovani v;
+    const Zprava zprava = [&z](const QString& t) {
+        if (z.zprava) z.zprava(t);
+    };
+    // Whatever the previous calculation left in U061 goes with its transaction.
+    if (cteni.active()) cteni.rollback();
+    cteni.start();
+    const std::vector<PravidloZauctovani> pravidla = nactiPravidla(cteni);
+    if (pravidla.empty()) {
+        v.prazdnyCiselnik = true;
+        return v;
+    }
+    Predpisy podleKlice;
+    for (const PravidloZauctovani& p : pravidla) podleKlice.emplace(std::make_pair(p.dp, p.sk), &p);
+
+    v.obdobi = z.rok * 100 + z.mesic;
+    zprava(T("Výpočet zaúčtování zásob za %1:").arg(v.obdobi));
+    zprava(T(" - výběr a sumarizace dokladů"));
+    nactiPohyby(cteni, z, podleKlice, v, zprava);
 
     bool nejakyRadek = false;
     for (const RadekZauctovani& r : v.radky)
@@ -211,70 +301,8 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& cteni, const ZadaniZauctov
         return v;
     }
     if (nejakyRadek) {
-        db::Query(cteni, QStringLiteral("DELETE FROM U061")).ExecQuery();
-        db::Query ins(cteni, QStringLiteral(
-            "INSERT INTO U061 (ZDROJ,DOKLAD,RADEK,DP,DATUM,UCETM,UCETD,OBDOBI,POZNAMKA,FAKTURA,STRED,ANAL,VYKON,ZAKAZKA,KC,CU)\n"
-            "  VALUES (:ZDROJ,:DOKLAD,:RADEK,:DP,:DATUM,:UCETM,:UCETD,:OBDOBI,:POZNAMKA,:FAKTURA,:STRED,:ANAL,:VYKON,:ZAKAZKA,:KC,:CU)"));
-        int radek = 0;
-        int64_t predchozi = -1;
-        const QDate datum = z.datum.isValid() ? z.datum : programtime::today();
-        for (const RadekZauctovani& r : v.radky) {
-            if (r.chybovy()) continue;
-            radek = r.dokladUc == predchozi ? radek + 1 : 1;
-            predchozi = r.dokladUc;
-            ins.ParamByName(QStringLiteral("ZDROJ")).setString(QStringLiteral("S"));
-            ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.dokladUc);
-            ins.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
-            ins.ParamByName(QStringLiteral("DP")).setString(r.dp);
-            ins.ParamByName(QStringLiteral("DATUM")).setDate(datum);
-            ins.ParamByName(QStringLiteral("UCETM")).setString(r.ucetM);
-            ins.ParamByName(QStringLiteral("UCETD")).setString(r.ucetD);
-            ins.ParamByName(QStringLiteral("OBDOBI")).setInteger(v.obdobi);
-            ins.ParamByName(QStringLiteral("POZNAMKA")).setString(QString());
-            cisloNeboNull(ins, "FAKTURA", r.faktura);
-            ins.ParamByName(QStringLiteral("STRED")).setString(r.stred);
-            ins.ParamByName(QStringLiteral("ANAL")).setString(r.anal);
-            ins.ParamByName(QStringLiteral("VYKON")).setString(r.vykon);
-            cisloNeboNull(ins, "ZAKAZKA", r.zakazka);
-            ins.ParamByName(QStringLiteral("KC")).setCurrency(r.kc);
-            ins.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
-            ins.ExecQuery();
-        }
-        db::Query d(cteni, QStringLiteral("SELECT DP, DOKLAD, UCETM, UCETD, SUM(KC) as KC, FAKTURA, STRED, ANAL, VYKON, ZAKAZKA FROM U061\n"
-                                          "  GROUP BY DP,DOKLAD,UCETM,UCETD,FAKTURA,STRED,ANAL,VYKON,ZAKAZKA"));
-        d.ExecQuery();
-        while (!d.Eof()) {
-            RadekDokladu r;
-            r.dp = d.field(0).AsString().trimmed();
-            r.doklad = d.field(1).AsInt64();
-            r.ucetM = d.field(2).AsString().trimmed();
-            r.ucetD = d.field(3).AsString().trimmed();
-            r.kc = d.field(4).AsCurrency();
-            r.faktura = d.field(5).isNull() ? 0 : d.field(5).AsInt64();
-            r.stred = d.field(6).AsString().trimmed();
-            r.anal = d.field(7).AsString().trimmed();
-            r.vykon = d.field(8).AsString().trimmed();
-            r.zakazka = d.field(9).isNull() ? 0 : d.field(9).AsInt64();
-            v.doklad.push_back(r);
-            d.Next();
-        }
-        d.Close();
-        db::Query rk(cteni, QStringLiteral("select UCETM as UCET, SUM(KC) as KCM, SUM(0.00) as KCD from U061\n"
-                                           " group by UCETM\n"
-                                           "UNION ALL\n"
-                                           "select UCETD as UCET, SUM(0.00) as KCM, SUM(KC) as KCD from U061\n"
-                                           " group by UCETD"));
-        rk.ExecQuery();
-        std::map<QString, RadekRekapitulace> ucty;
-        while (!rk.Eof()) {
-            const QString ucet = rk.field(0).AsString().trimmed();
-            RadekRekapitulace& r = ucty[ucet];
-            r.ucet = ucet;
-            r.kcMD += rk.field(1).AsCurrency();
-            r.kcDal += rk.field(2).AsCurrency();
-            rk.Next();
-        }
-        for (auto& [ucet, r] : ucty) v.rekapitulace.push_back(r);
+        zapisPracovni(cteni, z, v);
+        nactiDoklady(cteni, v);
     }
     zprava(T(" - HOTOVO !!"));
     return v;
@@ -300,72 +328,43 @@ TVysledekUkonu ZapisDoUcta(TProvadecUkonu& provadec, const VysledekZauctovani& v
     u.prace = [&v, den, cu](TTransakceKnihy& t) {
         if (TH002.JU) throw TOdmitnutiUkonu(TextJenPodvojne(), false);
         if (!v.lzeZapsat()) throw TOdmitnutiUkonu(T("Zaúčtování zásob nelze zapsat: obsahuje chybné doklady."));
-        const auto obdobi = [&](db::Query& q) {
-            q.ParamByName(QStringLiteral("ZDROJ")).setString(kZdroj);
-            q.ParamByName(QStringLiteral("OBDOBI")).setInteger(v.obdobi);
-        };
-        const bool oprava = pocet(t.rok, QStringLiteral("select count(*) as Pocet from H052\n"
-                                                        "  where (ZDROJ = :ZDROJ) and (OBDOBI = :OBDOBI)"),
-                                  obdobi) > 0;
-        db::Query del(t.rok, QStringLiteral("DELETE FROM H052\n  WHERE (ZDROJ = :ZDROJ) AND (OBDOBI = :OBDOBI)"));
-        obdobi(del);
-        del.ExecQuery();
-        db::Query ins(t.rok, QStringLiteral(
-            "INSERT INTO H052 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,DP,UCETM,UCETD,POZNAMKA,\n"
-            "FAKTURAM,STREDM,ANALM,VYKONM,ZAKAZKAM,FAKTURAD,STREDD,ANALD,VYKOND,ZAKAZKAD,\n"
-            "KC,CM,MENA,KURZ,KOEFKURZU,VARSYM,DATPLATBY,GUID,CU)\n"
-            "  VALUES (:ZDROJ,:DOKLAD,:RADEK,:DATUM,:OBDOBI,:DP,:UCETM,:UCETD,:POZNAMKA,\n"
-            ":FAKTURAM,:STREDM,:ANALM,:VYKONM,:ZAKAZKAM,:FAKTURAD,:STREDD,:ANALD,:VYKOND,:ZAKAZKAD,\n"
-            ":KC,:CM,:MENA,:KURZ,:KOEFKURZU,:VARSYM,:DATPLATBY,:GUID,:CU)"));
-        db::Query hist(t.rok, QStringLiteral("INSERT INTO H079 (Zdroj,Doklad,Text,Datum,Obdobi,Kc,CU)\n"
-                                             "  VALUES (:Zdroj,:Doklad,:Text,:Datum,:Obdobi,:Kc,:CU)"));
+        VyberDokladuDeniku vyber;
+        vyber.zdroj = kZdroj;
+        vyber.obdobiOd = vyber.obdobiDo = v.obdobi;
+        const bool oprava = VymazDokladyDeniku(t.rok, vyber) > 0;
         QHash<QString, QString> texty;
         size_t i = 0;
         while (i < v.doklad.size()) {
-            const int64_t doklad = v.doklad[i].doklad;
-            Currency suma;
-            int radek = 0;
-            for (; i < v.doklad.size() && v.doklad[i].doklad == doklad; ++i) {
+            DokladDeniku d;
+            d.zdroj = kZdroj;
+            d.doklad = v.doklad[i].doklad;
+            d.datum = den;
+            d.obdobi = v.obdobi;
+            d.cu = int16_t(cu);
+            d.textHistorie = TextHistorie(oprava);
+            // a number of another period's document is not this one's to replace
+            d.nahraditZbyle = false;
+            for (; i < v.doklad.size() && v.doklad[i].doklad == d.doklad; ++i) {
                 const RadekDokladu& r = v.doklad[i];
                 auto it = texty.find(r.dp);
                 if (it == texty.end()) it = texty.insert(r.dp, TextPohybu(r.dp).left(30));
-                ins.ParamByName(QStringLiteral("ZDROJ")).setString(kZdroj);
-                ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
-                ins.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
-                ins.ParamByName(QStringLiteral("DATUM")).setDate(den);
-                ins.ParamByName(QStringLiteral("OBDOBI")).setInteger(v.obdobi);
-                ins.ParamByName(QStringLiteral("DP")).setString(r.dp);
-                ins.ParamByName(QStringLiteral("UCETM")).setString(r.ucetM);
-                ins.ParamByName(QStringLiteral("UCETD")).setString(r.ucetD);
-                ins.ParamByName(QStringLiteral("POZNAMKA")).setString(*it);
-                for (const char* strana : {"M", "D"}) {
-                    const QString s = QLatin1String(strana);
-                    cisloNeboNull(ins, (QStringLiteral("FAKTURA") + s).toLatin1().constData(), r.faktura);
-                    ins.ParamByName(QStringLiteral("STRED") + s).setString(r.stred);
-                    ins.ParamByName(QStringLiteral("ANAL") + s).setString(r.anal);
-                    ins.ParamByName(QStringLiteral("VYKON") + s).setString(r.vykon);
-                    cisloNeboNull(ins, (QStringLiteral("ZAKAZKA") + s).toLatin1().constData(), r.zakazka);
-                }
-                ins.ParamByName(QStringLiteral("KC")).setCurrency(r.kc);
-                ins.ParamByName(QStringLiteral("CM")).setCurrency(Currency());
-                ins.ParamByName(QStringLiteral("MENA")).setString(QString());
-                ins.ParamByName(QStringLiteral("KURZ")).setCurrency(Currency::fromInt(1));
-                ins.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(Currency::fromInt(1));
-                ins.ParamByName(QStringLiteral("VARSYM")).setNull();
-                ins.ParamByName(QStringLiteral("DATPLATBY")).setNull();
-                ins.ParamByName(QStringLiteral("GUID")).setString(QUuid::createUuid().toString(QUuid::WithoutBraces));
-                ins.ParamByName(QStringLiteral("CU")).setInteger(cu);
-                ins.ExecQuery();
-                suma += r.kc;
+                RadekDeniku j;
+                j.dp = r.dp;
+                j.ucetM = r.ucetM;
+                j.ucetD = r.ucetD;
+                j.poznamka = *it;
+                j.fakturaM = j.fakturaD = r.faktura;
+                j.stredM = j.stredD = r.stred;
+                j.analM = j.analD = r.anal;
+                j.vykonM = j.vykonD = r.vykon;
+                j.zakazkaM = j.zakazkaD = r.zakazka;
+                j.kc = r.kc;
+                j.guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                // a movement without an invoice or a job leaves them empty
+                j.prazdneNull = nullradku::Cislo | nullradku::MenaPlatby | nullradku::Faktury | nullradku::Zakazky;
+                d.radky.push_back(std::move(j));
             }
-            hist.ParamByName(QStringLiteral("Zdroj")).setString(kZdroj);
-            hist.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
-            hist.ParamByName(QStringLiteral("Text")).setString(TextHistorie(oprava));
-            hist.ParamByName(QStringLiteral("Datum")).setDate(den);
-            hist.ParamByName(QStringLiteral("Obdobi")).setInteger(v.obdobi);
-            hist.ParamByName(QStringLiteral("Kc")).setCurrency(suma);
-            hist.ParamByName(QStringLiteral("CU")).setInteger(cu);
-            hist.ExecQuery();
+            ZapisDokladDeniku(t.rok, d, false);
         }
     };
     return provadec.Proved(u, QStringLiteral("H052"), u.klice);

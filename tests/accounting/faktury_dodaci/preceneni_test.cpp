@@ -208,6 +208,27 @@ TEST_F(PreceneniTest, AHalfPaidEuroInvoiceIsRevaluedPostedAndReplacedOnARerun)
     EXPECT_EQ(dalsi[0].kcRozdil, -Currency::fromInt(500));
 }
 
+// Two invoices revalued at once: each difference is a journal document of its
+// invoice, its one row numbered 1 (not the second of a count run over the
+// whole set), with one row of posting history.
+TEST_F(PreceneniTest, EachInvoicesDifferenceIsADocumentOfOneRowWithItsHistory)
+{
+    eurovaFaktura(101, "EUR", 1000, "25", 1, 500);
+    eurovaFaktura(103, "EUR", 200, "25", 1, 0);
+    TFormU13* k = stranka();
+    ASSERT_TRUE(k);
+    zadej(k, QStringLiteral("EUR"), QStringLiteral("24"));
+    klikni(k->btnVypocetKR);
+    ASSERT_EQ(sloupec(k->CRDBGridA41, QStringLiteral("FAKTURA")), (QStringList{QStringLiteral("101"), QStringLiteral("103")}));
+    program->odpovedi().fallback = ui::Yes;
+    klikni(k->btnZapisKR);
+    program->odpovedi().fallback = ui::No;
+    EXPECT_EQ(radky(data(), "select DOKLAD, RADEK, cast(KC as numeric(18,2)) from H052 where ZDROJ = 'KV' order by DOKLAD"),
+              (QStringList{QStringLiteral("101|1|500"), QStringLiteral("103|1|200")}));
+    EXPECT_EQ(radky(data(), "select DOKLAD, TEXT, cast(KC as numeric(18,2)) from H079 where ZDROJ = 'KV' order by DOKLAD"),
+              (QStringList{QStringLiteral("101|zápis dokladu (1)|500"), QStringLiteral("103|zápis dokladu (1)|200")}));
+}
+
 // "Opravit" reloads the saved revaluation and lets the difference be typed:
 // written, the corrected amount is kept and posted; letters in the cell are refused.
 TEST_F(PreceneniTest, ACorrectedDifferenceIsKeptAndPosted)

@@ -155,6 +155,29 @@ TEST_F(UctovaniUzaverky, AForeignCurrencySaleLeavesItsDifferenceOnTheRoundingLin
         << "the sale has no lines: all but its VAT goes to the rounding account";
 }
 
+// Mode 2 with journal, two receipts of one statement: each receipt is a
+// journal document of its own as every posting's is, its rows numbered 1 to
+// n, each with its GUID and the statement's NULL keys and job, and one row of
+// posting history with the receipt's total (the card sale's receipt: VAT 105
+// and revenue 500 less the card's 605, nil in cash).
+TEST_F(UctovaniUzaverky, EachReceiptIsAJournalDocumentWithItsHistoryRow)
+{
+    TS001.UzavPoklUcto = 12;
+    prodej(1, 24001, 5, kDen, kc("1000"));
+    prodej(2, 24002, 5, kDen, kc("500"), true);
+    uzavri(5);
+
+    zauctuj(5);
+
+    EXPECT_EQ(r("select DOKLAD, CASTKA from H025 order by DOKLAD"), (QStringList{"101|1210", "102|0"}));
+    EXPECT_EQ(r("select DOKLAD, count(*), min(RADEK), max(RADEK), min(char_length(GUID)), max(char_length(GUID)),"
+                " count(STREDM), count(ZAKAZKAM), count(VARSYM) from H052 group by DOKLAD order by DOKLAD"),
+              (QStringList{"1000101|2|1|2|36|36|0|0|0", "1000102|3|1|3|36|36|0|0|0"}));
+    EXPECT_EQ(r("select ZDROJ, DOKLAD, TEXT, DATUM, OBDOBI, KC from H079 order by DOKLAD"),
+              (QStringList{u8"PP|1000101|zápis dokladu (2)|10.03.2024|202403|1210",
+                           u8"PP|1000102|zápis dokladu (3)|10.03.2024|202403|0"}));
+}
+
 // Single-entry books: no journal rows even when the setting asks for them;
 // each line has its cash-journal twin of the same GUID, with the posting kind
 // for goods and the VAT that counts there.
