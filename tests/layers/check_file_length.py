@@ -30,8 +30,6 @@ NOT_SPLIT_YET = {
     "src/production/formv12.cpp",
     "src/production/formv13.cpp",
     "src/stock/karty/stavyzasob.cpp",
-    "src/stock/knihadokladu/dialogysestav.cpp",
-    "src/stock/knihadokladu/sestavyknihy.cpp",
     "src/stock/rozvoz/forms41.cpp",
     "src/stock/rozvoz/sluzbabaliku.cpp",
     "tests/addresses/uzivatel_tisky_test.cpp",

@@ -98,7 +98,6 @@ NOT_SPLIT_YET = {
     "src/stock/knihadokladu/forms13_nakupy.cpp",
     "src/stock/knihadokladu/forms13_slevy.cpp",
     "src/stock/knihadokladu/nakupy.cpp",
-    "src/stock/knihadokladu/sestavyknihy.cpp",
     "src/stock/knihy.cpp",
     "src/stock/nabidka/cenikpneu.cpp",
     "src/stock/objednavky/dodacilisty.cpp",
