@@ -29,7 +29,6 @@ NOT_SPLIT_YET = {
     "src/production/formv11.cpp",
     "src/production/formv12.cpp",
     "src/production/formv13.cpp",
-    "src/stock/karty/stavyzasob.cpp",
     "src/stock/rozvoz/forms41.cpp",
     "src/stock/rozvoz/sluzbabaliku.cpp",
     "tests/addresses/uzivatel_tisky_test.cpp",

@@ -93,7 +93,6 @@ NOT_SPLIT_YET = {
     "src/stock/karty/forms12.cpp",
     "src/stock/karty/formsdd.cpp",
     "src/stock/karty/obratkovost.cpp",
-    "src/stock/karty/stavyzasob.cpp",
     "src/stock/karty/strankastavu.cpp",
     "src/stock/knihadokladu/forms13_nakupy.cpp",
     "src/stock/knihadokladu/forms13_slevy.cpp",
