@@ -103,7 +103,6 @@ NOT_SPLIT_YET = {
     "src/stock/objednavky/hromadnafakturace.cpp",
     "src/stock/objednavkyv/formsd5.cpp",
     "src/stock/objednavkyv/navrhzasob.cpp",
-    "src/stock/pohyb/dokladpf.cpp",
     "src/stock/rozvoz/forms41.cpp",
     "src/stock/rozvoz/sluzbabaliku.cpp",
     "src/stock/tisk/cenikpolozek.cpp",
