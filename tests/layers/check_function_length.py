@@ -90,7 +90,6 @@ NOT_SPLIT_YET = {
     "src/stock/ceniky/formse3.cpp",
     "src/stock/ceniky/pripravaceniku.cpp",
     "src/stock/inventura/forms45.cpp",
-    "src/stock/knihy.cpp",
     "src/stock/nabidka/cenikpneu.cpp",
     "src/stock/objednavky/dodacilisty.cpp",
     "src/stock/objednavky/hromadnafakturace.cpp",
