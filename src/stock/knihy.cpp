@@ -41,9 +41,8 @@ void objednavky(TZakladniFiltr& f)
                  + f.dnuZpet(TS001.ObjVDnypo) + QStringLiteral("))))");
 }
 
-}   // namespace
-
-void RegistrujKnihySkladu()
+// The services, dialogs and windows of the stock module other than its books.
+void registrujSluzbySkladu()
 {
     RegistrujPravidlaSkladu();
     RegistrujUzaverkuSkladu();
@@ -67,6 +66,11 @@ void RegistrujKnihySkladu()
                           [] { if (FormS01) FormS01->EditS002(); });
     // "Sklady → Pohyb zásob" and "Pokladní prodej": the stock-movement window.
     stock::pohyb::RegistrujOknaPohybu();
+}
+
+// The code lists, the items and the stock cards, with their books' rules.
+void registrujKnihyPolozekAKaret()
+{
     // The stock code lists, starting with the accounting groups.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormSC1"),
@@ -142,7 +146,11 @@ void RegistrujKnihySkladu()
             "OstVydaje - OdvodTrzeb) as Zustatek,       max(A.Kniha) as Kniha, max(A.Uzel) as Uzel, max(H014.Nazev) as "
             "Nazev  from S017 A left join H014 on H014.Uzel = A.Uzel where (Vypis = :OLD_VYPIS) group by Vypis"),
     });
+}
 
+// The book of stock documents and the rules of its tables.
+void registrujKnihuDokladuSkladu()
+{
     // "Sklady → Příjemky, výdejky": the book of stock documents.
     stock::RegistrujKnihuDokladu();
     RegistrujKnihu(QStringLiteral("S021"), {
@@ -169,7 +177,11 @@ void RegistrujKnihySkladu()
             },
         .obnov = QStringLiteral("SELECT * FROM S025 WHERE (DOKLAD = :OLD_DOKLAD)"),
     });
+}
 
+// The books of orders received and issued.
+void registrujKnihyObjednavek()
+{
     // "Sklady → Přijaté objednávky": the book of orders received.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormS31"),
@@ -209,7 +221,11 @@ void RegistrujKnihySkladu()
     });
     RegistrujKnihu(QStringLiteral("S045"), {.zakladniFiltr = objednavky});
     RegistrujKnihu(QStringLiteral("S047"), {.zakladniFiltr = objednavky});
+}
 
+// The suppliers' price lists and the delivery book.
+void registrujCenikyARozvoz()
+{
     // "Sklady → Ceníky dodavatelů": the price-lists window.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormS35"),
@@ -239,4 +255,15 @@ void RegistrujKnihySkladu()
                            },
                        .obnov = QStringLiteral("SELECT * FROM S254 WHERE (ID = :OLD_ID)")}}},
     });
+}
+
+}   // namespace
+
+void RegistrujKnihySkladu()
+{
+    registrujSluzbySkladu();
+    registrujKnihyPolozekAKaret();
+    registrujKnihuDokladuSkladu();
+    registrujKnihyObjednavek();
+    registrujCenikyARozvoz();
 }

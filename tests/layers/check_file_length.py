@@ -26,9 +26,6 @@ NOT_SPLIT_YET = {
     "src/production/formv11.cpp",
     "src/production/formv12.cpp",
     "src/production/formv13.cpp",
-    "src/stock/karty/stavyzasob.cpp",
-    "src/stock/knihadokladu/dialogysestav.cpp",
-    "src/stock/knihadokladu/sestavyknihy.cpp",
     "tests/production/uzivatel_kniha_test.cpp",
     "tests/production/uzivatel_kusovnik_test.cpp",
 }

@@ -375,7 +375,12 @@ void TFormS12::postavPrikazy()
         connect(btnGrafy, &QPushButton::clicked, this, [this] { GrafyKarty(); });
     }
 
-    // The action menu: the deletion here, the commands of later work off and saying what comes.
+    postavMenuAkci();
+}
+
+// The action menu: the deletion here, the commands of later work off and saying what comes.
+void TFormS12::postavMenuAkci()
+{
     MenuS12 = new QMenu(QStringLiteral("Akce"), this);
     MenuS12->setObjectName(QStringLiteral("MenuS12"));
     QAction* zrusit = MenuS12->addAction(QStringLiteral("&Zrušit prázdné karty"));

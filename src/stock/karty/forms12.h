@@ -251,6 +251,7 @@ private:
     void otevriDetail();
     bool eventFilter(QObject* o, QEvent* e) override;
     void postavPrikazy();
+    void postavMenuAkci();
     void postavFiltry();
     int vybranaVarianta() const;
     void prikazPozdeji(const QString& titulek);

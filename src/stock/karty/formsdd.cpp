@@ -117,6 +117,12 @@ TFormSDD::TFormSDD(QWidget* parent) : TFormHD0(parent)
     CheckBoxZustatky->setEnabled(false);
     CheckBoxCeny->setEnabled(false);
     CheckBoxJenSoucty->setEnabled(false);
+    propojVolby();
+}
+
+// The rules between the choices: which exclude, offer or fix another.
+void TFormSDD::propojVolby()
+{
     // The non-zero and the negative cards exclude each other.
     connect(CheckBoxNenulove, &QCheckBox::toggled, this, [this](bool b) { if (b) CheckBoxMinusove->setChecked(false); });
     connect(CheckBoxMinusove, &QCheckBox::toggled, this, [this](bool b) { if (b) CheckBoxNenulove->setChecked(false); });

@@ -29,5 +29,6 @@ public:
 protected:
     // The price choice is fixed while the excise duty or the mark-up is checked.
     void urciCeny();
+    void propojVolby();
     void showEvent(QShowEvent* e) override;
 };

@@ -117,6 +117,50 @@ QString KontrolaObratkovosti(const VolbyObratkovosti& v)
     return {};
 }
 
+namespace {
+
+// The movements of the period, added to the rows of their items: the
+// receipts and issues, the purchases and sales of the movement types chosen.
+void pohybyObratkovosti(db::Transaction& tr, const VolbyObratkovosti& v, const QHash<QString, size_t>& podleCisla,
+                        std::vector<RadekObratu>& radky)
+{
+    QVariantMap pp;
+    const QStringList nakup = kodyObratu(v.typDP1.isEmpty() ? O("NA") : v.typDP1, false);
+    const QStringList prodej = kodyObratu(v.typDP2.isEmpty() ? O("PR") : v.typDP2, false);
+    QString pohyby = O("select B.Cislo,\n"
+                       "       sum(case when DruhDp = 1 then Mnoz else 0 end) as Prijem,\n"
+                       "       sum(case when DruhDp = 1 then coalesce(Kc,0) + coalesce(PorizNak,0) else 0 end) as KPrijem,\n"
+                       "       sum(case when DruhDp > 1 then Mnoz else 0 end) as Vydej,\n"
+                       "       sum(case when DruhDp > 1 then coalesce(Kc,0) + coalesce(PorizNak,0) else 0 end) as KVydej,\n"
+                       "       sum(case when TypDp in (")
+                     + seznamObratu(nakup.isEmpty() ? QStringList{O("NA")} : nakup, O("TYP1"), pp)
+                     + O(") then Mnoz else 0 end) as Nakup,\n       sum(case when TypDp in (")
+                     + seznamObratu(prodej.isEmpty() ? QStringList{O("PR")} : prodej, O("TYP2"), pp)
+                     + O(") then Mnoz else 0 end) as Prodej\n"
+                         "  from S022 B join S010 C on C.Cislo = B.Cislo\n"
+                         " where B.Datum >= :Datum1 and B.Datum <= :Datum2\n")
+                     + rozsahyObratu(v, pp) + O(" group by B.Cislo");
+    {
+        db::Query q(tr, pohyby);
+        svazObratu(q, pp);
+        q.ParamByName(O("Datum1")).setDate(v.datum1);
+        q.ParamByName(O("Datum2")).setDate(v.datum2);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            const auto it = podleCisla.constFind(q.FieldByName(O("Cislo")).AsString());
+            if (it == podleCisla.cend()) continue;
+            RadekObratu& r = radky[*it];
+            r.prijem += q.FieldByName(O("Prijem")).AsCurrency();
+            r.kprijem += q.FieldByName(O("KPrijem")).AsCurrency();
+            r.vydej += q.FieldByName(O("Vydej")).AsCurrency();
+            r.kvydej += q.FieldByName(O("KVydej")).AsCurrency();
+            r.nakup += q.FieldByName(O("Nakup")).AsCurrency();
+            r.prodej += q.FieldByName(O("Prodej")).AsCurrency();
+        }
+    }
+}
+
+} // namespace
+
 void NaplnObratkovost(db::Transaction& tr, const VolbyObratkovosti& v, const QSet<QString>& oznacene, MemTable& cil)
 {
     cil.Close();
@@ -178,39 +222,7 @@ void NaplnObratkovost(db::Transaction& tr, const VolbyObratkovosti& v, const QSe
     }
 
     // The movements of the period, added to the rows of their items.
-    QVariantMap pp;
-    const QStringList nakup = kodyObratu(v.typDP1.isEmpty() ? O("NA") : v.typDP1, false);
-    const QStringList prodej = kodyObratu(v.typDP2.isEmpty() ? O("PR") : v.typDP2, false);
-    QString pohyby = O("select B.Cislo,\n"
-                       "       sum(case when DruhDp = 1 then Mnoz else 0 end) as Prijem,\n"
-                       "       sum(case when DruhDp = 1 then coalesce(Kc,0) + coalesce(PorizNak,0) else 0 end) as KPrijem,\n"
-                       "       sum(case when DruhDp > 1 then Mnoz else 0 end) as Vydej,\n"
-                       "       sum(case when DruhDp > 1 then coalesce(Kc,0) + coalesce(PorizNak,0) else 0 end) as KVydej,\n"
-                       "       sum(case when TypDp in (")
-                     + seznamObratu(nakup.isEmpty() ? QStringList{O("NA")} : nakup, O("TYP1"), pp)
-                     + O(") then Mnoz else 0 end) as Nakup,\n       sum(case when TypDp in (")
-                     + seznamObratu(prodej.isEmpty() ? QStringList{O("PR")} : prodej, O("TYP2"), pp)
-                     + O(") then Mnoz else 0 end) as Prodej\n"
-                         "  from S022 B join S010 C on C.Cislo = B.Cislo\n"
-                         " where B.Datum >= :Datum1 and B.Datum <= :Datum2\n")
-                     + rozsahyObratu(v, pp) + O(" group by B.Cislo");
-    {
-        db::Query q(tr, pohyby);
-        svazObratu(q, pp);
-        q.ParamByName(O("Datum1")).setDate(v.datum1);
-        q.ParamByName(O("Datum2")).setDate(v.datum2);
-        for (q.ExecQuery(); !q.Eof(); q.Next()) {
-            const auto it = podleCisla.constFind(q.FieldByName(O("Cislo")).AsString());
-            if (it == podleCisla.cend()) continue;
-            RadekObratu& r = radky[*it];
-            r.prijem += q.FieldByName(O("Prijem")).AsCurrency();
-            r.kprijem += q.FieldByName(O("KPrijem")).AsCurrency();
-            r.vydej += q.FieldByName(O("Vydej")).AsCurrency();
-            r.kvydej += q.FieldByName(O("KVydej")).AsCurrency();
-            r.nakup += q.FieldByName(O("Nakup")).AsCurrency();
-            r.prodej += q.FieldByName(O("Prodej")).AsCurrency();
-        }
-    }
+    pohybyObratkovosti(tr, v, podleCisla, radky);
 
     // The rate, and the rows outside the band left out.
     for (RadekObratu& r : radky) {

@@ -119,6 +119,30 @@ TStrankaStavu::TStrankaStavu(std::function<QStringList()> oznacene, QWidget* par
     g->setColumnStretch(5, 1);
     v->addWidget(panel);
 
+    postavMrizky(v);
+
+    connect(btnVypocetStavu, &QPushButton::clicked, this, [this] { btnVypocetStavuClick(); });
+    for (auto* r : RadioGroupA60->findChildren<QRadioButton*>())
+        connect(r, &QRadioButton::toggled, this, [this](bool zapnuto) { if (zapnuto) RadioGroupA60Click(); });
+    for (auto* r : RadioGroupA61->findChildren<QRadioButton*>())
+        connect(r, &QRadioButton::toggled, this, [this](bool zapnuto) {
+            if (!zapnuto) return;
+            NastavSloupceStavu();
+            CRDBGridA61->setFocus();
+        });
+    connect(CheckBoxA61, &QCheckBox::toggled, this, [this] { CheckBoxA62Click(); });
+    connect(CheckBoxA62, &QCheckBox::toggled, this, [this] { CheckBoxA62Click(); });
+    connect(modelA61_, &MemTableModel::currentRowChanged, this, [this] {
+        if (RadioGroupA60->itemIndex() == Sklady) FiltrujObdobiSkladu();
+    });
+    connect(modelA63_, &MemTableModel::currentRowChanged, this, [this] { pohybyPolozky(); });
+    napojVyber();
+}
+
+// The summary grid with its totals row below it, the detail grid, and the
+// models of the tables the prints read.
+void TStrankaStavu::postavMrizky(QVBoxLayout* v)
+{
     const auto mrizka = [&](const char* jmeno, MemTable& t, MemTableModel*& model) {
         auto* m = new QTableView(this);
         m->setObjectName(QLatin1String(jmeno));
@@ -158,23 +182,6 @@ TStrankaStavu::TStrankaStavu(std::function<QStringList()> oznacene, QWidget* par
     connect(CRDBGridA61->horizontalScrollBar(), &QScrollBar::valueChanged, GridSoucty->horizontalScrollBar(),
             &QScrollBar::setValue);
     GridSoucty->verticalHeader()->setFixedWidth(CRDBGridA61->verticalHeader()->sizeHint().width());
-
-    connect(btnVypocetStavu, &QPushButton::clicked, this, [this] { btnVypocetStavuClick(); });
-    for (auto* r : RadioGroupA60->findChildren<QRadioButton*>())
-        connect(r, &QRadioButton::toggled, this, [this](bool zapnuto) { if (zapnuto) RadioGroupA60Click(); });
-    for (auto* r : RadioGroupA61->findChildren<QRadioButton*>())
-        connect(r, &QRadioButton::toggled, this, [this](bool zapnuto) {
-            if (!zapnuto) return;
-            NastavSloupceStavu();
-            CRDBGridA61->setFocus();
-        });
-    connect(CheckBoxA61, &QCheckBox::toggled, this, [this] { CheckBoxA62Click(); });
-    connect(CheckBoxA62, &QCheckBox::toggled, this, [this] { CheckBoxA62Click(); });
-    connect(modelA61_, &MemTableModel::currentRowChanged, this, [this] {
-        if (RadioGroupA60->itemIndex() == Sklady) FiltrujObdobiSkladu();
-    });
-    connect(modelA63_, &MemTableModel::currentRowChanged, this, [this] { pohybyPolozky(); });
-    napojVyber();
 }
 
 void TStrankaStavu::napojVyber()

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class QPushButton;
 class QTableView;
 class MemTableModel;
@@ -61,6 +62,7 @@ private:
     void prectiSoucty();
     void pohybyPolozky();
     void napojVyber();
+    void postavMrizky(QVBoxLayout* v);
     QString klic(const char* pripona) const;
 
     std::function<QStringList()> oznacene_;

@@ -206,6 +206,7 @@ public:
     // ---- purchase checks (forms13_nakupy.cpp)
     // Builds the page "Nákupy" (called by the constructor).
     void postavNakupy();
+    void napojNakupy();
     // The page and its views: 0 the receipts whose numbers F9 corrects, 1 the
     // comparison with the invoices and cash expenses, 2 the number-series check.
     QWidget* TabSheet2 = nullptr;
@@ -245,6 +246,8 @@ public:
     // ---- discounts and serial numbers (forms13_slevy.cpp)
     // Builds the pages "Slevy" and "Evidenční čísla" (called by the constructor).
     void postavSlevy();
+    void postavStrankuSlev();
+    void postavStrankuEvidCisel();
     QWidget *TabSheet3 = nullptr, *TabSheet4 = nullptr;
     // "Slevy": the selection, the evaluation and the table of discounts.
     QDateEdit *DateA5Datum1 = nullptr, *DateA5Datum2 = nullptr;

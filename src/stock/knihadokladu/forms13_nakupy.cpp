@@ -205,6 +205,14 @@ void TFormS13::postavNakupy()
     for (int i = 0; i < 3; ++i) nakupy_->model[i] = new forms13_nakupy::ModelNakupu(&tabulkaNakupu(i), this);
     DefinujPorovnani(nakupy_->porovnani);
 
+    napojNakupy();
+    PageControl1->addTab(TabSheet2, QStringLiteral("Nákupy"));
+}
+
+// The page's rules: its buttons, the views, the period filter of the receipts
+// as the selection is left, the least difference shown.
+void TFormS13::napojNakupy()
+{
     connect(RadioGroupA41, &QButtonGroup::idClicked, this, [this](int id) { RadioGroupA41Click(id); });
     connect(btnKontrolaPrijemek, &QPushButton::clicked, this, [this] { btnKontrolaPrijemekClick(); });
     connect(btnKontrolaCisRad, &QPushButton::clicked, this, [this] { btnKontrolaCisRadClick(); });
@@ -236,7 +244,6 @@ void TFormS13::postavNakupy()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabSheet2) TabSheet2Show();
     });
-    PageControl1->addTab(TabSheet2, QStringLiteral("Nákupy"));
 }
 
 void TFormS13::TabSheet2Show()

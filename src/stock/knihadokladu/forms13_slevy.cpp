@@ -99,12 +99,10 @@ private:
 
 } // namespace forms13_slevy
 
-void TFormS13::postavSlevy()
+// "Slevy": the selection, the evaluation and the table of discounts.
+void TFormS13::postavStrankuSlev()
 {
     using namespace forms13_slevy;
-    slevy_ = std::make_shared<StavSlev>();
-
-    // ---- "Slevy"
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     auto* v = new QVBoxLayout(TabSheet3);
@@ -184,8 +182,12 @@ void TFormS13::postavSlevy()
     auto* klavesy3 = new KlavesyStranky(TabSheet3, nullptr);
     for (QWidget* w : std::initializer_list<QWidget*>{DateA5Datum1, DateA5Datum2, EditA5Sklad1, EditA5Sklad2, EditA5Dp1, EditA5Dp2})
         w->installEventFilter(klavesy3);
+}
 
-    // ---- "Evidenční čísla"
+// "Evidenční čísla": the serial number or the item, the direction, the documents.
+void TFormS13::postavStrankuEvidCisel()
+{
+    using namespace forms13_slevy;
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     auto* v4 = new QVBoxLayout(TabSheet4);
@@ -232,6 +234,15 @@ void TFormS13::postavSlevy()
     connect(DBEditA62, &QLineEdit::editingFinished, this, [this] { NastavFiltrEvidCisel(); });
     connect(RadioGroupA61, &QButtonGroup::idClicked, this, [this](int id) { RadioGroupA61Click(id); });
     connect(btnTiskDokl, &QPushButton::clicked, this, [this] { btnTiskDoklClick(); });
+}
+
+void TFormS13::postavSlevy()
+{
+    using namespace forms13_slevy;
+    slevy_ = std::make_shared<StavSlev>();
+
+    postavStrankuSlev();
+    postavStrankuEvidCisel();
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabSheet3) TabSheet3Show();

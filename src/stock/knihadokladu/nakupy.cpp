@@ -94,6 +94,142 @@ QString klicText(const QVariant& v)
     return v.toString().trimmed().toUpper();
 }
 
+// The comparison's rows by the receipt's key: the first row of each, found
+// again by the invoices and the cash purchases of the same key.
+struct RadkyPorovnani {
+    MemTable& t;
+    int fKlic;
+    QHash<QString, int> radky;   // receipt key -> its first row
+
+    bool najdi(const QString& k)
+    {
+        const auto it = radky.constFind(k);
+        if (k.isEmpty() || it == radky.constEnd()) return false;
+        t.setRecNo(*it);
+        return true;
+    }
+    void zapamatuj()
+    {
+        const QString k = klicText(t.field(fKlic).isNull() ? QVariant() : QVariant(t.field(fKlic).AsString()));
+        if (!k.isEmpty() && !radky.contains(k)) radky.insert(k, t.RecNo());
+    }
+};
+
+// 1. the receipts with at least one counted line
+void nactiPrijemky(db::Transaction& tr, const VyberNakupu& v, const QString& klicP, RadkyPorovnani& radky)
+{
+    MemTable& t = radky.t;
+    const QString c = v.bezFaktPol ? QStringLiteral(" and (Druh < '4')") : QString();
+    // A line written without acquisition costs (a service line has none) adds
+    // nothing for them instead of dropping out of the sum.
+    const QString p = v.bezPorizNak ? QString() : QStringLiteral(" + coalesce(PorizNak,0)");
+    db::Query qp(tr, QStringLiteral("select Doklad,Dp,Datum,NazevDO,Faktura,DodList,Objednavka,"
+                                    "       (select count(1) from S022 where Doklad = S021.Doklad") +
+                         c + QStringLiteral(") as PocetPol,"
+                                            "       (select sum(case when Druh = '9' then cast(Mnoz * Cena as numeric(15,2)) else Kc end ") +
+                         p + QStringLiteral(" + coalesce(KCR,0)) from S022 where Doklad = S021.Doklad") + c +
+                         QStringLiteral(") as FaktCelk"
+                                        "  from S021"
+                                        " where (Datum >= :Datum1) and (Datum <= :Datum2) and (BS = 'N')"
+                                        "   and (TypDP = 'NA')"
+                                        " order by ") +
+                         klicP + QStringLiteral(", Datum"));
+    qp.ParamByName(QStringLiteral("DATUM1")).setDate(v.datum1);
+    qp.ParamByName(QStringLiteral("DATUM2")).setDate(v.datum2);
+    qp.ExecQuery();
+    for (; !qp.Eof(); qp.Next()) {
+        if (qp.FieldByName(QStringLiteral("POCETPOL")).AsInteger() <= 0) continue;
+        t.Append();
+        KopirujZDotazu(t, qp);
+        t.Post();
+        radky.zapamatuj();
+    }
+    qp.Close();
+}
+
+// 2. the received invoices of the period, beside their receipts or as rows of their own
+void pripojFaktury(db::Transaction& tr, const VyberNakupu& v, const SeznamyNakupu& s, const QString& klicF, RadkyPorovnani& radky)
+{
+    MemTable& t = radky.t;
+    QString sf = QStringLiteral("select Faktura,VarSym,DatVyst,DatDPH,Nazev as NazevDO,(KcBD0+KCBD1+KCBD2+coalesce(KcBD3,0)) as KcBD,"
+                                "       (select sum(Kc) from H052"
+                                "         where (Zdroj = 'FP') and (Doklad = H021.Faktura)") +
+                 podminkaUctu(s.ucty) +
+                 QStringLiteral("        ) as KcPZ"
+                                "  from H021"
+                                " where (DatVyst >= :Datum1) and (DatVyst <= :Datum2)");
+    if (!s.knihy.isEmpty())
+        sf += QStringLiteral("   and (Kniha in (") + parametry(QStringLiteral("KN"), int(s.knihy.size())) + QStringLiteral("))");
+    sf += QStringLiteral(" order by ") + klicF;
+    db::Query qf(tr, sf);
+    qf.ParamByName(QStringLiteral("DATUM1")).setDate(v.datum1);
+    qf.ParamByName(QStringLiteral("DATUM2")).setDate(v.datum2);
+    navazUcty(qf, s.ucty);
+    for (int i = 0; i < s.knihy.size(); ++i) qf.ParamByName(QStringLiteral("KN%1").arg(i + 1)).setInteger(s.knihy[i]);
+    qf.ExecQuery();
+    for (; !qf.Eof(); qf.Next()) {
+        const Currency kcPZ = qf.FieldByName(QStringLiteral("KCPZ")).AsCurrency();
+        if (!s.ucty.isEmpty() && kcPZ == Currency{}) continue;
+        const QString k = klicText(qf.FieldByName(klicF).AsVariant());
+        if (radky.najdi(k)) {
+            t.Edit();
+            for (const char* f : {"VARSYM", "DATVYST", "DATDPH", "KCBD", "KCPZ"})
+                t.FieldByName(QString::fromLatin1(f)).setValue(qf.FieldByName(QString::fromLatin1(f)).AsVariant());
+            t.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("FP"));
+            if (qf.FieldByName(QStringLiteral("KCBD")).AsCurrency() != kcPZ)
+                t.FieldByName(QStringLiteral("ZNAK")).setAsString(QStringLiteral("*"));
+            t.Post();
+        } else {
+            t.Append();
+            KopirujZDotazu(t, qf);
+            t.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("FP"));
+            t.Post();
+            radky.zapamatuj();
+        }
+    }
+    qf.Close();
+}
+
+// 3. the cash purchases of the period, beside their receipts or as rows of their own
+void pripojNakupyZaHotove(db::Transaction& tr, const VyberNakupu& v, const SeznamyNakupu& s, RadkyPorovnani& radky)
+{
+    MemTable& t = radky.t;
+    db::Query qv(tr, QStringLiteral("select A.Kniha, A.Doklad, A.Datum, A.DatDPH, A.NazevDO,"
+                                    "       (select sum(Kc) from H052"
+                                    "         where (Zdroj = 'PV') and (Doklad = (A.Kniha * 1000000 + A.Doklad))") +
+                         podminkaUctu(s.ucty) +
+                         QStringLiteral("        ) as KcPZ"
+                                        "  from H025 A"
+                                        " where (A.Znak = 'V') and (A.Datum >= :Datum1) and (A.Datum <= :Datum2)"
+                                        " order by 2"));
+    qv.ParamByName(QStringLiteral("DATUM1")).setDate(v.datum1);
+    qv.ParamByName(QStringLiteral("DATUM2")).setDate(v.datum2);
+    navazUcty(qv, s.ucty);
+    qv.ExecQuery();
+    for (; !qv.Eof(); qv.Next()) {
+        const Currency kcPZ = qv.FieldByName(QStringLiteral("KCPZ")).AsCurrency();
+        if (!s.ucty.isEmpty() && kcPZ == Currency{}) continue;
+        const QString k = klicText(qv.FieldByName(QStringLiteral("DOKLAD")).AsVariant());
+        if (radky.najdi(k)) {
+            t.Edit();
+            t.FieldByName(QStringLiteral("VARSYM")).setAsInteger(qv.FieldByName(QStringLiteral("DOKLAD")).AsInt64());
+            t.FieldByName(QStringLiteral("DATVYST")).setValue(qv.FieldByName(QStringLiteral("DATUM")).AsVariant());
+            t.FieldByName(QStringLiteral("DATDPH")).setValue(qv.FieldByName(QStringLiteral("DATDPH")).AsVariant());
+            t.FieldByName(QStringLiteral("KCBD")).setAsCurrency(kcPZ);
+            t.FieldByName(QStringLiteral("KCPZ")).setAsCurrency(kcPZ);
+            t.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("PV"));
+            t.Post();
+        } else {
+            t.Append();
+            KopirujZDotazu(t, qv);
+            t.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("PV"));
+            t.Post();
+            radky.zapamatuj();
+        }
+    }
+    qv.Close();
+}
+
 } // namespace nakupy_sql
 
 using namespace nakupy_sql;
@@ -126,121 +262,12 @@ QString KontrolaPrijemek(db::Database& data, const VyberNakupu& v, MemTable& t)
     tr.start();
 
     // 1. the receipts with at least one counted line
-    const QString c = v.bezFaktPol ? QStringLiteral(" and (Druh < '4')") : QString();
-    // A line written without acquisition costs (a service line has none) adds
-    // nothing for them instead of dropping out of the sum.
-    const QString p = v.bezPorizNak ? QString() : QStringLiteral(" + coalesce(PorizNak,0)");
-    db::Query qp(tr, QStringLiteral("select Doklad,Dp,Datum,NazevDO,Faktura,DodList,Objednavka,"
-                                    "       (select count(1) from S022 where Doklad = S021.Doklad") +
-                         c + QStringLiteral(") as PocetPol,"
-                                            "       (select sum(case when Druh = '9' then cast(Mnoz * Cena as numeric(15,2)) else Kc end ") +
-                         p + QStringLiteral(" + coalesce(KCR,0)) from S022 where Doklad = S021.Doklad") + c +
-                         QStringLiteral(") as FaktCelk"
-                                        "  from S021"
-                                        " where (Datum >= :Datum1) and (Datum <= :Datum2) and (BS = 'N')"
-                                        "   and (TypDP = 'NA')"
-                                        " order by ") +
-                         klicP + QStringLiteral(", Datum"));
-    qp.ParamByName(QStringLiteral("DATUM1")).setDate(v.datum1);
-    qp.ParamByName(QStringLiteral("DATUM2")).setDate(v.datum2);
-    qp.ExecQuery();
-    const int fKlic = t.fieldIndex(klicP);
-    QHash<QString, int> radky;   // receipt key -> its first row
-    for (; !qp.Eof(); qp.Next()) {
-        if (qp.FieldByName(QStringLiteral("POCETPOL")).AsInteger() <= 0) continue;
-        t.Append();
-        KopirujZDotazu(t, qp);
-        t.Post();
-        const QString k = klicText(t.field(fKlic).isNull() ? QVariant() : QVariant(t.field(fKlic).AsString()));
-        if (!k.isEmpty() && !radky.contains(k)) radky.insert(k, t.RecNo());
-    }
-    qp.Close();
-
-    auto radekKlice = [&](const QString& k) -> bool {
-        const auto it = radky.constFind(k);
-        if (k.isEmpty() || it == radky.constEnd()) return false;
-        t.setRecNo(*it);
-        return true;
-    };
-    auto zapamatuj = [&] {
-        const QString k = klicText(t.field(fKlic).isNull() ? QVariant() : QVariant(t.field(fKlic).AsString()));
-        if (!k.isEmpty() && !radky.contains(k)) radky.insert(k, t.RecNo());
-    };
-
+    RadkyPorovnani radky{t, t.fieldIndex(klicP), {}};
+    nactiPrijemky(tr, v, klicP, radky);
     // 2. the received invoices of the period
-    QString sf = QStringLiteral("select Faktura,VarSym,DatVyst,DatDPH,Nazev as NazevDO,(KcBD0+KCBD1+KCBD2+coalesce(KcBD3,0)) as KcBD,"
-                                "       (select sum(Kc) from H052"
-                                "         where (Zdroj = 'FP') and (Doklad = H021.Faktura)") +
-                 podminkaUctu(s.ucty) +
-                 QStringLiteral("        ) as KcPZ"
-                                "  from H021"
-                                " where (DatVyst >= :Datum1) and (DatVyst <= :Datum2)");
-    if (!s.knihy.isEmpty())
-        sf += QStringLiteral("   and (Kniha in (") + parametry(QStringLiteral("KN"), int(s.knihy.size())) + QStringLiteral("))");
-    sf += QStringLiteral(" order by ") + klicF;
-    db::Query qf(tr, sf);
-    qf.ParamByName(QStringLiteral("DATUM1")).setDate(v.datum1);
-    qf.ParamByName(QStringLiteral("DATUM2")).setDate(v.datum2);
-    navazUcty(qf, s.ucty);
-    for (int i = 0; i < s.knihy.size(); ++i) qf.ParamByName(QStringLiteral("KN%1").arg(i + 1)).setInteger(s.knihy[i]);
-    qf.ExecQuery();
-    for (; !qf.Eof(); qf.Next()) {
-        const Currency kcPZ = qf.FieldByName(QStringLiteral("KCPZ")).AsCurrency();
-        if (!s.ucty.isEmpty() && kcPZ == Currency{}) continue;
-        const QString k = klicText(qf.FieldByName(klicF).AsVariant());
-        if (radekKlice(k)) {
-            t.Edit();
-            for (const char* f : {"VARSYM", "DATVYST", "DATDPH", "KCBD", "KCPZ"})
-                t.FieldByName(QString::fromLatin1(f)).setValue(qf.FieldByName(QString::fromLatin1(f)).AsVariant());
-            t.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("FP"));
-            if (qf.FieldByName(QStringLiteral("KCBD")).AsCurrency() != kcPZ)
-                t.FieldByName(QStringLiteral("ZNAK")).setAsString(QStringLiteral("*"));
-            t.Post();
-        } else {
-            t.Append();
-            KopirujZDotazu(t, qf);
-            t.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("FP"));
-            t.Post();
-            zapamatuj();
-        }
-    }
-    qf.Close();
-
+    pripojFaktury(tr, v, s, klicF, radky);
     // 3. the cash purchases of the period
-    db::Query qv(tr, QStringLiteral("select A.Kniha, A.Doklad, A.Datum, A.DatDPH, A.NazevDO,"
-                                    "       (select sum(Kc) from H052"
-                                    "         where (Zdroj = 'PV') and (Doklad = (A.Kniha * 1000000 + A.Doklad))") +
-                         podminkaUctu(s.ucty) +
-                         QStringLiteral("        ) as KcPZ"
-                                        "  from H025 A"
-                                        " where (A.Znak = 'V') and (A.Datum >= :Datum1) and (A.Datum <= :Datum2)"
-                                        " order by 2"));
-    qv.ParamByName(QStringLiteral("DATUM1")).setDate(v.datum1);
-    qv.ParamByName(QStringLiteral("DATUM2")).setDate(v.datum2);
-    navazUcty(qv, s.ucty);
-    qv.ExecQuery();
-    for (; !qv.Eof(); qv.Next()) {
-        const Currency kcPZ = qv.FieldByName(QStringLiteral("KCPZ")).AsCurrency();
-        if (!s.ucty.isEmpty() && kcPZ == Currency{}) continue;
-        const QString k = klicText(qv.FieldByName(QStringLiteral("DOKLAD")).AsVariant());
-        if (radekKlice(k)) {
-            t.Edit();
-            t.FieldByName(QStringLiteral("VARSYM")).setAsInteger(qv.FieldByName(QStringLiteral("DOKLAD")).AsInt64());
-            t.FieldByName(QStringLiteral("DATVYST")).setValue(qv.FieldByName(QStringLiteral("DATUM")).AsVariant());
-            t.FieldByName(QStringLiteral("DATDPH")).setValue(qv.FieldByName(QStringLiteral("DATDPH")).AsVariant());
-            t.FieldByName(QStringLiteral("KCBD")).setAsCurrency(kcPZ);
-            t.FieldByName(QStringLiteral("KCPZ")).setAsCurrency(kcPZ);
-            t.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("PV"));
-            t.Post();
-        } else {
-            t.Append();
-            KopirujZDotazu(t, qv);
-            t.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("PV"));
-            t.Post();
-            zapamatuj();
-        }
-    }
-    qv.Close();
+    pripojNakupyZaHotove(tr, v, s, radky);
     tr.rollbackQuietly();
     return sloupec;
 }

@@ -162,6 +162,46 @@ QString SouborCastiPF(const QString& hlava, int cast)
     return i.dir().filePath(jmeno);
 }
 
+namespace {
+
+// An item of the partner's items file: its columns as taken.
+struct PolozkaSouboruPF {
+    QVariantMap pole;
+};
+
+// The partner's items file of the document (the head's third part), when
+// there is one; false with the message when it is not the document's.
+bool nactiPolozkyPF(const QString& hlava, const QString& doklad, QHash<QString, PolozkaSouboruPF>& polozky, DokladPF& d,
+                    QString& chyba)
+{
+    const QString s3 = SouborCastiPF(hlava, 3);
+    if (s3.isEmpty() || !QFileInfo::exists(s3)) return true;
+    MemTable p(QStringLiteral("SD3"));
+    if (!nactiTabulku(s3, p, chyba) || !maPoleSouboru(p, {"DOKLAD", "CISLO"}, s3, chyba)) return false;
+    int n = 0;
+    for (p.First(); !p.Eof(); p.Next()) {
+        ++n;
+        if (textPole(p, "DOKLAD") != doklad) {
+            chyba = t8("Soubor ") + s3 + t8(" nepatří k dokladu ") + doklad + t8(" !");
+            return false;
+        }
+        const QString c = textPole(p, "CISLO");
+        if (c.isEmpty()) continue;   // the line's item the partner did not have
+        if (!platneCislo(c)) {
+            chyba = t8("Soubor ") + s3 + t8(", řádek ") + QString::number(n) + t8(": číslo položky není platné !");
+            return false;
+        }
+        PolozkaSouboruPF x;
+        if (!prevezmi(p, kSloupcePolozky, x.pole, chyba, t8("Soubor ") + s3 + t8(", řádek ") + QString::number(n)))
+            return false;
+        polozky.insert(c, x);
+    }
+    d.polozky = s3;
+    return true;
+}
+
+} // namespace
+
 bool NactiDokladPF(const QString& hlava, const std::function<bool(const QString&)>& znamaPolozka, DokladPF& d,
                    QString& chyba)
 {
@@ -181,34 +221,8 @@ bool NactiDokladPF(const QString& hlava, const std::function<bool(const QString&
     d.cisloObj = textPole(h, "CISLOOBJ").left(30);
 
     // The partner's items by number, as the line refers to them.
-    struct Polozka {
-        QVariantMap pole;
-    };
-    QHash<QString, Polozka> polozky;
-    const QString s3 = SouborCastiPF(hlava, 3);
-    if (!s3.isEmpty() && QFileInfo::exists(s3)) {
-        MemTable p(QStringLiteral("SD3"));
-        if (!nactiTabulku(s3, p, chyba) || !maPoleSouboru(p, {"DOKLAD", "CISLO"}, s3, chyba)) return false;
-        int n = 0;
-        for (p.First(); !p.Eof(); p.Next()) {
-            ++n;
-            if (textPole(p, "DOKLAD") != doklad) {
-                chyba = t8("Soubor ") + s3 + t8(" nepatří k dokladu ") + doklad + t8(" !");
-                return false;
-            }
-            const QString c = textPole(p, "CISLO");
-            if (c.isEmpty()) continue;   // the line's item the partner did not have
-            if (!platneCislo(c)) {
-                chyba = t8("Soubor ") + s3 + t8(", řádek ") + QString::number(n) + t8(": číslo položky není platné !");
-                return false;
-            }
-            Polozka x;
-            if (!prevezmi(p, kSloupcePolozky, x.pole, chyba, t8("Soubor ") + s3 + t8(", řádek ") + QString::number(n)))
-                return false;
-            polozky.insert(c, x);
-        }
-        d.polozky = s3;
-    }
+    QHash<QString, PolozkaSouboruPF> polozky;
+    if (!nactiPolozkyPF(hlava, doklad, polozky, d, chyba)) return false;
 
     const QString s2 = SouborCastiPF(hlava, 2);
     if (s2.isEmpty() || !QFileInfo::exists(s2)) {

@@ -43,6 +43,92 @@ PartnerHlavy& TFormS21::partnerHlavy()
     return *partnerHlavy_;
 }
 
+namespace forms21_partner_p {
+
+// The terms of the firm taken for a sale: the payment form, the movement type
+// the firm is allowed, the credit check, the reservations, the repricing when
+// the discount terms changed and the invoice's text.
+void podminkyProdeje(TFormS21& o, MemTable& h, PartnerHlavy& ph, const QString& dpPred, const QString& dealerPred,
+                     const QString& formaPred)
+{
+    TS003Rec& s = o.stav.S003;
+    const QString firFUhr = s.FirFUhr.str().trimmed();
+    const int typProdeje = [&o] {
+        const auto tlacitka = o.RadioGroup2->findChildren<QRadioButton*>();
+        for (int i = 0; i < tlacitka.size(); ++i)
+            if (tlacitka[i]->isChecked()) return i;
+        return 0;
+    }();
+    if (s.DanDokl.str() != QLatin1String("2") && (!o.stav.pprodej || typProdeje >= 1) && !firFUhr.isEmpty())
+        ZapisHlavy(h, "FORMAUHR", firFUhr);
+    if (Volby.ProdejPLN) {
+        if (s.FirDp.str() == QLatin1String("54")) ZapisHlavy(h, "DP", s.FirDp.str());
+        if (TextHlavy(h, "DP") == QLatin1String("51") && TextHlavy(h, "FORMAUHR") == QLatin1String("H"))
+            ZapisHlavy(h, "FORMAUHR", QStringLiteral("D"));
+        if (TextHlavy(h, "DEALER").isEmpty()) ZapisHlavy(h, "DEALER", QStringLiteral("M"));
+        ZapisHlavy(h, "KODOZ", QVariant());
+        if (auto* n = o.findChild<QLineEdit*>(QStringLiteral("Edit6N"))) n->clear();
+        if (TextHlavy(h, "DP") == QLatin1String("54")) {
+            o.NastavOZPodleZeme();
+            s.TypDPH = QStringLiteral("410");
+        }
+        o.CheckBoxMnozSleva->setChecked(TextHlavy(h, "DEALER") == QLatin1String("V"));
+    }
+    const QString dpKarta = TS002.ProdDpPKar.str();
+    if (!dpKarta.isEmpty() && TextHlavy(h, "DP") == dpKarta && dpKarta != TS002.ProdDp.str()) {
+        ZapisHlavy(h, "KODOZ", 901);
+        ZapisHlavy(h, "FORMAUHR", TS002.PPForUhrKa.str());
+    }
+    // The movement type the firm is allowed.
+    const QString firDp = s.FirDp.str().trimmed();
+    if (!firDp.isEmpty() && firDp != TextHlavy(h, "DP")) {
+        bool prevzit = false;
+        const QString zprava = txtP("POZOR ! Firma má povolen druh pohybu ") + firDp + QStringLiteral("!");
+        if (TS001.PrevzitDp < 2) {
+            o.dotazy.Oznameni(zprava);
+            prevzit = TS001.PrevzitDp == 1;
+        } else {
+            QApplication::beep();
+            prevzit = o.dotazy.Otazka(zprava + txtP("\rPřevzít do dokladu ?"), false);
+        }
+        if (prevzit) {
+            ZapisHlavy(h, "DP", firDp);
+            if (!firFUhr.isEmpty()) ZapisHlavy(h, "FORMAUHR", firFUhr);
+        }
+    }
+    if (TextHlavy(h, "DP") != dpPred) {
+        o.value1.clear();
+        o.DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
+    }
+    if (TS002.NeuhrFa > 0) {
+        bool prvni = o.textPoznamky.isEmpty();
+        if (Volby.ProdejPLN && firFUhr == QLatin1String("F")) prvni = false;
+        int druhy = 1;
+        o.KontrolaUveru(prvni ? 1 : 0, druhy);
+    }
+    // A new sale or an order invoicing offers the firm's open
+    // reservations; the chosen ones become lines of this document.
+    if (Volby.ProdejPLN && (o.stav.DruhZap == RezimZapis || o.stav.DruhZap == RezimFakturaceObjednavky))
+        stock::UkazRezervaci(s, true, o.pamet.S092, o.stav.idRez, o.dotazy);
+    const bool jineSlevy = TextHlavy(h, "FORMAUHR") != formaPred
+                           || (s.Dealer.str() != dealerPred && ph.MaSlevy());
+    if (!o.pamet.S092.IsEmpty() && jineSlevy
+        && o.dotazy.Otazka(txtP("Došlo ke změně podmínek pro výpočet slev !\rBudou přepočteny prodejní ceny !"),
+                         true))
+        o.VypocetSouctu(1);
+    if (s.DanDokl.str() == QLatin1String("0") && s.Stav.str() == QLatin1String("ZZZ"))
+        o.dotazy.Oznameni(txtP("Zákazník nemá povolen odběr zboží na dodací list !"));
+    if (o.stav.zapis && s.DanDokl.str() == QLatin1String("4")) o.KontrolaVydejnihoListu();
+    o.value1.clear();
+    o.DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
+    if (const auto textFaktury = TextFakturyZPoznamky(o.textPoznamky)) {
+        o.Memo2->clear();
+        for (const QString& r : *textFaktury) o.Memo2->appendPlainText(r);
+    }
+}
+
+} // namespace forms21_partner_p
+
 // ============================================================================ partner
 
 bool TFormS21::PravidloPartner(const QString&, bool zmena)
@@ -114,81 +200,7 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
                 if (edit10->property("poleS091").toString() == QLatin1String("KODOZ"))
                     if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit10N"))) n->setText(jmeno);
             }
-            if (typ == QLatin1String("PR")) {
-                const QString firFUhr = s.FirFUhr.str().trimmed();
-                const int typProdeje = [this] {
-                    const auto tlacitka = RadioGroup2->findChildren<QRadioButton*>();
-                    for (int i = 0; i < tlacitka.size(); ++i)
-                        if (tlacitka[i]->isChecked()) return i;
-                    return 0;
-                }();
-                if (s.DanDokl.str() != QLatin1String("2") && (!stav.pprodej || typProdeje >= 1) && !firFUhr.isEmpty())
-                    ZapisHlavy(h, "FORMAUHR", firFUhr);
-                if (Volby.ProdejPLN) {
-                    if (s.FirDp.str() == QLatin1String("54")) ZapisHlavy(h, "DP", s.FirDp.str());
-                    if (TextHlavy(h, "DP") == QLatin1String("51") && TextHlavy(h, "FORMAUHR") == QLatin1String("H"))
-                        ZapisHlavy(h, "FORMAUHR", QStringLiteral("D"));
-                    if (TextHlavy(h, "DEALER").isEmpty()) ZapisHlavy(h, "DEALER", QStringLiteral("M"));
-                    ZapisHlavy(h, "KODOZ", QVariant());
-                    if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit6N"))) n->clear();
-                    if (TextHlavy(h, "DP") == QLatin1String("54")) {
-                        NastavOZPodleZeme();
-                        s.TypDPH = QStringLiteral("410");
-                    }
-                    CheckBoxMnozSleva->setChecked(TextHlavy(h, "DEALER") == QLatin1String("V"));
-                }
-                const QString dpKarta = TS002.ProdDpPKar.str();
-                if (!dpKarta.isEmpty() && TextHlavy(h, "DP") == dpKarta && dpKarta != TS002.ProdDp.str()) {
-                    ZapisHlavy(h, "KODOZ", 901);
-                    ZapisHlavy(h, "FORMAUHR", TS002.PPForUhrKa.str());
-                }
-                // The movement type the firm is allowed.
-                const QString firDp = s.FirDp.str().trimmed();
-                if (!firDp.isEmpty() && firDp != TextHlavy(h, "DP")) {
-                    bool prevzit = false;
-                    const QString zprava = txtP("POZOR ! Firma má povolen druh pohybu ") + firDp + QStringLiteral("!");
-                    if (TS001.PrevzitDp < 2) {
-                        dotazy.Oznameni(zprava);
-                        prevzit = TS001.PrevzitDp == 1;
-                    } else {
-                        QApplication::beep();
-                        prevzit = dotazy.Otazka(zprava + txtP("\rPřevzít do dokladu ?"), false);
-                    }
-                    if (prevzit) {
-                        ZapisHlavy(h, "DP", firDp);
-                        if (!firFUhr.isEmpty()) ZapisHlavy(h, "FORMAUHR", firFUhr);
-                    }
-                }
-                if (TextHlavy(h, "DP") != dpPred) {
-                    value1.clear();
-                    DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
-                }
-                if (TS002.NeuhrFa > 0) {
-                    bool prvni = textPoznamky.isEmpty();
-                    if (Volby.ProdejPLN && firFUhr == QLatin1String("F")) prvni = false;
-                    int druhy = 1;
-                    KontrolaUveru(prvni ? 1 : 0, druhy);
-                }
-                // A new sale or an order invoicing offers the firm's open
-                // reservations; the chosen ones become lines of this document.
-                if (Volby.ProdejPLN && (stav.DruhZap == RezimZapis || stav.DruhZap == RezimFakturaceObjednavky))
-                    stock::UkazRezervaci(s, true, pamet.S092, stav.idRez, dotazy);
-                const bool jineSlevy = TextHlavy(h, "FORMAUHR") != formaPred
-                                       || (s.Dealer.str() != dealerPred && ph.MaSlevy());
-                if (!pamet.S092.IsEmpty() && jineSlevy
-                    && dotazy.Otazka(txtP("Došlo ke změně podmínek pro výpočet slev !\rBudou přepočteny prodejní ceny !"),
-                                     true))
-                    VypocetSouctu(1);
-                if (s.DanDokl.str() == QLatin1String("0") && s.Stav.str() == QLatin1String("ZZZ"))
-                    dotazy.Oznameni(txtP("Zákazník nemá povolen odběr zboží na dodací list !"));
-                if (stav.zapis && s.DanDokl.str() == QLatin1String("4")) KontrolaVydejnihoListu();
-                value1.clear();
-                DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
-                if (const auto textFaktury = TextFakturyZPoznamky(textPoznamky)) {
-                    Memo2->clear();
-                    for (const QString& r : *textFaktury) Memo2->appendPlainText(r);
-                }
-            }
+            if (typ == QLatin1String("PR")) forms21_partner_p::podminkyProdeje(*this, h, ph, dpPred, dealerPred, formaPred);
         }
         if (!stav.S003.FirMena.str().trimmed().isEmpty()) {
             ZapisHlavy(h, "MENA", stav.S003.FirMena.str().trimmed());
@@ -394,6 +406,55 @@ void povol(QWidget* okno, const char* edit, bool ano)
 
 } // namespace
 
+namespace forms21_partner_p {
+
+// An edit of the head bound to the field `nove`: the map of edits by field
+// follows, its length is the field's, one the head lacks is read-only.
+void prevazEditHlavy(TFormS21& o, QLineEdit* e, const QString& nove)
+{
+    if (!e) return;
+    const QString stare = e->property("poleS091").toString();
+    if (stare == nove) return;
+    e->setProperty("poleS091", nove);
+    if (o.pole.value(stare) == e) {
+        o.pole.remove(stare);
+        for (QLineEdit* jiny : o.findChildren<QLineEdit*>())
+            if (jiny != e && jiny->property("poleS091").toString() == stare) {
+                o.pole.insert(stare, jiny);
+                break;
+            }
+    }
+    if (!o.pole.contains(nove) || o.pole.value(nove)->objectName() != QLatin1String("DBEdit6")) o.pole.insert(nove, e);
+    const bool ma = o.pamet.S091.hasField(nove);
+    e->setReadOnly(!ma);
+    const int delka = ma ? o.pamet.S091.FieldByName(nove).def().size : 0;
+    e->setMaxLength(delka > 0 && o.pamet.S091.FieldByName(nove).type() == MemFieldType::String ? delka : 32767);
+}
+
+// The edits of the head the movement type lets the user fill.
+template <typename Je, typename Sc02>
+void povolEdityHlavy(TFormS21& o, const VstupSloupcu& v, const Je& je, const Sc02& sc02)
+{
+    const bool ma51 = v.maRadky.value(QStringLiteral("HC51")), ma52 = v.maRadky.value(QStringLiteral("HC52"));
+    const bool ma53 = v.maRadky.value(QStringLiteral("HC53")), maV021 = v.maRadky.value(QStringLiteral("V021"));
+    povol(&o, "DBEdit5", je({"NA", "PR"}) || sc02("NAZEVDO") == QLatin1String("1"));
+    povol(&o, "DBEdit6", je({"NA", "PV", "PP"}) || sc02("KODOZ") == QLatin1String("1"));
+    povol(&o, "DBEdit7", je({"IN", "NA"}));
+    povol(&o, "DBEdit8", je({"NA"}) || (je({"PR"}) && o.stav.S003.DodList.str() == QLatin1String("3")));
+    povol(&o, "DBEdit9", sc02("OBJEDNAVKA") == QLatin1String("1"));
+    povol(&o, "DBEdit10", je({"NA"}) ? sc02("KODOZ") == QLatin1String("1") : je({"PR"}));
+    povol(&o, "DBEdit11", (sc02("STRED") == QLatin1String("1") || sc02("STRED") == QLatin1String("4")) && ma51);
+    povol(&o, "DBEdit12", sc02("ANAL") == QLatin1String("1") && ma52);
+    povol(&o, "DBEdit13", sc02("VYKON") == QLatin1String("1") && ma53);
+    povol(&o, "DBEdit14",
+          o.zakDp > 0 || (je({"PR"}) && (TS001.ZakProdej == 1 || TS001.TrasaProdej == 1) && maV021));
+    const bool neniPokladni = o.stav.S003.DanDokl.str() != QLatin1String("2");
+    povol(&o, "DBEdit22", neniPokladni);
+    povol(&o, "DBEdit42", neniPokladni);
+}
+
+} // namespace forms21_partner_p
+
 void TFormS21::NastavRozvrzeniHlavy()
 {
     const QString typ = stav.S003.Typ.str();
@@ -410,23 +471,7 @@ void TFormS21::NastavRozvrzeniHlavy()
 
     // Rebinding an edit: the field it stands for and the map of edits by field.
     const auto prevaz = [this](QLineEdit* e, const QString& nove) {
-        if (!e) return;
-        const QString stare = e->property("poleS091").toString();
-        if (stare == nove) return;
-        e->setProperty("poleS091", nove);
-        if (pole.value(stare) == e) {
-            pole.remove(stare);
-            for (QLineEdit* jiny : findChildren<QLineEdit*>())
-                if (jiny != e && jiny->property("poleS091").toString() == stare) {
-                    pole.insert(stare, jiny);
-                    break;
-                }
-        }
-        if (!pole.contains(nove) || pole.value(nove)->objectName() != QLatin1String("DBEdit6")) pole.insert(nove, e);
-        const bool ma = pamet.S091.hasField(nove);
-        e->setReadOnly(!ma);
-        const int delka = ma ? pamet.S091.FieldByName(nove).def().size : 0;
-        e->setMaxLength(delka > 0 && pamet.S091.FieldByName(nove).type() == MemFieldType::String ? delka : 32767);
+        forms21_partner_p::prevazEditHlavy(*this, e, nove);
     };
 
     QLineEdit* edit6 = findChild<QLineEdit*>(QStringLiteral("DBEdit6"));
@@ -500,22 +545,7 @@ void TFormS21::NastavRozvrzeniHlavy()
     }
 
     // The usable edits.
-    const bool ma51 = v.maRadky.value(QStringLiteral("HC51")), ma52 = v.maRadky.value(QStringLiteral("HC52"));
-    const bool ma53 = v.maRadky.value(QStringLiteral("HC53")), maV021 = v.maRadky.value(QStringLiteral("V021"));
-    povol(this, "DBEdit5", je({"NA", "PR"}) || sc02("NAZEVDO") == QLatin1String("1"));
-    povol(this, "DBEdit6", je({"NA", "PV", "PP"}) || sc02("KODOZ") == QLatin1String("1"));
-    povol(this, "DBEdit7", je({"IN", "NA"}));
-    povol(this, "DBEdit8", je({"NA"}) || (je({"PR"}) && stav.S003.DodList.str() == QLatin1String("3")));
-    povol(this, "DBEdit9", sc02("OBJEDNAVKA") == QLatin1String("1"));
-    povol(this, "DBEdit10", je({"NA"}) ? sc02("KODOZ") == QLatin1String("1") : je({"PR"}));
-    povol(this, "DBEdit11", (sc02("STRED") == QLatin1String("1") || sc02("STRED") == QLatin1String("4")) && ma51);
-    povol(this, "DBEdit12", sc02("ANAL") == QLatin1String("1") && ma52);
-    povol(this, "DBEdit13", sc02("VYKON") == QLatin1String("1") && ma53);
-    povol(this, "DBEdit14",
-          zakDp > 0 || (je({"PR"}) && (TS001.ZakProdej == 1 || TS001.TrasaProdej == 1) && maV021));
-    const bool neniPokladni = stav.S003.DanDokl.str() != QLatin1String("2");
-    povol(this, "DBEdit22", neniPokladni);
-    povol(this, "DBEdit42", neniPokladni);
+    forms21_partner_p::povolEdityHlavy(*this, v, je, sc02);
 
     // Captions and buttons.
     nastavPopis(this, "Label14", je({"PR"}) && TS001.TrasaProdej == 1 ? txtP("Trasa") : txtP("Zakázka"));

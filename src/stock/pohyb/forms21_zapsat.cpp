@@ -46,6 +46,102 @@ QString txtZ(const char* t) { return QString::fromUtf8(t); }
 
 } // namespace
 
+namespace forms21_zapsat_p {
+
+// What the checks before the write take from the window: the kind of sale,
+// its options and the window's dialogs and recalculations.
+stock::pohyb::VstupKontroly vstupKontroly(TFormS21& o)
+{
+    using namespace stock::pohyb;
+    // The checks call these back on the window, which outlives them.
+    TFormS21* okno = &o;
+    VstupKontroly v;
+    v.typProdeje = o.TypProdejeOkna();
+    v.mnozSleva = o.CheckBoxMnozSleva && o.CheckBoxMnozSleva->isChecked();
+    v.minFaktura = VolbaMinimalniFaktury();
+    v.vypocetSouctu = [okno](int rezim) { okno->VypocetSouctu(rezim); };
+    v.zapisPolRecPri = [okno](int druh, int radek, Currency mnoz, Currency poplatek) {
+        okno->ZapisPolRecPri(druh, radek, mnoz, poplatek);
+    };
+    v.zadaniProd = [](int& kod, QString& jmeno) {
+        if (FormS01) FormS01->ZadaniProd(kod, jmeno);
+    };
+    v.kontrolaDic = [](const QString& dic) { return KontrolaDIC(dic); };
+    v.zadaniVydal = [okno](int& kodVydal, int& kodPrijal, int& cisOsoby, int& doplneni, QString& jmeno) {
+        if (FormS01) FormS01->ZadaniVydal(kodVydal, kodPrijal, cisOsoby, doplneni, jmeno, okno->dotazy);
+        else kodVydal = -1;
+    };
+
+    v.zpusobDopravy = [okno](const QString& zeme, int sklad, int64_t trasa) {
+        TFormSE4 d(okno);
+        d.postcz = trasa != 999 && trasa != 997;
+        d.intime = trasa != 998 && trasa != 997;
+        d.dpdcz = trasa != 996;
+        d.kuryr123 = trasa != 995;
+        d.sklad = sklad;
+        d.btnPoslat->setText(QStringLiteral("Poslat balík"));
+        d.btnKonec->setText(QStringLiteral("Neposílat (Esc)"));
+        stock::baliky::NaplnDopravce(d, zeme);
+        if (d.ListBox1->count() == 0 || SpustDialog(d) != QDialog::Accepted) return QString();
+        return d.vybrano();
+    };
+    return v;
+}
+
+// The product list the lines came from, saved with the written invoice's number.
+void ulozSeznamVyrobku(TFormS21& o)
+{
+    using namespace stock::pohyb;
+    const StavZapisu& w = o.stav.zapisDokladu;
+    const auto den = [&o](const char* pole) {
+        const MemField f = o.pamet.S091.FieldByName(QLatin1String(pole));
+        return f.isNull() ? QDate() : f.AsDate();
+    };
+    const QString cislo = QString::number(w.faktura > 0 ? w.faktura : w.doklad);
+    QString soubor, chyba;
+    if (!UlozSeznamVyrobku(QDir(VratPracovniSlozku()).filePath(QStringLiteral("seznamy")), cislo,
+                           PrestavenySeznam(w.seznamVyrobku, QString::number(w.faktura), den("DATUM"), den("DATSPLAT")),
+                           soubor, chyba))
+        o.dotazy.Oznameni(chyba);
+}
+
+// After the write: a counter document written at once or entered next, the
+// material issue of a sale of kits, else the next new document.
+void dalsiDoklad(TFormS21& o, const stock::pohyb::StavZapisu& z, bool pprodej, bool materialProdeje)
+{
+    using namespace stock::pohyb;
+    const int druh = o.stav.DruhZap;
+    // A new document whose movement type names a counter type: written at
+    // once under the installation's option, else entered next (mode 12).
+    bool protidoklad = false;
+    if (druh == RezimZapis) {
+        bool cislo = false;
+        const int dp2 = z.dp2.toInt(&cislo);
+        if (cislo && dp2 >= 1 && !o.ZapisProtidokladu(z)) {
+            protidoklad = true;
+            o.stav.OprDoklad = z.doklad;
+            o.stav.oprDokDp2 = z.dp2;
+        }
+    }
+    if (!protidoklad && materialProdeje && (druh == RezimZapis || druh == RezimFakturaceObjednavky)
+        && o.dotazy.Otazka(txtZ("Zapsat výdejku materiálu ?"), true)) {
+        o.stav.DruhZap = RezimVydejkaMaterialu;
+        o.stav.OprDoklad = z.doklad;
+        o.StartPorizeni(false);
+        return;
+    }
+    if (druh == RezimZapis || druh == RezimVydejkaMaterialu || druh == RezimPrevodkaFakturace
+        || druh == RezimProtidoklad) {
+        o.stav.DruhZap = protidoklad ? RezimProtidoklad : RezimZapis;
+        o.StartPorizeni(false);
+        if (pprodej && TS002.Heslo_PZ == 3) o.PrepniProdavajiciho(false);
+    } else {
+        o.Uvolni();
+    }
+}
+
+} // namespace forms21_zapsat_p
+
 int TFormS21::TypProdejeOkna() const
 {
     using namespace stock::pohyb;
@@ -114,36 +210,7 @@ void TFormS21::btnZapsatClick()
     zw.opravnyDD = CheckBoxOpravnyDD && CheckBoxOpravnyDD->isChecked();
     if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit4N"))) zw.nazevSkladu = n->text().trimmed();
 
-    VstupKontroly v;
-    v.typProdeje = TypProdejeOkna();
-    v.mnozSleva = CheckBoxMnozSleva && CheckBoxMnozSleva->isChecked();
-    v.minFaktura = VolbaMinimalniFaktury();
-    v.vypocetSouctu = [this](int rezim) { VypocetSouctu(rezim); };
-    v.zapisPolRecPri = [this](int druh, int radek, Currency mnoz, Currency poplatek) {
-        ZapisPolRecPri(druh, radek, mnoz, poplatek);
-    };
-    v.zadaniProd = [](int& kod, QString& jmeno) {
-        if (FormS01) FormS01->ZadaniProd(kod, jmeno);
-    };
-    v.kontrolaDic = [](const QString& dic) { return KontrolaDIC(dic); };
-    v.zadaniVydal = [this](int& kodVydal, int& kodPrijal, int& cisOsoby, int& doplneni, QString& jmeno) {
-        if (FormS01) FormS01->ZadaniVydal(kodVydal, kodPrijal, cisOsoby, doplneni, jmeno, dotazy);
-        else kodVydal = -1;
-    };
-
-    v.zpusobDopravy = [this](const QString& zeme, int sklad, int64_t trasa) {
-        TFormSE4 d(this);
-        d.postcz = trasa != 999 && trasa != 997;
-        d.intime = trasa != 998 && trasa != 997;
-        d.dpdcz = trasa != 996;
-        d.kuryr123 = trasa != 995;
-        d.sklad = sklad;
-        d.btnPoslat->setText(QStringLiteral("Poslat balík"));
-        d.btnKonec->setText(QStringLiteral("Neposílat (Esc)"));
-        stock::baliky::NaplnDopravce(d, zeme);
-        if (d.ListBox1->count() == 0 || SpustDialog(d) != QDialog::Accepted) return QString();
-        return d.vybrano();
-    };
+    const VstupKontroly v = forms21_zapsat_p::vstupKontroly(*this);
 
     VysledekKontroly r;
     try {
@@ -212,19 +279,7 @@ void TFormS21::btnZapsatClick()
     // A partner's document taken over is not offered again.
     for (const QString& f : stav.zapisDokladu.souboryPF) QFile::remove(f);
     // The product list the lines came from goes with the written invoice.
-    if (!stav.zapisDokladu.seznamVyrobku.radky.isEmpty()) {
-        const StavZapisu& w = stav.zapisDokladu;
-        const auto den = [this](const char* pole) {
-            const MemField f = pamet.S091.FieldByName(QLatin1String(pole));
-            return f.isNull() ? QDate() : f.AsDate();
-        };
-        const QString cislo = QString::number(w.faktura > 0 ? w.faktura : w.doklad);
-        QString soubor, chyba;
-        if (!UlozSeznamVyrobku(QDir(VratPracovniSlozku()).filePath(QStringLiteral("seznamy")), cislo,
-                               PrestavenySeznam(w.seznamVyrobku, QString::number(w.faktura), den("DATUM"), den("DATSPLAT")),
-                               soubor, chyba))
-            dotazy.Oznameni(chyba);
-    }
+    if (!stav.zapisDokladu.seznamVyrobku.radky.isEmpty()) forms21_zapsat_p::ulozSeznamVyrobku(*this);
     VyprazdniDoklad();
     UkazInfo1(2, txtZ("Doklad zapsán"));
     if (!z.ukazTxt.isEmpty()) dotazy.Oznameni(z.ukazTxt);
@@ -243,34 +298,7 @@ void TFormS21::btnZapsatClick()
 
     // The payment entry of a cash receipt and the exports come with their
     // dialogs and options.
-    const int druh = stav.DruhZap;
-    // A new document whose movement type names a counter type: written at
-    // once under the installation's option, else entered next (mode 12).
-    bool protidoklad = false;
-    if (druh == RezimZapis) {
-        bool cislo = false;
-        const int dp2 = z.dp2.toInt(&cislo);
-        if (cislo && dp2 >= 1 && !ZapisProtidokladu(z)) {
-            protidoklad = true;
-            stav.OprDoklad = z.doklad;
-            stav.oprDokDp2 = z.dp2;
-        }
-    }
-    if (!protidoklad && materialProdeje && (druh == RezimZapis || druh == RezimFakturaceObjednavky)
-        && dotazy.Otazka(txtZ("Zapsat výdejku materiálu ?"), true)) {
-        stav.DruhZap = RezimVydejkaMaterialu;
-        stav.OprDoklad = z.doklad;
-        StartPorizeni(false);
-        return;
-    }
-    if (druh == RezimZapis || druh == RezimVydejkaMaterialu || druh == RezimPrevodkaFakturace
-        || druh == RezimProtidoklad) {
-        stav.DruhZap = protidoklad ? RezimProtidoklad : RezimZapis;
-        StartPorizeni(false);
-        if (pprodej && TS002.Heslo_PZ == 3) PrepniProdavajiciho(false);
-    } else {
-        Uvolni();
-    }
+    forms21_zapsat_p::dalsiDoklad(*this, z, pprodej, materialProdeje);
 }
 
 bool TFormS21::ZapisProtidokladu(const stock::pohyb::StavZapisu& z)

@@ -304,27 +304,13 @@ bool KontrolaZapisu::radky()
     return true;
 }
 
-bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
+// The seller of the document and, for a consumption or transfer, the person
+// who issued and who received the goods; false when one is not valid.
+bool KontrolaZapisu::osobyDokladu(const VstupKontroly& v, const QString& typ)
 {
-    (void)r;
     MemTable& h = p_.S091;
     StavZapisu& z = s_.zapisDokladu;
     auto pole = [&](const char* n) { return h.FieldByName(QLatin1String(n)); };
-    const QString typ = s_.S003.Typ.str().trimmed();
-    const QString danDokl = s_.S003.DanDokl.str().trimmed();
-
-    if (nuloveRadky_ && !dotazy_.Otazka(txt("V dokladu jsou skladové položky s nulovým množstvím !\r"
-                                            "Opravdu chcete zapsat takový doklad ?"),
-                                        true))
-        return false;
-    if (!p_.S092.isActive() || p_.S092.IsEmpty()) {
-        dotazy_.Oznameni(txt("Nebyly zadány žádné položky !\rDoklad není možné zapsat !"));
-        return false;
-    }
-    // The cash advance of a delivery-note or invoice sale at the desk comes
-    // with the cash-desk entries' input dialog; no advance is taken until then.
-    s_.zalohaDL = Currency();
-
     z.kodProd = 0;
     z.jmenoProd = TH002.Uzivatel.str().trimmed();
     if (TS001.PPKodProd == 1 || TS001.PPKodProd == 2 || (TS001.PPKodProd == 3 && s_.pprodej)) {
@@ -381,16 +367,16 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
             }
         }
     }
+    return true;
+}
 
-    if (s_.pprodej && (TS001.PotvrdZapis == 0 || (TS001.PotvrdZapis == 1 && v.typProdeje != ProdejHotove))) {
-        static const char* const druhy[] = {"PLACENO HOTOVĚ", "Úhrada PLATEBNÍ KARTOU", "DODACÍ LIST",
-                                            "FAKTURA - PRODEJ NA SPLÁTKY"};
-        const int i = v.typProdeje >= 0 && v.typProdeje <= 3 ? v.typProdeje : 0;
-        if (!dotazy_.Otazka(txt(druhy[i]) + QStringLiteral("\r") + txt("Opravdu zapsat doklad ?"), true)) return false;
-    }
-
-    // A sale on invoice paid by transfer or on delivery may go as a parcel: the
-    // carrier chosen waits in the document for the dispatch book (BF '3').
+// A sale on invoice paid by transfer or on delivery may go as a parcel: the
+// carrier chosen waits in the document for the dispatch book (BF '3').
+void KontrolaZapisu::dopravceBaliku(const VstupKontroly& v, const QString& typ, const QString& danDokl)
+{
+    MemTable& h = p_.S091;
+    StavZapisu& z = s_.zapisDokladu;
+    auto pole = [&](const char* n) { return h.FieldByName(QLatin1String(n)); };
     z.balik = false;
     const QString sloz = s_.S003.FUhrSloz.str().trimmed();
     if (typ == QLatin1String("PR") && danDokl == QLatin1String("1") && !s_.pprodej
@@ -404,7 +390,15 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
             z.balik = true;
         }
     }
+}
 
+// The purchase prices' write, the rate and the currency of the head; `mena`
+// the currency as typed. False when a rate stands beside the crown.
+bool KontrolaZapisu::kurzDokladu(const QString& typ, const QString& danDokl, QString& mena)
+{
+    MemTable& h = p_.S091;
+    StavZapisu& z = s_.zapisDokladu;
+    auto pole = [&](const char* n) { return h.FieldByName(QLatin1String(n)); };
     if (h.state() == MemTable::State::Browse) h.Edit();
     z.zapisCenNak = true;
     if (typ == QLatin1String("NA")) {
@@ -414,7 +408,7 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
             z.zapisCenNak = s_.S003.TypCenyP.str() != QLatin1String("1");
     }
     if (pole("KURZ").isNull() || pole("KURZ").AsCurrency() <= Currency()) pole("KURZ").setAsCurrency(Currency::fromInt(1));
-    const QString mena = pole("MENA").AsString().trimmed().toUpper();
+    mena = pole("MENA").AsString().trimmed().toUpper();
     if (typ == QLatin1String("PR") && pole("KURZ").AsCurrency() != Currency::fromInt(1)) {
         if (mena.isEmpty() || mena == QLatin1String("CZK") || mena == QLatin1String("KČ")) {
             h.Post();
@@ -427,7 +421,16 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
         else s_.uhradaKc = false;
     }
     h.Post();
+    return true;
+}
 
+// The fee lines, the sums, the rounding line and a sale's small invoice and
+// credit limit; false when the write stops.
+bool KontrolaZapisu::souctyDokladu(const VstupKontroly& v, const QString& typ, const QString& danDokl, const QString& mena)
+{
+    MemTable& h = p_.S091;
+    StavZapisu& z = s_.zapisDokladu;
+    auto pole = [&](const char* n) { return h.FieldByName(QLatin1String(n)); };
     // Recycling fees as separate lines of a sale without VAT exemption.
     if (TS001.ZpusRecPri == 1 && typ == QLatin1String("PR") && s_.S003.TypDPH.str().trimmed() == QLatin1String("000")
         && z.checkBoxRecPri && v.zapisPolRecPri)
@@ -480,61 +483,76 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
             return false;
         }
     }
+    return true;
+}
 
-    if (typ == QLatin1String("PR")) {
-        const QDate datum = pole("DATUM").AsDate();
-        const Currency kcCelC = pole("KCCELC").AsCurrency(), kcND = pole("KCND").AsCurrency();
-        const QString dic = pole("DIC").AsString(), ico = pole("ICO").AsString();
-        if (VelkaProdejkaPlatci(datum, kcCelC, kcND, s_.pprodej, danDokl, dic)
-            && !dotazy_.Otazka(txt("Prodejní doklad je na částku nad 10.000 Kč !\r"
-                                   "Pro odběratele, který je plátce DPH doporučujeme vystavit fakturu !\r"
-                                   "Pokračovat v zápisu prodejky za hotové ?"),
-                               false))
-            return false;
-        if (VelkyProdejBezDic(datum, kcCelC, kcND, s_.pprodej, ico, dic)
-            && !dotazy_.Otazka(txt("Prodejní doklad je na částku nad 10.000 Kč !\r"
-                                   "Není zadán DIČ odběratele pro kontrolní hlášení DPH !\r"
-                                   "Pokračovat v zápisu prodejního dokladu ?"),
-                               false))
-            return false;
+// The questions and checks of a sale before its write; false when it stops.
+bool KontrolaZapisu::kontrolyProdeje(const VstupKontroly& v, const QString& danDokl)
+{
+    MemTable& h = p_.S091;
+    StavZapisu& z = s_.zapisDokladu;
+    auto pole = [&](const char* n) { return h.FieldByName(QLatin1String(n)); };
+    const QDate datum = pole("DATUM").AsDate();
+    const Currency kcCelC = pole("KCCELC").AsCurrency(), kcND = pole("KCND").AsCurrency();
+    const QString dic = pole("DIC").AsString(), ico = pole("ICO").AsString();
+    if (VelkaProdejkaPlatci(datum, kcCelC, kcND, s_.pprodej, danDokl, dic)
+        && !dotazy_.Otazka(txt("Prodejní doklad je na částku nad 10.000 Kč !\r"
+                               "Pro odběratele, který je plátce DPH doporučujeme vystavit fakturu !\r"
+                               "Pokračovat v zápisu prodejky za hotové ?"),
+                           false))
+        return false;
+    if (VelkyProdejBezDic(datum, kcCelC, kcND, s_.pprodej, ico, dic)
+        && !dotazy_.Otazka(txt("Prodejní doklad je na částku nad 10.000 Kč !\r"
+                               "Není zadán DIČ odběratele pro kontrolní hlášení DPH !\r"
+                               "Pokračovat v zápisu prodejního dokladu ?"),
+                           false))
+        return false;
 
-        // The receipt printer's question of the cash sale.
-        z.tiskDD = true;
-        if (s_.pprodej
-            && ((v.typProdeje == ProdejHotove && TS002.PPDotazTisk >= 1)
-                || (v.typProdeje == ProdejKartou && TS002.PPDotazTisk == 2)))
-            z.tiskDD = dotazy_.Otazka(txt("Vytisknout doklad ?"), true);
+    // The receipt printer's question of the cash sale.
+    z.tiskDD = true;
+    if (s_.pprodej
+        && ((v.typProdeje == ProdejHotove && TS002.PPDotazTisk >= 1)
+            || (v.typProdeje == ProdejKartou && TS002.PPDotazTisk == 2)))
+        z.tiskDD = dotazy_.Otazka(txt("Vytisknout doklad ?"), true);
 
-        if (danDokl == QLatin1String("0") && s_.S003.Stav.str().trimmed() == QLatin1String("ZZZ")) {
-            dotazy_.Oznameni(txt("Zákazník nemá povolen odběr zboží na dodací list !"));
-            return false;
-        }
-        if (s_.S003.DodList.str() == QLatin1String("3") && pole("DODLIST").AsString().trimmed().isEmpty()) {
-            dotazy_.Oznameni(txt("Není zadáno číslo dodacího listu !"));
-            return false;
-        }
-        bool ok = false;
-        const int typDph = z.typDPHDruhu.toInt(&ok);
-        if (ok && typDph >= 1 && z.typDPHDruhu != s_.S003.TypDPH.str().trimmed()
-            && dotazy_.Otazka(txt("Pro druh pohybu ") + pole("DP").AsString().trimmed()
-                                  + txt(" je přednastaven jiný typ DPH (") + z.typDPHDruhu + txt(") !\r")
-                                  + txt("Chcete opravit typ DPH před zápisem dokladu ?"),
-                              true))
-            return false;
-        // The receiver's name, the EU supply's VIES check and the card
-        // terminal come with their dialogs and services.
-
-        // A cash receipt of a day before today, while EET runs: its time of
-        // sale is not the time it is registered at.
-        const QDate od = TU002.EET_DatumOd;
-        if (danDokl == QLatin1String("2") && od.isValid() && !EETZrusena(datum) && datum >= od
-            && datum < programtime::today()
-            && !dotazy_.Otazka(txt("Prodej za hotové (na kartu) - datum není aktuální !\r"
-                                   "Pokračovat v zápisu prodejního dokladu ? (EET !!!)"),
-                               false))
-            return false;
+    if (danDokl == QLatin1String("0") && s_.S003.Stav.str().trimmed() == QLatin1String("ZZZ")) {
+        dotazy_.Oznameni(txt("Zákazník nemá povolen odběr zboží na dodací list !"));
+        return false;
     }
+    if (s_.S003.DodList.str() == QLatin1String("3") && pole("DODLIST").AsString().trimmed().isEmpty()) {
+        dotazy_.Oznameni(txt("Není zadáno číslo dodacího listu !"));
+        return false;
+    }
+    bool ok = false;
+    const int typDph = z.typDPHDruhu.toInt(&ok);
+    if (ok && typDph >= 1 && z.typDPHDruhu != s_.S003.TypDPH.str().trimmed()
+        && dotazy_.Otazka(txt("Pro druh pohybu ") + pole("DP").AsString().trimmed()
+                              + txt(" je přednastaven jiný typ DPH (") + z.typDPHDruhu + txt(") !\r")
+                              + txt("Chcete opravit typ DPH před zápisem dokladu ?"),
+                          true))
+        return false;
+    // The receiver's name, the EU supply's VIES check and the card
+    // terminal come with their dialogs and services.
 
+    // A cash receipt of a day before today, while EET runs: its time of
+    // sale is not the time it is registered at.
+    const QDate od = TU002.EET_DatumOd;
+    if (danDokl == QLatin1String("2") && od.isValid() && !EETZrusena(datum) && datum >= od
+        && datum < programtime::today()
+        && !dotazy_.Otazka(txt("Prodej za hotové (na kartu) - datum není aktuální !\r"
+                               "Pokračovat v zápisu prodejního dokladu ? (EET !!!)"),
+                           false))
+        return false;
+    return true;
+}
+
+// The head's last completion: a transfer's partner is the other warehouse,
+// the moment of the write, the warehouses and the EET decision.
+void KontrolaZapisu::dokonciHlavu(const QString& typ, const QString& danDokl)
+{
+    MemTable& h = p_.S091;
+    StavZapisu& z = s_.zapisDokladu;
+    auto pole = [&](const char* n) { return h.FieldByName(QLatin1String(n)); };
     h.Edit();
     if (typ == QLatin1String("PP") || typ == QLatin1String("PV")) {
         const int pskl = pole("PSKL").AsInteger();
@@ -551,6 +569,40 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
     z.sklad = pole("SKLAD").AsInteger();
     z.pSkl = pole("PSKL").AsInteger();
     s_.zapisDokladu.registrovatEET = registrovatEET(typ, danDokl);
+}
+
+bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
+{
+    (void)r;
+    const QString typ = s_.S003.Typ.str().trimmed();
+    const QString danDokl = s_.S003.DanDokl.str().trimmed();
+
+    if (nuloveRadky_ && !dotazy_.Otazka(txt("V dokladu jsou skladové položky s nulovým množstvím !\r"
+                                            "Opravdu chcete zapsat takový doklad ?"),
+                                        true))
+        return false;
+    if (!p_.S092.isActive() || p_.S092.IsEmpty()) {
+        dotazy_.Oznameni(txt("Nebyly zadány žádné položky !\rDoklad není možné zapsat !"));
+        return false;
+    }
+    // The cash advance of a delivery-note or invoice sale at the desk comes
+    // with the cash-desk entries' input dialog; no advance is taken until then.
+    s_.zalohaDL = Currency();
+
+    if (!osobyDokladu(v, typ)) return false;
+    if (s_.pprodej && (TS001.PotvrdZapis == 0 || (TS001.PotvrdZapis == 1 && v.typProdeje != ProdejHotove))) {
+        static const char* const druhy[] = {"PLACENO HOTOVĚ", "Úhrada PLATEBNÍ KARTOU", "DODACÍ LIST",
+                                            "FAKTURA - PRODEJ NA SPLÁTKY"};
+        const int i = v.typProdeje >= 0 && v.typProdeje <= 3 ? v.typProdeje : 0;
+        if (!dotazy_.Otazka(txt(druhy[i]) + QStringLiteral("\r") + txt("Opravdu zapsat doklad ?"), true)) return false;
+    }
+    dopravceBaliku(v, typ, danDokl);
+
+    QString mena;
+    if (!kurzDokladu(typ, danDokl, mena)) return false;
+    if (!souctyDokladu(v, typ, danDokl, mena)) return false;
+    if (typ == QLatin1String("PR") && !kontrolyProdeje(v, danDokl)) return false;
+    dokonciHlavu(typ, danDokl);
     return true;
 }
 

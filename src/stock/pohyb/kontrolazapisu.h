@@ -78,6 +78,13 @@ private:
     bool hlava(VysledekKontroly& r, const VstupKontroly& v);
     bool radky();
     bool doklad(VysledekKontroly& r, const VstupKontroly& v);
+    // The stages of `doklad`; those of a bool stop the write with false.
+    bool osobyDokladu(const VstupKontroly& v, const QString& typ);
+    void dopravceBaliku(const VstupKontroly& v, const QString& typ, const QString& danDokl);
+    bool kurzDokladu(const QString& typ, const QString& danDokl, QString& mena);
+    bool souctyDokladu(const VstupKontroly& v, const QString& typ, const QString& danDokl, const QString& mena);
+    bool kontrolyProdeje(const VstupKontroly& v, const QString& danDokl);
+    void dokonciHlavu(const QString& typ, const QString& danDokl);
     bool prodej(const VstupKontroly& v);
     bool znamySklad(int sklad);
     // The EET decision of a sale about to be written, its question asked.

@@ -98,6 +98,20 @@ Currency cenaBaleni(const std::function<Currency(const char*)>& cena)
 // customer's order reference stands ("… OBJN 2024/117 …").
 const QString kZnackaObjednavky = QStringLiteral("OBJN");
 
+// The card's average the window shows (with the acquisition costs), the
+// last average of a card without stock: for the screen and the margin
+// check only, the write values the line itself.
+Currency prumernaCenaKarty(Currency zust, Currency kzust, Currency pnzust, Currency posl)
+{
+    return doklad::PrumernaCena({zust, kzust + pnzust, {}, {}}, rounding::HalfAway).value_or(posl);
+}
+
+// A receipt's line without a discount of its own takes the firm's markup.
+void prirazkaPrijmu(MemTable& r, const QString& typ)
+{
+    if (tridaPrijmu(typ) && kc(r, "PROC").isZero() && TS001.ProcPrir > Currency()) nastavKc(r, "PROC", TS001.ProcPrir);
+}
+
 } // namespace radekpohybu_detail
 
 using namespace radekpohybu_detail;
@@ -274,71 +288,71 @@ void RadekPohybu::NaplnZVyberu(const MemTable& v, int zdroj)
     s_.mnozRezKarty = Currency();
     const QString cislo = txt(r, "CISLO");
 
-    // The card's average the window shows (with the acquisition costs), the
-    // last average of a card without stock: for the screen and the margin
-    // check only, the write values the line itself.
-    auto mPrumCena = [](Currency zust, Currency kzust, Currency pnzust, Currency posl) {
-        return doklad::PrumernaCena({zust, kzust + pnzust, {}, {}}, rounding::HalfAway).value_or(posl);
-    };
-    auto procPrir = [&]() {
-        if (tridaPrijmu(typ) && kc(r, "PROC").isZero() && TS001.ProcPrir > Currency()) nastavKc(r, "PROC", TS001.ProcPrir);
-    };
+    if (zdroj == 0) naplnZKarty(v, typ, cislo, zmenaZ);
+    else naplnZPolozek(v, typ, cislo, zmenaZ);
+}
 
-    if (zdroj == 0) {
-        // The item of the card.
-        precti(QStringLiteral("select A.SK,DRUH,TYP1,TYP2,TYPD,CENA,PCena1,RABAT,A.KATSLEV,STAT1,STAT3,VAHA,OBJEM,KOEFMJ,"
-                              "ROZBAL,InfoA,K.SlevaX,"
-                              "       PCena2,PCena3,PCena4,PCena5,KodPP,KodEET,TypDPH,A.UcetPol,A.RecPri,A.AutPri,"
-                              "A.MJ,A.AltMJ,A.KoefAltMJ"
-                              "  from S010 A left join SC11 K on K.KatSlev = A.KatSlev"
-                              " where CISLO = :CISLO"),
-               [&](db::Query& q) { q.ParamByName(QStringLiteral("CISLO")).setString(cislo); },
-               [&](db::Query& q) {
-                   for (const char* f : {"SK", "DRUH", "TYP1", "TYP2", "TYPD", "KATSLEV", "STAT1"})
-                       nastav(r, f, qtxt(q, f));
-                   nastav(r, "SLEVAX", q.FieldByName(QStringLiteral("SLEVAX")).AsInteger());
-                   nastav(r, "VYKON", qtxt(q, "STAT3"));
-                   nastavKc(r, "VAHA", qkc(q, "VAHA"));
-                   nastavKc(r, "OBJEM", qkc(q, "OBJEM"));
-                   nastavKc(r, "S010CENA", qkc(q, "CENA"));
-                   nastavKc(r, "S010PCENA1", qkc(q, "PCENA1"));
-                   if (qtxt(q, "TYP2") == QLatin1String("4")) nastav(r, "POZNAMKA2", qtxt(q, "INFOA"));
-                   s_.koefMJ1 = qkc(q, "KOEFMJ");
-                   if (tridaPrijmu(typ)) nastavKc(r, "PROC", qkc(q, "RABAT"));
-                   nastavKc(r, "KOEFMJ", qkc(q, "KOEFMJ"));
-                   nastavKc(r, "PCENABAL", cenaBaleni([&](const char* f) { return qkc(q, f); }));
-                   for (const char* f : {"KODPP", "KODEET", "TYPDPH", "UCETPOL"}) nastav(r, f, qtxt(q, f));
-                   nastavKc(r, "RECPRI", qkc(q, "RECPRI"));
-                   nastavKc(r, "AUTPRI", qkc(q, "AUTPRI"));
-                   const QString mj = qtxt(q, "MJ").toUpper();
-                   const QString altMJ = qtxt(q, "ALTMJ").toUpper();
-                   if (s_.pprodej && TS002.ProdDp.str().trimmed() >= QLatin1String("60") && !altMJ.isEmpty()
-                       && altMJ != mj) {
-                       nastav(r, "MJ", qtxt(q, "ALTMJ"));
-                       nastav(r, "S010MJ", qtxt(q, "MJ"));
-                       nastavKc(r, "KOEFMJ", qkc(q, "KOEFALTMJ"));
-                   }
-               });
-        procPrir();
-        // The card row of the picker.
-        const Currency zust = kc(v, "ZUST");
-        nastavKc(r, "MZUST", zust);
-        nastavKc(r, "MCENA", kc(v, "CENA"));
-        nastavKc(r, "MPRUMCENA", mPrumCena(zust, kc(v, "KZUST"), kc(v, "PNZUST"), kc(v, "POSLPRUMC")));
-        nastavKc(r, "MPOSLPRUMC", kc(v, "POSLPRUMC"));
-        if (typ == QLatin1String("SP") && s_.S003.TypCeny.str() == QLatin1String("7"))
-            nastavKc(r, "CENA", kc(r, "MPRUMCENA"));
-        if (!zmenaZ) {
-            nastavKc(r, "MPCENA", kc(v, "PCENA"));
-            nastavKc(r, "MPCENAD", kc(v, "PCENAD"));
-        }
-        nastavKc(r, "MKZUST", kc(v, "KZUST"));
-        nastavKc(r, "MPNZUST", kc(v, "PNZUST"));
-        s_.mnozRezKarty = kc(v, "MNOZREZ");
-        return;
+// The item of the card picked, and the card row of the picker.
+void RadekPohybu::naplnZKarty(const MemTable& v, const QString& typ, const QString& cislo, bool zmenaZ)
+{
+    MemTable& r = p_.S092;
+    // The item of the card.
+    precti(QStringLiteral("select A.SK,DRUH,TYP1,TYP2,TYPD,CENA,PCena1,RABAT,A.KATSLEV,STAT1,STAT3,VAHA,OBJEM,KOEFMJ,"
+                          "ROZBAL,InfoA,K.SlevaX,"
+                          "       PCena2,PCena3,PCena4,PCena5,KodPP,KodEET,TypDPH,A.UcetPol,A.RecPri,A.AutPri,"
+                          "A.MJ,A.AltMJ,A.KoefAltMJ"
+                          "  from S010 A left join SC11 K on K.KatSlev = A.KatSlev"
+                          " where CISLO = :CISLO"),
+           [&](db::Query& q) { q.ParamByName(QStringLiteral("CISLO")).setString(cislo); },
+           [&](db::Query& q) {
+               for (const char* f : {"SK", "DRUH", "TYP1", "TYP2", "TYPD", "KATSLEV", "STAT1"})
+                   nastav(r, f, qtxt(q, f));
+               nastav(r, "SLEVAX", q.FieldByName(QStringLiteral("SLEVAX")).AsInteger());
+               nastav(r, "VYKON", qtxt(q, "STAT3"));
+               nastavKc(r, "VAHA", qkc(q, "VAHA"));
+               nastavKc(r, "OBJEM", qkc(q, "OBJEM"));
+               nastavKc(r, "S010CENA", qkc(q, "CENA"));
+               nastavKc(r, "S010PCENA1", qkc(q, "PCENA1"));
+               if (qtxt(q, "TYP2") == QLatin1String("4")) nastav(r, "POZNAMKA2", qtxt(q, "INFOA"));
+               s_.koefMJ1 = qkc(q, "KOEFMJ");
+               if (tridaPrijmu(typ)) nastavKc(r, "PROC", qkc(q, "RABAT"));
+               nastavKc(r, "KOEFMJ", qkc(q, "KOEFMJ"));
+               nastavKc(r, "PCENABAL", cenaBaleni([&](const char* f) { return qkc(q, f); }));
+               for (const char* f : {"KODPP", "KODEET", "TYPDPH", "UCETPOL"}) nastav(r, f, qtxt(q, f));
+               nastavKc(r, "RECPRI", qkc(q, "RECPRI"));
+               nastavKc(r, "AUTPRI", qkc(q, "AUTPRI"));
+               const QString mj = qtxt(q, "MJ").toUpper();
+               const QString altMJ = qtxt(q, "ALTMJ").toUpper();
+               if (s_.pprodej && TS002.ProdDp.str().trimmed() >= QLatin1String("60") && !altMJ.isEmpty()
+                   && altMJ != mj) {
+                   nastav(r, "MJ", qtxt(q, "ALTMJ"));
+                   nastav(r, "S010MJ", qtxt(q, "MJ"));
+                   nastavKc(r, "KOEFMJ", qkc(q, "KOEFALTMJ"));
+               }
+           });
+    prirazkaPrijmu(r, typ);
+    // The card row of the picker.
+    const Currency zust = kc(v, "ZUST");
+    nastavKc(r, "MZUST", zust);
+    nastavKc(r, "MCENA", kc(v, "CENA"));
+    nastavKc(r, "MPRUMCENA", prumernaCenaKarty(zust, kc(v, "KZUST"), kc(v, "PNZUST"), kc(v, "POSLPRUMC")));
+    nastavKc(r, "MPOSLPRUMC", kc(v, "POSLPRUMC"));
+    if (typ == QLatin1String("SP") && s_.S003.TypCeny.str() == QLatin1String("7"))
+        nastavKc(r, "CENA", kc(r, "MPRUMCENA"));
+    if (!zmenaZ) {
+        nastavKc(r, "MPCENA", kc(v, "PCENA"));
+        nastavKc(r, "MPCENAD", kc(v, "PCENAD"));
     }
+    nastavKc(r, "MKZUST", kc(v, "KZUST"));
+    nastavKc(r, "MPNZUST", kc(v, "PNZUST"));
+    s_.mnozRezKarty = kc(v, "MNOZREZ");
+}
 
-    // Items, invoicing items and text items: the classification from the picker row.
+// Items, invoicing items and text items: the classification from the picker
+// row, the card's values of the line's warehouse.
+void RadekPohybu::naplnZPolozek(const MemTable& v, const QString& typ, const QString& cislo, bool zmenaZ)
+{
+    MemTable& r = p_.S092;
     for (const char* f : {"SK", "DRUH", "TYP1", "TYP2", "TYPD", "KATSLEV", "STAT1"}) nastav(r, f, txt(v, f));
     nastav(r, "VYKON", txt(v, "STAT3"));
     nastavKc(r, "VAHA", kc(v, "VAHA"));
@@ -368,7 +382,7 @@ void RadekPohybu::NaplnZVyberu(const MemTable& v, int zdroj)
                 nastavKc(r, "PCENAD", qkc(q, "PCENAD"));
             }
             nastavKc(r, "MCENA", qkc(q, "CENA"));
-            nastavKc(r, "MPRUMCENA", mPrumCena(zust, qkc(q, "KZUST"), qkc(q, "PNZUST"), qkc(q, "POSLPRUMC")));
+            nastavKc(r, "MPRUMCENA", prumernaCenaKarty(zust, qkc(q, "KZUST"), qkc(q, "PNZUST"), qkc(q, "POSLPRUMC")));
             nastavKc(r, "MPOSLPRUMC", qkc(q, "POSLPRUMC"));
             if (typ == QLatin1String("SP") && s_.S003.TypCeny.str() == QLatin1String("7"))
                 nastavKc(r, "CENA", kc(r, "MPRUMCENA"));
@@ -405,7 +419,7 @@ void RadekPohybu::NaplnZVyberu(const MemTable& v, int zdroj)
             }
         }
     }
-    procPrir();
+    prirazkaPrijmu(r, typ);
     nastavKc(r, "KOEFMJ", kc(v, "KOEFMJ"));
     for (const char* f : {"KODPP", "KODEET", "TYPDPH", "UCETPOL"}) nastav(r, f, txt(v, f));
     nastavKc(r, "RECPRI", kc(v, "RECPRI"));

@@ -106,6 +106,9 @@ public:
     void VychoziRadek(bool skladPise);
 
 private:
+    // The two sources of NaplnZVyberu: a card of the picker, an item.
+    void naplnZKarty(const MemTable& v, const QString& typ, const QString& cislo, bool zmenaZ);
+    void naplnZPolozek(const MemTable& v, const QString& typ, const QString& cislo, bool zmenaZ);
     void cenaZakaznika();
     void vyrobniCislo();
     bool rezervace();

@@ -168,7 +168,16 @@ public:
 private:
     void zacniHlavu(bool novaHlava);
     void nactiDoklad();
+    // The stages of nactiDoklad.
+    void nactiHlavuDokladu(db::Transaction& tr, int rezim, bool jinyDoklad);
+    void nactiFakturuDokladu(db::Transaction& tr, int rezim);
+    void nactiPodminkyPartnera(db::Transaction& tr);
+    void zapamatujPuvodniHlavu();
     void nactiRadky(db::Transaction& tr, bool obratit);
+    void hlavaZPrvnihoRadku();
+    // The stages of PravidlaDruhuPohybu.
+    void typCenyDruhu(ZmenaDruhu& z);
+    void pravidlaProdejeDruhu(ZmenaDruhu& z, const QString& dp, bool pprodejFaktura);
     void naplnPodleRezimu();
     QString klicSkladu() const;
 

@@ -94,6 +94,124 @@ void SluzbaPohybu::VratDruhPohybu(const QString& predchozi)
     NactiDruhPohybu();
 }
 
+// Lines priced with VAT where the new price type is without it (or the
+// other way round) are repriced once, with one notice; between two price
+// types alike in VAT the prices stand.
+void SluzbaPohybu::typCenyDruhu(ZmenaDruhu& z)
+{
+    const TS003Rec& s3 = s_.S003;
+    const QString novy = s3.TypCeny.str();
+    const bool jinaDan = TypCenySDPH(TypyCenSDPH, s_.puvTypCeny) != TypCenySDPH(TypyCenSDPH, novy);
+    if (!s_.puvTypCeny.isEmpty() && s_.puvTypCeny != novy && jinaDan && p_.S092.isActive() && !p_.S092.IsEmpty()) {
+        dotazy_.Oznameni(txtDruh("POZOR ! Změna typu prodejní ceny (bez DPH - vč.DPH) !\r"
+                             "Provedu přepočet prodejních cen všech položek dokladu !"));
+        z.prepocetCen = true;
+    }
+    s_.puvTypCeny = novy;
+}
+
+// The rules of a sale's movement type: the delivery note's number, the
+// invoice book and the payment form of the tax document, the VAT regime, the
+// card sale, the date of a corrected delivery note becoming a cash receipt.
+void SluzbaPohybu::pravidlaProdejeDruhu(ZmenaDruhu& z, const QString& dp, bool pprodejFaktura)
+{
+    MemTable& h = p_.S091;
+    TS003Rec& s3 = s_.S003;
+    const auto sc = [this](const char* n) { return d_->sc02.value(QLatin1String(n)).trimmed(); };
+    // Lines loaded from a purchase receipt carry no sale discounts.
+    if (s_.nactenTypDP == QLatin1String("NA")) z.vynulovatSlevy = true;
+    typCenyDruhu(z);
+    const QString danDokl = s3.DanDokl.str();
+    const bool puvFakturaProdejka = s_.puvDanDokl == QLatin1String("1") || s_.puvDanDokl == QLatin1String("2");
+    if (puvFakturaProdejka && danDokl != s_.puvDanDokl)
+        dotazy_.Oznameni(txtDruh("Nelze měnit typ daňového dokladu (faktura-prodejka),\r"
+                             "Oprava dokladu nebude zapsána !!"));
+    if (s_.zapis) {
+        pole(h, "DODLIST").setAsString({});
+        const QString dl = s3.DodList.str();
+        if (dl == QLatin1String("1") || dl == QLatin1String("2")) {
+            db::Transaction& tr = d_->transakce();
+            std::optional<db::TransactionGuard> g;
+            if (!tr.active()) g.emplace(tr);
+            db::Query q(tr);
+            const int64_t c = DalsiCislo(QStringLiteral("DL"), TS002.KnihaDodL, false, q);
+            pole(h, "DODLIST").setAsString(QString::number(c));
+        }
+    }
+    if (s_.zapis || !puvFakturaProdejka) {
+        pole(h, "FAKTURA").setAsInteger(0);
+        if (danDokl == QLatin1String("1")) {
+            z.vybratKnihu = true;
+            if (!s_.pprodej || pprodejFaktura) {
+                if (s_.vyberKnihyDD)
+                    pole(h, "KNIHAFA").setAsInteger(s3.TypCenyP.str() == QLatin1String("7") ? TS002.KnihaFVSK
+                                                                                          : TS002.KnihaPohl);
+                if (s_.DruhZap == RezimZapis) {
+                    const QString fir = s3.FirFUhr.str().trimmed();
+                    pole(h, "FORMAUHR").setAsString(!fir.isEmpty() ? fir : TS002.ForUhrF.str());
+                }
+            }
+            if (dp == TS002.ProdDpPKar.str() && !TS002.PPForUhrKa.str().trimmed().isEmpty())
+                pole(h, "FORMAUHR").setAsString(TS002.PPForUhrKa.str());
+            if (text(h, "FORMAUHR").isEmpty())
+                pole(h, "FORMAUHR").setAsString(Volby.ProdejPLN ? QStringLiteral("D") : TS002.ForUhrF.str());
+        } else if (danDokl == QLatin1String("2")) {
+            z.vybratKnihu = true;
+            pole(h, "KNIHAFA").setAsInteger(TS002.KnihaProd);
+            const QString fh = TS002.ForUhrH.str().trimmed();
+            pole(h, "FORMAUHR").setAsString(fh.isEmpty() ? QStringLiteral("H") : fh);
+            pole(h, "DATSPLAT").setAsDate(datum(h, "DATUM"));
+        } else if (s_.zapis && s_.DruhZap != RezimFakturaceObjednavky) {
+            pole(h, "FORMAUHR").setAsString(TS002.ForUhrF.str());
+        }
+        if (s3.KnihaFV > 0) pole(h, "KNIHAFA").setAsInteger(s3.KnihaFV);
+        const bool ponechat = s_.oprava && s3.TypDPH.str() != QLatin1String("000") && danDokl == s_.puvDanDokl;
+        if (!ponechat && s3.TypDPH.str() != QLatin1String("910")) {
+            s3.TypDPH = "000";
+            if (!sc("TYPDPH").isEmpty()) s3.TypDPH = sc("TYPDPH");
+            // Prices switched to prices without VAT come with the stock sources.
+        }
+    }
+    if (Volby.ProdejPLN) {
+        s3.TypDPH = "000";
+        if (s3.Dealer.str().trimmed().isEmpty()) s3.Dealer = "M";
+        pole(h, "KODOZ").setAsInteger(0);
+        if (dp == QLatin1String("54")) {
+            s3.TypDPH = "410";
+            pole(h, "KNIHAFA").setAsInteger(TS002.KnihaPohZ);
+        } else if (dp == QLatin1String("55")) {
+            s3.TypDPH = "910";
+            pole(h, "KNIHAFA").setAsInteger(6);
+        } else if (dp == QLatin1String("51") && text(h, "FORMAUHR") == QLatin1String("H")) {
+            pole(h, "FORMAUHR").setAsString(QStringLiteral("D"));
+        }
+    }
+    // The card sale: its seller code and payment form.
+    if (TS002.ProdDpPKar.str() != TS002.ProdDp.str()) {
+        if (dp == TS002.ProdDpPKar.str()) {
+            pole(h, "KODOZ").setAsInteger(901);
+            pole(h, "FORMAUHR").setAsString(TS002.PPForUhrKa.str());
+        } else if (pole(h, "KODOZ").AsInteger() == 901) {
+            pole(h, "KODOZ").setAsInteger(0);
+        }
+    }
+    if (s3.TypCenyP.str() == QLatin1String("7")) {
+        s3.TypDPH = "710";
+        NastavSazbyDPH();
+    }
+    // A corrected delivery note that becomes a cash receipt is dated today for the EET.
+    const QDate dnes = programtime::today();
+    if (s_.oprava && !puvFakturaProdejka && danDokl == QLatin1String("2") && datum(h, "DATUM") != dnes
+        && dotazy_.Otazka(txtDruh("POZOR ! Oprava dodacího listu se starším datem !\r"
+                              "Bude opraven datum na dnešní den (EET) !"),
+                          false)) {
+        pole(h, "DATUM").setAsDate(dnes);
+        pole(h, "DATDPH").setAsDate(dnes);
+        pole(h, "OBDOBIDPH").setAsInteger(VratObdobiDPH(dnes));
+    }
+    z.formaUhrady = true;
+}
+
 SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
 {
     ZmenaDruhu z;
@@ -140,121 +258,14 @@ SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
     s_.mailAdr.clear();
     z.vymazatText = !s_.oprava;
 
-    // Lines priced with VAT where the new price type is without it (or the
-    // other way round) are repriced once, with one notice; between two price
-    // types alike in VAT the prices stand.
-    const auto typCeny = [this, &z, &s3]() {
-        const QString novy = s3.TypCeny.str();
-        const bool jinaDan = TypCenySDPH(TypyCenSDPH, s_.puvTypCeny) != TypCenySDPH(TypyCenSDPH, novy);
-        if (!s_.puvTypCeny.isEmpty() && s_.puvTypCeny != novy && jinaDan && p_.S092.isActive() && !p_.S092.IsEmpty()) {
-            dotazy_.Oznameni(txtDruh("POZOR ! Změna typu prodejní ceny (bez DPH - vč.DPH) !\r"
-                                 "Provedu přepočet prodejních cen všech položek dokladu !"));
-            z.prepocetCen = true;
-        }
-        s_.puvTypCeny = novy;
-    };
-
-    if (typ == QLatin1String("SP")) typCeny();
+    if (typ == QLatin1String("SP")) typCenyDruhu(z);
     if (typ != QLatin1String("PR") && !s_.oprava) {
         pole(h, "FAKTURA").setAsInteger(0);
         for (const char* f : {"DODLIST", "FORMAUHR"}) pole(h, f).setAsString({});
         pole(h, "KODOZ").setAsInteger(0);
     }
 
-    if (typ == QLatin1String("PR")) {
-        // Lines loaded from a purchase receipt carry no sale discounts.
-        if (s_.nactenTypDP == QLatin1String("NA")) z.vynulovatSlevy = true;
-        typCeny();
-        const QString danDokl = s3.DanDokl.str();
-        const bool puvFakturaProdejka = s_.puvDanDokl == QLatin1String("1") || s_.puvDanDokl == QLatin1String("2");
-        if (puvFakturaProdejka && danDokl != s_.puvDanDokl)
-            dotazy_.Oznameni(txtDruh("Nelze měnit typ daňového dokladu (faktura-prodejka),\r"
-                                 "Oprava dokladu nebude zapsána !!"));
-        if (s_.zapis) {
-            pole(h, "DODLIST").setAsString({});
-            const QString dl = s3.DodList.str();
-            if (dl == QLatin1String("1") || dl == QLatin1String("2")) {
-                db::Transaction& tr = d_->transakce();
-                std::optional<db::TransactionGuard> g;
-                if (!tr.active()) g.emplace(tr);
-                db::Query q(tr);
-                const int64_t c = DalsiCislo(QStringLiteral("DL"), TS002.KnihaDodL, false, q);
-                pole(h, "DODLIST").setAsString(QString::number(c));
-            }
-        }
-        if (s_.zapis || !puvFakturaProdejka) {
-            pole(h, "FAKTURA").setAsInteger(0);
-            if (danDokl == QLatin1String("1")) {
-                z.vybratKnihu = true;
-                if (!s_.pprodej || pprodejFaktura) {
-                    if (s_.vyberKnihyDD)
-                        pole(h, "KNIHAFA").setAsInteger(s3.TypCenyP.str() == QLatin1String("7") ? TS002.KnihaFVSK
-                                                                                              : TS002.KnihaPohl);
-                    if (s_.DruhZap == RezimZapis) {
-                        const QString fir = s3.FirFUhr.str().trimmed();
-                        pole(h, "FORMAUHR").setAsString(!fir.isEmpty() ? fir : TS002.ForUhrF.str());
-                    }
-                }
-                if (dp == TS002.ProdDpPKar.str() && !TS002.PPForUhrKa.str().trimmed().isEmpty())
-                    pole(h, "FORMAUHR").setAsString(TS002.PPForUhrKa.str());
-                if (text(h, "FORMAUHR").isEmpty())
-                    pole(h, "FORMAUHR").setAsString(Volby.ProdejPLN ? QStringLiteral("D") : TS002.ForUhrF.str());
-            } else if (danDokl == QLatin1String("2")) {
-                z.vybratKnihu = true;
-                pole(h, "KNIHAFA").setAsInteger(TS002.KnihaProd);
-                const QString fh = TS002.ForUhrH.str().trimmed();
-                pole(h, "FORMAUHR").setAsString(fh.isEmpty() ? QStringLiteral("H") : fh);
-                pole(h, "DATSPLAT").setAsDate(datum(h, "DATUM"));
-            } else if (s_.zapis && s_.DruhZap != RezimFakturaceObjednavky) {
-                pole(h, "FORMAUHR").setAsString(TS002.ForUhrF.str());
-            }
-            if (s3.KnihaFV > 0) pole(h, "KNIHAFA").setAsInteger(s3.KnihaFV);
-            const bool ponechat = s_.oprava && s3.TypDPH.str() != QLatin1String("000") && danDokl == s_.puvDanDokl;
-            if (!ponechat && s3.TypDPH.str() != QLatin1String("910")) {
-                s3.TypDPH = "000";
-                if (!sc("TYPDPH").isEmpty()) s3.TypDPH = sc("TYPDPH");
-                // Prices switched to prices without VAT come with the stock sources.
-            }
-        }
-        if (Volby.ProdejPLN) {
-            s3.TypDPH = "000";
-            if (s3.Dealer.str().trimmed().isEmpty()) s3.Dealer = "M";
-            pole(h, "KODOZ").setAsInteger(0);
-            if (dp == QLatin1String("54")) {
-                s3.TypDPH = "410";
-                pole(h, "KNIHAFA").setAsInteger(TS002.KnihaPohZ);
-            } else if (dp == QLatin1String("55")) {
-                s3.TypDPH = "910";
-                pole(h, "KNIHAFA").setAsInteger(6);
-            } else if (dp == QLatin1String("51") && text(h, "FORMAUHR") == QLatin1String("H")) {
-                pole(h, "FORMAUHR").setAsString(QStringLiteral("D"));
-            }
-        }
-        // The card sale: its seller code and payment form.
-        if (TS002.ProdDpPKar.str() != TS002.ProdDp.str()) {
-            if (dp == TS002.ProdDpPKar.str()) {
-                pole(h, "KODOZ").setAsInteger(901);
-                pole(h, "FORMAUHR").setAsString(TS002.PPForUhrKa.str());
-            } else if (pole(h, "KODOZ").AsInteger() == 901) {
-                pole(h, "KODOZ").setAsInteger(0);
-            }
-        }
-        if (s3.TypCenyP.str() == QLatin1String("7")) {
-            s3.TypDPH = "710";
-            NastavSazbyDPH();
-        }
-        // A corrected delivery note that becomes a cash receipt is dated today for the EET.
-        const QDate dnes = programtime::today();
-        if (s_.oprava && !puvFakturaProdejka && danDokl == QLatin1String("2") && datum(h, "DATUM") != dnes
-            && dotazy_.Otazka(txtDruh("POZOR ! Oprava dodacího listu se starším datem !\r"
-                                  "Bude opraven datum na dnešní den (EET) !"),
-                              false)) {
-            pole(h, "DATUM").setAsDate(dnes);
-            pole(h, "DATDPH").setAsDate(dnes);
-            pole(h, "OBDOBIDPH").setAsInteger(VratObdobiDPH(dnes));
-        }
-        z.formaUhrady = true;
-    }
+    if (typ == QLatin1String("PR")) pravidlaProdejeDruhu(z, dp, pprodejFaktura);
 
     // The cost centre of production's material issue.
     if (TV001.VP_AktVyd1 == 1) {
@@ -268,7 +279,7 @@ SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
     if (typ == QLatin1String("PV")) {
         // Lines loaded from another kind of document leave their order links behind.
         if (!s_.nactenTypDP.isEmpty() && s_.nactenTypDP != QLatin1String("PV")) z.vymazatVazbyObj = true;
-        typCeny();
+        typCenyDruhu(z);
     }
     // The inventory head of the warehouse's open inventory comes with the inventory.
     // The regime and the price type may have changed: the window's captions follow.

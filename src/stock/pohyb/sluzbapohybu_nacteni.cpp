@@ -70,16 +70,142 @@ Currency sazbaDokladu(const TS003Rec& s3, const QString& typD)
     return {};
 }
 
+// The print parameters of a loaded line, always of ten places; a corrective
+// document's or a minus copy's line turns its quantity and is marked changed.
+void obratNactenyRadek(MemTable& r, bool obratit)
+{
+    QString tisk = pole(r, "TISKPARAM").AsString();
+    if (obratit) {
+        pole(r, "MNOZ").setAsCurrency(-castka(r, "MNOZ"));
+        if (tisk.size() < 10) tisk += QString(10 - tisk.size(), QLatin1Char('0'));
+        tisk[7] = QLatin1Char('1');
+        pole(r, "ZMENA").setAsString(QStringLiteral("Z"));
+    }
+    if (tisk.isEmpty()) tisk = QStringLiteral("0000000000");
+    pole(r, "TISKPARAM").setAsString(tisk);
+}
+
+// The item's own data of a loaded line (a line of an item since deleted keeps
+// what the line had) and, when the line has no VAT type of its own, the one
+// of the document's year.
+void polozkaNactenehoRadku(db::Query& qPol, std::unique_ptr<MapaPoli>& mapaPol, const db::Query& q, int iSazba, MemTable& r,
+                           const TS003Rec& s3, const QString& cislo, int rok)
+{
+    qPol.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+    qPol.ExecQuery();
+    QString typD;
+    if (!qPol.Eof()) {
+        if (!mapaPol) mapaPol = std::make_unique<MapaPoli>(qPol, r);
+        mapaPol->kopiruj(qPol, r);
+        typD = pole(r, "TYPD").AsString().trimmed();
+        pole(r, "SAZBADPH").setAsCurrency(sazbaDokladu(s3, typD));
+    }
+    qPol.Close();
+
+    const QString typDphRadku = text(r, "TYPDPH");
+    bool ok = false;
+    const int cisloTypu = typDphRadku.toInt(&ok);
+    if (!ok || cisloTypu == 0) {
+        const Currency ulozena = iSazba >= 0 ? q.field(iSazba).AsCurrency() : Currency();
+        const TypDphRadku t = TypDPHNactenehoRadku(s3.TypDPH.str(), typD, rok, ulozena);
+        if (!t.typ.isEmpty()) pole(r, "TYPDPH").setAsString(t.typ);
+        if (t.zmenaSazby) pole(r, "SAZBADPH").setAsCurrency(t.sazba);
+    }
+}
+
+// The selling prices of a loaded line: the price before the head's discount,
+// the dealer's price of the partner.
+void cenyNactenehoRadku(const db::Query& q, MemTable& r, StavPohybu& s, TDotazyUkonu& dotazy, const QString& cislo,
+                        Currency sleva3)
+{
+    TS003Rec& s3 = s.S003;
+    const bool sDph = CenaSDPH(s3.TypCeny.str());
+    Currency cena = sDph ? kc(q, "PCENAD") : kc(q, "PCENA");
+    if (sleva3 > Currency() && sleva3 < Currency::fromInt(100))
+        cena = Zaokrouhli(int8_t(-TS001.PocDmPCena), cena * Currency::fromInt(100) / (Currency::fromInt(100) - sleva3));
+    pole(r, "PCENA").setAsCurrency(cena);
+    if (text(r, "ZMENA") == QLatin1String("Z")) {
+        pole(r, "DCENA").setAsCurrency(sDph ? kc(q, "PCENAPD") : kc(q, "PCENAP"));
+    } else if (Volby.ProdejPLN) {
+        Currency sleva = castka(r, "PROC");
+        PolozkaXCena pol;
+        pol.CISLO = cislo;
+        pol.STAT1 = pole(r, "STAT1").AsString();
+        pol.KATSLEV = pole(r, "KATSLEV").AsString();
+        pol.PCENA = kc(q, "PCENA");
+        pol.PCENAD = kc(q, "PCENAD");
+        pole(r, "DCENA").setAsCurrency(xCena(sDph, s3.Dealer.str(), sleva, pol));
+    } else {
+        Currency sleva = castka(r, "PROC");
+        const Currency zaklad = sDph ? kc(q, "PCENAPD") : kc(q, "PCENAP");
+        JednoVarovani varovani(dotazy);
+        pole(r, "DCENA").setAsCurrency(DealerCena(zaklad, pole(r, "SKLAD").AsInteger(), cislo,
+                                                  pole(r, "KATSLEV").AsString(), pole(r, "STAT1").AsString(), s3,
+                                                  sleva, castka(r, "SAZBADPH"), s.ukazNulDC ? &varovani : nullptr));
+        if (varovani.varovano) s.ukazNulDC = false;
+    }
+}
+
+// A cost line goes to the table of the document's costs.
+void nakladNactenehoRadku(const MemTable& r, MemTable& n)
+{
+    n.Append();
+    for (const char* f : {"CISLO", "NAZEV", "POPIS", "CENA", "TYPD", "TYPDPH", "SAZBADPH"}) {
+        const MemField z = pole(r, f);
+        if (!z.isNull()) pole(n, f).setValue(z.AsVariant());
+    }
+    n.Post();
+}
+
+// The serial numbers of a loaded line, by the line's own tag.
+void evidCislaNactenehoRadku(db::Query& qEvid, MemTable& e, int64_t doklad, int radEvCis, bool obratit)
+{
+    qEvid.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    qEvid.ParamByName(QStringLiteral("RADEK")).setInteger(radEvCis);
+    for (qEvid.ExecQuery(); !qEvid.Eof(); qEvid.Next()) {
+        try {
+            e.Append();
+            pole(e, "RADEVCIS").setAsInteger(radEvCis);
+            pole(e, "EVCISLO").setAsString(qEvid.FieldByName(QStringLiteral("EVCISLO")).AsString());
+            pole(e, "ZARLIST").setAsString(qEvid.FieldByName(QStringLiteral("ZARLIST")).AsString());
+            const db::Field dz = qEvid.FieldByName(QStringLiteral("DATZAR"));
+            if (dz.isNull()) pole(e, "DATZAR").Clear();
+            else pole(e, "DATZAR").setAsDate(dz.AsDate());
+            const Currency m = qEvid.FieldByName(QStringLiteral("MNOZ")).AsCurrency();
+            pole(e, "MNOZ").setAsCurrency(obratit ? -m : m);
+            if (!e.Post()) e.Cancel();
+        } catch (const MemTableError&) {
+            if (e.state() != MemTable::State::Browse) e.Cancel();
+        }
+    }
+    qEvid.Close();
+}
+
+// The quantity ledger: one row per warehouse and item, in the order first met.
+void knihaNactenychMnozstvi(MemTable& m, const std::vector<QPair<int, QString>>& poradi,
+                            const QHash<QPair<int, QString>, Currency>& nactene)
+{
+    m.DisableControls();
+    for (const auto& klic : poradi) {
+        m.Append();
+        pole(m, "SKLAD").setAsInteger(klic.first);
+        pole(m, "CISLO").setAsString(klic.second);
+        pole(m, "MNOZPUV").setAsCurrency(nactene.value(klic));
+        pole(m, "MNOZDOK").setAsCurrency(Currency());
+        pole(m, "MNOZREZ").setAsCurrency(Currency());
+        m.Post();
+    }
+    m.EnableControls();
+}
+
 } // namespace
 
-void SluzbaPohybu::nactiDoklad()
+// The head of the document as written; the new document's own numbers and
+// date (none yet for a copy) survive the load, a corrective document's sums
+// turn their sign.
+void SluzbaPohybu::nactiHlavuDokladu(db::Transaction& tr, int rezim, bool jinyDoklad)
 {
-    db::Transaction& tr = d_->transakce();
     MemTable& h = p_.S091;
-    const int rezim = s_.DruhZap;
-    const bool jinyDoklad = rezim == RezimOpravnyDD || rezim == RezimKopiePlus || rezim == RezimKopieMinus;
-    const bool obratit = rezim == RezimOpravnyDD || rezim == RezimKopieMinus;
-
     // The new document's own numbers (none yet for a copy) survive the load.
     const QVariant drzDoklad = pole(h, "DOKLAD").AsVariant();
     const QVariant drzFaktura = pole(h, "FAKTURA").AsVariant();
@@ -113,21 +239,12 @@ void SluzbaPohybu::nactiDoklad()
     s_.puvCisloDodL = text(h, "DODLIST");
     s_.puvObjednavka = text(h, "OBJEDNAVKA");
     s_.puvBalik = text(h, "BF") == QLatin1String("3");
+}
 
-    // The document's VAT type by its bases, the later test winning.
-    TS003Rec& s3 = s_.S003;
-    const QString vyvoz = text(h, "VYVOZ_TYP");
-    if (castka(h, "KCBD10") != Currency()) s3.TypDPH = "530";
-    if (castka(h, "KCBD11") != Currency()) s3.TypDPH = "410";
-    if (castka(h, "KCBD12") != Currency()) {
-        if (vyvoz == QLatin1String("05")) s3.TypDPH = "415";
-        else if (vyvoz == QLatin1String("04")) s3.TypDPH = "440";
-        else if (vyvoz == QLatin1String("02")) s_.faktPar92 = true;
-    }
-    if (castka(h, "KCBD13") != Currency()) s3.TypDPH = "430";
-    if (castka(h, "KCBD14") != Currency()) s3.TypDPH = "440";
-
-    // A sale: the data of its invoice.
+// A sale: the data of its invoice; another document keeps none.
+void SluzbaPohybu::nactiFakturuDokladu(db::Transaction& tr, int rezim)
+{
+    MemTable& h = p_.S091;
     if (text(h, "TYPDP") == QLatin1String("PR")) {
         const int64_t faktura = rezim == RezimOpravnyDD ? s_.puvFaktura : pole(h, "FAKTURA").AsInt64();
         db::Query q(tr, QStringLiteral(
@@ -168,14 +285,13 @@ void SluzbaPohybu::nactiDoklad()
         pole(h, "ZAUCT").setAsString(QStringLiteral("N"));
         if (rezim != RezimOprava) pole(h, "VARSYM").Clear();
     }
-    s_.kurzCen = pole(h, "KURZ").isNull() ? Currency::fromInt(1) : castka(h, "KURZ");
+}
 
-    if (vyvoz == QLatin1String("71")) s3.TypDPH = "710";
-    NastavSazbyDPH();
-
-    const QString nazev = pole(h, "NAZEVDO").AsString();
-    if (nazev.startsWith(QLatin1String("* STORNO *"))) pole(h, "NAZEVDO").setAsString(nazev.mid(10, 40).trimmed());
-
+// The partner's terms and the payment's price type of the head.
+void SluzbaPohybu::nactiPodminkyPartnera(db::Transaction& tr)
+{
+    MemTable& h = p_.S091;
+    TS003Rec& s3 = s_.S003;
     // The partner's terms; the partner's e-mail stays with this document.
     {
         db::Query q(tr, QStringLiteral("SELECT NAZEV,DEALER,SPLATNOST,FORMAUHR,DP,KODOZ,JazykDok,ADRESAEMAIL,CISLO FROM H031"
@@ -202,13 +318,13 @@ void SluzbaPohybu::nactiDoklad()
         q.ExecQuery();
         s_.puvTypCenyFUhr = q.Eof() ? QString() : tx(q, "TYP");
     }
-    s_.puvDatSplat = datum(h, "DATSPLAT");
-    s_.puvKU1 = 0;
-    NactiDruhPohybu();
-    if (s_.puvDatSplat.isValid() && s_.puvDatSplat >= QDate(1900, 1, 1)) pole(h, "DATSPLAT").setAsDate(s_.puvDatSplat);
-    else pole(h, "DATSPLAT").Clear();
-    // The date checks of the head (modes 10, 21 and 22) come with the head rules.
+}
 
+// The head as loaded, kept for the write to compare with.
+void SluzbaPohybu::zapamatujPuvodniHlavu()
+{
+    MemTable& h = p_.S091;
+    const TS003Rec& s3 = s_.S003;
     s_.puvDruhPoh = s_.zadanyDp = text(h, "DP");
     s_.puvTypDp = text(h, "TYPDP");
     s_.puvDanDokl = s3.DanDokl.str();
@@ -238,6 +354,50 @@ void SluzbaPohybu::nactiDoklad()
     s_.puvFaktCelk = castka(h, "FAKTCELK");
     s_.puvKodOZ = pole(h, "KODOZ").AsInteger();
     s_.uhradaKc = text(h, "UHRADA_KC") == QLatin1String("A");
+}
+
+void SluzbaPohybu::nactiDoklad()
+{
+    db::Transaction& tr = d_->transakce();
+    MemTable& h = p_.S091;
+    const int rezim = s_.DruhZap;
+    const bool jinyDoklad = rezim == RezimOpravnyDD || rezim == RezimKopiePlus || rezim == RezimKopieMinus;
+    const bool obratit = rezim == RezimOpravnyDD || rezim == RezimKopieMinus;
+
+    nactiHlavuDokladu(tr, rezim, jinyDoklad);
+
+    // The document's VAT type by its bases, the later test winning.
+    TS003Rec& s3 = s_.S003;
+    const QString vyvoz = text(h, "VYVOZ_TYP");
+    if (castka(h, "KCBD10") != Currency()) s3.TypDPH = "530";
+    if (castka(h, "KCBD11") != Currency()) s3.TypDPH = "410";
+    if (castka(h, "KCBD12") != Currency()) {
+        if (vyvoz == QLatin1String("05")) s3.TypDPH = "415";
+        else if (vyvoz == QLatin1String("04")) s3.TypDPH = "440";
+        else if (vyvoz == QLatin1String("02")) s_.faktPar92 = true;
+    }
+    if (castka(h, "KCBD13") != Currency()) s3.TypDPH = "430";
+    if (castka(h, "KCBD14") != Currency()) s3.TypDPH = "440";
+
+    // A sale: the data of its invoice.
+    nactiFakturuDokladu(tr, rezim);
+    s_.kurzCen = pole(h, "KURZ").isNull() ? Currency::fromInt(1) : castka(h, "KURZ");
+
+    if (vyvoz == QLatin1String("71")) s3.TypDPH = "710";
+    NastavSazbyDPH();
+
+    const QString nazev = pole(h, "NAZEVDO").AsString();
+    if (nazev.startsWith(QLatin1String("* STORNO *"))) pole(h, "NAZEVDO").setAsString(nazev.mid(10, 40).trimmed());
+
+    nactiPodminkyPartnera(tr);
+    s_.puvDatSplat = datum(h, "DATSPLAT");
+    s_.puvKU1 = 0;
+    NactiDruhPohybu();
+    if (s_.puvDatSplat.isValid() && s_.puvDatSplat >= QDate(1900, 1, 1)) pole(h, "DATSPLAT").setAsDate(s_.puvDatSplat);
+    else pole(h, "DATSPLAT").Clear();
+    // The date checks of the head (modes 10, 21 and 22) come with the head rules.
+
+    zapamatujPuvodniHlavu();
 
     nactiRadky(tr, obratit);
     // A correction is written over these rows only as they were read here:
@@ -257,6 +417,29 @@ void SluzbaPohybu::nactiDoklad()
     if (TS001.PronUhrNaj == 9 && pole(h, "VARSYM").AsInt64() > 0)
         pole(h, "DOKLADPRON").setAsInteger(pole(h, "VARSYM").AsInt64());
     if (rezim == RezimKopiePlus || rezim == RezimKopieMinus) s_.DruhZap = RezimZapis;
+}
+
+// The first loaded line gives the head its warehouse, centre, analysis, work
+// and job, and the VAT rates of the document (a one-stop-shop sale: the line's).
+void SluzbaPohybu::hlavaZPrvnihoRadku()
+{
+    MemTable& h = p_.S091;
+    MemTable& r = p_.S092;
+    TS003Rec& s3 = s_.S003;
+    for (const char* f : {"SKLAD", "STRED", "ANAL", "VYKON", "ZAKAZKA"}) {
+        const MemField z = pole(r, f);
+        if (z.isNull()) pole(h, f).Clear();
+        else pole(h, f).setValue(z.AsVariant());
+    }
+    if (text(h, "VYVOZ_TYP") == QLatin1String("91")) {
+        s3.TypDPH = text(r, "TYPDPH");
+        s3.KodZeme = text(h, "KODZEME");
+        NastavSazbyDPH();
+        NastavRezimOSS(s3);
+    } else {
+        NastavSazbyDPH();
+    }
+    if (poZmeneDPH) poZmeneDPH();
 }
 
 void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
@@ -317,32 +500,9 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
         pole(r, "MPRUMCENA")
             .setAsCurrency(zust != Currency() ? (kc(q, "KZUST") + kc(q, "PNZUST")) / zust : kc(q, "POSLPRUMC"));
         pole(r, "MPOSLPRUMC").setAsCurrency(kc(q, "POSLPRUMC"));
-        QString tisk = pole(r, "TISKPARAM").AsString();
-        if (obratit) {
-            pole(r, "MNOZ").setAsCurrency(-castka(r, "MNOZ"));
-            if (tisk.size() < 10) tisk += QString(10 - tisk.size(), QLatin1Char('0'));
-            tisk[7] = QLatin1Char('1');
-            pole(r, "ZMENA").setAsString(QStringLiteral("Z"));
-        }
-        if (tisk.isEmpty()) tisk = QStringLiteral("0000000000");
-        pole(r, "TISKPARAM").setAsString(tisk);
+        obratNactenyRadek(r, obratit);
 
-        if (prvni) {
-            for (const char* f : {"SKLAD", "STRED", "ANAL", "VYKON", "ZAKAZKA"}) {
-                const MemField z = pole(r, f);
-                if (z.isNull()) pole(h, f).Clear();
-                else pole(h, f).setValue(z.AsVariant());
-            }
-            if (text(h, "VYVOZ_TYP") == QLatin1String("91")) {
-                s3.TypDPH = text(r, "TYPDPH");
-                s3.KodZeme = text(h, "KODZEME");
-                NastavSazbyDPH();
-                NastavRezimOSS(s3);
-            } else {
-                NastavSazbyDPH();
-            }
-            if (poZmeneDPH) poZmeneDPH();
-        }
+        if (prvni) hlavaZPrvnihoRadku();
         if (!skladovyPrijem) {
             pole(r, "MPCENA").setAsCurrency(kc(q, "PCENAP"));
             pole(r, "MPCENAD").setAsCurrency(kc(q, "PCENAPD"));
@@ -357,54 +517,9 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
 
         // The item's own data; a line of an item since deleted keeps what the line had.
         const QString cislo = pole(r, "CISLO").AsString();
-        qPol.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-        qPol.ExecQuery();
-        QString typD;
-        if (!qPol.Eof()) {
-            if (!mapaPol) mapaPol = std::make_unique<MapaPoli>(qPol, r);
-            mapaPol->kopiruj(qPol, r);
-            typD = pole(r, "TYPD").AsString().trimmed();
-            pole(r, "SAZBADPH").setAsCurrency(sazbaDokladu(s3, typD));
-        }
-        qPol.Close();
+        polozkaNactenehoRadku(qPol, mapaPol, q, iSazba, r, s3, cislo, rok);
 
-        const QString typDphRadku = text(r, "TYPDPH");
-        bool ok = false;
-        const int cisloTypu = typDphRadku.toInt(&ok);
-        if (!ok || cisloTypu == 0) {
-            const Currency ulozena = iSazba >= 0 ? q.field(iSazba).AsCurrency() : Currency();
-            const TypDphRadku t = TypDPHNactenehoRadku(s3.TypDPH.str(), typD, rok, ulozena);
-            if (!t.typ.isEmpty()) pole(r, "TYPDPH").setAsString(t.typ);
-            if (t.zmenaSazby) pole(r, "SAZBADPH").setAsCurrency(t.sazba);
-        }
-
-        if (prodejniCeny) {
-            const bool sDph = CenaSDPH(s3.TypCeny.str());
-            Currency cena = sDph ? kc(q, "PCENAD") : kc(q, "PCENA");
-            if (sleva3 > Currency() && sleva3 < Currency::fromInt(100))
-                cena = Zaokrouhli(int8_t(-TS001.PocDmPCena), cena * Currency::fromInt(100) / (Currency::fromInt(100) - sleva3));
-            pole(r, "PCENA").setAsCurrency(cena);
-            if (text(r, "ZMENA") == QLatin1String("Z")) {
-                pole(r, "DCENA").setAsCurrency(sDph ? kc(q, "PCENAPD") : kc(q, "PCENAP"));
-            } else if (Volby.ProdejPLN) {
-                Currency sleva = castka(r, "PROC");
-                PolozkaXCena pol;
-                pol.CISLO = cislo;
-                pol.STAT1 = pole(r, "STAT1").AsString();
-                pol.KATSLEV = pole(r, "KATSLEV").AsString();
-                pol.PCENA = kc(q, "PCENA");
-                pol.PCENAD = kc(q, "PCENAD");
-                pole(r, "DCENA").setAsCurrency(xCena(sDph, s3.Dealer.str(), sleva, pol));
-            } else {
-                Currency sleva = castka(r, "PROC");
-                const Currency zaklad = sDph ? kc(q, "PCENAPD") : kc(q, "PCENAP");
-                JednoVarovani varovani(dotazy_);
-                pole(r, "DCENA").setAsCurrency(DealerCena(zaklad, pole(r, "SKLAD").AsInteger(), cislo,
-                                                          pole(r, "KATSLEV").AsString(), pole(r, "STAT1").AsString(), s3,
-                                                          sleva, castka(r, "SAZBADPH"), s_.ukazNulDC ? &varovani : nullptr));
-                if (varovani.varovano) s_.ukazNulDC = false;
-            }
-        }
+        if (prodejniCeny) cenyNactenehoRadku(q, r, s_, dotazy_, cislo, sleva3);
         if (prevod) {
             bool cisloSkladu = false;
             const int pskl = text(r, "ANAL").toInt(&cisloSkladu);
@@ -414,13 +529,7 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
         prvni = false;
 
         if (text(r, "DRUH") == QLatin1String("8")) {
-            MemTable& n = p_.S093;
-            n.Append();
-            for (const char* f : {"CISLO", "NAZEV", "POPIS", "CENA", "TYPD", "TYPDPH", "SAZBADPH"}) {
-                const MemField z = pole(r, f);
-                if (!z.isNull()) pole(n, f).setValue(z.AsVariant());
-            }
-            n.Post();
+            nakladNactenehoRadku(r, p_.S093);
             r.Cancel();
             continue;
         }
@@ -435,28 +544,7 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
         }
 
         // The serial numbers of the line, by the line's own tag.
-        if (radEvCis > 0) {
-            qEvid.ParamByName(QStringLiteral("DOKLAD")).setInt64(s_.OprDoklad);
-            qEvid.ParamByName(QStringLiteral("RADEK")).setInteger(radEvCis);
-            MemTable& e = p_.S096;
-            for (qEvid.ExecQuery(); !qEvid.Eof(); qEvid.Next()) {
-                try {
-                    e.Append();
-                    pole(e, "RADEVCIS").setAsInteger(radEvCis);
-                    pole(e, "EVCISLO").setAsString(qEvid.FieldByName(QStringLiteral("EVCISLO")).AsString());
-                    pole(e, "ZARLIST").setAsString(qEvid.FieldByName(QStringLiteral("ZARLIST")).AsString());
-                    const db::Field dz = qEvid.FieldByName(QStringLiteral("DATZAR"));
-                    if (dz.isNull()) pole(e, "DATZAR").Clear();
-                    else pole(e, "DATZAR").setAsDate(dz.AsDate());
-                    const Currency m = qEvid.FieldByName(QStringLiteral("MNOZ")).AsCurrency();
-                    pole(e, "MNOZ").setAsCurrency(obratit ? -m : m);
-                    if (!e.Post()) e.Cancel();
-                } catch (const MemTableError&) {
-                    if (e.state() != MemTable::State::Browse) e.Cancel();
-                }
-            }
-            qEvid.Close();
-        }
+        if (radEvCis > 0) evidCislaNactenehoRadku(qEvid, p_.S096, s_.OprDoklad, radEvCis, obratit);
         const QPair<int, QString> klic(pole(r, "SKLAD").AsInteger(), cislo);
         auto it = nactene.find(klic);
         if (it == nactene.end()) {
@@ -468,18 +556,7 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
     }
     // The ledger was emptied with the document; an issue list keeps none.
     if (s3.DanDokl.str() == QLatin1String("4")) return;
-    MemTable& m = p_.S095;
-    m.DisableControls();
-    for (const auto& klic : poradi) {
-        m.Append();
-        pole(m, "SKLAD").setAsInteger(klic.first);
-        pole(m, "CISLO").setAsString(klic.second);
-        pole(m, "MNOZPUV").setAsCurrency(nactene.value(klic));
-        pole(m, "MNOZDOK").setAsCurrency(Currency());
-        pole(m, "MNOZREZ").setAsCurrency(Currency());
-        m.Post();
-    }
-    m.EnableControls();
+    knihaNactenychMnozstvi(p_.S095, poradi, nactene);
 }
 
 } // namespace stock::pohyb
