@@ -74,7 +74,6 @@ NOT_SPLIT_YET = {
     "src/platform/db/params.cpp",
     "src/platform/zip.cpp",
     "src/production/dennivyroba.cpp",
-    "src/production/formv11.cpp",
     "src/production/formv13.cpp",
     "src/production/formvd1.cpp",
     "src/production/objednavkamaterialu.cpp",
