@@ -34,8 +34,6 @@ NOT_SPLIT_YET = {
     "src/stock/rozvoz/sluzbabaliku.cpp",
     "tests/addresses/uzivatel_tisky_test.cpp",
     "tests/platform/db_test.cpp",
-    "tests/production/uzivatel_kniha_test.cpp",
-    "tests/production/uzivatel_kusovnik_test.cpp",
     "tests/uzivatel/karty_tisk_test.cpp",
     "tests/uzivatel/mesic_test.cpp",
 }
