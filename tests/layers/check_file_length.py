@@ -26,7 +26,6 @@ NOT_SPLIT_YET = {
     "src/accounting/penezni/formu21.cpp",
     "src/accounting/prikazy/sluzbaprikazu.cpp",
     "src/assets/formd11.cpp",
-    "src/production/formv13.cpp",
     "src/stock/karty/stavyzasob.cpp",
     "src/stock/knihadokladu/dialogysestav.cpp",
     "src/stock/knihadokladu/sestavyknihy.cpp",

@@ -73,7 +73,6 @@ NOT_SPLIT_YET = {
     "src/documents/dokladskladu.cpp",
     "src/platform/db/params.cpp",
     "src/platform/zip.cpp",
-    "src/production/formv13.cpp",
     "src/reports/nahled.cpp",
     "src/setup/form1.cpp",
     "src/shared/startup/formh02_data.cpp",
