@@ -141,7 +141,10 @@ QString KontrolaMnozstvi(const QString& text, Currency& mnoz)
     return {};
 }
 
-std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, Den& den)
+namespace {
+
+// The open lines of the orders, each at most what is still to be made of it.
+void nactiRadkyObjednavek(db::Transaction& tr, const PlneniDne& p, Den& den)
 {
     const QString hlavy = p.prijate ? QStringLiteral("S041") : QStringLiteral("S043");
     const QString radky = p.prijate ? QStringLiteral("S042") : QStringLiteral("S044");
@@ -183,6 +186,13 @@ std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, D
         }
         q.Close();
     }
+}
+
+} // namespace
+
+std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, Den& den)
+{
+    nactiRadkyObjednavek(tr, p, den);
 
     // what the stock allows, component by component, shared among the lines
     std::vector<Redukce> redukce;

@@ -14,6 +14,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -21,6 +22,7 @@ class QSpinBox;
 class QStackedWidget;
 class QTabBar;
 class QTableWidget;
+class QVBoxLayout;
 
 // Opens the book from the main menu ("Výroba → Kniha zakázek").
 void OtevriKnihuZakazek(const QString& aText = QStringLiteral("Kniha zakázek"), const QString& aKlic1 = {},
@@ -112,6 +114,14 @@ protected:
 
 private:
     void postavDetail(QWidget* stranka);
+    // The detail page's parts, in the order they stand on it.
+    void postavHlavickuZakazky(QWidget* stranka, QVBoxLayout* obal);
+    void postavStranyTypu(QWidget* stranka, QVBoxLayout* obal);
+    void postavStranuPneu(QGridLayout* pneuL);
+    void postavPolozkyZakazky(QWidget* stranka, QVBoxLayout* obal);
+    // Every edit of the header and the type pages gets the rules of its column when it is left.
+    void napojPoleZakazky();
+    void zmenaPoleZakazky(QLineEdit* e);
     void postavSluzby();
     void prvniSluzby();
     bool sluzbyPoprve_ = true;

@@ -132,6 +132,9 @@ private:
         int sklad = 1;
     };
     std::optional<RadekVarianty> radekVarianty() const;
+    // Rows shown in the information window, laid out as the book `kniha` lays out `tabulka` in variant "A".
+    static void ukazRadkyK(QWidget* rodic, MemTable& t, const QString& jmeno, const QString& titulek, const QString& kniha,
+                           const QString& tabulka);
     QString aktualniPolozka() const;
     std::vector<RadekKus> radky_, zasobnik_;
     // The line being edited and its state before the edit (none for a new

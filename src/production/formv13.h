@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
+class QVBoxLayout;
 
 // Opens the book from the main menu ("Výroba → Výrobní příkazy").
 void OtevriVyrobniPrikazy(const QString& aText = QStringLiteral("Výrobní příkazy"), const QString& aKlic1 = {},
@@ -82,6 +83,8 @@ protected:
 
 private:
     void postavDetail();
+    void postavHlavickuPrikazu(QVBoxLayout* obal);
+    void postavZalozkyPrikazu(QVBoxLayout* obal);
     void nactiPrikaz();
     void zobrazHlavicku();
     void zobrazRadky();

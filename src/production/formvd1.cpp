@@ -116,32 +116,7 @@ TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyucto
     l->addWidget(GroupPolozka);
     for (QLineEdit* e : {EditPopis, EditMnoz, EditMJ, EditSazba}) e->installEventFilter(this);
 
-    auto* skupiny = new QHBoxLayout;
-    RadioGroupZV = new QGroupBox(QStringLiteral("Způsob vyúčtování"), this);
-    RadioGroupZV->setObjectName(QStringLiteral("RadioGroupZV"));
-    auto* zv = new QVBoxLayout(RadioGroupZV);
-    rbHotove = new QRadioButton(QStringLiteral("Za hotové"), RadioGroupZV);
-    rbKarta = new QRadioButton(QStringLiteral("Platba kartou"), RadioGroupZV);
-    rbFaktura = new QRadioButton(QStringLiteral("Faktura"), RadioGroupZV);
-    rbHotove->setObjectName(QStringLiteral("rbHotove"));
-    rbKarta->setObjectName(QStringLiteral("rbKarta"));
-    rbFaktura->setObjectName(QStringLiteral("rbFaktura"));
-    // any way other than card or invoice is cash
-    (typVyuct == QLatin1Char('F') ? rbFaktura : typVyuct == QLatin1Char('K') ? rbKarta : rbHotove)->setChecked(true);
-    for (QRadioButton* b : {rbHotove, rbKarta, rbFaktura}) zv->addWidget(b);
-    RadioGroupPol = new QGroupBox(QStringLiteral("Položky zakázky"), this);
-    RadioGroupPol->setObjectName(QStringLiteral("RadioGroupPol"));
-    auto* pol = new QVBoxLayout(RadioGroupPol);
-    rbSoucty = new QRadioButton(QStringLiteral("Jen součty"), RadioGroupPol);
-    rbPodrobne = new QRadioButton(QStringLiteral("Podrobný zápis"), RadioGroupPol);
-    rbSoucty->setObjectName(QStringLiteral("rbSoucty"));
-    rbPodrobne->setObjectName(QStringLiteral("rbPodrobne"));
-    (TV001.Zak_VyuctPol == 2 ? rbPodrobne : rbSoucty)->setChecked(true);
-    pol->addWidget(rbSoucty);
-    pol->addWidget(rbPodrobne);
-    skupiny->addWidget(RadioGroupZV);
-    skupiny->addWidget(RadioGroupPol);
-    l->addLayout(skupiny);
+    postavZpusobVyuctovani(l, typVyuct);
 
     MemoProvZak = new QPlainTextEdit(h("PROVZAK"), this);
     MemoProvZak->setObjectName(QStringLiteral("MemoProvZak"));
@@ -184,6 +159,37 @@ TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyucto
     }
     VypoctiCenuZak();
     MemoProvZak->setFocus();
+}
+
+// The way of the settlement (cash, card, invoice) and of its lines (sums or item by item).
+void TFormVD1::postavZpusobVyuctovani(QVBoxLayout* l, QChar typVyuct)
+{
+    auto* skupiny = new QHBoxLayout;
+    RadioGroupZV = new QGroupBox(QStringLiteral("Způsob vyúčtování"), this);
+    RadioGroupZV->setObjectName(QStringLiteral("RadioGroupZV"));
+    auto* zv = new QVBoxLayout(RadioGroupZV);
+    rbHotove = new QRadioButton(QStringLiteral("Za hotové"), RadioGroupZV);
+    rbKarta = new QRadioButton(QStringLiteral("Platba kartou"), RadioGroupZV);
+    rbFaktura = new QRadioButton(QStringLiteral("Faktura"), RadioGroupZV);
+    rbHotove->setObjectName(QStringLiteral("rbHotove"));
+    rbKarta->setObjectName(QStringLiteral("rbKarta"));
+    rbFaktura->setObjectName(QStringLiteral("rbFaktura"));
+    // any way other than card or invoice is cash
+    (typVyuct == QLatin1Char('F') ? rbFaktura : typVyuct == QLatin1Char('K') ? rbKarta : rbHotove)->setChecked(true);
+    for (QRadioButton* b : {rbHotove, rbKarta, rbFaktura}) zv->addWidget(b);
+    RadioGroupPol = new QGroupBox(QStringLiteral("Položky zakázky"), this);
+    RadioGroupPol->setObjectName(QStringLiteral("RadioGroupPol"));
+    auto* pol = new QVBoxLayout(RadioGroupPol);
+    rbSoucty = new QRadioButton(QStringLiteral("Jen součty"), RadioGroupPol);
+    rbPodrobne = new QRadioButton(QStringLiteral("Podrobný zápis"), RadioGroupPol);
+    rbSoucty->setObjectName(QStringLiteral("rbSoucty"));
+    rbPodrobne->setObjectName(QStringLiteral("rbPodrobne"));
+    (TV001.Zak_VyuctPol == 2 ? rbPodrobne : rbSoucty)->setChecked(true);
+    pol->addWidget(rbSoucty);
+    pol->addWidget(rbPodrobne);
+    skupiny->addWidget(RadioGroupZV);
+    skupiny->addWidget(RadioGroupPol);
+    l->addLayout(skupiny);
 }
 
 bool TFormVD1::eventFilter(QObject* o, QEvent* e)

@@ -15,6 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
+class QVBoxLayout;
 
 class TFormVD1 : public QDialog {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
 
 private:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void postavZpusobVyuctovani(QVBoxLayout* l, QChar typVyuct);
     QDate datum() const;
 
     int64_t zakazka_;

@@ -173,32 +173,16 @@ std::pair<QString, Currency> typDph(const QString& typD)
     }
 }
 
-} // namespace
-
-// The issued invoice of a settlement (its number from the invoice module's
-// writer): its lines by sums or the job's items, or the lines given.
-int64_t ZapisFakturu(TTransakceKnihy& t, const Vyuctovani& v, const std::vector<RadekFaktury>* dane, const QString& dovetek)
+// The settlement invoice's head: the job's customer and address, the
+// payment form of the workstation with its due days, the dates and periods.
+doklad::HlavaDokladu hlavaFaktury(TTransakceKnihy& t, const Vyuctovani& v, const doklad::Sazby& sazby)
 {
-    // a book without its invoice series: said as the settlement says it, before the writer's own words
-    {
-        db::Query q(t.rok, QStringLiteral("select count(*) from H015 where TYPKNIHY = 'FV' and KOD = :K"));
-        q.ParamByName(QStringLiteral("K")).setInteger(v.kniha);
-        q.ExecQuery();
-        if (q.field(0).AsInteger() == 0) throw TOdmitnutiUkonu(kBezRady, false);
-    }
-    const CenyVyuctovani& c = v.ceny;
-    const Currency dph1 = Currency::fromDouble(TH002.DPH1), dph2 = Currency::fromDouble(TH002.DPH2);
     const QString forma = TS002.ForUhrF.str().trimmed();
     const auto [ku1, splatnost] = formaUhrady(t.rok, forma);
     const QVariantMap& h = v.hlava;
-
-    doklad::NastaveniDokladu n;
-    n.zaokrouhleni = TV001.Zak_Zaokr <= 0 ? 0 : TV001.Zak_Zaokr == 1 ? 1 : 2;
-    n.sazbyFirmy = {dph1, dph2, Currency::fromDouble(TH002.DPH3)};
-    doklad::TDoklad dok(n);
     doklad::HlavaDokladu hd;
     hd.mena = QStringLiteral("CZK");
-    hd.sazby = n.sazbyFirmy;
+    hd.sazby = sazby;
     hd.vyvozTyp = QStringLiteral("00");
     doklad::SloupceDokladu& x = hd.ostatni;
     for (const char* s : {"NAZEV", "NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME", "ICO", "DIC"})
@@ -225,6 +209,30 @@ int64_t ZapisFakturu(TTransakceKnihy& t, const Vyuctovani& v, const std::vector<
     x.insert(QStringLiteral("OBDOBI"), v.datPre.year() * 100 + v.datPre.month());
     x.insert(QStringLiteral("OBDOBIDPH"), VratObdobiDPH(v.datDPH));
     x.insert(QStringLiteral("UCETUC"), uctSerie(t.rok, v.kniha));
+    return hd;
+}
+
+} // namespace
+
+// The issued invoice of a settlement (its number from the invoice module's
+// writer): its lines by sums or the job's items, or the lines given.
+int64_t ZapisFakturu(TTransakceKnihy& t, const Vyuctovani& v, const std::vector<RadekFaktury>* dane, const QString& dovetek)
+{
+    // a book without its invoice series: said as the settlement says it, before the writer's own words
+    {
+        db::Query q(t.rok, QStringLiteral("select count(*) from H015 where TYPKNIHY = 'FV' and KOD = :K"));
+        q.ParamByName(QStringLiteral("K")).setInteger(v.kniha);
+        q.ExecQuery();
+        if (q.field(0).AsInteger() == 0) throw TOdmitnutiUkonu(kBezRady, false);
+    }
+    const CenyVyuctovani& c = v.ceny;
+    const Currency dph1 = Currency::fromDouble(TH002.DPH1), dph2 = Currency::fromDouble(TH002.DPH2);
+
+    doklad::NastaveniDokladu n;
+    n.zaokrouhleni = TV001.Zak_Zaokr <= 0 ? 0 : TV001.Zak_Zaokr == 1 ? 1 : 2;
+    n.sazbyFirmy = {dph1, dph2, Currency::fromDouble(TH002.DPH3)};
+    doklad::TDoklad dok(n);
+    const doklad::HlavaDokladu hd = hlavaFaktury(t, v, n.sazbyFirmy);
     dok.Nacti(hd, {}, true);
 
     const QString popis = popisZakazky(v);
@@ -312,11 +320,10 @@ void textNeboNull(db::Query& q, const char* p, const QString& s)
     else q.ParamByName(QLatin1String(p)).setString(s);
 }
 
-// The sale of the stock cash desk: the stock document "PR" with its sum
-// lines and its row of the stock cash journal.
-void zapisProd(TTransakceKnihy& t, const Vyuctovani& v, DokladyVyuctovani& d)
+// The numbers of a sale: the sales receipt, the statement of the stock cash
+// journal (none is no fault) and the stock document.
+void cislaProdeje(TTransakceKnihy& t, DokladyVyuctovani& d)
 {
-    const bool karta = v.typVy == QLatin1Char('K');
     {
         db::Query q(t.rok);
         d.faktura = DalsiCislo(QStringLiteral("PH"), TV001.Zak_KnihaH, true, q);
@@ -333,6 +340,35 @@ void zapisProd(TTransakceKnihy& t, const Vyuctovani& v, DokladyVyuctovani& d)
     if (d.doklad <= 0)
         throw TOdmitnutiUkonu(QStringLiteral("Číselná řada skladových dokladů (SD %1) nedává další číslo !").arg(TS002.KnihaSDok),
                               false);
+}
+
+// The sale's row of the stock cash journal: cash or card takings.
+void zapisDenikProdeje(TTransakceKnihy& t, const Vyuctovani& v, const DokladyVyuctovani& d, const QString& nazev, Currency celkem,
+                       bool karta)
+{
+    db::Query j(t.rok, QStringLiteral(
+        "INSERT INTO S017 ( VYPIS, TYP, DATUM, DOKLAD, FAKTURA, POZNAMKA, TRZBY, TRZBYK, KNIHA, UZEL, CU)\n"
+        "  VALUES         (:VYPIS,:TYP,:DATUM,:DOKLAD,:FAKTURA,:POZNAMKA,:TRZBY,:TRZBYK,:KNIHA,:UZEL,:CU)"));
+    j.ParamByName(QStringLiteral("VYPIS")).setInt64(d.vypis);
+    j.ParamByName(QStringLiteral("TYP")).setString(QStringLiteral("PR"));
+    j.ParamByName(QStringLiteral("DATUM")).setDateTime(QDateTime(v.datPre, programtime::timeOfDay()));
+    j.ParamByName(QStringLiteral("DOKLAD")).setInt64(d.doklad);
+    j.ParamByName(QStringLiteral("FAKTURA")).setInt64(d.faktura);
+    j.ParamByName(QStringLiteral("POZNAMKA")).setString(nazev.left(80));
+    j.ParamByName(QStringLiteral("TRZBY")).setCurrency(karta ? Currency() : celkem);
+    j.ParamByName(QStringLiteral("TRZBYK")).setCurrency(karta ? celkem : Currency());
+    j.ParamByName(QStringLiteral("KNIHA")).setInteger(TS002.KnihaSPok);
+    j.ParamByName(QStringLiteral("UZEL")).setInteger(int(TH002.Uzel));
+    j.ParamByName(QStringLiteral("CU")).setInteger(v.cu);
+    t.Proved(j);
+}
+
+// The sale of the stock cash desk: the stock document "PR" with its sum
+// lines and its row of the stock cash journal.
+void zapisProd(TTransakceKnihy& t, const Vyuctovani& v, DokladyVyuctovani& d)
+{
+    const bool karta = v.typVy == QLatin1Char('K');
+    cislaProdeje(t, d);
     const CenyVyuctovani& c = v.ceny;
     const QVariantMap& h = v.hlava;
     const Currency dph1 = Currency::fromDouble(TH002.DPH1), dph2 = Currency::fromDouble(TH002.DPH2);
@@ -433,21 +469,7 @@ void zapisProd(TTransakceKnihy& t, const Vyuctovani& v, DokladyVyuctovani& d)
     if (!c.kcbd1.isZero()) radekProdeje(cisloPolozky(TV001.Zak_CisPolV1, "ZAKV1"), popis, dph1, c.kcbd1, c.kcbd1 + c.kcdph1);
     if (!nd.isZero()) radekProdeje(cisloPolozky(TV001.Zak_CisPolV9, "ZAKV9"), popis, Currency(), nd, nd);
 
-    db::Query j(t.rok, QStringLiteral(
-        "INSERT INTO S017 ( VYPIS, TYP, DATUM, DOKLAD, FAKTURA, POZNAMKA, TRZBY, TRZBYK, KNIHA, UZEL, CU)\n"
-        "  VALUES         (:VYPIS,:TYP,:DATUM,:DOKLAD,:FAKTURA,:POZNAMKA,:TRZBY,:TRZBYK,:KNIHA,:UZEL,:CU)"));
-    j.ParamByName(QStringLiteral("VYPIS")).setInt64(d.vypis);
-    j.ParamByName(QStringLiteral("TYP")).setString(QStringLiteral("PR"));
-    j.ParamByName(QStringLiteral("DATUM")).setDateTime(QDateTime(v.datPre, programtime::timeOfDay()));
-    j.ParamByName(QStringLiteral("DOKLAD")).setInt64(d.doklad);
-    j.ParamByName(QStringLiteral("FAKTURA")).setInt64(d.faktura);
-    j.ParamByName(QStringLiteral("POZNAMKA")).setString(nazev.left(80));
-    j.ParamByName(QStringLiteral("TRZBY")).setCurrency(karta ? Currency() : celkem);
-    j.ParamByName(QStringLiteral("TRZBYK")).setCurrency(karta ? celkem : Currency());
-    j.ParamByName(QStringLiteral("KNIHA")).setInteger(TS002.KnihaSPok);
-    j.ParamByName(QStringLiteral("UZEL")).setInteger(int(TH002.Uzel));
-    j.ParamByName(QStringLiteral("CU")).setInteger(v.cu);
-    t.Proved(j);
+    zapisDenikProdeje(t, v, d, nazev, celkem, karta);
 }
 
 // The receipt of the accounting cash book of a cash settlement: its lines by

@@ -23,11 +23,6 @@ FOLDERS = ("src", "tests", "bench")
 
 # Files still to be split, one a line, sorted; regenerated with --list-violations.
 NOT_SPLIT_YET = {
-    "src/production/formv11.cpp",
-    "src/production/formv12.cpp",
-    "src/production/formv13.cpp",
-    "tests/production/uzivatel_kniha_test.cpp",
-    "tests/production/uzivatel_kusovnik_test.cpp",
 }
 
 

@@ -34,13 +34,6 @@ SCOPE = ("src/",)
 # Files with a function still to be split, one a line, sorted; regenerated
 # with --list-violations.
 NOT_SPLIT_YET = {
-    "src/production/dennivyroba.cpp",
-    "src/production/formv11.cpp",
-    "src/production/formv13.cpp",
-    "src/production/formvd1.cpp",
-    "src/production/objednavkamaterialu.cpp",
-    "src/production/vydejmaterialu.cpp",
-    "src/production/vyuctovani.cpp",
 }
 
 SIGNATURE_END = re.compile(r"(?:\)|\])\s*(?:(?:const|override|noexcept|mutable|final)\b\s*|->\s*[\w:<>&*, ]+)*$")
