@@ -652,7 +652,7 @@ void TFormU11::btnZapisKRClick()
 
 void TFormU11::ZapisKurzovyRozdil()
 {
-    if (!U052.isActive() || U052.IsEmpty() && U052.state() == MemTable::State::Browse) return;
+    if (!U052.isActive() || (U052.IsEmpty() && U052.state() == MemTable::State::Browse)) return;
     const KurzovyRozdil k = SpoctiKurzovyRozdil(zapisKc(U052, "KCNEZAPL"), zapisKc(U052, "KURZ"), zapisKc(U052, "CM"));
     QDialog d(this);
     d.setObjectName(QStringLiteral("FormUDJ"));

@@ -1,4 +1,5 @@
 #include "assets/formd11.h"
+#include "assets/formd11_p.h"
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ bool jeCisloD(const QString& n) { return n == u"KNIHA" || n == u"DOKLAD" || n ==
 
 QString textCastkyD(Currency c) { return c.toString(2, QLatin1Char(',')); }
 
-bool pravoD020(const char* kod) { return !FormH02 || FormH02->PravoTab(QStringLiteral("D020"), QLatin1String(kod)); }
+using formd11_p::pravoD020;
 
 // A date as typed: a part completed from today, commas for dots; null when none.
 QDate datumZTextu(const QString& text)

@@ -1,5 +1,6 @@
 // The small assets' closings: the month's depreciation and the year's end.
 #include "assets/formd11.h"
+#include "assets/formd11_p.h"
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@
 
 namespace {
 
-bool pravoUzaverkyD020(const char* kod) { return !FormH02 || FormH02->PravoTab(QStringLiteral("D020"), QLatin1String(kod)); }
+using formd11_p::pravoD020;
 
 } // namespace
 
@@ -44,7 +45,7 @@ bool pravoUzaverkyD020(const char* kod) { return !FormH02 || FormH02->PravoTab(Q
 
 void TFormD11::btnMesUzaverkaClick()
 {
-    if (!pravoUzaverkyD020("F2") || !pravoUzaverkyD020("F9")) {
+    if (!pravoD020("F2") || !pravoD020("F9")) {
         ui::ShowMessage(QString::fromUtf8("Nemáte oprávnění pro zápis a opravy DM"));
         return;
     }
@@ -95,7 +96,7 @@ void TFormD11::btnRocUzaverkaClick()
         ui::ShowMessage(QString::fromUtf8("Nejsou provedeny všechny měsíční uzávěrky !\rNení možné provést roční uzávěrku !!!"));
         return;
     }
-    if (!pravoUzaverkyD020("FX")) {
+    if (!pravoD020("FX")) {
         ui::ShowMessage(QString::fromUtf8("Nemáte oprávnění pro provádění uzávěrky !"));
         return;
     }
