@@ -327,6 +327,8 @@ TEST(UzivatelDenik, EveryPostingOfTheMonthReadsAsOneJournal)
     EXPECT_EQ(vypis(u("select RADEK, UCETM, UCETD, KC from H052 where ZDROJ = 'PP' and DOKLAD ="
                       " (select max(DOKLAD) from H052 where ZDROJ = 'PP') order by RADEK")),
               "1|211000|343021|42 / 2|211000|604000|200");
+    EXPECT_EQ(vypis(u("select count(distinct DOKLAD), sum(KC) from H052 where ZDROJ = 'PP'")), "2|1452")
+        << "the cash receipt's 1 210,00 and the takings' 242,00";
 
     // ---- a wage month
     ASSERT_NO_FATAL_FAILURE(mzdyMesice(p));

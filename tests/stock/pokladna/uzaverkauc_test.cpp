@@ -315,10 +315,10 @@ TEST_F(UctovaniUzaverky, AGroupWithoutItsRevenueAccountIsRefusedWithTheJournal)
             EXPECT_EQ(nove, QStringList{u8"Účetní skupina zásob 1 (Zboží) nemá účet výnosů - tržbu nelze zaúčtovat !"});
         else
             EXPECT_EQ(nove, QStringList{"Pokladní uzávěrka č. 5 byla zapsána do účetnictví !"});
-        EXPECT_EQ(text("select count(*) from H025"), c.h025);
+        EXPECT_EQ(text("select count(*) from H025"), QString::fromLatin1(c.h025));
         EXPECT_EQ(text("select count(*) from H052"), "0");
         EXPECT_EQ(text("select count(*) from H079"), "0");
-        EXPECT_EQ(text("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), c.h025 == QLatin1String("0") ? "101" : "102")
+        EXPECT_EQ(text("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), QString::fromLatin1(c.h025 == QLatin1String("0") ? "101" : "102"))
             << "the book's counter moves only with a receipt written";
         proved("update H015 set CISPD = 101 where TYPKNIHY = 'PP'");
     }
