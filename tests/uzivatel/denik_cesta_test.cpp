@@ -15,11 +15,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include "accounting/banky/formu15.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
-#include "accounting/fakturyp/formu12.h"
-#include "accounting/fakturyp/frameuf2.h"
 #include "accounting/formu11.h"
 #include "accounting/pokladny/formu14.h"
 #include "assets/formi11.h"
@@ -124,7 +121,8 @@ void prijemPokladny(UzivatelskyProgram& p)
     EXPECT_FALSE(d->bF2) << zpravy(p).toStdString();
 }
 
-// A receipt of goods in "Sklady → Pohyb zásob", then December's posting of
+// A receipt of goods in "Sklady → Pohyb zásob" (the item, sold at 121,00
+// with VAT, entered from the window's button), then December's posting of
 // the stock computed and written in "Sklady → Uzávěrka".
 void zaucovaniSkladu(UzivatelskyProgram& p)
 {
