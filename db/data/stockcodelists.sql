@@ -15,8 +15,9 @@ CREATE TABLE SC01 (
 );
 
 -- The accounting group that a new item takes by default (the stock parameter
--- of the default group is "30"), so that a new firm's first item can be written.
-INSERT INTO SC01 (SK, NAZEV, SKLADY, STRED, UCETVYN, PLATBY) VALUES ('30', 'Zboží', '', NULL, NULL, 0);
+-- of the default group is "30"), so that a new firm's first item can be written;
+-- its sales are revenue from goods (604000), where the desk's closing posts them.
+INSERT INTO SC01 (SK, NAZEV, SKLADY, STRED, UCETVYN, PLATBY) VALUES ('30', 'Zboží', '', NULL, '604000', 0);
 -- The group of the firm's own products, kept on 123000 and posted against the
 -- change of stock of own production (583000) as the chart of accounts asks.
 INSERT INTO SC01 (SK, NAZEV, SKLADY, STRED, UCETVYN, PLATBY) VALUES ('20', 'Výrobky', '', NULL, NULL, 0);

@@ -1,12 +1,11 @@
 // One journal for every posting of the program, walked as a user walks the
 // month from a fresh first start: two issued invoices and a received one,
 // the bank's statement paying the first, the offset of the second against
-// the received one, a cash receipt, the stock's monthly posting, a wage
-// month and a month's depreciation, each through its window and menu
-// command (the desk's closing posts through the same writer; its own test
-// reads its document the same way). Whatever module posted it, every document of the
-// journal then reads the same way: its rows numbered 1 … n, each with its
-// GUID, and one posting-history row for it.
+// the received one, a cash receipt, the stock's monthly posting, a sale at
+// the desk and the desk's closing, a wage month and a month's depreciation,
+// each through its window and menu command. Whatever module posted it, every
+// document of the journal then reads the same way: its rows numbered 1 … n,
+// each with its GUID, and one posting-history row for it.
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,11 +15,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include "accounting/banky/formu15.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
-#include "accounting/fakturyp/formu12.h"
-#include "accounting/fakturyp/frameuf2.h"
 #include "accounting/formu11.h"
 #include "accounting/pokladny/formu14.h"
 #include "assets/formi11.h"
@@ -31,12 +27,17 @@
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/th002.h"
+#include "stock/nastaveni/dialogs01.h"
+#include "stock/pohyb/formseh.h"
+#include "stock/pokladna/forms23.h"
 #include "support/hodiny.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/mesic.h"
+#include "uzivatel/mesic_kroky.h"
+#include "uzivatel/prodejna/prodej.h"
 #include "uzivatel/skladcesta.h"
 
 namespace denik_cesta {
@@ -46,93 +47,6 @@ using namespace cesta;
 using namespace mesic;
 
 const QString kDen = QStringLiteral("10.12.2026");
-const QDate kDenVypisu(2026, 12, 20);
-
-// A received invoice from `dodavatel`, typed from the book's list and posted
-// at once ("Zaúčtovat fakturu ?" Yes, the journal's lines written).
-QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char* doklad, const char* zaklad)
-{
-    [&] {
-        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury přijaté")}));
-        auto* kniha = p.okno<TFormU12>();
-        ASSERT_TRUE(kniha);
-        TFrameUF2* f = kniha->FrameUF2;
-        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
-        kniha->window()->activateWindow();
-        zpracuj();
-        kniha->DBGrid1->setFocus();
-        zpracuj();
-        UzivatelskyProgram::klavesa(Qt::Key_F2);
-        ASSERT_TRUE(kniha->bF2);
-        ASSERT_NO_FATAL_FAILURE(napisDatum(f->EditPole(QStringLiteral("DATVYST")), kDen, Qt::Key_Tab));
-        {
-            testsupport::ModalniSkript s;
-            s.jinak(enterNeboZavri);
-            ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("NAZEV")), u(dodavatel), Qt::Key_Tab));
-        }
-        ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("PUVDOKLAD")), u(doklad), Qt::Key_Tab));
-        ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("UCETUC")), u("321000"), Qt::Key_Tab));
-        ASSERT_NO_FATAL_FAILURE(radekFaktury(f, kniha->U222, {{"TYPDPH", "310"}, {"KCBD", zaklad}, {"POPIS", "Služby"},
-                                                             {"UCET", "518000"}}));
-        p.odpovedi().clear();
-        {
-            testsupport::ModalniSkript s;
-            s.jinak(enterNeboZavri);
-            odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZapsat); });
-        }
-        EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
-        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
-        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
-    }();
-    return radky(u("select max(FAKTURA) from H021")).value(0);
-}
-
-// The bank's statement file paying `faktura` (its variable symbol) read in
-// from "Banky", then posted from the journal's bank tab.
-void vypisBanky(UzivatelskyProgram& p, const QString& faktura, const QString& slozka)
-{
-    const QString vs = radky(u("select VARSYM from H023 where FAKTURA = ") + faktura).value(0);
-    ASSERT_FALSE(vs.isEmpty());
-    const QString soubor = slozka + QStringLiteral("/vypis1.gpc");
-    ASSERT_TRUE(abo::zapisSoubor(
-        soubor, {abo::hlava({.ucet = QStringLiteral("2000145399"), .nazev = u("Korvan Test"), .predchozi = kDenVypisu.addDays(-1),
-                             .datum = kDenVypisu, .pocatek = 0, .konec = 121000, .kredit = 121000, .vypis = 1}),
-                 abo::radek(QStringLiteral("2000145399"), QStringLiteral("1234567"), 121000, vs, u("Odberatel s.r.o."), kDenVypisu)}));
-    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Banky")}));
-    auto* banky = p.okno<TFormU15>();
-    ASSERT_TRUE(banky);
-    p.odpovedi().clear();
-    p.odpovedi().answerFile(soubor);
-    {
-        testsupport::ModalniSkript s;
-        s.jinak(enterNeboZavri);
-        klikni(banky->btnImport);
-    }
-    ASSERT_TRUE(p.odpovedi().saw(u("Byl načten výpis z účtu Běžný účet č.1"))) << zpravy(p).toStdString();
-    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
-    auto* denik = p.okno<TFormU11>();
-    ASSERT_TRUE(denik);
-    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, denik));
-    p.odpovedi().clear();
-    {
-        testsupport::ModalniSkript s;
-        s.pak([](QWidget* d) {
-            auto* b = d->findChild<QPushButton*>(QStringLiteral("btnBV"));
-            ASSERT_TRUE(b);
-            QTest::mouseClick(b, Qt::LeftButton);
-        });
-        denik->DBGrid1->setFocus();
-        UzivatelskyProgram::klavesa(Qt::Key_F2);
-        zpracuj();
-    }
-    ASSERT_TRUE(denik->bF2);
-    ASSERT_NO_FATAL_FAILURE(napis(denik->editHlavicky(3, QStringLiteral("RADEK")), QStringLiteral("1"), Qt::Key_Tab));
-    ASSERT_EQ(denik->DBGridU052[3]->model()->rowCount(), 1) << zpravy(p).toStdString();
-    p.odpovedi().clear();
-    klikni(denik->btnZapsat);
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
-    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, denik));
-}
 
 // The offset of the issued invoices against the received ones of the same
 // firm, from the issued invoices' page "Zápočty".
@@ -207,13 +121,14 @@ void prijemPokladny(UzivatelskyProgram& p)
     EXPECT_FALSE(d->bF2) << zpravy(p).toStdString();
 }
 
-// A receipt of goods in "Sklady → Pohyb zásob", then December's posting of
+// A receipt of goods in "Sklady → Pohyb zásob" (the item, sold at 121,00
+// with VAT, entered from the window's button), then December's posting of
 // the stock computed and written in "Sklady → Uzávěrka".
 void zaucovaniSkladu(UzivatelskyProgram& p)
 {
     TFormS21* o = skladcesta::pohybZasob(p);
     ASSERT_TRUE(o);
-    ASSERT_NO_FATAL_FAILURE(skladcesta::novaPolozka(p, o, "ZBO", "Zboží"));
+    ASSERT_NO_FATAL_FAILURE(skladcesta::novaPolozka(p, o, "ZBO", "Zboží", {{"PCENAD", "121"}}));
     ASSERT_GT(skladcesta::novyDoklad(p, o, "10", {{"zbo", "10", "100"}}), 0) << zpravy(p).toStdString();
     p.odpovedi().clear();
     testsupport::ModalniSkript s;
@@ -231,6 +146,64 @@ void zaucovaniSkladu(UzivatelskyProgram& p)
         f->reject();
     });
     ASSERT_TRUE(p.menu({u("Sklady"), u("Uzávěrka")}));
+}
+
+// The way the desk's closing posts its takings set in "Sklady → Nastavení
+// parametrů", page "Společné": "11", one cash receipt of the statement with
+// its rows in the journal.
+void zapisUzaverkyDoUcetnictvi(UzivatelskyProgram& p)
+{
+    testsupport::ModalniSkript s;
+    s.pak([](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniSkladu*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        testsupport::zalozka(d->PageControl1, u("Společné"));
+        auto* e = d->findChild<QLineEdit*>(QStringLiteral("DBEdit_S001_UZAVPOKLUCTO"));
+        ASSERT_TRUE(e);
+        testsupport::prepis(e, u("11"));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Nastavení parametrů")}));
+    ASSERT_EQ(radky(u("select UZAVPOKLUCTO from S001")), QStringList{u("11")}) << zpravy(p).toStdString();
+}
+
+// Two of the goods sold for cash at "Sklady → Pokladní prodej" (2 × 121,00,
+// 300,00 handed over), then the day closed from "Sklady → Pokladní deník",
+// F8 "Uzávěrka": the logged-in administrator's password and Enter, "Z"; the
+// cash journal's print that follows is given up.
+void prodejAUzaverka(UzivatelskyProgram& p, const QString& slozka)
+{
+    ASSERT_NO_FATAL_FAILURE(zapisUzaverkyDoUcetnictvi(p));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní prodej")}));
+    auto* o = p.okno<TFormS22>();
+    ASSERT_TRUE(o);
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(prodejna::prodej(o, u("zbo"), u("2"), u("300"), slozka, u("prodejka")));
+    ASSERT_EQ(radky(u("select TYP, TRZBY from S017")), QStringList{u("PR|242")}) << zpravy(p).toStdString();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní deník")}));
+    auto* k = p.okno<TFormS23>();
+    ASSERT_TRUE(k);
+    p.odpovedi().clear();
+    bool uzavreno = false;
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = dynamic_cast<TFormSEH*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        UzivatelskyProgram::pis(u("pelmik"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        zpracuj();
+        ASSERT_TRUE(d->btnZ->isEnabled()) << zpravy(p).toStdString();
+        uzavreno = true;
+        klikni(d->btnZ);
+    });
+    s.jinak([](QWidget* w) {
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    });
+    k->mnuF8A1->trigger();
+    zpracuj();
+    ASSERT_TRUE(uzavreno) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Uzávěrka provedena - následuje tisk pokladního deníku"))) << zpravy(p).toStdString();
 }
 
 // Two employees taken on in "Mzdy → Personalistika", their wages of the
@@ -327,12 +300,13 @@ TEST(UzivatelDenik, EveryPostingOfTheMonthReadsAsOneJournal)
     ASSERT_FALSE(fv1.isEmpty()) << zpravy(p).toStdString();
     const QString fv2 = fakturaVydana(p, jedenRadek("10"), "121,00", kDen);
     ASSERT_NE(fv2, fv1) << zpravy(p).toStdString();
-    const QString fp = fakturaPrijata(p, "Odběratel s.r.o.", "O-2026-55", "1000");
+    const QString fp = fakturaPrijata(p, "Odběratel s.r.o.", "O-2026-55", "1000", "1210,00", true, {.den = kDen});
     ASSERT_FALSE(fp.isEmpty()) << zpravy(p).toStdString();
     EXPECT_EQ(vypis(u("select count(*) from (select distinct ZDROJ, DOKLAD from H052 where ZDROJ in ('FV', 'FP'))")), "3");
 
     // ---- the bank pays FV1, FV2 is offset against FP
-    ASSERT_NO_FATAL_FAILURE(vypisBanky(p, fv1, prace.path()));
+    ASSERT_NO_FATAL_FAILURE(nactiVypis(p, fv1, prace.filePath(QStringLiteral("vypis1.gpc"))));
+    ASSERT_NO_FATAL_FAILURE(zauctujVypis(p));
     EXPECT_EQ(vypis(u("select UCETM, UCETD, KC from H052 where ZDROJ = 'BV'")), "221000|311000|1210");
     ASSERT_NO_FATAL_FAILURE(zapocet(p));
     EXPECT_EQ(vypis(u("select UCETM, FAKTURAM, UCETD, FAKTURAD, KC from H052 where ZDROJ = 'ZA'")),
@@ -345,6 +319,14 @@ TEST(UzivatelDenik, EveryPostingOfTheMonthReadsAsOneJournal)
     // ---- the stock's posting of December
     ASSERT_NO_FATAL_FAILURE(zaucovaniSkladu(p));
     EXPECT_EQ(vypis(u("select count(*) from H052 where ZDROJ = 'SD'")), "1");
+
+    // ---- a sale at the desk, the desk's closing posting its takings
+    ASSERT_NO_FATAL_FAILURE(prodejAUzaverka(p, prace.path()));
+    EXPECT_EQ(vypis(u("select RADEK, UCETM, UCETD, KC from H052 where ZDROJ = 'PP' and DOKLAD ="
+                      " (select max(DOKLAD) from H052 where ZDROJ = 'PP') order by RADEK")),
+              "1|211000|343021|42 / 2|211000|604000|200");
+    EXPECT_EQ(vypis(u("select count(distinct DOKLAD), sum(KC) from H052 where ZDROJ = 'PP'")), "2|1452")
+        << "the cash receipt's 1 210,00 and the takings' 242,00";
 
     // ---- a wage month
     ASSERT_NO_FATAL_FAILURE(mzdyMesice(p));

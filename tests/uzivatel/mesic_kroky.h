@@ -1,6 +1,7 @@
 #pragma once
 // The steps of the month roads of mesic_test.cpp and mesic_ctvrtleti_test.cpp
-// that only they walk: a received invoice typed from its book, the rows of the
+// that only they walk (and the road of the journal borrows): a received invoice
+// typed from its book, the bank's statement read in and posted, the rows of the
 // statements and the control statement, the filed files compared, the year closed.
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -164,6 +165,62 @@ inline QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, cons
         EXPECT_TRUE(p.odpovedi().saw(u("Bylo zaúčtováno 1 faktur !"))) << zpravy(p).toStdString();
     }();
     return n;
+}
+
+// The bank's statement of kDenVypisu paying 1 210,00 on invoice `faktura`
+// (by its variable symbol), written as the bank's file `soubor` and read in
+// from "Účetnictví → Banky"; the variable symbol it paid by.
+inline QString nactiVypis(UzivatelskyProgram& p, const QString& faktura, const QString& soubor)
+{
+    const QString vs = radky(u("select VARSYM from H023 where FAKTURA = ") + faktura).value(0);
+    [&] {
+        ASSERT_FALSE(vs.isEmpty());
+        ASSERT_TRUE(abo::zapisSoubor(
+            soubor, {abo::hlava({.ucet = QStringLiteral("2000145399"), .nazev = u("Korvan Test"), .predchozi = kDenVypisu.addDays(-1),
+                                 .datum = kDenVypisu, .pocatek = 0, .konec = 121000, .kredit = 121000, .vypis = 1}),
+                     abo::radek(QStringLiteral("2000145399"), QStringLiteral("1234567"), 121000, vs, u("Odberatel s.r.o."), kDenVypisu)}));
+        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Banky")}));
+        auto* banky = p.okno<TFormU15>();
+        ASSERT_TRUE(banky);
+        p.odpovedi().clear();
+        p.odpovedi().answerFile(soubor);
+        {
+            testsupport::ModalniSkript s;
+            s.jinak(enterNeboZavri);   // the account in the picker
+            klikni(banky->btnImport);
+        }
+        EXPECT_TRUE(p.odpovedi().saw(u("Byl načten výpis z účtu Běžný účet č.1"))) << zpravy(p).toStdString();
+    }();
+    return vs;
+}
+
+// The statement read in posted from the journal's bank tab: F2, "Bankovní
+// výpisy", the account's code, its one row, "Zapsat" without a word.
+inline void zauctujVypis(UzivatelskyProgram& p)
+{
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
+    auto* denik = p.okno<TFormU11>();
+    ASSERT_TRUE(denik);
+    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, denik));
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* d) {
+            auto* b = d->findChild<QPushButton*>(QStringLiteral("btnBV"));
+            ASSERT_TRUE(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        denik->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+    }
+    ASSERT_TRUE(denik->bF2);
+    ASSERT_NO_FATAL_FAILURE(napis(denik->editHlavicky(3, QStringLiteral("RADEK")), QStringLiteral("1"), Qt::Key_Tab));
+    ASSERT_EQ(denik->DBGridU052[3]->model()->rowCount(), 1) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    klikni(denik->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, denik));
 }
 
 // A row of a statement grid by its row number: the three amount columns

@@ -139,50 +139,12 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     }
 
     // ---- the bank's statement: the customer pays FV1 by its variable symbol
-    const QString vs1 = radky(u("select VARSYM from H023 where FAKTURA = ") + fv1).value(0);
-    ASSERT_FALSE(vs1.isEmpty());
-    const QString soubor = prace.filePath(QStringLiteral("vypis1.gpc"));
-    ASSERT_TRUE(abo::zapisSoubor(
-        soubor, {abo::hlava({.ucet = QStringLiteral("2000145399"), .nazev = u("Korvan Test"), .predchozi = kDenVypisu.addDays(-1),
-                             .datum = kDenVypisu, .pocatek = 0, .konec = 121000, .kredit = 121000, .vypis = 1}),
-                 abo::radek(QStringLiteral("2000145399"), QStringLiteral("1234567"), 121000, vs1, u("Odberatel s.r.o."), kDenVypisu)}));
-    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Banky")}));
-    auto* banky = p.okno<TFormU15>();
-    ASSERT_TRUE(banky);
-    p.odpovedi().clear();
-    p.odpovedi().answerFile(soubor);
-    {
-        testsupport::ModalniSkript s;
-        s.jinak(enterNeboZavri);   // the account in the picker
-        klikni(banky->btnImport);
-    }
-    EXPECT_TRUE(p.odpovedi().saw(u("Byl načten výpis z účtu Běžný účet č.1"))) << zpravy(p).toStdString();
+    QString vs1;
+    ASSERT_NO_FATAL_FAILURE(vs1 = nactiVypis(p, fv1, prace.filePath(QStringLiteral("vypis1.gpc"))));
     ASSERT_EQ(vypis(u("select RADEK, OBRAT, VARSYM, FAKTURA from H044 order by RADEK")), (u("1|1210|") + vs1 + QLatin1Char('|') + fv1).toStdString())
         << zpravy(p).toStdString();
     // posted from the journal's bank tab: F2, "Bankovní výpisy", the account's code
-    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
-    auto* denik = p.okno<TFormU11>();
-    ASSERT_TRUE(denik);
-    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, denik));
-    p.odpovedi().clear();
-    {
-        testsupport::ModalniSkript s;
-        s.pak([](QWidget* d) {
-            auto* b = d->findChild<QPushButton*>(QStringLiteral("btnBV"));
-            ASSERT_TRUE(b);
-            QTest::mouseClick(b, Qt::LeftButton);
-        });
-        denik->DBGrid1->setFocus();
-        UzivatelskyProgram::klavesa(Qt::Key_F2);
-        zpracuj();
-    }
-    ASSERT_TRUE(denik->bF2);
-    ASSERT_NO_FATAL_FAILURE(napis(denik->editHlavicky(3, QStringLiteral("RADEK")), QStringLiteral("1"), Qt::Key_Tab));
-    ASSERT_EQ(denik->DBGridU052[3]->model()->rowCount(), 1) << zpravy(p).toStdString();
-    p.odpovedi().clear();
-    klikni(denik->btnZapsat);
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
-    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, denik));
+    ASSERT_NO_FATAL_FAILURE(zauctujVypis(p));
     EXPECT_EQ(vypis(u("select UCETM, UCETD, KC from H052 where ZDROJ = 'BV'")), "221000|311000|1210");
     EXPECT_EQ(vypis(u("select count(*) from H043 where DATUMUC is not null")), "1");
     EXPECT_EQ(vypis(u("select KCZAPL from H023 where FAKTURA = ") + fv1), "1210");

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <initializer_list>
 #include <tuple>
+#include <vector>
 #include "platform/programtime.h"
 #include "production/formv11.h"
 #include "production/formv12.h"
@@ -47,14 +48,18 @@ inline TFormS21* pohybZasob(UzivatelskyProgram& p)
 }
 
 // A new item as the user enters it from the stock window: "Nová položka",
-// its number, name, unit and VAT class typed, "Zapsat".
-inline void novaPolozka(UzivatelskyProgram& p, TFormS21* o, const char* cislo, const char* nazev)
+// its number, name, unit and VAT class typed (and the fields of `dalsi`,
+// such as its price), "Zapsat".
+inline void novaPolozka(UzivatelskyProgram& p, TFormS21* o, const char* cislo, const char* nazev,
+                        std::initializer_list<std::pair<const char*, const char*>> dalsi = {})
 {
+    std::vector<std::pair<const char*, const char*>> pole{{"CISLO", cislo}, {"NAZEV", nazev}, {"MJ", "ks"}, {"TYPD", "2"}};
+    pole.insert(pole.end(), dalsi.begin(), dalsi.end());
     testsupport::ModalniSkript s;
     s.pak([&](QWidget* w) {
         auto* d = qobject_cast<TFormS02*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
-        for (const auto& [sloupec, text] : {std::pair{"CISLO", cislo}, {"NAZEV", nazev}, {"MJ", "ks"}, {"TYPD", "2"}}) {
+        for (const auto& [sloupec, text] : pole) {
             QLineEdit* e = d->FrameSF1->pole(QLatin1String(sloupec));
             ASSERT_TRUE(e) << sloupec;
             e->setFocus();

@@ -27,7 +27,7 @@ struct Skupina {
 
 // The revenue of one sales group of a receipt.
 struct Vynos {
-    QString nazev, ucet;
+    QString sk, nazev, ucet;
     Currency kc;
 };
 

@@ -1,5 +1,6 @@
 // The lines of a takings receipt and its journal rows.
 #include "stock/pokladna/uzaverkauc_p.h"
+#include "stock/pokladna/uzaverkauc.h"
 
 #include <cmath>
 #include "documents/denik/zapisdeniku.h"
@@ -93,8 +94,23 @@ QString sqlVynosu(const Posting& p, const Doklad& d)
 
 Vynos ctiVynos(const db::Query& q)
 {
-    return {q.FieldByName(QStringLiteral("NAZEVSK")).AsString().trimmed(),
+    return {q.FieldByName(QStringLiteral("SK")).AsString().trimmed(), q.FieldByName(QStringLiteral("NAZEVSK")).AsString().trimmed(),
             q.FieldByName(QStringLiteral("UCETVYN")).AsString().trimmed(), q.FieldByName(QStringLiteral("PKC")).AsCurrency()};
+}
+
+// A group's revenue without its account would be a journal row crediting no
+// account, the takings missing from every statement: the posting is refused
+// and the group named, so that its account is set before the closing is
+// posted again.
+void kontrolaUctuVynosu(const std::vector<Vynos>& vynosy)
+{
+    for (const Vynos& v : vynosy) {
+        if (v.kc == Currency()) continue;
+        if (!v.ucet.isEmpty() && v.ucet != QLatin1String("000000")) continue;
+        throw UctovaniOdmitnuto(QStringLiteral("Účetní skupina zásob ") + v.sk +
+                                (v.nazev.isEmpty() ? QString() : QStringLiteral(" (") + v.nazev + QLatin1Char(')')) +
+                                QStringLiteral(" nemá účet výnosů - tržbu nelze zaúčtovat !"));
+    }
 }
 
 // The revenue of each invoice of the statement by sales group: what the
@@ -198,6 +214,7 @@ void zapisDenik(Posting& p, const Skupina& s, const Doklad& d)
         for (q.ExecQuery(); !q.Eof(); q.Next()) vynosy.push_back(ctiVynos(q));
         q.Close();
     }
+    kontrolaUctuVynosu(vynosy);
     for (const Vynos& v : vynosy) zapisRadekDenku(p, d, denik, tr + QStringLiteral(" - ") + v.nazev, v.ucet, v.kc, soucet);
 
     if (soucet != s.kcCelC)

@@ -284,6 +284,46 @@ TEST_F(UctovaniUzaverky, ACashBookWithoutItsSeriesIsRefused)
     EXPECT_EQ(text("select count(*) from H026"), "0");
 }
 
+// A sales group without its revenue account (none, or the "000000" of no
+// account) would credit the takings to no account: the posting with the
+// journal is refused whole, naming the group, and nothing is written; without
+// the journal the receipt needs no revenue account and is written.
+TEST_F(UctovaniUzaverky, AGroupWithoutItsRevenueAccountIsRefusedWithTheJournal)
+{
+    struct Pripad {
+        const char* nazev;
+        const char* ucet;
+        int16_t zpusob;
+        const char* h025;
+    };
+    const Pripad pripady[] = {
+        {"no account", "null", 11, "0"},
+        {"the account of none", "'000000'", 12, "0"},
+        {"without the journal", "null", 1, "1"},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        for (const char* t : {"S017", "S021", "S022", "H025", "H026", "H052", "H079"}) proved(QStringLiteral("delete from ") + t);
+        proved(QStringLiteral("update SC01 set UCETVYN = %1 where SK = '1'").arg(QLatin1String(c.ucet)));
+        TS001.UzavPoklUcto = c.zpusob;
+        prodej(1, 24001, 5, kDen, kc("1000"));
+        uzavri(5);
+        const int n = zpravy().size();
+        stock::PoklUzaverkaUc1(5, oknemUc);
+        const QStringList nove = zpravy().mid(n);
+        if (QLatin1String(c.h025) == QLatin1String("0"))
+            EXPECT_EQ(nove, QStringList{u8"Účetní skupina zásob 1 (Zboží) nemá účet výnosů - tržbu nelze zaúčtovat !"});
+        else
+            EXPECT_EQ(nove, QStringList{"Pokladní uzávěrka č. 5 byla zapsána do účetnictví !"});
+        EXPECT_EQ(text("select count(*) from H025"), QString::fromLatin1(c.h025));
+        EXPECT_EQ(text("select count(*) from H052"), "0");
+        EXPECT_EQ(text("select count(*) from H079"), "0");
+        EXPECT_EQ(text("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), QString::fromLatin1(c.h025 == QLatin1String("0") ? "101" : "102"))
+            << "the book's counter moves only with a receipt written";
+        proved("update H015 set CISPD = 101 where TYPKNIHY = 'PP'");
+    }
+}
+
 namespace {
 
 // The cash documents' tables as the catalogue holds them, with the line

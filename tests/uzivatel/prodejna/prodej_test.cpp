@@ -20,6 +20,7 @@
 #include "support/pdftext.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/prodejna/prodej.h"
 #include "uzivatel/radkypohybu.h"
 
 namespace prodejna_prodej_test {
@@ -64,34 +65,11 @@ void prazdnyRadek(TFormS22* o)
     jedenPrazdny("Insert");
 }
 
-// The item taken, Ctrl+Enter; the payment dialog of a cash sale gets `zaplaceno`
-// typed and Enter twice; the receipt's preview is saved as `pdf`.
+// A sale of rolls: the shared step with the roll's number.
 void prodej(TFormS22* o, const QString& mnoz, const QString& zaplaceno, const QString& slozka, const QString& pdf,
             bool tlacitkem = false)
 {
-    radkypohybu::vezmiPolozku(o, u("rohlik"), mnoz);
-    testsupport::ModalniSkript s;
-    if (!zaplaceno.isEmpty())
-        s.pak([&](QWidget* w) {
-            auto* d = dynamic_cast<TFormSD7*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            zpracuj();   // the window's own events run while the cashier counts the money
-            napis(d->Zaplaceno, zaplaceno);
-            d->VratitKc->setFocus();
-            UzivatelskyProgram::klavesa(Qt::Key_Return);
-            EXPECT_EQ(d->result(), QDialog::Accepted);
-        });
-    s.pak([=](QWidget* w) {
-        zpracuj();   // and while the receipt is looked at
-        ulozNahled(slozka, pdf)(w);
-    });
-    if (tlacitkem) {
-        UzivatelskyProgram::klikni(o->btnZapsat);
-    } else {
-        o->DBGrid1->setFocus();
-        UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
-    }
-    zpracuj();
+    prodejna::prodej(o, u("rohlik"), mnoz, zaplaceno, slozka, pdf, tlacitkem);
 }
 
 TEST(UzivatelProdejnaProdej, ACashSaleRoundsToTheCrownACardSaleIsChargedToTheHellerAndBothReceiptsShowTheSale)
