@@ -80,6 +80,10 @@ TEST_F(ImportObjednavekTest, TheEshopsListGivesMarkedLinesFeesAndServiceLines)
     // without a firm's name the short name is made of name, street and town; no payment given is cash on delivery
     EXPECT_EQ(radky("select NAZEVDO, FORMAUHR from S041 where CISLOOBJ = 'W-1002'"),
               QStringList{u("Petr Malý, Krátká 1, Olomouc|D")});
+    // nothing of the first customer is carried into the second order
+    EXPECT_EQ(radky("select coalesce(ICO, '') || '/' || coalesce(EMAIL, '') || '/' || coalesce(DODNAZEV1, '') || '/' || "
+                    "coalesce(POZNAMKA, '') || '/' || coalesce(ZPUSPLATBY, '') from S041 where CISLOOBJ = 'W-1002'"),
+                    QStringList{u("////")});
     EXPECT_EQ(radky("select TEXT, CU from S072 where EVIDCIS = " + prvni), QStringList{u("zápis objednávky - načteno z eshopu|4")});
     EXPECT_EQ(hodnota("select count(*) from H031 where NAZEV = 'Dvořák a syn s.r.o.' and VZTAH = 'E'"), "1");
     // one reservation per order written, the lines under the head's number
@@ -90,6 +94,26 @@ TEST_F(ImportObjednavekTest, TheEshopsListGivesMarkedLinesFeesAndServiceLines)
     EXPECT_EQ(zapis(NactiXmlSoubor(fixture("eshop4.xml"), 4, n), n), 0);
     EXPECT_EQ(nicZapsano(), pred);
     EXPECT_EQ(ZpravaImportu(ZdrojImportu::Eshop, 0), u("Byly načteny objednávky (0)"));
+}
+
+// The sales channel named in "WEB" puts the order's lines into its
+// warehouse, none of them into warehouse 1; the shop's text names the item by
+// its first word the item names know; a voucher is a voucher line.
+TEST_F(ImportObjednavekTest, TheSalesChannelGivesTheWarehouseAndTheNamesListTheName)
+{
+    proved(u("insert into SC05 (NAZEV) values ('Pračka')"));
+    NastaveniImportu n = nastaveni(ZdrojImportu::Eshop);
+    n.kanaly = QStringList{u("Heureka"), u("Mall"), u("Alza")};
+    const QByteArray xml = u("<orders><order ID=\"1\" WEB=\"objednávka z Mall.cz\">"
+                             "<item IDITEM=\"1\" CATNUM=\"X-1\" NAZEV=\"Velká Pračka bílá\" AMOUNT=\"1\" UNITVATPRICE=\"121\" VAT=\"21\"/>"
+                             "<item IDITEM=\"2\" CATNUM=\"X-2\" NAZEV=\"Dárkový voucher\" AMOUNT=\"1\" UNITVATPRICE=\"-100\" VAT=\"21\"/>"
+                             "</order><order ID=\"2\" WEB=\"www.obchod.cz\"><item IDITEM=\"3\" CATNUM=\"A1\" AMOUNT=\"1\"/></order>"
+                             "</orders>").toUtf8();
+    EXPECT_EQ(zapis(NactiXmlSoubor(soubor(u("kanaly.xml"), xml), 4, n), n), 2);
+    EXPECT_EQ(radky("select h.CISLOOBJ, r.RADEK, r.SKLAD, r.CISLO, coalesce(r.NAZEV, '') from S041 h join S042 r on r.EVIDCIS = h.EVIDCIS "
+                    "order by h.CISLOOBJ, r.RADEK"),
+              (QStringList{u("1|1|4|X-1|Pračka"), u("1|2|4|VOUCHER|"), u("2|1|1|A1|Šroub")}));
+    EXPECT_TRUE(hodnota("select POZNAMKAI from S041 where CISLOOBJ = '1'").startsWith(u("objednávka z Mall.cz")));
 }
 
 // A partner's file: values in child elements or attributes, dated by the

@@ -13,6 +13,9 @@
 #include <QTest>
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/parametry.h"
+#include <QFileInfo>
 #include "stock/objednavky/forms31.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -78,6 +81,26 @@ TEST(UzivatelImportObjednavek, ThePartnersFileBecomesMarkedOrders)
     EXPECT_TRUE(zpravy(p).contains(u("objednavky.xml"))) << zpravy(p).toStdString();
     EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, u("select count(*) from S041")), u("2"));
     EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, u("select count(*) from S072")), u("2"));
+}
+
+// "Načíst objednávky SHOPTET": the export chosen in the file dialog becomes
+// one order of three lines, told by its count; its folder is offered next time.
+TEST(UzivatelImportObjednavek, TheShoptetExportBecomesAnOrder)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    auto* k = p.okno<TFormS31>();
+    ASSERT_TRUE(k && k->mnuF8A10 && k->MenuF8->actions().contains(k->mnuF8A10));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(fixture("shoptet.csv"));
+    k->mnuF8A10->trigger();
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Byly načteny shoptet objednávky (1) !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select r.RADEK, r.CISLO, r.MNOZOBJ, r.MNOZDOD from S042 r join S041 h on h.EVIDCIS = r.EVIDCIS "
+                      "where h.CISLOOBJ = '2024001' order by r.RADEK")),
+              (QStringList{u("1|A1|3|0"), u("2|ZZ-7|2|0"), u("3|SHIPPING12|1|1")}));
+    EXPECT_EQ(k->DBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(VratParam(TH002.CU, u("OBJST_DIR1")), QFileInfo(fixture("shoptet.csv")).absolutePath());
 }
 
 } // namespace objednavky_uzivatel_import_test
