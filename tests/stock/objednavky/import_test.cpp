@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "platform/ui.h"
 #include "stock/objednavky/importobjednavek.h"
 #include "zapis_fixture.h"
 
@@ -114,6 +115,22 @@ TEST_F(ImportObjednavekTest, TheSalesChannelGivesTheWarehouseAndTheNamesListTheN
                     "order by h.CISLOOBJ, r.RADEK"),
               (QStringList{u("1|1|4|X-1|Pračka"), u("1|2|4|VOUCHER|"), u("2|1|1|A1|Šroub")}));
     EXPECT_TRUE(hodnota("select POZNAMKAI from S041 where CISLOOBJ = '1'").startsWith(u("objednávka z Mall.cz")));
+}
+
+// A run is whole or absent: when the series has a number for the first order
+// only, the second order's refusal takes the first one back with it.
+TEST_F(ImportObjednavekTest, ARunRefusedHalfWayLeavesNothing)
+{
+    proved(u("update H015 set MAXCISLO = coalesce(AKTCISLO, MINCISLO, 1) where TYPKNIHY = 'OP' and KOD = 1"));
+    const NastaveniImportu n = nastaveni(ZdrojImportu::Eshop);
+    ui::Responder odpovedi;
+    auto v = std::make_shared<VysledekImportu>();
+    db::Transaction tr(dm.pFIBDBData);
+    const TVysledekUkonu r =
+        TProvadecUkonu(tr).Proved(UkonImportuObjednavek(NactiXmlSoubor(fixture("eshop4.xml"), 4, n), n, v), QStringLiteral("S041"));
+    EXPECT_FALSE(r.hotovo());
+    EXPECT_EQ(nicZapsano(), (QStringList{"0", "0", "0", "0"}));
+    EXPECT_EQ(hodnota("select count(*) from H031"), "0");
 }
 
 // A partner's file: values in child elements or attributes, dated by the
