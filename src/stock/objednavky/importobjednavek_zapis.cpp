@@ -2,6 +2,7 @@
 // order takes its number from the series once, reserved, before anything of
 // it is written, so its lines, head and history all carry that number.
 #include <QHash>
+#include <memory>
 #include "books/provadecukonu.h"
 #include "documents/pravidladph.h"
 #include "documents/sklad/vkladradku.h"
@@ -60,6 +61,11 @@ private:
     db::Transaction& tr_;
     const NastaveniImportu& n_;
     VysledekImportu& v_;
+    // The inserts and look-ups are prepared once for the run; every insert
+    // sets each of its columns, so nothing of one line stays in the next.
+    std::unique_ptr<doklad::VkladRadku> vkladRadku_, vkladHlavy_;
+    db::Query nazvy_{tr_, QStringLiteral("select count(*) from SC05 where NAZEV = :N")};
+    db::Query polozka_{tr_, QStringLiteral("select Nazev, Popis, MJ, PCena, PCenaD, TypD from S010\n where (Cislo = :Cislo)")};
     int64_t cisObj_ = 0;
     int radekObj_ = 0;
     QHash<QString, int> sirky_, sirkyHlavy_;
@@ -113,7 +119,10 @@ void vychozi(const QString& tabulka, QVariantHash& pole)
 void ZapisImportu::vloz(const QString& tabulka, QVariantHash pole, const QHash<QString, int>& sirky)
 {
     vychozi(tabulka, pole);
-    doklad::VkladRadku v(tr_, tabulka);
+    std::unique_ptr<doklad::VkladRadku>& vklad = tabulka == u"S042" ? vkladRadku_ : vkladHlavy_;
+    if (!vklad) vklad = std::make_unique<doklad::VkladRadku>(tr_, tabulka);
+    doklad::VkladRadku& v = *vklad;
+    for (const QString& sloupec : v.sloupce()) v.nastav(sloupec, QVariant());
     for (auto it = pole.begin(); it != pole.end(); ++it) {
         QVariant hodnota = it.value();
         if (hodnota.typeId() == QMetaType::QString && sirky.contains(it.key()))
@@ -137,7 +146,7 @@ bool ZapisImportu::duplicitni(const QString& cisloObj)
 
 QString ZapisImportu::nazevPolozky(const QString& text)
 {
-    db::Query q(tr_, QStringLiteral("select count(*) from SC05 where NAZEV = :N"));
+    db::Query& q = nazvy_;
     for (const QString& slovo : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         q.ParamByName(QStringLiteral("N")).setString(slovo);
         q.ExecQuery();
@@ -215,7 +224,7 @@ void ZapisImportu::radekEshopu(const RadekImportu& r, int sklad)
     const Currency sazba = castkaImp(p, "SAZBADPH");
     p.insert(QStringLiteral("PCENA"), QVariant::fromValue(bezDane(castkaImp(p, "PCENAD"), sazba)));
     p.insert(QStringLiteral("TYPD"), typDph(sazba));
-    db::Query q(tr_, QStringLiteral("select Nazev, Popis, MJ from S010\n where (Cislo = :Cislo)"));
+    db::Query& q = polozka_;
     q.ParamByName(QStringLiteral("Cislo")).setString(textImp(p, "CISLO").left(sirky_.value(QStringLiteral("CISLO"), 15)));
     q.ExecQuery();
     if (!q.Eof()) {
@@ -295,7 +304,7 @@ void ZapisImportu::radekShoptetu(const RadekImportu& r)
     p.insert(QStringLiteral("PROC"), QVariant::fromValue(Currency()));
     const QString cislo = textImp(p, "CISLO").left(sirky_.value(QStringLiteral("CISLO"), 15));
     p.insert(QStringLiteral("CISLO"), cislo);
-    db::Query q(tr_, QStringLiteral("select Nazev, Popis, MJ, PCena, PCenaD, TypD from S010\n where Cislo = :Cislo"));
+    db::Query& q = polozka_;
     q.ParamByName(QStringLiteral("Cislo")).setString(cislo);
     q.ExecQuery();
     if (!q.Eof()) {
