@@ -65,6 +65,9 @@ private:
     // sets each of its columns, so nothing of one line stays in the next.
     std::unique_ptr<doklad::VkladRadku> vkladRadku_, vkladHlavy_;
     db::Query nazvy_{tr_, QStringLiteral("select count(*) from SC05 where NAZEV = :N")};
+    db::Query cisla_{tr_};
+    db::Query duplicita_{tr_};
+    db::Query historie_{tr_, QStringLiteral("insert into S072 (EvidCis,TEXT,CU)\n  values (:EvidCis,:TEXT,:CU)")};
     db::Query polozka_{tr_, QStringLiteral("select Nazev, Popis, MJ, PCena, PCenaD, TypD from S010\n where (Cislo = :Cislo)")};
     int64_t cisObj_ = 0;
     int radekObj_ = 0;
@@ -136,12 +139,16 @@ void ZapisImportu::vloz(const QString& tabulka, QVariantHash pole, const QHash<Q
 bool ZapisImportu::duplicitni(const QString& cisloObj)
 {
     const bool kniha = n_.zdroj != ZdrojImportu::Shoptet;
-    db::Query q(tr_, QStringLiteral("select count(*) as Pocet from S041\n where (CisloObj = :CisloObj)")
-                         + (kniha ? QStringLiteral(" and (Kniha = :Kniha)") : QString()));
+    db::Query& q = duplicita_;
+    if (q.sql().isEmpty())
+        q.setSql(QStringLiteral("select count(*) as Pocet from S041\n where (CisloObj = :CisloObj)")
+                 + (kniha ? QStringLiteral(" and (Kniha = :Kniha)") : QString()));
     q.ParamByName(QStringLiteral("CisloObj")).setString(cisloObj);
     if (kniha) q.ParamByName(QStringLiteral("Kniha")).setInteger(n_.knihaW);
     q.ExecQuery();
-    return q.field(0).AsInt64() > 0;
+    const bool je = q.field(0).AsInt64() > 0;
+    q.Close();
+    return je;
 }
 
 QString ZapisImportu::nazevPolozky(const QString& text)
@@ -161,8 +168,7 @@ void ZapisImportu::objednavka(ObjednavkaImportu& o)
 {
     QVariantHash& h = o.hlava;
     if (!textImp(h, "CISLOOBJ").isEmpty() && duplicitni(textImp(h, "CISLOOBJ"))) return;
-    db::Query q(tr_);
-    cisObj_ = DalsiNepouziteCislo(QStringLiteral("OP"), n_.knihaW, q, QStringLiteral("S041"), QStringLiteral("EVIDCIS"));
+    cisObj_ = DalsiNepouziteCislo(QStringLiteral("OP"), n_.knihaW, cisla_, QStringLiteral("S041"), QStringLiteral("EVIDCIS"));
     if (cisObj_ <= 0)
         throw TOdmitnutiUkonu(txtZ("Číselná řada objednávek OP-%1 nedala číslo !\rObjednávky nelze zapsat !").arg(n_.knihaW));
     radekObj_ = 0;
@@ -199,12 +205,13 @@ void ZapisImportu::objednavka(ObjednavkaImportu& o)
     ++v_.pocet;
     v_.cisla << cisObj_;
     if (n_.zapisAdres && !textImp(h, "NAZEVDO").trimmed().isEmpty()) partner(h);
-    db::Query hist(tr_, QStringLiteral("insert into S072 (EvidCis,TEXT,CU)\n  values (:EvidCis,:TEXT,:CU)"));
+    db::Query& hist = historie_;
     hist.ParamByName(QStringLiteral("EvidCis")).setInt64(cisObj_);
     hist.ParamByName(QStringLiteral("TEXT")).setString(shoptet ? txtZ("Zápis nové objednávky (import shoptet)")
                                                                : txtZ("zápis objednávky - načteno z eshopu"));
     hist.ParamByName(QStringLiteral("CU")).setInteger(n_.cu);
     hist.ExecQuery();
+    hist.Close();
 }
 
 void ZapisImportu::radekEshopu(const RadekImportu& r, int sklad)
