@@ -151,6 +151,8 @@ private:
     QList<int64_t> oznaceneNeboAktualni() const;
     // The right to correct the book's orders (F9 of S041); told when missing.
     bool pravoOpravy();
+    // The right to write the book's orders (F2 of S041), which the imports need; told when missing.
+    bool pravoImportu();
     void obnovSeznam();
     void postavRamec();
     void postavVnitro();

@@ -85,14 +85,18 @@ bool zapisImport(TFormS31& okno, const QList<objp::ObjednavkaImportu>& obj, cons
 
 }   // namespace
 
+bool TFormS31::pravoImportu()
+{
+    if (!FormH02 || FormH02->PravoTab(Tabulka.str(), QStringLiteral("F2"))) return true;
+    TDotazyOknem dotazy;
+    dotazy.Oznameni(txtImp("Nemáte oprávnění pro zápis objednávek !"));
+    return false;
+}
+
 void TFormS31::mnuF8A12Click()
 {
-    if (porizuje()) return;
+    if (porizuje() || !pravoImportu()) return;
     TDotazyOknem dotazy;
-    if (FormH02 && !FormH02->PravoTab(Tabulka.str(), QStringLiteral("F2"))) {
-        dotazy.Oznameni(txtImp("Nemáte oprávnění pro zápis objednávek !"));
-        return;
-    }
     const QString soubor = ui::ChooseFile(mnuF8A12->text(), QDir::homePath(),
                                           txtImp("XML soubory (*.xml);;Všechny soubory (*)"));
     if (soubor.trimmed().isEmpty()) return;
@@ -118,7 +122,7 @@ void TFormS31::mnuF8A12Click()
 
 void TFormS31::NactiObjShoptet()
 {
-    if (porizuje()) return;
+    if (porizuje() || !pravoImportu()) return;
     TDotazyOknem dotazy;
     QString slozka = VratParam(TH002.CU, QStringLiteral("OBJST_DIR1"));
     if (slozka.isEmpty()) slozka = QDir::homePath();
