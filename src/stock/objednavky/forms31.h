@@ -123,6 +123,12 @@ public:
     // The marked orders, or every confirmed one not settled, invoiced at
     // once: their invoices, then the invoices' issues, which settle them.
     void FakturujObjednavky();
+    // ---- orders read from outside (forms31_import.cpp)
+    // "Načíst objednávky" + the partner's name: the partner's XML order file chosen by the user.
+    void mnuF8A12Click();
+    // "Načíst objednávky SHOPTET": the Shoptet export, a delimited file chosen by the user.
+    void NactiObjShoptet();
+    QAction *mnuF8A4 = nullptr, *mnuF8A10 = nullptr, *mnuF8A12 = nullptr, *mnuF8A13 = nullptr;
     // The internal orders of the other sites come with the transfer of
     // internal orders between sites; the activation takes none until then.
     void NactiVnitroObj() {}
@@ -137,6 +143,7 @@ private:
     void postavFiltry();
     void postavTlacitka();
     void postavAkce();
+    void postavImport();
     // The current order's number (0 when the list has no row) and a column of its row.
     int64_t aktualniObjednavka() const;
     QVariant poleRadku(const char* pole) const;
@@ -144,6 +151,8 @@ private:
     QList<int64_t> oznaceneNeboAktualni() const;
     // The right to correct the book's orders (F9 of S041); told when missing.
     bool pravoOpravy();
+    // The right to write the book's orders (F2 of S041), which the imports need; told when missing.
+    bool pravoImportu();
     void obnovSeznam();
     void postavRamec();
     void postavVnitro();

@@ -1,0 +1,151 @@
+// The order book's imports: a partner's XML order file and the Shoptet
+// export. The window only asks for the file and shows the outcome; reading is
+// the import service's, the write one piece of work through the book's runner.
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include "books/dotazyoknem.h"
+#include "books/seznamknihy.h"
+#include "platform/memtable/memtable.h"
+#include "platform/programtime.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/parametry.h"
+#include "shared/records/ts002.h"
+#include "shared/startup/formh02.h"
+#include "stock/objednavky/forms31.h"
+#include "stock/objednavky/importobjednavek.h"
+
+namespace objp = stock::objednavky;
+
+namespace {
+
+QString txtImp(const char* t) { return QString::fromUtf8(t); }
+
+// A name of the installation's settings (group Sklad), or `vychozi`.
+QString nazevZNastaveni(const char* klic, const QString& vychozi)
+{
+    const QString v = settings::read(QStringLiteral("\\Software\\Korvantis\\Sklad"), QLatin1String(klic)).toString().trimmed();
+    return v.isEmpty() ? vychozi : v;
+}
+
+objp::NastaveniImportu nastaveniImportu(objp::ZdrojImportu zdroj)
+{
+    objp::NastaveniImportu n = objp::NastaveniZdroje(zdroj, TS002.KnihaPObj);
+    n.dph1 = Currency::fromDouble(TH002.DPH1);
+    n.dph2 = Currency::fromDouble(TH002.DPH2);
+    n.dph3 = Currency::fromDouble(TH002.DPH3);
+    n.uzel = TH002.Uzel;
+    n.cu = TH002.CU;
+    n.prodSklad = TS002.ProdSklad > 0 ? TS002.ProdSklad : 1;
+    n.dnes = programtime::today();
+    n.kanaly = nazevZNastaveni("ObjKanalyEshopu", QString()).split(QLatin1Char(';'));
+    return n;
+}
+
+}   // namespace
+
+void TFormS31::postavImport()
+{
+    const QString eshop = nazevZNastaveni("ObjNazevEshopu", txtImp("z e-shopu"));
+    const QString partner = nazevZNastaveni("ObjNazevPartnera", txtImp("z XML souboru"));
+    auto akce = [this](QAction*& a, const char* jmeno, const QString& text) {
+        a = MenuF8->addAction(text);
+        a->setObjectName(QLatin1String(jmeno));
+    };
+    akce(mnuF8A4, "mnuF8A4", txtImp("Načíst objednávky ") + eshop);
+    mnuF8A4->setEnabled(false);
+    mnuF8A4->setToolTip(txtImp("Stažení objednávek z e-shopu přijde se spojením na e-shop přes HTTP."));
+    akce(mnuF8A12, "mnuF8A12", txtImp("Načíst objednávky ") + partner);
+    connect(mnuF8A12, &QAction::triggered, this, [this] { mnuF8A12Click(); });
+    akce(mnuF8A10, "mnuF8A10", txtImp("Načíst objednávky SHOPTET"));
+    connect(mnuF8A10, &QAction::triggered, this, [this] { NactiObjShoptet(); });
+    akce(mnuF8A13, "mnuF8A13", txtImp("Export stavu ") + partner + txtImp(" objednávek"));
+    mnuF8A13->setEnabled(false);
+    mnuF8A13->setToolTip(txtImp("Export stavu objednávek partnerovi přijde s exportem stavu objednávek."));
+}
+
+namespace {
+
+// Runs the write of the orders read and shows the outcome: the orders written
+// are the book's marks afterwards and the list stands on the first of them.
+bool zapisImport(TFormS31& okno, const QList<objp::ObjednavkaImportu>& obj, const objp::NastaveniImportu& n,
+                 QList<int64_t>& cisla)
+{
+    auto v = std::make_shared<objp::VysledekImportu>();
+    if (!okno.ProvedUkon(objp::UkonImportuObjednavek(obj, n, v))) return false;
+    cisla = v->cisla;
+    TDotazyOknem dotazy;
+    dotazy.Oznameni(objp::ZpravaImportu(n.zdroj, v->pocet));
+    return true;
+}
+
+}   // namespace
+
+bool TFormS31::pravoImportu()
+{
+    if (!FormH02 || FormH02->PravoTab(Tabulka.str(), QStringLiteral("F2"))) return true;
+    TDotazyOknem dotazy;
+    dotazy.Oznameni(txtImp("Nemáte oprávnění pro zápis objednávek !"));
+    return false;
+}
+
+void TFormS31::mnuF8A12Click()
+{
+    if (porizuje() || !pravoImportu()) return;
+    TDotazyOknem dotazy;
+    const QString soubor = ui::ChooseFile(mnuF8A12->text(), QDir::homePath(),
+                                          txtImp("XML soubory (*.xml);;Všechny soubory (*)"));
+    if (soubor.trimmed().isEmpty()) return;
+    const objp::NastaveniImportu n = nastaveniImportu(objp::ZdrojImportu::Partner);
+    QList<objp::ObjednavkaImportu> obj;
+    try {
+        obj = objp::NactiXmlSoubor(soubor, 5, n);
+    } catch (const objp::ChybaImportu& e) {
+        dotazy.Oznameni(e.zprava);
+        return;
+    }
+    QList<int64_t> cisla;
+    if (!zapisImport(*this, obj, n, cisla)) return;
+    f5key.clear();
+    for (const int64_t c : cisla) f5key << QString::number(c);
+    obnovSeznam();
+    try {
+        if (!cisla.isEmpty()) pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cisla.first())});
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFormS31::NactiObjShoptet()
+{
+    if (porizuje() || !pravoImportu()) return;
+    TDotazyOknem dotazy;
+    QString slozka = VratParam(TH002.CU, QStringLiteral("OBJST_DIR1"));
+    if (slozka.isEmpty()) slozka = QDir::homePath();
+    const QString soubor = ui::ChooseFile(txtImp("Načíst objednávky SHOPTET"), slozka,
+                                          txtImp("CSV oddělené středníkem (*.csv);;XML soubory (*.xml);;Všechny soubory (*)"));
+    if (soubor.trimmed().isEmpty()) return;
+    const QFileInfo fi(soubor);
+    ZapisParam(TH002.CU, QStringLiteral("OBJST_DIR1"), fi.absolutePath());
+    ZapisParam(TH002.CU, QStringLiteral("OBJST_EXT1"), fi.suffix().isEmpty() ? QStringLiteral("csv") : fi.suffix());
+    const objp::NastaveniImportu n = nastaveniImportu(objp::ZdrojImportu::Shoptet);
+    QList<objp::ObjednavkaImportu> obj;
+    try {
+        obj = objp::NactiObjShoptet(objp::NactiCSVDoTabulky(soubor), n, soubor);
+    } catch (const objp::ChybaImportu& e) {
+        dotazy.Oznameni(e.zprava);
+        return;
+    }
+    QList<int64_t> cisla;
+    if (!zapisImport(*this, obj, n, cisla)) return;
+    obnovSeznam();
+    try {
+        if (!cisla.isEmpty()) pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cisla.last())});
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+}
