@@ -411,6 +411,10 @@ void TFormU11::postavZalozky()
     }
     // The tab follows the document; the user cannot switch it.
     PageControl2->tabBar()->setEnabled(false);
+    // Only the grid of the tab shown follows the lines: the hidden ones would
+    // lay themselves out for every line typed and every document started.
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this](int z) { odpocinekMrizek(z); });
+    odpocinekMrizek(PageControl2->currentIndex());
     // The status bar's button follows the tabs when Tab moves the focus, as it did
     // when they were made before it.
     QWidget::setTabOrder(DBGridU052[5], btnNactiU052);
@@ -498,10 +502,18 @@ void TFormU11::nastavSloupce(int zalozka)
     }
 }
 
+void TFormU11::odpocinekMrizek(int ukazana)
+{
+    for (size_t z = 0; z < ModelU052.modely_.size(); ++z)
+        if (MemTableModel* m = ModelU052.modely_[z]) m->setResting(int(z) != ukazana);
+}
+
 void TFormU11::VyberZalozku(int zalozka)
 {
     postavZalozky();
     const bool jina = PageControl2->currentIndex() != zalozka;
+    // The grid coming into sight shows the lines before it is laid out.
+    if (jina && zalozka >= 0 && zalozka < 6) ModelU052.modely_[size_t(zalozka)]->setResting(false);
     zmenaTypu = true;
     PageControl2->setCurrentIndex(zalozka);
     zmenaTypu = false;

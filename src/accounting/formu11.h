@@ -193,6 +193,8 @@ public:
     Currency nactiRadekDokladu(MemTable& q, int n, bool pokladnaP, const QString& pom);
     // Switches the detail tab (the user cannot).
     void VyberZalozku(int zalozka);
+    // The line models of the hidden tabs rest (MemTableModel::setResting); the one shown follows.
+    void odpocinekMrizek(int ukazana);
 
     // ---- entry
     void UkazSoucty();

@@ -8,7 +8,7 @@ MemTableModel::MemTableModel(MemTable* table, QObject* parent)
 {
     table_->addObserver(this);
     // A reset a derived model makes itself counts afresh too (before the views ask).
-    connect(this, &QAbstractItemModel::modelReset, this, [this] { rows_ = table_->shownRowCount(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { rows_ = tableRows(); });
 }
 
 MemTableModel::~MemTableModel() { table_->removeObserver(this); }
@@ -26,7 +26,7 @@ void MemTableModel::memTableDestroyed()
 void MemTableModel::setColumns(const QStringList& fields)
 {
     beginResetModel();
-    rows_ = table_->shownRowCount();
+    rows_ = tableRows();
     columns_ = fields;
     headerColours_.clear();
     headerTitles_.clear();
@@ -212,8 +212,18 @@ bool MemTableModel::setHeaderData(int section, Qt::Orientation o, const QVariant
     return true;
 }
 
+void MemTableModel::setResting(bool resting)
+{
+    if (resting == resting_) return;
+    beginResetModel();
+    resting_ = resting;
+    rows_ = tableRows();
+    endResetModel();
+}
+
 void MemTableModel::memTableReset()
 {
+    if (resting_) return;
     beginResetModel();
     rows_ = table_->shownRowCount();
     endResetModel();
@@ -230,10 +240,15 @@ void MemTableModel::memTableRowChanged(int row)
     else emit dataChanged(createIndex(row, 0), createIndex(row, sloupcu - 1));
 }
 
-void MemTableModel::memTableCurrentChanged(int row) { emit currentRowChanged(row); }
+void MemTableModel::memTableCurrentChanged(int row)
+{
+    // A resting grid has no rows to follow the cursor to.
+    if (!resting_) emit currentRowChanged(row);
+}
 
 void MemTableModel::memTableRowInserted(int row)
 {
+    if (resting_) return;
     if (row < 0 || row > rows_ || table_->shownRowCount() != rows_ + 1) { memTableReset(); return; }
     beginInsertRows({}, row, row);
     rows_ = table_->shownRowCount();
@@ -242,6 +257,7 @@ void MemTableModel::memTableRowInserted(int row)
 
 void MemTableModel::memTableRowRemoved(int row)
 {
+    if (resting_) return;
     if (row < 0 || row >= rows_ || table_->shownRowCount() != rows_ - 1) { memTableReset(); return; }
     beginRemoveRows({}, row, row);
     rows_ = table_->shownRowCount();

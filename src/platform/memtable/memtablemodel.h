@@ -32,6 +32,12 @@ public:
     using CellStyle = std::function<QVariant(int row, const QString& field, int role)>;
     void setCellStyle(CellStyle style) { cellStyle_ = std::move(style); }
     bool isReadOnly() const { return readOnly_; }
+    // A model whose grid is out of sight (on a hidden tab) may rest: it shows
+    // no rows and passes none of the table's changes to its views, which would
+    // otherwise lay themselves out again for every line typed and every reset;
+    // woken, it shows the table as it is then.
+    void setResting(bool resting);
+    bool isResting() const { return resting_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -54,6 +60,7 @@ private:
     void memTableRowInserted(int row) override;
     void memTableRowRemoved(int row) override;
     int fieldAt(int column) const;
+    int tableRows() const { return resting_ ? 0 : table_->shownRowCount(); }
     // A field's definition read as a reader: the table's writable one would
     // count its visible fields again at the next cell.
     const MemFieldDef& def(int field) const { return std::as_const(*table_).fieldDef(field); }
@@ -63,6 +70,7 @@ private:
     QHash<int, QVariant> headerColours_;
     QHash<int, QVariant> headerTitles_;   // titles set for this grid (setHeaderData, DisplayRole)
     bool readOnly_ = false;
+    bool resting_ = false;
     CellStyle cellStyle_;
     // The rows the views were last told of: a row coming or going is counted
     // between the begin and end of its announcement, as views require.
