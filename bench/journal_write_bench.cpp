@@ -13,6 +13,7 @@
 // both sides (default on). The goal: the window writes at least 50 % of the
 // raw rate (best against best); it decides the exit status.
 #include <firebird/Interface.h>
+#include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <string>
@@ -24,6 +25,7 @@
 #include "denikovafirma.h"
 #include "rawapi.h"
 #include "books/seznamknihy.h"
+#include "platform/db/embedded.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/modulforma.h"
@@ -50,6 +52,10 @@ struct Env : bench::FirmDatabases {
 
     void setUp()
     {
+        // The engine runs as the program runs it: in the mode its own folder
+        // sets (several programs sharing one database file), not in the
+        // system engine's default. Both sides share the one engine.
+        db::setupEmbeddedEngine(QStringLiteral(KORVAN_BIN_DIR "/firebird"), QDir(dir.path()).filePath(QStringLiteral("fblock")));
         open([this](const QString& data) { raw = rawapi::attachWithForcedWrites(master, data, kForcedWrites); });
         dm->workDir = dir.path();
         u01 = bench::pripravDenikovouFirmu(dm->pFIBDBData);
