@@ -56,12 +56,8 @@ def violations(root):
             if rel in OWNERS or rel.startswith(SKIPPED):
                 continue
             code = widgetfiles.strip_comments(widgetfiles.read(path), blank_strings=True)
-            faults = []
-            for pattern in PATTERNS:
-                for m in pattern.finditer(code):
-                    faults.append((code.count("\n", 0, m.start()) + 1,
-                                   "the machine's clock read outside the program's clock: "
-                                   + re.sub(r"\s+", "", m.group(0))))
+            faults = [(line, "the machine's clock read outside the program's clock: " + re.sub(r"\s+", "", text))
+                      for line, text in widgetfiles.pattern_matches(code, PATTERNS)]
             if faults:
                 found[rel] = sorted(faults)
     return found

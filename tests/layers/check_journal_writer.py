@@ -65,21 +65,13 @@ def faults_of(text):
     for line, literal in widgetfiles.string_literals(code):
         for m in WRITE.finditer(literal):
             found.append((line, "journal rows written outside the journal writer: " + " ".join(m.group(0).split())))
-    for m in BUILDER.finditer(code):
-        found.append((code.count("\n", 0, m.start()) + 1,
-                      "journal rows written outside the journal writer: " + " ".join(m.group(0).split())))
+    for line, text in widgetfiles.pattern_matches(code, (BUILDER,)):
+        found.append((line, "journal rows written outside the journal writer: " + " ".join(text.split())))
     return sorted(set(found))
 
 
 def violations(src):
-    found = {}
-    for rel, path in widgetfiles.source_files(src):
-        if rel in OWNERS:
-            continue
-        faults = faults_of(widgetfiles.read(path))
-        if faults:
-            found[rel] = faults
-    return found
+    return widgetfiles.faults_outside(src, OWNERS, faults_of)
 
 
 def check(src, allowed=None):

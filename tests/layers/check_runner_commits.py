@@ -57,11 +57,8 @@ def violations(src):
         if rel in OWNERS or rel.startswith(OWNER_FOLDERS):
             continue
         code = widgetfiles.strip_comments(widgetfiles.read(path), blank_strings=True)
-        faults = []
-        for pattern in PATTERNS:
-            for m in pattern.finditer(code):
-                faults.append((code.count("\n", 0, m.start()) + 1,
-                               "a two-year write outside the runner: " + re.sub(r"\s+", " ", m.group(0)).strip()))
+        faults = [(line, "a two-year write outside the runner: " + re.sub(r"\s+", " ", text).strip())
+                  for line, text in widgetfiles.pattern_matches(code, PATTERNS)]
         if faults:
             found[rel] = sorted(faults)
     return found

@@ -58,22 +58,13 @@ def faults_of(text):
         m = INSERT.search(literal)
         if m:
             found.append((line, "a stock line inserted outside the stock-line writer: " + " ".join(m.group(0).split())))
-    for pattern in (BUILDER, MAKE_BUILDER):
-        for m in pattern.finditer(code):
-            found.append((code.count("\n", 0, m.start()) + 1,
-                          "a stock line inserted outside the stock-line writer: " + " ".join(m.group(0).split())))
+    for line, text in widgetfiles.pattern_matches(code, (BUILDER, MAKE_BUILDER)):
+        found.append((line, "a stock line inserted outside the stock-line writer: " + " ".join(text.split())))
     return sorted(set(found))
 
 
 def violations(src):
-    found = {}
-    for rel, path in widgetfiles.source_files(src):
-        if rel in OWNERS:
-            continue
-        faults = faults_of(widgetfiles.read(path))
-        if faults:
-            found[rel] = faults
-    return found
+    return widgetfiles.faults_outside(src, OWNERS, faults_of)
 
 
 def check(src, allowed=None):

@@ -137,6 +137,25 @@ def faults_by_file(src, skipped, faults_of):
     return found
 
 
+def pattern_matches(code, patterns):
+    """[(line, text)] of every match of the patterns in code, pattern by
+    pattern, each at the line where it starts."""
+    return [(code.count("\n", 0, m.start()) + 1, m.group(0)) for p in patterns for m in p.finditer(code)]
+
+
+def faults_outside(src, owners, faults_of):
+    """{file relative to src's parent: faults_of(its text)} for the source
+    files below src but the owners' (a writer's own files), where it finds any."""
+    found = {}
+    for rel, path in source_files(src):
+        if rel in owners:
+            continue
+        faults = faults_of(read(path))
+        if faults:
+            found[rel] = faults
+    return found
+
+
 def read(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         return f.read()
