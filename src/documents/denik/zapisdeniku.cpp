@@ -131,25 +131,30 @@ void zapisHistorii(db::Transaction& t, const DokladDeniku& d, const QString& tex
     h.ExecQuery();
 }
 
+// A document's rows gone, in this year's book or (through the runner) in the next one's too.
+const QString kVymazaniDokladu = QStringLiteral("DELETE FROM H052\n WHERE (ZDROJ = :ZDROJ) AND (DOKLAD = :DOKLAD)");
+
+void vymazDoklad(db::Query& q, const QString& zdroj, int64_t doklad)
+{
+    kontrolaKlice(zdroj, doklad);
+    q.param(0).setString(zdroj);
+    q.param(1).setInt64(doklad);
+    q.ExecQuery();
+}
+
 }   // namespace
 
 int VymazDokladDeniku(db::Transaction& t, const QString& zdroj, int64_t doklad)
 {
-    kontrolaKlice(zdroj, doklad);
-    db::Query q(t, QStringLiteral("DELETE FROM H052\n WHERE (ZDROJ = :ZDROJ) AND (DOKLAD = :DOKLAD)"));
-    q.param(0).setString(zdroj);
-    q.param(1).setInt64(doklad);
-    q.ExecQuery();
+    db::Query q(t, kVymazaniDokladu);
+    vymazDoklad(q, zdroj, doklad);
     return q.RowsAffected();
 }
 
 int VymazDokladDeniku(const TTransakceKnihy& t, const QString& zdroj, int64_t doklad)
 {
-    kontrolaKlice(zdroj, doklad);
-    db::Query q(t.rok, QStringLiteral("DELETE FROM H052\n WHERE (ZDROJ = :ZDROJ) AND (DOKLAD = :DOKLAD)"));
-    q.param(0).setString(zdroj);
-    q.param(1).setInt64(doklad);
-    q.ExecQuery();
+    db::Query q(t.rok, kVymazaniDokladu);
+    vymazDoklad(q, zdroj, doklad);
     const int n = q.RowsAffected();
     t.Zrcadli(q);
     return n;
