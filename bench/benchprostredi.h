@@ -310,9 +310,10 @@ inline int medianRatioAgainstGoal(const char* what, const std::vector<double>& a
 // round `perRound` documents (`unit`): after `heading`, the seconds in all,
 // the best and median rates of both sides and their ratios against the goal
 // of at least `goal`. Status 0 when the write's best rate reaches `goal`
-// times the raw API's best, else "GOAL MISSED" and 1; 1 without paired rounds.
+// times the raw API's best (with `byMedian` its median the raw median), else
+// "GOAL MISSED" and 1; 1 without paired rounds.
 inline int writeAgainstRaw(const std::string& heading, const char* unit, const std::vector<double>& writeRates,
-                           const std::vector<double>& rawRates, int perRound, double goal)
+                           const std::vector<double>& rawRates, int perRound, double goal, bool byMedian = false)
 {
     if (writeRates.empty() || rawRates.size() != writeRates.size()) return 1;
     const BestMedian w = bestMedian(writeRates), r = bestMedian(rawRates);
@@ -328,7 +329,8 @@ inline int writeAgainstRaw(const std::string& heading, const char* unit, const s
                 "  ratio of the best %.2f, of the medians %.2f, of the totals %.2f (goal at least %.1f)\n",
                 heading.c_str(), wSec, wBest, unit, w.median, rSec, rBest, r.median, wBest / rBest,
                 w.median / r.median, rSec / wSec, goal);
-    if (wBest >= goal * rBest) return 0;
+    // A goal set on the medians is not decided by one round's spike on either side.
+    if (byMedian ? w.median >= goal * r.median : wBest >= goal * rBest) return 0;
     std::printf("GOAL MISSED\n");
     return 1;
 }

@@ -2,16 +2,17 @@
 // into the journal window's working document and written with "Zapsat" (the
 // checks, the number reserved in the write's transaction, the rows, the
 // posting history, the change log, the working copy of the lines and one
-// commit per document, then the next entry), next to the same rows (H052,
-// H079, H005 and the numbers in H016) written through the raw Firebird API:
-// the statements prepared once, bound per document, one commit per document.
+// commit per document, then the next entry), next to the same statements on
+// the raw Firebird API (the series row locked and read, the highest number,
+// the number, the rows, the history and change-log rows with every column the
+// program writes): prepared once, bound per document, one commit per document.
 // Both sides run on the same database in rounds of one run, the side that goes
 // first changing every round.
 //   write/window_and_raw  the rounds; the summary gives each side's rates.
 // KORVAN_BENCH_DOKLADU sets the documents of a round (400), KORVAN_BENCH_KOL
 // the rounds (5); KORVAN_BENCH_FORCED_WRITES=0 turns forced writes off for
 // both sides (default on). The goal: the window writes at least 50 % of the
-// raw rate (best against best); it decides the exit status.
+// raw rate (median against median); it decides the exit status.
 #include <firebird/Interface.h>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include "accounting/zauctovani.h"
 #include "benchprostredi.h"
 #include "denikovafirma.h"
+#include "denikraw.h"
 #include "rawapi.h"
 #include "books/seznamknihy.h"
 #include "platform/db/embedded.h"
@@ -33,8 +35,6 @@
 #include "shared/records/tu001.h"
 
 using namespace Firebird;
-using rawapi::RawStatement;
-using rawapi::kTpbWrite;
 
 namespace {
 
@@ -48,7 +48,6 @@ struct Env : bench::FirmDatabases {
     IAttachment* raw = nullptr;
     std::unique_ptr<TFormU01> u01;
     std::vector<double> windowRates, rawRates;
-    int rawWritten = 0;
 
     void setUp()
     {
@@ -77,56 +76,6 @@ double windowRound(TFormU11* k, int dokladu)
     return dokladu / (clock.nsecsElapsed() / 1e9);
 }
 
-// One round of the raw side: the same rows for `dokladu` documents of the
-// direct-posting series, numbers following those written before; documents
-// per second.
-double rawRound(int dokladu)
-{
-    ThrowStatusWrapper st(env->master->getStatus());
-    IAttachment* att = env->raw;
-    ITransaction* tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
-    RawStatement cislo, radek, historie, zmena;
-    cislo.prepare(st, att, tra, "insert into H016 (TYP, KOD, CISDOK, CU) values ('U9', 1, ?, 1)");
-    radek.prepare(st, att, tra,
-                  "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, POZNAMKA, KC, GUID, CU)"
-                  " values ('U9', ?, ?, ?, 202403, '501000', '395000', '', ?, uuid_to_char(gen_uuid()), 1)");
-    historie.prepare(st, att, tra,
-                     "insert into H079 (ZDROJ, DOKLAD, TEXT, DATUM, OBDOBI, KC, CU)"
-                     " values ('U9', ?, ?, ?, 202403, ?, 1)");
-    zmena.prepare(st, att, tra, "insert into H005 (TABULKA, KLICE, ZMENA) values ('H052', ?, ?)");
-    tra->commit(&st);
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < dokladu; ++i) {
-        const std::string d = std::to_string(25000001 + env->rawWritten + i);
-        tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
-        cislo.set(st, 0, d);
-        cislo.execute(st, tra);
-        int r = 1;
-        for (const char* kc : {"10", "5.5"}) {
-            radek.set(st, 0, d);
-            radek.set(st, 1, std::to_string(r++));
-            radek.set(st, 2, "2024-03-15");
-            radek.set(st, 3, kc);
-            radek.execute(st, tra);
-        }
-        historie.set(st, 0, d);
-        historie.set(st, 1, "zápis dokladu (2)");
-        historie.set(st, 2, "2024-03-15");
-        historie.set(st, 3, "15.5");
-        historie.execute(st, tra);
-        zmena.set(st, 0, "U9-" + d);
-        zmena.set(st, 1, "Nová položka");
-        zmena.execute(st, tra);
-        tra->commit(&st);
-    }
-    const double s = clock.nsecsElapsed() / 1e9;
-    env->rawWritten += dokladu;
-    for (RawStatement* r : {&cislo, &radek, &historie, &zmena}) r->free(st);
-    st.dispose();
-    return dokladu / s;
-}
-
 int written(const char* zdroj)
 {
     db::Transaction t(env->dm->pFIBDBData, db::Transaction::ReadOnly);
@@ -152,9 +101,9 @@ void alternating(benchmark::State& state)
                 double w = 0, r = 0;
                 if (kolo % 2 == 0) {
                     w = windowRound(k, kDocuments);
-                    r = rawRound(kDocuments);
+                    r = bench::rawDenikKolo(env->master, env->raw, kDocuments);
                 } else {
-                    r = rawRound(kDocuments);
+                    r = bench::rawDenikKolo(env->master, env->raw, kDocuments);
                     w = windowRound(k, kDocuments);
                 }
                 env->windowRates.push_back(w);
@@ -186,7 +135,7 @@ int summary(Env& e)
     std::snprintf(heading, sizeof heading,
                   "journal write, %d rounds of %d two-line documents, one commit per document, forced writes %s (both sides)",
                   kRounds, kDocuments, kForcedWrites ? "on" : "off");
-    const int status = bench::writeAgainstRaw(heading, "documents", e.windowRates, e.rawRates, kDocuments, kGoal);
+    const int status = bench::writeAgainstRaw(heading, "documents", e.windowRates, e.rawRates, kDocuments, kGoal, true);
     rawapi::detach(e.master, e.raw);
     return status;
 }
