@@ -57,6 +57,9 @@ CREATE GENERATOR S255_ID;
 -- The references of the consignments handed to WE|DO's program, one a line.
 CREATE GENERATOR INTM_ID;
 
+-- The client order numbers of the orders sent to 123 Kurýr, one an invoice.
+CREATE GENERATOR K123_ID;
+
 CREATE TABLE S255 (
   ID          BIGINT NOT NULL,
   CKOD        VARCHAR(40) NOT NULL COLLATE PXW_CSY,

@@ -1,7 +1,7 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 615;
+const int VerzeDatDB = 616;
 const int VerzeSysDB = 652;
 
 TH002Rec TH002;

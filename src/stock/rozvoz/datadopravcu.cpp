@@ -216,9 +216,10 @@ DavkaDat PosliData(db::Transaction& tr, const QString& zpusDopr, const RozsahUzl
     c.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
     c.ExecQuery();
 
-    // exactly the parcels the step was given
+    // exactly the parcels the step was given, but for those the carrier refused
     db::Query s(tr, QStringLiteral("update S254 set Davka = :Davka, DATEMAIL = :DAT1 where ID = :ID and DATEMAIL is null"));
     for (const ZasilkaDat& z : zasilky) {
+        if (d.odmitnute.contains(z.id)) continue;
         s.ParamByName(QStringLiteral("Davka")).setInteger(d.davka);
         s.ParamByName(QStringLiteral("DAT1")).setDateTime(cas);
         s.ParamByName(QStringLiteral("ID")).setInt64(z.id);

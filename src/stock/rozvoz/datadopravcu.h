@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -40,6 +41,8 @@ struct DavkaDat {
     int pocetB = 0, pocetD = 0;
     QStringList nazvy;
     QList<QByteArray> data;
+    // Parcels the carrier refused: left unstamped, they go with the next send.
+    QSet<int64_t> odmitnute;
 };
 
 // The step of one carrier. It reads the parcels, writes and sends its files

@@ -1,10 +1,14 @@
 #include "stock/rozvoz/datappl.h"
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include "platform/codepage.h"
 #include "platform/db/query.h"
 #include "platform/net.h"
+#include "platform/programtime.h"
 
 namespace stock::baliky {
 
@@ -23,7 +27,73 @@ QString bezOddelovacu(const QString& t)
     return r;
 }
 
+// A message of a call kept, when the settings ask for it, masked; a log that
+// cannot be written is no reason to fail the call.
+void zaznamenej(const NastaveniPPL& n, const char* druh, const QByteArray& zprava, const QDateTime& cas)
+{
+    if (n.slozkaZprav.trimmed().isEmpty()) return;
+    QDir().mkpath(n.slozkaZprav);
+    QFile f(QDir(n.slozkaZprav).filePath(QStringLiteral("ppl_%1_%2.txt").arg(QLatin1String(druh), cas.toString(QStringLiteral("yyyyMMdd_hhmmss")))));
+    if (f.open(QIODevice::WriteOnly)) f.write(ZamaskovanaZpravaPPL(zprava));
+}
+
+// One call of operation `operace` with its request; the answer as it came.
+net::HttpResponse volej(const NastaveniPPL& n, const QString& operace, const QByteArray& zadost)
+{
+    const QDateTime cas = programtime::now();
+    zaznamenej(n, "request", zadost, cas);
+    net::HttpRequest q;
+    q.url = n.adresa;
+    q.post = true;
+    q.body = zadost;
+    q.headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", '"' + AkcePPL(n, operace).toUtf8() + '"'}};
+    const net::HttpResponse o = net::http(q);
+    if (o.connected) zaznamenej(n, "response", o.body, cas);
+    return o;
+}
+
 } // namespace
+
+QByteArray ZamaskovanaZpravaPPL(const QByteArray& zprava)
+{
+    static const QRegularExpression heslo(QStringLiteral("(<(?:[A-Za-z0-9_]+:)?Password\\b[^>]*>)[^<]*(</)"));
+    return QString::fromUtf8(zprava).replace(heslo, QStringLiteral("\\1***\\2")).toUtf8();
+}
+
+QByteArray ZadostStavuPPL(const NastaveniPPL& n)
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument();
+    w.writeNamespace(QString::fromLatin1(kSoap), QStringLiteral("soap"));
+    w.writeStartElement(QString::fromLatin1(kSoap), QStringLiteral("Envelope"));
+    w.writeStartElement(QString::fromLatin1(kSoap), QStringLiteral("Body"));
+    w.writeDefaultNamespace(n.jmennyProstor);
+    w.writeEmptyElement(n.jmennyProstor, QStringLiteral("IsHealtly"));
+    w.writeEndDocument();
+    return out;
+}
+
+QString StavSluzbyPPL(const NastaveniPPL& n, QString& chyba)
+{
+    const QString host = QUrl(n.adresa).host();
+    if (!n.adresa.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        chyba = QStringLiteral("Adresa služby PPL (%1) musí začínat https:// !").arg(n.adresa.left(80));
+        return {};
+    }
+    const net::HttpResponse o = volej(n, QStringLiteral("IsHealtly"), ZadostStavuPPL(n));
+    if (!o.connected) {
+        chyba = QStringLiteral("Služba PPL (%1) neodpovídá: %2").arg(host, o.error);
+        return {};
+    }
+    QXmlStreamReader r(o.body);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("IsHealtlyResult")) return r.readElementText();
+    }
+    chyba = QStringLiteral("Služba PPL (%1) nevrátila stav (HTTP %2) !").arg(host).arg(o.code);
+    return {};
+}
 
 QString ChybaNastaveniPPL(const NastaveniPPL& n)
 {
@@ -170,12 +240,7 @@ KrokDopravce::Vysledek KrokPPLMyApi::proved(db::Transaction&, const QList<Zasilk
     if (!chyba.isEmpty()) return Vysledek::Chyba;
     if (!SlozkaZasilekExistuje(slozka, chyba)) return Vysledek::Chyba;
     const QDir dir(slozka);
-    net::HttpRequest q;
-    q.url = nastaveni.adresa;
-    q.post = true;
-    q.body = ZadostPPL(zasilky, nastaveni);
-    q.headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", '"' + AkcePPL(nastaveni, QStringLiteral("CreatePackages")).toUtf8() + '"'}};
-    const net::HttpResponse o = net::http(q);
+    const net::HttpResponse o = volej(nastaveni, QStringLiteral("CreatePackages"), ZadostPPL(zasilky, nastaveni));
     if (!o.connected) {
         chyba = QStringLiteral("Služba PPL není dostupná: %1").arg(o.error);
         return Vysledek::Chyba;
@@ -184,6 +249,12 @@ KrokDopravce::Vysledek KrokPPLMyApi::proved(db::Transaction&, const QList<Zasilk
     if (!polozky) return Vysledek::Chyba;
     int chyb = 0;
     const QString protokol = ProtokolPPL(*polozky, chyb);
+    // a refused parcel is not the carrier's yet: it stays for the next send
+    for (const PolozkaPPL& p : *polozky) {
+        if (p.kod.toInt() < 1) continue;
+        for (const ZasilkaDat& z : zasilky)
+            if (z.ckod.trimmed() == p.klic.trimmed()) davka.odmitnute.insert(z.id);
+    }
     const QString soubor =
         dir.filePath(QStringLiteral("ppl_") + davka.cas.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".txt"));
     const QByteArray data = codepage::encode(protokol, "windows-1250");

@@ -18,6 +18,9 @@ struct NastaveniPPL {
     QString zakaznik, uzivatel, heslo, depo;
     QString adresa;         // the endpoint, https only (the password travels in the body)
     QString jmennyProstor;  // the namespace of MyApi version 1
+    // The messages of the calls kept as "ppl_request_<yyyyMMdd_hhmmss>.txt"
+    // and "ppl_response_…" in this folder, the password masked; off when empty.
+    QString slozkaZprav;
 };
 // What is wrong with the settings, empty when nothing.
 QString ChybaNastaveniPPL(const NastaveniPPL& n);
@@ -25,6 +28,14 @@ QString ChybaNastaveniPPL(const NastaveniPPL& n);
 QString AkcePPL(const NastaveniPPL& n, const QString& operace);
 // The CreatePackages request of the parcels, in their order.
 QByteArray ZadostPPL(const QList<ZasilkaDat>& zasilky, const NastaveniPPL& n);
+
+// The IsHealtly request (no account goes with it).
+QByteArray ZadostStavuPPL(const NastaveniPPL& n);
+// The service's own words on its state; empty with `chyba` naming the host
+// when no answer came or the answer is none of IsHealtly's.
+QString StavSluzbyPPL(const NastaveniPPL& n, QString& chyba);
+// A message with the contents of its Password elements replaced by "***".
+QByteArray ZamaskovanaZpravaPPL(const QByteArray& zprava);
 
 // One item of the answer.
 struct PolozkaPPL {

@@ -49,6 +49,7 @@
 #include "stock/tisk/ramec.h"
 #include "platform/programtime.h"
 #include "stock/rozvoz/forms41_spolecne.h"
+#include "stock/rozvoz/kuryr123.h"
 
 namespace bl = stock::baliky;
 using rozvoz41::kKlicStitku;
@@ -131,6 +132,9 @@ TFormS41::TFormS41(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         mnuF8_92 = MenuF8->addAction(QStringLiteral("GLS SK - testovací XML soubor"));
         mnuF8_92->setObjectName(QStringLiteral("mnuF8_92"));
         connect(mnuF8_92, &QAction::triggered, this, [this] { TestGLS(QStringLiteral("GLS SK")); });
+        mnuF8_93 = MenuF8->addAction(QStringLiteral("123 kuryr - test komunikace"));
+        mnuF8_93->setObjectName(QStringLiteral("mnuF8_93"));
+        connect(mnuF8_93, &QAction::triggered, this, [this] { Test123kuryr(); });
     }
 }
 
@@ -678,13 +682,17 @@ void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)
     ukon.zprava = QStringLiteral("Nové štítky se nepodařilo zapsat !");
     zpravaWedo_.clear();
     const QString slozka = pracovniSlozka(), program = ProgramWedo();
-    ukon.prace = [this, c, pracoviste, slozka, program, &dokoncit](TTransakceKnihy& t) {
+    const bool kuryr123 = c.toUpper() == QLatin1String("123 KURYR");
+    const bl::NastaveniObjednavek123 n123 = kuryr123 ? rozvoz41::nastaveni123() : bl::NastaveniObjednavek123{};
+    ukon.prace = [this, c, pracoviste, slozka, program, kuryr123, n123, &dokoncit](TTransakceKnihy& t) {
         // WE|DO's codes come from its program first, in the same piece of work
         std::optional<bl::PrideleniWedo> w;
         if (c == QLatin1String("WE|DO")) {
             w = bl::PridelCislaWedo(t.rok, pracoviste, slozka, program);
             zpravaWedo_ = bl::ZpravaWedo(*w);
         }
+        // 123 Kurýr's parcels go out with the courier's order numbers
+        if (kuryr123) bl::PosliObjednavky123(t.rok, pracoviste, n123, slozka);
         zapisVPraci_ = bl::ZapisBaliky(t.rok, c, pracoviste, programtime::now(), w ? &w->faktury : nullptr);
         dokoncit = true;
     };

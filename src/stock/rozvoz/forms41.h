@@ -17,6 +17,7 @@ class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -72,6 +73,8 @@ public:
     QWidget* StrankaOdeslanych = nullptr;
     QTableWidget* GridOdeslane = nullptr;
     QPushButton* btnPosliDavku = nullptr;
+    QPushButton* btnPPLStavAPI = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
     QList<stock::baliky::OdeslanaDavka> odeslane;
     void NactiOdeslane();
     // "Poslat data" of that page: the current batch's file again, asked first.
@@ -158,8 +161,12 @@ public:
     void PosliData(const QString& zpusDopr);
     // The F8 items "GLS CZ/SK - testovací XML soubor": GLS's XML file of
     // today's parcels made and kept in its folder, nothing sent or stamped.
-    QAction *mnuF8_91 = nullptr, *mnuF8_92 = nullptr;
+    QAction *mnuF8_91 = nullptr, *mnuF8_92 = nullptr, *mnuF8_93 = nullptr;
     void TestGLS(const QString& zpusDopr);
+    // Sends the prepared order file of the work folder to 123 Kurýr and shows what came back.
+    void Test123kuryr();
+    // "Zjisti stav API": the words of PPL's service on its state, a line of the memo.
+    void btnPPLStavAPIClick();
     // The barcode sheet of Česká pošta for the parcels of the current row's
     // write, as a PDF in the work folder; the message shown.
     QString TiskKoduPosta();

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -40,6 +41,7 @@
 #include "stock/rozvoz/datagls.h"
 #include "stock/rozvoz/datappl.h"
 #include "stock/rozvoz/glspl.h"
+#include "stock/rozvoz/kuryr123.h"
 #include <QSysInfo>
 #include "shared/text/tajemstvi.h"
 #include "shared/transfer/posta.h"
@@ -123,6 +125,18 @@ QString ctiRozvoz(const char* klic, const QString& vychozi = {})
     return settings::read(kKlicStitku, QString::fromLatin1(klic), vychozi).toString().trimmed();
 }
 
+} // namespace
+
+bl::NastaveniObjednavek123 rozvoz41::nastaveni123()
+{
+    return {{ctiRozvoz("K123_host"), ctiRozvoz("K123_user"),
+             OtevriHeslo(settings::read(kKlicStitku, QStringLiteral("K123_pasw"), QString()).toString(),
+                         QStringLiteral("nastavení rozvozu K123_pasw"))},
+            ctiRozvoz("K123_cust")};
+}
+
+namespace {
+
 // PPL's web service: its settings, the folder of its answers; the fault of the settings, if any.
 QString pripravPPL(bl::KrokPPLMyApi& ppl)
 {
@@ -133,6 +147,8 @@ QString pripravPPL(bl::KrokPPLMyApi& ppl)
     ppl.nastaveni.depo = ctiRozvoz("PPL_depo");
     ppl.nastaveni.adresa = ctiRozvoz("PPL_adresa", QStringLiteral("https://myapi.ppl.cz/MyApi.svc"));
     ppl.nastaveni.jmennyProstor = ctiRozvoz("PPL_ns", QStringLiteral("http://myapi.ppl.cz/v1"));
+    // the calls' messages kept in the work folder only when asked for
+    if (ctiRozvoz("PPL_log") == QLatin1String("1")) ppl.nastaveni.slozkaZprav = pracovniSlozka();
     const QString chyba = bl::ChybaNastaveniPPL(ppl.nastaveni);
     if (!chyba.isEmpty()) return chyba;
     ppl.slozka = pracovniSlozka();
@@ -251,6 +267,34 @@ void TFormS41::TestGLS(const QString& zpusDopr)
     ui::ShowMessage(v == bl::KrokDopravce::Vysledek::Hotovo
                         ? QStringLiteral("Testovací XML soubor %1 (%2) je uložen v souboru %3 !").arg(zpusDopr).arg(d.pocetB).arg(k.soubor)
                         : k.chyba);
+}
+
+void TFormS41::btnPPLStavAPIClick()
+{
+    bl::KrokPPLMyApi ppl;
+    pripravPPL(ppl);   // the state asks for no account: only the address counts
+    QString chyba;
+    const QString stav = bl::StavSluzbyPPL(ppl.nastaveni, chyba);
+    if (!chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    Memo1->appendPlainText(stav);
+}
+
+void TFormS41::Test123kuryr()
+{
+    const bl::NastaveniObjednavek123 n = rozvoz41::nastaveni123();
+    const QString slozka = pracovniSlozka();
+    QStringList cisla;
+    TUkonKnihy u;
+    // nothing is written: only a failure leaves its change-log row
+    u.rutina = QStringLiteral("TFormS41.mnuF8_93Click");
+    u.zprava = QStringLiteral("Požadavek \"order\" pro 123kuryr skončil s chybou");
+    u.prace = [&](TTransakceKnihy&) { cisla = bl::TestObjednavek123(n, slozka); };
+    if (!ProvedUkon(u)) return;
+    ui::ShowMessage(cisla.isEmpty() ? QStringLiteral("123kurýr nevrátil žádné číslo objednávky.")
+                                    : QStringLiteral("123kurýr vrátil čísla objednávek: %1").arg(cisla.join(QStringLiteral(", "))));
 }
 
 QString TFormS41::PosliArchivPPL(const QDateTime& odeslano)
@@ -495,9 +539,7 @@ void TFormS41::PosliData(const QString& zpusDopr)
             return;
         }
     } else if (zpusDopr == QLatin1String("123 KURYR")) {
-        kuryr.nastaveni = {ctiRozvoz("K123_host"), ctiRozvoz("K123_user"),
-                           OtevriHeslo(settings::read(kKlicStitku, QStringLiteral("K123_pasw"), QString()).toString(),
-                                       QStringLiteral("nastavení rozvozu K123_pasw"))};
+        kuryr.nastaveni = rozvoz41::nastaveni123().sluzba;
         const QString chyba = bl::ChybaNastaveni123(kuryr.nastaveni);
         if (!chyba.isEmpty()) {
             ui::ShowMessage(chyba);

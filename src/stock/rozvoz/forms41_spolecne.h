@@ -8,12 +8,17 @@
 #include <QString>
 #include <QWidget>
 
+namespace stock::baliky { struct NastaveniObjednavek123; }
+
 namespace rozvoz41 {
 
 inline const QString kKlicStitku = QStringLiteral("\\Software\\Korvantis\\Rozvoz");
 
 // The firm's work folder, where the program keeps its own files.
 QString pracovniSlozka();
+
+// 123 Kurýr's account from the book's settings (the password kept sealed).
+stock::baliky::NastaveniObjednavek123 nastaveni123();
 
 // Whether a printout wrote its file: the file as it was before.
 struct StavSouboru {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -170,8 +171,18 @@ void TFormS41::postavOdeslane()
     btnPosliDavku->setObjectName(QStringLiteral("btnPosliDavku"));
     connect(btnPosliDavku, &QPushButton::clicked, this, [this] { btnPosliDavkuClick(); });
     r->addWidget(btnPosliDavku);
+    btnPPLStavAPI = new QPushButton(QStringLiteral("Zjisti stav API"));
+    btnPPLStavAPI->setObjectName(QStringLiteral("btnPPLStavAPI"));
+    btnPPLStavAPI->setToolTip(QStringLiteral("Stav webové služby PPL (MyApi)"));
+    connect(btnPPLStavAPI, &QPushButton::clicked, this, [this] { btnPPLStavAPIClick(); });
+    r->addWidget(btnPPLStavAPI);
     r->addStretch(1);
     l->addLayout(r);
+    Memo1 = new QPlainTextEdit;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setMaximumHeight(80);
+    l->addWidget(Memo1);
     PageControl1->addTab(StrankaOdeslanych, QStringLiteral("Odeslaná data zásilek"));
     // only the post's batches go again; the others' data are sent by their own steps
     auto nastavTlacitko = [this] {

@@ -225,8 +225,8 @@ TEST_F(SluzbaPPL, TheServiceTakesTheParcelsAndTheBatchKeepsItsProtocol)
     EXPECT_TRUE(k.upozorneni.endsWith(protokol));
     const QString p = codepage::decode(netservers::Server::read(protokol), "windows-1250");
     EXPECT_TRUE(p.contains(QStringLiteral("40000000012 7    Chybí telefon"))) << p.toStdString();
-    EXPECT_EQ(radky("select ID from S254 where DATEMAIL is not null order by ID"), (QStringList{"11000001", "11000002", "11000003"}))
-        << "every PPL carrier's parcels, no other's";
+    EXPECT_EQ(radky("select ID from S254 where DATEMAIL is not null order by ID"), (QStringList{"11000001", "11000003"}))
+        << "every PPL carrier's parcels, no other's, but the one PPL refused";
     // what went: the second request, its action, its three parcels
     const QByteArray hlavicky = netservers::Server::read(web.file(QStringLiteral("request_2.hdr")));
     EXPECT_TRUE(hlavicky.contains("SOAPAction: \"http://myapi.example/v1/IMyApi2/CreatePackages\"")) << hlavicky.toStdString();
@@ -234,6 +234,56 @@ TEST_F(SluzbaPPL, TheServiceTakesTheParcelsAndTheBatchKeepsItsProtocol)
     const QByteArray zadost = netservers::Server::read(web.file(QStringLiteral("request_2.xml")));
     EXPECT_EQ(zadost.count("<MyApiPackageIn>"), 3) << zadost.toStdString();
     EXPECT_FALSE(zadost.contains("02100000011"));
+}
+
+// "Zjisti stav API": IsHealtly with no account in it, the service's words
+// back; no answer names the host. With the log asked for, each call's
+// messages are kept with the password masked; without it none.
+TEST_F(SluzbaPPL, TheStateComesFromIsHealtlyAndTheLogMasksThePassword)
+{
+    netservers::Server web(QStringLiteral("https"), {"--cert", certs->cert(), "--key", certs->key()});
+    {
+        QFile f(web.file(QStringLiteral("answer.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><IsHealtlyResponse"
+                " xmlns=\"http://myapi.example/v1\"><IsHealtlyResult>Healthy 2.4</IsHealtlyResult></IsHealtlyResponse>"
+                "</s:Body></s:Envelope>");
+    }
+    bl::NastaveniPPL n = nastaveni(QStringLiteral("https://127.0.0.1:%1/soap").arg(web.port()));
+    QString chyba;
+    EXPECT_EQ(bl::StavSluzbyPPL(n, chyba), QStringLiteral("Healthy 2.4"));
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+    EXPECT_TRUE(netservers::Server::read(web.file(QStringLiteral("request_1.hdr")))
+                    .contains("SOAPAction: \"http://myapi.example/v1/IMyApi2/IsHealtly\""));
+    const QByteArray zadost = netservers::Server::read(web.file(QStringLiteral("request_1.xml")));
+    EXPECT_TRUE(zadost.contains("IsHealtly")) << zadost.toStdString();
+    EXPECT_FALSE(zadost.contains("Password"));
+    EXPECT_TRUE(QDir(slozka.path()).entryList({QStringLiteral("ppl_*")}).isEmpty()) << "no log unless asked for";
+
+    n.adresa = QStringLiteral("https://127.0.0.1:1/soap");
+    EXPECT_TRUE(bl::StavSluzbyPPL(n, chyba).isEmpty());
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Služba PPL (127.0.0.1) neodpovídá"))) << chyba.toStdString();
+
+    // the log of a send: the request without the password, the answer
+    QTemporaryDir zpravy;
+    bl::KrokPPLMyApi k;
+    k.nastaveni = nastaveni(QStringLiteral("https://127.0.0.1:%1/soap").arg(web.port()));
+    k.nastaveni.slozkaZprav = zpravy.path();
+    k.slozka = slozka.path();
+    {
+        QFile f(web.file(QStringLiteral("answer.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(odpoved({"40000000011|0|OK", "40000000012|0|OK", "40000000013|0|OK"}));
+    }
+    ASSERT_TRUE(posli(k, QDateTime(programtime::today(), QTime(8, 30, 15))));
+    const QStringList log = QDir(zpravy.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(log.size(), 2) << log.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("ppl_request_")) && log[1].startsWith(QStringLiteral("ppl_response_")));
+    const QByteArray r = netservers::Server::read(QDir(zpravy.path()).filePath(log[0]));
+    EXPECT_TRUE(r.contains("<Password>***</Password>")) << r.toStdString();
+    EXPECT_FALSE(r.contains("Tajne")) << r.toStdString();
+    EXPECT_TRUE(r.contains("<UserName>firma</UserName>"));
+    EXPECT_TRUE(netservers::Server::read(QDir(zpravy.path()).filePath(log[1])).contains("ItemResult"));
 }
 
 } // namespace datappl_test

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "shared/context/th002.h"
 #include "stock/rozvoz/forms41.h"
 #include "stock/rozvoz/formsdf.h"
+#include "stock/rozvoz/forms41_spolecne.h"
 #include "platform/net.h"
 #include "platform/netservers.h"
 #include "platform/secrets.h"
@@ -826,6 +828,109 @@ TEST(UzivatelPohybRozvozFaktury, TheGlsTestFileComesFromTheF8Menu)
     EXPECT_TRUE(x.contains("<Shipments>")) << x.toStdString();
     EXPECT_FALSE(x.contains("<Shipment ")) << "no parcel of GLS today";
     EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("0")});
+}
+
+// "123 kuryr - test komunikace" of the F8 menu sends the order file prepared in
+// the work folder as it is and shows the numbers the courier answered, the
+// answer kept beside it; without the file nothing is sent.
+TEST(UzivatelPohybRozvozFaktury, The123KuryrTestSendsThePreparedOrderFile)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    netservers::Certificates certs;
+    net::setCaFile(certs.ca());
+    netservers::Server web(QStringLiteral("https"), {"--cert", certs.cert(), "--key", certs.key()});
+    {
+        QFile f(web.file(u("answer.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"orderNumbers":["K-77"]})");
+    }
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("K123_host"), u("https://127.0.0.1:%1/soap").arg(web.port()));
+    settings::write(klic, u("K123_user"), u("firma"));
+    settings::write(klic, u("K123_pasw"), secrets::seal(u("Tajne-123")));
+    const QDir prace(rozvoz41::pracovniSlozka());
+    QFile::remove(prace.filePath(u("orders123_request.json")));
+    auto test = [&] {
+        k->activateWindow();
+        k->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        ASSERT_TRUE(k->MenuF8->isVisible());
+        QAction* a = nullptr;
+        for (QAction* x : k->MenuF8->actions())
+            if (x->text() == u("123 kuryr - test komunikace")) a = x;
+        ASSERT_TRUE(a);
+        k->MenuF8->setActiveAction(a);
+        QTest::keyClick(k->MenuF8, Qt::Key_Return);
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    test();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Soubor %1 nelze otevřít !").arg(prace.filePath(u("orders123_request.json")))});
+    EXPECT_FALSE(QFile::exists(web.file(u("request_1.xml"))));
+
+    const QByteArray zadost = R"({"orders":[{"clientOrderNumber":"1"}]})";
+    prace.mkpath(u("."));
+    {
+        QFile f(prace.filePath(u("orders123_request.json")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(zadost);
+    }
+    p.odpovedi().clear();
+    test();
+    net::setCaFile(QString());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("123kurýr vrátil čísla objednávek: K-77")});
+    EXPECT_EQ(netservers::Server::read(web.file(u("request_1.xml"))), zadost);
+    EXPECT_TRUE(netservers::Server::read(web.file(u("request_1.hdr"))).contains("Path: /soap/atol-api/order\n"));
+    EXPECT_EQ(netservers::Server::read(prace.filePath(u("orders123_response.json"))), QByteArray(R"({"orderNumbers":["K-77"]})"));
+    EXPECT_EQ(radky(u("select count(*) from S254")), QStringList{u("0")});
+    QFile::remove(prace.filePath(u("orders123_request.json")));
+    QFile::remove(prace.filePath(u("orders123_response.json")));
+}
+
+// "Zjisti stav API" on the page of the sent data: PPL's words on its service a
+// line of the memo under the list; a service that does not answer is named.
+TEST(UzivatelPohybRozvozFaktury, ThePplStateButtonWritesTheServicesWordsIntoTheMemo)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    netservers::Certificates certs;
+    net::setCaFile(certs.ca());
+    netservers::Server web(QStringLiteral("https"), {"--cert", certs.cert(), "--key", certs.key()});
+    {
+        QFile f(web.file(u("answer.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><IsHealtlyResponse"
+                " xmlns=\"http://myapi.ppl.cz/v1\"><IsHealtlyResult>Healthy</IsHealtlyResult></IsHealtlyResponse></s:Body></s:Envelope>");
+    }
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("PPL_adresa"), u("https://127.0.0.1:%1/soap").arg(web.port()));
+    auto* stranka = k->findChild<QWidget*>(u("StrankaOdeslanych"));
+    ASSERT_TRUE(stranka);
+    k->PageControl1->setCurrentWidget(stranka);
+    zpracuj();
+    auto* tlacitko = k->findChild<QPushButton*>(u("btnPPLStavAPI"));
+    ASSERT_TRUE(tlacitko && tlacitko->isVisible());
+    EXPECT_EQ(tlacitko->text(), u("Zjisti stav API"));
+    p.odpovedi().clear();
+    klikni(tlacitko);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(k->Memo1->toPlainText(), u("Healthy"));
+    settings::write(klic, u("PPL_adresa"), u("https://127.0.0.1:1/soap"));
+    klikni(tlacitko);
+    zpracuj();
+    net::setCaFile(QString());
+    ASSERT_EQ(p.odpovedi().texts().size(), 1);
+    EXPECT_TRUE(p.odpovedi().texts()[0].startsWith(u("Služba PPL (127.0.0.1) neodpovídá"))) << zpravy(p).toStdString();
+    EXPECT_EQ(k->Memo1->toPlainText(), u("Healthy"));
+    settings::write(klic, u("PPL_adresa"), QString());
 }
 
 } // namespace uzivatel_pohyb_rozvozfaktury_test
