@@ -138,7 +138,7 @@ QByteArray XmlGLS(const QList<ZasilkaDat>& zasilky, const NastaveniGLSDat& n, co
         const SmerovaniGLS s = smerovani ? smerovani(z.psc) : SmerovaniGLS{};
         prvek(4, QStringLiteral("Shipment"),
               {a("SenderID", n.klient), a("PickupDate", vytvoreno), a("ClientRef", QString::number(z.faktura)), a("Depo", s.depo),
-               a("Driver", s.ridic.trimmed()), a("CODAmount", kratce(dobirka(z), n.sk ? QLatin1Char('.') : QLatin1Char(','))),
+               a("Driver", s.ridic.trimmed()), a("CODAmount", kratce(dobirka(z), QLatin1Char('.'))),
                a("CODCurr", mena), a("CODRef", QString::number(z.faktura)), a("PCount", QString::number(z.pocetBal))},
               QStringLiteral(">"));
         x << QStringLiteral("      <PclIDs>");

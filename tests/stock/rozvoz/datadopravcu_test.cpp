@@ -564,6 +564,93 @@ TEST_F(DataDPD, BadSettingsOrAParcelCodeDpdCannotReadSendNothing)
     EXPECT_EQ(radky("select CISDAVKY from HC12 where ZPUSDOPR = 'DPD CZ'"), QStringList{"4"});
 }
 
+// The MPSEXP file field by field as DPD's layout gives it: two invoices of two
+// parcels, the first ordinary with a cash-on-delivery second (service 101 on
+// both, one COD record), the second starting cash on delivery (109); weights
+// in tens of grams, amounts in hundredths, the records in plain capitals with
+// the recipient's name cut to 35 characters.
+TEST_F(DataDPD, TheFileFollowsDpdsLayoutFieldByField)
+{
+    proved("delete from S254");
+    struct Balik {
+        int id;
+        const char *ckod, *druh;
+        int64_t faktura;
+        const char *vaha, *pkcd, *nazev1;
+    } baliky[] = {
+        {11000011, "01300000011", "B", 250011, "2.347", "0", "Žluťoučký kůň s.r.o. a velmi dlouhý dvůr  "},
+        {11000012, "01300000012", "D", 250011, "1", "1234.50", "Žluťoučký kůň s.r.o. a velmi dlouhý dvůr  "},
+        {11000013, "01300000021", "D", 250012, "0.5", "500", "Ema Řezníčková"},
+        {11000014, "01300000022", "B", 250012, "0.5", "0", "Ema Řezníčková"},
+    };
+    int poradi = 0;
+    for (const Balik& b : baliky)
+        proved("insert into S254 (ID, CKOD, ZPUSDOPR, TYP, DRUH, FAKTURA, PORADIBAL, POCETBAL, NAZEV1, NAZEV2, ULICE, PSC, MISTO,"
+               " JMENO, TELEFON, EMAIL, VAHACELK, PKCD) values (:ID, :CKOD, 'DPD CZ', 'B', :DRUH, :F, :P, 2, :N1, '', 'Dlouhá 5',"
+               " '11000', 'Praha', 'Jan Novák', '603 111 222', 'a@b.cz', :V, :K)",
+               [&](db::Query& q) {
+                   q.ParamByName("ID").setInt64(b.id);
+                   q.ParamByName("CKOD").setString(QString::fromLatin1(b.ckod));
+                   q.ParamByName("DRUH").setString(QString::fromLatin1(b.druh));
+                   q.ParamByName("F").setInt64(b.faktura);
+                   q.ParamByName("P").setInteger(++poradi % 2 ? 1 : 2);
+                   q.ParamByName("N1").setString(QString::fromUtf8(b.nazev1));
+                   q.ParamByName("V").setCurrency(*Currency::parse(QString::fromLatin1(b.vaha)));
+                   q.ParamByName("K").setCurrency(*Currency::parse(QString::fromLatin1(b.pkcd)));
+               });
+    bl::KrokDPDSoubor k;
+    k.nastaveni = {QStringLiteral("1234"), QStringLiteral("12345678901"), QStringLiteral("delis7")};
+    k.odesilatel = {QStringLiteral("Firma s.r.o."), QStringLiteral("Hlavní 1"), QStringLiteral("60200"), QStringLiteral("Brno"),
+                    QStringLiteral("541 000 111"), QStringLiteral("firma@example.cz")};
+    k.slozka = slozka.path();
+    k.nahraj = [](const QString&) { return true; };
+    const QDateTime cas(programtime::today(), QTime(10, 0, 1));
+    const TVysledekUkonu v = posli(k, cas);
+    ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
+    const QString jmeno = QStringLiteral("MPSEXPDATA_delis7_CUST_1234_D") + cas.toString(QStringLiteral("yyyyMMdd'T'hhmmss"));
+    const QByteArray data = netservers::Server::read(QDir(slozka.path()).filePath(jmeno));
+    const QString d = cas.toString(QStringLiteral("yyyyMMdd"));
+    auto radek = [](const QStringList& pole) { return pole.join(QLatin1Char(';')) + QLatin1Char(';'); };
+    auto hlava = [&](const QString& mpsid, const char* vaha, const char* prijemce, const char* sluzba) {
+        return radek({"HEADER", mpsid, "2", "0", "", "", "", "", "2", "0", vaha, "1234", "12345678901", "000", "DELIS7",
+                      "FIRMA S.R.O.", "", "HLAVNI 1", "", "203", "60200", "BRNO", "", "541 000 111", "", "FIRMA@EXAMPLE.CZ", "",
+                      "", d, "100001", "", "K", "", "", "", prijemce, "", "DLOUHA 5", "", "203", "", "11000", "PRAHA",
+                      "JAN NOVAK", "603 111 222", "", "A@B.CZ", "", "", sluzba, "", "", "", "", "", ""});
+    };
+    auto balik = [&](const QString& mpsid, const char* cislo, const char* sluzba, const char* vaha) {
+        return radek({"PARCEL", mpsid, cislo, "", "", "", "", "DELIS7", sluzba, "", vaha, "0", "", "CZK", "", ""});
+    };
+    auto dobirka = [&](const QString& mpsid, const char* cislo, const char* castka, const char* faktura) {
+        return radek({"COD", mpsid, cislo, castka, "CZK", "1", faktura, "", "", "", "", "", ""});
+    };
+    const QString a = "B2C12341300000011" + d, b = "B2C12341300000021" + d;
+    const QStringList ocekavane{
+        "# FILE;delis7;1234;" + d + ";100001;5;",
+        "# DEF;MPSEXP:HEADER;MPSID;MPSCOMP;MPSCOMPLBL;MPSCREF1;MPSCREF2;MPSCREF3;MPSCREF4;MPSCOUNT;MPSVOLUME;MPSWEIGHT;SDEPOT;"
+        "SCUSTID;SCUSTSUBID;DELISUSR;SNAME1;SNAME2;SSTREET;sHOUSENO;SCOUNTRYN;SPOSTAL;SCITY;SCONTACT;SPHONE;SFAX;SEMAIL;SCOMMENT;"
+        "SILN;CDATE;CTIME;CUSER;HARDWARE;RDEPOT;ESORT;RCUSTID;RNAME1;RNAME2;RSTREET;RHOUSENO;RCOUNTRYN;RSTATE;RPOSTAL;RCITY;RCONTACT;"
+        "RPHONE;RFAX;REMAIL;RCOMMENT;RILN;MPSSERVICE;MPSSDATE;MPSSTIME;LATEPICKUP;UMVER;UMVERREF;PODMAN;;",
+        "# DEF;MPSEXP:PARCEL;MPSID;PARCELNO;CREF1;CREF2;CREF3;CREF4;DELISUSR;SERVICE;VOLUME;WEIGHT;HINSURE;HINSAMOUNT;HINSCURRENCY;"
+        "HINSCONTENT;HAZLQ;;",
+        "# DEF;MPSEXP:COD;MPSID;PARCELNO;NAMOUNT;NCURR;NINKASSO;NPURPOSE;SBKCODE;SBKNAME;SACCOUNT;SACCNAME;IBAN;BIC;;",
+        "# DEF;MPSEXP:MSG;MPSID;MSGTYPE1;MSGVALUE1;MSGRULE1;MSGLANG1;MSGTYPE2;MSGVALUE2;MSGRULE2;MSGLANG2;MSGTYPE3;MSGVALUE3;"
+        "MSGRULE3;MSGLANG3;MSGTYPE4;MSGVALUE4;MSGRULE4;MSGLANG4;MSGTYPE5;MSGVALUE5;MSGRULE5;MSGLANG5;;",
+        "# DEF;MPSEXP:PERS;MPSID;PERSDELIVERY;PERSFLOOR;PERSBUILDING;PERSDEPARTMENT;PERSNAME;PERSPHONE;PERSID;ODEPOT;ONAME1;ONAME2;"
+        "OSTREET;OHOUSENO;OCOUNTRYN;OSTATE;OPOSTAL;OCITY;OPHONE;OEMAIL;OILN;;",
+        "# DEF;MPSEXP:SWAP;MPSID;PARCELNO;PARCELNOBACK;SERVICEBACK;;",
+        hlava(a, "235", "ZLUTOUCKY KUN S.R.O. A VELMI DLOUHY", "101"),
+        balik(a, "12341300000011", "101", "235"),
+        balik(a, "12341300000012", "101", "100"),
+        dobirka(a, "12341300000012", "123450", "250011"),
+        hlava(b, "50", "EMA REZNICKOVA", "109"),
+        balik(b, "12341300000021", "109", "50"),
+        dobirka(b, "12341300000021", "50000", "250012"),
+        balik(b, "12341300000022", "109", "50"),
+        "# END;5;",
+    };
+    EXPECT_EQ(QString::fromLatin1(data), ocekavane.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
 // ---- 123 Kurýr
 
 // "Poslat data" for the courier asks it to collect the parcels: an empty JSON

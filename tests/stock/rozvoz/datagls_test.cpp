@@ -136,10 +136,26 @@ TEST(DataGLS, TheXmlFileHasAShipmentAnInvoice)
     EXPECT_EQ(s2.firstChildElement("To").attribute("Name"), QStringLiteral("Odběratel"));
     EXPECT_EQ(s2.attribute("CODAmount"), QStringLiteral("0"));
     EXPECT_EQ(s2.attribute("Depo"), QStringLiteral("SK12"));
-    // the Czech amount keeps its comma
+    // an XML number has its decimal point in the Czech file too
     const QByteArray cz = bl::XmlGLS(z.mid(0, 1), kCZ, o, cas, {});
-    EXPECT_TRUE(cz.contains("CODAmount=\"1250,5\"")) << cz.toStdString();
+    EXPECT_TRUE(cz.contains("CODAmount=\"1250.5\"")) << cz.toStdString();
     EXPECT_TRUE(cz.contains("Depo=\"\"")) << "no routing";
+}
+
+// The times carry their own offset from UTC: Prague's winter and summer time.
+TEST(DataGLS, TheXmlTimesCarryTheirOffsetFromUtc)
+{
+    const QTimeZone praha("Europe/Prague");
+    ASSERT_TRUE(praha.isValid());
+    const bl::OdesilatelDat o{QStringLiteral("Firma"), {}, {}, {}, {}, {}};
+    for (const auto& [datum, posun] : {std::pair{QDate(2026, 1, 5), "+01:00"}, std::pair{QDate(2026, 7, 6), "+02:00"}}) {
+        const QDateTime cas(datum, QTime(14, 7, 9), praha);
+        QDomDocument d;
+        ASSERT_TRUE(d.setContent(bl::XmlGLS({balik("50000000011", "B", 250001, "1", "0")}, kCZ, o, cas, {}).mid(3)));
+        const QString text = cas.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")) + QLatin1String(posun);
+        EXPECT_EQ(d.documentElement().attribute("Created"), text);
+        EXPECT_EQ(d.documentElement().firstChildElement("Shipments").firstChildElement("Shipment").attribute("PickupDate"), text);
+    }
 }
 
 struct DataGLSFirma : netservers::SAutoritou<firmatest::FirmaTest> {
