@@ -89,6 +89,10 @@ void TFormS31::NactiObjEDI()
     } catch (const objp::ChybaImportu& e) {
         dotazy.Oznameni(e.zprava);
         return;
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        dotazy.Oznameni(txtEdi("Objednávky z EDI se nepodařilo načíst !"));
+        return;
     }
     auto v = std::make_shared<objp::VysledekEDI>();
     const bool hotovo = ProvedUkon(objp::UkonImportuEDI(definice, soubory, n, v));

@@ -182,7 +182,12 @@ QStringList StahniSouboryEDI(const DefiniceEDI& d, QString& chyba)
     net::FtpServer srv;
     srv.host = d.ftpHost;
     srv.user = d.ftpUser;
-    srv.password = d.ftpHesloZapecetene.isEmpty() ? QString() : secrets::open(d.ftpHesloZapecetene);
+    try {
+        srv.password = d.ftpHesloZapecetene.isEmpty() ? QString() : secrets::open(d.ftpHesloZapecetene);
+    } catch (const std::exception& e) {
+        chyba = txtEZ("Heslo k serveru ") + d.ftpHost + txtEZ(" nelze přečíst !\r") + QString::fromUtf8(e.what());
+        return {};
+    }
     std::vector<net::FtpEntry> seznam;
     const net::Result r = net::ftpList(srv, d.ftpDDir, seznam);
     if (!r.ok) {

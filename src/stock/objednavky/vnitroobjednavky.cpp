@@ -75,7 +75,9 @@ private:
                                              "values (:EvidCis,:Radek,:Sklad,:Cislo,:Nazev,:Popis,:MJ,:MnozObj,0,:PCena,:PCenaD,"
                                              ":SazbaDPH,:TypD,:Poznamka2,:TerminB,:CU)")};
     db::Query nazevSkladu_{tr_, QStringLiteral("select Nazev from SC04\n where (Sklad = :Sklad)")};
-    db::Query oznac_{tr_, QStringLiteral("update S043 set\nCisloObj = :CISLOOBJ\nwhere (EvidCis = :EvidCis)")};
+    // only while no other run has taken the order over since it was read
+    db::Query oznac_{tr_, QStringLiteral("update S043 set\nCisloObj = :CISLOOBJ\nwhere (EvidCis = :EvidCis)"
+                                         " and (coalesce(CisloObj,'') = '')")};
 };
 
 QList<Cekajici> PrevzetiVnitro::cekajici()
@@ -182,7 +184,11 @@ int64_t PrevzetiVnitro::prevezmi(const Cekajici& c)
     oznac_.ParamByName(QStringLiteral("CISLOOBJ")).setString(QString::number(cislo));
     oznac_.ParamByName(QStringLiteral("EvidCis")).setInt64(c.evidCis);
     oznac_.ExecQuery();
+    const int oznaceno = oznac_.RowsAffected();
     oznac_.Close();
+    if (oznaceno != 1)
+        throw TOdmitnutiUkonu(txtV("Objednávku %1 mezitím převzal jiný uživatel !\rObjednávku se nepodařilo zapsat !")
+                                  .arg(c.evidCis));
     return cislo;
 }
 

@@ -20,7 +20,10 @@
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "stock/ceniky/forms35.h"
+#include "shared/records/ts001.h"
+#include "stock/nastaveni/dialogs01.h"
 #include "stock/objednavky/forms31.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -152,6 +155,42 @@ TEST(UzivatelVnitro, TheOrderIssuedToALocalWarehouseIsTakenOverOnce)
     zpracuj();
     EXPECT_TRUE(p.odpovedi().saw(u("Nebyly nalezeny žádné nové vnitropodnikové objednávky !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select count(*) from S041")), QStringList{u("1")});
+}
+
+// With "Vnitropodnikové objednávky" 1 in "Sklady → Nastavení parametrů" the
+// book takes them over whenever it is shown, telling the count; shown with
+// none waiting it says nothing.
+TEST(UzivatelVnitro, WithTheParameterTheBookTakesThemOverWhenShown)
+{
+    UzivatelskyProgram p;
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniSkladu*>(w);
+        ASSERT_TRUE(d);
+        testsupport::zalozka(d->PageControl1, u("Objednávky"));
+        auto* e = d->findChild<QLineEdit*>(u("DBEdit_S001_OBJPVNITRO"));
+        ASSERT_TRUE(e);
+        testsupport::prepis(e, u("1"));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    p.odpovedi().answer(ui::No);
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Nastavení parametrů")}));
+    ASSERT_EQ(TS001.ObjPVnitro, 1);
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    auto* k = p.okno<TFormS31>();
+    ASSERT_TRUE(k);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+
+    proved(u("insert into SC04 (SKLAD, NAZEV, UZEL) values (40, 'Sklad Jih', %1)").arg(TH002.Uzel));
+    proved(u("insert into S043 (EVIDCIS, KNIHA, DATUM, NAZEVDO) values (7002, 1, '14.12.2026', 'Sklad Jih')"));
+    proved(u("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, MJ, MNOZOBJ) values (7002, 1, 40, 'KOLO-1', 'ks', 2)"));
+    k->hide();
+    k->show();
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Byly zpracovány vnitropodnikové objednávky (1) !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLOOBJ from S041")), QStringList{u("7002")});
 }
 
 } // namespace objednavky_uzivatel_edi_test

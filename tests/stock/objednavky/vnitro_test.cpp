@@ -114,4 +114,27 @@ TEST_F(VnitroTest, ARefusedRunTakesNothingOver)
     EXPECT_EQ(cekajici(), 2);
 }
 
+// Another site's run takes an order over at the same time: while its
+// stamp is not committed the run collides on it, once committed (here
+// between this run's read and its stamp) the run sees it taken; either way
+// nothing is taken over and the other run's number stands.
+TEST_F(VnitroTest, ARunMeetingAnotherOnTheSameOrderTakesNothing)
+{
+    ui::Responder odpovedi;
+    {
+        db::Transaction jiny(dm.pFIBDBData);
+        jiny.start();
+        db::Query q(jiny, QStringLiteral("update S043 set CISLOOBJ = 'JINDE' where EVIDCIS = 9102"));
+        q.ExecQuery();
+        EXPECT_EQ(beh(false), 0);
+        EXPECT_EQ(nicZapsano(), (QStringList{"0", "0", "0", "0"}));
+        jiny.rollback();
+    }
+    proved("create trigger TEST_JINDE for S041 active after insert position 50 as begin "
+           "update S043 set CISLOOBJ = 'JINDE' where cast(EVIDCIS as varchar(20)) = new.CISLOOBJ; end");
+    EXPECT_EQ(beh(false), 0);
+    EXPECT_EQ(nicZapsano(), (QStringList{"0", "0", "0", "0"}));
+    EXPECT_EQ(hodnota("select count(*) from S043 where CISLOOBJ is not null and CISLOOBJ <> ''"), "1");
+}
+
 } // namespace vnitro_test
