@@ -122,6 +122,21 @@ TEST_F(UzivatelEdi, ThePartnersMessageFromItsServerBecomesAMarkedOrder)
     EXPECT_TRUE(p.odpovedi().saw(u("Načtená EDI zpráva neobsahovala žádnou objednávku !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select count(*) from S041")), QStringList{u("1")});
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{u("o5002.xml")});
+
+    // a new order beside a file that is no XML: the run stops naming that file, nothing written or moved
+    for (const auto& [jmeno, obsah] : {std::pair{"edi/o5003.xml", zprava("J-5003", "8594000000013")},
+                                       std::pair{"edi/o5004.xml", QByteArray("<ORDERS><DOC_HEADER>")}}) {
+        QFile f(ftp.file(QLatin1String(jmeno)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    }
+    p.odpovedi().clear();
+    k->mnuF8A9->trigger();
+    zpracuj();
+    EXPECT_TRUE(zpravy(p).contains(u("o5004.xml"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S041")), QStringList{u("1")});
+    EXPECT_EQ(QDir(slozka.filePath(u("zprac"))).entryList(QDir::Files), QStringList{u("o5001.xml")});
+    EXPECT_TRUE(QDir(slozka.path()).entryList(QDir::Files).contains(u("o5003.xml")));
 }
 
 // "Vnitrop.obj.": the supplier order another site issued to this site's
