@@ -129,9 +129,15 @@ public:
     // "Načíst objednávky SHOPTET": the Shoptet export, a delimited file chosen by the user.
     void NactiObjShoptet();
     QAction *mnuF8A4 = nullptr, *mnuF8A10 = nullptr, *mnuF8A12 = nullptr, *mnuF8A13 = nullptr;
-    // The internal orders of the other sites come with the transfer of
-    // internal orders between sites; the activation takes none until then.
-    void NactiVnitroObj() {}
+    // ---- EDI orders and internal orders (forms31_edi.cpp)
+    // "Načíst objednávky EDI": the partners' EDI order messages of the supplier data definitions.
+    void NactiObjEDI();
+    // The internal orders addressed to this node's warehouses taken over; the
+    // number taken over, -1 when the run failed (told).
+    int NactiVnitroObj();
+    // "Vnitrop.obj.": the take-over, telling when there was none.
+    void btnVnitropObjClick();
+    QAction* mnuF8A9 = nullptr;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -144,6 +150,9 @@ private:
     void postavTlacitka();
     void postavAkce();
     void postavImport();
+    void postavEDI();
+    // With the stock parameter ObjPVnitro 1 the book takes the internal orders over whenever it is shown.
+    void vnitroPriAktivaci();
     // The current order's number (0 when the list has no row) and a column of its row.
     int64_t aktualniObjednavka() const;
     QVariant poleRadku(const char* pole) const;

@@ -232,6 +232,7 @@ void TFormS31::showEvent(QShowEvent* e)
     TFormH90::showEvent(e);
     if (e->spontaneous() || porizuje() || !pFIBDataSet1->Active()) return;
     obnovSeznam();
+    vnitroPriAktivaci();
 }
 
 // ============================================================================ invoicing

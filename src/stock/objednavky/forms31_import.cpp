@@ -63,6 +63,7 @@ void TFormS31::postavImport()
     connect(mnuF8A12, &QAction::triggered, this, [this] { mnuF8A12Click(); });
     akce(mnuF8A10, "mnuF8A10", txtImp("Načíst objednávky SHOPTET"));
     connect(mnuF8A10, &QAction::triggered, this, [this] { NactiObjShoptet(); });
+    postavEDI();
     akce(mnuF8A13, "mnuF8A13", txtImp("Export stavu ") + partner + txtImp(" objednávek"));
     mnuF8A13->setEnabled(false);
     mnuF8A13->setToolTip(txtImp("Export stavu objednávek partnerovi přijde s exportem stavu objednávek."));

@@ -21,6 +21,7 @@
 #include "platform/currency.h"
 
 class QDomElement;
+namespace db { class Transaction; }
 
 namespace stock::objednavky {
 
@@ -35,6 +36,7 @@ enum class ZdrojImportu {
     Eshop,     // the installation's own e-shop (layout 4)
     Partner,   // a partner's order file (layout 5)
     Shoptet,   // the Shoptet export
+    Edi,       // a trading partner's EDI order message (its own reader tests duplicates)
 };
 
 // One order line as read: S042 columns (upper case) and their values, with
@@ -121,6 +123,18 @@ struct VysledekImportu {
 // Writes the orders of one run as one piece of work; `vysledek` gets what was written.
 TUkonKnihy UkonImportuObjednavek(QList<ObjednavkaImportu> objednavky, NastaveniImportu n,
                                  std::shared_ptr<VysledekImportu> vysledek);
+
+class ZapisImportu;
+// The writer of a run that decides order by order inside its own piece of
+// work (the EDI import): the same write as UkonImportuObjednavek's.
+class ZapisovacImportu {
+public:
+    ZapisovacImportu(db::Transaction& tr, const NastaveniImportu& n, VysledekImportu& v);
+    ~ZapisovacImportu();
+    void objednavka(ObjednavkaImportu& o);
+private:
+    std::unique_ptr<ZapisImportu> z_;
+};
 
 // The message of a finished run.
 QString ZpravaImportu(ZdrojImportu zdroj, int pocet);

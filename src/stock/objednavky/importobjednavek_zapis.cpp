@@ -34,6 +34,8 @@ QString prostyTextImp(Currency v)
     return t;
 }
 
+}   // namespace
+
 class ZapisImportu {
 public:
     ZapisImportu(db::Transaction& tr, const NastaveniImportu& n, VysledekImportu& v) : tr_(tr), n_(n), v_(v)
@@ -98,6 +100,8 @@ Currency ZapisImportu::bezDane(Currency sDani, Currency sazba) const
     return doklad::CenaBezDane(sDani, sazba, doklad::NaDesetinna(2)).value_or(sDani);
 }
 
+namespace {
+
 // The insert names every column, so the columns' own defaults are given here.
 void vychozi(const QString& tabulka, QVariantHash& pole)
 {
@@ -119,6 +123,8 @@ void vychozi(const QString& tabulka, QVariantHash& pole)
         if (!pole.contains(QLatin1String(p))) pole.insert(QLatin1String(p), QVariant::fromValue(Currency()));
 }
 
+}   // namespace
+
 void ZapisImportu::vloz(const QString& tabulka, QVariantHash pole, const QHash<QString, int>& sirky)
 {
     vychozi(tabulka, pole);
@@ -138,6 +144,7 @@ void ZapisImportu::vloz(const QString& tabulka, QVariantHash pole, const QHash<Q
 
 bool ZapisImportu::duplicitni(const QString& cisloObj)
 {
+    if (n_.zdroj == ZdrojImportu::Edi) return false;   // tested by the partner's buyer GLN before
     const bool kniha = n_.zdroj != ZdrojImportu::Shoptet;
     db::Query& q = duplicita_;
     if (q.sql().isEmpty())
@@ -208,7 +215,8 @@ void ZapisImportu::objednavka(ObjednavkaImportu& o)
     db::Query& hist = historie_;
     hist.ParamByName(QStringLiteral("EvidCis")).setInt64(cisObj_);
     hist.ParamByName(QStringLiteral("TEXT")).setString(shoptet ? txtZ("Zápis nové objednávky (import shoptet)")
-                                                               : txtZ("zápis objednávky - načteno z eshopu"));
+                                                       : n_.zdroj == ZdrojImportu::Edi ? txtZ("zápis objednávky - načteno z EDI orders")
+                                                                                        : txtZ("zápis objednávky - načteno z eshopu"));
     hist.ParamByName(QStringLiteral("CU")).setInteger(n_.cu);
     hist.ExecQuery();
     hist.Close();
@@ -229,7 +237,9 @@ void ZapisImportu::radekEshopu(const RadekImportu& r, int sklad)
     if (textImp(p, "POPIS").toUpper().contains(QStringLiteral("VOUCHER"))) p.insert(QStringLiteral("CISLO"), QStringLiteral("VOUCHER"));
     if (!p.contains(QStringLiteral("SAZBADPH"))) p.insert(QStringLiteral("SAZBADPH"), QVariant::fromValue(n_.dph2));
     const Currency sazba = castkaImp(p, "SAZBADPH");
-    p.insert(QStringLiteral("PCENA"), QVariant::fromValue(bezDane(castkaImp(p, "PCENAD"), sazba)));
+    // an EDI line gives its price without VAT, the one with VAT made from it
+    if (n_.zdroj != ZdrojImportu::Edi || !p.contains(QStringLiteral("PCENA")))
+        p.insert(QStringLiteral("PCENA"), QVariant::fromValue(bezDane(castkaImp(p, "PCENAD"), sazba)));
     p.insert(QStringLiteral("TYPD"), typDph(sazba));
     db::Query& q = polozka_;
     q.ParamByName(QStringLiteral("Cislo")).setString(textImp(p, "CISLO").left(sirky_.value(QStringLiteral("CISLO"), 15)));
@@ -356,7 +366,14 @@ void ZapisImportu::partner(const QVariantHash& h)
     v.proved();
 }
 
-}   // namespace
+ZapisovacImportu::ZapisovacImportu(db::Transaction& tr, const NastaveniImportu& n, VysledekImportu& v)
+    : z_(std::make_unique<ZapisImportu>(tr, n, v))
+{
+}
+
+ZapisovacImportu::~ZapisovacImportu() = default;
+
+void ZapisovacImportu::objednavka(ObjednavkaImportu& o) { z_->objednavka(o); }
 
 TUkonKnihy UkonImportuObjednavek(QList<ObjednavkaImportu> objednavky, NastaveniImportu n,
                                  std::shared_ptr<VysledekImportu> vysledek)
