@@ -3,14 +3,19 @@
 // The window only asks for the file and shows the outcome; reading is the
 // import service's, the write one piece of work through the book's runner.
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include "books/dotazyoknem.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "platform/programtime.h"
+#include "platform/secrets.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -53,6 +58,49 @@ objp::NastaveniImportu nastaveniImportu(objp::ZdrojImportu zdroj)
     return n;
 }
 
+// The connection to the installation's e-shop as the administrator types it
+// (the password is kept when left empty); true when it was stored.
+bool nastavSpojeniEshopu(QWidget* rodic)
+{
+    TDotazyOknem dotazy;
+    if (!TFormH02::JeSpravce()) {
+        dotazy.Oznameni(txtImp("Spojení na e-shop není nastaveno !\rNastavení provede správce."));
+        return false;
+    }
+    const objp::SpojeniEshopu s = objp::NactiSpojeniEshopu();
+    QDialog d(rodic);
+    d.setObjectName(QStringLiteral("DialogSpojeniEshopu"));
+    d.setWindowTitle(txtImp("Spojení na e-shop"));
+    auto* f = new QFormLayout(&d);
+    auto* host = new QLineEdit(s.host, &d);
+    host->setObjectName(QStringLiteral("EditHostEshopu"));
+    host->setMaxLength(260);
+    f->addRow(txtImp("Adresa e-shopu (https):"), host);
+    auto* heslo = new QLineEdit(&d);
+    heslo->setObjectName(QStringLiteral("EditHesloEshopu"));
+    heslo->setEchoMode(QLineEdit::Password);
+    heslo->setMaxLength(200);
+    if (!s.heslo.isEmpty()) heslo->setPlaceholderText(txtImp("(uloženo, prázdné ponechá)"));
+    f->addRow(txtImp("Heslo vydané e-shopem:"), heslo);
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    f->addRow(b);
+    QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    QObject::connect(b, &QDialogButtonBox::accepted, &d, [&] {
+        if (objp::HostEshopu(host->text()).isEmpty())
+            return ui::ShowMessage(txtImp("Adresa e-shopu (") + host->text().trimmed() + txtImp(") není platná !"));
+        if (heslo->text().isEmpty() && s.heslo.isEmpty()) return ui::ShowMessage(txtImp("Zadejte heslo vydané e-shopem !"));
+        d.accept();
+    });
+    if (SpustDialog(d) != QDialog::Accepted) return false;
+    try {
+        objp::UlozSpojeniEshopu(objp::HostEshopu(host->text()), heslo->text().isEmpty() ? s.heslo : heslo->text());
+    } catch (const secrets::KeyError& e) {
+        dotazy.Oznameni(txtImp("Heslo pro e-shop nelze uložit !\r") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
 }   // namespace
 
 void TFormS31::postavImport()
@@ -66,6 +114,10 @@ void TFormS31::postavImport()
     akce(mnuF8A4, "mnuF8A4", txtImp("Načíst objednávky ") + eshop);
     mnuF8A4->setVisible(Volby.ObjImportEshop1);
     connect(mnuF8A4, &QAction::triggered, this, [this] { NactiObjWeb(); });
+    QAction* spojeni = nullptr;
+    akce(spojeni, "mnuF8A4Spojeni", txtImp("Spojení na e-shop …"));
+    spojeni->setVisible(Volby.ObjImportEshop1);
+    connect(spojeni, &QAction::triggered, this, [this] { nastavSpojeniEshopu(this); });
     akce(mnuF8A12, "mnuF8A12", txtImp("Načíst objednávky ") + partner);
     connect(mnuF8A12, &QAction::triggered, this, [this] { mnuF8A12Click(); });
     akce(mnuF8A10, "mnuF8A10", txtImp("Načíst objednávky SHOPTET"));
@@ -161,11 +213,16 @@ void TFormS31::NactiObjWeb()
     if (porizuje() || !pravoImportu()) return;
     TDotazyOknem dotazy;
     if (!dotazy.Otazka(txtImp("Provést načtení nových objednávek ?"), true)) return;
+    objp::SpojeniEshopu spojeni = objp::NactiSpojeniEshopu();
+    if (objp::HostEshopu(spojeni.host).isEmpty() || spojeni.heslo.isEmpty()) {
+        if (!nastavSpojeniEshopu(this)) return;
+        spojeni = objp::NactiSpojeniEshopu();
+    }
     const objp::NastaveniImportu n = nastaveniImportu(objp::ZdrojImportu::Eshop);
     const QString slozka = VratPracovniSlozku();
     objp::StazeniEshopu st;
     try {
-        st = objp::StahniObjednavkyEshopu(objp::NactiSpojeniEshopu(), n, slozka);
+        st = objp::StahniObjednavkyEshopu(spojeni, n, slozka);
     } catch (const objp::ChybaImportu& e) {
         dotazy.Oznameni(e.zprava);
         return;

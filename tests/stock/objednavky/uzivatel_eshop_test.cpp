@@ -1,15 +1,19 @@
 // "Načíst objednávky" + the e-shop's name and "Export stavu … objednávek" of
 // "Sklady → Přijaté objednávky" (the action menu) on a fresh first start: the
-// e-shop on 127.0.0.1 answers its new orders, which become received orders,
-// told by their count and marked in the list; a second download adds none; an
-// e-shop that cannot be reached is told without the password and writes
-// nothing. The state export saves the partner's orders with their states into
-// the file chosen.
+// administrator gives the connection to the e-shop on 127.0.0.1 (asked for it
+// at the first download), which answers its new orders; they become received
+// orders, told by their count and marked in the list; a second download adds
+// none; an e-shop that cannot be reached is told without the password and
+// writes nothing. The state export saves the partner's orders with their
+// states into the file chosen.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QTableView>
 #include <QTemporaryDir>
 #include "platform/settings.h"
@@ -17,9 +21,11 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/printing/soubory.h"
+#include "shared/records/parametry.h"
 #include "stock/objednavky/eshopserver.h"
 #include "stock/objednavky/forms31.h"
 #include "stock/objednavky/importobjednavek_web.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/soubory.h"
 #include "support/uzivatel.h"
@@ -64,12 +70,34 @@ protected:
     static QString pocet(const char* sql) { return testsupport::hodnota(DataModule1->pFIBDBData, u(sql)); }
 };
 
+// The administrator's connection dialog: the host and the password typed,
+// then OK; a host that is no host name is told and the dialog stays.
+testsupport::ModalniSkript::Krok spojeni(const QString& host, const QString& heslo, const QString& spatnyHost = {})
+{
+    return [=](QWidget* d) {
+        auto* h = d->findChild<QLineEdit*>(u("EditHostEshopu"));
+        auto* s = d->findChild<QLineEdit*>(u("EditHesloEshopu"));
+        auto* b = d->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(h && s && b);
+        EXPECT_EQ(s->echoMode(), QLineEdit::Password);
+        if (!spatnyHost.isEmpty()) {
+            h->selectAll();
+            testsupport::pis(h, spatnyHost);
+            QTest::mouseClick(b->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible());
+        }
+        h->selectAll();
+        testsupport::pis(h, host);
+        testsupport::pis(s, heslo);
+        QTest::mouseClick(b->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    };
+}
+
 TEST_F(UzivatelEshop, TheEshopsNewOrdersBecomeMarkedOrders)
 {
     eshopserver::Eshop eshop(*certs);
     eshop.objednavky(fixture("eshop4.xml"));
     UzivatelskyProgram p;
-    stock::objednavky::UlozSpojeniEshopu(eshop.host(), u("Tajné-42"));
     auto* k = kniha(p);
     ASSERT_TRUE(k && k->mnuF8A4 && k->MenuF8->actions().contains(k->mnuF8A4));
     EXPECT_TRUE(k->mnuF8A4->isVisible() && k->mnuF8A4->isEnabled());
@@ -80,8 +108,16 @@ TEST_F(UzivatelEshop, TheEshopsNewOrdersBecomeMarkedOrders)
     EXPECT_TRUE(p.odpovedi().saw(u("Provést načtení nových objednávek ?"))) << zpravy(p).toStdString();
     EXPECT_EQ(eshop.pocetPozadavku(), 0);
 
-    spust(p, k->mnuF8A4, ui::Yes);
+    // no connection yet: the administrator is asked for it first
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(spojeni(eshop.host(), u("Tajné-42"), u("obchod cz")));
+        spust(p, k->mnuF8A4, ui::Yes);
+    }
+    EXPECT_TRUE(p.odpovedi().saw(u("Adresa e-shopu (obchod cz) není platná !"))) << zpravy(p).toStdString();
     EXPECT_TRUE(p.odpovedi().saw(u("Byly načteny objednávky (2)"))) << zpravy(p).toStdString();
+    const QString ulozene = VratParam(VlastnikInstalace, u("OBJ_ESHOP_HESLO"));
+    EXPECT_TRUE(ulozene.startsWith(u("encd:")) && !ulozene.contains(u("Tajn"))) << ulozene.toStdString();
     EXPECT_EQ(eshop.pozadavek(1), u("/service/is/get_orders.php?heslo=Tajn%C3%A9-42"));
     EXPECT_EQ(radky(u("select CISLOOBJ, NAZEVDO from S041 order by CISLOOBJ")),
               (QStringList{u("W-1001|Dvořák a syn s.r.o."), u("W-1002|Petr Malý, Krátká 1, Olomouc")}));
@@ -105,9 +141,20 @@ TEST_F(UzivatelEshop, TheEshopsNewOrdersBecomeMarkedOrders)
 TEST_F(UzivatelEshop, AnEshopOutOfReachIsToldWithoutThePassword)
 {
     UzivatelskyProgram p;
-    stock::objednavky::UlozSpojeniEshopu(u("127.0.0.1:1"), u("Tajné-42"));
+    stock::objednavky::UlozSpojeniEshopu(u("obchod.cz"), u("Tajné-42"));
     auto* k = kniha(p);
     ASSERT_TRUE(k && k->mnuF8A4);
+    // the host changed through "Spojení na e-shop …", the password left empty: the stored one stays
+    auto* zmena = k->MenuF8->findChild<QAction*>(u("mnuF8A4Spojeni"));
+    ASSERT_TRUE(zmena && zmena->isVisible());
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(spojeni(u("127.0.0.1:1"), QString()));
+        zmena->trigger();
+        zpracuj();
+    }
+    EXPECT_EQ(stock::objednavky::NactiSpojeniEshopu().host, u("127.0.0.1:1"));
+    EXPECT_EQ(stock::objednavky::NactiSpojeniEshopu().heslo, u("Tajné-42"));
     QFile::remove(QDir(VratPracovniSlozku()).filePath(u("orders2.txt")));
     spust(p, k->mnuF8A4, ui::Yes);
     EXPECT_TRUE(zpravy(p).contains(u("Nepodařilo se načíst data z webové služby !\r"
