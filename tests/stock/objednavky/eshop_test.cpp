@@ -176,6 +176,7 @@ TEST_F(EshopTest, FailuresAreToldWithoutThePasswordAndReadNothing)
     }
     // the failed downloads are in the change log, by their address without the password
     EXPECT_EQ(hodnota("select count(*) from H005 where ZMENA = 'WebServiceGet' and SEZNAMZMEN containing 'heslo=*****'"), u("2"));
+    EXPECT_EQ(LogRadky().filter(u("get_orders.php?heslo=*****")).size(), 2) << LogRadky().join(u("\n")).toStdString();
     EXPECT_EQ(padajici.pocetPozadavku(), 1);
     EXPECT_EQ(hodnota("select count(*) from S041"), u("0"));
 }
