@@ -137,15 +137,18 @@ TEST_F(EshopTest, TheDownloadReadsTheOrdersAndKeepsTheAnswer)
     EXPECT_TRUE(stopa.contains(u("\nID=W-1001\n")));
 }
 
-// A server that cannot be reached or fails, an answer that is no order list,
-// a connection not set: a message saying so, without the password, nothing
-// read; of a failed download not even the answer is kept.
+// A server that cannot be reached, fails or shows a certificate nobody vouches
+// for, an answer that is no order list, a connection not set: a message
+// saying so, without the password, nothing read; of a failed download not
+// even the answer is kept.
 TEST_F(EshopTest, FailuresAreToldWithoutThePasswordAndReadNothing)
 {
     eshopserver::Eshop eshop(*certs);
     eshop.objednavky("tohle není XML");
     eshopserver::Eshop padajici(*certs);
     padajici.selhavej();
+    eshopserver::Eshop podvrzeny(*certs, true);
+    podvrzeny.objednavky(fixture("eshop4.xml"));
     struct Pripad {
         QString host, heslo;
         const char* zprava;
@@ -154,6 +157,7 @@ TEST_F(EshopTest, FailuresAreToldWithoutThePasswordAndReadNothing)
     const QList<Pripad> pripady{
         {u("127.0.0.1:1"), kHeslo, "Nepodařilo se načíst data z webové služby !\rhttps://127.0.0.1:1/service/is/get_orders.php?heslo=*****", false},
         {padajici.host(), kHeslo, "Nepodařilo se načíst data z webové služby !\rhttps://127.0.0.1:", false},
+        {podvrzeny.host(), kHeslo, "Nepodařilo se načíst data z webové služby !\rhttps://127.0.0.1:", false},
         {eshop.host(), kHeslo, "Odpověď e-shopu (orders2.txt) není platný XML dokument", true},
         {QString(), kHeslo, "Adresa e-shopu není nastavena", false},
         {u("obchod.cz/x"), kHeslo, "Adresa e-shopu (obchod.cz/x) není platná", false},
@@ -175,9 +179,11 @@ TEST_F(EshopTest, FailuresAreToldWithoutThePasswordAndReadNothing)
         EXPECT_FALSE(jeSoubor("orders3.txt"));
     }
     // the failed downloads are in the change log, by their address without the password
-    EXPECT_EQ(hodnota("select count(*) from H005 where ZMENA = 'WebServiceGet' and SEZNAMZMEN containing 'heslo=*****'"), u("2"));
-    EXPECT_EQ(LogRadky().filter(u("get_orders.php?heslo=*****")).size(), 2) << LogRadky().join(u("\n")).toStdString();
+    EXPECT_EQ(hodnota("select count(*) from H005 where ZMENA = 'WebServiceGet' and SEZNAMZMEN containing 'heslo=*****'"), u("3"));
+    EXPECT_EQ(LogRadky().filter(u("get_orders.php?heslo=*****")).size(), 3) << LogRadky().join(u("\n")).toStdString();
     EXPECT_EQ(padajici.pocetPozadavku(), 1);
+    // a server whose certificate nobody vouches for never gets the request, so never the password
+    EXPECT_EQ(podvrzeny.pocetPozadavku(), 0);
     EXPECT_EQ(hodnota("select count(*) from S041"), u("0"));
 }
 

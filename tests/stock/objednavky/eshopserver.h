@@ -13,11 +13,13 @@ namespace eshopserver {
 
 class Eshop {
 public:
-    explicit Eshop(const netservers::Certificates& tls)
+    // `vlastniPodpis`: the server shows a self-signed certificate no authority vouches for.
+    explicit Eshop(const netservers::Certificates& tls, bool vlastniPodpis = false)
     {
         proc_.start(QStringLiteral("/usr/bin/python3"),
                     {QStringLiteral(KORVAN_SOURCE_DIR "/tests/stock/objednavky/eshopserver.py"), dir_.path(),
-                     QStringLiteral("--cert"), tls.cert(), QStringLiteral("--key"), tls.key()});
+                     QStringLiteral("--cert"), vlastniPodpis ? tls.selfCert() : tls.cert(),
+                     QStringLiteral("--key"), vlastniPodpis ? tls.selfKey() : tls.key()});
         if (!proc_.waitForStarted(30000)) throw std::runtime_error("the e-shop did not start");
         QByteArray out;
         while (!out.contains('\n')) {
