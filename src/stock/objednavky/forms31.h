@@ -128,6 +128,10 @@ public:
     void mnuF8A12Click();
     // "Načíst objednávky SHOPTET": the Shoptet export, a delimited file chosen by the user.
     void NactiObjShoptet();
+    // "Načíst objednávky" + the e-shop's name: the new orders of the installation's own e-shop, downloaded.
+    void NactiObjWeb();
+    // "Export stavu … objednávek": the state of the partner's orders as an XML file.
+    void ExportStavuObj();
     QAction *mnuF8A4 = nullptr, *mnuF8A10 = nullptr, *mnuF8A12 = nullptr, *mnuF8A13 = nullptr;
     // ---- EDI orders and internal orders (forms31_edi.cpp)
     // "Načíst objednávky EDI": the partners' EDI order messages of the supplier data definitions.

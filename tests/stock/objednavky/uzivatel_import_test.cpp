@@ -2,8 +2,8 @@
 // fresh first start: the partner's order file chosen in the file dialog
 // becomes received orders, told by their count, marked in the list; the same
 // file again adds none; a file that is no XML is refused by name. The
-// e-shop's download and the state export are shown, disabled, saying what
-// brings them.
+// e-shop's download is not offered without the installation's e-shop; the
+// state export is.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
@@ -35,11 +35,12 @@ TEST(UzivatelImportObjednavek, ThePartnersFileBecomesMarkedOrders)
     ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
     auto* k = p.okno<TFormS31>();
     ASSERT_TRUE(k);
-    for (QAction* a : {k->mnuF8A4, k->mnuF8A13}) {
-        ASSERT_TRUE(a && k->MenuF8->actions().contains(a));
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-        EXPECT_FALSE(a->toolTip().isEmpty()) << a->text().toStdString();
-    }
+    // the e-shop's download is offered only to an installation with its own e-shop
+    ASSERT_TRUE(k->mnuF8A4 && k->MenuF8->actions().contains(k->mnuF8A4));
+    EXPECT_FALSE(k->mnuF8A4->isVisible());
+    ASSERT_TRUE(k->mnuF8A13 && k->MenuF8->actions().contains(k->mnuF8A13));
+    EXPECT_TRUE(k->mnuF8A13->isVisible() && k->mnuF8A13->isEnabled());
+    EXPECT_TRUE(k->mnuF8A13->text().startsWith(u("Export stavu ")) && k->mnuF8A13->text().endsWith(u(" objednávek")));
     ASSERT_TRUE(k->mnuF8A12 && k->MenuF8->actions().contains(k->mnuF8A12));
     ASSERT_TRUE(k->mnuF8A12->isEnabled());
     EXPECT_TRUE(k->mnuF8A12->text().startsWith(u("Načíst objednávky ")));
