@@ -118,12 +118,15 @@ void TFormS31::postavImport()
     akce(spojeni, "mnuF8A4Spojeni", txtImp("Spojení na e-shop …"));
     spojeni->setVisible(Volby.ObjImportEshop1);
     connect(spojeni, &QAction::triggered, this, [this] { nastavSpojeniEshopu(this); });
+    // the partner's file and state export belong to the installations that trade with it
     akce(mnuF8A12, "mnuF8A12", txtImp("Načíst objednávky ") + partner);
+    mnuF8A12->setVisible(Volby.ObjPartnerXml);
     connect(mnuF8A12, &QAction::triggered, this, [this] { mnuF8A12Click(); });
     akce(mnuF8A10, "mnuF8A10", txtImp("Načíst objednávky SHOPTET"));
     connect(mnuF8A10, &QAction::triggered, this, [this] { NactiObjShoptet(); });
     postavEDI();
     akce(mnuF8A13, "mnuF8A13", txtImp("Export stavu ") + partner + txtImp(" objednávek"));
+    mnuF8A13->setVisible(Volby.ObjPartnerXml);
     connect(mnuF8A13, &QAction::triggered, this, [this] { ExportStavuObj(); });
 }
 

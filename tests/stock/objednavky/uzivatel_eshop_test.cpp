@@ -49,12 +49,15 @@ protected:
     void TearDown() override
     {
         Volby.ObjImportEshop1 = false;
+        Volby.ObjPartnerXml = false;
         SAutoritou::TearDown();
     }
-    // The order book opened from its menu in an installation with its own e-shop.
+    // The order book opened from its menu in an installation with its own e-shop
+    // that trades with the partner too.
     TFormS31* kniha(UzivatelskyProgram& p)
     {
         Volby.ObjImportEshop1 = true;
+        Volby.ObjPartnerXml = true;
         settings::write(kSklad, u("ObjNazevEshopu"), u("Obchod.cz"));
         if (!p.menu({u("Sklady"), u("Přijaté objednávky")})) return nullptr;
         return p.okno<TFormS31>();

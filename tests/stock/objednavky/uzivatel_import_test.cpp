@@ -29,9 +29,29 @@ using namespace cesta;
 
 QString fixture(const char* jmeno) { return QStringLiteral(KORVAN_SOURCE_DIR "/tests/stock/objednavky/import/") + QLatin1String(jmeno); }
 
+// An installation that trades with the partner (its option on for a test,
+// set after the program's start has read the installation's options).
+struct VolbaPartnera {
+    const bool puvodni = Volby.ObjPartnerXml;
+    VolbaPartnera() { Volby.ObjPartnerXml = true; }
+    ~VolbaPartnera() { Volby.ObjPartnerXml = puvodni; }
+};
+
+TEST(UzivatelImportObjednavek, ThePartnersCommandsBelongToTheInstallationsTradingWithIt)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    auto* k = p.okno<TFormS31>();
+    ASSERT_TRUE(k && k->mnuF8A12 && k->mnuF8A13 && k->mnuF8A10);
+    EXPECT_FALSE(k->mnuF8A12->isVisible());
+    EXPECT_FALSE(k->mnuF8A13->isVisible());
+    EXPECT_TRUE(k->mnuF8A10->isVisible()) << "Shoptet's export is every installation's";
+}
+
 TEST(UzivatelImportObjednavek, ThePartnersFileBecomesMarkedOrders)
 {
     UzivatelskyProgram p;
+    VolbaPartnera volba;
     ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
     auto* k = p.okno<TFormS31>();
     ASSERT_TRUE(k);
