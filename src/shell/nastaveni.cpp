@@ -131,6 +131,7 @@ void nactiVolbyInstalace(IniSoubor& ini)
     Volby.EtiketaText = ini.hodnota(QStringLiteral("EtiketaText"));
     Volby.EtiketaDodavatele = ini.hodnota(QStringLiteral("EtiketaDodavatele"));
     Volby.PredponaFoto = ini.hodnota(QStringLiteral("PredponaFoto"));
+    Volby.DpSoukromeZasilky = ini.hodnota(QStringLiteral("DpSoukromeZasilky")).trimmed();
     stock::PrikazTiskuDOS() = ini.hodnota(QStringLiteral("TiskDosPrikaz")).trimmed();
     Volby.CisloVolby = ini.cislo(QStringLiteral("CisloVolby"), 0);
     Volby.PolozkaVyrovnani = ini.hodnota(QStringLiteral("PolozkaVyrovnani")).trimmed().toUpper();

@@ -43,6 +43,7 @@ class RadkyDefinice;
 namespace doklad { class TDoklad; struct NastaveniDokladu; }
 namespace fv { class RadkyFaktury; using ParametryRadku = doklad::NastaveniDokladu; struct UdajeKontroly; struct ZadaniStorna; class ZapisFakturyModelu; }
 namespace fv { struct DokladZapoctu; }
+namespace fv { enum class DopravceZasilek; }
 
 class TFormU13 : public TFormH90 {
     Q_OBJECT
@@ -105,6 +106,9 @@ public:
     void mnuF8_RozdilObdobiKHClick();
     // The marked invoices (or the current one) into a pair of files for another installation, and such a pair read in.
     void ExportFaktur1();
+    // A carrier's parcel file from the marked invoices, or from its invoices not sent yet.
+    void ExportZasilek(fv::DopravceZasilek d);
+    bool vyberFakturZasilek(fv::DopravceZasilek d);
     // The marked invoices each printed into its own PDF file "Faktura_<number>.pdf" of a folder chosen.
     void ArchivujFakturyPDF();
     void ImportFaktur1();

@@ -19,6 +19,7 @@
 #include "accounting/faktury/csvradky.h"
 #include "accounting/faktury/moneydata.h"
 #include "accounting/faktury/vymenafv.h"
+#include "accounting/faktury/zasilkyfv.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/saldokonto.h"
 #include "accounting/uhrady.h"
@@ -104,7 +105,14 @@ void TFormU13::postavAkce()
                        "Dodatečné odeslání úhrady do EET přijde s dalším vydáním");
     akce("mnuF8_ExportQX1", QStringLiteral("Export označených faktur pro Korvantis"), [this] { ExportFaktur1(); });
     akce("mnuF8_ImportQX1", QStringLiteral("Import faktur z Korvantis"), [this] { ImportFaktur1(); });
-    pozdeji("mnuF8_41", "Export zásilek pro dopravce", "Soubory zásilek pro dopravce přijdou s dalším vydáním");
+    // the carriers' own programs read their parcels from these files
+    akce("mnuF8_41", QStringLiteral("Export pro zásilky PPL"), [this] { ExportZasilek(fv::DopravceZasilek::PPL); });
+    pozdeji("mnuF8_41D", "Export pro zásilky DHL", "Soubor zásilek pro DHL přijde s dalším vydáním");
+    pozdeji("mnuF8_45", "Export pro zásilky WE|DO", "Soubor zásilek pro WE|DO přijde s dalším vydáním");
+    akce("mnuF8_46", QStringLiteral("Export pro Zásilkovnu"), [this] { ExportZasilek(fv::DopravceZasilek::Zasilkovna); });
+    pozdeji("mnuF8_44", "Export pro zásilky DPD", "Soubor zásilek pro DPD přijde s dalším vydáním");
+    pozdeji("mnuF8_42", "Export pro zásilky Geis", "Soubor zásilek pro Geis přijde s dalším vydáním");
+    pozdeji("mnuF8_43", "Export pro zásilky Česká pošta", "Soubor zásilek pro Českou poštu přijde s dalším vydáním");
     pozdeji("mnuF8_41a", "Import zásilek PPL", "Import zásilek PPL přijde s dalším vydáním");
     pozdeji("mnuF8_43a", "Import zásilek České pošty", "Import zásilek České pošty přijde s dalším vydáním");
     pozdeji("mnuF8_5", "Export faktur pro EDI", "Export faktur pro EDI přijde s dalším vydáním");

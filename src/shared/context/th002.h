@@ -129,6 +129,8 @@ struct TH002Rec {
     X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad) X(CenyVOMO) X(HledaniBezCeny)          \
     X(TextSlevyPLEUR) X(VyrovnaniMaleCastky) X(MinimalniFaktura) X(BezTextuPLN) X(EmailZPoznamky)     \
     X(RozdilneCeny) X(FakturyNaFTP)                                                                     \
+    /* the carriers' parcel files from issued invoices: PPL's products 14/13 for every invoice */      \
+    X(PPLProdukty1314)                                                                                  \
     /* the stock cash journal: the issue notes of a dispensary read from its file */                  \
     X(VydejnaCSV)                                                                                       \
     /* goods reservations: the free quantity counts the cards of warehouses 1 to 3 only */             \
@@ -158,6 +160,7 @@ struct InstallOptions {
     QString UrlStavuObjednavky;   // the customer e-shop's order-status call
     QString EtiketaText, EtiketaDodavatele;
     QString PredponaFoto;         // put in front of the picture names made for the foreign price lists
+    QString DpSoukromeZasilky;    // a delivery note's movement type sent as PPL's private parcels (14/13); empty = off
     int CisloVolby = 0;           // the installation's number: menu commands tagged with it are shown
     QString PolozkaVyrovnani;     // the item of VyrovnaniMaleCastky: a foreign-currency total below 1 with it becomes 0
     QString FirmaOsobnihoOdberu;  // the web orders' pick-up place: an order delivered to it is paid in cash
