@@ -493,7 +493,7 @@ VysledekU053 VypocetU053(MemTable& P053, const ParametryU053& vstup, db::Transac
             db::Transaction t(*archiv);
             t.start();
             prubeh(QStringLiteral("Výpočet poč.stavů z archivu ") + QString::number(rok));
-            std::vector<Vysledek> stavy, obratyM, obratyD;
+            std::vector<zustatkyu053::Vysledek> stavy, obratyM, obratyD;
             {
                 db::Query q(t, sqlArchivuStavu(p));
                 navazRozsahy(q, p);
