@@ -112,6 +112,7 @@ public:
     void ExportMoneyData();
     void ExportIsdoc();
     void ExportEdi();
+    void ExportEdiInvoic();
     void PripojDokumentFaktur();
     void mnuF8_OpravaObdobiKHClick();
     int rozdilyObdobiDPH_ = 0;   // the VAT period of the last selection of differing control-statement periods

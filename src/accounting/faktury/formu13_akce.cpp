@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <optional>
+#include "accounting/edocs/ediinvoic.h"
 #include "accounting/edocs/edixml.h"
 #include "accounting/edocs/exportisdoc.h"
 #include "platform/secrets.h"
@@ -113,6 +114,7 @@ void TFormU13::postavAkce()
     pozdeji("mnuF8_41a", "Import zásilek PPL", "Import zásilek PPL přijde s dalším vydáním");
     pozdeji("mnuF8_43a", "Import zásilek České pošty", "Import zásilek České pošty přijde s dalším vydáním");
     akce("mnuF8_5", QStringLiteral("Export faktur pro EDI"), [this] { ExportEdi(); });
+    akce("mnuF8_5a", QStringLiteral("Export faktur pro EDI - soubor INVOIC"), [this] { ExportEdiInvoic(); });
     // the variant of the accounting parameters chooses the format: the file for
     // the Money program is built, the general XML export comes later
     mnuF8_XML = akce("mnuF8_XML", QStringLiteral("Export faktur do XML"), [this] {
@@ -508,6 +510,36 @@ void TFormU13::ExportEdi()
     };
     const edocs::VysledekEdi v = edocs::ExportujEdiXml(DataModule1->pFIBDBData, f, firma, programtime::now(), ftp);
     ui::ShowMessage(v.zprava);
+    if (v.hotovo) btnObnovitClick(nullptr);
+}
+
+// The marked invoices (or the current one) as the fixed-width INVOIC files
+// of the EDI client, one a file: the chosen name's "#" is each one's order.
+void TFormU13::ExportEdiInvoic()
+{
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f.empty()) return;
+    const QString posledni = VratParam(0, QStringLiteral("EDIINVOIC1"));
+    const QString slozka = posledni.isEmpty() ? VratSlozkuDokumentu() : QFileInfo(posledni).absolutePath();
+    const QString navrh = QDir(slozka).filePath(QStringLiteral("invoic_") +
+                                                programtime::now().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                                                QStringLiteral("_#.txt"));
+    const QString vzor = ui::ChooseFile(QStringLiteral("Export dat vybraných faktur pro odeslání pomocí EDI"), navrh,
+                                        QStringLiteral("TXT soubory (*.txt)|*.txt"), true);
+    if (vzor.isEmpty()) return;
+    ZapisParam(0, QStringLiteral("EDIINVOIC1"), vzor);
+    edocs::NastaveniInvoic n;
+    n.glnDodavatele = VratParam(0, QStringLiteral("EDI_GLN_DOD")).trimmed();
+    n.druhDL2 = VratParam(0, QStringLiteral("EDI_DP_DIC2")).trimmed();
+    n.dic2 = VratParam(0, QStringLiteral("EDI_DIC2")).trimmed();
+    n.prefixyAdresy = VratParam(0, QStringLiteral("EDI_ADR_PREFIX"));
+    // "group=code;group=code"
+    for (const QString& par : VratParam(0, QStringLiteral("EDI_STAT1_KODY")).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        n.kodySkupin.insert(par.section(QLatin1Char('='), 0, 0).trimmed(), par.section(QLatin1Char('='), 1).trimmed());
+    const edocs::FirmaInvoic firma{TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(), TH002.Misto.str(), TH002.PSC.str(),
+                                   TH002.ICO.str().trimmed(), TH002.DIC.str().trimmed(), TH002.CU};
+    const edocs::VysledekInvoic v = edocs::ExportujInvoic(DataModule1->pFIBDBData, f, firma, n, vzor);
+    if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
     if (v.hotovo) btnObnovitClick(nullptr);
 }
 
