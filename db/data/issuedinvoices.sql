@@ -207,6 +207,16 @@ CREATE TABLE H084 (
 );
 CREATE INDEX H084_FAKTURA ON H084 (FAKTURA);
 
+-- Documents attached to issued invoices: one row per invoice and document
+-- of the document store H017 (the ISDOCX package carries them).
+CREATE TABLE H049 (
+  FAKTURA     BIGINT NOT NULL,
+  DOKID       INTEGER NOT NULL,
+  DATZAPIS    TIMESTAMP,
+  CU          INTEGER,
+  CONSTRAINT PK_H049 PRIMARY KEY (FAKTURA, DOKID)
+);
+
 SET TERM ^ ;
 
 CREATE TRIGGER H083_BI FOR H083 ACTIVE BEFORE INSERT POSITION 0 AS

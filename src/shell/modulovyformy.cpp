@@ -1,5 +1,6 @@
 #include "shell/modulovyformy.h"
 #include <QPointer>
+#include "accounting/edocs/exportisdoc.h"
 #include "accounting/formu01.h"
 #include "addresses/tiskyadresare.h"
 #include "admin/formk01.h"
@@ -48,6 +49,8 @@ void PropojTiskFakturSkladu(TFormU01& u01)
     u01.tiskFaktSkladu = [](const QString& doklad, int zpus, int pocet, const QString& jazyk) {
         stock::TiskFakt(doklad, zpus, pocet, false, false, jazyk);
     };
+    // A mailed or dispatched invoice takes its ISDOC file from the accounting.
+    stock::NastavZapisIsdoc([](int64_t faktura, const QString& slozka) { return edocs::ZapisFakturu(faktura, slozka); });
 }
 
 void PropojTiskyAdresare(TFormU01& u01)

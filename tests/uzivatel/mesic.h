@@ -5,7 +5,10 @@
 // menu, the answers to the questions asked on the way.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QMenu>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
@@ -29,6 +32,7 @@
 #include "accounting/uzaverky/formu61.h"
 #include "admin/formu91.h"
 #include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
 #include "shell/vstupnidialog.h"
 #include "shared/dialogs/formtd1.h"
 #include "support/fakturytest.h"
@@ -173,6 +177,40 @@ inline QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFo
         ASSERT_NO_FATAL_FAILURE(zapisAZauctuj(p, kniha));
     }();
     return radky(u("select max(FAKTURA) from H023")).value(0);
+}
+
+// "Účetnictví → Faktury vystavené", the invoices `faktury` marked, Ctrl+F8
+// "Export faktur do ISDOC" answered No to the package: the paths of their
+// files in the program's folder "isdoc" (empty when the command did not say
+// where it wrote them).
+inline QStringList isdocFaktur(UzivatelskyProgram& p, const QStringList& faktury)
+{
+    QStringList soubory;
+    [&] {
+        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+        auto* kniha = p.okno<TFormU13>();
+        ASSERT_TRUE(kniha);
+        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+        kniha->OznacKlice(faktury);
+        kniha->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        QAction* a = nullptr;
+        for (QAction* x : kniha->MenuF8->actions())
+            if (x->objectName() == QLatin1String("mnuF8_isdoc")) a = x;
+        kniha->MenuF8->close();
+        zpracuj();
+        ASSERT_TRUE(a && a->isEnabled());
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::No);
+        a->trigger();
+        zpracuj();
+        const QString slozka = FormH02->programDir + u("isdoc");
+        ASSERT_TRUE(p.odpovedi().saw(u("Vybrané faktury byly uloženy do ") + slozka + u(" !"))) << zpravy(p).toStdString();
+        for (const QString& f : faktury) soubory << QDir(slozka).filePath(u("FA_") + TH002.ICO.str().trimmed() + u("_") + f + u(".isdoc"));
+        kniha->OznacKlice({});
+    }();
+    return soubory;
 }
 
 // "Účetnictví → Účetní deník", its page "Obraty účtů": account `ucet` typed

@@ -14,6 +14,8 @@
 // from the law: a change that moves one is a change of the month's books.
 // This is the project's road test: a later road extends it rather than copy it.
 #include "uzivatel/mesic_kroky.h"
+#include "platform/xml.h"
+#include "support/schemata.h"
 
 namespace mesic {
 
@@ -100,6 +102,26 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     EXPECT_EQ(vypis(u("select KCBD2, KCDPH2, KCBD1, KCDPH1, FAKTCELK, ZAUCT, OBDOBIDPH from H023 where FAKTURA = ") + fv2), "0|0|76.78|9.22|86|A|202612");
     EXPECT_EQ(vypis(u("select count(*) from H024 where CISLO = 'ZAOK' and FAKTURA = ") + fv2), "1");
     EXPECT_EQ(zauctovani("FV", fv2), "311000|343015|9.22 / 311000|602000|76.78");
+
+    // ---- both invoices sent to the customer as ISDOC files: the schema
+    // takes them, they name the customer and carry the totals of the book
+    {
+        const QStringList isdoc = isdocFaktur(p, {fv1, fv2});
+        ASSERT_EQ(isdoc.size(), 2);
+        const char* celkem[] = {"1210", "86"};
+        const char* dph[] = {"210", "9.22"};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(isdoc[i].toStdString());
+            EXPECT_EQ(testsupport::ChybySchematu(isdoc[i], testsupport::UradniSchema("isdoc-invoice-6.0.2.xsd")).toStdString(), "");
+            const xml::Document d = xml::parseFile(isdoc[i]);
+            ASSERT_FALSE(d.isNull());
+            _xmlNode* strana = xml::child(xml::child(xml::child(d.root(), "AccountingCustomerParty"), "Party"), "PartyTaxScheme");
+            EXPECT_EQ(xml::childText(strana, "CompanyID"), u("CZ27082440"));
+            EXPECT_EQ(xml::childText(xml::child(d.root(), "LegalMonetaryTotal"), "PayableAmount"), QLatin1String(celkem[i]));
+            EXPECT_EQ(xml::childText(xml::child(d.root(), "TaxTotal"), "TaxAmount"), QLatin1String(dph[i]));
+            EXPECT_EQ(xml::childText(xml::child(d.root(), "LegalMonetaryTotal"), "PayableRoundingAmount"), u("0"));
+        }
+    }
 
     // ---- FP1 from the supplier: 10 000,00 + 2 100,00 at 21 %
     const QString fp1 = fakturaPrijata(p, "Dodavatel a.s.", "D-2026-1201", "10000", "12100,00", true);

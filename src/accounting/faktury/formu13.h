@@ -114,6 +114,10 @@ public:
     void ImportFaktur1();
     // The marked invoices (or the current one) into one file for the Money accounting program.
     void ExportMoneyData();
+    void ExportIsdoc();
+    void ExportEdi();
+    void ExportEdiInvoic();
+    void PripojDokumentFaktur();
     void mnuF8_OpravaObdobiKHClick();
     int rozdilyObdobiDPH_ = 0;   // the VAT period of the last selection of differing control-statement periods
     // The line grid's "Import položek faktury z CSV souboru": the file's lines appended to the invoice being edited.

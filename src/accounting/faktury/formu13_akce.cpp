@@ -13,6 +13,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <optional>
+#include "accounting/edocs/ediinvoic.h"
+#include "accounting/edocs/edixml.h"
+#include "accounting/edocs/exportisdoc.h"
+#include "platform/secrets.h"
+#include "shared/transfer/ftpprenos.h"
 #include "accounting/faktury/akcefv.h"
 #include "accounting/fakturyp/akcefp.h"
 #include "accounting/fakturyp/formu12.h"
@@ -23,6 +28,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/saldokonto.h"
 #include "accounting/uhrady.h"
+#include "stock/polozky/opravypolozky.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
 #include "platform/ui.h"
@@ -97,7 +103,7 @@ void TFormU13::postavAkce()
     mnuF8A52 = akce("mnuF8A52", QStringLiteral("Převod označených faktur do dalšího roku"), [this] { mnuF8A52Click(); });
     mnuF8A6 = akce("mnuF8A6", QStringLiteral("Zrušit (vymazat) fakturu"), [this] { mnuF8A6Click(); });
     MenuF8->addSeparator();
-    pozdeji("mnuF8_PripojDok", "Připojit dokument", "Připojení dokumentu k faktuře přijde s dalším vydáním");
+    akce("mnuF8_PripojDok", QStringLiteral("Připojit dokument"), [this] { PripojDokumentFaktur(); });
     pozdeji("mnuF8_2", "Export pohledávek - CKM", "Export pohledávek přijde s dalším vydáním");
     pozdeji("mnuF8_31", "Přenos označených faktur", "Přenos faktur mezi pobočkami přijde s dalším vydáním");
     pozdeji("mnuF8_32", "Přenos úhrad označených faktur", "Přenos úhrad mezi pobočkami přijde s dalším vydáním");
@@ -115,13 +121,14 @@ void TFormU13::postavAkce()
     pozdeji("mnuF8_43", "Export pro zásilky Česká pošta", "Soubor zásilek pro Českou poštu přijde s dalším vydáním");
     pozdeji("mnuF8_41a", "Import zásilek PPL", "Import zásilek PPL přijde s dalším vydáním");
     pozdeji("mnuF8_43a", "Import zásilek České pošty", "Import zásilek České pošty přijde s dalším vydáním");
-    pozdeji("mnuF8_5", "Export faktur pro EDI", "Export faktur pro EDI přijde s dalším vydáním");
+    akce("mnuF8_5", QStringLiteral("Export faktur pro EDI"), [this] { ExportEdi(); });
+    akce("mnuF8_5a", QStringLiteral("Export faktur pro EDI - soubor INVOIC"), [this] { ExportEdiInvoic(); });
     // the variant of the accounting parameters chooses the format: the file for
     // the Money program is built, the general XML export comes later
     mnuF8_XML = akce("mnuF8_XML", QStringLiteral("Export faktur do XML"), [this] {
         if (TU001.FVExportXML == 11) ExportMoneyData();
     });
-    pozdeji("mnuF8_isdoc", "Export faktur do ISDOC", "Export faktur do ISDOC přijde s dalším vydáním");
+    akce("mnuF8_isdoc", QStringLiteral("Export faktur do ISDOC"), [this] { ExportIsdoc(); });
     pozdeji("mnuF8_TrackAndTrace", "Export dat pro Track && Trace", "Export dat pro Track & Trace přijde s dalším vydáním");
     akce("mnuF8_PDF", QStringLiteral("Archivace faktur do PDF"), [this] { ArchivujFakturyPDF(); });
     // A corrective tax document to the current invoice: its lines negated,
@@ -469,6 +476,100 @@ void TFormU13::ExportMoneyData()
     for (int64_t c : f) cisla << QString::number(c);
     ZapisDenikQry(nullptr, QStringLiteral("H023"), QString(), QStringLiteral("Export faktur do XML"),
                   QStringLiteral("označené faktury (") + QString::number(f.size()) + QLatin1Char(')'), cisla.join(QLatin1Char('\n')));
+}
+
+// A document chosen by the user attached to the marked invoices or the current one.
+void TFormU13::PripojDokumentFaktur()
+{
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění k opravám údajů !"));
+        return;
+    }
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f.empty()) return;
+    QStringList klice;
+    for (int64_t c : f) klice << QString::number(c);
+    const QString komu = f5key.isEmpty() ? QStringLiteral("faktuře číslo ") + klice.front()
+                                         : QStringLiteral("označeným fakturám (") + QString::number(f.size()) + QLatin1Char(')');
+    if (stock::polozky::PripojDokumentZaznamum(this, QStringLiteral("H049"), QStringLiteral("FAKTURA"), klice, komu,
+                                               QStringLiteral("fakturám"), Tabulka))
+        btnObnovitClick(nullptr);
+}
+
+// The marked invoices (or the current one) as the partner's EDI messages,
+// where its exchange definition sends them.
+void TFormU13::ExportEdi()
+{
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f.empty()) return;
+    if (!ui::Question(QStringLiteral("Bude proveden export pro EDI - ") + (f5key.isEmpty()
+            ? QStringLiteral("faktura č. ") + QString::number(f.front())
+            : QStringLiteral("označené faktury (") + QString::number(f.size()) + QLatin1Char(')'))))
+        return;
+    edocs::FirmaEdi firma{TH002.Nazev.str(), TH002.Ulice.str(), TH002.Misto.str(), TH002.PSC.str(), TH002.ICO.str().trimmed(),
+                          TH002.DIC.str().trimmed(), TH002.ZapisOR1.str(), TH002.CU};
+    const auto ftp = [](const QString& host, const QString& user, const QString& heslo, const QString& slozka, const QString& soubor) {
+        // the definition keeps the password sealed
+        bool otevreno = true;
+        const QString h = secrets::open(heslo, &otevreno);
+        bool chyba = true;
+        if (otevreno) PosliNaFtp(host, user, h, slozka, QString(), soubor, QString(), chyba);
+        return !chyba;
+    };
+    const edocs::VysledekEdi v = edocs::ExportujEdiXml(DataModule1->pFIBDBData, f, firma, programtime::now(), ftp);
+    ui::ShowMessage(v.zprava);
+    if (v.hotovo) btnObnovitClick(nullptr);
+}
+
+// The marked invoices (or the current one) as the fixed-width INVOIC files
+// of the EDI client, one a file: the chosen name's "#" is each one's order.
+void TFormU13::ExportEdiInvoic()
+{
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f.empty()) return;
+    const QString posledni = VratParam(0, QStringLiteral("EDIINVOIC1"));
+    const QString slozka = posledni.isEmpty() ? VratSlozkuDokumentu() : QFileInfo(posledni).absolutePath();
+    const QString navrh = QDir(slozka).filePath(QStringLiteral("invoic_") +
+                                                programtime::now().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                                                QStringLiteral("_#.txt"));
+    const QString vzor = ui::ChooseFile(QStringLiteral("Export dat vybraných faktur pro odeslání pomocí EDI"), navrh,
+                                        QStringLiteral("TXT soubory (*.txt)|*.txt"), true);
+    if (vzor.isEmpty()) return;
+    ZapisParam(0, QStringLiteral("EDIINVOIC1"), vzor);
+    edocs::NastaveniInvoic n;
+    n.glnDodavatele = VratParam(0, QStringLiteral("EDI_GLN_DOD")).trimmed();
+    n.druhDL2 = VratParam(0, QStringLiteral("EDI_DP_DIC2")).trimmed();
+    n.dic2 = VratParam(0, QStringLiteral("EDI_DIC2")).trimmed();
+    n.prefixyAdresy = VratParam(0, QStringLiteral("EDI_ADR_PREFIX"));
+    // "group=code;group=code"
+    for (const QString& par : VratParam(0, QStringLiteral("EDI_STAT1_KODY")).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        n.kodySkupin.insert(par.section(QLatin1Char('='), 0, 0).trimmed(), par.section(QLatin1Char('='), 1).trimmed());
+    const edocs::FirmaInvoic firma{TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(), TH002.Misto.str(), TH002.PSC.str(),
+                                   TH002.ICO.str().trimmed(), TH002.DIC.str().trimmed(), TH002.CU};
+    const edocs::VysledekInvoic v = edocs::ExportujInvoic(DataModule1->pFIBDBData, f, firma, n, vzor);
+    if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
+    if (v.hotovo) btnObnovitClick(nullptr);
+}
+
+// The marked invoices (or the current one) as ISDOC files, or as packages
+// with their attached documents, in the folder "isdoc" of the program.
+void TFormU13::ExportIsdoc()
+{
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f.empty()) return;
+    const bool balit = ui::Question(QStringLiteral("Uložit ve formátu ISDOCX (včetně příloh) ?"));
+    const QString slozka = (FormH02 ? FormH02->programDir : QString()) + QStringLiteral("isdoc");
+    QStringList soubory;
+    try {
+        soubory = edocs::Exportuj(DataModule1->pFIBDBData, f, edocs::FirmaPrihlaseni(), edocs::VolbyDnes(slozka, balit));
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    ZapisDenikQry(nullptr, QStringLiteral("H023"), QString(), QStringLiteral("Export faktur do ISDOC"),
+                  QStringLiteral("faktury (") + QString::number(f.size()) + QLatin1Char(')'), soubory.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("Vybrané faktury byly uloženy do ") + slozka + QStringLiteral(" !"));
 }
 
 void TFormU13::ImportFaktur1()

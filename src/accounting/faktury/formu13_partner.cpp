@@ -3,6 +3,7 @@
 // settings have them (stock/sluzby/vystuppf.h); nothing here writes the database.
 #include "accounting/faktury/formu13.h"
 #include "books/dotazyoknem.h"
+#include "books/seznamknihy.h"
 #include "platform/ui.h"
 #include "shared/context/cteni.h"
 #include "shared/journal/denik.h"
