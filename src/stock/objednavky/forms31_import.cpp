@@ -59,12 +59,14 @@ objp::NastaveniImportu nastaveniImportu(objp::ZdrojImportu zdroj)
 }
 
 // The connection to the installation's e-shop as the administrator types it
-// (the password is kept when left empty); true when it was stored.
-bool nastavSpojeniEshopu(QWidget* rodic)
+// (the password is kept when left empty); true when it was stored. `chybi`:
+// asked for because the download has none.
+bool nastavSpojeniEshopu(QWidget* rodic, bool chybi)
 {
     TDotazyOknem dotazy;
     if (!TFormH02::JeSpravce()) {
-        dotazy.Oznameni(txtImp("Spojení na e-shop není nastaveno !\rNastavení provede správce."));
+        dotazy.Oznameni((chybi ? txtImp("Spojení na e-shop není nastaveno !\r") : QString())
+                        + txtImp("Spojení na e-shop nastavuje správce."));
         return false;
     }
     const objp::SpojeniEshopu s = objp::NactiSpojeniEshopu();
@@ -117,7 +119,7 @@ void TFormS31::postavImport()
     QAction* spojeni = nullptr;
     akce(spojeni, "mnuF8A4Spojeni", txtImp("Spojení na e-shop …"));
     spojeni->setVisible(Volby.ObjImportEshop1);
-    connect(spojeni, &QAction::triggered, this, [this] { nastavSpojeniEshopu(this); });
+    connect(spojeni, &QAction::triggered, this, [this] { nastavSpojeniEshopu(this, false); });
     // the partner's file and state export belong to the installations that trade with it
     akce(mnuF8A12, "mnuF8A12", txtImp("Načíst objednávky ") + partner);
     mnuF8A12->setVisible(Volby.ObjPartnerXml);
@@ -219,7 +221,7 @@ void TFormS31::NactiObjWeb()
     if (!dotazy.Otazka(txtImp("Provést načtení nových objednávek ?"), true)) return;
     objp::SpojeniEshopu spojeni = objp::NactiSpojeniEshopu();
     if (objp::HostEshopu(spojeni.host).isEmpty() || spojeni.heslo.isEmpty()) {
-        if (!nastavSpojeniEshopu(this)) return;
+        if (!nastavSpojeniEshopu(this, true)) return;
         spojeni = objp::NactiSpojeniEshopu();
     }
     const objp::NastaveniImportu n = nastaveniImportu(objp::ZdrojImportu::Eshop);

@@ -20,6 +20,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/printing/soubory.h"
 #include "shared/records/parametry.h"
 #include "stock/objednavky/eshopserver.h"
@@ -158,6 +159,17 @@ TEST_F(UzivatelEshop, AnEshopOutOfReachIsToldWithoutThePassword)
     }
     EXPECT_EQ(stock::objednavky::NactiSpojeniEshopu().host, u("127.0.0.1:1"));
     EXPECT_EQ(stock::objednavky::NactiSpojeniEshopu().heslo, u("Tajné-42"));
+    // a user who is not the administrator is told so and gets no dialog
+    {
+        const auto kod = TH002.Kod;
+        TH002.Kod = 7;
+        testsupport::ModalniSkript bezDialogu;
+        p.odpovedi().clear();
+        zmena->trigger();
+        zpracuj();
+        TH002.Kod = kod;
+    }
+    EXPECT_TRUE(p.odpovedi().saw(u("Spojení na e-shop nastavuje správce."))) << zpravy(p).toStdString();
     QFile::remove(QDir(VratPracovniSlozku()).filePath(u("orders2.txt")));
     spust(p, k->mnuF8A4, ui::Yes);
     EXPECT_TRUE(zpravy(p).contains(u("Nepodařilo se načíst data z webové služby !\r"
