@@ -1,4 +1,5 @@
 #include "accounting/faktury/upominky.h"
+#include "platform/db/query.h"
 #include <QHash>
 #include <map>
 #include "books/provadecukonu.h"
