@@ -184,7 +184,9 @@ TEST_F(EdiTest, OnlyOrdersOfThePartnersGlnsAreWritten)
         const Beh b = beh();
         EXPECT_EQ(b.hotovo, p.zapsano) << b.zprava.toStdString();
         EXPECT_EQ(hodnota(u("select count(*) from S041 where CISLOOBJ = 'D-%1'").arg(i)), p.zapsano ? "1" : "0");
-        if (!p.zapsano) EXPECT_EQ(nicZapsano(), pred);
+        if (!p.zapsano) {
+            EXPECT_EQ(nicZapsano(), pred);
+        }
         EXPECT_EQ(cekajici().contains(jmeno), !p.zapsano);
         EXPECT_EQ(zpracovane().contains(jmeno), p.zapsano);
         QFile::remove(dir.filePath(jmeno));
