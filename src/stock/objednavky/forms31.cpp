@@ -158,9 +158,9 @@ void TFormS31::postavTlacitka()
 {
     auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
     // The commands of the book that come with their own work are shown
-    // disabled: the cards and items, supplier and internal orders and the
-    // line state. Invoicing, the advance invoice and the delivered
-    // quantities are switched on with their work (postavAkce).
+    // disabled: the cards and items, supplier orders and the line state.
+    // Invoicing, the advance invoice, the delivered quantities and the
+    // internal orders are switched on with their work (postavAkce, postavEDI).
     auto tlacitko = [&](QPushButton*& b, const char* jmeno, const QString& text) {
         b = ui::Tlacitko(Panel2, p2, QLatin1String(jmeno), text);
         b->setEnabled(false);

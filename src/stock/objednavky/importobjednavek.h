@@ -124,7 +124,6 @@ struct VysledekImportu {
 TUkonKnihy UkonImportuObjednavek(QList<ObjednavkaImportu> objednavky, NastaveniImportu n,
                                  std::shared_ptr<VysledekImportu> vysledek);
 
-class ZapisImportu;
 // The writer of a run that decides order by order inside its own piece of
 // work (the EDI import): the same write as UkonImportuObjednavek's.
 class ZapisovacImportu {
@@ -133,7 +132,8 @@ public:
     ~ZapisovacImportu();
     void objednavka(ObjednavkaImportu& o);
 private:
-    std::unique_ptr<ZapisImportu> z_;
+    struct Data;
+    std::unique_ptr<Data> d_;
 };
 
 // The message of a finished run.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
@@ -38,6 +39,7 @@ public:
         : tr_(tr), def_(def), v_(v), vi_(), z_(tr, n, vi_)
     {
     }
+    void zamkni(const QList<SouborEDI>& soubory);
     void soubor(SouborEDI& s);
     void razitka();
     int pocet() const { return vi_.pocet; }
@@ -125,6 +127,21 @@ void ZapisEDI::soubor(SouborEDI& s)
     } else if (!noveho && !jmeno.isEmpty() && jmeno.left(80) == def.zpracSoubor.trimmed()) {
         // committed by an earlier run whose move was cut short: moved, not read again
         v_.dokoncit << s.cesta;
+    }
+}
+
+// Two workstations reading the same partner's messages at once would both
+// find an order new before either commits: the definition's row is taken
+// first, and the second run meets the first on it and writes nothing.
+void ZapisEDI::zamkni(const QList<SouborEDI>& soubory)
+{
+    QSet<int> definice;
+    for (const SouborEDI& s : soubory) definice.insert(s.definice);
+    db::Query q(tr_, QStringLiteral("update S125 set DatZapis = DatZapis where CisDef = :CisDef"));
+    for (const int d : std::as_const(definice)) {
+        q.ParamByName(QStringLiteral("CisDef")).setInteger(def_.at(d).cisDef);
+        q.ExecQuery();
+        q.Close();
     }
 }
 
@@ -231,6 +248,7 @@ TUkonKnihy UkonImportuEDI(QList<DefiniceEDI> definice, QList<SouborEDI> soubory,
         VysledekEDI v;
         {
             ZapisEDI z(t.rok, definice, n, v);
+            z.zamkni(soubory);
             for (SouborEDI s : soubory) {
                 *posledni = QFileInfo(s.cesta).fileName();
                 z.soubor(s);

@@ -34,8 +34,6 @@ QString prostyTextImp(Currency v)
     return t;
 }
 
-}   // namespace
-
 class ZapisImportu {
 public:
     ZapisImportu(db::Transaction& tr, const NastaveniImportu& n, VysledekImportu& v) : tr_(tr), n_(n), v_(v)
@@ -100,8 +98,6 @@ Currency ZapisImportu::bezDane(Currency sDani, Currency sazba) const
     return doklad::CenaBezDane(sDani, sazba, doklad::NaDesetinna(2)).value_or(sDani);
 }
 
-namespace {
-
 // The insert names every column, so the columns' own defaults are given here.
 void vychozi(const QString& tabulka, QVariantHash& pole)
 {
@@ -122,8 +118,6 @@ void vychozi(const QString& tabulka, QVariantHash& pole)
     for (const char* p : nuly)
         if (!pole.contains(QLatin1String(p))) pole.insert(QLatin1String(p), QVariant::fromValue(Currency()));
 }
-
-}   // namespace
 
 void ZapisImportu::vloz(const QString& tabulka, QVariantHash pole, const QHash<QString, int>& sirky)
 {
@@ -366,14 +360,21 @@ void ZapisImportu::partner(const QVariantHash& h)
     v.proved();
 }
 
+}   // namespace
+
+struct ZapisovacImportu::Data {
+    Data(db::Transaction& tr, const NastaveniImportu& n, VysledekImportu& v) : z(tr, n, v) {}
+    ZapisImportu z;
+};
+
 ZapisovacImportu::ZapisovacImportu(db::Transaction& tr, const NastaveniImportu& n, VysledekImportu& v)
-    : z_(std::make_unique<ZapisImportu>(tr, n, v))
+    : d_(std::make_unique<Data>(tr, n, v))
 {
 }
 
 ZapisovacImportu::~ZapisovacImportu() = default;
 
-void ZapisovacImportu::objednavka(ObjednavkaImportu& o) { z_->objednavka(o); }
+void ZapisovacImportu::objednavka(ObjednavkaImportu& o) { d_->z.objednavka(o); }
 
 TUkonKnihy UkonImportuObjednavek(QList<ObjednavkaImportu> objednavky, NastaveniImportu n,
                                  std::shared_ptr<VysledekImportu> vysledek)

@@ -39,7 +39,8 @@ TEST_F(EdiFtp, TheMasksFilesAreFetchedOnceIntoTheFolder)
     netservers::Server ftp(QStringLiteral("ftp"), {"--cert", certs->cert(), "--key", certs->key(), "--user", "jih",
                                                    "--password", "Heslo-7"});
     QDir().mkpath(ftp.file(u("edi")));
-    for (const char* jmeno : {"edi/o1.xml", "edi/O2.XML", "edi/o3.xml", "edi/faktura.xml"}) {
+    // a name that would lead out of the folder as a Windows path is taken by its last part
+    for (const char* jmeno : {"edi/o1.xml", "edi/O2.XML", "edi/o3.xml", "edi/faktura.xml", "edi/..\\o9.xml"}) {
         QFile f(ftp.file(QLatin1String(jmeno)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("<DOCUMENT/>");
@@ -63,8 +64,10 @@ TEST_F(EdiFtp, TheMasksFilesAreFetchedOnceIntoTheFolder)
     QStringList stazene = StahniSouboryEDI(d, chyba);
     stazene.sort();
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
-    EXPECT_EQ(stazene, (QStringList{slozka.filePath(u("O2.XML")), slozka.filePath(u("o1.xml"))}));
-    EXPECT_EQ(SouboryEDI(d), (QStringList{slozka.filePath(u("O2.XML")), slozka.filePath(u("o1.xml"))}));
+    const QStringList cekaji{slozka.filePath(u("O2.XML")), slozka.filePath(u("o1.xml")), slozka.filePath(u("o9.xml"))};
+    EXPECT_EQ(stazene, cekaji);
+    EXPECT_EQ(SouboryEDI(d), cekaji);
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files, QDir::Name), (QStringList{u("O2.XML"), u("o1.xml"), u("o9.xml")}));
 
     // a port nobody listens on: told by the host, nothing fetched
     d.ftpHost = u("127.0.0.1:1");

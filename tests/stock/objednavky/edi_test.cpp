@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include "platform/ui.h"
 #include "stock/objednavky/importobjednavek_edi.h"
 #include "zapis_fixture.h"
@@ -181,7 +184,9 @@ TEST_F(EdiTest, OnlyOrdersOfThePartnersGlnsAreWritten)
         const Beh b = beh();
         EXPECT_EQ(b.hotovo, p.zapsano) << b.zprava.toStdString();
         EXPECT_EQ(hodnota(u("select count(*) from S041 where CISLOOBJ = 'D-%1'").arg(i)), p.zapsano ? "1" : "0");
-        if (!p.zapsano) EXPECT_EQ(nicZapsano(), pred);
+        if (!p.zapsano) {
+            EXPECT_EQ(nicZapsano(), pred);
+        }
         EXPECT_EQ(cekajici().contains(jmeno), !p.zapsano);
         EXPECT_EQ(zpracovane().contains(jmeno), p.zapsano);
         QFile::remove(dir.filePath(jmeno));
@@ -253,6 +258,57 @@ TEST_F(EdiTest, AMoveCutShortIsFinishedWithoutASecondImport)
     EXPECT_EQ(nicZapsano(), pred);
     EXPECT_EQ(radky("select ZPRACSOUBOR from S125"), QStringList{u("o2001.xml")});
     EXPECT_EQ(cekajici(), QStringList{u("o2002.xml")});
+}
+
+// Two workstations read the partner's messages at once: while the first
+// holds its run uncommitted the second meets it on the definition and writes
+// nothing (it would otherwise find the order new, wait for the series and
+// write it a second time once the first committed); the next run then finds
+// the order and only moves the file.
+TEST_F(EdiTest, TwoWorkstationsAtOnceWriteTheOrderOnce)
+{
+    soubor(u("o3001.xml"), zprava(u("220"), u("S-1"), QLatin1String(kBuyer), QString(), polEdi("1", "", "A1", "2", "10")));
+    ui::Responder odpovedi;
+    QList<DefiniceEDI> def;
+    {
+        db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        def = NactiDefiniceEDI(tr);
+    }
+    ASSERT_EQ(def.size(), 1);
+    const QList<SouborEDI> s{NactiSouborEDI(dir.filePath(u("o3001.xml")), 0, nastaveni(), def.first())};
+    db::Database druha;
+    druha.connect(dm.pFIBDBData.server(), dm.pFIBDBData.path(), testsupport::dbUser(), testsupport::dbPassword());
+    std::atomic<bool> prvniDrzi{false}, druhyZacal{false};
+    QString chyba;
+    std::thread prvni([&] {
+        try {
+            db::Transaction tr(druha);
+            db::TransactionGuard g(tr);
+            TTransakceKnihy t{tr};
+            UkonImportuEDI(def, s, nastaveni(), std::make_shared<VysledekEDI>()).prace(t);
+            prvniDrzi = true;
+            while (!druhyZacal) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            g.commit();
+        } catch (const std::exception& e) {
+            chyba = QString::fromUtf8(e.what());
+            prvniDrzi = true;
+        }
+    });
+    while (!prvniDrzi) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    druhyZacal = true;
+    const Beh b = beh();
+    prvni.join();
+    ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+    EXPECT_FALSE(b.hotovo);
+    EXPECT_EQ(hodnota("select count(*) from S041 where CISLOOBJ = 'S-1'"), "1");
+    EXPECT_EQ(cekajici(), QStringList{u("o3001.xml")});
+
+    EXPECT_FALSE(beh().hotovo);
+    EXPECT_EQ(hodnota("select count(*) from S041"), "1");
+    EXPECT_EQ(zpracovane(), QStringList{u("o3001.xml")});
+    druha.disconnect();
 }
 
 } // namespace edi_test
