@@ -115,6 +115,12 @@ private:
     void tiskPlanu(int zpus, const QString& rname);
     // "TVPRIK61": the production in progress on a day asked for, valued and printed.
     void tiskNedokoncene(int zpus);
+    // "TVPRIK11": the issue list of a group chosen for the marked or current orders, recorded when printed.
+    void tiskVydejnihoListu(int zpus);
+    // "TVPRIK21", "TVPRIK22": the material of the marked or current orders by group and item.
+    void tiskSouhrnu(int zpus, const QString& rname);
+    // The marked orders, or the current one.
+    QStringList prikazyTisku() const;
     void postavHlavickuPrikazu(QVBoxLayout* obal);
     void postavZalozkyPrikazu(QVBoxLayout* obal);
     void nactiPrikaz();
@@ -156,6 +162,7 @@ private:
     std::vector<nedokoncena::RadekOceneni> oceneni_;
     std::unique_ptr<MemTable> DatPlan_;   // the plan's rows for its print
     std::unique_ptr<MemTable> DatOceneni_;   // the valuation's rows for its print
+    std::unique_ptr<MemTable> DatListu_;     // the issue list's or summary's rows
     bool planSpocten_ = false, planUkazan_ = false;
     int horizontPlanu_ = 0;
 };
