@@ -5,43 +5,11 @@
 // 31.2. refused.
 #include <gtest/gtest.h>
 #include <QInputDialog>
-#include <QTemporaryDir>
 #include "uzivatel/skladcesta.h"
 
 using namespace skladcesta;
 using testsupport::ModalniSkript;
 
-namespace {
-
-// F6, "TVPRIK61" from the print list, the questions answered by `odpovedi`, the day typed (empty: the
-// preset kept); the PDF's text.
-QString tiskOceneni(UzivatelskyProgram& p, TFormV13* k, const QString& den, std::initializer_list<ui::Answer> odpovedi,
-                    QString* predvoleno = nullptr)
-{
-    QTemporaryDir vystup;
-    {
-        ModalniSkript s;
-        s.pak(testsupport::nahledSestavy(u("TVPRIK61")));
-        s.pak([&](QWidget* w) {
-            auto* d = qobject_cast<QInputDialog*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            EXPECT_EQ(d->windowTitle(), u("Nedokončená výroba"));
-            EXPECT_EQ(d->labelText(), u("Ke dni:"));
-            if (predvoleno) *predvoleno = d->textValue();
-            if (!den.isEmpty()) d->setTextValue(den);
-            d->accept();
-        });
-        s.pak(cesta::ulozNahled(vystup.path(), u("oceneni")));
-        p.odpovedi().clear();
-        for (ui::Answer a : odpovedi) p.odpovedi().answer(a);
-        klikni(k->btnF6);
-        zpracuj();
-    }
-    const QString pdf = vystup.filePath(u("oceneni.pdf"));
-    return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).simplified() : QString();
-}
-
-} // namespace
 
 TEST(UzivatelNedokoncenaVyroba, TheOrderInProductionIsValuedAtItsIssuedMaterial)
 {
@@ -65,7 +33,7 @@ TEST(UzivatelNedokoncenaVyroba, TheOrderInProductionIsValuedAtItsIssuedMaterial)
     const QDate dnesD = programtime::today();
     const QString konec = QDate(dnesD.year(), dnesD.month(), dnesD.daysInMonth()).toString(u("dd.MM.yyyy"));
     QString predvoleno;
-    const QString text = tiskOceneni(p, k, {}, {ui::No, ui::No, ui::No}, &predvoleno);
+    const QString text = nedokoncenaVyroba(p, k, {}, {ui::No, ui::No, ui::No}, &predvoleno);
     EXPECT_EQ(predvoleno, konec);
     EXPECT_TRUE(p.odpovedi().saw(u("Provést upravený výpočet nedokončené výroby"))) << zpravy(p).toStdString();
     EXPECT_TRUE(p.odpovedi().saw(u("Včetně výpočtu mzdových nákladů ?"))) << zpravy(p).toStdString();
