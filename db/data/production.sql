@@ -93,6 +93,7 @@ CREATE TABLE VC05 (
   POPIS      VARCHAR(40) COLLATE PXW_CSY,
   MJ         VARCHAR(3) COLLATE PXW_CSY,
   CENA       NUMERIC(18,4) DEFAULT 0,
+  PORADI     SMALLINT DEFAULT 0,            -- the production day the work is done on
   CONSTRAINT PK_VC05 PRIMARY KEY (CISLO)
 );
 
@@ -432,6 +433,16 @@ CREATE TABLE V805 (
   CONSTRAINT PK_V805 PRIMARY KEY (ID)
 );
 CREATE INDEX V805_DATZPRAC ON V805 (DATZPRAC);
+
+-- The issue values per production order that the valuation of the
+-- production in progress sums up on the server: each connection's own rows,
+-- gone at the end of its transaction (it is always rolled back).
+CREATE GLOBAL TEMPORARY TABLE P022 (
+  CISLO      VARCHAR(30) COLLATE PXW_CSY,
+  KC         NUMERIC(18,4),
+  DOKLAD     BIGINT,
+  DATUM      DATE
+) ON COMMIT DELETE ROWS;
 
 -- The material that production preparation packs for one production number
 -- (V804), written by its own system; the issue of the package takes the

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "books/seznamknihy.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "production/sluzbakusovniku.h"
 #include "shared/context/datamodule1.h"
@@ -35,6 +36,7 @@ TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormV13"));
     Tabulka = "V046";
     postavDetail();
+    postavPlan();
     auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
     QWidget* rodic = Panel2 ? static_cast<QWidget*>(Panel2) : TabList1;
     auto prikaz = [&](const char* jmeno, const char* text, const char* tip) {
@@ -56,10 +58,6 @@ TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnMaterial = pozdeji("btnMaterial", "Materiál na výrobu", "Materiál na výrobu přijde se seznamy materiálu skupin.");
     btnV801 = pozdeji("btnV801", "Načíst V801", "Načtení z přípravy výroby přijde s importem kusovníků.");
     btnV802 = pozdeji("btnV802", "Načíst V802", "Načtení z přípravy výroby přijde s importem kusovníků.");
-    if (btnF6) {
-        btnF6->setEnabled(false);
-        btnF6->setToolTip(txtP13("Tisky výrobních příkazů a jejich rozbory přijdou s výdejem materiálu a rozbory výroby."));
-    }
 }
 
 TFormV13::~TFormV13() = default;

@@ -9,10 +9,14 @@
 // data work is the service in production/sluzbaprikazu.h.
 #include <QHash>
 #include "books/formh90.h"
+#include "production/nedokoncenavyroba.h"
+#include "production/planspotreby.h"
 #include "production/sluzbaprikazu.h"
 
 class QCheckBox;
 class QLabel;
+class QProgressBar;
+class MemTable;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
@@ -67,6 +71,23 @@ public:
     // orders still lack, ordered from the groups' suppliers, split by time.
     void btnObjednavkaClick();
 
+    // ---- the page "Plán spotřeby": the plan of the material the open orders
+    // and the production preparation need within the working days asked for
+    QWidget* TabPlan = nullptr;
+    QLineEdit *EditPlanDny = nullptr, *EditSpotrDny = nullptr;
+    QPushButton *btnVypocetPlanu = nullptr, *btnSklKarta = nullptr;
+    QCheckBox* CheckPozadovane = nullptr;   // "Zobrazit jen požadované"
+    QLabel* LabelStavPlanu = nullptr;
+    QProgressBar* ProgressPlanu = nullptr;
+    QTableWidget *GridPlan = nullptr, *GridVyrobky = nullptr, *GridPlanVyroby = nullptr;
+    QTabWidget* ZalozkyPlanu = nullptr;      // "Výrobky", "Plán výroby"
+    const planspotreby::VysledekPlanu& Plan() const { return plan_; }
+    // The last valuation of the production in progress.
+    const std::vector<nedokoncena::RadekOceneni>& Oceneni() const { return oceneni_; }
+    void btnVypocetPlanuClick();
+    // "Skl.karta (F8)": the stock card of the current material line or plan row.
+    void btnSklKartaClick();
+
     // ---- the book's operations
     void DetailSetFocus() override;
     void StartProhlizeni() override;
@@ -83,6 +104,23 @@ protected:
 
 private:
     void postavDetail();
+    void postavPlan();
+    void postavMrizkyPlanu(QVBoxLayout* obal);
+    void ukazStranuPlanu();
+    void zobrazPlan();
+    void zobrazPlanVyroby();
+    void zobrazVyrobky();
+    QString aktualniPolozkaPlanu() const;
+    // "TVPRIK31": the plan as computed, its rows still to procure or all as the filter shows them.
+    void tiskPlanu(int zpus, const QString& rname);
+    // "TVPRIK61": the production in progress on a day asked for, valued and printed.
+    void tiskNedokoncene(int zpus);
+    // "TVPRIK11": the issue list of a group chosen for the marked or current orders, recorded when printed.
+    void tiskVydejnihoListu(int zpus);
+    // "TVPRIK21", "TVPRIK22": the material of the marked or current orders by group and item.
+    void tiskSouhrnu(int zpus, const QString& rname);
+    // The marked orders, or the current one.
+    QStringList prikazyTisku() const;
     void postavHlavickuPrikazu(QVBoxLayout* obal);
     void postavZalozkyPrikazu(QVBoxLayout* obal);
     void nactiPrikaz();
@@ -120,4 +158,11 @@ private:
     prikazy::OpravaUkonceni oprava_ = prikazy::OpravaUkonceni::Zadna;
     QDate puvodniUkonceni_;     // the completion date at the entry's start
     std::vector<std::pair<QString, QString>> hlavickaLogu_;   // the header as last told in the log
+    planspotreby::VysledekPlanu plan_;
+    std::vector<nedokoncena::RadekOceneni> oceneni_;
+    std::unique_ptr<MemTable> DatPlan_;   // the plan's rows for its print
+    std::unique_ptr<MemTable> DatOceneni_;   // the valuation's rows for its print
+    std::unique_ptr<MemTable> DatListu_;     // the issue list's or summary's rows
+    bool planSpocten_ = false, planUkazan_ = false;
+    int horizontPlanu_ = 0;
 };

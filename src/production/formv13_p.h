@@ -42,4 +42,14 @@ inline QDate datumP(const QString& text)
 
 inline QString textMn(Currency c) { return c.toString(4, QLatin1Char(',')); }
 
+// A number as a Czech reader writes it: thousands apart, a decimal comma.
+inline QString textCesky(Currency c, int desetin)
+{
+    QString t = c.toString(desetin, QLatin1Char(','));
+    const int carka = int(t.indexOf(QLatin1Char(',')));
+    const int zacatek = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (int i = (carka < 0 ? int(t.size()) : carka) - 3; i > zacatek; i -= 3) t.insert(i, QLatin1Char(' '));
+    return t;
+}
+
 } // namespace prikazyokno

@@ -136,7 +136,16 @@ void TFormV13::TestZrusit(bool& zrusit)
     btnObnovitClick();
 }
 
-void TFormV13::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
+void TFormV13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    konecTisk = true;
+    const QString r = rname.trimmed().toUpper();
+    if (r.startsWith(QLatin1String("TVPRIK31"))) tiskPlanu(zpus, rname);
+    else if (r.startsWith(QLatin1String("TVPRIK61"))) tiskNedokoncene(zpus);
+    else if (r.startsWith(QLatin1String("TVPRIK11"))) tiskVydejnihoListu(zpus);
+    else if (r.startsWith(QLatin1String("TVPRIK2")) && !(r.size() >= 8 && QStringLiteral("345").contains(r[7])))
+        tiskSouhrnu(zpus, rname);
+}
 
 void TFormV13::btnF6Click(QObject* sender)
 {

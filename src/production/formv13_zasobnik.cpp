@@ -143,6 +143,10 @@ void TFormV13::keyPressEvent(QKeyEvent* e)
     // F2 during an entry adds lines through the clipboard; one a grid passed on (no cell to edit) does nothing
     const bool zMrizky = e == f2ZMrizky_;
     f2ZMrizky_ = nullptr;
+    if (e->key() == Qt::Key_F8 && e->modifiers() == Qt::NoModifier) {
+        btnSklKartaClick();
+        return;
+    }
     if (upravy() && e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
         if (zMrizky) return;
         if (btnDopln->isEnabled()) btnDoplnClick();
@@ -157,6 +161,15 @@ bool TFormV13::eventFilter(QObject* o, QEvent* e)
     if ((o == GridRadky || o == GridZasobnik) && e->type() == QEvent::KeyPress)
         f2ZMrizky_ = static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2 ? e : nullptr;
 
+    // the plan's days take digits only
+    if ((o == EditPlanDny || o == EditSpotrDny) && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        const bool cislice = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
+        // the editing keys (Backspace, Tab, Enter, the arrows, Ctrl+A) pass, every other character not
+        const bool ridici = t.isEmpty() || t[0] < QLatin1Char(' ') || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!cislice && !ridici) return true;
+    }
     // the note is told when it is left
     if (o == MemoPoznamka && e->type() == QEvent::FocusOut && bF9) zalogujHlavicku();
     if (e->type() == QEvent::FocusIn)

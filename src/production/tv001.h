@@ -46,6 +46,14 @@
     /* Material write-off, planning days and document type */                                                   \
     F(FixedText<1>, OdpisMat, "ODPISMAT", "0", Plain)                                                           \
     F(int16_t, PlanSpDny, "PLANSPDNY", 40, Plain)                                                               \
+    /* Consumption plan: the lowest job whose consumption counts, the product families' codes (comma-separated) */ \
+    F(int32_t, VP_ZakSpotr, "VP_ZAKSPOTR", 900, Plain)                                                          \
+    F(QString, VP_Rodiny, "VP_RODINY", "", Plain)                                                               \
+    /* Valuation of production in progress: the journal's material, wage and overhead accounts, the cost centres */ \
+    F(QString, VP_UctyMat, "VP_UCTYMAT", "501000,501001,501004,501006,501008,501900,501910,501920", Plain)     \
+    F(QString, VP_UctyMzdy, "VP_UCTYMZDY", "521000,521100,524000,518210", Plain)                             \
+    F(QString, VP_UctyRezie, "VP_UCTYREZIE", "501010,502100,502200,502400,511000,518001,518007,518008,518014,518016", Plain) \
+    F(QString, VP_StredVyr, "VP_STREDVYR", "20,22,23,24,25,26,27,29,30,32,33,34,37,40", Plain)                  \
     F(FixedText<2>, Dp, "DP", "61", Plain)                                                                      \
     /* Daily production (prefix DVyr_) */                                                                       \
     F(int16_t, DVyr_Sklad, "DVYR_SKLAD", 1, Plain)                                                              \

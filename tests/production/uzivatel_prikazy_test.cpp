@@ -81,10 +81,12 @@ TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughThe
 
     TFormV13* k = prikazyK(p);
     ASSERT_TRUE(k);
-    for (QPushButton* b : {k->btnVyrPodklad, k->btnF6}) {
+    for (QPushButton* b : {k->btnVyrPodklad}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
+    // the prints of the orders (the consumption plan, the production in progress)
+    EXPECT_TRUE(k->btnF6->isEnabled());
     // the line commands of an entry are off while browsing
     for (QPushButton* b : {k->btnZamena, k->btnPrepocet, k->btnDopln}) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     novyPrikazK(k);

@@ -6,6 +6,7 @@
 // a job in "Výroba → Kniha zakázek", a production order in "Výroba → Výrobní
 // příkazy" and its material issued with "Výdej materiálu".
 #include <gtest/gtest.h>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -343,6 +344,35 @@ inline QString tiskZakazky(UzivatelskyProgram& p, const char* sestava)
         klikni(z->btnZavrit);
     }();
     return text;
+}
+
+// "Výroba → Výrobní příkazy", F6 "Nedokončená výroba": the questions answered by
+// `odpovedi` (the adjusted valuation, the wages, the coefficients), the day typed
+// (empty: the preset kept, told in `predvoleno`), the preview saved as PDF. Its text.
+inline QString nedokoncenaVyroba(UzivatelskyProgram& p, TFormV13* k, const QString& den,
+                                 std::initializer_list<ui::Answer> odpovedi, QString* predvoleno = nullptr)
+{
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TVPRIK61")));
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), u("Nedokončená výroba"));
+            EXPECT_EQ(d->labelText(), u("Ke dni:"));
+            if (predvoleno) *predvoleno = d->textValue();
+            if (!den.isEmpty()) d->setTextValue(den);
+            d->accept();
+        });
+        s.pak(ulozNahled(vystup.path(), u("oceneni")));
+        p.odpovedi().clear();
+        for (ui::Answer a : odpovedi) p.odpovedi().answer(a);
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    const QString pdf = QDir(vystup.path()).filePath(u("oceneni.pdf"));
+    return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).replace(QChar(0xA0), QLatin1Char(' ')).simplified() : QString();
 }
 
 // "Sklady → Uzávěrka": the month of today typed, "Zaúčtování zásob" computed

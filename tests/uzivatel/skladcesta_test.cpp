@@ -2,8 +2,9 @@
 // from the first start, every figure worked by hand. Boards received twice
 // at different prices, a delivery note that takes them out at their average
 // (not at the last price the picker offers), the inventory that finds one
-// missing, a job's material issued to production and the tables made of it
-// received at the value of that material, the job's consumption printed.
+// missing, a job's material issued to production and valued there as
+// production in progress, the tables made of it received at the value of
+// that material, the job's consumption printed.
 // Bad input on the way: a price and a quantity no line holds, and a sale the
 // stock no longer covers because another workstation took it meanwhile. A
 // later stock road extends it rather than copy it.
@@ -71,7 +72,8 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
     ASSERT_FALSE(zak.isEmpty());
     TFormV13* prikazy = vyrobniPrikaz(p, {{"CISLOVP", u("STUL")}, {"ZAKAZKA", zak}, {"MNOZSTVI", u("2")},
                                           {"MENA", u("CZK")}, {"KURZ", u("1")}, {"CENA", u("3500")},
-                                          {"DATZARDOV", dnes()}});
+                                          {"DATZARDOV", dnes()},
+                                          {"TERMIN", programtime::today().addDays(7).toString(u("dd.MM.yyyy"))}});
     ASSERT_TRUE(prikazy);
     EXPECT_EQ(radky(u("select CISLO, MNOZ, SKUP from V047 where CISLOVP = 'STUL' order by CISLO")),
               (QStringList{u("LAK|0.5|A"), u("PRKNO|3|A")}));
@@ -81,6 +83,11 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
               (QStringList{u("LAK|1|189.9|") + zak, u("PRKNO|6|1910|") + zak}));
     EXPECT_EQ(karta("PRKNO"), u("28|8913.34"));
     EXPECT_EQ(karta("LAK"), u("11|2088.9"));
+    // Still in production at the end of the stock period, the order is valued at its issued
+    // material, 1 910,00 + 189,90 = 2 099,90.
+    const QString oceneni = nedokoncenaVyroba(p, prikazy, {}, {ui::No, ui::No, ui::No});
+    EXPECT_TRUE(oceneni.contains(u("STUL"))) << oceneni.toStdString();
+    EXPECT_TRUE(oceneni.contains(u("2 099,90"))) << oceneni.toStdString();
 
     // The 2 tables made received for the job at the value of its material.
     o = pohybZasob(p);
