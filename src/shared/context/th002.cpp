@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 616;
-const int VerzeSysDB = 652;
+const int VerzeSysDB = 653;
 
 TH002Rec TH002;
 InstallOptions Volby;
