@@ -275,10 +275,10 @@ void TFormU51::vytvorStranky()
     PageControl11->setObjectName(QStringLiteral("PageControl11"));
     l->addWidget(PageControl11);
     PageControl1->addTab(priznani, QString::fromUtf8(nazvyZalozek[0]));
-    // The other tabs but the control statement come later: shown, not offered.
+    // The other tabs but the documents and the control statement come later: shown, not offered.
     for (int i = 1; i < 7; ++i) {
-        PageControl1->addTab(i == 5 ? strankaKH() : new QWidget, QString::fromUtf8(nazvyZalozek[i]));
-        PageControl1->setTabEnabled(i, i == 5);
+        PageControl1->addTab(i == 5 ? strankaKH() : i == 2 ? strankaDokladu() : new QWidget, QString::fromUtf8(nazvyZalozek[i]));
+        PageControl1->setTabEnabled(i, i == 5 || i == 2);
     }
     PageControl11->addTab(strankaHlavicky(0), QStringLiteral("A. Oddíl"));
     PageControl11->addTab(strankaRadku(0), QStringLiteral("B. Oddíl"));
@@ -490,6 +490,9 @@ void TFormU51::btnObdobiClick()
     KHC1 = {};
     souctyKH_.clear();
     if (DBGridKH1) zobrazKH();
+    // the documents listed are the period's left
+    DatDok.Close();
+    StatusPanel0->clear();
     btnVystup->setEnabled(false);
     btnVypVyporKoef->setEnabled(false);
     CheckBoxDodatecne->setChecked(false);

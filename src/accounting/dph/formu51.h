@@ -2,8 +2,9 @@
 // "DPH": the VAT window. The period with its rates and the return layout of
 // its year, the taxpayer header and the VAT return in the one-row record
 // U004, computed by the return service and shown on the layout pages of the
-// year. The other tabs (records, documents, EU summary report, reverse-charge
-// annex, control statement, OSS) and the filing and printing buttons come
+// year; the VAT documents of the period by source with the check of their
+// posting, and the control statement. The other tabs (records, EU summary
+// report, reverse-charge annex, OSS) and the filing and printing buttons come
 // later and are shown disabled.
 #include <QHash>
 #include <functional>
@@ -23,6 +24,9 @@ class QPushButton;
 class QTabWidget;
 class QPlainTextEdit;
 class QTableWidget;
+class QTableView;
+class MemTableModel;
+class PatickaMrizky;
 
 class TFormU51 : public OknoModulu {
 public:
@@ -93,6 +97,21 @@ public:
     // The box of a control line ("KcR01", "R210" …).
     QLineEdit* boxKHC1(const QString& pole) const;
 
+    // ---- the VAT documents (tab "Doklady DPH")
+    // A source's button: its documents of the period, or with "Kontrola
+    // zaúčtování" the check of their posting; the general VAT documents are
+    // always listed.
+    void btnDokladyClick(int zdroj);
+    void CheckBoxKontrolaClick(bool zaskrtnuto);
+    MemTable DatDok{QStringLiteral("DatDok")};   // the list of the last source
+    MemTable U075{QStringLiteral("U075")};       // the documents whose posting differs
+    QString txtK1;                               // the title of the last check
+    QList<QPushButton*> btnDoklady;              // "Faktury přijaté" … "Obecné doklady"
+    QCheckBox* CheckBoxKontrola = nullptr;       // "Kontrola zaúčtování"
+    QLineEdit* EditK1 = nullptr;                 // the check's result
+    QLineEdit* EditK2 = nullptr;                 // "Počet kontrolovaných dokladů:"
+    QTableView* DBGridDok = nullptr;
+
     // The widgets the tests and the user reach.
     QLineEdit* DBEdit1 = nullptr;
     QLineEdit* DBEdit2 = nullptr;
@@ -142,6 +161,13 @@ private:
     void nastavZO(int obdobi);
     void nastavObdobiKH(int obdobiDPH);
     QWidget* strankaKH();
+    QWidget* strankaDokladu();
+    void ukazDoklady(MemTable& t, MemTableModel* m, PatickaMrizky* p, const QString& tabulka, int zdroj);
+    void ukazPoziciDokladu();
+    MemTableModel* modelDok_ = nullptr;
+    MemTableModel* modelU075_ = nullptr;
+    PatickaMrizky* patickaDok_ = nullptr;
+    PatickaMrizky* patickaU075_ = nullptr;
     void zobrazKH();
     void zobrazPolozkyKH();
     void zobrazKHC1();
