@@ -216,6 +216,11 @@ void TFormU16::StartProhlizeni()
     zobraz();
 }
 
+void TFormU16::DetailSetFocus()
+{
+    if (PageControl1->currentIndex() == 1 && !upravy()) StartProhlizeni();
+}
+
 void TFormU16::StartPorizeni()
 {
     if (PageControl1->currentIndex() != 1) PageControl1->setCurrentIndex(1);

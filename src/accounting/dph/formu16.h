@@ -34,7 +34,8 @@ public:
     const obecnedph::Doklad& Zadavany() const { return doklad_; }
 
     // ---- the book's operations
-    void DetailSetFocus() override {}
+    // The detail page shown while browsing: the list row's document.
+    void DetailSetFocus() override;
     void StartProhlizeni() override;
     void StartPorizeni() override;
     void KontrolaPredZap() override;

@@ -212,7 +212,7 @@ QString VysledekKontroly::text() const
 QString VysledekKontroly::textNezapsanych() const
 {
     if (nezapsano == 0) return {};
-    return txt("POZOR ! %1 dokladů nebo zaúčtování se nepodařilo porovnat - kontrola není úplná !").arg(nezapsano);
+    return txt("POZOR ! Kontrola není úplná - nepodařilo se porovnat dokladů: %1 !").arg(nezapsano);
 }
 
 ObdobiDeniku ObdobiDenikuDPH(int obdobiDPH, QChar platce)

@@ -4,7 +4,8 @@
 // posting without an invoice with no document VAT; an issued invoice in a
 // currency compares its converted total less its converted base; a quarterly
 // payer's quarter compares the journal's three months; a cash line of a rate
-// class outside both columns counts in neither.
+// class outside both columns counts in neither; a row the check table refuses
+// is counted and said instead of vanishing from the check.
 #include <gtest/gtest.h>
 #include "accounting/dph/kontrolazauctovani.h"
 #include "platform/db/database.h"
@@ -140,6 +141,22 @@ TEST_F(KontrolaZauctovani, ACashLineOfAnotherRateClassCountsInNeitherColumn)
     EXPECT_EQ(dat.CastkaPole(QStringLiteral("KCDPH2")), Currency::fromInt(21));
     EXPECT_EQ(dat.CastkaPole(QStringLiteral("KCBD1")), Currency::fromInt(100));
     EXPECT_EQ(dat.CastkaPole(QStringLiteral("KCDPH1")), Currency::fromInt(12));
+}
+
+TEST_F(KontrolaZauctovani, ARowTheTableRefusesIsCountedAndSaid)
+{
+    proved("insert into H021 (FAKTURA, DATVYST, DATDPH, OBDOBIDPH, NAZEV, KCDPH2, KCDPH1) values (1, '2024-05-10', '2024-05-10', 202405, 'Dodavatel A', 210, 0)");
+    zauctuj("FP", 9, 202405, "343021", "321000", "42");
+    u075.BeforePost = [](MemTable& t) {
+        if (t.FieldByName(QStringLiteral("DOKLAD")).AsInt64() == 9) throw MemTableError(QStringLiteral("plno"));
+    };
+    const dph::VysledekKontroly v = zkontroluj(ZdrojDokladu::FP, 202405);
+    EXPECT_EQ(v.nezapsano, 1);
+    EXPECT_EQ(v.chyb, 1);
+    EXPECT_EQ(radkyU075(), (QStringList{"1|210.00|0.00|0.00|0.00"}));
+    EXPECT_EQ(v.textNezapsanych(), QString::fromUtf8("POZOR ! Kontrola není úplná - nepodařilo se porovnat dokladů: 1 !"));
+    u075.BeforePost = {};
+    EXPECT_EQ(zkontroluj(ZdrojDokladu::FP, 202405).textNezapsanych(), QString());
 }
 
 } // namespace kontrolazauctovani_test

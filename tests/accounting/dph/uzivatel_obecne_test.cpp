@@ -143,6 +143,17 @@ TEST(UzivatelObecneDokladyDPH, ADocumentIsTypedCorrectedUnderANewNumberAndCancel
     EXPECT_EQ(dokladyOD(), (QStringList{u("5|1|210|21|202612|202612|1000|210|1210|Dovoz stroje|1|0"),
                                         u("5|2|210|21|202612|202612|100|21|121||1|0")}));
 
+    // the detail page while browsing shows the list row's document, read only
+    naSeznam(p, k);
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    EXPECT_EQ(k->EditDoklad->text(), u("5"));
+    EXPECT_TRUE(k->EditDoklad->isReadOnly());
+    EXPECT_FALSE(k->CheckBoxKHpomer->isEnabled());
+    ASSERT_EQ(k->GridRadky->rowCount(), 2);
+    EXPECT_EQ(radekOD(k, 0), u("210|21|202612|1 000,00|210,00|1 210,00"));
+    EXPECT_FALSE(k->btnPrepocetDPH->isVisible());
+
     // the correction: a new number, the VAT typed over keeps its warning
     naSeznam(p, k);
     UzivatelskyProgram::klavesa(Qt::Key_F9);
