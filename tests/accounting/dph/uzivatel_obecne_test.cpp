@@ -5,7 +5,9 @@
 // corrected after F9 under a new number, a VAT typed over with its warning;
 // the document cancelled from the list. Then in "Účetnictví → DPH" the tab
 // "Doklady DPH" lists a document of the month, the posting check of an empty
-// source finds no error, and the month's return counts the document.
+// source finds no error, the records of "Záznamní povinnost" hold it among
+// the sales and the search by VAT type finds it, and the month's return
+// counts the document.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
@@ -236,6 +238,39 @@ TEST(UzivatelObecneDokladyDPH, TheDocumentIsListedInTheVatWindowAndCountedInTheR
     klikni(w->CheckBoxKontrola);
     EXPECT_EQ(w->EditK1->text(), QString());
     EXPECT_EQ(w->EditK2->text(), QString());
+
+    // the records of the month hold the document among the sales
+    w->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    klikni(w->btnVypocet);
+    EXPECT_TRUE(w->vypPrehledu) << zpravy(p).toStdString();
+    EXPECT_EQ(w->StatusPanel1->text(), u("Výpočet přehledu DPH proveden !"));
+    EXPECT_EQ(w->U071.RecordCount(), 0);
+    ASSERT_EQ(w->U072.RecordCount(), 1);
+    w->U072.First();
+    EXPECT_EQ(QStringList({w->U072.TextPole(u("ZNAK")), w->U072.TextPole(u("KNIHA")), w->U072.TextPole(u("DOKLAD")),
+                           w->U072.TextPole(u("TYPDPH")), w->U072.CastkaPole(u("KCBD2")).toString(2),
+                           w->U072.CastkaPole(u("KCDPH2")).toString(2), w->U072.CastkaPole(u("KCCEL")).toString(2)}),
+              QStringList({u("OP"), u("111"), u("3"), u("210"), u("1000.00"), u("210.00"), u("1210.00")}));
+    EXPECT_EQ(w->PageControl12->currentIndex(), 0);
+    klikni(w->CheckBoxSumPro);
+    EXPECT_EQ(w->CRDBGrid22->model()->rowCount(), 1) << "the document's sum";
+    // the search by VAT type: a range that is none, one that finds the document, one that finds nothing
+    w->PageControl12->setCurrentIndex(2);
+    zpracuj();
+    p.odpovedi().clear();
+    napis(w->DBEdit3, u("ab"));
+    klikni(w->btnVyhledatDoklady);
+    EXPECT_TRUE(p.odpovedi().saw(u("Chybně zadaný rozsah typu DPH"))) << zpravy(p).toStdString();
+    napis(w->DBEdit3, u("210"));
+    klikni(w->btnVyhledatDoklady);
+    EXPECT_EQ(w->CRDBGrid23->model()->rowCount(), 1) << zpravy(p).toStdString();
+    napis(w->DBEdit3, u("300"));
+    napis(w->DBEdit4, u("200"));
+    p.odpovedi().clear();
+    klikni(w->btnVyhledatDoklady);
+    EXPECT_TRUE(p.odpovedi().saw(u("Podle zadání nebyl nalezen žádný doklad !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(w->CRDBGrid23->model()->rowCount(), 0);
 
     // the month's return counts the document
     w->PageControl1->setCurrentIndex(0);
