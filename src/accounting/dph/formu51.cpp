@@ -561,9 +561,9 @@ void TFormU51::btnVypocetClick()
 {
     if (PageControl1->currentIndex() == 5) VypocetKontrHlaseni();
     if (PageControl1->currentIndex() == 1) {
-        if (rokDPH < 2009) return ui::ShowMessage(QString::fromUtf8("Záznamní povinnost let do roku 2008 program nepočítá !"));
-        VypocetPrehledu2009(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger(),
-                            U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger());
+        const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+        if (rokDPH >= 2009) VypocetPrehledu2009(obdobi, U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger());
+        else VypocetPrehledu(QString::number(obdobi));
     }
     if (PageControl1->currentIndex() == 0) {
         const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();

@@ -118,6 +118,8 @@ public:
     // The records of the periods into U071/U072 and their sums into U171/U172;
     // the records count as computed only when the run went through.
     void VypocetPrehledu2009(int obdobi1, int obdobi2);
+    // The same for one period of a VAT year up to 2008, in that layout.
+    void VypocetPrehledu(const QString& obdobi);
     // "Vyhledat doklady": the records of the type range into U073.
     void btnVyhledatDokladyClick();
     MemTable U071{QStringLiteral("U071")};   // purchases
@@ -187,6 +189,7 @@ private:
     QWidget* strankaZaznamu();
     void propojZaznamy();
     void rozvrhniZaznamy();
+    void vypocetZaznamu(int obdobi1, int obdobi2, bool stary);
     bool klavesaZaznamu(QObject* o, QKeyEvent* k);
     MemTableModel *model071_ = nullptr, *model072_ = nullptr, *model171_ = nullptr, *model172_ = nullptr,
                   *model073_ = nullptr;

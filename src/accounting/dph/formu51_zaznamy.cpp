@@ -204,19 +204,26 @@ bool TFormU51::klavesaZaznamu(QObject* o, QKeyEvent* k)
     return true;
 }
 
-void TFormU51::VypocetPrehledu2009(int obdobi1, int obdobi2)
+void TFormU51::VypocetPrehledu2009(int obdobi1, int obdobi2) { vypocetZaznamu(obdobi1, obdobi2, false); }
+
+void TFormU51::VypocetPrehledu(const QString& obdobi) { vypocetZaznamu(obdobi.toInt(), obdobi.toInt(), true); }
+
+void TFormU51::vypocetZaznamu(int obdobi1, int obdobi2, bool stary)
 {
     dph::VolbyZaznamu v;
     v.obdobi1 = obdobi1;
     v.obdobi2 = obdobi2;
-    v.ciziMena = CheckBoxZPCM->isChecked();
+    v.stary = stary;
+    // those years knew no records in a currency nor the Slovak variant
+    v.ciziMena = !stary && CheckBoxZPCM->isChecked();
     v.mena = UpravMenu(U004.FieldByName(QStringLiteral("Mena")).AsString());
-    v.slovensko = CheckBox213->isChecked();
+    v.slovensko = !stary && CheckBox213->isChecked();
     v.stredZHlavy = TU001.FPStred.str().trimmed() == QLatin1String("1");
     v.sazby = S003;
     if (const QString z = dph::KontrolaVolebZaznamu(v); !z.isEmpty()) return ui::ShowMessage(z);
     PageControl1->setCurrentIndex(1);
-    for (QCheckBox* b : {CheckBox211, CheckBox212, CheckBox215, CheckBox221, CheckBox222}) b->setChecked(false);
+    if (!stary)
+        for (QCheckBox* b : {CheckBox211, CheckBox212, CheckBox215, CheckBox221, CheckBox222}) b->setChecked(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool hotovo = false;
     try {
@@ -256,8 +263,9 @@ void TFormU51::btnVyhledatDokladyClick()
     nastav(QStringLiteral("TypDPH1"), DBEdit3->text().trimmed());
     nastav(QStringLiteral("TypDPH2"), DBEdit4->text().trimmed());
     if (!vypPrehledu) {
-        VypocetPrehledu2009(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger(),
-                            U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger());
+        const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+        if (rokDPH >= 2009) VypocetPrehledu2009(obdobi, U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger());
+        else VypocetPrehledu(QString::number(obdobi));
         if (!vypPrehledu) return;
     }
     const int n = dph::HledejPodleTypu(U071, U072, r, U073);

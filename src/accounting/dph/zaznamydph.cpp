@@ -1,6 +1,8 @@
 #include "accounting/dph/zaznamydph.h"
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -24,6 +26,7 @@ struct Zaznam {
     QString stred, anal, vykon, zakazka;
     QString jina1, jina2;
     int kratici = -1;   // -1: empty (sales rows that are no copy of a purchase)
+    bool stary = false;   // the layout up to 2008 keeps no second reduced rate
 };
 
 const MemFieldSpec kPole[] = {
@@ -71,8 +74,10 @@ void uloz(MemTable& t, const Zaznam& z)
     c("KCDPH1", z.kcdph1);
     c("KCBD2", z.kcbd2);
     c("KCDPH2", z.kcdph2);
-    c("KcBD3", z.kcbd3);
-    c("KcDPH3", z.kcdph3);
+    if (!z.stary) {
+        c("KcBD3", z.kcbd3);
+        c("KcDPH3", z.kcdph3);
+    }
     s("STRED", z.stred.left(4));
     s("ANAL", z.anal.left(4));
     s("VYKON", z.vykon.left(4));
@@ -267,6 +272,68 @@ void kopieProdeje(MemTable& prodeje, const Zaznam& nakup, int kod, Currency zakl
     uloz(prodeje, c);
 }
 
+// ---- the layout up to 2008: the bands and the self-assessed types by that law's lists
+bool jeVSeznamu(int kod, std::initializer_list<int> seznam) { return std::find(seznam.begin(), seznam.end(), kod) != seznam.end(); }
+bool zakladniStara(int kod) { return jeVSeznamu(kod, {310, 311, 320, 321, 330, 331, 340, 341, 342, 350, 351, 352, 360, 361}); }
+bool snizenaStara(int kod) { return jeVSeznamu(kod, {315, 316, 325, 326, 335, 336, 345, 346, 347, 355, 356, 357, 365, 366}); }
+
+// The sales type of a self-assessed purchase of those years; 0 for no copy.
+int typKopieStary(int kod)
+{
+    switch (kod) {
+    case 320: case 321: return 220;
+    case 325: case 326: return 225;
+    case 330: case 331: return 230;
+    case 335: case 336: return 235;
+    case 342: return 260;
+    case 347: return 265;
+    case 352: return 270;
+    case 357: return 275;
+    case 360: case 361: return 250;
+    case 365: case 366: return 255;
+    default: return 0;
+    }
+}
+
+// A purchase line of those years: its row, and the sales copy of a self-assessed one.
+void nakupStary(Zaznam z, int kod, Currency zaklad, Currency dph, Currency sazba, const QString& text, const SazbyObdobi& s,
+                MemTable& nakupy, MemTable& prodeje)
+{
+    z.stary = true;
+    const int kopie = typKopieStary(kod);
+    if (kopie > 0) dph = doklad::DPHZakladu(zaklad, zakladniStara(kod) ? s.dph2 : s.dph1);
+    bool umisteno = true;
+    if (kod == 0 || kod == 9) z.kcbd0 += zaklad;
+    else if (zakladniStara(kod)) z.kcbd2 += zaklad, z.kcdph2 += dph;
+    else if (snizenaStara(kod)) z.kcbd1 += zaklad, z.kcdph1 += dph;
+    else if (kod == 600 && sazba == s.dph2) z.kcbd2 += zaklad, z.kcdph2 += dph;
+    else if (kod == 605 && sazba == s.dph1) z.kcbd1 += zaklad, z.kcdph1 += dph;
+    else if (kod == 810) z.kcbd14 += zaklad;
+    else umisteno = false;
+    if (umisteno) uloz(nakupy, z);
+    if (kopie == 0) return;
+    Zaznam c = z;
+    c.typ = QString::number(kopie);
+    c.text = text;
+    c.kcbd0 = c.kcbd14 = c.kcbd1 = c.kcdph1 = c.kcbd2 = c.kcdph2 = Currency();
+    if (zakladniStara(kod)) c.kcbd2 = zaklad, c.kcdph2 = dph;
+    else c.kcbd1 = zaklad, c.kcdph1 = dph;
+    uloz(prodeje, c);
+}
+
+// A cash receipt or an output general document of those years.
+void prodejStary(Zaznam& z, int kod, Currency zaklad, Currency dph, Currency sazba, const SazbyObdobi& s, bool pokladna)
+{
+    z.stary = true;
+    if (sazba.isZero()) {
+        if (kod == 425) z.kcbd12a += zaklad;
+        else if (kod != 450) umistiProdejBezSazby(z, kod, zaklad, pokladna);
+    }
+    if (sazba == s.dph1 || kod == 215) z.kcbd1 += zaklad, z.kcdph1 += dph;
+    if (sazba == s.dph2 || kod == 210) z.kcbd2 += zaklad, z.kcdph2 += dph;
+    souctyOsvobozenych(z);
+}
+
 QString podminkaMeny(const VolbyZaznamu& v, const char* tabulka)
 {
     return v.ciziMena ? QStringLiteral(" and (upper(%1.MENA) = :MENA)").arg(QLatin1String(tabulka)) : QString();
@@ -302,6 +369,22 @@ void prijate(db::Transaction& tr, const VolbyZaznamu& v, MemTable& nakupy, MemTa
         if (!v.ciziMena) {
             zaklad = krat(zaklad, kurz);
             dph = krat(dph, kurz);
+        }
+        if (v.stary) {
+            Zaznam z;
+            z.znak = QStringLiteral("FP");
+            z.kniha = q.FieldByName(QStringLiteral("KNIHA")).AsInteger();
+            z.doklad = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+            z.datDPH = q.FieldByName(QStringLiteral("DATDPH")).AsDate();
+            z.nazev = pole(q, "NAZEV");
+            z.dic = pole(q, "DIC");
+            z.varsym = pole(q, "VARSYM");
+            z.typ = pole(q, "TYPDPH");
+            z.kccel = castka(q, "KCCELC");
+            z.text = pole(q, "POPIS");
+            nakladyZ(z, q, v.stredZHlavy);
+            nakupStary(z, kod, zaklad, dph, castka(q, "SAZBADPH"), z.text, v.sazby, nakupy, prodeje);
+            continue;
         }
         if (samovymer(kod)) dph = dphSamovymeru(kod, zaklad, v.sazby, false);
         // a converted invoice of one VAT line takes its band from the head, in CZK as booked
@@ -350,27 +433,36 @@ QString DotazZaznamuVydanych(const VolbyZaznamu& v)
     // the group type: an export's kind above 09 groups under 830, a lower one by
     // its lines' type; a domestic invoice is one group
     const QString druh = QStringLiteral("coalesce(nullif(trim(H023.VYVOZ_TYP), ''), '00')");
-    const QString skupina = QStringLiteral("(case when %1 > '00' then (case when %1 > '09' then '830' else H024.TYPDPH end)"
-                                           " else '440' end)").arg(druh);
-    const QString vyvoz = QStringLiteral("(%1 > '00' and max(H024.TYPDPH) in ('415','420','425','435','440','450'))").arg(druh);
+    // (up to 2008 every export by its lines' type, 450 no export type, no line of '009' apart)
+    const QString skupina = v.stary ? QStringLiteral("(case when %1 > '00' then H024.TYPDPH else '440' end)").arg(druh)
+                                    : QStringLiteral("(case when %1 > '00' then (case when %1 > '09' then '830' else H024.TYPDPH end)"
+                                                     " else '440' end)").arg(druh);
+    const QString vyvoz = QStringLiteral("(%1 > '00' and max(H024.TYPDPH) in ('415','420','425','435','440'%2))")
+                              .arg(druh, v.stary ? QString() : QStringLiteral(",'450'"));
+    const QString bez009 = v.stary ? QStringLiteral("1 = 0") : QStringLiteral("max(H024.TYPDPH) = '009'");
     const QString hlava = QStringLiteral("(case when %1 then 0 else %2 end)");
     QString sql = QStringLiteral("select H023.FAKTURA, %1 as DRUH, %2 as SKUPINA, max(H023.KNIHA) as KNIHA, max(H023.NAZEV) as NAZEV,"
                                  " max(H023.DIC) as DIC, max(H023.DATDPH) as DATDPH, max(H023.FAKTCELK) as FAKTCELK,"
                                  " max(H023.KCCELC) as KCCELC, max(H023.KURZ) as KURZ, max(H023.KOEFKURZU) as KOEFKURZU,"
                                  " max(H023.STRED) as HSTRED, max(H023.ANAL) as HANAL, max(H023.ZAKAZKA) as HZAKAZKA,"
-                                 " max(case when H024.CISLO = 'ZAOK' then null else H024.POPIS end) as POPIS,"
+                                 " max(%4) as POPIS,"
                                  " max(H024.STRED) as STRED, max(H024.ANAL) as ANAL, max(H024.VYKON) as VYKON,"
                                  " max(H024.ZAKAZKA) as ZAKAZKA, max(H024.TYPDPH) as TYPMAX,"
                                  " (case when %3 then sum(H024.KCBD) else 0 end) as KCBD12")
-                      .arg(druh, skupina, vyvoz);
+                      .arg(druh, skupina, vyvoz,
+                           v.stary ? QStringLiteral("H024.POPIS") : QStringLiteral("case when H024.CISLO = 'ZAOK' then null else H024.POPIS end"));
     const char* const osvobozene[] = {"KCBD10", "KCBD11", "KCBD13", "KCBD14"};
-    sql += QStringLiteral(", ") + hlava.arg(vyvoz, QStringLiteral("(case when max(H024.TYPDPH) = '009' then max(H023.KCND) else 0 end)"))
+    sql += QStringLiteral(", ")
+           + hlava.arg(vyvoz, v.stary ? QStringLiteral("max(H023.KCND)")
+                                      : QStringLiteral("(case when %1 then max(H023.KCND) else 0 end)").arg(bez009))
            + QStringLiteral(" as KCND");
     for (const char* c : osvobozene) sql += QStringLiteral(", ") + hlava.arg(vyvoz, QStringLiteral("max(H023.%1)").arg(QLatin1String(c))) + QStringLiteral(" as ") + QLatin1String(c);
     for (const char* c : {"KCBD1", "KCBD2", "KCBD3", "KCDPH1", "KCDPH2", "KCDPH3"})
-        sql += QStringLiteral(", ") + hlava.arg(vyvoz, QStringLiteral("(case when max(H024.TYPDPH) = '009' then 0 else max(H023.%1) end)").arg(QLatin1String(c)))
+        sql += QStringLiteral(", ") + hlava.arg(vyvoz, QStringLiteral("(case when %1 then 0 else max(H023.%2) end)").arg(bez009, QLatin1String(c)))
                + QStringLiteral(" as ") + QLatin1String(c);
-    const QString vyber = v.slovensko ? QStringLiteral("(%1 > '70') and (%1 < '90')").arg(druh) : QStringLiteral("(%1 < '70')").arg(druh);
+    const QString vyber = v.stary       ? QStringLiteral("(1 = 1)")
+                          : v.slovensko ? QStringLiteral("(%1 > '70') and (%1 < '90')").arg(druh)
+                                        : QStringLiteral("(%1 < '70')").arg(druh);
     sql += QStringLiteral(" from H024 join H023 on H023.FAKTURA = H024.FAKTURA"
                           " where (H023.OBDOBIDPH >= :O1) and (H023.OBDOBIDPH <= :O2) and (H023.DATVYST > '01.01.1900') and %1%2"
                           " group by H023.FAKTURA, %3, %4 order by H023.FAKTURA")
@@ -420,6 +512,36 @@ void vydanaZRadku(Zaznam& z, const db::Query& q, Currency kurz, int druh)
     }
 }
 
+// An issued invoice of the years up to 2008: one type, every amount converted alone.
+void vydanaStara(Zaznam& z, const db::Query& q, Currency kurz, int druh)
+{
+    z.stary = true;
+    z.typ = !castka(q, "KCBD2").isZero()    ? QStringLiteral("210")
+            : !castka(q, "KCBD1").isZero()  ? QStringLiteral("215")
+            : !castka(q, "KCBD11").isZero() ? QStringLiteral("410")
+            : !castka(q, "KCBD13").isZero() ? QStringLiteral("430")
+            : !castka(q, "KCBD12").isZero() ? pole(q, "SKUPINA")
+            : !castka(q, "KCBD10").isZero() ? QStringLiteral("530")
+            : !castka(q, "KCND").isZero()   ? QStringLiteral("9")
+                                            : QStringLiteral("0");
+    z.kcnd = kratHal(castka(q, "KCND"), kurz);
+    z.kcbd10 = kratHal(castka(q, "KCBD10"), kurz);
+    z.kcbd11 = kratHal(castka(q, "KCBD11"), kurz);
+    z.kcbd13 = kratHal(castka(q, "KCBD13"), kurz);
+    z.kcbd14 = kratHal(castka(q, "KCBD14"), kurz);
+    const Currency k12 = kratHal(castka(q, "KCBD12"), kurz);
+    if (druh == 2) z.kcbd12 = k12;
+    else if (druh == 3) z.kcbd12a = k12;
+    else if (druh == 4) z.kcbd12b = k12;
+    else if (druh == 5) z.kcbd12c = k12;
+    else if (druh == 6) z.kcbd12d = k12;
+    z.kcbd1 = kratHal(castka(q, "KCBD1"), kurz);
+    z.kcdph1 = kratHal(castka(q, "KCDPH1"), kurz);
+    z.kcbd2 = kratHal(castka(q, "KCBD2"), kurz);
+    z.kcdph2 = kratHal(castka(q, "KCDPH2"), kurz);
+    souctyOsvobozenych(z);
+}
+
 void vydane(db::Transaction& tr, const VolbyZaznamu& v, MemTable& prodeje)
 {
     db::Query q(tr, DotazZaznamuVydanych(v));
@@ -448,6 +570,11 @@ void vydane(db::Transaction& tr, const VolbyZaznamu& v, MemTable& prodeje)
             continue;
         }
         const Currency kurz = v.ciziMena ? Currency::fromInt(1) : kurzFaktury(q);
+        if (v.stary) {
+            vydanaStara(z, q, kurz, pole(q, "DRUH").toInt());
+            uloz(prodeje, z);
+            continue;
+        }
         vydanaZRadku(z, q, kurz, pole(q, "DRUH").toInt());
         souctyOsvobozenych(z);
         priznaky(z, v.sazby);
@@ -492,6 +619,18 @@ void pokladna(db::Transaction& tr, const VolbyZaznamu& v, MemTable& nakupy, MemT
         z.kccel = v.ciziMena ? castka(q, "VALUTY") : castka(q, "CASTKA");
         nakladyZ(z, q, false);
         const Currency sazba = castka(q, "SAZBADPH");
+        if (v.stary) {
+            // no partner's VAT number in those years' records
+            z.dic.clear();
+            if (prijem) {
+                prodejStary(z, kod, zaklad, dph, sazba, v.sazby, true);
+                uloz(prodeje, z);
+            } else {
+                z.varsym = pole(q, "VARSYM");
+                nakupStary(z, kod, zaklad, dph, sazba, z.text, v.sazby, nakupy, prodeje);
+            }
+            continue;
+        }
         if (v.slovensko) {
             // the Slovak documents in EUR: their CZK amounts back into EUR
             const int pasmo2 = prijem ? 710 : 720, pasmo1 = prijem ? 715 : 725;
@@ -538,6 +677,17 @@ void obecne(db::Transaction& tr, const VolbyZaznamu& v, MemTable& nakupy, MemTab
         z.datDPH = q.FieldByName(QStringLiteral("DATDPH")).AsDate();
         z.text = pole(q, "TEXT");
         z.typ = pole(q, "TYPDPH");
+        if (v.stary) {
+            z.znak = vystup ? QStringLiteral("OP") : QStringLiteral("OV");
+            z.kccel = zaklad + dph;
+            if (vystup) {
+                prodejStary(z, kod, zaklad, dph, castka(q, "SAZBADPH"), v.sazby, false);
+                uloz(prodeje, z);
+            } else {
+                nakupStary(z, kod, zaklad, dph, castka(q, "SAZBADPH"), z.text, v.sazby, nakupy, prodeje);
+            }
+            continue;
+        }
         if (vystup) {
             z.znak = QStringLiteral("OP");
             z.kccel = zaklad + dph;
@@ -589,8 +739,15 @@ QString DotazZaznamuPokladny(const VolbyZaznamu& v)
         "  order by P.RADEK) as POPIS"
         " from H026 left join H025 on (H026.KNIHA = H025.KNIHA) and (H026.ZNAK = H025.ZNAK) and (H026.DOKLAD = H025.DOKLAD)"
         " where (H025.OBDOBIDPH >= :O1) and (H025.OBDOBIDPH <= :O2)%1"
-        " group by H026.ZNAK, H026.KNIHA, H026.DOKLAD, H026.TYPDPH, H026.STRED"
-        " order by H026.ZNAK, H026.KNIHA, H026.DOKLAD").arg(podminkaMeny(v, "H025"));
+        " group by H026.ZNAK, H026.KNIHA, H026.DOKLAD, H026.TYPDPH%2"
+        " order by H026.ZNAK, H026.KNIHA, H026.DOKLAD")
+        .arg(podminkaMeny(v, "H025"), v.stary ? QString() : QStringLiteral(", H026.STRED"))
+        .replace(QStringLiteral("H026.STRED, max(H025.NAZEVDO)"), v.stary ? QStringLiteral("max(H026.STRED) as STRED, max(H025.NAZEVDO)")
+                                                                          : QStringLiteral("H026.STRED, max(H025.NAZEVDO)"))
+        .replace(QStringLiteral("(select first 1 P.POPIS"), v.stary ? QStringLiteral("max(H026.POPIS) as POPIS, (select first 1 P.POPIS")
+                                                                    : QStringLiteral("(select first 1 P.POPIS"))
+        .replace(QStringLiteral("order by P.RADEK) as POPIS"), v.stary ? QStringLiteral("order by P.RADEK) as POPIS1")
+                                                                       : QStringLiteral("order by P.RADEK) as POPIS"));
 }
 
 QString DotazZaznamuObecnych()

@@ -27,6 +27,9 @@ struct VolbyZaznamu {
     bool slovensko = false;         // "Doklady pro SK v EUR"
     bool stredZHlavy = false;       // the invoices' cost centre, analytic and job from the head (FPStred "1")
     SazbyObdobi sazby;              // the period's reduced, basic and second reduced rates
+    // The layout of the VAT years up to 2008: one period, no currency and no
+    // Slovak variant, the bands by the lists of that law, no flags.
+    bool stary = false;
 };
 
 // What a run found wrong before it read anything: the currency mode without

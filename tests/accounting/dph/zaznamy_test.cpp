@@ -139,4 +139,32 @@ TEST_F(ZaznamyDPH, AnInvoiceOfThreeLinesSumsToOneRowAndTheSearchFindsByEitherTyp
     EXPECT_EQ(dph::TextNenalezeno(), QString::fromUtf8("Podle zadání nebyl nalezen žádný doklad !"));
 }
 
+TEST_F(ZaznamyDPH, TheLayoutUpTo2008PlacesByThatLawsListsAndKeepsNoFlags)
+{
+    dph::VolbyZaznamu v = volby();
+    v.obdobi1 = v.obdobi2 = 200805;
+    v.stary = true;
+    v.sazby = {Currency::fromInt(9), Currency::fromInt(19), Currency()};
+    proved("insert into H021 (FAKTURA, KNIHA, DATVYST, DATDPH, OBDOBIDPH, NAZEV, KURZ, KOEFKURZU, KCCELC, TEXTFA) "
+           "values (51, 1, '2008-05-10', '2008-05-10', 200805, 'Dodavatel EU', 1, 1, 1000, 'Hlava')");
+    proved("insert into H022 (FAKTURA, RADEK, TYPDPH, KCBD, KCDPH, POPIS) values (51, 1, '320', 1000, 0, 'Zboží z EU')");
+    proved("insert into H022 (FAKTURA, RADEK, TYPDPH, KCBD, KCDPH, POPIS) values (51, 2, '362', 500, 0, 'Mimo seznamy')");
+    proved("insert into H023 (FAKTURA, KNIHA, DATVYST, DATDPH, OBDOBIDPH, KURZ, KOEFKURZU, KCBD2, KCDPH2, KCBD1, KCDPH1, KCCELC) "
+           "values (52, 1, '2008-05-10', '2008-05-10', 200805, 1, 1, 100, 19, 100, 9, 228)");
+    proved("insert into H024 (FAKTURA, RADEK, TYPDPH, KCBD) values (52, 1, '210', 100)");
+    proved("insert into H025 (KNIHA, ZNAK, DOKLAD, DATUM, DATDPH, OBDOBIDPH, CASTKA) values (1, 'P', 9, '2008-05-10', '2008-05-10', 200805, 700)");
+    proved("insert into H026 (KNIHA, ZNAK, DOKLAD, RADEK, TYPDPH, SAZBADPH, KCBD, KCDPH, POPIS) values (1, 'P', 9, 1, '425', 0, 700, 0, 'Vývoz')");
+    spocti(v);
+    EXPECT_EQ(radky(nakupy, {"KCBD2", "KCDPH2", "KCCEL"}), (QStringList{"FP|1|51|320||1000.00|190.00|1000.00"}));
+    EXPECT_EQ(radky(prodeje, {"KCBD2", "KCDPH2", "KCBD1", "KCDPH1", "KCBD12a"}),
+              (QStringList{"FP|1|51|220||1000.00|190.00|0.00|0.00|0.00", "FV|1|52|210||100.00|19.00|100.00|9.00|0.00",
+                           "PP|1|9|425||0.00|0.00|0.00|0.00|700.00"}));
+    nakupy.First();
+    EXPECT_EQ(nakupy.TextPole(QStringLiteral("TEXT")), QString::fromUtf8("Zboží z EU")) << "the line's text";
+    for (MemTable* t : {&nakupy, &prodeje})
+        for (t->First(); !t->Eof(); t->Next())
+            for (const char* p : {"JinaSazba1", "JinaSazba2", "TypDPH2", "KcBD3", "KraticiKoef"})
+                EXPECT_TRUE(t->FieldByName(QLatin1String(p)).isNull()) << p;
+}
+
 } // namespace zaznamy_test
