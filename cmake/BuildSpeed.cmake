@@ -43,6 +43,8 @@ set(KORVAN_UNITY_ALONE
   selhani_test.cpp      # RealityTest, as in reality_test.cpp
   texts_test.cpp        # c(), as in rounding_test.cpp
   startsafety_test.cpp  # zapis(), as in formh01_test.cpp
+  formu61.cpp           # using namespace uzaverky: Vysledek, as in zustatky.cpp
+  formu61_mrizky.cpp    # the same
 )
 
 # Batches that never mix folders: the sources of each folder of the target

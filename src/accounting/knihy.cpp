@@ -3,6 +3,7 @@
 #include "accounting/pravidla.h"
 #include "accounting/formu01.h"
 #include "accounting/eet/formu52.h"
+#include "accounting/dph/formu16.h"
 #include "accounting/dph/formu51.h"
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "accounting/formu11.h"
@@ -221,6 +222,17 @@ void RegistrujKnihyUcetnictvi()
     });
     // The VAT window.
     RegistrujOknoDPH();
+    // The general VAT documents: VAT that is on no invoice and no cash document.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU16"),
+        .tabulka = QStringLiteral("H027"),
+        .prikaz = QStringLiteral("mnuObDokl"),
+        .titulek = QStringLiteral("Obecné doklady"),
+        .otevri =
+            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                OtevriKnihu<TFormU16>(aText, aKlic1, aKlic2, aKlic3);
+            },
+    });
     // The accounting code lists, starting with the chart of accounts.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormUC1"),

@@ -91,6 +91,15 @@ CastkaSDani RozdelCastkuSDani(Currency castka, Currency sazba)
     return {castka - dph, dph};
 }
 
+CastkaSDani RozdelCastkuKoeficientem(Currency castka, Currency sazba)
+{
+    const i128 delitel = kSto + sazba.raw();
+    if (delitel == 0) return {castka, Currency()};
+    const int64_t koeficient = podilNaKrok(i128(sazba.raw()) * Currency::Scale, delitel, 1);
+    const Currency dph = Currency::fromRaw(podilNaKrok(i128(castka.raw()) * koeficient, Currency::Scale, kHaler));
+    return {castka - dph, dph};
+}
+
 std::optional<RozdelenyRadek> RozdelDPHRadku(Currency mnoz, Currency cena, const QString& mj, Currency sazba)
 {
     if (mnoz.isZero()) return std::nullopt;

@@ -54,6 +54,11 @@ struct CastkaSDani {
     Currency zaklad, dph;
 };
 CastkaSDani RozdelCastkuSDani(Currency castka, Currency sazba);
+// The same split by the coefficient of the VAT in an amount including VAT, as
+// the law computed it until 31 March 2019: coefficient = rate / (100 + rate)
+// rounded to four decimals, VAT = amount × coefficient rounded to hellers,
+// base = amount − VAT (21 % of 121: coefficient 0.1736, VAT 21.01, base 99.99).
+CastkaSDani RozdelCastkuKoeficientem(Currency castka, Currency sazba);
 
 // "Přepočet DPH" of a line: quantity × price taken as an amount including
 // VAT. The new base, unit price (d × base / quantity to hellers, d = 100 for

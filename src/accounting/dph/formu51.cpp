@@ -275,10 +275,11 @@ void TFormU51::vytvorStranky()
     PageControl11->setObjectName(QStringLiteral("PageControl11"));
     l->addWidget(PageControl11);
     PageControl1->addTab(priznani, QString::fromUtf8(nazvyZalozek[0]));
-    // The other tabs but the control statement come later: shown, not offered.
+    // The other tabs but the records, the documents and the control statement come later: shown, not offered.
     for (int i = 1; i < 7; ++i) {
-        PageControl1->addTab(i == 5 ? strankaKH() : new QWidget, QString::fromUtf8(nazvyZalozek[i]));
-        PageControl1->setTabEnabled(i, i == 5);
+        PageControl1->addTab(i == 5 ? strankaKH() : i == 2 ? strankaDokladu() : i == 1 ? strankaZaznamu() : new QWidget,
+                             QString::fromUtf8(nazvyZalozek[i]));
+        PageControl1->setTabEnabled(i, i == 5 || i == 2 || i == 1);
     }
     PageControl11->addTab(strankaHlavicky(0), QStringLiteral("A. Oddíl"));
     PageControl11->addTab(strankaRadku(0), QStringLiteral("B. Oddíl"));
@@ -490,6 +491,10 @@ void TFormU51::btnObdobiClick()
     KHC1 = {};
     souctyKH_.clear();
     if (DBGridKH1) zobrazKH();
+    // the documents listed and the records are the period's left
+    DatDok.Close();
+    vypPrehledu = false;
+    StatusPanel0->clear();
     btnVystup->setEnabled(false);
     btnVypVyporKoef->setEnabled(false);
     CheckBoxDodatecne->setChecked(false);
@@ -555,6 +560,11 @@ void TFormU51::DBEdit1Exit(QLineEdit* pole)
 void TFormU51::btnVypocetClick()
 {
     if (PageControl1->currentIndex() == 5) VypocetKontrHlaseni();
+    if (PageControl1->currentIndex() == 1) {
+        const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+        if (rokDPH >= 2009) VypocetPrehledu2009(obdobi, U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger());
+        else VypocetPrehledu(QString::number(obdobi));
+    }
     if (PageControl1->currentIndex() == 0) {
         const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
         if (rokDPH >= 2009)
@@ -681,6 +691,7 @@ void TFormU51::odchodBoxu(QLineEdit* e)
 
 bool TFormU51::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress && klavesaZaznamu(o, static_cast<QKeyEvent*>(e))) return true;
     // The boxes take keys by the type of their field: a number or a date that
     // is none is refused when the box is left by Enter or Tab.
     if (e->type() == QEvent::KeyPress) {

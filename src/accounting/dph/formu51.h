@@ -2,9 +2,11 @@
 // "DPH": the VAT window. The period with its rates and the return layout of
 // its year, the taxpayer header and the VAT return in the one-row record
 // U004, computed by the return service and shown on the layout pages of the
-// year. The other tabs (records, documents, EU summary report, reverse-charge
-// annex, control statement, OSS) and the filing and printing buttons come
-// later and are shown disabled.
+// year; the VAT documents of the period by source with the check of their
+// posting, the records of purchases and sales with their sums and the search
+// by VAT type, and the control statement. The other tabs (EU summary report,
+// reverse-charge annex, OSS) and the filing and printing buttons come later
+// and are shown disabled.
 #include <QHash>
 #include <functional>
 #include <QPointer>
@@ -23,6 +25,10 @@ class QPushButton;
 class QTabWidget;
 class QPlainTextEdit;
 class QTableWidget;
+class QTableView;
+class MemTableModel;
+class PatickaMrizky;
+class QKeyEvent;
 
 class TFormU51 : public OknoModulu {
 public:
@@ -93,6 +99,43 @@ public:
     // The box of a control line ("KcR01", "R210" …).
     QLineEdit* boxKHC1(const QString& pole) const;
 
+    // ---- the VAT documents (tab "Doklady DPH")
+    // A source's button: its documents of the period, or with "Kontrola
+    // zaúčtování" the check of their posting; the general VAT documents are
+    // always listed.
+    void btnDokladyClick(int zdroj);
+    void CheckBoxKontrolaClick(bool zaskrtnuto);
+    MemTable DatDok{QStringLiteral("DatDok")};   // the list of the last source
+    MemTable U075{QStringLiteral("U075")};       // the documents whose posting differs
+    QString txtK1;                               // the title of the last check
+    QList<QPushButton*> btnDoklady;              // "Faktury přijaté" … "Obecné doklady"
+    QCheckBox* CheckBoxKontrola = nullptr;       // "Kontrola zaúčtování"
+    QLineEdit* EditK1 = nullptr;                 // the check's result
+    QLineEdit* EditK2 = nullptr;                 // "Počet kontrolovaných dokladů:"
+    QTableView* DBGridDok = nullptr;
+
+    // ---- the VAT records (tab "Záznamní povinnost")
+    // The records of the periods into U071/U072 and their sums into U171/U172;
+    // the records count as computed only when the run went through.
+    void VypocetPrehledu2009(int obdobi1, int obdobi2);
+    // The same for one period of a VAT year up to 2008, in that layout.
+    void VypocetPrehledu(const QString& obdobi);
+    // "Vyhledat doklady": the records of the type range into U073.
+    void btnVyhledatDokladyClick();
+    MemTable U071{QStringLiteral("U071")};   // purchases
+    MemTable U072{QStringLiteral("U072")};   // sales
+    MemTable U171{QStringLiteral("U171")};   // their document sums (not the analyses' table of that code)
+    MemTable U172{QStringLiteral("U172")};
+    MemTable U073{QStringLiteral("U073")};   // the search's result
+    bool vypPrehledu = false;
+    QTabWidget* PageControl12 = nullptr;
+    QTableView *CRDBGrid21 = nullptr, *CRDBGrid22 = nullptr, *CRDBGrid23 = nullptr;
+    QCheckBox *CheckBox211 = nullptr, *CheckBox212 = nullptr, *CheckBox213 = nullptr, *CheckBox214 = nullptr,
+              *CheckBox215 = nullptr, *CheckBoxSumNak = nullptr, *CheckBoxZPCM = nullptr, *CheckBox221 = nullptr,
+              *CheckBox222 = nullptr, *CheckBox224 = nullptr, *CheckBoxSumPro = nullptr;
+    QLineEdit *DBEditZPCM = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr;
+    QPushButton* btnVyhledatDoklady = nullptr;
+
     // The widgets the tests and the user reach.
     QLineEdit* DBEdit1 = nullptr;
     QLineEdit* DBEdit2 = nullptr;
@@ -142,6 +185,20 @@ private:
     void nastavZO(int obdobi);
     void nastavObdobiKH(int obdobiDPH);
     QWidget* strankaKH();
+    QWidget* strankaDokladu();
+    QWidget* strankaZaznamu();
+    void propojZaznamy();
+    void rozvrhniZaznamy();
+    void vypocetZaznamu(int obdobi1, int obdobi2, bool stary);
+    bool klavesaZaznamu(QObject* o, QKeyEvent* k);
+    MemTableModel *model071_ = nullptr, *model072_ = nullptr, *model171_ = nullptr, *model172_ = nullptr,
+                  *model073_ = nullptr;
+    void ukazDoklady(MemTable& t, MemTableModel* m, PatickaMrizky* p, const QString& tabulka, int zdroj);
+    void ukazPoziciDokladu();
+    MemTableModel* modelDok_ = nullptr;
+    MemTableModel* modelU075_ = nullptr;
+    PatickaMrizky* patickaDok_ = nullptr;
+    PatickaMrizky* patickaU075_ = nullptr;
     void zobrazKH();
     void zobrazPolozkyKH();
     void zobrazKHC1();
