@@ -1,0 +1,197 @@
+// "Sklady → Kniha pronájmu" as a user works it on a fresh installation whose
+// rent is settled at the end: an item of the rental warehouse, F2, the
+// renter and the item typed, the deposit taken by the write and the contract
+// printed; "Ukončení nájmu" two days later settles rent against the deposit
+// into a sale document that "Sklady → Příjemky, výdejky" lists and whose
+// takings the cash journal counts; the bad input a user meets on the way
+// writes nothing; an ended contract is not cancelled.
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include "books/seznamknihy.h"
+#include "platform/format.h"
+#include "platform/programtime.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "stock/knihadokladu/forms13.h"
+#include "stock/pokladna/forms23.h"
+#include "stock/pronajem/forms43.h"
+#include "stock/pronajem/formse2.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+namespace uzivatel_pronajmu_test {
+
+using testsupport::UzivatelskyProgram;
+using testsupport::zalozka;
+using namespace cesta;
+
+QString kc(int64_t c) { return format::formatCurrency(QStringLiteral("#,##0.00"), Currency::fromInt(c)); }
+
+// An edit's text typed over as a user types it (Czech letters included).
+void napis(QWidget* w, const QString& text)
+{
+    UzivatelskyProgram::klikni(w);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Backspace);
+    testsupport::pis(w, text);
+    zpracuj();
+}
+
+// The item typed into a line's number cell, then Enter.
+void polozka(TFormS43* f, int r, const QString& cislo)
+{
+    QTableWidget* g = f->CRDBGridA21;
+    g->setFocus();
+    g->setCurrentCell(r, TFormS43::sCislo);
+    UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(r, TFormS43::sCislo)).center());
+    UzivatelskyProgram::pis(cislo);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+}
+
+void hlava(TFormS43* f, const char* jmeno, const char* op)
+{
+    napis(f->EditDatum, u("15.12.2026 10:00"));
+    napis(f->EditJmeno, u(jmeno));
+    napis(f->EditCisloOP, u(op));
+    napis(f->EditDatPred, u("17.12.2026"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zpracuj();
+}
+
+// The write with its contract preview saved as a PDF: the PDF's text.
+QString zapis(TFormS43* f)
+{
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("smlouva")));
+        klikni(f->btnZapsat);
+        zpracuj();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("smlouva.pdf"));
+    return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).replace(QChar(0xa0), QLatin1Char(' ')) : QString();
+}
+
+TEST(UzivatelPronajmu, AContractTakesTheDepositAndItsEndSettlesRentIntoASaleAndTheCashJournal)
+{
+    UzivatelskyProgram p;
+    // the item of the rental warehouse: 605 a day (price level 1), 500 deposit (level 5)
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA, PCENAD, PCENA1, PCENA5)"
+             " values ('VRT', 'Vrtačka', 'Příklepová vrtačka', 'ks', '01', '1', '2', 500, 605, 605, 500)"));
+    TS001.PronUhrNaj = 0;
+    TH002.DPH2 = 21;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha pronájmu")}));
+    TFormS43* f = p.okno<TFormS43>();
+    ASSERT_TRUE(f);
+    klikni(f->btnNova);
+    ASSERT_TRUE(f->bF2);
+    hlava(f, "", "OP123456");
+    // the rate kind "Dny": the item's day rate
+    f->ComboSazba3->setFocus();
+    f->ComboSazba3->setCurrentIndex(0);
+    polozka(f, 0, u("vrt"));
+    ASSERT_GE(f->CRDBGridA21->rowCount(), 1);
+    EXPECT_EQ(f->CRDBGridA21->item(0, TFormS43::sNazev)->text(), u("Vrtačka"));
+    EXPECT_EQ(f->CRDBGridA21->item(0, TFormS43::sSazba1)->text(), kc(605));
+    EXPECT_EQ(f->CRDBGridA21->item(0, TFormS43::sKauce)->text(), kc(500));
+    // two days to the planned return: 1 210 rent, 500 deposit
+    EXPECT_EQ(f->EditDny->text(), u("2"));
+    EXPECT_EQ(f->EditNajem->text(), kc(1210));
+    EXPECT_EQ(f->EditKauce->text(), kc(500));
+
+    // no renter's name, then letters for a quantity, then a deposit below zero: a message, nothing written
+    p.odpovedi().clear();
+    klikni(f->btnZapsat);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Není zadáno jméno nájemce !")});
+    napis(f->EditJmeno, u("Jan Dvořák"));
+    for (const auto& [sloupec, text, zprava] : {std::tuple{int(TFormS43::sMnoz), "dvě", "Chybně zadané množství !"},
+                                               std::tuple{int(TFormS43::sKauce), "-100", "Chybně zadaná částka !"},
+                                               std::tuple{int(TFormS43::sKauce), "10000000000000", "Chybně zadaná částka !"}}) {
+        const QString bylo = f->CRDBGridA21->item(0, sloupec)->text();
+        f->CRDBGridA21->item(0, sloupec)->setText(u(text));
+        p.odpovedi().clear();
+        klikni(f->btnZapsat);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u(zprava)}) << text;
+        f->CRDBGridA21->item(0, sloupec)->setText(bylo);
+    }
+    napis(f->EditDatPred, u("32.1."));
+    p.odpovedi().clear();
+    klikni(f->btnZapsat);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadané datum vrácení !")});
+    napis(f->EditDatPred, u("17.12.2026"));
+    EXPECT_EQ(radky(u("select count(*) from S027")), QStringList{u("0")});
+
+    p.odpovedi().clear();
+    const QString smlouva = zapis(f);
+    ASSERT_FALSE(f->bF2) << zpravy(p).toStdString();
+    const QString c = radky(u("select DOKLAD from S027")).value(0);
+    ASSERT_FALSE(c.isEmpty());
+    EXPECT_TRUE(smlouva.contains(u("Nájemní smlouva"))) << smlouva.toStdString();
+    EXPECT_TRUE(smlouva.contains(u("Jan Dvořák"))) << smlouva.toStdString();
+    EXPECT_TRUE(smlouva.contains(u("Příklepová vrtačka"))) << smlouva.toStdString();
+    EXPECT_EQ(radky(u("select JMENO, CISLOOP, DNY, KAUCE, NAJEM, CU from S027")),
+              QStringList{u("Jan Dvořák|OP123456|2|500|1210|%1").arg(TH002.CU)});
+    EXPECT_EQ(radky(u("select RADEK, CISLO, SAZBA1, KAUCE from S028")), QStringList{u("1|VRT|605|500")});
+    EXPECT_EQ(radky(u("select TYP, OSTPRIJMY from S017")), QStringList{u("OP|500")});
+
+    // the end two days later, just before the start's hour: two days
+    zalozka(f->PageControl1, u("Detail"));
+    testsupport::ModalniSkript konec;
+    konec.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormSE2*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->EditDoklad->text(), c);
+        napis(d->EditDatUkon, u("17.12.2026 09:50"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        zpracuj();
+        EXPECT_EQ(d->EditDny->text(), u("2"));
+        EXPECT_EQ(d->EditNajem->text(), kc(1210));
+        EXPECT_EQ(d->EditCelkem->text(), kc(710));
+        d->ComboTisk->setCurrentIndex(0);
+        klikni(d->btnOK);
+    });
+    p.odpovedi().clear();
+    klikni(f->btnUkonceni);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    const QString sd = radky(u("select DOKLAD2 from S027")).value(0);
+    ASSERT_FALSE(sd.isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select DP, KCND, KCBD2, KCDPH2, FAKTCELK from S021 where DOKLAD = %1").arg(sd)),
+              QStringList{u("56|-500|1000|210|710")});
+    EXPECT_EQ(radky(u("select POPIS, PCENA, PCENAD from S022 where DOKLAD = %1 order by RADEK").arg(sd)),
+              (QStringList{u("vyúčtování nájmu - vrácení kauce|-500|-500"), u("vyúčtování nájmu - nájem|1000|1210")}));
+    EXPECT_EQ(radky(u("select TYP, TRZBY from S017 where TYP = 'PR'")), QStringList{u("PR|710")});
+    EXPECT_EQ(f->EditDatUkon->text(), u("17.12.2026 09:50"));
+    EXPECT_EQ(f->EditDoklad2->text(), sd);
+
+    // an ended contract is not cancelled
+    p.odpovedi().clear();
+    klikni(f->btnZrusit);
+    EXPECT_TRUE(p.odpovedi().saw(u("Smlouva již byla vyúčtována - nelze ji zrušit !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select TYPV from S027")), QStringList{u("2")});
+
+    // the sale in the stock documents' book, its takings in the cash journal's balance
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
+    auto* kniha = p.okno<TFormS13>();
+    ASSERT_TRUE(kniha);
+    EXPECT_TRUE(kniha->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {sd}));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní deník")}));
+    auto* k = p.okno<TFormS23>();
+    ASSERT_TRUE(k);
+    zalozka(k->PageControl1, u("Detail"));
+    EXPECT_EQ(k->EditTrzby->text(), kc(710));
+    EXPECT_EQ(k->EditZustatek->text(), kc(1210));
+}
+
+} // namespace uzivatel_pronajmu_test
