@@ -158,12 +158,20 @@ TEST(UzivatelPronajmu, AContractTakesTheDepositAndItsEndSettlesRentIntoASaleAndT
         EXPECT_EQ(d->EditDny->text(), u("2"));
         EXPECT_EQ(d->EditNajem->text(), kc(1210));
         EXPECT_EQ(d->EditCelkem->text(), kc(710));
-        d->ComboTisk->setCurrentIndex(0);
+        // the sales receipt of the settlement previewed
+        EXPECT_EQ(d->ComboTisk->currentText(), u("Prodejka"));
         klikni(d->btnOK);
     });
+    QTemporaryDir vystup;
+    konec.pak(ulozNahled(vystup.path(), QStringLiteral("prodejka")));
     p.odpovedi().clear();
     klikni(f->btnUkonceni);
     zpracuj();
+    const QString soubor = vystup.filePath(QStringLiteral("prodejka.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(soubor)) << zpravy(p).toStdString();
+    const QString prodejka = testsupport::textPdf(soubor).replace(QChar(0xa0), QLatin1Char(' '));
+    for (const char* text : {"Prodejka", "Jan Dvořák", "půjčovna", "-500,00", "1 210,00", "210,00", "710,00 CZK"})
+        EXPECT_TRUE(prodejka.contains(u(text))) << text << "\n" << prodejka.toStdString();
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     const QString sd = radky(u("select DOKLAD2 from S027")).value(0);
     ASSERT_FALSE(sd.isEmpty()) << zpravy(p).toStdString();
