@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"
+#include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/programtime.h"
@@ -21,6 +22,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/forms01.h"
+#include "stock/pohyb/vratky.h"
 #include "stock/pronajem/formse2.h"
 #include "stock/tisk/protokoly.h"
 #include "stock/tisk/tiskfakt.h"
@@ -192,10 +194,36 @@ void TFormS43::postavRadky(QVBoxLayout* obal)
             if (!prectiHlavu(chyba)) return;
             prepocti();
         });
+    connect(EditNazevDO, &QLineEdit::editingFinished, this, [this] { firmaZadana(); });
     connect(ComboSazba3, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!upravy() || zobrazuji_) return;
         s_.hlava.sazba3Typ = i;
     });
+}
+
+void TFormS43::firmaZadana()
+{
+    if (!upravy() || zobrazuji_) return;
+    const QString t = EditNazevDO->text().trimmed();
+    if (t.isEmpty() || t == s_.hlava.nazevDO) return;
+    // "ab" offers the firms starting so, "abc" those containing it, "+" finds by the company number
+    const TVybranaHodnota v = VyberHodnotu(t.toUpper(), QStringLiteral("NAZEV"), QStringLiteral("H031"),
+                                           stock::pohyb::HledanyOdberatel(t), false);
+    if (!v.prijato) {
+        // a name the address book does not know stays as typed
+        s_.hlava.nazevDO = t;
+        return;
+    }
+    const QVariantMap& r = v.radek;
+    const auto pole = [&r](const char* sloupec) { return r.value(QLatin1String(sloupec)).toString().trimmed(); };
+    s_.hlava.nazevDO = pole("NAZEV").isEmpty() ? v.hodnota.trimmed() : pole("NAZEV");
+    EditNazevDO->setText(s_.hlava.nazevDO);
+    // the firm's address and numbers where the book holds them
+    const std::pair<QLineEdit*, const char*> adresa[] = {{EditUlice, "ULICE"}, {EditMisto, "MISTO"}, {EditPSC, "PSC"},
+                                                          {EditICO, "ICO"},     {EditDIC, "DIC"},     {EditTelefon, "TELEFON1"},
+                                                          {EditEmail, "ADRESAEMAIL"}};
+    for (const auto& [e, sloupec] : adresa)
+        if (!pole(sloupec).isEmpty()) e->setText(pole(sloupec));
 }
 
 int64_t TFormS43::dokladSeznamu() const

@@ -62,6 +62,8 @@ private:
     void nastavPristup();
     void bunkaZmenena(int r, int c);
     void polozkaZadana(int r);
+    // The renting firm looked up in the address book on leaving its name.
+    void firmaZadana();
     void pridejPrazdny();
     bool prectiHlavu(QString& chyba);
     bool prectiRadky(QString& chyba, int& radek, int& sloupec);

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "books/seznamknihy.h"
+#include "books/formc01.h"
+#include "platform/memtable/memtable.h"
 #include "platform/format.h"
 #include "platform/programtime.h"
 #include "shared/context/datamodule1.h"
@@ -200,6 +202,53 @@ TEST(UzivatelPronajmu, AContractTakesTheDepositAndItsEndSettlesRentIntoASaleAndT
     zalozka(k->PageControl1, u("Detail"));
     EXPECT_EQ(k->EditTrzby->text(), kc(710));
     EXPECT_EQ(k->EditZustatek->text(), kc(1210));
+}
+
+// The address book's picker as the user meets it: the firms it offers kept,
+// the first taken with Enter.
+testsupport::ModalniSkript::Krok vyberPrvni(QStringList& nabidnuto)
+{
+    return [&nabidnuto](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01) << w->metaObject()->className();
+        MemTable& s = c01->pFIBDataSetC;
+        for (int r = 0; r < s.RecordCount(); ++r) nabidnuto << s.valueAt(r, s.fieldIndex(QStringLiteral("NAZEV"))).toString().trimmed();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    };
+}
+
+TEST(UzivatelPronajmu, TheRentingFirmIsFoundInTheAddressBookByItsNameOrNumber)
+{
+    UzivatelskyProgram p;
+    for (const char* f : {"(71, 'STAVBY NOVÁK', 'Stavby Novák s.r.o.', 'Husova 5', 'Brno', '60200', '12345678', 'CZ12345678')",
+                          "(72, 'STAVEBNINY', 'Stavebniny a.s.', 'Nová 1', 'Praha', '11000', '87654321', '')"})
+        proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, ULICE, MISTO, PSC, ICO, DIC) values %1").arg(u(f)));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha pronájmu")}));
+    TFormS43* f = p.okno<TFormS43>();
+    ASSERT_TRUE(f);
+    klikni(f->btnNova);
+    p.odpovedi().clear();
+    const struct {
+        const char* hledany;
+        QStringList nabidka;
+    } pripady[] = {{"st", {u("STAVBY NOVÁK"), u("STAVEBNINY")}}, {"nová", {u("STAVBY NOVÁK")}}, {"+12345678", {u("STAVBY NOVÁK")}}};
+    for (const auto& c : pripady) {
+        f->EditNazevDO->clear();
+        f->EditUlice->clear();
+        QStringList nabidnuto;
+        {
+            testsupport::ModalniSkript s;
+            s.pak(vyberPrvni(nabidnuto));
+            napis(f->EditNazevDO, u(c.hledany));
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+            zpracuj();
+        }
+        EXPECT_EQ(nabidnuto, c.nabidka) << c.hledany;
+        EXPECT_EQ(f->EditNazevDO->text(), u("STAVBY NOVÁK")) << c.hledany;
+        EXPECT_EQ(f->EditUlice->text(), u("Husova 5")) << c.hledany;
+        EXPECT_EQ(f->EditICO->text(), u("12345678")) << c.hledany;
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
 } // namespace uzivatel_pronajmu_test
