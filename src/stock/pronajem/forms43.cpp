@@ -24,6 +24,8 @@
 #include "stock/forms01.h"
 #include "stock/pohyb/vratky.h"
 #include "stock/pronajem/formse2.h"
+#include "stock/pronajem/formse9.h"
+#include "platform/memtable/memtable.h"
 #include "stock/tisk/protokoly.h"
 #include "stock/tisk/tiskfakt.h"
 
@@ -663,6 +665,31 @@ void TFormS43::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         return;
     }
     konecTisk = true;
+    if (r == QLatin1String("TSKPRON3")) prehledPronajmu(zpus, rname);
+}
+
+void TFormS43::prehledPronajmu(int zpus, const QString& rname)
+{
+    // the current stock month
+    const int obdobi = TS001.Obdobi > 0 ? int(TS001.Obdobi) : programtime::today().year() * 100 + programtime::today().month();
+    const QDate od(obdobi / 100, qBound(1, obdobi % 100, 12), 1);
+    TFormSE9 d(od, od.addMonths(1).addDays(-1), this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    if (!tisk_) tisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+    {
+        db::Transaction tr(firma43(), db::Transaction::ReadOnly);
+        tr.start();
+        NactiPrehled(tr, d.datum1, d.datum2, d.doklad1, d.doklad2, *tisk_);
+    }
+    if (tisk_->IsEmpty()) return ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
+    TiskovaUloha uloha;
+    uloha.nazev = rname.trimmed();
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), QStringLiteral("Přehled pronájmu"),
+                                  QStringLiteral("Datum vyúčtování %1 - %2").arg(d.EditDatum1->text(), d.EditDatum2->text()),
+                                  d.EditDatum1->text(), d.EditDatum2->text(), d.EditDoklad1->text(), d.EditDoklad2->text()};
+    uloha.radky = tisk_.get();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
 }
 
 void RegistrujKnihuPronajmu()

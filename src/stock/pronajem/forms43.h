@@ -11,6 +11,9 @@
 #include "books/formh90.h"
 #include "stock/pronajem/najem.h"
 
+#include <memory>
+
+class MemTable;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -54,6 +57,8 @@ public:
 
 private:
     void postavDetail();
+    // "TSKPRON3": the overview of the contracts settled in the range asked.
+    void prehledPronajmu(int zpus, const QString& rname);
     void postavRadky(QVBoxLayout* obal);
     void nacti(int64_t doklad);
     int64_t dokladSeznamu() const;
@@ -70,6 +75,7 @@ private:
     void prepocti();
     bool upravy() const { return bF2 || bF9; }
     stock::najem::Smlouva s_;
+    std::unique_ptr<MemTable> tisk_;   // the rows of the overview
     Currency kaucePredOpravou_;
     int64_t zapsana_ = 0;
     bool zobrazuji_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "platform/db/database.h"
 #include "platform/format.h"
+#include "platform/memtable/memtable.h"
 #include "platform/db/query.h"
 #include "platform/programtime.h"
 #include "shared/records/ts001.h"
@@ -245,6 +246,53 @@ int64_t NavrhCislaSmlouvy(db::Transaction& tr)
 {
     db::Query q(tr);
     return std::max<int64_t>(0, DalsiCislo(QStringLiteral("NS"), TS002.KnihaPron, false, q));
+}
+
+void NactiPrehled(db::Transaction& tr, const QDate& od, const QDate& doKdy, int64_t doklad1, int64_t doklad2, MemTable& tab)
+{
+    static const MemFieldSpec pole[] = {
+        {"DOKLAD", MemFieldType::String, 20},  {"DATUM", MemFieldType::String, 10},   {"JMENO", MemFieldType::String, 40},
+        {"DATUKON", MemFieldType::String, 10}, {"FAKTURA", MemFieldType::String, 20}, {"NAZEVDO", MemFieldType::String, 40},
+        {"FAKTCELK", MemFieldType::String, 20}, {"CELKEM", MemFieldType::String, 20}, {"NAJEM", MemFieldType::String, 20},
+        {"KAUCE", MemFieldType::String, 20},   {"VYPIS", MemFieldType::String, 20}};
+    tab.Close();
+    tab.clearFields();
+    for (const MemFieldSpec& p : pole) tab.addField(QLatin1String(p.name), p.type, p.size);
+    tab.Open();
+    QString sql = QStringLiteral(
+        "select A.Doklad, cast(A.Datum as Date) as Datum, A.Jmeno, cast(A.DatUkon as Date) as DatUkon,\n"
+        "       B.Faktura, B.NazevDO, B.FaktCelk, A.Celkem,\n"
+        "       (coalesce(A.Najem,0) - coalesce(A.Sleva,0)) as Najem, A.Kauce, B.Vypis\n"
+        "  from S027 A left join S021 B on B.Doklad = A.Doklad2\n"
+        " where (A.DatUkon >= :Datum1) and (A.DatUkon < :Datum2)");
+    if (doklad1 > 0) sql += QStringLiteral("\n   and (A.Doklad >= :Doklad1) and (A.Doklad <= :Doklad2)");
+    sql += QStringLiteral(" order by A.Doklad");
+    db::Query q(tr, sql);
+    q.ParamByName(QStringLiteral("Datum1")).setDate(od);
+    q.ParamByName(QStringLiteral("Datum2")).setDate(doKdy.addDays(1));
+    if (doklad1 > 0) {
+        q.ParamByName(QStringLiteral("Doklad1")).setInt64(doklad1);
+        q.ParamByName(QStringLiteral("Doklad2")).setInt64(doklad2 > 0 ? doklad2 : doklad1);
+    }
+    const auto cislo = [&q](int i) { return q.field(i).isNull() ? QString() : QString::number(q.field(i).AsInt64()); };
+    const auto den = [&q](int i) { return q.field(i).isNull() ? QString() : q.field(i).AsDate().toString(QStringLiteral("dd.MM.yyyy")); };
+    const auto castka = [&q](int i) { return q.field(i).isNull() ? QString() : TextKc(q.field(i).AsCurrency()); };
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        tab.Append();
+        tab.NastavPole(QStringLiteral("DOKLAD"), cislo(0));
+        tab.NastavPole(QStringLiteral("DATUM"), den(1));
+        tab.NastavPole(QStringLiteral("JMENO"), q.field(2).AsString().trimmed());
+        tab.NastavPole(QStringLiteral("DATUKON"), den(3));
+        tab.NastavPole(QStringLiteral("FAKTURA"), cislo(4));
+        tab.NastavPole(QStringLiteral("NAZEVDO"), q.field(5).AsString().trimmed());
+        tab.NastavPole(QStringLiteral("FAKTCELK"), castka(6));
+        tab.NastavPole(QStringLiteral("CELKEM"), castka(7));
+        tab.NastavPole(QStringLiteral("NAJEM"), castka(8));
+        tab.NastavPole(QStringLiteral("KAUCE"), castka(9));
+        tab.NastavPole(QStringLiteral("VYPIS"), cislo(10));
+        tab.Post();
+    }
+    tab.First();
 }
 
 QString KontrolaZruseni(const HlavaNajmu& h)

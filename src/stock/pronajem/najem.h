@@ -14,6 +14,7 @@
 #include "books/provadecukonu.h"
 #include "platform/currency.h"
 
+class MemTable;
 namespace db { class Transaction; }
 
 namespace stock::najem {
@@ -111,6 +112,11 @@ std::optional<PolozkaNajmu> NajdiPolozku(db::Transaction& tr, int sklad, const Q
 bool SkladExistuje(db::Transaction& tr, int sklad);
 // The contract number a new entry shows (looked up, not reserved).
 int64_t NavrhCislaSmlouvy(db::Transaction& tr);
+
+// The rental overview: the contracts ended from `od` to `doKdy` (the whole
+// last day), of the numbers `doklad1`..`doklad2` when the first is above 0,
+// with their settlement's sale; the rows as text, as the report prints them.
+void NactiPrehled(db::Transaction& tr, const QDate& od, const QDate& doKdy, int64_t doklad1, int64_t doklad2, MemTable& tab);
 
 // ---- the writes (each inside the caller's piece of work)
 

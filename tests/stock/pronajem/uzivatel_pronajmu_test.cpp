@@ -26,6 +26,8 @@
 #include "stock/pokladna/forms23.h"
 #include "stock/pronajem/forms43.h"
 #include "stock/pronajem/formse2.h"
+#include "stock/pronajem/formse9.h"
+#include "support/tiskovyseznam.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/uzivatel.h"
@@ -190,6 +192,39 @@ TEST(UzivatelPronajmu, AContractTakesTheDepositAndItsEndSettlesRentIntoASaleAndT
     klikni(f->btnZrusit);
     EXPECT_TRUE(p.odpovedi().saw(u("Smlouva již byla vyúčtována - nelze ji zrušit !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select TYPV from S027")), QStringList{u("2")});
+
+    // the overview of the month's settled contracts (F6 "TSKPRON3"), the settlement's sale (F6 "TSKPRON2")
+    zalozka(f->PageControl1, u("Seznam"));
+    const auto tisk = [&](const char* sablona, const testsupport::ModalniSkript::Krok& dialog) {
+        QTemporaryDir slozka;
+        {
+            testsupport::ModalniSkript s;
+            s.pak(testsupport::nahledSestavy(QString::fromLatin1(sablona)));
+            if (dialog) s.pak(dialog);
+            s.pak(ulozNahled(slozka.path(), QStringLiteral("tisk")));
+            klikni(f->btnF6);
+            zpracuj();
+        }
+        const QString pdf = slozka.filePath(QStringLiteral("tisk.pdf"));
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << sablona << " " << zpravy(p).toStdString();
+        return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).replace(QChar(0xa0), QLatin1Char(' ')) : QString();
+    };
+    const QString prehled = tisk("TSKPRON3", [](QWidget* w) {
+        auto* d = qobject_cast<TFormSE9*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        // preset to the current stock month, a fresh firm's first
+        const QDate od = QDate(int(TS001.Obdobi / 100), int(TS001.Obdobi % 100), 1);
+        EXPECT_EQ(d->EditDatum1->text(), od.toString(u("dd.MM.yyyy")));
+        EXPECT_EQ(d->EditDatum2->text(), od.addMonths(1).addDays(-1).toString(u("dd.MM.yyyy")));
+        napis(d->EditDatum1, u("1.12.2026"));
+        napis(d->EditDatum2, u("17.12.2026"));
+        klikni(d->btnOK);
+    });
+    for (const QString& text : {u("Přehled pronájmu"), c, u("Jan Dvořák"), u("17.12.2026"), kc(1210), kc(500), kc(710)})
+        EXPECT_TRUE(prehled.contains(QString(text).replace(QChar(0xa0), QLatin1Char(' ')))) << text.toStdString() << "\n"
+                                                                                            << prehled.toStdString();
+    const QString doklad = tisk("TSKPRON2", {});
+    EXPECT_TRUE(doklad.contains(u("710,00 CZK"))) << doklad.toStdString();
 
     // the sale in the stock documents' book, its takings in the cash journal's balance
     ASSERT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
