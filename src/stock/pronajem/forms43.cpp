@@ -656,14 +656,6 @@ void TFormS43::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         if (d > 0 && FormS01) stock::TiskNajSmlouvy(FormS01->Ramec(), QString::number(d), zpus, 1);
         return;
     }
-    if (r == QLatin1String("TSKPRON2")) {
-        konecTisk = true;
-        const int64_t d = pFIBDataSet1 && !pFIBDataSet1->IsEmpty() ? pFIBDataSet1->FieldValue(QStringLiteral("DOKLAD2")).toLongLong() : 0;
-        if (d <= 0) return ui::ShowMessage(QStringLiteral("Smlouva ještě nebyla vyúčtována !"));
-        const bool pp = TS001.TiskProdHo == 3 && TS002.TypProdPP > 10;
-        stock::TiskFakt(QString::number(d), zpus, 1, pp, false, QString());
-        return;
-    }
     konecTisk = true;
     if (r == QLatin1String("TSKPRON3")) prehledPronajmu(zpus, rname);
 }

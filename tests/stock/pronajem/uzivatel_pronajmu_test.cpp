@@ -193,7 +193,7 @@ TEST(UzivatelPronajmu, AContractTakesTheDepositAndItsEndSettlesRentIntoASaleAndT
     EXPECT_TRUE(p.odpovedi().saw(u("Smlouva již byla vyúčtována - nelze ji zrušit !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select TYPV from S027")), QStringList{u("2")});
 
-    // the overview of the month's settled contracts (F6 "TSKPRON3"), the settlement's sale (F6 "TSKPRON2")
+    // the overview of the month's settled contracts (F6 "TSKPRON3")
     zalozka(f->PageControl1, u("Seznam"));
     const auto tisk = [&](const char* sablona, const testsupport::ModalniSkript::Krok& dialog) {
         QTemporaryDir slozka;
@@ -223,8 +223,6 @@ TEST(UzivatelPronajmu, AContractTakesTheDepositAndItsEndSettlesRentIntoASaleAndT
     for (const QString& text : {u("Přehled pronájmu"), c, u("Jan Dvořák"), u("17.12.2026"), kc(1210), kc(500), kc(710)})
         EXPECT_TRUE(prehled.contains(QString(text).replace(QChar(0xa0), QLatin1Char(' ')))) << text.toStdString() << "\n"
                                                                                             << prehled.toStdString();
-    const QString doklad = tisk("TSKPRON2", {});
-    EXPECT_TRUE(doklad.contains(u("710,00 CZK"))) << doklad.toStdString();
 
     // the sale in the stock documents' book, its takings in the cash journal's balance
     ASSERT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
