@@ -284,4 +284,57 @@ TEST(UzivatelPronajmu, TheRentingFirmIsFoundInTheAddressBookByItsNameOrNumber)
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
+TEST(UzivatelPronajmu, ACorrectedDepositIsBookedAgainAndACancelledContractGivesItBack)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA, PCENAD, PCENA1, PCENA5)"
+             " values ('PILA', 'Pila', 'Okružní pila', 'ks', '01', '1', '2', 300, 363, 300, 300)"));
+    TS001.PronUhrNaj = 0;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha pronájmu")}));
+    TFormS43* f = p.okno<TFormS43>();
+    ASSERT_TRUE(f);
+    klikni(f->btnNova);
+    hlava(f, "Eva Malá", "OP654321");
+    polozka(f, 0, u("pila"));
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zavriNahled());
+        klikni(f->btnZapsat);
+    }
+    ASSERT_FALSE(f->bF2) << zpravy(p).toStdString();
+    const QString c = radky(u("select DOKLAD from S027")).value(0);
+    EXPECT_EQ(radky(u("select OSTPRIJMY from S017 order by ID")), QStringList{u("300")});
+
+    // F9: the deposit raised to 450 books the 300 back and the 450
+    klikni(f->btnOpravit);
+    ASSERT_TRUE(f->bF9);
+    f->CRDBGridA21->item(0, TFormS43::sKauce)->setText(u("450"));
+    zpracuj();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zavriNahled());
+        klikni(f->btnZapsat);
+    }
+    ASSERT_FALSE(f->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select OSTPRIJMY from S017 order by ID")), (QStringList{u("300"), u("-300"), u("450")}));
+
+    // "Zrušit": asked, then the name marked, the deposit given back, said
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(f->btnZrusit);
+    EXPECT_EQ(p.odpovedi().texts(),
+              (QStringList{u("Opravdu provést zrušení nájemní smlouvy ? \rSmlouva číslo..... %1\rJméno zákazníka... Eva Malá"
+                             "\rZaplacena kauce... %2").arg(c, kc(450)),
+                           u("Nájemní smlouva č.%1 byla zrušena !").arg(c)}));
+    EXPECT_EQ(radky(u("select JMENO, TYPV from S027")), QStringList{u("*STORNO* Eva Malá|X")});
+    EXPECT_EQ(radky(u("select OSTPRIJMY from S017 order by ID")), (QStringList{u("300"), u("-300"), u("450"), u("-450")}));
+    // neither a correction nor an end of a cancelled contract
+    p.odpovedi().clear();
+    klikni(f->btnOpravit);
+    EXPECT_FALSE(f->bF9);
+    klikni(f->btnUkonceni);
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Smlouva již byla vyúčtována - nelze ji opravit !"), u("Smlouva byla zrušena !")}));
+    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("0")});
+}
+
 } // namespace uzivatel_pronajmu_test
