@@ -129,6 +129,12 @@ TEST(UzivatelPronajmu, AContractTakesTheDepositAndItsEndSettlesRentIntoASaleAndT
         EXPECT_EQ(p.odpovedi().texts(), QStringList{u(zprava)}) << text;
         f->CRDBGridA21->item(0, sloupec)->setText(bylo);
     }
+    // a rental warehouse the firm does not have
+    TS001.SkladPron = 9;
+    p.odpovedi().clear();
+    klikni(f->btnZapsat);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Sklad pronajímaných předmětů 9 neexistuje !")});
+    TS001.SkladPron = 1;
     napis(f->EditDatPred, u("32.1."));
     p.odpovedi().clear();
     klikni(f->btnZapsat);
