@@ -257,7 +257,8 @@ TEST(UkonceniNajmu, TheEndWritesTheSaleItsLinesAndTheTakingsAndItsCorrectionRepl
     k->hlava.datUkon = QDateTime(QDate(2026, 12, 17), QTime(23, 50));
     k->hlava.najem = kc(1210);
     k->hlava.celkem = CelkemUkonceni(k->hlava);
-    k->cu = TH002.CU;
+    // the settling user is recorded at the end paid at the end too
+    k->cu = 7;
     ASSERT_TRUE(proved(UkonUkonceni(k)).hotovo());
     ASSERT_GT(k->doklad, 0);
     EXPECT_EQ(prodej(k->doklad), QStringList{QStringLiteral("56|PR|-500|1000|210|710|H|%1|Jan Dvořák|0|17.12.2026").arg(c)});
@@ -269,7 +270,7 @@ TEST(UkonceniNajmu, TheEndWritesTheSaleItsLinesAndTheTakingsAndItsCorrectionRepl
     EXPECT_EQ(radky(QStringLiteral("select TYP, TRZBY, DOKLAD, cast(DATUM as date), POZNAMKA from S017 where TYP = 'PR'")),
               QStringList{QStringLiteral("PR|710|%1|17.12.2026|Ukončení nájmu %2").arg(k->doklad).arg(c)});
     EXPECT_EQ(radky(QStringLiteral("select TYPV, DOKLAD2, CELKEM, CU2 from S027 where DOKLAD = %1").arg(c)),
-              QStringList{QStringLiteral("2|%1|710|%2").arg(k->doklad).arg(TH002.CU)});
+              QStringList{QStringLiteral("2|%1|710|7").arg(k->doklad)});
 
     // the end corrected: the earlier documents go, the takings are there once
     k->hlava.najem = kc(605);

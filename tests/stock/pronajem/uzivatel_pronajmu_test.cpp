@@ -343,4 +343,45 @@ TEST(UzivatelPronajmu, ACorrectedDepositIsBookedAgainAndACancelledContractGivesI
     EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("0")});
 }
 
+// The end's dialog over a contract of 605,00 a day with a deposit of 500,00:
+// a discount typed stays in the total when the end is typed again later;
+// letters for the rent and an end of "32.1." are refused and leave it as it was.
+TEST(UzivatelPronajmu, TheEndsDialogKeepsTheTypedDiscountWhenTheEndChanges)
+{
+    UzivatelskyProgram p;
+    stock::najem::Smlouva s;
+    s.hlava.doklad = 20260001;
+    s.hlava.jmeno = u("Jan Dvořák");
+    s.hlava.datum = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
+    s.hlava.datUkon = QDateTime(QDate(2026, 12, 16), QTime(10, 0));
+    s.hlava.dny = Currency::fromInt(1);
+    stock::najem::RadekNajmu r;
+    r.nazev = u("Vrtačka");
+    r.sazba1 = Currency::fromInt(605);
+    r.kauce = Currency::fromInt(500);
+    s.radky = {r};
+    stock::najem::SpoctiSoucty(s, false);
+    TFormSE2 d(s, false);
+    d.show();
+    zpracuj();
+    EXPECT_EQ(d.EditCelkem->text(), kc(105));
+    napis(d.EditSleva, u("100"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    EXPECT_EQ(d.EditCelkem->text(), kc(5));
+    napis(d.EditDatUkon, u("17.12.2026 10:00"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    EXPECT_EQ(d.EditDny->text(), u("2"));
+    EXPECT_EQ(d.EditNajem->text(), kc(1210));
+    EXPECT_EQ(d.EditCelkem->text(), kc(610));
+    p.odpovedi().clear();
+    napis(d.EditNajem, u("hodně"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    napis(d.EditDatUkon, u("32.1."));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Chybně zadaná částka !"), u("Chybně zadané datum ukončení nájmu !")}));
+    EXPECT_EQ(d.EditNajem->text(), kc(1210));
+    EXPECT_EQ(d.EditDatUkon->text(), u("17.12.2026 10:00"));
+    EXPECT_EQ(d.smlouva().hlava.celkem, Currency::fromInt(610));
+}
+
 } // namespace uzivatel_pronajmu_test
