@@ -20,6 +20,7 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
 #include "shared/records/ts002.h"
 #include "stock/forms01.h"
 #include "stock/pohyb/vratky.h"
@@ -270,8 +271,10 @@ void TFormS43::ukaz()
     EditTypV->setText(h.typV);
     EditDoklad2->setText(cislo43(h.doklad2));
     EditVypis->setText(cislo43(h.vypis));
-    EditPronajal->setText(h.cu > 0 || h.doklad > 0 ? QString::number(h.cu) : QString());
-    EditVyuctoval->setText(h.cu2 > 0 ? QString::number(h.cu2) : QString());
+    // the users by their names; the settling one only once the contract is settled
+    const auto jmeno = [](int cu) { return FormH02 && cu >= 0 ? FormH02->VratUdajUzivatele(cu, 1).trimmed() : QString(); };
+    EditPronajal->setText(h.doklad > 0 || bF2 ? jmeno(h.cu) : QString());
+    EditVyuctoval->setText(h.datUkon.isValid() && !h.zrusena() ? jmeno(h.cu2) : QString());
     MemoPoznamka->setPlainText(h.poznamka);
     CRDBGridA21->setRowCount(int(s_.radky.size()));
     for (int r = 0; r < int(s_.radky.size()); ++r) {

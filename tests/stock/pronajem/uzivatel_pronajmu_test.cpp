@@ -22,6 +22,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
 #include "stock/knihadokladu/forms13.h"
 #include "stock/pokladna/forms23.h"
 #include "stock/pronajem/forms43.h"
@@ -192,6 +193,10 @@ TEST(UzivatelPronajmu, AContractTakesTheDepositAndItsEndSettlesRentIntoASaleAndT
     EXPECT_EQ(radky(u("select TYP, TRZBY from S017 where TYP = 'PR'")), QStringList{u("PR|710")});
     EXPECT_EQ(f->EditDatUkon->text(), u("17.12.2026 09:50"));
     EXPECT_EQ(f->EditDoklad2->text(), sd);
+    // who lent and who settled, by name
+    EXPECT_FALSE(f->EditPronajal->text().isEmpty());
+    EXPECT_EQ(f->EditPronajal->text(), FormH02->VratUdajUzivatele(TH002.CU, 1).trimmed());
+    EXPECT_EQ(f->EditVyuctoval->text(), f->EditPronajal->text());
 
     // an ended contract is not cancelled
     p.odpovedi().clear();
