@@ -363,7 +363,20 @@ void TFormS43::polozkaZadana(int r)
         p = NajdiPolozku(tr, TS001.SkladPron, text);
     }
     if (!p) {
-        ui::ShowMessage(QStringLiteral("Položka %1 není v číselníku položek !").arg(text.toUpper()));
+        // not found as typed: the picker offers the items it may mean
+        const auto [dotaz, hledany] = DotazPolozkyNajmu(text);
+        const TVybranaHodnota v = hledany.isEmpty() ? TVybranaHodnota{}
+                                                    : VyberHodnotu(hledany, QStringLiteral("CISLO"), QStringLiteral("S010"), dotaz,
+                                                                   false, {{QStringLiteral("S"), hledany}});
+        const QString cislo = v.prijato ? v.radek.value(QStringLiteral("CISLO")).toString().trimmed() : QString();
+        if (!cislo.isEmpty()) {
+            db::Transaction tr(firma43(), db::Transaction::ReadOnly);
+            tr.start();
+            p = NajdiPolozku(tr, TS001.SkladPron, cislo);
+        }
+    }
+    if (!p) {
+        if (!text.startsWith(QLatin1Char('*'))) ui::ShowMessage(QStringLiteral("Položka %1 není v číselníku položek !").arg(text.toUpper()));
         zobrazuji_ = true;
         nastav43(CRDBGridA21, r, sCislo, r < int(s_.radky.size()) ? s_.radky[size_t(r)].cislo : QString());
         zobrazuji_ = false;

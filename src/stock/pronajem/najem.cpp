@@ -234,6 +234,16 @@ std::optional<PolozkaNajmu> NajdiPolozku(db::Transaction& tr, int sklad, const Q
     return p;
 }
 
+std::pair<QString, QString> DotazPolozkyNajmu(const QString& text)
+{
+    QString t = text.trimmed().toUpper();
+    const bool uvnitr = t.startsWith(QLatin1Char('*'));
+    if (uvnitr) t = t.mid(1).trimmed();
+    const QString kde = uvnitr ? QStringLiteral("(UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :S) OR (UPPER(POPIS COLLATE PXW_CSY) CONTAINING :S)")
+                               : QStringLiteral("UPPER(CISLO) STARTING :S");
+    return {QStringLiteral("SELECT CISLO, NAZEV, POPIS, MJ, PCENA, PCENA1, PCENA5 FROM S010 WHERE ") + kde, t};
+}
+
 bool SkladExistuje(db::Transaction& tr, int sklad)
 {
     db::Query q(tr, QStringLiteral("select count(*) from SC04 where SKLAD = :SKLAD"));

@@ -108,6 +108,10 @@ Smlouva NactiSmlouvu(db::Transaction& tr, int64_t doklad);
 // The item `cislo` as the rental warehouse `sklad` holds it (its card's
 // balance and sales price); nothing when the item master lacks it.
 std::optional<PolozkaNajmu> NajdiPolozku(db::Transaction& tr, int sklad, const QString& cislo);
+// The picker's statement for an item number not found as typed: the items
+// whose number starts with the text (upper-cased, bound as :S), or, after an
+// asterisk, whose name or description contains it; the text it binds.
+std::pair<QString, QString> DotazPolozkyNajmu(const QString& text);
 // Whether warehouse `sklad` is one of the firm's warehouses.
 bool SkladExistuje(db::Transaction& tr, int sklad);
 // The contract number a new entry shows (looked up, not reserved).

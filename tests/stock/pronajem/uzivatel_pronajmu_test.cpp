@@ -389,4 +389,41 @@ TEST(UzivatelPronajmu, TheEndsDialogKeepsTheTypedDiscountWhenTheEndChanges)
     EXPECT_EQ(d.smlouva().hlava.celkem, Currency::fromInt(610));
 }
 
+// An item number not found as typed: the picker offers the items starting so,
+// or after an asterisk those whose name or description contains the text; the
+// one taken fills the line; a number nothing starts with is said.
+TEST(UzivatelPronajmu, ANumberNotFoundOffersTheItemsItMayMean)
+{
+    UzivatelskyProgram p;
+    for (const char* r : {"('VRT-1', 'Vrtačka', 'Příklepová vrtačka', 605, 500)", "('VRT-2', 'Vrtačka', 'Aku vrtačka', 400, 300)",
+                          "('PILA', 'Pila', 'Okružní pila', 300, 300)"})
+        proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA1, PCENA5) values %1")
+                   .arg(QString(u(r)).replace(u("', 6"), u("', 'ks', '01', '1', '2', 6")).replace(u("', 4"), u("', 'ks', '01', '1', '2', 4"))
+                            .replace(u("', 3"), u("', 'ks', '01', '1', '2', 3"))));
+    TS001.PronSaz3Typ = 0;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha pronájmu")}));
+    TFormS43* f = p.okno<TFormS43>();
+    ASSERT_TRUE(f);
+    klikni(f->btnNova);
+    const struct {
+        const char* typ;
+        QStringList nabidka;
+        const char* popis;
+    } pripady[] = {{"vrt", {u("Vrtačka"), u("Vrtačka")}, "Příklepová vrtačka"}, {"*okruž", {u("Pila")}, "Okružní pila"}};
+    for (const auto& c : pripady) {
+        QStringList nabidnuto;
+        {
+            testsupport::ModalniSkript s;
+            s.pak(vyberPrvni(nabidnuto));
+            polozka(f, 0, u(c.typ));
+        }
+        EXPECT_EQ(nabidnuto, c.nabidka) << c.typ;
+        EXPECT_EQ(f->CRDBGridA21->item(0, TFormS43::sPopis)->text(), u(c.popis)) << c.typ;
+    }
+    p.odpovedi().clear();
+    polozka(f, 1, u("xyz"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Položka XYZ není v číselníku položek !")});
+    EXPECT_EQ(f->CRDBGridA21->item(1, TFormS43::sCislo)->text(), QString());
+}
+
 } // namespace uzivatel_pronajmu_test
