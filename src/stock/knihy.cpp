@@ -22,6 +22,7 @@
 #include "stock/tisk/tiskfakt.h"
 #include "stock/uzaverka/forms61.h"
 #include "stock/inventura/forms45.h"
+#include "stock/pronajem/forms43.h"
 #include "stock/pokladna/forms23.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -47,6 +48,7 @@ void registrujSluzbySkladu()
     RegistrujPravidlaSkladu();
     RegistrujUzaverkuSkladu();
     RegistrujInventury();
+    RegistrujKnihuPronajmu();
     RegistrujPokladniDenik();
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.
@@ -177,6 +179,7 @@ void registrujKnihuDokladuSkladu()
             },
         .obnov = QStringLiteral("SELECT * FROM S025 WHERE (DOKLAD = :OLD_DOKLAD)"),
     });
+    RegistrujKnihu(QStringLiteral("S027"), {.obnov = QStringLiteral("SELECT * FROM S027 WHERE (DOKLAD = :OLD_DOKLAD)")});
 }
 
 // The books of orders received and issued.

@@ -131,7 +131,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                               "mnuIM",        "mnuDM",           "mnuDPH",          "mnuObDokl",       "mnuAbsence",
                                               "mnuPorizeniMezd", "mnuVypocetMezd", "mnuDochazka",
                                               "mnuUzavMzdy",  "mnuPrik",        "mnuMesUzavSkl", "mnuUzavUcObd", "mnuNastavParam",
-                                              "mnuInvSkladu", "mnuParamV",    "mnuCVyroba",      "mnuKnihaZak",
+                                              "mnuInvSkladu", "mnuKnihaPron", "mnuParamV",    "mnuCVyroba",      "mnuKnihaZak",
                                               "mnuKusovnik", "mnuVyrPrik",   "mnuDenVyroba", "mnuPoklDen",
                                               "mnuOtevriRok"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;

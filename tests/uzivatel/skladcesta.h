@@ -4,7 +4,8 @@
 // the card and the lines a document left, an inventory counted and closed
 // in "Sklady → Inventury", a bill of materials typed in "Výroba → Kusovník",
 // a job in "Výroba → Kniha zakázek", a production order in "Výroba → Výrobní
-// příkazy" and its material issued with "Výdej materiálu".
+// příkazy" and its material issued with "Výdej materiálu"; an item lent in
+// "Sklady → Kniha pronájmu" and its rental ended.
 #include <gtest/gtest.h>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -24,6 +25,8 @@
 #include "production/formvd6.h"
 #include "stock/inventura/forms45.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pronajem/forms43.h"
+#include "stock/pronajem/formse2.h"
 #include "stock/polozky/forms02.h"
 #include "stock/uzaverka/forms61.h"
 #include "stock/polozky/framesf1.h"
@@ -401,6 +404,54 @@ inline QStringList zauctovaniMesice(UzivatelskyProgram& p, const QString& dp)
     }();
     return radky(u("select DP, UCETM, UCETD, sum(KC) from H052 where ZDROJ = 'SD' and DP in (%1)"
                    " group by DP, UCETM, UCETD order by DP, UCETM").arg(dp));
+}
+
+// "Sklady → Kniha pronájmu": `cislo` lent to Jan Dvorak from 15.12.2026 10:00
+// at the day rate `sazba` with the deposit `kauce`, both typed into its line,
+// written (the contract's preview closed), and ended with "Ukončení nájmu" on
+// 17.12.2026 09:50 without a print; the settlement's stock document.
+inline int64_t pronajem(UzivatelskyProgram& p, const char* cislo, const char* sazba, const char* kauce)
+{
+    if (!p.menu({u("Sklady"), u("Kniha pronájmu")})) return 0;
+    TFormS43* f = p.okno<TFormS43>();
+    if (!f) return 0;
+    klikni(f->btnNova);
+    testsupport::prepis(f->EditDatum, u("15.12.2026 10:00"));
+    testsupport::prepis(f->EditJmeno, u("Jan Dvorak"));
+    testsupport::prepis(f->EditCisloOP, u("OP123456"));
+    testsupport::prepis(f->EditDatPred, u("17.12.2026"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    f->ComboSazba3->setCurrentIndex(0);
+    QTableWidget* g = f->CRDBGridA21;
+    const auto bunka = [&](int sloupec, const char* text) {
+        g->setFocus();
+        g->setCurrentCell(0, sloupec);
+        UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(0, sloupec)).center());
+        UzivatelskyProgram::pis(u(text));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        zpracuj();
+    };
+    bunka(TFormS43::sCislo, cislo);
+    bunka(TFormS43::sSazba1, sazba);
+    bunka(TFormS43::sKauce, kauce);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zavriNahled());
+        klikni(f->btnZapsat);
+    }
+    if (f->bF2) return 0;
+    testsupport::zalozka(f->PageControl1, u("Detail"));
+    testsupport::ModalniSkript konec;
+    konec.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormSE2*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        testsupport::prepis(d->EditDatUkon, u("17.12.2026 09:50"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        d->ComboTisk->setCurrentIndex(0);
+        klikni(d->btnOK);
+    });
+    klikni(f->btnUkonceni);
+    return f->smlouva().hlava.doklad2;
 }
 
 } // namespace skladcesta

@@ -6,13 +6,15 @@
 // production in progress, the tables made of it received at the value of
 // that material, the job's consumption printed.
 // Bad input on the way: a price and a quantity no line holds, and a sale the
-// stock no longer covers because another workstation took it meanwhile. A
+// stock no longer covers because another workstation took it meanwhile; a
+// table lent and its rental settled. A
 // later stock road extends it rather than copy it.
 #include <gtest/gtest.h>
 #include "documents/sklad/zapisradku.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/records/ts001.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -102,6 +104,17 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
     EXPECT_TRUE(spotreba.contains(u("Novák Jan"))) << spotreba.toStdString();
     EXPECT_TRUE(spotreba.contains(u("189,90 1 910,00"))) << spotreba.toStdString();
     EXPECT_EQ(radky(u("select sum(KC) from S022 where ZAKAZKA = %1 and TYPDP = 'SP'").arg(zak)), QStringList{u("2099.9")});
+
+    // A table lent for two days at 605,00 a day against a deposit of 500,00,
+    // the rent settled at the end: 1 210,00 with 210,00 VAT less the deposit
+    // given back is 710,00 of takings; the table stays on its card.
+    TS001.PronUhrNaj = 0;
+    const int64_t najem = pronajem(p, "STUL", "605", "500");
+    ASSERT_GT(najem, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select DP, KCND, KCBD2, KCDPH2, FAKTCELK from S021 where DOKLAD = %1").arg(najem)),
+              QStringList{u("56|-500|1000|210|710")});
+    EXPECT_EQ(radky(u("select TYP, OSTPRIJMY, TRZBY from S017 order by ID")), (QStringList{u("OP|500|0"), u("PR|0|710")}));
+    EXPECT_EQ(karta("STUL"), u("2|2099.9"));
 }
 
 // Another workstation's issue of `mnoz` boards, written through the one
