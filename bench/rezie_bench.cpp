@@ -50,6 +50,10 @@ struct Env : bench::FirmDatabases {
         u.SRezieZakR2 = 809;
         u.SRezieZakV1 = 1000;
         u.SRezieZakV2 = 999999;
+        u.SRezieUcetRM = "599501";
+        u.SRezieUcetRD = "699501";
+        u.SRezieUcetV1 = "601000";
+        u.SRezieUcetV2 = "604999";
         p = rezie::ParametryZ(u, rezie::Druh::Skladova);
         db::Transaction t(dm->pFIBDBData);
         t.start();
