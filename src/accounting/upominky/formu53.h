@@ -89,6 +89,9 @@ private:
     bool porizuje() const { return bF2 || bF9; }
     bool naUznani() const;
     qint64 aktualni() const;
+    // One reminder's letter printed in `zpus`, or mailed to its customer as PDF
+    // (the customer without an address listed so); false when printing failed.
+    bool tiskniDopis(qint64 doklad, int zpus, bool mailem, const QString& sablona, QStringList& rozeslano);
     qint64 zapsano_ = 0;
     bool nacitam_ = false;
 };

@@ -6,11 +6,16 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include "accounting/faktury/upominky.h"
 #include "accounting/formu01.h"
 #include "accounting/sluzbaparametru.h"
 #include "accounting/upominky/formu53.h"
+#include "shared/printing/soubory.h"
 #include "shared/records/fields.h"
+#include "shared/transfer/posta.h"
+#include "stock/tisk/zprava.h"
 #include "shared/startup/formh02.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
@@ -37,6 +42,15 @@ QString textUrovneU53(int poradi)
     return parametryu::TextKorespondence(QDir(FormH02->programDir).filePath(QStringLiteral("updatedb")),
                                          QStringLiteral("upominka%1.txt").arg(p))
         .value_or(QString());
+}
+
+// The user's mail signature line by line, or one made of the login.
+QStringList podpisU53()
+{
+    const QString p = FormH02 ? FormH02->VratUdajUzivatele(TH002.CU, 4) : QString();
+    if (!p.trimmed().isEmpty()) return p.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    return {TH002.Uzivatel.str().trimmed(), TH002.Nazev.str().trimmed(), TH002.Telefon1.str().trimmed(),
+            TH002.AdresaEmail.str().trimmed()};
 }
 
 } // namespace
@@ -193,52 +207,104 @@ void TFormU53::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
     if (!rname.startsWith(QLatin1String("TUPOMIN1"), Qt::CaseInsensitive)) return;
     // The letters of the marked reminders (or the current one), each with its
-    // level, term and account; a cancelled reminder sends no letter.
+    // level, term and account; a cancelled reminder sends no letter. Marked
+    // reminders may go each to its customer by mail, its letter as PDF.
     konecTisk = true;
     QList<qint64> doklady;
     for (const QString& k : f5key) doklady << k.trimmed().toLongLong();
-    if (doklady.isEmpty() && aktualni() > 0) doklady << aktualni();
-    if (!FormU01) return;
-    for (qint64 d : doklady) {
-        MemTable radky(QStringLiteral("DatTisk"));
-        knihaupominek::Upominka u;
-        upominky::UcetBanky ucet;
+    bool mailem = false;
+    if (!doklady.isEmpty()) {
+        mailem = ui::Question(txtU53k("Provést rozeslání mailů s upomínkami ?"));
+    } else if (aktualni() > 0) {
+        if (pFIBDataSet1->FieldValue(QStringLiteral("POR")).toInt() == 0) {
+            ui::ShowMessage(txtU53k("Upomínka je stornována !"));
+            return;
+        }
+        doklady << aktualni();
+    }
+    if (!FormU01 || doklady.isEmpty()) return;
+    QString sablona;
+    if (mailem && FormH02) {
         try {
-            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            db::TransactionGuard g(tr);
-            const std::optional<knihaupominek::Upominka> x = knihaupominek::Nacti(tr, d);
-            if (!x || x->por == 0) continue;
-            u = *x;
-            QList<qint64> faktury;
-            for (const knihaupominek::Radek& r : u.radky) faktury << r.faktura;
-            upominky::NactiDopis(tr, faktury, u.odberatel.nazev, false, radky);
-            ucet = upominky::NactiUcet(tr, u.ku);
+            stock::NaplnZpravu(sablona, QDir(FormH02->programDir).filePath(QStringLiteral("texty/textemail_upom1.htm")));
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
-            ui::ShowMessage(QString::fromUtf8(e.what()));
-            return;
-        }
-        if (radky.IsEmpty()) continue;
-        NastavFormatyPoli(radky);
-        const QString titul = upominky::TitulUrovne(u.por);
-        TiskovaUloha uloha;
-        uloha.nazev = QStringLiteral("TUPOMIN1");
-        uloha.parametry = {QStringLiteral("TUPOMIN1"), TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(),
-                           TH002.Misto.str(), TH002.PSC.str(), TH002.ICO.str(), TH002.DIC.str(),
-                           TH002.Telefon1.str(), TH002.Telefax.str(), TH002.ZapisOR1.str(), titul,
-                           textUrovneU53(u.por), ucet.nazev, ucet.cislo, ucet.smer, ucet.sidlo, ucet.iban, ucet.bic,
-                           TH002.Uzivatel.str(), TH002.TelefonU.str(), TH002.EmailU.str(), QStringLiteral("1"),
-                           format::dateToStr(u.termin)};
-        uloha.radky = &radky;
-        uloha.kopie = ulohaTisku.kopie > 0 ? ulohaTisku.kopie : 1;
-        uloha.mailAdresa = u.odberatel.email;
-        uloha.mailPredmet = titul + QLatin1Char(' ') + QString::number(u.doklad);
-        try {
-            FormU01->TiskSestavy(uloha, zpus);
-        } catch (const std::exception& e) {
-            ZapisLog(QStringLiteral("Tisk TUPOMIN1: ") + QString::fromUtf8(e.what()));
-            ui::ShowMessage(QString::fromUtf8(e.what()));
-            return;
         }
     }
+    QStringList rozeslano;
+    for (qint64 d : doklady) {
+        if (!tiskniDopis(d, mailem ? 42 : zpus, mailem, sablona, rozeslano)) return;
+    }
+    if (mailem) ui::ShowMessage(txtU53k("Rozeslány upomínky mailem\r") + rozeslano.join(QLatin1Char('\r')));
+}
+
+bool TFormU53::tiskniDopis(qint64 d, int zpus, bool mailem, const QString& sablona, QStringList& rozeslano)
+{
+    MemTable radky(QStringLiteral("DatTisk"));
+    knihaupominek::Upominka u;
+    upominky::UcetBanky ucet;
+    QString adresa;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        const std::optional<knihaupominek::Upominka> x = knihaupominek::Nacti(tr, d);
+        if (!x || x->por == 0) return true;
+        u = *x;
+        QList<qint64> faktury;
+        for (const knihaupominek::Radek& r : u.radky) faktury << r.faktura;
+        upominky::NactiDopis(tr, faktury, u.odberatel.nazev, false, radky);
+        ucet = upominky::NactiUcet(tr, u.ku);
+        adresa = u.odberatel.email.trimmed();
+        if (adresa.isEmpty()) adresa = upominky::AdresaOdberatele(tr, u.odberatel.nazev);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (radky.IsEmpty()) return true;
+    if (mailem && adresa.isEmpty()) {
+        rozeslano << u.odberatel.nazev + QStringLiteral(" - ");
+        return true;
+    }
+    NastavFormatyPoli(radky);
+    const QString titul = upominky::TitulUrovne(u.por);
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TUPOMIN1");
+    uloha.parametry = {QStringLiteral("TUPOMIN1"), TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(),
+                       TH002.Misto.str(), TH002.PSC.str(), TH002.ICO.str(), TH002.DIC.str(),
+                       TH002.Telefon1.str(), TH002.Telefax.str(), TH002.ZapisOR1.str(), titul,
+                       textUrovneU53(u.por), ucet.nazev, ucet.cislo, ucet.smer, ucet.sidlo, ucet.iban, ucet.bic,
+                       TH002.Uzivatel.str(), TH002.TelefonU.str(), TH002.EmailU.str(), QStringLiteral("1"),
+                       format::dateToStr(u.termin)};
+    uloha.radky = &radky;
+    uloha.kopie = ulohaTisku.kopie > 0 ? ulohaTisku.kopie : 1;
+    uloha.mailAdresa = adresa;
+    const QString predmet = mailem ? QStringLiteral("Upominka_") + QString::number(u.doklad) : titul + QLatin1Char(' ') + QString::number(u.doklad);
+    QString pdf;
+    if (mailem) {
+        pdf = VratDocasnySoubor(QStringLiteral("Upominka_") + QString::number(u.doklad), QStringLiteral("pdf"), 1);
+        QFile::remove(pdf);
+        uloha.mailPredmet = QLatin1Char('#') + pdf;
+    } else {
+        uloha.mailPredmet = predmet;
+    }
+    try {
+        FormU01->TiskSestavy(uloha, zpus);
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("Tisk TUPOMIN1: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!mailem) return true;
+    if (QFile::exists(pdf)) {
+        QString telo = upominky::TeloMailu(sablona, u.por, u.odberatel.nazev, podpisU53());
+        telo.replace(QStringLiteral("##TERMIN##"), format::dateToStr(u.termin));
+        MailFirma = u.odberatel.nazev;
+        MailHistTabulka = QStringLiteral("U133");
+        MailHistDoklad = u.doklad;
+        OdesliMail(adresa, QString(), QString(), predmet, QLatin1Char('"') + pdf + QLatin1Char('"'), telo, TH002.CU, QString());
+        QFile::remove(pdf);
+    }
+    rozeslano << u.odberatel.nazev + QStringLiteral(" - ") + adresa;
+    return true;
 }

@@ -20,6 +20,7 @@
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtablemodel.h"
+#include "platform/netservers.h"
 #include "platform/programtime.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -209,6 +210,50 @@ TEST_F(KnihaUpominekTest, TheLetterOfAReminderIsPrintedWithItsInvoicesAndTerm)
     const QString text = testsupport::textPdf(nahledy.pdf.first()).replace(QChar(0xA0), QLatin1Char(' '));
     for (const char* c : {"ODBĚRATEL", "2026101", "2026102", "1 210,00", "22.12.2026", "První upomínka"})
         EXPECT_TRUE(text.contains(uU(c))) << c << " in\n" << text.toStdString();
+}
+
+TEST_F(KnihaUpominekTest, MarkedRemindersAreMailedEachToItsCustomerWithItsLetter)
+{
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("fakturace@firma.cz");
+    TH002.SMTP_user = QString();
+    TH002.SMTP_pasw = QString();
+    ASSERT_TRUE(otevri());
+    const qint64 doklad = novaUpominka();
+    ASSERT_GT(doklad, 0) << vse();
+    // a second-level reminder of a customer without an e-mail address
+    testsupport::vloz(data(), "U131", {{"DOKLAD", doklad + 1}, {"DATUM", dnes}, {"POR", 2}, {"NAZEV", "JINY"},
+                                       {"TERMIN", QDate(2026, 12, 30)}, {"KC", 300}});
+    testsupport::vloz(data(), "U132", {{"DOKLAD", doklad + 1}, {"RADEK", 1}, {"FAKTURA", 2026201}, {"KC", 300}});
+    kniha->btnObnovitClick(nullptr);
+    zpracuj();
+    kniha->OznacKlice({QString::number(doklad), QString::number(doklad + 1)});
+    fakturytest::NahledyPdf nahledy(false);
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            const QList<QListWidgetItem*> r = d->ListBox1->findItems(uU("Upomínka"), Qt::MatchExactly);
+            ASSERT_EQ(r.size(), 1);
+            d->ListBox1->setCurrentItem(r.first());
+            d->btnPreview->click();
+        });
+        naSeznamu(Qt::Key_F6);
+    }
+    EXPECT_TRUE(program->odpovedi().saw(uU("Provést rozeslání mailů s upomínkami ?"))) << vse();
+    ASSERT_EQ(smtp.mails().size(), 1) << vse();
+    const QByteArray mail = netservers::Server::read(smtp.mails().first());
+    EXPECT_TRUE(mail.contains(QStringLiteral("Upominka_%1").arg(doklad).toLatin1())) << mail.left(2000).toStdString();
+    EXPECT_TRUE(mail.contains("JVBERi0")) << "the letter as PDF";
+    EXPECT_EQ(hodnota(QStringLiteral("select TEXT from U133 where DOKLAD = %1 order by ID desc rows 1").arg(doklad)),
+              QStringLiteral("Upominka_%1 - odesláno mailem na adresu: fakturace@odberatel.cz").arg(doklad));
+    EXPECT_EQ(testsupport::pocet(data(), QStringLiteral("select count(*) from U133 where DOKLAD = %1").arg(doklad + 1)), 0);
+    EXPECT_TRUE(vse().find("JINY - ") != std::string::npos) << vse();
 }
 
 TEST_F(KnihaUpominekTest, WhatAUserMistypesIsRefusedAndNothingIsWritten)
