@@ -18,6 +18,7 @@
 #include "accounting/upominky/formu53.h"
 #include "accounting/upominky/sluzbaupominek.h"
 #include "books/seznamknihy.h"
+#include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/netservers.h"
@@ -28,6 +29,7 @@
 #include "shared/dialogs/formtd1.h"
 #include "shared/records/tu001.h"
 #include "support/fakturytest.h"
+#include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
@@ -254,6 +256,53 @@ TEST_F(KnihaUpominekTest, MarkedRemindersAreMailedEachToItsCustomerWithItsLetter
               QStringLiteral("Upominka_%1 - odesláno mailem na adresu: fakturace@odberatel.cz").arg(doklad));
     EXPECT_EQ(testsupport::pocet(data(), QStringLiteral("select count(*) from U133 where DOKLAD = %1").arg(doklad + 1)), 0);
     EXPECT_TRUE(vse().find("JINY - ") != std::string::npos) << vse();
+}
+
+// In an archive year a reminder is cancelled in both years' databases as
+// one; when the next year refuses, neither changes.
+TEST_F(KnihaUpominekTest, AnArchiveYearCancelsInBothDatabasesOrNeither)
+{
+    testsupport::TempDatabase dalsi(QStringLiteral("DATA.FDB"), QStringLiteral("dalsi.fdb"));
+    db::Database& d2 = DataModule1->DBDalsiRok;
+    d2.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+    testsupport::proved(DataModule1->pFIBDBSys, QStringLiteral("update H003 set ROK = :P1 where CISLOFIRMY = :P2"),
+                        QVariantList{QString::number(TU001.Rok + 1), TH002.CisloFirmy});
+    ASSERT_TRUE(TSluzbaKnihy::DalsiRokOtevren(TU001.Rok));
+    for (qint64 d : {qint64(1001), qint64(1002)})
+        for (db::Database* db : {&data(), &d2}) {
+            testsupport::vloz(*db, "U131", {{"DOKLAD", d}, {"DATUM", dnes}, {"POR", 1}, {"NAZEV", "JINY"}, {"ZPUSPRED", "Mail"}});
+            testsupport::vloz(*db, "U132", {{"DOKLAD", d}, {"RADEK", 1}, {"FAKTURA", 2026201}});
+        }
+    ASSERT_TRUE(otevri());
+    kniha->btnObnovitClick(nullptr);
+    zpracuj();
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {QStringLiteral("1001")}));
+    program->odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    for (db::Database* db : {&data(), &d2}) {
+        EXPECT_EQ(testsupport::orezaneRadky(*db, QStringLiteral("select POR, ZPUSPRED from U131 where DOKLAD = 1001")),
+                  QStringList({"0|STORNO"})) << db->path().toStdString() << vse();
+        EXPECT_EQ(testsupport::orezaneRadky(*db, QStringLiteral("select TEXT from U133 where DOKLAD = 1001")),
+                  QStringList({uU("STORNO upomínky")})) << db->path().toStdString();
+    }
+    // the next year refuses the history row
+    testsupport::proved(d2, QStringLiteral("alter table U133 add constraint U133_ZKOUSKA check (DOKLAD <> 1002)"));
+    program->odpovedi().clear();
+    kniha->btnObnovitClick(nullptr);
+    zpracuj();
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {QStringLiteral("1002")}));
+    program->odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    EXPECT_TRUE(program->odpovedi().saw(uU("STORNO upomínky se nepovedlo zapsat !"))) << vse();
+    for (db::Database* db : {&data(), &d2}) {
+        EXPECT_EQ(testsupport::orezaneRadky(*db, QStringLiteral("select POR, ZPUSPRED from U131 where DOKLAD = 1002")),
+                  QStringList({"1|Mail"})) << db->path().toStdString();
+        EXPECT_EQ(testsupport::pocet(*db, QStringLiteral("select count(*) from U133 where DOKLAD = 1002")), 0);
+    }
+    EXPECT_FALSE(DataModule1->TransDalsiRok.active());
+    d2.disconnect();
 }
 
 TEST_F(KnihaUpominekTest, WhatAUserMistypesIsRefusedAndNothingIsWritten)
