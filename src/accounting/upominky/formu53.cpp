@@ -40,6 +40,28 @@ const PopisPoleU53 kUpominkaU53[] = {{"TERMIN", "Termín úhrady"},  {"DATPRED",
 
 } // namespace
 
+TFormUDF::TFormUDF(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormUDF"));
+    setWindowTitle(txtU53("Text emailu upomínky"));
+    auto* l = new QVBoxLayout(this);
+    Memo1 = new QPlainTextEdit;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    l->addWidget(Memo1, 1);
+    auto* tl = new QHBoxLayout;
+    tl->addStretch(1);
+    btnPokracovat = new QPushButton(txtU53("Pokračovat"));
+    btnPokracovat->setObjectName(QStringLiteral("btnPokracovat"));
+    btnKonec = new QPushButton(txtU53("Konec"));
+    btnKonec->setObjectName(QStringLiteral("btnKonec"));
+    tl->addWidget(btnPokracovat);
+    tl->addWidget(btnKonec);
+    l->addLayout(tl);
+    connect(btnPokracovat, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
+    resize(520, 320);
+}
+
 void OtevriKnihuUpominek(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
 {
     OtevriKnihu<TFormU53>(aText, aKlic1, aKlic2, aKlic3);

@@ -5,6 +5,7 @@
 // marked settled by hand or after the book found those whose invoices are
 // paid. The window shows and edits; the data work is the service's
 // (sluzbaupominek.h), each write one piece of work for the book's runner.
+#include <QDialog>
 #include <QHash>
 #include "accounting/upominky/sluzbaupominek.h"
 #include "books/formh90.h"
@@ -17,6 +18,16 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
 class MemTableModel;
+
+// "Text emailu upomínky": the text of a mailing run's messages, offered for
+// editing; "Pokračovat" takes it, "Konec" ends the run.
+class TFormUDF : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormUDF(QWidget* parent = nullptr);
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton *btnPokracovat = nullptr, *btnKonec = nullptr;
+};
 
 void OtevriKnihuUpominek(const QString& aText = QStringLiteral("Kniha upomínek"), const QString& aKlic1 = {},
                          const QString& aKlic2 = {}, const QString& aKlic3 = {});

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QRegularExpression>
 #include "accounting/faktury/upominky.h"
@@ -230,6 +231,19 @@ void TFormU53::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }
+    }
+    if (mailem && sablona.trimmed().isEmpty()) {
+        // no text of the firm's: the default one, for the user to edit, with
+        // the level of the reminder under the cursor
+        TFormUDF f(this);
+        const int por = aktualni() > 0 ? pFIBDataSet1->FieldValue(QStringLiteral("POR")).toInt() : 1;
+        f.Memo1->setPlainText(txtU53k("Dobrý den !\n\nV příloze vám posíláme ") + QString::number(por) +
+                              txtU53k(". upomínku na vámi neuhrazené faktury.\n\n") + podpisU53().join(QLatin1Char('\n')));
+        if (SpustDialog(f) != QDialog::Accepted) return;
+        // the text typed is text, not HTML: escaped, its line breaks kept
+        QString telo = f.Memo1->toPlainText().toHtmlEscaped();
+        telo.replace(QLatin1Char('\n'), QStringLiteral("<BR>"));
+        sablona = QStringLiteral("<HTML>\r<HEAD>\r</HEAD>\r<BODY>\r") + telo + QStringLiteral("</BODY></HTML>");
     }
     QStringList rozeslano;
     for (qint64 d : doklady) {

@@ -245,9 +245,22 @@ TEST_F(KnihaUpominekTest, MarkedRemindersAreMailedEachToItsCustomerWithItsLetter
             d->ListBox1->setCurrentItem(r.first());
             d->btnPreview->click();
         });
+        // no text of the firm's: the default one offered, edited by the user
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormUDF*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), uU("Text emailu upomínky"));
+            EXPECT_TRUE(d->Memo1->toPlainText().startsWith(uU("Dobrý den !\n\nV příloze vám posíláme 1. upomínku")))
+                << d->Memo1->toPlainText().toStdString();
+            d->Memo1->setPlainText(uU("Vážený ##ODBERATEL##, termín ##TERMIN##, <b>děkujeme</b>"));
+            QTest::mouseClick(d->btnPokracovat, Qt::LeftButton);
+        });
         naSeznamu(Qt::Key_F6);
     }
     EXPECT_TRUE(program->odpovedi().saw(uU("Provést rozeslání mailů s upomínkami ?"))) << vse();
+    EXPECT_EQ(radky(QStringLiteral("select ADRESAT, PREDMET, TEXT from K031")),
+              QStringList({QStringLiteral("fakturace@odberatel.cz|Upominka_%1|").arg(doklad) +
+                           uU("<HTML>\r<HEAD>\r</HEAD>\r<BODY>\rVážený ODBĚRATEL, termín 22.12.2026, &lt;b&gt;děkujeme&lt;/b&gt;</BODY></HTML>")}));
     ASSERT_EQ(smtp.mails().size(), 1) << vse();
     const QByteArray mail = netservers::Server::read(smtp.mails().first());
     EXPECT_TRUE(mail.contains(QStringLiteral("Upominka_%1").arg(doklad).toLatin1())) << mail.left(2000).toStdString();
