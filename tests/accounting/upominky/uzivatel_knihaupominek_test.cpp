@@ -18,6 +18,7 @@
 #include "accounting/upominky/formu53.h"
 #include "accounting/upominky/sluzbaupominek.h"
 #include "books/seznamknihy.h"
+#include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtablemodel.h"
@@ -316,6 +317,20 @@ TEST_F(KnihaUpominekTest, AnArchiveYearCancelsInBothDatabasesOrNeither)
     }
     EXPECT_FALSE(DataModule1->TransDalsiRok.active());
     d2.disconnect();
+}
+
+// A reminder cancelled already is refused by name, with nothing written.
+TEST_F(KnihaUpominekTest, ACancelledReminderIsNotCancelledTwice)
+{
+    testsupport::vloz(data(), "U131", {{"DOKLAD", 2001}, {"DATUM", dnes}, {"POR", 0}, {"NAZEV", "JINY"}, {"ZPUSPRED", "STORNO"}});
+    db::Transaction t(data());
+    TProvadecUkonu provadec(t);
+    const TVysledekUkonu v = provadec.Proved(knihaupominek::UkonStorna(2001, TH002.CU, false), QStringLiteral("U131"));
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_EQ(v.zprava, uU("Upomínka 2001 již byla vystornována !"));
+    const TVysledekUkonu chybi = provadec.Proved(knihaupominek::UkonStorna(2002, TH002.CU, false), QStringLiteral("U131"));
+    EXPECT_EQ(chybi.zprava, uU("Upomínka 2002 již neexistuje !"));
+    EXPECT_EQ(testsupport::pocet(data(), QStringLiteral("select count(*) from U133")), 0);
 }
 
 TEST_F(KnihaUpominekTest, WhatAUserMistypesIsRefusedAndNothingIsWritten)
