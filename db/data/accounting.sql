@@ -1016,6 +1016,15 @@ SET TERM ; ^
 
 -- Account names by report language: the summary account an account is shown
 -- under in that language's analyses, the chart's name and the foreign name.
+-- The accounting periods of a firm whose year differs from the calendar
+-- year: the calendar period (year*100+month) and the accounting period it
+-- is posted in. Empty: the calendar periods are the accounting ones.
+CREATE TABLE UC31 (
+  OBDOBI       INTEGER NOT NULL,
+  OBDOBIUC     INTEGER NOT NULL,
+  CONSTRAINT PK_UC31 PRIMARY KEY (OBDOBI)
+);
+
 CREATE TABLE UC32 (
   JAZYK        VARCHAR(2) NOT NULL COLLATE PXW_CSY,
   UCET         UCET_1 NOT NULL,

@@ -15,6 +15,7 @@
 #include "accounting/banky/formu15.h"
 #include "accounting/prikazy/formu17.h"
 #include "accounting/uzaverky/formu61.h"
+#include "accounting/upominky/formu53.h"
 #include "books/formhc0.h"
 #include "books/popisknihy.h"
 #include "shared/records/tu001.h"
@@ -219,6 +220,14 @@ void RegistrujKnihyUcetnictvi()
         .prikaz = QStringLiteral("mnuEET"),
         .titulek = QStringLiteral("Kniha EET"),
         .otevri = OtevriKnihuEET,
+    });
+    // The reminder book: the reminders the dunning run wrote or the user typed.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU53"),
+        .tabulka = QStringLiteral("U131"),
+        .prikaz = QStringLiteral("mnuUpominky"),
+        .titulek = QStringLiteral("Kniha upomínek"),
+        .otevri = OtevriKnihuUpominek,
     });
     // The VAT window.
     RegistrujOknoDPH();

@@ -4,6 +4,9 @@
 #include "shared/context/th002.h"
 #include "platform/db/query.h"
 #include "books/pravidlaciselniku.h"
+#include "books/provadecukonu.h"
+#include "platform/memtable/memtable.h"
+#include "shared/context/datamodule1.h"
 #include "books/pravidlatabulek.h"
 #include "books/formc01.h"
 #include "books/pravidlavyberu.h"
@@ -294,6 +297,62 @@ void prestavRadkyVykazu(db::Database& d, const QString& jmeno, const std::functi
                         + bezRadku.join(QStringLiteral(", ")));
 }
 
+
+// The statement-row columns of the chart of accounts: numbers and texts.
+const char* const kRadkyVykazuCisla[] = {"ROAK", "ROPA", "VY", "VYU"};
+const char* const kRadkyVykazuTexty[] = {"ROPAK", "ROPPA", "ROS", "VYP", "VYS", "VYUP", "VYUS"};
+
+bool prazdneCislo(const MemTable& t, const char* pole)
+{
+    return !t.hasField(QLatin1String(pole)) || t.FieldByName(QLatin1String(pole)).AsInteger() == 0;
+}
+
+// A row of the chart of accounts as it is taken: a new account that the chart
+// holds already is refused; a row without statement rows gets them: a group
+// account (its characters 3 to 6 "0000") is marked a group and keeps none, any
+// other takes those of its synthetic account (its first three characters and
+// "000") as the chart keeps them.
+QString doplnUcet(MemTable& t, bool novy)
+{
+    const QString ucet = t.FieldByName(QStringLiteral("UCET")).AsString().trimmed();
+    if (ucet.isEmpty()) return {};
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ShortRead);
+        db::TransactionGuard g(tr);
+        if (novy) {
+            db::Query q(tr, QStringLiteral("select count(*) from HC01 where UCET = :UCET"));
+            q.ParamByName(QStringLiteral("UCET")).setString(ucet);
+            q.ExecQuery();
+            if (q.field(0).AsInteger() > 0)
+                return QStringLiteral("POZOR ! Účet ") + ucet + QStringLiteral(" už je v účtové osnově (duplicita) !");
+        }
+        if (!prazdneCislo(t, "ROAK") || !prazdneCislo(t, "ROPA")) return {};
+        if (ucet.mid(2, 4) == QLatin1String("0000") && t.FieldByName(QStringLiteral("SKUP")).AsInteger() == 0)
+            t.FieldByName(QStringLiteral("SKUP")).setAsInteger(1);
+        if (t.FieldByName(QStringLiteral("SKUP")).AsInteger() == 1) {
+            for (const char* c : {"ROAK", "ROPAK", "ROPA", "ROPPA", "ROS", "VY", "VYP", "VYU", "VYUP"})
+                if (t.hasField(QLatin1String(c))) t.FieldByName(QLatin1String(c)).Clear();
+            return {};
+        }
+        const QString synteticky = ucet.left(3) + QStringLiteral("000");
+        if (synteticky == ucet) return {};
+        db::Query q(tr, QStringLiteral("select * from HC01 where UCET = :UCET"));
+        q.ParamByName(QStringLiteral("UCET")).setString(synteticky);
+        q.ExecQuery();
+        if (q.Eof()) return {};
+        for (const char* c : kRadkyVykazuCisla)
+            if (t.hasField(QLatin1String(c))) {
+                const db::Field f = q.FieldByName(QLatin1String(c));
+                if (f.isNull()) t.FieldByName(QLatin1String(c)).Clear();
+                else t.FieldByName(QLatin1String(c)).setAsInteger(f.AsInteger());
+            }
+        for (const char* c : kRadkyVykazuTexty)
+            if (t.hasField(QLatin1String(c))) t.FieldByName(QLatin1String(c)).setAsString(q.FieldByName(QLatin1String(c)).AsString().trimmed());
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    return {};
+}
 }   // namespace
 
 void RegistrujPravidlaUcetnictvi()
@@ -340,6 +399,8 @@ void RegistrujPravidlaUcetnictvi()
                                                    }});
     // The account groups of the statements are filled from the chart of accounts.
     RegistrujCiselnik(QStringLiteral("UC32"), {.naplnitPodleOsnovy = true});
+    // A new account of the chart takes the statement rows of its synthetic account.
+    RegistrujCiselnik(QStringLiteral("HC01"), {.doplnRadek = doplnUcet});
     // The statement lines: the rows of every statement type in one list, by tab
     // the names of the lines or the sums of the statements.
     RegistrujCiselnik(QStringLiteral("UC10"), {.zalozky = {"Názvy řádků", "Nápočty výkazů"},
@@ -364,3 +425,44 @@ void RegistrujPravidlaUcetnictvi()
                         tab + QStringLiteral(".Text"));
     });
 }
+
+namespace rozborycj {
+
+bool PlatnyJazyk(const QString& jazyk)
+{
+    static const QRegularExpression vzor(QStringLiteral("^[A-Z]{2}$"));
+    return vzor.match(jazyk).hasMatch();
+}
+
+int PocetJazyka(db::Transaction& tr, const QString& jazyk)
+{
+    db::Query q(tr, QStringLiteral("select count(*) from UC32 where JAZYK = :JAZYK"));
+    q.ParamByName(QStringLiteral("JAZYK")).setString(jazyk);
+    q.ExecQuery();
+    return q.field(0).AsInteger();
+}
+
+TUkonKnihy UkonNaplneni(const QString& jazyk)
+{
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Naplnění číselníku podle osnovy");
+    u.klice = jazyk;
+    u.popis = u.zmena + QStringLiteral(" ") + jazyk;
+    u.rutina = QStringLiteral("TFormUC1.mnu_UC32_1Click");
+    u.tabulkaChyby = QStringLiteral("UC32");
+    u.zprava = QStringLiteral("Nelze naplnit číselník podle osnovy !");
+    u.prace = [jazyk](TTransakceKnihy& t) {
+        if (!PlatnyJazyk(jazyk)) throw TOdmitnutiUkonu(QStringLiteral("Zkratka jazyka musí být dvě písmena (DE, EN) !"), false);
+        db::Query d(t.rok, QStringLiteral("delete from UC32 where JAZYK = :JAZYK"));
+        d.ParamByName(QStringLiteral("JAZYK")).setString(jazyk);
+        d.ExecQuery();
+        db::Query i(t.rok, QStringLiteral("insert into UC32 (JAZYK, UCET, UCETSUM, NAZEVUCTU)"
+                                          " select :JAZYK, UCET, UCET, NAZEVUCTU from HC01"
+                                          " where UCET >= '500000' and UCET <= '699999'"));
+        i.ParamByName(QStringLiteral("JAZYK")).setString(jazyk);
+        i.ExecQuery();
+    };
+    return u;
+}
+
+} // namespace rozborycj

@@ -278,6 +278,11 @@ void TFormHC0::nastavUdalosti()
                 ui::ShowMessage(zprava);
                 MemTable::Abort();
             }
+        if (const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka); p.doplnRadek)
+            if (const QString zprava = p.doplnRadek(t, t.state() == MemTable::State::Insert); !zprava.isEmpty()) {
+                ui::ShowMessage(zprava);
+                MemTable::Abort();
+            }
         if (t.FieldByName(kPoleId).isNull()) {
             t.FieldByName(kPoleId).setAsInteger(pristiId_);
             nove_.insert(pristiId_++);

@@ -76,6 +76,10 @@ struct TPravidlaCiselniku {
     // row does not hold together (the window shows it and aborts the post),
     // empty when it does.
     std::function<QString(const MemTable& radek)> kontrolaRadku = {};
+    // What the list completes in a row before it is taken, after the checks
+    // (`novy`: a row being entered): the message refusing the row (the window
+    // shows it and aborts the post), empty when the row is taken.
+    std::function<QString(MemTable& radek, bool novy)> doplnRadek = {};
     // The grid's popup menu offers "Naplnit podle osnovy" (filling the list
     // from the chart of accounts).
     bool naplnitPodleOsnovy = false;

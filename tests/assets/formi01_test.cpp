@@ -114,6 +114,8 @@ TEST_F(MajetekTest, ReloadWithoutReopeningCopiesTheHeldRow)
 TEST_F(MajetekTest, TheLastMonthOfTheYearComesFromTheAccountingPeriodList)
 {
     TFormI01 f;
+    // an older firm database, which has no period list yet
+    proved("drop table UC31");
     ASSERT_TRUE(f.NactiI001(true));
     EXPECT_EQ(TI001.PosledniMes, 12) << "no period list";
 

@@ -9,22 +9,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 #include "accounting/formuc1.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "reports/nahled.h"
+#include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/formhdl.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
+#include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "platform/programtime.h"
 
@@ -153,4 +157,102 @@ TEST(CiselnikyUcetnictvi, TheChartOfAccountsPrintedToPdfIsNamedAfterTheReportAnd
         const QRegularExpression strana(QStringLiteral("Strana\\s+%1\\s+z\\s+%2").arg(i + 1).arg(strany.size()));
         EXPECT_TRUE(strana.match(s).hasMatch()) << s.toStdString();
     }
+}
+
+namespace {
+
+QStringList radkyFirmy(const QString& sql)
+{
+    return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql);
+}
+
+} // namespace
+
+TEST(CiselnikyUcetnictvi, TheStatementRowsFollowTheKindOfOrganisationAndTheListButtonsTheirBooks)
+{
+    for (const auto& [typ, rozvaha, vysledovka] : {std::tuple{"1", 1, 2}, {"2", 11, 12}, {"3", 21, 22}, {"", 1, 2}}) {
+        const TypyVykazu t = TypyVykazuOrganizace(QString::fromLatin1(typ));
+        EXPECT_EQ(t.rozvaha, rozvaha) << typ;
+        EXPECT_EQ(t.vysledovka, vysledovka) << typ;
+    }
+    testsupport::UzivatelskyProgram program;
+    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("insert into UC10 (TYP, RADEK, TXT2) values (11, 1, 'AKTIVA CELKEM')"));
+    TH002.TypOrg = "2";
+    ASSERT_TRUE(program.menu({"Číselníky", "Účetnictví"}));
+    auto* okno = program.okno<TFormUC1>();
+    ASSERT_TRUE(okno);
+    for (const char* b : {"btn12", "btn13", "btn14", "btn15", "btn16", "btn31", "btn32", "btn33"})
+        EXPECT_TRUE(okno->tlacitka.value(QLatin1String(b)) && okno->tlacitka.value(QLatin1String(b))->isEnabled()) << b;
+    EXPECT_FALSE(okno->btn22->isEnabled());
+    program.klikni(okno->tlacitka.value("btn12"));
+    EXPECT_EQ(okno->Tabulka, QStringLiteral("UC10"));
+    EXPECT_EQ(okno->TypVykazu, 11);
+    ASSERT_EQ(okno->CRDBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(okno->CRDBGrid1->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Text řádku"));
+    program.klikni(okno->tlacitka.value("btn13"));
+    EXPECT_EQ(okno->TypVykazu, 12);
+    EXPECT_EQ(okno->CRDBGrid1->model()->rowCount(), 0);
+    const std::pair<const char*, const char*> seznamy[] = {{"btn14", "UC21"}, {"btn15", "UC31"}, {"btn16", "UC32"}, {"btn33", "H057"}};
+    for (const auto& [b, t] : seznamy) {
+        program.klikni(okno->tlacitka.value(QLatin1String(b)));
+        EXPECT_EQ(okno->Tabulka, QLatin1String(t)) << b;
+    }
+    TH002.TypOrg = "1";
+}
+
+TEST(CiselnikyUcetnictvi, ANewAccountTakesTheStatementRowsOfItsSyntheticAccountAndAFilledLanguageIsCapitals)
+{
+    testsupport::UzivatelskyProgram program;
+    ASSERT_TRUE(program.menu({"Číselníky", "Účetnictví"}));
+    auto* okno = program.okno<TFormUC1>();
+    ASSERT_TRUE(okno);
+    ASSERT_EQ(okno->Tabulka, QStringLiteral("HC01"));
+    const QStringList vzor = radkyFirmy(QStringLiteral("select ROAK, ROPAK, ROS, ROPA, VY from HC01 where UCET = '211000'"));
+    ASSERT_EQ(vzor.size(), 1);
+    ASSERT_FALSE(vzor.first().startsWith(QLatin1Char('|'))) << "the template's cash account has its balance-sheet row";
+    program.klikni(okno->CRDBGrid1);
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F9);
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    testsupport::UzivatelskyProgram::pis(QStringLiteral("211100"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    testsupport::UzivatelskyProgram::pis(QString::fromUtf8("Pokladna eura"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    program.klikni(okno->btnUloz);
+    testsupport::UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(radkyFirmy(QStringLiteral("select ROAK, ROPAK, ROS, ROPA, VY from HC01 where UCET = '211100'")), vzor)
+        << program.odpovedi().texts().join('\n').toStdString();
+    // the language of the foreign names is two capitals, typed as the user types it
+    program.klikni(okno->tlacitka.value("btn16"));
+    ASSERT_EQ(okno->Tabulka, QStringLiteral("UC32"));
+    for (const char* jazyk : {"d'", "DEU", "e1"}) {
+        program.odpovedi().clear();
+        testsupport::ModalniSkript s;
+        s.pak([jazyk](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            d->setTextValue(QString::fromLatin1(jazyk));
+            d->accept();
+        });
+        okno->NaplnPodleOsnovy();
+        EXPECT_TRUE(program.odpovedi().saw(QString::fromUtf8("Zkratka jazyka musí být dvě písmena (DE, EN) !"))) << jazyk;
+    }
+    EXPECT_EQ(radkyFirmy(QStringLiteral("select count(*) from UC32")), QStringList({"0"}));
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->textValue(), QStringLiteral("DE"));
+            d->setTextValue(QStringLiteral("en"));
+            d->accept();
+        });
+        okno->NaplnPodleOsnovy();
+    }
+    const QStringList uctyCJ = radkyFirmy(QStringLiteral("select distinct JAZYK from UC32"));
+    EXPECT_EQ(uctyCJ, QStringList({"EN"})) << program.odpovedi().texts().join('\n').toStdString();
+    EXPECT_EQ(radkyFirmy(QStringLiteral("select count(*) from UC32 where UCET < '500000' or UCET > '699999' or UCET <> UCETSUM")),
+              QStringList({"0"}));
+    EXPECT_EQ(radkyFirmy(QStringLiteral("select count(*) from UC32")),
+              radkyFirmy(QStringLiteral("select count(*) from HC01 where UCET between '500000' and '699999'")));
+    EXPECT_GT(okno->CRDBGrid1->model()->rowCount(), 0);
 }

@@ -26,6 +26,8 @@
 #include <QListWidget>
 #include "accounting/formu11.h"
 #include "accounting/prikazy/formu17.h"
+#include "accounting/upominky/formu53.h"
+#include "books/seznamknihy.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/programtime.h"
 #include "accounting/formu11_rozbory.h"
@@ -287,6 +289,38 @@ inline QString upominka(UzivatelskyProgram& p, const QString& faktura)
         text = testsupport::textPdf(nahledy.pdf.first()).replace(QChar(0xA0), QLatin1Char(' '));
     }();
     return text;
+}
+
+// "Účetnictví → Upomínky": the reminders the book lists, each as its
+// customer, level and unpaid total, and the lines of the first one as its
+// detail page shows them (invoice numbers).
+inline QStringList knihaUpominek(UzivatelskyProgram& p)
+{
+    QStringList r;
+    [&] {
+        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Upomínky")}));
+        zpracuj();
+        auto* kniha = p.okno<TFormU53>();
+        ASSERT_TRUE(kniha);
+        TSeznamKnihy& s = *kniha->pFIBDataSet1;
+        s.FetchAll();
+        const int n = s.fieldIndex(QStringLiteral("NAZEV")), por = s.fieldIndex(QStringLiteral("POR")),
+                  kc = s.fieldIndex(QStringLiteral("KC"));
+        for (int i = 0; i < s.RecordCount(); ++i)
+            r << s.text(i, n).trimmed() + QLatin1Char('|') + s.text(i, por) + QLatin1Char('|') + s.text(i, kc);
+        if (s.RecordCount() == 0) return;
+        s.setCurrent(0);
+        kniha->PageControl1->setCurrentIndex(1);
+        zpracuj();
+        for (int i = 0; i < kniha->U132.RecordCount(); ++i) {
+            kniha->U132.setRecNo(i + 1);
+            r << QStringLiteral("faktura ") + kniha->U132.FieldByName(QStringLiteral("FAKTURA")).AsString();
+        }
+        kniha->PageControl1->setCurrentIndex(0);
+        UzivatelskyProgram::klikni(kniha->btnZavrit);
+        zpracuj();
+    }();
+    return r;
 }
 
 // "Účetnictví → Příkazy": F2, the bank account's code, a line whose invoice

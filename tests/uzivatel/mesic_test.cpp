@@ -145,6 +145,8 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
             EXPECT_TRUE(dopis.contains(u(c))) << c << " in\n" << dopis.toStdString();
         EXPECT_TRUE(p.odpovedi().saw(u("Upomínky (1) byly zapsány do knihy !"))) << zpravy(p).toStdString();
         EXPECT_EQ(vypis(u("select NAZEV, KC from U131")), "Odběratel s.r.o.|1210");
+        // the reminder book lists it, with the invoice on its detail page
+        EXPECT_EQ(knihaUpominek(p), QStringList({u("Odběratel s.r.o.|1|1210"), u("faktura ") + fv1}));
     }
 
     // ---- FP1 paid by a payment order: its line takes the supplier's account,

@@ -166,10 +166,8 @@ void TFormU61::vytvorStranuMesice()
     r1->addStretch();
     btnKontrola->setEnabled(false);
     btnKontrola->setToolTip(t61("Kontrola dat účetního měsíce se připravuje."));
-    btnSklRezie->setEnabled(false);
-    btnSklRezie->setToolTip(t61("Rozúčtování skladové režie přijde s dalším rozšířením uzávěrek."));
-    btnMzdRezie->setEnabled(false);
-    btnMzdRezie->setToolTip(t61("Rozúčtování mzdové režie přijde s dalším rozšířením uzávěrek."));
+    btnSklRezie->setToolTip(t61("Rozúčtování skladové režie měsíce na realizované zakázky"));
+    btnMzdRezie->setToolTip(t61("Rozúčtování mzdové režie měsíce na realizované zakázky"));
     Memo1 = new QPlainTextEdit;
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -179,6 +177,8 @@ void TFormU61::vytvorStranuMesice()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     s1->addWidget(DBGrid1, 1);
     connect(btnMesUzaverka, &QPushButton::clicked, this, [this] { btnMesUzaverkaClick(); });
+    connect(btnSklRezie, &QPushButton::clicked, this, [this] { vypocetRezie(rezie::Druh::Skladova); });
+    connect(btnMzdRezie, &QPushButton::clicked, this, [this] { vypocetRezie(rezie::Druh::Mzdova); });
 
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHash>
 #include <memory>
+#include "accounting/uzaverky/rezie.h"
 #include "accounting/uzaverky/vysledek.h"
 #include "shared/printing/tisk.h"
 
@@ -79,6 +80,8 @@ public:
     void btnRokPrevUctuClick();
     void btnRokPrevSaldaClick();
     void ComboBox1Click(int index);
+    // "Výpočet skl.režie" / "Výpočet mzd.režie": the month's overheads to the job orders.
+    void vypocetRezie(rezie::Druh druh);
 
 private:
     struct PoleDane;

@@ -119,10 +119,10 @@ TEST(UzivatelUzaverkyUcetnictvi, TheMonthlyClosingAdvancesToTheLastMonthAndNoFur
         EXPECT_EQ(f->windowTitle(), u("Uzávěrky účetnictví"));
         EXPECT_EQ(f->EditObdobi->text(), u("24 - %1").arg(rok()));
         // the commands whose work comes later say so and do nothing
-        for (QPushButton* b : {f->btnKontrola, f->btnSklRezie, f->btnMzdRezie}) {
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-            EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
-        }
+        EXPECT_FALSE(f->btnKontrola->isEnabled());
+        EXPECT_FALSE(f->btnKontrola->toolTip().isEmpty());
+        // the overhead allocations are there (uzivatel_rezie_test.cpp)
+        for (QPushButton* b : {f->btnSklRezie, f->btnMzdRezie}) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         p.odpovedi().answer(ui::Yes);
         klikni(f->btnMesUzaverka);
         EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést měsíční uzávěrku ?")));
