@@ -28,6 +28,7 @@
 #include "books/seznamknihy.h"
 #include "payroll/evlrozeslani.h"
 #include "payroll/formmd1.h"
+#include "payroll/formmd5.h"
 #include "payroll/formmd2.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/tiskymezdokna.h"
@@ -260,18 +261,22 @@ void TFormM11::postavStranky()
     GridSrazky = pamet("GridSrazky", kSrazkyM11, 6);
     LabelSrazky = popisek(formy[1], Tm11("Srážky"), "LabelSrazky");
 
-    // Stubs: the photograph and the average earnings come later.
+    // Stub: the photograph comes later.
     auto* tl = new QHBoxLayout;
     btnDeti = ui::Tlacitko(TabList2, tl, QStringLiteral("btnDeti"), Tm11("Děti"));
     btnSrazky = ui::Tlacitko(TabList2, tl, QStringLiteral("btnSrazky"), Tm11("Srážky"));
     btnFoto = ui::Tlacitko(TabList2, tl, QStringLiteral("btnFoto"), Tm11("FOTO"));
     btnPrumery = ui::Tlacitko(TabList2, tl, QStringLiteral("btnPrumery"), Tm11("Průměry"));
+    btnVypocet13plat = ui::Tlacitko(TabList2, tl, QStringLiteral("btnVypocet13plat"), Tm11("Výpoč.13.platu"));
+    connect(btnVypocet13plat, &QPushButton::clicked, this, [this] { btnVypocet13platClick(); });
     connect(btnDeti, &QPushButton::clicked, this, [this] { btnDetiClick(); });
     connect(btnSrazky, &QPushButton::clicked, this, [this] { btnSrazkyClick(); });
-    for (QPushButton* b : {btnFoto, btnPrumery}) {
-        b->setEnabled(false);
-        b->setToolTip(Tm11("Připravuje se"));
-    }
+    connect(btnPrumery, &QPushButton::clicked, this, [this] {
+        TFormMD5 d(this);
+        SpustDialog(d);
+    });
+    btnFoto->setEnabled(false);
+    btnFoto->setToolTip(Tm11("Připravuje se"));
     hlavni->addLayout(tl);
     povolEditaci(false);
 }

@@ -29,6 +29,7 @@ public:
     QTableWidget* GridSrazky = nullptr;   // M025 held for the write, edited in its dialog
     QLabel* LabelSrazky = nullptr;        // the number and the monthly sum of the deductions
     QPushButton *btnDeti = nullptr, *btnSrazky = nullptr, *btnFoto = nullptr, *btnPrumery = nullptr;
+    QPushButton* btnVypocet13plat = nullptr;   // "Výpoč.13.platu"
     QRadioButton *rbVsichni = nullptr, *rbBezUkonceni = nullptr, *rbUkonceniRok = nullptr;
     // The labels beside the fields: holiday totals and tax credits.
     QLabel *LabelDovNarok = nullptr, *LabelDovZbyva = nullptr, *LabelSlevaPoplatnik = nullptr,
@@ -64,6 +65,8 @@ public:
     // "Děti" and "Srážky" during an entry: the children, the deductions in their dialog.
     void btnDetiClick();
     void btnSrazkyClick();
+    // "Výpoč.13.platu": the payout period asked for, the 13th salary computed into M151.
+    void btnVypocet13platClick();
     // The list condition "Všechny", "Bez ukončení", "Ukončení rok".
     void RadioGroupUkonClick();
     // Leaving the field of `sloupec` during an entry: its checks and derived values.

@@ -1,10 +1,14 @@
 // The personnel book's prints: the payroll reports of the list and the
 // consent to the electronic payslip.
 #include "payroll/formm11.h"
+#include <QInputDialog>
+#include "books/dotazyoknem.h"
 #include "payroll/evlrozeslani.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/tiskymezdokna.h"
 #include "payroll/tm001.h"
+#include "payroll/trinactyplat.h"
+#include "shared/context/datamodule1.h"
 #include "platform/ui.h"
 #include "shared/context/th002.h"
 
@@ -35,4 +39,23 @@ TiskyMezdOkna::KnihaTisku TFormM11::knihaTisku()
     const int obdobi = TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes;
     return {this, obdobi, aktualniCislo(), f5key, TM002.Trideni != 0, datTisk_, polozkyTisku_, [](const QString& t) { ui::ShowMessage(t); },
             [](const QString& t) { ui::ErrorBox(t); }, ulohaTisku.mailAdresa, ulohaTisku.mailPredmet};
+}
+
+void TFormM11::btnVypocet13platClick()
+{
+    QInputDialog dotaz(this);
+    dotaz.setObjectName(QStringLiteral("ObdobiVyplaty13"));
+    dotaz.setWindowTitle(QString::fromUtf8("Výpočet podkladů pro 13. plat"));
+    dotaz.setLabelText(QString::fromUtf8("Zadej období pro výplatu"));
+    dotaz.setTextValue(QString::number(TM001.ObdobiMzdy));
+    // cancelling the box computes nothing
+    if (SpustDialog(dotaz) != QDialog::Accepted) return;
+    const int obdobi = dotaz.textValue().trimmed().toInt();
+    if (obdobi <= 0) return;
+    TDotazyOknem dotazy;
+    QString zprava;
+    const bool hotovo = TrinactyPlat::Vypocet13Platu(DataModule1->pFIBDBData, obdobi, TH002.CU, dotazy, zprava);
+    if (zprava.isEmpty()) return;
+    if (hotovo) ui::ShowMessage(zprava);
+    else ui::ErrorBox(zprava);
 }
