@@ -1015,6 +1015,41 @@ CREATE TABLE M078 (
 );
 CREATE INDEX M078_CU ON M078 (CU, CPRACOV, RADEK);
 
+-- The wage assessments of the employees: one per employee and period from
+-- which it is valid, the hourly rate or the monthly wage split into a basic
+-- and a variable part.
+CREATE GENERATOR M161_ID;
+CREATE TABLE M161 (
+  ID         BIGINT NOT NULL,
+  CPRACOV    INTEGER NOT NULL,
+  OBDOBI     INTEGER NOT NULL,
+  PRIJMENI   VARCHAR(40) COLLATE PXW_CSY,
+  JMENO      VARCHAR(30) COLLATE PXW_CSY,
+  STRED      VARCHAR(10) COLLATE PXW_CSY,
+  ANAL       VARCHAR(10) COLLATE PXW_CSY,
+  UVAZEK     NUMERIC(18,4),
+  TRIDAISP   VARCHAR(4) COLLATE PXW_CSY,
+  CISOSOBY   INTEGER,
+  DATVYST    DATE,
+  PROCTAR1   NUMERIC(18,4),
+  PROCTAR2   NUMERIC(18,4),
+  HODTARIF1  NUMERIC(18,4),
+  HODTARIF2  NUMERIC(18,4),
+  HODTARIF   NUMERIC(18,4),
+  MESTARIF1  NUMERIC(18,4),
+  MESTARIF2  NUMERIC(18,4),
+  MESTARIF   NUMERIC(18,4),
+  POZNAMKA2  VARCHAR(200) COLLATE PXW_CSY,
+  CONSTRAINT PK_M161 PRIMARY KEY (ID),
+  CONSTRAINT UQ_M161 UNIQUE (CPRACOV, OBDOBI)
+);
+SET TERM ^ ;
+CREATE TRIGGER M161_BI FOR M161 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(M161_ID, 1);
+END^
+SET TERM ; ^
+
 -- The history of the average earnings taken over into the employee records:
 -- one row per employee and take-over, with the range and what it was made of.
 CREATE GENERATOR M028_ID;

@@ -29,6 +29,7 @@
 #include "payroll/evlrozeslani.h"
 #include "payroll/formmd1.h"
 #include "payroll/formmd5.h"
+#include "payroll/formmdf.h"
 #include "payroll/formmd2.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/tiskymezdokna.h"
@@ -269,6 +270,15 @@ void TFormM11::postavStranky()
     btnPrumery = ui::Tlacitko(TabList2, tl, QStringLiteral("btnPrumery"), Tm11("Průměry"));
     btnVypocet13plat = ui::Tlacitko(TabList2, tl, QStringLiteral("btnVypocet13plat"), Tm11("Výpoč.13.platu"));
     connect(btnVypocet13plat, &QPushButton::clicked, this, [this] { btnVypocet13platClick(); });
+    btnVymery = ui::Tlacitko(TabList2, tl, QStringLiteral("btnVymery"), Tm11("Mzdové výměry"));
+    connect(btnVymery, &QPushButton::clicked, this, [this] {
+        if (aktualniCislo() <= 0) {
+            ui::ShowMessage(Tm11("Není vybrán pracovník !"));
+            return;
+        }
+        TFormMDF d(aktualniCislo(), this);
+        SpustDialog(d);
+    });
     connect(btnDeti, &QPushButton::clicked, this, [this] { btnDetiClick(); });
     connect(btnSrazky, &QPushButton::clicked, this, [this] { btnSrazkyClick(); });
     connect(btnPrumery, &QPushButton::clicked, this, [this] {

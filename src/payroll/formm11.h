@@ -30,6 +30,7 @@ public:
     QLabel* LabelSrazky = nullptr;        // the number and the monthly sum of the deductions
     QPushButton *btnDeti = nullptr, *btnSrazky = nullptr, *btnFoto = nullptr, *btnPrumery = nullptr;
     QPushButton* btnVypocet13plat = nullptr;   // "Výpoč.13.platu"
+    QPushButton* btnVymery = nullptr;          // "Mzdové výměry"
     QRadioButton *rbVsichni = nullptr, *rbBezUkonceni = nullptr, *rbUkonceniRok = nullptr;
     // The labels beside the fields: holiday totals and tax credits.
     QLabel *LabelDovNarok = nullptr, *LabelDovZbyva = nullptr, *LabelSlevaPoplatnik = nullptr,
