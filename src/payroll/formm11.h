@@ -18,6 +18,9 @@ class QLineEdit;
 class QTableWidget;
 class QRadioButton;
 
+class QAction;
+class QHBoxLayout;
+
 class TFormM11 : public TFormH90 {
     Q_OBJECT
 public:
@@ -66,6 +69,10 @@ public:
     // "Děti" and "Srážky" during an entry: the children, the deductions in their dialog.
     void btnDetiClick();
     void btnSrazkyClick();
+    // F8 "Vytvořit heslo pro elektronické výplatní pásky": passwords for the
+    // marked employees (or the list row's) who have none.
+    void mnuF8_89Click();
+    QAction* mnuF8_89 = nullptr;
     // "Výpoč.13.platu": the payout period asked for, the 13th salary computed into M151.
     void btnVypocet13platClick();
     // The list condition "Všechny", "Bez ukončení", "Ukončení rok".
@@ -101,6 +108,7 @@ private:
     MemTable polozkyTisku_{QStringLiteral("PolozkyTisku")};   // the payslips' wage entries (their detail rows)
 
     void postavStranky();
+    void postavTlacitka(QHBoxLayout* tl);
     // A choice list's item chosen: the code is written and the focus moves on.
     void volbaVybrana(const QString& sloupec);
     // The code of a choice list is none of its codes: the list drops down on

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include "books/dotazyoknem.h"
 #include "payroll/evlrozeslani.h"
+#include "payroll/heslaevl.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/tiskymezdokna.h"
 #include "payroll/tm001.h"
@@ -58,4 +59,31 @@ void TFormM11::btnVypocet13platClick()
     if (zprava.isEmpty()) return;
     if (hotovo) ui::ShowMessage(zprava);
     else ui::ErrorBox(zprava);
+}
+
+void TFormM11::mnuF8_89Click()
+{
+    std::vector<int> pracovnici;
+    QString komu;
+    if (!f5key.isEmpty()) {
+        for (const QString& k : f5key) pracovnici.push_back(k.trimmed().toInt());
+        komu = QString::fromUtf8("označeným (%1) pracovníkům").arg(pracovnici.size());
+    } else if (aktualniCislo() > 0) {
+        pracovnici.push_back(aktualniCislo());
+        komu = QString::fromUtf8("pracovníkovi č. %1").arg(aktualniCislo());
+    } else {
+        return;
+    }
+    if (!ui::Question(QString::fromUtf8("Vytvořit a zapsat hesla ") + komu + QStringLiteral(" ?"))) return;
+    std::vector<std::pair<int, QString>> nova;
+    const TVysledekUkonu v = HeslaEVL::Vytvor(DataModule1->pFIBDBData, pracovnici, HeslaEVL::DelkaHesla(TM001.EVLpocZnaku), nova);
+    if (!v) {
+        ui::ErrorBox(v.zprava);
+        return;
+    }
+    // the passwords are shown this once, to be handed to the employees; the database keeps them sealed
+    QString text = QString::fromUtf8("U vybraných pracovníků bylo vytvořeno heslo\rpro šifrování elektronických výplatních pásek.");
+    if (nova.empty()) text = QString::fromUtf8("Vybraní pracovníci již heslo mají, žádné nové nebylo vytvořeno.");
+    for (const auto& [c, h] : nova) text += QString::fromUtf8("\rPracovník %1: %2").arg(c).arg(h);
+    ui::ShowMessage(text);
 }
