@@ -270,8 +270,7 @@ void TFormM11::postavStranky()
     povolEditaci(false);
 }
 
-// The employee's tools below the pages and in the action menu. A stub: the
-// photograph comes later.
+// The employee's tools below the pages and in the action menu.
 void TFormM11::postavTlacitka(QHBoxLayout* tl)
 {
     btnDeti = ui::Tlacitko(TabList2, tl, QStringLiteral("btnDeti"), Tm11("Děti"));
@@ -298,8 +297,7 @@ void TFormM11::postavTlacitka(QHBoxLayout* tl)
         TFormMD5 d(this);
         SpustDialog(d);
     });
-    btnFoto->setEnabled(false);
-    btnFoto->setToolTip(Tm11("Připravuje se"));
+    connect(btnFoto, &QPushButton::clicked, this, [this] { btnFotoClick(); });
 }
 
 void TFormM11::povolEditaci(bool ano)

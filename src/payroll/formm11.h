@@ -73,6 +73,9 @@ public:
     // marked employees (or the list row's) who have none.
     void mnuF8_89Click();
     QAction* mnuF8_89 = nullptr;
+    // "FOTO" during an entry: a picture file chosen (from "obrazky" of the
+    // program folder) becomes the employee's photograph, written with the record.
+    void btnFotoClick();
     // "Výpoč.13.platu": the payout period asked for, the 13th salary computed into M151.
     void btnVypocet13platClick();
     // The list condition "Všechny", "Bez ukončení", "Ukončení rok".

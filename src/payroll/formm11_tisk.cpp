@@ -1,6 +1,8 @@
 // The personnel book's prints: the payroll reports of the list and the
 // consent to the electronic payslip.
 #include "payroll/formm11.h"
+#include <QFile>
+#include <QImage>
 #include <QInputDialog>
 #include "books/dotazyoknem.h"
 #include "payroll/evlrozeslani.h"
@@ -10,6 +12,7 @@
 #include "payroll/tm001.h"
 #include "payroll/trinactyplat.h"
 #include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
 #include "platform/ui.h"
 #include "shared/context/th002.h"
 
@@ -86,4 +89,26 @@ void TFormM11::mnuF8_89Click()
     if (nova.empty()) text = QString::fromUtf8("Vybraní pracovníci již heslo mají, žádné nové nebylo vytvořeno.");
     for (const auto& [c, h] : nova) text += QString::fromUtf8("\rPracovník %1: %2").arg(c).arg(h);
     ui::ShowMessage(text);
+}
+
+void TFormM11::btnFotoClick()
+{
+    if (!bF2 && !bF9) {
+        ui::ShowMessage(QString::fromUtf8("Povoleno jen pro opravu nebo zápis nové položky !"));
+        return;
+    }
+    const QString slozka = (FormH02 ? FormH02->programDir : QString()) + QStringLiteral("obrazky");
+    const QString soubor = ui::ChooseFile(QString::fromUtf8("Fotografie pracovníka"), slozka,
+                                          QString::fromUtf8("Obrázky (*.jpg *.jpeg *.png *.bmp)"));
+    if (soubor.trimmed().isEmpty()) return;
+    // a photograph of a card, not a poster: a file beyond a few megabytes is no such picture
+    constexpr qint64 kNejvic = 8 * 1024 * 1024;
+    QFile f(soubor);
+    QByteArray obsah;
+    if (f.open(QIODevice::ReadOnly) && f.size() <= kNejvic) obsah = f.readAll();
+    if (obsah.isEmpty() || QImage::fromData(obsah).isNull()) {
+        ui::ShowMessage(QString::fromUtf8("Soubor ") + soubor + QString::fromUtf8(" nelze načíst jako obrázek !"));
+        return;
+    }
+    zaznam_.insert(QStringLiteral("FOTO"), obsah);
 }

@@ -102,8 +102,8 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
     EXPECT_FALSE(editM11(f, "CPRACOV")->isReadOnly());
-    // A stub until its work comes: the photograph; the averages dialog opens.
-    EXPECT_FALSE(f->btnFoto->isEnabled());
+    // the photograph and the averages dialog are offered
+    EXPECT_TRUE(f->btnFoto->isEnabled());
     EXPECT_TRUE(f->btnPrumery->isEnabled());
     EXPECT_TRUE(f->btnDeti->isEnabled());
     EXPECT_TRUE(f->btnSrazky->isEnabled());
