@@ -460,6 +460,70 @@ INSERT INTO MC07 (TYP, NAZEV, UCET, PRIZNAK) VALUES ('01', 'Penzijní připojiš
 INSERT INTO MC07 (TYP, NAZEV, UCET, PRIZNAK) VALUES ('02', 'Životní pojištění', '325900', 'Z');
 INSERT INTO MC07 (TYP, NAZEV, UCET, PRIZNAK) VALUES ('03', 'Exekuce', '325900', NULL);
 INSERT INTO MC07 (TYP, NAZEV, UCET, PRIZNAK) VALUES ('04', 'Půjčka', '335000', NULL);
+-- Names of the payroll-ledger lines, as the ledger card prints them.
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (1, 'Odpracované dny', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (2, 'Dovolená', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (3, 'Neplacené volno', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (4, 'Volné dny', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (5, 'Mateřská a rodičovská', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (6, 'Ošetřování člena rodiny', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (7, 'Náhrady', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (8, 'Překážky v práci', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (9, 'Svátky', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (10, 'Odpracované hodiny', 'hod');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (11, 'Přesčasové hodiny', 'hod');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (12, 'Mzda za odpracovanou dobu', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (13, 'Mzda za přesčas', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (14, 'Příplatky', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (15, 'Odměny a ostatní složky', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (16, 'Náhrada za dovolenou', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (17, 'Náhrady mzdy', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (18, 'Náhrada za překážky', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (19, 'Náhrada za svátky', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (20, 'Odstupné', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (21, 'Vyměřovací základ ZP', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (22, 'Zdravotní pojištění', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (23, 'Vyměřovací základ SP', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (24, 'Sociální pojištění', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (25, 'Základ pro srážkovou daň', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (26, 'Základ daně po odpočtech', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (27, 'Záloha na daň', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (28, 'Sleva na dani', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (29, 'Daňový bonus', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (30, 'Vyrovnání daně', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (31, 'Nemocenská', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (32, 'Ošetřovné', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (33, 'Nedaňové příjmy', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (34, 'Korekce ZP', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (35, 'Korekce SP', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (36, 'Korekce daně', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (37, 'Pojistné zaměstnavatele', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (38, 'Dovolená z minulého roku', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (39, 'Hrubé příjmy pro průměr', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (40, 'Dny náhrady při nemoci', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (41, 'Hodiny náhrady při nemoci', 'hod');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (42, 'Náhrada mzdy při nemoci', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (43, 'Dny nemocenského pojištění', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (44, 'Neplacené dny nemoci', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (49, 'Srážky', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (50, 'Doplatek na účet', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (51, 'Srážková daň', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (55, 'Příspěvek na penzijní spoření', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (56, 'Příspěvek na životní pojištění', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (58, 'Stálá záloha', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (59, 'Hrubá mzda', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (60, 'Čistá mzda', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (61, 'Základ průměru', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (70, 'Neomluvená absence', 'dny');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (71, 'Sleva na dani uplatněná', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (72, 'Hodiny překážek', 'hod');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (73, 'Ostatní příjmy', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (74, 'Solidární daň', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (75, 'Paušál za stravné', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (76, 'Dovolená', 'hod');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (77, 'Dovolená z minulého roku', 'hod');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (90, 'Mimořádné odměny', 'Kč');
+INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (91, 'Mimořádné odměny jiné', 'Kč');
 
 
 -- Employees: one row per employment relation; persons with several relations
@@ -928,6 +992,138 @@ CREATE TABLE M052 (
   STZAL    NUMERIC(18,4),
   CONSTRAINT PK_M052 PRIMARY KEY (OBDOBI, CPRACOV)
 );
+
+-- The payroll ledger of each workstation (CU): one row per non-zero ledger
+-- line of an employee's month, the value in that month's column; rebuilt by
+-- the workstation before each ledger print, so rows of one line may repeat.
+CREATE TABLE M078 (
+  CPRACOV  INTEGER NOT NULL,
+  RADEK    SMALLINT NOT NULL,
+  M1       NUMERIC(18,4) DEFAULT 0,
+  M2       NUMERIC(18,4) DEFAULT 0,
+  M3       NUMERIC(18,4) DEFAULT 0,
+  M4       NUMERIC(18,4) DEFAULT 0,
+  M5       NUMERIC(18,4) DEFAULT 0,
+  M6       NUMERIC(18,4) DEFAULT 0,
+  M7       NUMERIC(18,4) DEFAULT 0,
+  M8       NUMERIC(18,4) DEFAULT 0,
+  M9       NUMERIC(18,4) DEFAULT 0,
+  M10      NUMERIC(18,4) DEFAULT 0,
+  M11      NUMERIC(18,4) DEFAULT 0,
+  M12      NUMERIC(18,4) DEFAULT 0,
+  CU       INTEGER NOT NULL
+);
+CREATE INDEX M078_CU ON M078 (CU, CPRACOV, RADEK);
+
+-- The wage assessments of the employees: one per employee and period from
+-- which it is valid, the hourly rate or the monthly wage split into a basic
+-- and a variable part.
+CREATE GENERATOR M161_ID;
+CREATE TABLE M161 (
+  ID         BIGINT NOT NULL,
+  CPRACOV    INTEGER NOT NULL,
+  OBDOBI     INTEGER NOT NULL,
+  PRIJMENI   VARCHAR(40) COLLATE PXW_CSY,
+  JMENO      VARCHAR(30) COLLATE PXW_CSY,
+  STRED      VARCHAR(10) COLLATE PXW_CSY,
+  ANAL       VARCHAR(10) COLLATE PXW_CSY,
+  UVAZEK     NUMERIC(18,4),
+  TRIDAISP   VARCHAR(4) COLLATE PXW_CSY,
+  CISOSOBY   INTEGER,
+  DATVYST    DATE,
+  PROCTAR1   NUMERIC(18,4),
+  PROCTAR2   NUMERIC(18,4),
+  HODTARIF1  NUMERIC(18,4),
+  HODTARIF2  NUMERIC(18,4),
+  HODTARIF   NUMERIC(18,4),
+  MESTARIF1  NUMERIC(18,4),
+  MESTARIF2  NUMERIC(18,4),
+  MESTARIF   NUMERIC(18,4),
+  POZNAMKA2  VARCHAR(200) COLLATE PXW_CSY,
+  CONSTRAINT PK_M161 PRIMARY KEY (ID),
+  CONSTRAINT UQ_M161 UNIQUE (CPRACOV, OBDOBI)
+);
+SET TERM ^ ;
+CREATE TRIGGER M161_BI FOR M161 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(M161_ID, 1);
+END^
+SET TERM ; ^
+
+-- The history of the average earnings taken over into the employee records:
+-- one row per employee and take-over, with the range and what it was made of.
+CREATE GENERATOR M028_ID;
+CREATE TABLE M028 (
+  ID          BIGINT NOT NULL,
+  CPRACOV     INTEGER NOT NULL,
+  JMENPRAC    VARCHAR(40) COLLATE PXW_CSY,
+  OBDOBI1     INTEGER,
+  OBDOBI2     INTEGER,
+  R1          NUMERIC(18,4),
+  R10         NUMERIC(18,4),
+  R11         NUMERIC(18,4),
+  R53         NUMERIC(18,4),
+  R61         NUMERIC(18,4),
+  ZAKLADPP    NUMERIC(18,4),
+  ODPRACHOD   NUMERIC(18,4),
+  PRUMPP      NUMERIC(18,4),
+  PRUMPP1     NUMERIC(18,4),
+  PRUMROZ     NUMERIC(18,4),
+  PRUMPPDEN   NUMERIC(18,4),
+  ODPRAC_HOD  NUMERIC(18,4),
+  DATZAPIS    TIMESTAMP,
+  CU          INTEGER,
+  CONSTRAINT PK_M028 PRIMARY KEY (ID)
+);
+CREATE INDEX M028_CPRACOV ON M028 (CPRACOV, OBDOBI1);
+SET TERM ^ ;
+CREATE TRIGGER M028_BI FOR M028 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(M028_ID, 1);
+END^
+SET TERM ; ^
+
+-- The 13th salary of a payout period: one row per employee, the data of the
+-- employee as computed and the computed tariffs, base, years and amount;
+-- a new computation of the same period replaces its rows.
+CREATE GENERATOR M151_ID;
+CREATE TABLE M151 (
+  ID         BIGINT NOT NULL,
+  OBDOBI     INTEGER NOT NULL,
+  CPRACOV    INTEGER NOT NULL,
+  CISOSOBY   INTEGER,
+  PRIJMENI   VARCHAR(40) COLLATE PXW_CSY,
+  JMENO      VARCHAR(30) COLLATE PXW_CSY,
+  DATNAR     DATE,
+  STRED      VARCHAR(10) COLLATE PXW_CSY,
+  ANAL       VARCHAR(10) COLLATE PXW_CSY,
+  DATNAST    DATE,
+  DRPRACPOM  VARCHAR(3) COLLATE PXW_CSY,
+  TRIDAISP   VARCHAR(4) COLLATE PXW_CSY,
+  TRIDA      VARCHAR(4) COLLATE PXW_CSY,
+  UVAZEK     NUMERIC(18,4),
+  MESMZDA    NUMERIC(18,4),
+  HODSAZBA   NUMERIC(18,4),
+  OSOBNI1    NUMERIC(18,4),
+  DNYABS12   NUMERIC(18,4),
+  DNYPREKA   NUMERIC(18,4),
+  DNYNEOML   NUMERIC(18,4),
+  MESTARIF   NUMERIC(18,4),
+  HODTARIF   NUMERIC(18,4),
+  ZAKLAD13   NUMERIC(18,4),
+  POCETLET   INTEGER,
+  CASTKA13   NUMERIC(18,4),
+  DATVYP     TIMESTAMP,
+  CU         INTEGER,
+  CONSTRAINT PK_M151 PRIMARY KEY (ID),
+  CONSTRAINT UQ_M151 UNIQUE (OBDOBI, CPRACOV)
+);
+SET TERM ^ ;
+CREATE TRIGGER M151_BI FOR M151 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(M151_ID, 1);
+END^
+SET TERM ; ^
 
 -- The annual income-tax settlement of an employee, one row per employee and
 -- tax year; the wage calculation of the settlement month takes its result over.

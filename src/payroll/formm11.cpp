@@ -1,5 +1,7 @@
 #include "payroll/formm11.h"
 #include "payroll/formm11_p.h"
+#include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -28,6 +30,8 @@
 #include "books/seznamknihy.h"
 #include "payroll/evlrozeslani.h"
 #include "payroll/formmd1.h"
+#include "payroll/formmd5.h"
+#include "payroll/formmdf.h"
 #include "payroll/formmd2.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/tiskymezdokna.h"
@@ -260,20 +264,40 @@ void TFormM11::postavStranky()
     GridSrazky = pamet("GridSrazky", kSrazkyM11, 6);
     LabelSrazky = popisek(formy[1], Tm11("Srážky"), "LabelSrazky");
 
-    // Stubs: the photograph and the average earnings come later.
     auto* tl = new QHBoxLayout;
+    postavTlacitka(tl);
+    hlavni->addLayout(tl);
+    povolEditaci(false);
+}
+
+// The employee's tools below the pages and in the action menu.
+void TFormM11::postavTlacitka(QHBoxLayout* tl)
+{
     btnDeti = ui::Tlacitko(TabList2, tl, QStringLiteral("btnDeti"), Tm11("Děti"));
     btnSrazky = ui::Tlacitko(TabList2, tl, QStringLiteral("btnSrazky"), Tm11("Srážky"));
     btnFoto = ui::Tlacitko(TabList2, tl, QStringLiteral("btnFoto"), Tm11("FOTO"));
     btnPrumery = ui::Tlacitko(TabList2, tl, QStringLiteral("btnPrumery"), Tm11("Průměry"));
+    btnVypocet13plat = ui::Tlacitko(TabList2, tl, QStringLiteral("btnVypocet13plat"), Tm11("Výpoč.13.platu"));
+    connect(btnVypocet13plat, &QPushButton::clicked, this, [this] { btnVypocet13platClick(); });
+    mnuF8_89 = MenuF8->addAction(Tm11("Vytvořit heslo pro elektronické výplatní pásky"));
+    mnuF8_89->setObjectName(QStringLiteral("mnuF8_89"));
+    connect(mnuF8_89, &QAction::triggered, this, [this] { mnuF8_89Click(); });
+    btnVymery = ui::Tlacitko(TabList2, tl, QStringLiteral("btnVymery"), Tm11("Mzdové výměry"));
+    connect(btnVymery, &QPushButton::clicked, this, [this] {
+        if (aktualniCislo() <= 0) {
+            ui::ShowMessage(Tm11("Není vybrán pracovník !"));
+            return;
+        }
+        TFormMDF d(aktualniCislo(), this);
+        SpustDialog(d);
+    });
     connect(btnDeti, &QPushButton::clicked, this, [this] { btnDetiClick(); });
     connect(btnSrazky, &QPushButton::clicked, this, [this] { btnSrazkyClick(); });
-    for (QPushButton* b : {btnFoto, btnPrumery}) {
-        b->setEnabled(false);
-        b->setToolTip(Tm11("Připravuje se"));
-    }
-    hlavni->addLayout(tl);
-    povolEditaci(false);
+    connect(btnPrumery, &QPushButton::clicked, this, [this] {
+        TFormMD5 d(this);
+        SpustDialog(d);
+    });
+    connect(btnFoto, &QPushButton::clicked, this, [this] { btnFotoClick(); });
 }
 
 void TFormM11::povolEditaci(bool ano)

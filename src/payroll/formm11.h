@@ -18,6 +18,9 @@ class QLineEdit;
 class QTableWidget;
 class QRadioButton;
 
+class QAction;
+class QHBoxLayout;
+
 class TFormM11 : public TFormH90 {
     Q_OBJECT
 public:
@@ -29,6 +32,8 @@ public:
     QTableWidget* GridSrazky = nullptr;   // M025 held for the write, edited in its dialog
     QLabel* LabelSrazky = nullptr;        // the number and the monthly sum of the deductions
     QPushButton *btnDeti = nullptr, *btnSrazky = nullptr, *btnFoto = nullptr, *btnPrumery = nullptr;
+    QPushButton* btnVypocet13plat = nullptr;   // "Výpoč.13.platu"
+    QPushButton* btnVymery = nullptr;          // "Mzdové výměry"
     QRadioButton *rbVsichni = nullptr, *rbBezUkonceni = nullptr, *rbUkonceniRok = nullptr;
     // The labels beside the fields: holiday totals and tax credits.
     QLabel *LabelDovNarok = nullptr, *LabelDovZbyva = nullptr, *LabelSlevaPoplatnik = nullptr,
@@ -64,6 +69,15 @@ public:
     // "Děti" and "Srážky" during an entry: the children, the deductions in their dialog.
     void btnDetiClick();
     void btnSrazkyClick();
+    // F8 "Vytvořit heslo pro elektronické výplatní pásky": passwords for the
+    // marked employees (or the list row's) who have none.
+    void mnuF8_89Click();
+    QAction* mnuF8_89 = nullptr;
+    // "FOTO" during an entry: a picture file chosen (from "obrazky" of the
+    // program folder) becomes the employee's photograph, written with the record.
+    void btnFotoClick();
+    // "Výpoč.13.platu": the payout period asked for, the 13th salary computed into M151.
+    void btnVypocet13platClick();
     // The list condition "Všechny", "Bez ukončení", "Ukončení rok".
     void RadioGroupUkonClick();
     // Leaving the field of `sloupec` during an entry: its checks and derived values.
@@ -97,6 +111,7 @@ private:
     MemTable polozkyTisku_{QStringLiteral("PolozkyTisku")};   // the payslips' wage entries (their detail rows)
 
     void postavStranky();
+    void postavTlacitka(QHBoxLayout* tl);
     // A choice list's item chosen: the code is written and the focus moves on.
     void volbaVybrana(const QString& sloupec);
     // The code of a choice list is none of its codes: the list drops down on

@@ -1,10 +1,18 @@
 // The personnel book's prints: the payroll reports of the list and the
 // consent to the electronic payslip.
 #include "payroll/formm11.h"
+#include <QFile>
+#include <QImage>
+#include <QInputDialog>
+#include "books/dotazyoknem.h"
 #include "payroll/evlrozeslani.h"
+#include "payroll/heslaevl.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/tiskymezdokna.h"
 #include "payroll/tm001.h"
+#include "payroll/trinactyplat.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
 #include "platform/ui.h"
 #include "shared/context/th002.h"
 
@@ -35,4 +43,72 @@ TiskyMezdOkna::KnihaTisku TFormM11::knihaTisku()
     const int obdobi = TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes;
     return {this, obdobi, aktualniCislo(), f5key, TM002.Trideni != 0, datTisk_, polozkyTisku_, [](const QString& t) { ui::ShowMessage(t); },
             [](const QString& t) { ui::ErrorBox(t); }, ulohaTisku.mailAdresa, ulohaTisku.mailPredmet};
+}
+
+void TFormM11::btnVypocet13platClick()
+{
+    QInputDialog dotaz(this);
+    dotaz.setObjectName(QStringLiteral("ObdobiVyplaty13"));
+    dotaz.setWindowTitle(QString::fromUtf8("Výpočet podkladů pro 13. plat"));
+    dotaz.setLabelText(QString::fromUtf8("Zadej období pro výplatu"));
+    dotaz.setTextValue(QString::number(TM001.ObdobiMzdy));
+    // cancelling the box computes nothing
+    if (SpustDialog(dotaz) != QDialog::Accepted) return;
+    const int obdobi = dotaz.textValue().trimmed().toInt();
+    if (obdobi <= 0) return;
+    TDotazyOknem dotazy;
+    QString zprava;
+    const bool hotovo = TrinactyPlat::Vypocet13Platu(DataModule1->pFIBDBData, obdobi, TH002.CU, dotazy, zprava);
+    if (zprava.isEmpty()) return;
+    if (hotovo) ui::ShowMessage(zprava);
+    else ui::ErrorBox(zprava);
+}
+
+void TFormM11::mnuF8_89Click()
+{
+    std::vector<int> pracovnici;
+    QString komu;
+    if (!f5key.isEmpty()) {
+        for (const QString& k : f5key) pracovnici.push_back(k.trimmed().toInt());
+        komu = QString::fromUtf8("označeným (%1) pracovníkům").arg(pracovnici.size());
+    } else if (aktualniCislo() > 0) {
+        pracovnici.push_back(aktualniCislo());
+        komu = QString::fromUtf8("pracovníkovi č. %1").arg(aktualniCislo());
+    } else {
+        return;
+    }
+    if (!ui::Question(QString::fromUtf8("Vytvořit a zapsat hesla ") + komu + QStringLiteral(" ?"))) return;
+    std::vector<std::pair<int, QString>> nova;
+    const TVysledekUkonu v = HeslaEVL::Vytvor(DataModule1->pFIBDBData, pracovnici, HeslaEVL::DelkaHesla(TM001.EVLpocZnaku), nova);
+    if (!v) {
+        ui::ErrorBox(v.zprava);
+        return;
+    }
+    // the passwords are shown this once, to be handed to the employees; the database keeps them sealed
+    QString text = QString::fromUtf8("U vybraných pracovníků bylo vytvořeno heslo\rpro šifrování elektronických výplatních pásek.");
+    if (nova.empty()) text = QString::fromUtf8("Vybraní pracovníci již heslo mají, žádné nové nebylo vytvořeno.");
+    for (const auto& [c, h] : nova) text += QString::fromUtf8("\rPracovník %1: %2").arg(c).arg(h);
+    ui::ShowMessage(text);
+}
+
+void TFormM11::btnFotoClick()
+{
+    if (!bF2 && !bF9) {
+        ui::ShowMessage(QString::fromUtf8("Povoleno jen pro opravu nebo zápis nové položky !"));
+        return;
+    }
+    const QString slozka = (FormH02 ? FormH02->programDir : QString()) + QStringLiteral("obrazky");
+    const QString soubor = ui::ChooseFile(QString::fromUtf8("Fotografie pracovníka"), slozka,
+                                          QString::fromUtf8("Obrázky (*.jpg *.jpeg *.png *.bmp)"));
+    if (soubor.trimmed().isEmpty()) return;
+    // a photograph of a card, not a poster: a file beyond a few megabytes is no such picture
+    constexpr qint64 kNejvic = 8 * 1024 * 1024;
+    QFile f(soubor);
+    QByteArray obsah;
+    if (f.open(QIODevice::ReadOnly) && f.size() <= kNejvic) obsah = f.readAll();
+    if (obsah.isEmpty() || QImage::fromData(obsah).isNull()) {
+        ui::ShowMessage(QString::fromUtf8("Soubor ") + soubor + QString::fromUtf8(" nelze načíst jako obrázek !"));
+        return;
+    }
+    zaznam_.insert(QStringLiteral("FOTO"), obsah);
 }

@@ -1,4 +1,5 @@
 #include "payroll/formm12.h"
+#include "payroll/formmd5.h"
 #include "documents/prikazuhrady.h"
 #include "payroll/formm12_p.h"
 #include "payroll/srazkymzdy.h"
@@ -457,10 +458,12 @@ void TFormM12::postavPanel()
     btnStaleZalohy = new QPushButton(Tm12("Stálé zálohy"), g);
     btnStaleZalohy->setObjectName(QStringLiteral("btnStaleZalohy"));
     connect(btnStaleZalohy, &QPushButton::clicked, this, [this] { btnStaleZalohyClick(); });
-    // the averages dialog is not part of the payroll yet
     btnPrumery = new QPushButton(Tm12("Průměry"), g);
     btnPrumery->setObjectName(QStringLiteral("btnPrumery"));
-    btnPrumery->setEnabled(false);
+    connect(btnPrumery, &QPushButton::clicked, this, [this] {
+        TFormMD5 d(this);
+        SpustDialog(d);
+    });
     btnPrikaz = new QPushButton(Tm12("Příkaz k úhradě"), g);
     btnPrikaz->setObjectName(QStringLiteral("btnPrikaz"));
     // The payment-order book starts an order on the payroll's account and

@@ -24,6 +24,8 @@
 #include "payroll/formm72.h"
 #include "shared/dialogs/statusbar.h"
 #include "payroll/tm001.h"
+#include "payroll/vystupporizeni.h"
+#include "shared/printing/soubory.h"
 #include "platform/memtable/memtable.h"
 #include "shared/text/dates.h"
 #include "platform/db/database.h"
@@ -225,6 +227,8 @@ void TFormM13::postavPostranniPanel()
         mnuF8A11->setObjectName(QStringLiteral("mnuF8A11"));
         mnuF8A12 = MenuF8->addAction(Tm13("Návrat do přechozího období"), this, [this] { PosunObdobi(-1); });
         mnuF8A12->setObjectName(QStringLiteral("mnuF8A12"));
+        mnuF8A21 = MenuF8->addAction(Tm13("Výstup dat pořízených mezd"), this, [this] { mnuF8A21Click(); });
+        mnuF8A21->setObjectName(QStringLiteral("mnuF8A21"));
     }
     povolEditaci(false);
 }
@@ -822,4 +826,31 @@ void RegistrujPorizeniMezd()
                 OtevriKnihu<TFormM13>(aText, aKlic1, aKlic2, aKlic3);
             },
     });
+}
+
+void TFormM13::mnuF8A21Click()
+{
+    const int obdobi = TM002.ObdobiP;
+    QByteArray obsah;
+    int pocet = 0;
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        obsah = VystupPorizeni::Obsah(t, obdobi, pocet);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (pocet == 0) {
+        ui::ShowMessage(Tm13("V aktuálním období ") + QString::number(obdobi) + Tm13(" nejsou žádné mzdy pořízeny !"));
+        return;
+    }
+    const QString soubor = ui::ChooseFile(Tm13("Výstup dat pořízených mezd"), VratPracovniSlozku() + VystupPorizeni::NazevSouboru(obdobi),
+                                          Tm13("Soubory TXT (*.txt)"), true);
+    if (soubor.trimmed().isEmpty()) return;
+    QString chyba;
+    if (!VystupPorizeni::Zapis(obsah, soubor, chyba)) {
+        ui::ErrorBox(Tm13("Soubor ") + soubor + Tm13(" nelze zapsat: ") + chyba);
+        return;
+    }
+    ui::ShowMessage(Tm13("Soubor dat pořízení mezd byl uložen do\r") + soubor + QStringLiteral(" !"));
 }

@@ -30,6 +30,9 @@ public:
     QLabel *LabelNastup = nullptr, *LabelVystup = nullptr;   // a start or leaving in the month
     QLabel* LabelObdobiP = nullptr;    // the workstation's entry period
     QAction *mnuF8A11 = nullptr, *mnuF8A12 = nullptr;   // the entry period forward / back
+    QAction* mnuF8A21 = nullptr;   // "Výstup dat pořízených mezd"
+    // The entry period's wage items written to a text file the user names.
+    void mnuF8A21Click();
     // "Dovolená" in hours: entitlement, carried over, drawn before, in this month, remaining
     QLineEdit *EditDovNarokHod = nullptr, *EditDovZustMRHod = nullptr, *EditDovCerpHod = nullptr,
               *EditDovCerpMesHod = nullptr, *EditDovZustHod = nullptr;

@@ -39,10 +39,10 @@ const std::vector<PrefixTisku>& PrefixyPersonalistiky()
 {
     static const std::vector<PrefixTisku> p = {
         {"TMZZALI1", Rutina::ZalohListina, true},  {"TMZVYLI1", Rutina::VypListina, true},
-        {"TMZVYPL1", Rutina::VypListek, true},     {"TMZLIST", Rutina::MzdList, false},
+        {"TMZVYPL1", Rutina::VypListek, true},     {"TMZLIST", Rutina::MzdList, true},
         {"TMZPZDP", Rutina::PotvrzeniZP, false},   {"TMZPZAM", Rutina::PotvrzeniZam, false},
         {"TMZPSLE", Rutina::PrehledSlev, false},   {"TMZSEVL", Rutina::SouhlasEVL, true},
-        {"TMZ13PL", Rutina::Vypocet13platu, false}, {"TMZMVYM", Rutina::MzdoveVymery, false},
+        {"TMZ13PL", Rutina::Vypocet13platu, true}, {"TMZMVYM", Rutina::MzdoveVymery, false},
     };
     return p;
 }

@@ -5,12 +5,15 @@
 #include "payroll/evl.h"
 #include "payroll/evlrozeslani.h"
 #include "payroll/formmd2.h"
+#include "payroll/mzdovelisty.h"
 #include "payroll/tisklistiny.h"
 #include "payroll/tiskmezd.h"
+#include "payroll/trinactyplat.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "reports/udalostitisku.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
@@ -147,12 +150,90 @@ void VyplatniListina(const KnihaTisku& k, int zpus)
     SpustSestavu(uloha, zpus);
 }
 
+void MzdovyList(const KnihaTisku& k, int zpus)
+{
+    // in the first quarter the card is that of the year just ended
+    int obdobi = k.obdobi;
+    if (obdobi % 100 <= 3) obdobi = (obdobi / 100 - 1) * 100 + 12;
+    TFormMD2 d(Tx("Mzdový list"), obdobi, k.cPracov, int(k.oznaceni.size()), k.podleJmena, k.rodic);
+    d.NastavVolby({Tx("Mzdový list")});
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    obdobi = d.obdobi();
+    const int cu = TH002.LanCisloPC;
+    TiskMezd::VyberPracovniku vyber;
+    try {
+        vyber = d.vyberPracovniku(k.oznaceni);
+        // one employee is rebuilt alone; any other choice rebuilds everyone's
+        const bool jeden = !vyber.vsichni && vyber.oznaceni.empty() && vyber.cPracov1 > 0 &&
+                           (vyber.cPracov2 <= 0 || vyber.cPracov2 == vyber.cPracov1);
+        const TVysledekUkonu v = MzdoveListy::PostavListy(DataModule1->pFIBDBData, obdobi / 100 * 100 + 1, obdobi,
+                                                         jeden ? vyber.cPracov1 : 0, cu, MzdoveListy::SazbyParametru());
+        if (!v) {
+            k.chyba(v.zprava);
+            return;
+        }
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        MzdoveListy::NactiKarty(tr, cu, vyber, d.rbJmena->isChecked(), k.datTisk, k.polozky);
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (k.datTisk.IsEmpty()) {
+        k.zprava(Tx("Pro zvolené pracovníky nejsou v roce ") + QString::number(obdobi / 100) + Tx(" žádné mzdy !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TMZLIST1");
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi / 100), QStringLiteral("1"),
+                                  QString::number(obdobi % 100)};
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed();
+    UdalostiUlohy udalosti;
+    udalosti.detaily[0] = DetailUlohy{&k.polozky, QStringLiteral("CPRACOV")};
+    const RegistraceUdalosti registrace(uloha, std::move(udalosti));
+    SpustSestavu(uloha, zpus);
+}
+
+void Seznam13Platu(const KnihaTisku& k, int zpus)
+{
+    TFormMD2 d(Tx("Podklady 13. platu"), k.obdobi, 0, 0, k.podleJmena, k.rodic);
+    d.SkryjVyberPracovniku();
+    d.UkazStrediska();
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const int obdobi = d.obdobi();
+    const QString s1 = d.Stred1->text().trimmed(), s2 = d.Stred2->text().trimmed();
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        TrinactyPlat::NactiSeznam(tr, obdobi, s1, s2, d.rbJmena->isChecked(), k.datTisk);
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (k.datTisk.IsEmpty()) {
+        k.zprava(Tx("Pro výplatní termín ") + QString::number(obdobi) + Tx(" nejsou podklady 13. platu vypočteny !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TMZ13PL1");
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
+                                  QString::number(obdobi / 100), s1, s2};
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed();
+    SpustSestavu(uloha, zpus);
+}
+
 bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus)
 {
     switch (rutina) {
     case TiskMezd::Rutina::VypListek: VyplatniListky(k, zpus); return true;
     case TiskMezd::Rutina::ZalohListina: ZalohovaListina(k, zpus); return true;
     case TiskMezd::Rutina::VypListina: VyplatniListina(k, zpus); return true;
+    case TiskMezd::Rutina::MzdList: MzdovyList(k, zpus); return true;
+    case TiskMezd::Rutina::Vypocet13platu: Seznam13Platu(k, zpus); return true;
     default: return false;
     }
 }

@@ -36,6 +36,12 @@ void VyplatniListky(const KnihaTisku& k, int zpus);
 void ZalohovaListina(const KnihaTisku& k, int zpus);
 // The payout list of a month: cash (with the notes and coins), to accounts, or all payouts.
 void VyplatniListina(const KnihaTisku& k, int zpus);
+// The payroll ledger cards of the chosen months of a year for all, the
+// marked or a range of employees: the ledger rebuilt for this workstation first.
+void MzdovyList(const KnihaTisku& k, int zpus);
+// The 13th-salary list of a payout period computed earlier, of all or of a
+// range of centres; the marked employees do not count.
+void Seznam13Platu(const KnihaTisku& k, int zpus);
 
 // The prints both books route alike (payslips, advance and payout lists): run
 // for `rutina` and true, or false for a routine of the book's own.

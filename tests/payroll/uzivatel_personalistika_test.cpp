@@ -102,8 +102,9 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
     EXPECT_FALSE(editM11(f, "CPRACOV")->isReadOnly());
-    // Stubs until their windows come: the photograph and the averages.
-    for (QPushButton* b : {f->btnFoto, f->btnPrumery}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // the photograph and the averages dialog are offered
+    EXPECT_TRUE(f->btnFoto->isEnabled());
+    EXPECT_TRUE(f->btnPrumery->isEnabled());
     EXPECT_TRUE(f->btnDeti->isEnabled());
     EXPECT_TRUE(f->btnSrazky->isEnabled());
 

@@ -4,10 +4,8 @@
 // and the file takes its name only once that work is committed.
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/zasilkyfv.h"
-#include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/programtime.h"
 #include "platform/ui.h"
@@ -76,17 +74,13 @@ void TFormU13::ExportZasilek(fv::DopravceZasilek d)
     u.rutina = rutina(d);
     u.zprava = QStringLiteral("Export zásilek %1 se nepodařilo zapsat !").arg(c.slovo);
     u.prace = [&](TTransakceKnihy& t) {
-        const QByteArray obsah = fv::ExportujZasilky(t.rok, d, faktury, programtime::now(), TH002.CU, volby);
-        QSaveFile f(docasny);
-        if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.commit())
-            throw TOdmitnutiUkonu(QStringLiteral("Soubor %1 nelze zapsat !").arg(soubor));
+        fv::UlozDocasnySoubor(soubor, fv::ExportujZasilky(t.rok, d, faktury, programtime::now(), TH002.CU, volby));
     };
     if (!ProvedUkon(u)) {
         QFile::remove(docasny);
         return;
     }
-    QFile::remove(soubor);
-    if (!QFile::rename(docasny, soubor)) {
+    if (!fv::DokonciSoubor(docasny, soubor)) {
         ui::ShowMessage(QStringLiteral("Soubor %1 nelze zapsat, export zůstal v souboru %2 !").arg(soubor, docasny));
         return;
     }

@@ -1,5 +1,7 @@
 #include "accounting/faktury/zasilkyfv.h"
+#include <QFile>
 #include <QMap>
+#include <QSaveFile>
 #include <algorithm>
 #include "books/provadecukonu.h"
 #include "platform/codepage.h"
@@ -245,6 +247,21 @@ QByteArray ExportujZasilky(db::Transaction& tr, DopravceZasilek d, QList<int64_t
     }
     const QString text = radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     return c.utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : codepage::encode(text, "windows-1250");
+}
+
+QString UlozDocasnySoubor(const QString& soubor, const QByteArray& obsah)
+{
+    const QString docasny = soubor + QStringLiteral(".tmp");
+    QSaveFile f(docasny);
+    if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.commit())
+        throw TOdmitnutiUkonu(QStringLiteral("Soubor %1 nelze zapsat !").arg(soubor));
+    return docasny;
+}
+
+bool DokonciSoubor(const QString& docasny, const QString& soubor)
+{
+    if (QFile::exists(soubor) && !QFile::remove(soubor)) return false;
+    return QFile::rename(docasny, soubor);
 }
 
 } // namespace fv

@@ -75,4 +75,10 @@ QStringList HlavickaZasilek(DopravceZasilek d);
 QByteArray ExportujZasilky(db::Transaction& tr, DopravceZasilek d, QList<int64_t> faktury, const QDateTime& ted, int cu,
                            const VolbyZasilek& v);
 
+// The export's file written whole beside the chosen one ("<file>.tmp"), in the
+// piece of work; a folder that takes no file refuses the work naming `soubor`.
+QString UlozDocasnySoubor(const QString& soubor, const QByteArray& obsah);
+// After the commit: the file under its chosen name (an older one replaced).
+bool DokonciSoubor(const QString& docasny, const QString& soubor);
+
 } // namespace fv

@@ -5,7 +5,8 @@
 // probable earnings (there is no average of a quarter yet), the payslip that
 // shows the leave and the tax credits, and the payment order of the month that
 // holds the health insurance once the insurer's account is in the code list,
-// and names the insurer while it is not.
+// and names the insurer while it is not; the ledger card of January printed
+// from the personnel book.
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include "accounting/prikazy/formu17.h"
 #include "payroll/cislamezd.h"
+#include "payroll/formm11.h"
 #include "payroll/formm12.h"
 #include "payroll/formmc1.h"
 #include "payroll/formmd2.h"
@@ -24,6 +26,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
@@ -162,6 +165,39 @@ TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHea
     const QString listek = testsupport::textPdf(vystup.path() + QStringLiteral("/listek.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
     for (const char* t : {"Náhrada za dovolenou", "2 728,00", "Slevy na dani", "2 570,00", "27 273,00", "30 001,00"})
         EXPECT_TRUE(listek.contains(u(t))) << t << "\n" << listek.toStdString();
+    p.odpovedi().clear();
+
+    // ---- the ledger card of January from "Mzdy → Personalistika"
+    ASSERT_TRUE(p.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* personalistika = p.okno<TFormM11>();
+    ASSERT_TRUE(personalistika);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZLIST1")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            // in the first quarter the card offers the year just ended
+            EXPECT_EQ(d->Rok->text(), QStringLiteral("2025"));
+            EXPECT_EQ(d->Mes1->text(), QStringLiteral("12"));
+            ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(d->Mes1, QStringLiteral("1")));
+            ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(d->Rok, QStringLiteral("2026")));
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("mzdovylist")));
+        QTest::mouseClick(personalistika->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravyCm(p).toStdString();
+    EXPECT_EQ(radkyCm(QStringLiteral("select Radek, cast(M1 as integer), CU from M078 where Radek in (1, 16, 59) order by Radek")),
+              (QStringList{QStringLiteral("1|19|%1").arg(TH002.LanCisloPC), QStringLiteral("16|2728|%1").arg(TH002.LanCisloPC),
+                           QStringLiteral("59|30001|%1").arg(TH002.LanCisloPC)}));
+    const QString list = testsupport::textPdf(vystup.path() + QStringLiteral("/mzdovylist.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const char* t : {"Mzdový list", "Odpracované dny", "19,00", "Náhrada za dovolenou", "2 728,00", "Hrubá mzda", "30 001,00"})
+        EXPECT_TRUE(list.contains(u(t))) << t << "\n" << list.toStdString();
+    personalistika->close();
+    UzivatelskyProgram::zpracujUdalosti();
+    f->activateWindow();
     p.odpovedi().clear();
 
     // ---- the payment order while the VZP has no account: it is named, nothing goes

@@ -89,7 +89,7 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
     EXPECT_EQ(f->pFIBDataSet1->FieldText(QStringLiteral("MZDA")), QStringLiteral("N"));
     // the stubs of this window stay disabled
     EXPECT_TRUE(f->btnF6->isEnabled());   // the payslips
-    EXPECT_FALSE(f->btnPrumery->isEnabled());
+    EXPECT_TRUE(f->btnPrumery->isEnabled());   // the averages dialog
     EXPECT_TRUE(f->btnPrikaz->isEnabled());   // the payment order of the wages
 
     // F2 on the employee's row (a new installation counts the quarter's averages as computed)

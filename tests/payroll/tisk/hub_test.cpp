@@ -65,15 +65,16 @@ TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
 }
 
 // The personnel book reaches the payslips through the same routine as the
-// wage book; its other payroll reports are still to come.
+// wage book, and its ledger card and 13th-salary list; its other payroll
+// reports are still to come.
 TEST(TiskyMezd, EachPrefixOfThePersonnelBookReachesItsRoutine)
 {
     const struct { const char* nazev; Rutina rutina; bool hotovo; } pripady[] = {
         {"TMZVYPL1", Rutina::VypListek, true},         {"TMZZALI1", Rutina::ZalohListina, true}, 
-        {"TMZVYLI1", Rutina::VypListina, true},        {"TMZLIST1", Rutina::MzdList, false},
+        {"TMZVYLI1", Rutina::VypListina, true},        {"TMZLIST1", Rutina::MzdList, true},
         {"TMZPZDP1", Rutina::PotvrzeniZP, false},      {"TMZPZAM1", Rutina::PotvrzeniZam, false},
         {"TMZPSLE1", Rutina::PrehledSlev, false},      {"TMZSEVL1", Rutina::SouhlasEVL, true},
-        {"TMZ13PL1", Rutina::Vypocet13platu, false},   {"TMZMVYM1", Rutina::MzdoveVymery, false},
+        {"TMZ13PL1", Rutina::Vypocet13platu, true},    {"TMZMVYM1", Rutina::MzdoveVymery, false},
         // the wage book's own reports lead nowhere here
         {"TMZSOC01", Rutina::Zadna, true},             {"TMZSRA01", Rutina::Zadna, true},
         {"TMZPRAC1", Rutina::Zadna, true},

@@ -167,7 +167,7 @@ TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmploye
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, m12));
     // an installation whose personnel print list also names a report still to come
     testsupport::proved(DataModule1->pFIBDBSys,
-                        QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M020', 2, 'TMZ13PL1', '13. plat')"));
+                        QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M020', 2, 'TMZPZDP1', 'Potvrzení o zdanitelných příjmech')"));
 
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
     TFormM11* f = program.okno<TFormM11>();
@@ -210,7 +210,7 @@ TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmploye
         UzivatelskyProgram::zpracujUdalosti();
     }
     EXPECT_EQ(nabidka, (QStringList{QStringLiteral("TMZVYPL1"), QStringLiteral("TMZSEVL1"), QStringLiteral("TMZZALI1"),
-                                    QStringLiteral("TMZVYLI1")}));
+                                    QStringLiteral("TMZVYLI1"), QStringLiteral("TMZLIST1"), QStringLiteral("TMZ13PL1")}));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     const QString text = testsupport::textPdf(vystup.path() + QStringLiteral("/personalistika.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
     EXPECT_TRUE(text.contains(Tvl("Dvořák Petr"))) << text.toStdString();

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QFile>
 #include "payroll/formm01_parametry.h"
 #include "payroll/formm11.h"
 #include "payroll/formm13.h"
@@ -397,6 +399,29 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(TM002.ObdobiP, rok * 100 + 7);
     EXPECT_EQ(f->LabelObdobiP->text(), T13("Období pořízení 7/") + sRok);
+    // July's items written for other programs: one line of 19 fields each, the file proposed by the period
+    {
+        QTemporaryDir vystup;
+        const QString soubor = vystup.filePath(QStringLiteral("M140") + sRok.mid(2) + QStringLiteral("07.TXT"));
+        program.odpovedi().clear();
+        program.odpovedi().answerFile(soubor);
+        ASSERT_TRUE(f->mnuF8A21);
+        f->mnuF8A21->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(program.odpovedi().texts(), (QStringList{T13("Výstup dat pořízených mezd"),   // the save dialog
+                                                           T13("Soubor dat pořízení mezd byl uložen do\r") + soubor + QStringLiteral(" !")}));
+        QFile fv(soubor);
+        ASSERT_TRUE(fv.open(QIODevice::ReadOnly));
+        const QList<QByteArray> radky = fv.readAll().split('\n');
+        const int polozek = testsupport::radky(d, QStringLiteral("select count(*) from M140 where Obdobi = :P1"), {rok * 100 + 7}).value(0).toInt();
+        ASSERT_GT(polozek, 0);
+        ASSERT_EQ(radky.size(), polozek + 1);   // the last line ends with CR LF too
+        for (int i = 0; i < polozek; ++i) {
+            EXPECT_TRUE(radky[i].endsWith('\r')) << radky[i].toStdString();
+            EXPECT_EQ(radky[i].count(','), 18) << radky[i].toStdString();
+            EXPECT_EQ(radky[i].split(',').value(4), QByteArray::number(rok * 100 + 7)) << radky[i].toStdString();
+        }
+    }
     testyDruheCasti13(program, f, rok);
 }
 

@@ -232,7 +232,8 @@ TEST(TiskProtokolu, TheSystemUpgradeGivesTheBooksTheirPrintsAndKeepsAnInstallati
     QDir().mkpath(updatedb);
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', 614));
     QStringList cekane = ocekavane.filter(QRegularExpression(QStringLiteral("^S025|^S371")));
-    cekane << u("S027|1|MOJESML|Naše smlouva");
+    // the installation's own print stays; a print new in this version comes after it
+    cekane << u("S027|1|MOJESML|Naše smlouva") << u("S027|2|TSKPRON3|Přehled pronájmu");
     cekane.sort();
     p.odpovedi().clear();
     for (int beh = 1; beh <= 2; ++beh) {
