@@ -154,20 +154,17 @@ void zapisHlavu(db::Transaction& t, const Plan& p, bool novy)
     q.ExecQuery();
 }
 
-void zapisNaplneni(db::Transaction& t, int cislo, const Naplneni& n)
+void zapisRadky(db::Transaction& t, int cislo, const std::vector<Platba>& platby, const std::vector<Trzba>& trzby)
 {
-    db::Query d(t, n.platby ? QStringLiteral("delete from U122 where (CisloPlanu = :CisloPlanu)"
-                                             " and (DatPlatby >= :Datum1) and (DatPlatby <= :Datum2)")
-                            : QStringLiteral("delete from U123 where (CisloPlanu = :CisloPlanu)"
-                                             " and (Datum >= :Datum1) and (Datum <= :Datum2)"));
-    d.ParamByName(QStringLiteral("CisloPlanu")).setInteger(cislo);
-    d.ParamByName(QStringLiteral("Datum1")).setDate(n.od);
-    d.ParamByName(QStringLiteral("Datum2")).setDate(n.do_);
-    d.ExecQuery();
-    if (n.platby) {
+    for (const char* tabulka : {"U122", "U123"}) {
+        db::Query d(t, QStringLiteral("delete from %1 where (CisloPlanu = :CisloPlanu)").arg(QLatin1String(tabulka)));
+        d.ParamByName(QStringLiteral("CisloPlanu")).setInteger(cislo);
+        d.ExecQuery();
+    }
+    {
         db::Query q(t, QStringLiteral("insert into U122 (CisloPlanu,DatSplat,DatPlatby,Typ,PopisPlatby,Castka,Mena)"
                                       " values (:CisloPlanu,:DatSplat,:DatPlatby,:Typ,:PopisPlatby,:Castka,:Mena)"));
-        for (const Platba& p : n.radkyPlateb) {
+        for (const Platba& p : platby) {
             q.ParamByName(QStringLiteral("CisloPlanu")).setInteger(cislo);
             q.ParamByName(QStringLiteral("DatSplat")).setDate(p.datSplat);
             q.ParamByName(QStringLiteral("DatPlatby")).setDate(p.datPlatby);
@@ -177,11 +174,10 @@ void zapisNaplneni(db::Transaction& t, int cislo, const Naplneni& n)
             q.ParamByName(QStringLiteral("Mena")).setString(p.mena);
             q.ExecQuery();
         }
-        return;
     }
     db::Query q(t, QStringLiteral("insert into U123 (CisloPlanu,Datum,PopisTrzby,Castka,Mena)"
                                   " values (:CisloPlanu,:Datum,:PopisTrzby,:Castka,:Mena)"));
-    for (const Trzba& s : n.radkyTrzeb) {
+    for (const Trzba& s : trzby) {
         q.ParamByName(QStringLiteral("CisloPlanu")).setInteger(cislo);
         q.ParamByName(QStringLiteral("Datum")).setDate(s.datum);
         q.ParamByName(QStringLiteral("PopisTrzby")).setString(s.popis);
@@ -371,7 +367,8 @@ std::vector<OtevrenaFaktura> OtevreneFaktury(db::Transaction& t, bool pohledavky
     return r;
 }
 
-TUkonKnihy UkonZapisuPlanu(const Plan& plan, bool novy, const std::vector<Naplneni>& naplneni)
+TUkonKnihy UkonZapisuPlanu(const Plan& plan, bool novy, const std::vector<Platba>& platby,
+                           const std::vector<Trzba>& trzby)
 {
     TUkonKnihy u;
     u.zmena = novy ? tx("Nový finanční plán") : tx("Oprava finančního plánu");
@@ -380,9 +377,9 @@ TUkonKnihy UkonZapisuPlanu(const Plan& plan, bool novy, const std::vector<Naplne
     u.rutina = QStringLiteral("TFormU54.btnZapsatClick");
     u.tabulkaChyby = QStringLiteral("U121");
     u.zprava = tx("Nepodařilo se zapsat zadání plánu");
-    u.prace = [plan, novy, naplneni](TTransakceKnihy& t) {
+    u.prace = [plan, novy, platby, trzby](TTransakceKnihy& t) {
         zapisHlavu(t.rok, plan, novy);
-        for (const Naplneni& n : naplneni) zapisNaplneni(t.rok, plan.cislo, n);
+        zapisRadky(t.rok, plan.cislo, platby, trzby);
     };
     return u;
 }

@@ -116,17 +116,10 @@ struct OtevrenaFaktura {
 };
 std::vector<OtevrenaFaktura> OtevreneFaktury(db::Transaction& t, bool pohledavky, QDate od, QDate do_);
 
-// A fill of the plan kept until the plan is written: the rows of its period
-// replaced by its rows.
-struct Naplneni {
-    bool platby = true;   // U122 by DatPlatby, else U123 by Datum
-    QDate od, do_;
-    std::vector<Platba> radkyPlateb;
-    std::vector<Trzba> radkyTrzeb;
-};
-
-// The piece of work of writing a plan: the header (new or corrected) and its
-// fills in the order they were made, whole or not at all.
-TUkonKnihy UkonZapisuPlanu(const Plan& plan, bool novy, const std::vector<Naplneni>& naplneni);
+// The piece of work of writing a plan: the header (new or corrected) and all
+// its payments and sales as the window holds them (typed, corrected, filled),
+// in place of those stored, whole or not at all.
+TUkonKnihy UkonZapisuPlanu(const Plan& plan, bool novy, const std::vector<Platba>& platby,
+                           const std::vector<Trzba>& trzby);
 
 } // namespace finplan

@@ -212,6 +212,7 @@ QWidget* TFormU54::skupinaPlateb()
     GridU122 = mrizka("GridU122");
     RozvrhniTabulku(GridU122, QStringLiteral("U121"), QStringLiteral("U122"), QStringLiteral("A"),
                     PoleZeSloupcu(sloupceU122()), sloupceU122(), 2, QStringLiteral("CisloPlanu"));
+    GridU122->installEventFilter(this);
     h->addWidget(GridU122, 1);
     return g;
 }
@@ -241,6 +242,7 @@ QWidget* TFormU54::skupinaTrzeb()
     GridU123 = mrizka("GridU123");
     RozvrhniTabulku(GridU123, QStringLiteral("U121"), QStringLiteral("U123"), QStringLiteral("A"),
                     PoleZeSloupcu(sloupceU123()), sloupceU123(), 2, QStringLiteral("CisloPlanu"));
+    GridU123->installEventFilter(this);
     h->addWidget(GridU123, 1);
     return g;
 }
@@ -313,6 +315,10 @@ bool TFormU54::eventFilter(QObject* o, QEvent* e)
             focusNextChild();
             return true;
         }
+    }
+    if (e->type() == QEvent::KeyPress && (o == GridU122 || o == GridU123)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (klavesaMrizky(static_cast<QTableWidget*>(o), k->key(), k->modifiers())) return true;
     }
     if (e->type() == QEvent::KeyPress && !ed) {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -83,11 +83,15 @@ private:
     QDate datum(const QString& nazev) const;
     int aktualniPlan() const;
     bool PripravDataTisk(const QString& sablona, TiskovaUloha& u);
+    // The payments and sales as the grids hold them now (typed or corrected
+    // in the entry); false, with the row at fault shown, when one is no
+    // payment or sale. A row left empty is dropped.
+    bool prectiMrizky();
+    bool klavesaMrizky(QTableWidget* g, int klavesa, Qt::KeyboardModifiers m);
 
     std::vector<finplan::Plan> plany_;
     std::vector<finplan::Platba> platby_;
     std::vector<finplan::Trzba> trzby_;
-    std::vector<finplan::Naplneni> naplneni_;   // the fills of the entry, written by "Zapsat"
     std::vector<finplan::DenPlanu> dny_;
     bool vypocteno_ = false;
     int cisloPlanu_ = 0;                          // the plan shown

@@ -67,6 +67,9 @@ void TFormU54::NastavZapis()
     btnOprava->setEnabled(false);
     for (QPushButton* b : {btnZapsat, btnZrusit, btnPlanPlateb, btnPlanTrzeb}) b->setEnabled(true);
     GridU121->setEnabled(false);
+    for (QTableWidget* g : {GridU122, GridU123})
+        g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
     for (const char* n : {"CISLOPLANU", "NAZEVPLANU", "BANKUCTY", "KNIHYFP", "KNIHYFV", "POCETDNU", "POKLADNY"})
         pole.value(QLatin1String(n))->setReadOnly(false);
     pole.value(QStringLiteral("CISLOPLANU"))->setReadOnly(bF9);
@@ -79,9 +82,9 @@ void TFormU54::NastavProhlizeni()
     btnOprava->setEnabled(true);
     for (QPushButton* b : {btnZapsat, btnZrusit, btnPlanPlateb, btnPlanTrzeb}) b->setEnabled(false);
     GridU121->setEnabled(true);
+    for (QTableWidget* g : {GridU122, GridU123}) g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (const char* n : {"CISLOPLANU", "NAZEVPLANU", "BANKUCTY", "KNIHYFP", "KNIHYFV", "POCETDNU", "POKLADNY"})
         pole.value(QLatin1String(n))->setReadOnly(true);
-    naplneni_.clear();
 }
 
 void TFormU54::ZapisProtokol(const QString& text)
@@ -219,12 +222,12 @@ void TFormU54::btnZapsatClick()
         ui::ShowMessage(tp("Chybně zadané číslo plánu !"));
         return;
     }
+    if (!prectiMrizky()) return;
     const bool novy = bF2;
-    const std::vector<Naplneni> n = naplneni_;
     NastavProhlizeni();
     db::Transaction zapis(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(zapis);
-    const TVysledekUkonu v = provadec.Proved(UkonZapisuPlanu(p, novy, n), QStringLiteral("U121"));
+    const TVysledekUkonu v = provadec.Proved(UkonZapisuPlanu(p, novy, platby_, trzby_), QStringLiteral("U121"));
     if (!v) ui::ShowMessage(v.zprava);
     nactiPlany(v ? p.cislo : cisloPlanu_);
 }
@@ -239,7 +242,7 @@ void TFormU54::btnZrusitClick()
 
 void TFormU54::btnPlanPlatebClick()
 {
-    if (!bF2 && !bF9) return;
+    if ((!bF2 && !bF9) || !prectiMrizky()) return;
     if (!ui::Question(tp("Plán plateb bude vymazán !\nOpravdu naplnit plán plateb ?"))) return;
     auto vstup = [this](int typ, const char* popis, const char* n, bool kazdy) {
         const QString k = QLatin1String(n);
@@ -260,14 +263,13 @@ void TFormU54::btnPlanPlatebClick()
     std::erase_if(platby_, [&](const Platba& p) { return p.datPlatby >= od && p.datPlatby <= do_; });
     platby_.insert(platby_.end(), v.platby.begin(), v.platby.end());
     std::stable_sort(platby_.begin(), platby_.end(), [](const Platba& a, const Platba& b) { return a.datPlatby < b.datPlatby; });
-    naplneni_.push_back({true, od, do_, std::move(v.platby), {}});
     ukazPlatby();
     if (GridU122->rowCount() > 0) GridU122->setCurrentCell(0, 0);
 }
 
 void TFormU54::btnPlanTrzebClick()
 {
-    if (!bF2 && !bF9) return;
+    if ((!bF2 && !bF9) || !prectiMrizky()) return;
     const QDate od = datum(QStringLiteral("DATUMT1")), do_ = datum(QStringLiteral("DATUMT2"));
     if (!od.isValid() || !do_.isValid() || do_ < od) {
         ui::ShowMessage(tp("Chybně zadané období pro výpočet !"));
@@ -290,8 +292,96 @@ void TFormU54::btnPlanTrzebClick()
     std::erase_if(trzby_, [&](const Trzba& s) { return s.datum >= od && s.datum <= do_; });
     trzby_.insert(trzby_.end(), nove.begin(), nove.end());
     std::stable_sort(trzby_.begin(), trzby_.end(), [](const Trzba& a, const Trzba& b) { return a.datum < b.datum; });
-    naplneni_.push_back({false, od, do_, {}, std::move(nove)});
     ukazTrzby();
+}
+
+namespace {
+
+QString textBunky(const QTableWidget* g, int r, const char* pole)
+{
+    const int c = SloupecPole(g, QLatin1String(pole));
+    const QTableWidgetItem* i = c < 0 ? nullptr : g->item(r, c);
+    return i ? i->text().trimmed() : QString();
+}
+
+QDate datumBunky(const QTableWidget* g, int r, const char* pole)
+{
+    return QDate::fromString(textBunky(g, r, pole), QStringLiteral("d.M.yyyy"));
+}
+
+bool prazdnyRadek(const QTableWidget* g, int r)
+{
+    for (int c = 0; c < g->columnCount(); ++c)
+        if (g->item(r, c) && !g->item(r, c)->text().trimmed().isEmpty()) return false;
+    return true;
+}
+
+QString menaBunky(const QTableWidget* g, int r)
+{
+    const QString m = textBunky(g, r, "MENA").toUpper().left(3);
+    return m.isEmpty() ? QStringLiteral("CZK") : m;
+}
+
+} // namespace
+
+bool TFormU54::prectiMrizky()
+{
+    std::vector<Platba> platby;
+    for (int r = 0; r < GridU122->rowCount(); ++r) {
+        if (prazdnyRadek(GridU122, r)) continue;
+        Platba p;
+        p.datPlatby = datumBunky(GridU122, r, "DATPLATBY");
+        p.datSplat = datumBunky(GridU122, r, "DATSPLAT");
+        if (!p.datSplat.isValid()) p.datSplat = p.datPlatby;
+        bool ok = false;
+        const QString typ = textBunky(GridU122, r, "TYP");
+        p.typ = typ.isEmpty() ? 0 : typ.toInt(&ok);
+        const std::optional<Currency> c = CastkaPlanu(textBunky(GridU122, r, "CASTKA"));
+        if (!p.datPlatby.isValid() || (!typ.isEmpty() && !ok) || !c) {
+            ui::ShowMessage(tp("Chybně zadaný řádek %1 plánu plateb !").arg(r + 1));
+            return false;
+        }
+        p.castka = *c;
+        p.popis = textBunky(GridU122, r, "POPISPLATBY").left(60);
+        p.mena = menaBunky(GridU122, r);
+        platby.push_back(p);
+    }
+    std::vector<Trzba> trzby;
+    for (int r = 0; r < GridU123->rowCount(); ++r) {
+        if (prazdnyRadek(GridU123, r)) continue;
+        Trzba s;
+        s.datum = datumBunky(GridU123, r, "DATUM");
+        const std::optional<Currency> c = CastkaPlanu(textBunky(GridU123, r, "CASTKA"));
+        if (!s.datum.isValid() || !c) {
+            ui::ShowMessage(tp("Chybně zadaný řádek %1 plánu tržeb !").arg(r + 1));
+            return false;
+        }
+        s.castka = *c;
+        s.popis = textBunky(GridU123, r, "POPISTRZBY").left(60);
+        s.mena = menaBunky(GridU123, r);
+        trzby.push_back(s);
+    }
+    platby_ = std::move(platby);
+    trzby_ = std::move(trzby);
+    return true;
+}
+
+// Insert adds a row to a plan grid in the entry, Ctrl+Delete takes the current one away.
+bool TFormU54::klavesaMrizky(QTableWidget* g, int klavesa, Qt::KeyboardModifiers m)
+{
+    if (!bF2 && !bF9) return false;
+    if (klavesa == Qt::Key_Insert) {
+        const int r = g->rowCount();
+        g->insertRow(r);
+        if (const int c = SloupecPole(g, QStringLiteral("MENA")); c >= 0) g->setItem(r, c, new QTableWidgetItem(QStringLiteral("CZK")));
+        g->setCurrentCell(r, 0);
+        return true;
+    }
+    if (klavesa == Qt::Key_Delete && (m & Qt::ControlModifier) && g->currentRow() >= 0) {
+        g->removeRow(g->currentRow());
+        return true;
+    }
+    return false;
 }
 
 QDate TFormU54::datum(const QString& nazev) const

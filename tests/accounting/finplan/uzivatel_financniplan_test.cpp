@@ -5,6 +5,7 @@
 // invoices and the plan, the day's open items listed and the plan printed;
 // and what a user mistypes on the way.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,6 +95,21 @@ protected:
         ASSERT_TRUE(okno->bF2);
         napis("NAZEVPLANU", uF(nazev));
     }
+    // A cell of a plan grid typed as a user types it: the first key opens the
+    // editor, Enter takes it.
+    void napisBunku(QTableWidget* g, int r, const char* pole, const QString& text)
+    {
+        g->setFocus();
+        g->setCurrentCell(r, SloupecPole(g, QLatin1String(pole)));
+        zpracuj();
+        if (QTableWidgetItem* i = g->item(r, g->currentColumn())) i->setText(QString());
+        for (QChar ch : text) {
+            testsupport::pis(QApplication::focusWidget(), QString(ch));
+            zpracuj();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        zpracuj();
+    }
     QString bunka(QTableWidget* g, int r, const char* pole)
     {
         const int c = SloupecPole(g, QLatin1String(pole));
@@ -129,10 +145,29 @@ TEST_F(FinancniPlanTest, ThePaymentsAndSalesPlansAreFilledOnceAndWrittenWithTheP
     napis("DATUMT2", "20.12.2026");
     klikni(okno->btnPlanTrzeb, true);
     EXPECT_EQ(okno->GridU123->rowCount(), 7) << vse();
-    // nothing is in the database before the plan is written
+    // a one-off payment typed under the filled ones: Insert, its cells, Enter
+    okno->GridU122->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    zpracuj();
+    ASSERT_EQ(okno->GridU122->rowCount(), 30);
+    napisBunku(okno->GridU122, 29, "DATPLATBY", "21.12.2026");
+    napisBunku(okno->GridU122, 29, "TYP", "9");
+    napisBunku(okno->GridU122, 29, "POPISPLATBY", uF("Splátka úvěru"));
+    napisBunku(okno->GridU122, 29, "CASTKA", "25x0");
+    // nothing is in the database before the plan is written, and a row that
+    // is no payment keeps the entry open
     EXPECT_EQ(pocet("select count(*) from U122"), 0);
+    program->odpovedi().clear();
+    klikni(okno->btnZapsat);
+    EXPECT_TRUE(okno->bF2);
+    EXPECT_TRUE(zpravy().contains(uF("Chybně zadaný řádek 30 plánu plateb !"))) << vse();
+    EXPECT_EQ(pocet("select count(*) from U121"), 0);
+    napisBunku(okno->GridU122, 29, "CASTKA", "2500");
     klikni(okno->btnZapsat);
     EXPECT_FALSE(okno->bF2) << vse();
+    EXPECT_EQ(radky(uF("select DATSPLAT, DATPLATBY, TYP, POPISPLATBY, CASTKA, MENA from U122 where TYP = 9")),
+              QStringList({uF("21.12.2026|21.12.2026|9|Splátka úvěru|2500|CZK")}));
     const int rok = TS001.Datum0101.year();
     EXPECT_EQ(radky("select CISLOPLANU, NAZEVPLANU from U121"), QStringList({uF("1|Plán roku")}));
     EXPECT_EQ(pocet("select count(*) from U122 where TYP = 1 and CASTKA = 50000 and extract(day from DATPLATBY) = 15"
@@ -159,7 +194,25 @@ TEST_F(FinancniPlanTest, ThePaymentsAndSalesPlansAreFilledOnceAndWrittenWithTheP
     klikni(okno->btnPlanPlateb, true);
     klikni(okno->btnZrusit);
     EXPECT_EQ(pocet("select count(*) from U122 where TYP = 1 and CASTKA = 50000"), 12);
-    EXPECT_EQ(pocet("select count(*) from U122"), 29);
+    EXPECT_EQ(pocet("select count(*) from U122"), 30);
+
+    // a correction that takes the one-off payment away (Ctrl+Delete) and is written
+    okno->GridU121->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(okno->bF9);
+    int r = 0;
+    while (r < okno->GridU122->rowCount() && bunka(okno->GridU122, r, "TYP") != "9") ++r;
+    ASSERT_LT(r, okno->GridU122->rowCount());
+    okno->GridU122->setFocus();
+    okno->GridU122->setCurrentCell(r, 0);
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Delete, Qt::ControlModifier);
+    zpracuj();
+    klikni(okno->btnZapsat);
+    EXPECT_EQ(pocet("select count(*) from U122"), 29) << vse();
+    EXPECT_EQ(pocet("select count(*) from U123"), 7);
 
     // a second plan takes the next number
     novyPlan("Druhý");
