@@ -175,3 +175,55 @@ TEST_F(RozboryTest, TheProductsOnStockWithTheirOrders)
     EXPECT_EQ(v[0].zakazka, 1001);
     EXPECT_EQ(v[0].termin, denRoz(20, 12));
 }
+
+// The wage lines under the sets: an empty set still counted, an item of two sets under both, material lines
+// of a wage item's number left out; the orders by marks, by a range, by the first number alone, by the list's
+// current order; a job range with only its first end selects nothing.
+TEST_F(RozboryTest, TheWageLinesUnderEverySetListingThem)
+{
+    proved("insert into VC05 (CISLO, NAZEV, MJ, CENA) values ('W1', 'Řezání', 'hod', 100)");
+    proved("insert into VC05 (CISLO, NAZEV, MJ, CENA) values ('W2', 'Lakování', 'hod', 50)");
+    proved("insert into VC09 (SESTAVA, POPIS, SEZNAM) values (10, 'Dílna', 'W1, W2')");
+    proved("insert into VC09 (SESTAVA, POPIS, SEZNAM) values (20, 'Prázdná', '  ')");
+    proved("insert into VC09 (SESTAVA, POPIS, SEZNAM) values (30, 'Lakovna', 'W2')");
+    for (const char* vp : {"P1", "P2", "P3"}) {
+        proved("insert into V046 (CISLOVP, NAZEV, POPIS, ZAKAZKA, MNOZSTVI) values (:V, 'Stůl', 'dub', 1001, 1)",
+               [&](db::Query& q) { q.ParamByName("V").setString(QString::fromLatin1(vp)); });
+        proved("insert into V047 (CISLOVP, SKUP, CISLO, NAZEV, MJ, MNOZ) values (:V, '9', 'W1', 'W1', 'hod', 2)",
+               [&](db::Query& q) { q.ParamByName("V").setString(QString::fromLatin1(vp)); });
+        proved("insert into V047 (CISLOVP, SKUP, CISLO, NAZEV, MJ, MNOZ) values (:V, '9', 'W2', 'W2', 'hod', 1.5)",
+               [&](db::Query& q) { q.ParamByName("V").setString(QString::fromLatin1(vp)); });
+        proved("insert into V047 (CISLOVP, SKUP, CISLO, NAZEV, MJ, MNOZ) values (:V, 'A', 'W1', 'W1', 'ks', 9)",
+               [&](db::Query& q) { q.ParamByName("V").setString(QString::fromLatin1(vp)); });
+    }
+    EXPECT_EQ(rozboryvyroby::PolozkySestavy(" W1 ,W2,, W3 "), (QStringList{"W1", "W2", "W3"}));
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    rozboryvyroby::VyberMezd v;
+    v.aktualni = "P2";
+    QStringList t;
+    for (const auto& r : rozboryvyroby::MzdySestav(tr, v))
+        t << QStringList{r.cisloVP, r.nazevVP, QString::number(r.radekS), QString::number(r.sestava), r.popisSestavy,
+                         QString::number(r.radekP), r.cislo, r.mnoz.toString(1), r.kcMzdy.toString(2)}.join('|');
+    EXPECT_EQ(t, (QStringList{"P2|Stůl dub|1|10|Dílna|1|W1|2.0|200.00", "P2|Stůl dub|1|10|Dílna|2|W2|1.5|75.00",
+                              "P2|Stůl dub|3|30|Lakovna|1|W2|1.5|75.00"}));
+    struct Pripad { QStringList oznacene; const char *c1, *c2, *z1, *z2; QStringList prikazy; } pripady[] = {
+        {{"P1", "P3"}, "", "", "", "", {"P1", "P3"}},
+        {{}, "P1", "P2", "", "", {"P1", "P2"}},
+        {{}, "P", "", "", "", {}},
+        {{}, "P3", "", "", "", {"P3"}},
+        {{}, "", "", "1001", "1001", {"P2"}},
+        {{}, "", "", "1001", "", {}},
+    };
+    for (const Pripad& p : pripady) {
+        v.oznacene = p.oznacene;
+        v.cislo1 = QString::fromLatin1(p.c1);
+        v.cislo2 = QString::fromLatin1(p.c2);
+        v.zakazka1 = QString::fromLatin1(p.z1);
+        v.zakazka2 = QString::fromLatin1(p.z2);
+        QStringList prikazy;
+        for (const auto& r : rozboryvyroby::MzdySestav(tr, v))
+            if (!prikazy.contains(r.cisloVP)) prikazy << r.cisloVP;
+        EXPECT_EQ(prikazy, p.prikazy) << p.c1 << "-" << p.c2 << " " << p.z1 << "-" << p.z2;
+    }
+}
