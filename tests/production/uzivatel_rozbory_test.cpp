@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QInputDialog>
 #include <QTemporaryDir>
+#include "production/formvc1.h"
 #include "shared/dialogs/dialognastaveni.h"
 #include "uzivatel/skladcesta.h"
 
@@ -132,4 +133,98 @@ TEST(UzivatelRozboryVyroby, TheProductsTheIssueAndTheSalesOfTheOrders)
     }});
     for (const QString& t : {u("Vyhodnocení příjmu výrobků"), u("STUL"), u("1 875,00")})
         EXPECT_TRUE(vyhodnoceni.contains(t)) << t.toStdString() << " in " << vyhodnoceni.toStdString();
+}
+
+namespace {
+
+// "Číselníky → Výroba", the list of button `tlacitko`: one row typed by its columns, "Uložit".
+void radekCiselniku(UzivatelskyProgram& p, const char* tlacitko, std::initializer_list<std::pair<const char*, const char*>> pole)
+{
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Výroba")}));
+    auto* okno = p.okno<TFormVC1>();
+    ASSERT_TRUE(okno);
+    auto* b = okno->findChild<QPushButton*>(QLatin1String(tlacitko));
+    ASSERT_TRUE(b);
+    klikni(b);
+    QTest::keyClick(okno->CRDBGrid1, Qt::Key_F9);
+    ASSERT_TRUE(okno->RezimOprav());
+    QTest::keyClick(okno->CRDBGrid1, Qt::Key_Insert);
+    for (const auto& [sloupec, text] : pole) {
+        const int col = okno->model->columnOf(QLatin1String(sloupec));
+        ASSERT_GE(col, 0) << sloupec;
+        const QModelIndex i = okno->model->index(okno->CRDBGrid1->currentIndex().row(), col);
+        okno->CRDBGrid1->setCurrentIndex(i);
+        ASSERT_TRUE(okno->model->setData(i, u(text))) << sloupec;
+    }
+    klikni(okno->btnUloz);
+    EXPECT_FALSE(okno->RezimOprav()) << zpravy(p).toStdString();
+    klikni(okno->btnZavrit);
+}
+
+// "Výroba → Kusovník": the bill of `vyrobek` typed with each line's type (1 item, 3 wage item), "Zapsat".
+void kusovnikSPraci(UzivatelskyProgram& p, const char* vyrobek,
+                    std::initializer_list<std::tuple<const char*, const char*, const char*, const char*>> radkyKusovniku)
+{
+    enum { kTyp = 0, kCislo = 1, kMnoz = 5, kSkup = 9 };
+    ASSERT_TRUE(p.menu({u("Výroba"), u("Kusovník")}));
+    auto* k = p.okno<TFormV12>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    QAbstractItemModel* m = k->DBGrid1->model();
+    bool nalezen = false;
+    for (int r = 0; r < m->rowCount() && !nalezen; ++r) {
+        k->DBGrid1->setCurrentIndex(m->index(r, 0));
+        zpracuj();
+        nalezen = k->pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed() == QLatin1String(vyrobek);
+    }
+    ASSERT_TRUE(nalezen) << vyrobek;
+    k->DBGrid1->setFocus();
+    zpracuj();
+    klikni(k->btnOpravit);
+    ASSERT_TRUE(k->bF9);
+    for (const auto& [typ, cislo, mnoz, skup] : radkyKusovniku) {
+        const int r = k->GridRadky->rowCount() - 1;
+        bunkaTabulky(k->GridRadky, r, kTyp, u(typ));
+        bunkaTabulky(k->GridRadky, r, kCislo, u(cislo));
+        bunkaTabulky(k->GridRadky, r, kMnoz, u(mnoz));
+        bunkaTabulky(k->GridRadky, r, kSkup, u(skup));
+    }
+    klikni(k->btnZapsat);
+    EXPECT_FALSE(k->bF9) << zpravy(p).toStdString();
+    klikni(k->btnZavrit);
+}
+
+} // namespace
+
+// The wage items and a set of them entered in the production code lists, a bill with the work; F6 "Mzdové
+// položky podle sestav" of the current order lists its work under the set.
+TEST(UzivatelRozboryVyroby, TheOrdersWorkIsListedUnderItsSet)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(radekCiselniku(p, "btn14", {{"CISLO", "REZ"}, {"NAZEV", "Řezání"}, {"MJ", "hod"}, {"CENA", "350"}}));
+    ASSERT_NO_FATAL_FAILURE(radekCiselniku(p, "btn19", {{"SESTAVA", "1"}, {"POPIS", "Dílna"}, {"SEZNAM", "REZ"}}));
+    TFormS21* o = pohybZasob(p);
+    ASSERT_TRUE(o);
+    novaPolozka(p, o, "PRKNO", "Prkno smrk");
+    novaPolozka(p, o, "STUL", "Stůl");
+    klikni(o->btnZavrit);
+    ASSERT_NO_FATAL_FAILURE(kusovnikSPraci(p, "STUL", {{"1", "PRKNO", "3", "A"}, {"3", "REZ", "1,5", "9"}}));
+    const QString zak = zakazka(p, "Novák Jan", "Stoly do jídelny");
+    TFormV13* k = vyrobniPrikaz(p, {{"CISLOVP", u("STUL")}, {"ZAKAZKA", zak}, {"MNOZSTVI", u("2")}, {"MENA", u("CZK")},
+                                    {"KURZ", u("1")}, {"CENA", u("3500")}});
+    ASSERT_TRUE(k);
+    EXPECT_EQ(radky(u("select CISLO, MNOZ from V047 where CISLOVP = 'STUL' and SKUP = '9'")), QStringList{u("REZ|1.5")});
+    const QString text = tiskRozboru(k, "TVPRIK53", {[](QWidget* w) {
+        auto* d = qobject_cast<TFormVD6*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->CheckBoxMail->text(), u("Jen označené"));
+        EXPECT_FALSE(d->CheckBoxMail->isEnabled());   // nothing marked
+        EXPECT_EQ(d->RadioGroup1->items().size(), 3);
+        klikni(d->btnTisk);
+    }});
+    // 1,5 hours at 350
+    for (const char* t : {"Mzdové položky podle sestav", "STUL", "Dílna", "REZ", "525,00"})
+        EXPECT_TRUE(text.contains(u(t))) << t << " in " << text.toStdString();
+    EXPECT_FALSE(text.contains(u("PRKNO"))) << text.toStdString();
 }
