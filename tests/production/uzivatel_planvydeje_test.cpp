@@ -116,6 +116,13 @@ TEST(UzivatelPlanVydeje, TheStageIsPlannedAndTheMaterialsPricesAnalysed)
                                     {"KURZ", u("1")}, {"CENA", u("3500")}});
     ASSERT_TRUE(k);
 
+    // the plan's print before the page was computed: step 31 computed for it, the page shown
+    const QString plan31 = tiskV(k, "TVPRIK23");
+    EXPECT_EQ(k->PageControl1->currentWidget(), k->TabPlanVydeje);
+    EXPECT_TRUE(plan31.contains(u("PRKNO"))) << plan31.toStdString();
+    EXPECT_FALSE(plan31.contains(u("LAK"))) << plan31.toStdString();
+    EXPECT_EQ(radkyPlanuV(k->GridPlanVydeje), (QStringList{u("STUL|3,000"), u("CELKEM|3,000")}));
+
     // the issue plan of step 31, typed as the firm has no list of steps yet: the boards, not the lacquer
     ASSERT_NO_FATAL_FAILURE(stranaV(k, k->TabPlanVydeje));
     EXPECT_EQ(k->ComboEtapa->count(), 0);
