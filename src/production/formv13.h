@@ -11,9 +11,11 @@
 #include "books/formh90.h"
 #include "production/nedokoncenavyroba.h"
 #include "production/planspotreby.h"
+#include "production/planvydeje.h"
 #include "production/sluzbaprikazu.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class MemTable;
@@ -88,6 +90,23 @@ public:
     // "Skl.karta (F8)": the stock card of the current material line or plan row.
     void btnSklKartaClick();
 
+    // ---- the page "Plán výdeje": what a production stage of the marked or current orders issues
+    QWidget* TabPlanVydeje = nullptr;
+    QComboBox* ComboEtapa = nullptr;   // the stages of "Pořadí výroby"
+    QPushButton* btnVypPlanV1 = nullptr;
+    QProgressBar* ProgressPlanuVydeje = nullptr;
+    QTableWidget* GridPlanVydeje = nullptr;
+    QString seznamVPtisk;              // the orders of the last plan
+    const planvydeje::PlanVydeje& PlanVydeje() const { return planVydeje_; }
+    void btnVypPlanV1Click();
+    // The plan of the stages `od` to `po`; the stage chosen is kept for the user.
+    void VypocetPlanuVydeje(int od, int po);
+    // ---- the page "Rozbor cen": the purchase prices of the orders' material
+    QWidget* TabRozborCen = nullptr;
+    QPushButton* btnA61 = nullptr;
+    QTableWidget *GridCeny = nullptr, *GridNakupy = nullptr;
+    void RozborCenMaterialu();
+
     // ---- the book's operations
     void DetailSetFocus() override;
     void StartProhlizeni() override;
@@ -119,6 +138,23 @@ private:
     void tiskVydejnihoListu(int zpus);
     // "TVPRIK21", "TVPRIK22": the material of the marked or current orders by group and item.
     void tiskSouhrnu(int zpus, const QString& rname);
+    // "TVPRIK41": the items on stock in a warehouse asked for, with their orders.
+    void tiskStavuVyrobku(int zpus);
+    // "TVPRIK33": the transfers in and the consumption of the production warehouse over days asked for.
+    void tiskRozboruVydeje(int zpus);
+    // "TVPRIK34": the product receipts over a range against their orders' material and wages.
+    void tiskVyhodnoceniVyroby(int zpus);
+    void postavPlanVydeje();
+    void naplnEtapy();
+    void zobrazPlanVydeje();
+    void postavRozborCen();
+    void zobrazNakupy(int radek);
+    // "TVPRIK23": the components of the plan, computed for stage 31 when not yet.
+    void tiskPlanuVydeje(int zpus, const QString& rname);
+    // "TVPRIK32": the purchases of the price analysis's current item, computed when not yet.
+    void tiskRozboruCen(int zpus);
+    // "TVPRIK53": the wage lines of the orders by wage-item sets, in detail or summed by set or product.
+    void tiskMezdSestav(int zpus);
     // The marked orders, or the current one.
     QStringList prikazyTisku() const;
     void postavHlavickuPrikazu(QVBoxLayout* obal);
@@ -163,6 +199,12 @@ private:
     std::unique_ptr<MemTable> DatPlan_;   // the plan's rows for its print
     std::unique_ptr<MemTable> DatOceneni_;   // the valuation's rows for its print
     std::unique_ptr<MemTable> DatListu_;     // the issue list's or summary's rows
+    std::unique_ptr<MemTable> DatRozboru_;   // the rows of an analysis printed
+    std::unique_ptr<MemTable> DatPlanuVydeje_;   // the plan's components or an item's purchases printed
+    planvydeje::PlanVydeje planVydeje_;
+    std::vector<planvydeje::PolozkaCen> polozkyCen_;
+    std::vector<planvydeje::Nakup> nakupy_;
+    bool etapyNaplneny_ = false, rozborCenSpocten_ = false;
     bool planSpocten_ = false, planUkazan_ = false;
     int horizontPlanu_ = 0;
 };

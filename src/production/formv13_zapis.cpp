@@ -143,6 +143,12 @@ void TFormV13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     if (r.startsWith(QLatin1String("TVPRIK31"))) tiskPlanu(zpus, rname);
     else if (r.startsWith(QLatin1String("TVPRIK61"))) tiskNedokoncene(zpus);
     else if (r.startsWith(QLatin1String("TVPRIK11"))) tiskVydejnihoListu(zpus);
+    else if (r.startsWith(QLatin1String("TVPRIK41"))) tiskStavuVyrobku(zpus);
+    else if (r.startsWith(QLatin1String("TVPRIK33"))) tiskRozboruVydeje(zpus);
+    else if (r.startsWith(QLatin1String("TVPRIK34"))) tiskVyhodnoceniVyroby(zpus);
+    else if (r.startsWith(QLatin1String("TVPRIK32"))) tiskRozboruCen(zpus);
+    else if (r.startsWith(QLatin1String("TVPRIK53"))) tiskMezdSestav(zpus);
+    else if (r.startsWith(QLatin1String("TVPRIK23"))) tiskPlanuVydeje(zpus, rname);
     else if (r.startsWith(QLatin1String("TVPRIK2")) && !(r.size() >= 8 && QStringLiteral("345").contains(r[7])))
         tiskSouhrnu(zpus, rname);
 }

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include "platform/memtable/memtable.h"
 #include "production/rozesilani.h"
 #include "platform/programtime.h"

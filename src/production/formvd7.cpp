@@ -1,5 +1,6 @@
 #include "production/formvd7.h"
 #include <QLineEdit>
+#include <QPushButton>
 #include "platform/memtable/memtable.h"
 #include "production/sluzbazakazek.h"
 #include "production/tiskzakazek.h"

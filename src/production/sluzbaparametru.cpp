@@ -68,6 +68,8 @@ constexpr PoleNastaveni pole[] = {
     {VYDVP, "Nedokončená výroba - účty mezd ( oddělené čárkou )", V, "VP_UCTYMZDY", Text},
     {VYDVP, "Nedokončená výroba - účty režie ( oddělené čárkou )", V, "VP_UCTYREZIE", Text},
     {VYDVP, "Nedokončená výroba - výrobní střediska ( oddělená čárkou )", V, "VP_STREDVYR", Text},
+    {VYDVP, "Vyhodnocení výroby - sklad prodeje výrobků", V, "VP_SKLPRIJ", Male},
+    {VYDVP, "Rozbor výdeje materiálu na výrobu - sklad", V, "VP_SKLROZB", Male},
     {DENNI, "Sklad hotových výrobků", V, "SKLVYR", Male},
     {DENNI, "Způsob výdeje materiálu (0 - odpis polotovarů (jen první úroveň) 1 - odpis materiálu(podrobný rozpis))", V,
      "ODPISMAT", Text, Volby},

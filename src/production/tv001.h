@@ -54,6 +54,9 @@
     F(QString, VP_UctyMzdy, "VP_UCTYMZDY", "521000,521100,524000,518210", Plain)                             \
     F(QString, VP_UctyRezie, "VP_UCTYREZIE", "501010,502100,502200,502400,511000,518001,518007,518008,518014,518016", Plain) \
     F(QString, VP_StredVyr, "VP_STREDVYR", "20,22,23,24,25,26,27,29,30,32,33,34,37,40", Plain)                  \
+    /* Analyses: the warehouse whose product sales are valued, the warehouse whose material issue is analysed */ \
+    F(int16_t, VP_SklPrij, "VP_SKLPRIJ", 21, Plain)                                                             \
+    F(int16_t, VP_SklRozb, "VP_SKLROZB", 4, Plain)                                                              \
     F(FixedText<2>, Dp, "DP", "61", Plain)                                                                      \
     /* Daily production (prefix DVyr_) */                                                                       \
     F(int16_t, DVyr_Sklad, "DVYR_SKLAD", 1, Plain)                                                              \
