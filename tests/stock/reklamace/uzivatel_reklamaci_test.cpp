@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "books/formc01.h"
+#include "books/kresleniseznamu.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
@@ -70,7 +71,7 @@ testsupport::ModalniSkript::Krok vyberPrvni(QStringList& nabidnuto, const char* 
     };
 }
 
-// Goods of the main warehouse's cards, 121 with VAT.
+// Goods of the main warehouse's cards, five of each at 121 with VAT.
 void zbozi()
 {
     const struct {
@@ -80,7 +81,7 @@ void zbozi()
     for (const auto& x : polozky) {
         proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA, PCENAD) values ('%1', '%2', '%3', '%4', '01', '1', '2', 100, 121)")
                    .arg(u(x.cislo), u(x.nazev), u(x.popis), u(x.mj)));
-        proved(u("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, PCENAD) values (1, '%1', '%2', '%3', '%4', 121)")
+        proved(u("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, PCENAD, MNOZ) values (1, '%1', '%2', '%3', '%4', 121, 5)")
                    .arg(u(x.cislo), u(x.nazev), u(x.popis), u(x.mj)));
     }
 }
@@ -280,6 +281,70 @@ TEST(UzivatelReklamaci, APreSaleComplaintMovesItsGoodsIntoTheComplaintsWarehouse
     EXPECT_EQ(o->pamet.S091.TextPole(QStringLiteral("SKLAD")).trimmed(), u("1"));
     o->pamet.S092.First();
     EXPECT_EQ(o->pamet.S092.TextPole(QStringLiteral("CISLO")).trimmed(), u("VRTAK"));
+
+    // the user writes the note: the goods move into the complaints warehouse and the complaint names the note
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Opravdu zapsat doklad ?"
+    p.odpovedi().fallback = ui::No;
+    UzivatelskyProgram::klikni(o->DBGrid1->viewport());
+    o->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    zpracuj();
+    const QString prevodka = radky(u("select DOKLADS from S025 where DOKLAD = %1").arg(c)).value(0);
+    ASSERT_FALSE(prevodka.isEmpty() || prevodka == u("0")) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select TYPDP, OBJEDNAVKA from S021 where DOKLAD = %1").arg(prevodka)), QStringList{u("PV|%1").arg(c)});
+    EXPECT_EQ(radky(u("select SKLAD, CISLO, MNOZ from S022 where TYPDP = 'PP'")), QStringList{u("9|VRTAK|1")});
+    EXPECT_EQ(radky(u("select PRIJEM from S011 where SKLAD = 9 and CISLO = 'VRTAK'")), QStringList{u("1")});
+    if (auto* s24 = OtevreneOkno<TFormS24>()) klikni(s24->btnZavrit);
+    zpracuj();
+
+    // the hand-over brings the return note out of the complaints warehouse
+    zalozka(f->PageControl1, u("Seznam"));
+    ASSERT_TRUE(f->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {c}));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(f->btnPredatReklam);
+    auto* n = OtevreneOkno<TFormS24>();
+    ASSERT_TRUE(n) << zpravy(p).toStdString();
+    EXPECT_EQ(n->stav.DruhZap, int(stock::pohyb::RezimNavratkaReklamace));
+    EXPECT_EQ(n->pamet.S091.TextPole(QStringLiteral("SKLAD")).trimmed(), u("9"));
+    EXPECT_EQ(n->pamet.S091.TextPole(QStringLiteral("PSKL")).trimmed(), u("1"));
+}
+
+// The list draws an unsettled complaint's received date yellow after 19 days and red after 24.
+TEST(UzivatelReklamaci, AnUnsettledComplaintsDateTurnsYellowThenRed)
+{
+    UzivatelskyProgram p;
+    for (const char* r : {"(1, '2026-12-10', 'Z', 'PET DNI', NULL)", "(2, '2026-11-25', 'Z', 'DVACET DNI', NULL)",
+                          "(3, '2026-11-20', 'Z', 'DVACETPET DNI', NULL)", "(4, '2026-11-20', 'Z', 'PREDANA', '2026-12-01')"})
+        proved(u("insert into S025 (DOKLAD, DATUM, TYP, NAZEV, DATPRED, UZEL) values %1").arg(u(r).replace(u(")"), u(", %1)").arg(TH002.Uzel))));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha reklamací")}));
+    TFormS42* f = p.okno<TFormS42>();
+    ASSERT_TRUE(f);
+    auto* kresleni = dynamic_cast<TKresleniSeznamu*>(f->DBGrid1->itemDelegate());
+    ASSERT_TRUE(kresleni);
+    QAbstractItemModel* m = f->DBGrid1->model();
+    int datum = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (kresleni->pole(m->index(0, c)) == u("DATUM")) datum = c;
+    ASSERT_GE(datum, 0);
+    const struct {
+        const char* doklad;
+        QColor pozadi;
+    } pripady[] = {{"1", QColor()}, {"2", QColor(Qt::yellow)}, {"3", QColor(Qt::red)}, {"4", QColor()}};
+    for (const auto& c : pripady) {
+        ASSERT_TRUE(f->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {u(c.doklad)})) << c.doklad;
+        QStyleOptionViewItem o;
+        kresleni->initStyleOption(&o, m->index(f->pFIBDataSet1->current(), datum));
+        const QColor barva = o.backgroundBrush.style() == Qt::NoBrush ? QColor() : o.backgroundBrush.color();
+        if (c.pozadi.isValid()) {
+            EXPECT_EQ(barva, c.pozadi) << c.doklad;
+        } else {
+            EXPECT_NE(barva, QColor(Qt::yellow)) << c.doklad;
+            EXPECT_NE(barva, QColor(Qt::red)) << c.doklad;
+        }
+    }
 }
 
 } // namespace uzivatel_reklamaci_test
