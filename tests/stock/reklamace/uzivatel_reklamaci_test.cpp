@@ -348,3 +348,37 @@ TEST(UzivatelReklamaci, AnUnsettledComplaintsDateTurnsYellowThenRed)
 }
 
 } // namespace uzivatel_reklamaci_test
+
+namespace uzivatel_reklamaci_test {
+
+// With seller codes on, the write asks for the code first; a code that names nobody writes nothing.
+TEST(UzivatelReklamaci, AnInvalidSellerCodeWritesNothing)
+{
+    UzivatelskyProgram p;
+    zbozi();
+    TS001.PPKodProd = 1;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha reklamací")}));
+    TFormS42* f = p.okno<TFormS42>();
+    ASSERT_TRUE(f);
+    klikni(f->btnNova);
+    f->EditNazev->setText(u("Zákazník"));
+    f->CRDBGridA21->item(0, TFormS42::sPopis)->setText(u("Rádio"));
+    for (const char* kod : {"abc", "0", "4711"}) {
+        testsupport::ModalniSkript s;
+        s.pak([kod](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), u("Zadání kódu prodávajícího"));
+            d->setTextValue(u(kod));
+            d->accept();
+        });
+        p.odpovedi().clear();
+        klikni(f->btnZapsat);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Byl zadán neplatný kód prodávajícího !")}) << kod;
+        EXPECT_TRUE(f->bF2) << kod;
+    }
+    EXPECT_EQ(radky(u("select count(*) from S025")), QStringList{u("0")});
+    TS001.PPKodProd = 0;
+}
+
+} // namespace uzivatel_reklamaci_test
