@@ -176,6 +176,11 @@ void TFormS42::postavDetail()
     ComboZpusVyr->addItems(ZpusobyVyrizeni(TS001.ReklZpusVyr));
     g->addWidget(ComboZpusVyr, radek, 4);
     for (QLineEdit* e : {EditDoklad, EditUzivatel}) e->setFocusPolicy(Qt::ClickFocus);
+    // the customer's column takes the room, the labels what they need
+    g->setColumnStretch(1, 3);
+    g->setColumnStretch(3, 2);
+    g->setColumnStretch(4, 2);
+    for (QLineEdit* e : {EditNazev, EditUlice, EditMisto, EditTelefon, EditMobil, EditEmail}) e->setMinimumWidth(180);
     connect(EditNazev, &QLineEdit::editingFinished, this, [this] { firmaZadana(false); });
     connect(EditNazevServ, &QLineEdit::editingFinished, this, [this] { firmaZadana(true); });
 
@@ -211,6 +216,7 @@ void TFormS42::postavSpodek(QVBoxLayout* obal)
     s->addWidget(MemoText, 1, 0);
     s->addWidget(MemoPoznamka, 1, 1);
     s->addWidget(vyrizeni, 0, 2, 2, 1);
+    s->setRowStretch(1, 1);
     auto pole = [&](const char* text, const char* jmeno, int r) {
         v->addWidget(new QLabel(QString::fromUtf8(text), vyrizeni), r, 0);
         auto* e = new QLineEdit(vyrizeni);
