@@ -96,6 +96,19 @@ TFormS42::TFormS42(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavDetail();
     postavPanel();
     nastavKresleni();
+    // the detail follows the list's row while nothing is being typed
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
+        if (PageControl1->currentIndex() == 1 && !upravy()) {
+            nacti(dokladSeznamu());
+            ukaz();
+        }
+    });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 1 && !upravy()) {
+            nacti(dokladSeznamu());
+            ukaz();
+        }
+    });
 }
 
 TFormS42::~TFormS42() = default;

@@ -310,6 +310,15 @@ TEST(UzivatelReklamaci, APreSaleComplaintMovesItsGoodsIntoTheComplaintsWarehouse
     EXPECT_EQ(n->stav.DruhZap, int(stock::pohyb::RezimNavratkaReklamace));
     EXPECT_EQ(n->pamet.S091.TextPole(QStringLiteral("SKLAD")).trimmed(), u("9"));
     EXPECT_EQ(n->pamet.S091.TextPole(QStringLiteral("PSKL")).trimmed(), u("1"));
+
+    // the detail follows the list's row
+    zalozka(f->PageControl1, u("Detail"));
+    EXPECT_EQ(f->EditDoklad->text(), c);
+    const QString prvni = radky(u("select min(DOKLAD) from S025")).value(0);
+    ASSERT_TRUE(f->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {prvni}));
+    zpracuj();
+    EXPECT_EQ(f->EditDoklad->text(), prvni);
+    EXPECT_EQ(f->ComboTyp->currentText(), u("Předprodejní"));
 }
 
 // The list draws an unsettled complaint's received date yellow after 19 days and red after 24.
