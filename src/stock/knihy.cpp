@@ -23,6 +23,7 @@
 #include "stock/uzaverka/forms61.h"
 #include "stock/inventura/forms45.h"
 #include "stock/pronajem/forms43.h"
+#include "stock/reklamace/forms42.h"
 #include "stock/pokladna/forms23.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -49,6 +50,7 @@ void registrujSluzbySkladu()
     RegistrujUzaverkuSkladu();
     RegistrujInventury();
     RegistrujKnihuPronajmu();
+    RegistrujKnihuReklamaci();
     RegistrujPokladniDenik();
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.

@@ -20,6 +20,7 @@
 #include <vector>
 #include <optional>
 #include "books/dotazyoknem.h"
+#include "platform/currency.h"
 #include "shared/context/seznamoken.h"
 #include "stock/pohyb/pametokna.h"
 #include "stock/pohyb/prodavajici.h"
@@ -284,6 +285,16 @@ public:
     // The production date of an empty production receipt: the day's
     // production not yet received as the lines (forms21_vyrobadne.cpp).
     void NaplnMaterialVyroby();
+    // The complaint modes (7 the transfer into the complaints warehouse, 8
+    // the return out of it): the head's warehouses and complaint number, a
+    // line per claimed item with its quantity; a line that cannot be filled
+    // is left out and named (forms21_reklamace.cpp).
+    struct PolozkaReklamace {
+        int sklad = 0;
+        QString cislo;
+        Currency mnoz;
+    };
+    void NaplnReklamaci(int64_t reklamace, int sklad, int pSkl, const std::vector<PolozkaReklamace>& radky);
     // The material of the day's plan (1) or of the head's job (2) by the
     // bills of materials as the lines of a consumption (forms21_kusovnik.cpp).
     void NaplnMaterialKusovnik(int rezim);

@@ -216,6 +216,33 @@ TFormS21* FakturujZakazkuZKnihy(int64_t zakazka, int typZak, bool pokladni, TDot
     return nullptr;
 }
 
+TFormS21* OtevriPrevodkuReklamace(const ZadaniPrevodkyReklamace& z, TDotazyUkonu& dotazy)
+{
+    if (z.reklamace <= 0 || z.radky.empty()) return nullptr;
+    if (auto* o = ziveOkno<TFormS24>()) {
+        // any other mode in progress is left alone
+        if (const QString text = rozpracovano(*o); !text.isEmpty()) dotazy.Oznameni(text);
+        return nullptr;
+    }
+    auto* o = new TFormS24(PlochaOken());
+    ZapisOtevreneOkno<TFormS24>(o);
+    o->stav.DruhZap = z.oprDoklad > 0 ? RezimOprava : z.navratka ? RezimNavratkaReklamace : RezimPrevodkaReklamace;
+    o->stav.OprDoklad = z.oprDoklad;
+    o->StartZprac();
+    if (o->uvolneno() || (z.oprDoklad <= 0 && o->stav.cisDok1 <= 0)) {
+        delete o;
+        return nullptr;
+    }
+    RegistrujOkno(o, txtOt("Převodka reklamace"));
+    std::vector<TFormS21::PolozkaReklamace> radky;
+    for (const PolozkaPrevodky& p : z.radky)
+        radky.push_back({z.navratka ? z.skladRekl : p.sklad, p.cislo, p.mnoz});
+    const int prvni = z.radky.front().sklad;
+    o->NaplnReklamaci(z.reklamace, z.navratka ? z.skladRekl : prvni, z.navratka ? prvni : z.skladRekl, radky);
+    doPopredi(o);
+    return o;
+}
+
 void RegistrujOknaPohybu()
 {
     RegistrujOknoBezKlicu(QStringLiteral("TFormS21"), QStringLiteral("mnuPohybZas"), txtOt("Pohyb zásob"),

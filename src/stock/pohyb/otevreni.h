@@ -13,6 +13,8 @@
 // is released instead of being listed.
 #include <QString>
 #include <cstdint>
+#include <vector>
+#include "platform/currency.h"
 
 class TFormS21;
 class TFormS22;
@@ -60,6 +62,27 @@ TFormS21* OtevriFakturaciZakazky(int64_t zakazka, int typZak, bool pokladni, TDo
 // date and the job's lines in place of its own, and its write settles the
 // job. Any other open mode is told what to finish. Returns the window, or nullptr.
 TFormS21* FakturujZakazkuZKnihy(int64_t zakazka, int typZak, bool pokladni, TDotazyUkonu& dotazy);
+
+// The complaints book's note of a pre-sale complaint's goods in TFormS24,
+// listed as "Převodka reklamace": the transfer (mode 7) from the first
+// line's warehouse into the complaints warehouse `skladRekl`, the return
+// (mode 8) the other way, or the correction (mode 2) of its note
+// `oprDoklad`; filled with the claimed goods, written by the user. Its write
+// stores the note's number into the complaint. While the window works in a
+// mode that must be finished, `dotazy` is told which, and nothing opens.
+struct PolozkaPrevodky {
+    int sklad = 0;
+    QString cislo;
+    Currency mnoz;
+};
+struct ZadaniPrevodkyReklamace {
+    int64_t reklamace = 0;
+    bool navratka = false;
+    int64_t oprDoklad = 0;
+    int skladRekl = 0;
+    std::vector<PolozkaPrevodky> radky;
+};
+TFormS21* OtevriPrevodkuReklamace(const ZadaniPrevodkyReklamace& z, TDotazyUkonu& dotazy);
 
 // Registers the menu commands and fills the stock services' slot of the open
 // correction window. Called by the stock module's registration.

@@ -136,8 +136,6 @@ bool zkontrolujPredZapisem(KontextZapisu& k, int pokus)
         k.dotazy.Oznameni(ZpravaUzavreneZakazky(s.cisFaZak));
         return false;
     }
-    if (s.DruhZap == RezimPrevodkaReklamace || s.DruhZap == RezimNavratkaReklamace)
-        throw ChybiZapis(QStringLiteral("S025"), QStringLiteral("převodku reklamace"));
     if (s.S003.DanDokl.str() == u"1") {
         const QString chyba = ChybaFaktury(k);
         if (!chyba.isEmpty()) {
@@ -443,6 +441,14 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
     if (typ == u"PV") ZapisDavkuPrevodky(k);
     // the invoiced job is settled by this document in the same transaction
     if (FakturujeZakazku(s.DruhZap, s.cisFaZak)) ZapisVyuctovaniZakazky(k);
+    // a complaint's transfer or return note: its number into the complaint, in the same transaction
+    if (s.CisReklam > 0 && (s.DruhZap == RezimPrevodkaReklamace || s.DruhZap == RezimNavratkaReklamace)) {
+        db::Query q(k.tr, s.DruhZap == RezimPrevodkaReklamace ? QStringLiteral("UPDATE S025 SET DOKLADS = :DOKLADS WHERE DOKLAD = :DOKLAD")
+                                                             : QStringLiteral("UPDATE S025 SET DOKLADN = :DOKLADS WHERE DOKLAD = :DOKLAD"));
+        q.ParamByName(QStringLiteral("DOKLADS")).setInt64(doklad);
+        q.ParamByName(QStringLiteral("DOKLAD")).setInt64(s.CisReklam);
+        proved(k, doDalsihoRoku, q);
+    }
 }
 
 } // namespace zapisdokladu_p

@@ -58,6 +58,33 @@ TEST(ZapisDokladu, ACashSaleWritesItsReceiptAndItsCashJournalRow)
     EXPECT_EQ(radky(data(), "select VYPIS, TYP, TRZBY from S017"), QStringList{u("1|PR|100")});
 }
 
+// A complaint's transfer note into the complaints warehouse and its return
+// note: each writes as a transfer and stores its number into the complaint,
+// the transfer as DOKLADS, the return as DOKLADN.
+TEST(ZapisDokladu, AComplaintsTransferAndReturnNoteStoreTheirNumbersInTheComplaint)
+{
+    for (const auto& [druh, sklad, cil, sloupec] : {std::tuple{int(RezimPrevodkaReklamace), 1, 9, "DOKLADS"},
+                                                     std::tuple{int(RezimNavratkaReklamace), 9, 1, "DOKLADN"}}) {
+        SCOPED_TRACE(sloupec);
+        Okno w("81");
+        ASSERT_TRUE(w.o);
+        testsupport::proved(data(), "insert into S025 (DOKLAD, DATUM, TYP, NAZEV) values (20260007, '2026-12-15', 'P', 'Sklad')");
+        testsupport::proved(data(), "insert into SC04 (SKLAD, NAZEV) values (9, 'Reklamace')");
+        polozka("R1");
+        w.hlava("SKLAD", sklad);
+        w.hlava("PSKL", cil);
+        w.radek("R1", "1");
+        w.o->stav.DruhZap = druh;
+        w.o->stav.CisReklam = 20260007;
+        w.o->stav.DokladPP = 900001;
+        const int64_t doklad = w.doklad();
+        ASSERT_TRUE(w.zapis().zapsano) << w.dotazy.texty.join(u(" / ")).toStdString();
+        EXPECT_EQ(radky(data(), QStringLiteral("select OBJEDNAVKA from S021 where DOKLAD = %1").arg(doklad)), QStringList{u("20260007")});
+        EXPECT_EQ(radky(data(), QStringLiteral("select coalesce(DOKLADS, 0), coalesce(DOKLADN, 0) from S025")),
+                  QStringList{QLatin1String(sloupec) == QLatin1String("DOKLADS") ? u("%1|0").arg(doklad) : u("0|%1").arg(doklad)});
+    }
+}
+
 // An issue line taking goods back (a negative quantity of an item of kind 1
 // or 2) is told to the follow-up; a line of no kind is not such a line.
 TEST(ZapisDokladu, OnlyGoodsOfKindOneOrTwoTakenBackAreTold)
@@ -121,8 +148,6 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         {"a group the code list lacks", "60", "G1", "99", 0,
          "Účetní skupina \"99\" položky G1 na řádku 1 nenalezena v číselníku !"},
         {"a number the series did not give", "60", "N1", "30", -3, "Číslo dokladu -3 není platné - doklad nelze zapsat !"},
-        {"a complaint transfer", "60", "R1", "30", 0, "převodku reklamace", RezimPrevodkaReklamace},
-        {"a complaint return", "60", "C1", "30", 0, "převodku reklamace", RezimNavratkaReklamace},
         {"the invoicing of a job that is not open", "60", "J1", "30", 0, "Zakázka 0 je již uzavřena !", RezimFakturaceZakazky},
     };
     for (const Pripad& c : pripady) {
