@@ -460,6 +460,10 @@ INSERT INTO MC07 (TYP, NAZEV, UCET, PRIZNAK) VALUES ('01', 'Penzijní připojiš
 INSERT INTO MC07 (TYP, NAZEV, UCET, PRIZNAK) VALUES ('02', 'Životní pojištění', '325900', 'Z');
 INSERT INTO MC07 (TYP, NAZEV, UCET, PRIZNAK) VALUES ('03', 'Exekuce', '325900', NULL);
 INSERT INTO MC07 (TYP, NAZEV, UCET, PRIZNAK) VALUES ('04', 'Půjčka', '335000', NULL);
+INSERT INTO MC14 (DRUH, NAZEV) VALUES ('LP', 'Lékařská preventivní prohlídka');
+INSERT INTO MC14 (DRUH, NAZEV) VALUES ('BOZP', 'Školení bezpečnosti a ochrany zdraví při práci');
+INSERT INTO MC14 (DRUH, NAZEV) VALUES ('PO', 'Školení požární ochrany');
+INSERT INTO MC14 (DRUH, NAZEV) VALUES ('RID', 'Školení řidičů');
 -- Names of the payroll-ledger lines, as the ledger card prints them.
 INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (1, 'Odpracované dny', 'dny');
 INSERT INTO MS02 (RADEK, NAZEV, MJ) VALUES (2, 'Dovolená', 'dny');
@@ -1049,6 +1053,58 @@ BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(M161_ID, 1);
 END^
 SET TERM ; ^
+
+-- The medical checks and trainings: one action of a payroll year (numbered
+-- year * 1000 + 1 …), its selection conditions, and its participants copied
+-- from the employee records with the date of their last earlier action of the
+-- same kind.
+CREATE GENERATOR M131_ID;
+CREATE TABLE M131 (
+  ID         BIGINT,
+  CISLOAKCE  BIGINT NOT NULL,
+  DRUH       VARCHAR(4) COLLATE PXW_CSY,
+  NAZEV      VARCHAR(60) COLLATE PXW_CSY,
+  DATUM      DATE,
+  ROZSAH     VARCHAR(30) COLLATE PXW_CSY,
+  MISTO      VARCHAR(60) COLLATE PXW_CSY,
+  PROVEDE    VARCHAR(60) COLLATE PXW_CSY,
+  POZNAMKA   BLOB SUB_TYPE TEXT,
+  DATNAR1    DATE,
+  DATNAR2    DATE,
+  VEK1       SMALLINT,
+  VEK2       SMALLINT,
+  DATPOSL1   DATE,
+  DATPOSL2   DATE,
+  STRED1     VARCHAR(60) COLLATE PXW_CSY,
+  STRED2     VARCHAR(10) COLLATE PXW_CSY,
+  TRIDAISP   VARCHAR(4) COLLATE PXW_CSY,
+  VYBEROZN   SMALLINT,
+  CONSTRAINT PK_M131 PRIMARY KEY (CISLOAKCE)
+);
+SET TERM ^ ;
+CREATE TRIGGER M131_BI FOR M131 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(M131_ID, 1);
+END^
+SET TERM ; ^
+CREATE TABLE M132 (
+  CISLOAKCE  BIGINT NOT NULL,
+  CPRACOV    INTEGER NOT NULL,
+  CISOSOBY   INTEGER,
+  PRIJMENI   VARCHAR(40) COLLATE PXW_CSY,
+  JMENO      VARCHAR(30) COLLATE PXW_CSY,
+  DATNAR     DATE,
+  DATNAST    DATE,
+  STRED      VARCHAR(10) COLLATE PXW_CSY,
+  ANAL       VARCHAR(10) COLLATE PXW_CSY,
+  TRIDA      VARCHAR(4) COLLATE PXW_CSY,
+  TRIDAISP   VARCHAR(4) COLLATE PXW_CSY,
+  DATUMP     DATE,
+  UCAST      VARCHAR(20) COLLATE PXW_CSY,
+  POZNAMKA2  VARCHAR(100) COLLATE PXW_CSY,
+  CONSTRAINT PK_M132 PRIMARY KEY (CISLOAKCE, CPRACOV)
+);
+CREATE INDEX M132_CPRACOV ON M132 (CPRACOV);
 
 -- The history of the average earnings taken over into the employee records:
 -- one row per employee and take-over, with the range and what it was made of.
