@@ -1057,7 +1057,8 @@ SET TERM ; ^
 -- The medical checks and trainings: one action of a payroll year (numbered
 -- year * 1000 + 1 …), its selection conditions, and its participants copied
 -- from the employee records with the date of their last earlier action of the
--- same kind.
+-- same kind. An action deleted from its book takes its participants with it,
+-- so that no later action of the same number finds them.
 CREATE GENERATOR M131_ID;
 CREATE TABLE M131 (
   ID         BIGINT,
@@ -1105,6 +1106,12 @@ CREATE TABLE M132 (
   CONSTRAINT PK_M132 PRIMARY KEY (CISLOAKCE, CPRACOV)
 );
 CREATE INDEX M132_CPRACOV ON M132 (CPRACOV);
+SET TERM ^ ;
+CREATE TRIGGER M131_AD FOR M131 ACTIVE AFTER DELETE POSITION 0 AS
+BEGIN
+  DELETE FROM M132 WHERE CISLOAKCE = OLD.CISLOAKCE;
+END^
+SET TERM ; ^
 
 -- The history of the average earnings taken over into the employee records:
 -- one row per employee and take-over, with the range and what it was made of.

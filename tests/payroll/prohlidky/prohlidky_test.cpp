@@ -191,4 +191,11 @@ TEST_F(ProhlidkyFirmy, ACorrectionReplacesTheActionWholeAndNonsenseIsRefused)
         EXPECT_EQ(v.zprava, QString::fromUtf8(s.zprava));
         EXPECT_EQ(radky(QStringLiteral("select Misto from M131")), QStringList{QString::fromUtf8("Poliklinika Žďár")});
     }
+    // the action deleted as its book deletes it takes its participants along,
+    // and the number taken again starts with none of them
+    proved(QStringLiteral("delete from M131 where CisloAkce = 2024001"));
+    EXPECT_EQ(radky(QStringLiteral("select count(*) from M132")), QStringList{QStringLiteral("0")});
+    a.ucastnici = {Ucastnik{.cPracov = 1}};
+    ASSERT_TRUE(zapis(a, true, c).hotovo());
+    EXPECT_EQ(c, 2024001);
 }
