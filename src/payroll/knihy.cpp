@@ -6,6 +6,7 @@
 #include "payroll/formm13.h"
 #include "payroll/formm14.h"
 #include "payroll/formm15.h"
+#include "payroll/formm17.h"
 #include "payroll/formm61.h"
 #include "payroll/formmd3.h"
 #include <QDate>
@@ -53,6 +54,8 @@ void RegistrujKnihyMezd()
     RegistrujVypocetMezd();
     // "Docházka".
     RegistrujDochazku();
+    // "Prohlídky, školení".
+    RegistrujProhlidky();
     // "Uzávěrka".
     RegistrujUzaverkuMezd();
     // The personnel book: employees who left stay listed for the months the payroll parameters say.
