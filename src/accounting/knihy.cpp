@@ -16,6 +16,7 @@
 #include "accounting/prikazy/formu17.h"
 #include "accounting/uzaverky/formu61.h"
 #include "accounting/upominky/formu53.h"
+#include "accounting/finplan/formu54.h"
 #include "books/formhc0.h"
 #include "books/popisknihy.h"
 #include "shared/records/tu001.h"
@@ -229,6 +230,8 @@ void RegistrujKnihyUcetnictvi()
         .titulek = QStringLiteral("Kniha upomínek"),
         .otevri = OtevriKnihuUpominek,
     });
+    // The financial plan: the money forecast day by day.
+    RegistrujFinancniPlan();
     // The VAT window.
     RegistrujOknoDPH();
     // The general VAT documents: VAT that is on no invoice and no cash document.

@@ -118,7 +118,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
         // commands, the accounting and stock code lists, the journal, the received and issued invoices, the stock settings, the
         // items and stock-card books, the cash books, the stock-movement window, the received and issued orders, the firms, the books'
         // number series, the accounting settings, the data backup, the supplier price lists, the payroll settings and
-        // code lists, the personnel, absence, wage entry, wage calculation and attendance books, the payroll closing, the stock closing, the accounting closings, the stock inventories, the asset settings, code lists and both registers, the VAT window, the general VAT documents, the payment orders, the book-definitions editor, the production settings and code lists, the job order book, the bill-of-materials, production order and daily production books, the dispatch book, the stock cash journal, the opening of the next year, the reminder book.
+        // code lists, the personnel, absence, wage entry, wage calculation and attendance books, the payroll closing, the stock closing, the accounting closings, the stock inventories, the asset settings, code lists and both registers, the VAT window, the general VAT documents, the payment orders, the book-definitions editor, the production settings and code lists, the job order book, the bill-of-materials, production order and daily production books, the dispatch book, the stock cash journal, the opening of the next year, the reminder book, the financial plan.
         static const QStringList spustitelne{"mnuZmenaUziv", "mnuZmenaCislaPC", "mnuVolbaFirmy", "mnuArchivFirmy",
                                              "mnuCUcto",     "mnuCSklady",      "mnuCObnov",
                                              "mnuUcDenik",    "mnuAdresar",
@@ -133,7 +133,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                               "mnuUzavMzdy",  "mnuPrik",        "mnuMesUzavSkl", "mnuUzavUcObd", "mnuNastavParam",
                                               "mnuInvSkladu", "mnuKnihaPron", "mnuParamV",    "mnuCVyroba",      "mnuKnihaZak",
                                               "mnuKusovnik", "mnuVyrPrik",   "mnuDenVyroba", "mnuPoklDen",
-                                              "mnuOtevriRok", "mnuUpominky"};
+                                              "mnuOtevriRok", "mnuUpominky", "mnuFinPlan"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");
@@ -157,7 +157,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
 TEST_F(MenuTest, ARefusedRightDisablesItsItem)
 {
     QAction* poh = h01->polozkaMenu("mnuPoh");
-    QAction* prik = h01->polozkaMenu("mnuFinPlan");
+    QAction* prik = h01->polozkaMenu("mnuKalendar");
 
     // The window arrives: enabled unless a right refuses it.
     prikaz("mnuPoh");
@@ -172,11 +172,11 @@ TEST_F(MenuTest, ARefusedRightDisablesItsItem)
     EXPECT_EQ(spustene, QStringList({"mnuPoh"}));
 
     // An allowed item whose window does not exist yet stays disabled, whoever enables it.
-    h01->NastavPravoPolozky("UCTO", 24, true);
+    h01->NastavPravoPolozky("KANC", 21, true);
     EXPECT_FALSE(prik->isEnabled());
     prik->setEnabled(true);
     EXPECT_FALSE(prik->isEnabled());
-    prikaz("mnuFinPlan");
+    prikaz("mnuKalendar");
     EXPECT_TRUE(prik->isEnabled());
 
     // A refusal set on the item directly holds when the window arrives later.
@@ -188,7 +188,7 @@ TEST_F(MenuTest, ARefusedRightDisablesItsItem)
     EXPECT_TRUE(pokl->isEnabled());
 
     // A command taken away disables the item again.
-    h01->NastavPrikaz("mnuFinPlan", {});
+    h01->NastavPrikaz("mnuKalendar", {});
     EXPECT_FALSE(prik->isEnabled());
 }
 

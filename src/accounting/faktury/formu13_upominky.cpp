@@ -11,6 +11,7 @@
 #include <QTableView>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/formud8.h"
+#include "accounting/faktury/textyupominek.h"
 #include "accounting/faktury/upominky.h"
 #include "accounting/formu01.h"
 #include "accounting/sluzbaparametru.h"
@@ -44,29 +45,6 @@ QList<qint64> cislaFaktur(const QStringList& klice)
         if (ok) r << f;
     }
     return r;
-}
-
-// The letter's text of the level: the firm's own, else the text the program
-// comes with (the firm's texts are filled from them only when the accounting
-// settings are opened, so a firm that never opened them has none yet).
-QString textUrovne(int poradi)
-{
-    const int p = std::clamp(poradi, 1, 3);
-    const QString vlastni = p == 2 ? TU001.Upominka2 : p == 3 ? TU001.Upominka3 : TU001.Upominka1;
-    if (!vlastni.trimmed().isEmpty()) return vlastni;
-    if (!FormH02) return {};
-    return parametryu::TextKorespondence(QDir(FormH02->programDir).filePath(QStringLiteral("updatedb")),
-                                         QStringLiteral("upominka%1.txt").arg(p))
-        .value_or(QString());
-}
-
-// The user's mail signature line by line, or one made of the login.
-QStringList podpisMailu()
-{
-    const QString p = FormH02 ? FormH02->VratUdajUzivatele(TH002.CU, 4) : QString();
-    if (!p.trimmed().isEmpty()) return p.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    return {TH002.Uzivatel.str().trimmed(), TH002.Nazev.str().trimmed(), TH002.Telefon1.str().trimmed(),
-            TH002.AdresaEmail.str().trimmed()};
 }
 
 } // namespace
@@ -266,7 +244,7 @@ void TFormU13::tiskDopisuUpominek(const std::vector<upominky::Zakaznik>& zakazni
         uloha.parametry = {QStringLiteral("TUPOMIN1"), TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(),
                            TH002.Misto.str(), TH002.PSC.str(), TH002.ICO.str(), TH002.DIC.str(),
                            TH002.Telefon1.str(), TH002.Telefax.str(), TH002.ZapisOR1.str(), titul,
-                           textUrovne(poradiUpom), ucet.nazev, ucet.cislo, ucet.smer, ucet.sidlo, ucet.iban, ucet.bic,
+                           TextUrovneUpominky(poradiUpom), ucet.nazev, ucet.cislo, ucet.smer, ucet.sidlo, ucet.iban, ucet.bic,
                            TH002.Uzivatel.str(), TH002.TelefonU.str(), TH002.EmailU.str(), QStringLiteral("1"),
                            format::dateToStr(terminUpom)};
         uloha.radky = &radky;
@@ -292,7 +270,7 @@ void TFormU13::tiskDopisuUpominek(const std::vector<upominky::Zakaznik>& zakazni
             MailFirma = z.nazev;
             OdesliMail(z.email, QString(), QString(), QStringLiteral("Upomínka vámi neuhrazených faktur"),
                        QLatin1Char('"') + pdf + QLatin1Char('"'),
-                       upominky::TeloMailu(sablona, poradiUpom, z.nazev, podpisMailu()), TH002.CU, QString());
+                       upominky::TeloMailu(sablona, poradiUpom, z.nazev, PodpisMailuUzivatele()), TH002.CU, QString());
         }
         rozeslano << z.nazev.trimmed() + QStringLiteral(" - ") + z.email;
         QFile::remove(pdf);

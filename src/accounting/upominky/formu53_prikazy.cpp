@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QFile>
 #include <QRegularExpression>
+#include "accounting/faktury/textyupominek.h"
 #include "accounting/faktury/upominky.h"
 #include "accounting/formu01.h"
 #include "accounting/sluzbaparametru.h"
@@ -32,27 +33,6 @@
 namespace {
 
 QString txtU53k(const char* t) { return QString::fromUtf8(t); }
-
-// The letter's text of the level: the firm's own, else the one the program comes with.
-QString textUrovneU53(int poradi)
-{
-    const int p = std::clamp(poradi, 1, 3);
-    const QString vlastni = p == 2 ? TU001.Upominka2 : p == 3 ? TU001.Upominka3 : TU001.Upominka1;
-    if (!vlastni.trimmed().isEmpty()) return vlastni;
-    if (!FormH02) return {};
-    return parametryu::TextKorespondence(QDir(FormH02->programDir).filePath(QStringLiteral("updatedb")),
-                                         QStringLiteral("upominka%1.txt").arg(p))
-        .value_or(QString());
-}
-
-// The user's mail signature line by line, or one made of the login.
-QStringList podpisU53()
-{
-    const QString p = FormH02 ? FormH02->VratUdajUzivatele(TH002.CU, 4) : QString();
-    if (!p.trimmed().isEmpty()) return p.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    return {TH002.Uzivatel.str().trimmed(), TH002.Nazev.str().trimmed(), TH002.Telefon1.str().trimmed(),
-            TH002.AdresaEmail.str().trimmed()};
-}
 
 } // namespace
 
@@ -238,7 +218,7 @@ void TFormU53::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         TFormUDF f(this);
         const int por = aktualni() > 0 ? pFIBDataSet1->FieldValue(QStringLiteral("POR")).toInt() : 1;
         f.Memo1->setPlainText(txtU53k("Dobrý den !\n\nV příloze vám posíláme ") + QString::number(por) +
-                              txtU53k(". upomínku na vámi neuhrazené faktury.\n\n") + podpisU53().join(QLatin1Char('\n')));
+                              txtU53k(". upomínku na vámi neuhrazené faktury.\n\n") + PodpisMailuUzivatele().join(QLatin1Char('\n')));
         if (SpustDialog(f) != QDialog::Accepted) return;
         // the text typed is text, not HTML: escaped, its line breaks kept
         QString telo = f.Memo1->toPlainText().toHtmlEscaped();
@@ -287,7 +267,7 @@ bool TFormU53::tiskniDopis(qint64 d, int zpus, bool mailem, const QString& sablo
     uloha.parametry = {QStringLiteral("TUPOMIN1"), TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(),
                        TH002.Misto.str(), TH002.PSC.str(), TH002.ICO.str(), TH002.DIC.str(),
                        TH002.Telefon1.str(), TH002.Telefax.str(), TH002.ZapisOR1.str(), titul,
-                       textUrovneU53(u.por), ucet.nazev, ucet.cislo, ucet.smer, ucet.sidlo, ucet.iban, ucet.bic,
+                       TextUrovneUpominky(u.por), ucet.nazev, ucet.cislo, ucet.smer, ucet.sidlo, ucet.iban, ucet.bic,
                        TH002.Uzivatel.str(), TH002.TelefonU.str(), TH002.EmailU.str(), QStringLiteral("1"),
                        format::dateToStr(u.termin)};
     uloha.radky = &radky;
@@ -311,7 +291,7 @@ bool TFormU53::tiskniDopis(qint64 d, int zpus, bool mailem, const QString& sablo
     }
     if (!mailem) return true;
     if (QFile::exists(pdf)) {
-        QString telo = upominky::TeloMailu(sablona, u.por, u.odberatel.nazev, podpisU53());
+        QString telo = upominky::TeloMailu(sablona, u.por, u.odberatel.nazev, PodpisMailuUzivatele());
         telo.replace(QStringLiteral("##TERMIN##"), format::dateToStr(u.termin));
         MailFirma = u.odberatel.nazev;
         MailHistTabulka = QStringLiteral("U133");
