@@ -107,7 +107,7 @@ public:
     // The marked invoices (or the current one) into a pair of files for another installation, and such a pair read in.
     void ExportFaktur1();
     // A carrier's parcel file from the marked invoices, or from its invoices not sent yet.
-    void ExportZasilek(fv::DopravceZasilek d);
+    void ExportZasilek(fv::DopravceZasilek d, int vrstvaDPD = 0);
     bool vyberFakturZasilek(fv::DopravceZasilek d);
     // The marked invoices each printed into its own PDF file "Faktura_<number>.pdf" of a folder chosen.
     void ArchivujFakturyPDF();

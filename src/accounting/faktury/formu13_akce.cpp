@@ -113,12 +113,16 @@ void TFormU13::postavAkce()
     akce("mnuF8_ImportQX1", QStringLiteral("Import faktur z Korvantis"), [this] { ImportFaktur1(); });
     // the carriers' own programs read their parcels from these files
     akce("mnuF8_41", QStringLiteral("Export pro zásilky PPL"), [this] { ExportZasilek(fv::DopravceZasilek::PPL); });
-    pozdeji("mnuF8_41D", "Export pro zásilky DHL", "Soubor zásilek pro DHL přijde s dalším vydáním");
-    pozdeji("mnuF8_45", "Export pro zásilky WE|DO", "Soubor zásilek pro WE|DO přijde s dalším vydáním");
+    akce("mnuF8_41D", QStringLiteral("Export pro zásilky DHL"), [this] { ExportZasilek(fv::DopravceZasilek::DHL); });
+    akce("mnuF8_45", QStringLiteral("Export pro zásilky WE|DO"), [this] { ExportZasilek(fv::DopravceZasilek::WEDO); });
     akce("mnuF8_46", QStringLiteral("Export pro Zásilkovnu"), [this] { ExportZasilek(fv::DopravceZasilek::Zasilkovna); });
-    pozdeji("mnuF8_44", "Export pro zásilky DPD", "Soubor zásilek pro DPD přijde s dalším vydáním");
-    pozdeji("mnuF8_42", "Export pro zásilky Geis", "Soubor zásilek pro Geis přijde s dalším vydáním");
-    pozdeji("mnuF8_43", "Export pro zásilky Česká pošta", "Soubor zásilek pro Českou poštu přijde s dalším vydáním");
+    // DPD's layout as its batch number says; the second item asks for the 2021 one
+    akce("mnuF8_44", QStringLiteral("Export pro zásilky DPD"), [this] { ExportZasilek(fv::DopravceZasilek::DPD); });
+    akce("mnuF8_44a", QStringLiteral("Export pro zásilky DPD 2021"), [this] {
+        ExportZasilek(fv::DopravceZasilek::DPD, fv::kDPD2021);
+    })->setCheckable(true);
+    akce("mnuF8_42", QStringLiteral("Export pro zásilky Geis"), [this] { ExportZasilek(fv::DopravceZasilek::Geis); });
+    akce("mnuF8_43", QStringLiteral("Export pro zásilky Česká pošta"), [this] { ExportZasilek(fv::DopravceZasilek::Posta); });
     pozdeji("mnuF8_41a", "Import zásilek PPL", "Import zásilek PPL přijde s dalším vydáním");
     pozdeji("mnuF8_43a", "Import zásilek České pošty", "Import zásilek České pošty přijde s dalším vydáním");
     akce("mnuF8_5", QStringLiteral("Export faktur pro EDI"), [this] { ExportEdi(); });

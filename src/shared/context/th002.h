@@ -129,8 +129,9 @@ struct TH002Rec {
     X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad) X(CenyVOMO) X(HledaniBezCeny)          \
     X(TextSlevyPLEUR) X(VyrovnaniMaleCastky) X(MinimalniFaktura) X(BezTextuPLN) X(EmailZPoznamky)     \
     X(RozdilneCeny) X(FakturyNaFTP)                                                                     \
-    /* the carriers' parcel files from issued invoices: PPL's products 14/13 for every invoice */      \
-    X(PPLProdukty1314)                                                                                  \
+    /* the carriers' parcel files from issued invoices: PPL's products 14/13 for every invoice, Geis's \
+       short layout as the default one */                                                               \
+    X(PPLProdukty1314) X(GeisKratkyFormat)                                                              \
     /* the stock cash journal: the issue notes of a dispensary read from its file */                  \
     X(VydejnaCSV)                                                                                       \
     /* goods reservations: the free quantity counts the cards of warehouses 1 to 3 only */             \
