@@ -77,6 +77,7 @@ TEST(UzivatelVydejniList, TheListOfAGroupIsPrintedAndASecondPrintWarns)
     EXPECT_FALSE(p.odpovedi().saw(u("Pokračovat v tisku ?"))) << zpravy(p).toStdString();
 
     // the list went to paper once (its record, as the print writes it): the next print warns, No prints nothing
+    const QDateTime pred = programtime::now().addMSecs(-programtime::now().time().msec());
     {
         db::Transaction rok(DataModule1->pFIBDBData);
         TProvadecUkonu pr(rok);
@@ -86,9 +87,16 @@ TEST(UzivatelVydejniList, TheListOfAGroupIsPrintedAndASecondPrintWarns)
     p.odpovedi().clear();
     p.odpovedi().answer(ui::No);
     EXPECT_TRUE(tiskListu(p, k, "TVPRIK11", 1, "", false).isEmpty());
-    EXPECT_TRUE(p.odpovedi().saw(u("Výdejní list B pro výrobek STUL už byl vytištěn !\rVytiskl ") + kdo + u(" dne ")
-                                 + programtime::now().toString(u("dd.MM.yyyy hh:mm:ss")) + u("\rPokračovat v tisku ?")))
-        << zpravy(p).toStdString();
+    // the time the record was written, which a loaded machine may put a second or two before the question
+    const QDateTime po = programtime::now();
+    const QString zacatek = u("Výdejní list B pro výrobek STUL už byl vytištěn !\rVytiskl ") + kdo + u(" dne ");
+    QString otazka;
+    for (const QString& t : p.odpovedi().texts())
+        if (t.startsWith(zacatek)) otazka = t;
+    ASSERT_FALSE(otazka.isEmpty()) << zpravy(p).toStdString();
+    EXPECT_TRUE(otazka.endsWith(u("\rPokračovat v tisku ?"))) << otazka.toStdString();
+    const QDateTime kdy = QDateTime::fromString(otazka.mid(zacatek.size(), 19), u("dd.MM.yyyy hh:mm:ss"));
+    EXPECT_TRUE(kdy.isValid() && kdy >= pred && kdy <= po) << otazka.toStdString();
     // group A was never printed: no warning
     p.odpovedi().clear();
     const QString a = tiskListu(p, k, "TVPRIK11", 0);
