@@ -1,3 +1,4 @@
+#include "books/bunkytabulky.h"
 #include "payroll/formm17.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,12 +39,6 @@ void bunka17(QTableWidget* g, int r, int c, const QString& t, bool upravitelna)
     auto* i = new QTableWidgetItem(t);
     if (!upravitelna) i->setFlags(i->flags() & ~Qt::ItemIsEditable);
     g->setItem(r, c, i);
-}
-
-QString text17(const QTableWidget* g, int r, int c)
-{
-    const QTableWidgetItem* i = g->item(r, c);
-    return i ? i->text().trimmed() : QString();
 }
 
 // A date field: empty gives no date, a partly typed one is completed from
@@ -289,8 +284,8 @@ bool TFormM17::prectiAkci(QString& chyba)
 void TFormM17::prectiUcastniky()
 {
     for (int r = 0; r < CRDBGridA21->rowCount() && r < int(a_.ucastnici.size()); ++r) {
-        a_.ucastnici[size_t(r)].ucast = text17(CRDBGridA21, r, sUcast);
-        a_.ucastnici[size_t(r)].poznamka2 = text17(CRDBGridA21, r, sPoznamka2);
+        a_.ucastnici[size_t(r)].ucast = TextBunky(CRDBGridA21, r, sUcast);
+        a_.ucastnici[size_t(r)].poznamka2 = TextBunky(CRDBGridA21, r, sPoznamka2);
     }
 }
 

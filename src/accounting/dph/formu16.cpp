@@ -1,3 +1,4 @@
+#include "books/bunkytabulky.h"
 #include "accounting/dph/formu16.h"
 #include <QCheckBox>
 #include <QEvent>
@@ -26,18 +27,6 @@
 namespace {
 
 QString txtU16(const char* t) { return QString::fromUtf8(t); }
-
-QString bunka16(const QTableWidget* g, int r, int c)
-{
-    const QTableWidgetItem* i = g->item(r, c);
-    return i ? i->text().trimmed() : QString();
-}
-
-void nastav16(QTableWidget* g, int r, int c, const QString& t)
-{
-    if (!g->item(r, c)) g->setItem(r, c, new QTableWidgetItem);
-    g->item(r, c)->setText(t);
-}
 
 QString kc16(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c).replace(QChar(0xa0), QLatin1Char(' ')); }
 
@@ -155,18 +144,18 @@ void TFormU16::zobrazRadek(int r)
     const bool z = zobrazuji_;
     zobrazuji_ = true;
     const obecnedph::Radek& x = doklad_.radky[size_t(r)];
-    nastav16(GridRadky, r, sTyp, x.typDPH);
-    nastav16(GridRadky, r, sSazba, sazba16(x.sazba));
-    nastav16(GridRadky, r, sDatum, x.datDPH.isValid() ? x.datDPH.toString(QStringLiteral("dd.MM.yyyy")) : QString());
-    nastav16(GridRadky, r, sObdobiDPH, obdobi16(x.obdobiDPH));
-    nastav16(GridRadky, r, sObdobiKH, obdobi16(x.obdobiKH));
-    nastav16(GridRadky, r, sZaklad, kc16(x.kcbd));
-    nastav16(GridRadky, r, sDPH, kc16(x.kcdph));
-    nastav16(GridRadky, r, sCelkem, kc16(x.kccelk));
-    nastav16(GridRadky, r, sText, x.text);
-    nastav16(GridRadky, r, sPuvDoklad, x.puvDoklad);
-    nastav16(GridRadky, r, sNazev, x.nazevDO);
-    nastav16(GridRadky, r, sDIC, x.dic);
+    NastavTextBunky(GridRadky, r, sTyp, x.typDPH);
+    NastavTextBunky(GridRadky, r, sSazba, sazba16(x.sazba));
+    NastavTextBunky(GridRadky, r, sDatum, x.datDPH.isValid() ? x.datDPH.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+    NastavTextBunky(GridRadky, r, sObdobiDPH, obdobi16(x.obdobiDPH));
+    NastavTextBunky(GridRadky, r, sObdobiKH, obdobi16(x.obdobiKH));
+    NastavTextBunky(GridRadky, r, sZaklad, kc16(x.kcbd));
+    NastavTextBunky(GridRadky, r, sDPH, kc16(x.kcdph));
+    NastavTextBunky(GridRadky, r, sCelkem, kc16(x.kccelk));
+    NastavTextBunky(GridRadky, r, sText, x.text);
+    NastavTextBunky(GridRadky, r, sPuvDoklad, x.puvDoklad);
+    NastavTextBunky(GridRadky, r, sNazev, x.nazevDO);
+    NastavTextBunky(GridRadky, r, sDIC, x.dic);
     zobrazuji_ = z;
 }
 
@@ -250,7 +239,7 @@ void TFormU16::StartPorizeni()
 bool TFormU16::vezmiCastku(int r, int c, Currency& cil)
 {
     Currency v;
-    const QString z = obecnedph::CtiCastku(bunka16(GridRadky, r, c), v);
+    const QString z = obecnedph::CtiCastku(TextBunky(GridRadky, r, c), v);
     if (!z.isEmpty()) {
         ui::ShowMessage(z);
         zobrazRadek(r);
@@ -265,7 +254,7 @@ void TFormU16::bunkaZmenena(int r, int c)
 {
     if (r < 0 || r >= int(doklad_.radky.size())) return;
     obecnedph::Radek& x = doklad_.radky[size_t(r)];
-    const QString text = bunka16(GridRadky, r, c);
+    const QString text = TextBunky(GridRadky, r, c);
     QString chyba;
     switch (c) {
     case sTyp: return vezmiTyp(r);
@@ -300,7 +289,7 @@ void TFormU16::bunkaZmenena(int r, int c)
 void TFormU16::vezmiTyp(int r)
 {
     obecnedph::Radek& x = doklad_.radky[size_t(r)];
-    const QString typ = bunka16(GridRadky, r, sTyp);
+    const QString typ = TextBunky(GridRadky, r, sTyp);
     x.typDPH = typ.left(3);
     if (!typ.isEmpty()) {
         const TVybranaHodnota v = VyberHodnotu(typ, QStringLiteral("TYPDPH"), QStringLiteral("HC06"), QString(), false);
@@ -317,7 +306,7 @@ void TFormU16::vezmiTyp(int r)
 void TFormU16::vezmiDatum(int r)
 {
     obecnedph::Radek& x = doklad_.radky[size_t(r)];
-    const QString text = bunka16(GridRadky, r, sDatum);
+    const QString text = TextBunky(GridRadky, r, sDatum);
     const QDate d = datum16(text);
     if (!text.isEmpty() && !d.isValid()) {
         ui::ShowMessage(txtU16("Chybně zadané datum \"%1\" !").arg(text));
@@ -334,7 +323,7 @@ void TFormU16::vezmiDatum(int r)
 void TFormU16::vezmiPartnera(int r)
 {
     obecnedph::Radek& x = doklad_.radky[size_t(r)];
-    const QString t = bunka16(GridRadky, r, sNazev);
+    const QString t = TextBunky(GridRadky, r, sNazev);
     x.nazevDO = t.left(40);
     if (!t.isEmpty()) {
         const QString hledany = obchod::HledanyTextFirmy(QStringLiteral("NAZEVDO"), t, false);

@@ -1,3 +1,4 @@
+#include "books/bunkytabulky.h"
 #include "stock/pronajem/forms43.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,18 +34,6 @@
 using namespace stock::najem;
 
 namespace {
-
-QString bunka43(const QTableWidget* g, int r, int c)
-{
-    const QTableWidgetItem* i = g->item(r, c);
-    return i ? i->text().trimmed() : QString();
-}
-
-void nastav43(QTableWidget* g, int r, int c, const QString& t)
-{
-    if (!g->item(r, c)) g->setItem(r, c, new QTableWidgetItem);
-    g->item(r, c)->setText(t);
-}
 
 QString mnoz43(Currency c)
 {
@@ -279,16 +268,16 @@ void TFormS43::ukaz()
     CRDBGridA21->setRowCount(int(s_.radky.size()));
     for (int r = 0; r < int(s_.radky.size()); ++r) {
         const RadekNajmu& x = s_.radky[size_t(r)];
-        nastav43(CRDBGridA21, r, sCislo, x.cislo);
-        nastav43(CRDBGridA21, r, sNazev, x.nazev);
-        nastav43(CRDBGridA21, r, sPopis, x.popis);
-        nastav43(CRDBGridA21, r, sMJ, x.mj);
-        nastav43(CRDBGridA21, r, sEvidCis, x.evidCis);
-        nastav43(CRDBGridA21, r, sMnoz, mnoz43(x.mnoz));
-        nastav43(CRDBGridA21, r, sSazba1, TextKc(x.sazba1));
-        nastav43(CRDBGridA21, r, sSazba2, TextKc(x.sazba2));
-        nastav43(CRDBGridA21, r, sSazba3, TextKc(x.sazba3));
-        nastav43(CRDBGridA21, r, sKauce, TextKc(x.kauce));
+        NastavTextBunky(CRDBGridA21, r, sCislo, x.cislo);
+        NastavTextBunky(CRDBGridA21, r, sNazev, x.nazev);
+        NastavTextBunky(CRDBGridA21, r, sPopis, x.popis);
+        NastavTextBunky(CRDBGridA21, r, sMJ, x.mj);
+        NastavTextBunky(CRDBGridA21, r, sEvidCis, x.evidCis);
+        NastavTextBunky(CRDBGridA21, r, sMnoz, mnoz43(x.mnoz));
+        NastavTextBunky(CRDBGridA21, r, sSazba1, TextKc(x.sazba1));
+        NastavTextBunky(CRDBGridA21, r, sSazba2, TextKc(x.sazba2));
+        NastavTextBunky(CRDBGridA21, r, sSazba3, TextKc(x.sazba3));
+        NastavTextBunky(CRDBGridA21, r, sKauce, TextKc(x.kauce));
     }
     MemoPoznamka1->setPlainText(s_.radky.empty() ? QString() : s_.radky.front().poznamka1);
     zobrazuji_ = false;
@@ -318,7 +307,7 @@ void TFormS43::pridejPrazdny()
     zobrazuji_ = true;
     const int r = CRDBGridA21->rowCount();
     CRDBGridA21->setRowCount(r + 1);
-    for (int c = 0; c < PocetSloupcu; ++c) nastav43(CRDBGridA21, r, c, {});
+    for (int c = 0; c < PocetSloupcu; ++c) NastavTextBunky(CRDBGridA21, r, c, {});
     zobrazuji_ = z;
 }
 
@@ -354,7 +343,7 @@ void TFormS43::bunkaZmenena(int r, int c)
 
 void TFormS43::polozkaZadana(int r)
 {
-    const QString text = bunka43(CRDBGridA21, r, sCislo);
+    const QString text = TextBunky(CRDBGridA21, r, sCislo);
     if (text.isEmpty()) return;
     std::optional<PolozkaNajmu> p;
     {
@@ -378,7 +367,7 @@ void TFormS43::polozkaZadana(int r)
     if (!p) {
         if (!text.startsWith(QLatin1Char('*'))) ui::ShowMessage(QStringLiteral("Položka %1 není v číselníku položek !").arg(text.toUpper()));
         zobrazuji_ = true;
-        nastav43(CRDBGridA21, r, sCislo, r < int(s_.radky.size()) ? s_.radky[size_t(r)].cislo : QString());
+        NastavTextBunky(CRDBGridA21, r, sCislo, r < int(s_.radky.size()) ? s_.radky[size_t(r)].cislo : QString());
         zobrazuji_ = false;
         return;
     }
@@ -447,15 +436,15 @@ bool TFormS43::prectiRadky(QString& chyba, int& radek, int& sloupec)
     std::vector<RadekNajmu> radky;
     for (int r = 0; r < CRDBGridA21->rowCount(); ++r) {
         RadekNajmu x = r < int(s_.radky.size()) ? s_.radky[size_t(r)] : RadekNajmu{};
-        x.cislo = bunka43(CRDBGridA21, r, sCislo).toUpper();
-        x.nazev = bunka43(CRDBGridA21, r, sNazev);
-        x.popis = bunka43(CRDBGridA21, r, sPopis);
-        x.mj = bunka43(CRDBGridA21, r, sMJ);
-        x.evidCis = bunka43(CRDBGridA21, r, sEvidCis);
+        x.cislo = TextBunky(CRDBGridA21, r, sCislo).toUpper();
+        x.nazev = TextBunky(CRDBGridA21, r, sNazev);
+        x.popis = TextBunky(CRDBGridA21, r, sPopis);
+        x.mj = TextBunky(CRDBGridA21, r, sMJ);
+        x.evidCis = TextBunky(CRDBGridA21, r, sEvidCis);
         const std::pair<int, Currency*> castky[] = {{sMnoz, &x.mnoz}, {sSazba1, &x.sazba1}, {sSazba2, &x.sazba2},
                                                     {sSazba3, &x.sazba3}, {sKauce, &x.kauce}};
         for (const auto& [c, cil] : castky) {
-            const auto v = CtiCastku(bunka43(CRDBGridA21, r, c));
+            const auto v = CtiCastku(TextBunky(CRDBGridA21, r, c));
             if (!v || (c == sKauce && *v < Currency()) || (c == sMnoz && *v < Currency())) {
                 chyba = c == sMnoz ? QStringLiteral("Chybně zadané množství !") : QStringLiteral("Chybně zadaná částka !");
                 radek = r;

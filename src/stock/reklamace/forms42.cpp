@@ -1,3 +1,4 @@
+#include "books/bunkytabulky.h"
 #include "stock/reklamace/forms42.h"
 #include <QButtonGroup>
 #include <QComboBox>
@@ -36,18 +37,6 @@
 using namespace stock::reklamace;
 
 namespace {
-
-QString bunka42(const QTableWidget* g, int r, int c)
-{
-    const QTableWidgetItem* i = g->item(r, c);
-    return i ? i->text().trimmed() : QString();
-}
-
-void nastav42(QTableWidget* g, int r, int c, const QString& t)
-{
-    if (!g->item(r, c)) g->setItem(r, c, new QTableWidgetItem);
-    g->item(r, c)->setText(t);
-}
 
 QString mnoz42(Currency c)
 {
@@ -295,15 +284,15 @@ void TFormS42::ukaz()
     CRDBGridA21->setRowCount(int(r_.radky.size()));
     for (int r = 0; r < int(r_.radky.size()); ++r) {
         const RadekReklamace& x = r_.radky[size_t(r)];
-        nastav42(CRDBGridA21, r, sSklad, x.sklad > 0 ? QString::number(x.sklad) : QString());
-        nastav42(CRDBGridA21, r, sCislo, x.cislo);
-        nastav42(CRDBGridA21, r, sNazev, x.nazev);
-        nastav42(CRDBGridA21, r, sPopis, x.popis);
-        nastav42(CRDBGridA21, r, sMJ, x.mj);
-        nastav42(CRDBGridA21, r, sMnoz, mnoz42(x.mnoz));
-        nastav42(CRDBGridA21, r, sEvCislo, x.evCislo);
-        nastav42(CRDBGridA21, r, sDatZar, TextData(x.datZar));
-        nastav42(CRDBGridA21, r, sPCenaD, stock::najem::TextKc(x.pcenaD));
+        NastavTextBunky(CRDBGridA21, r, sSklad, x.sklad > 0 ? QString::number(x.sklad) : QString());
+        NastavTextBunky(CRDBGridA21, r, sCislo, x.cislo);
+        NastavTextBunky(CRDBGridA21, r, sNazev, x.nazev);
+        NastavTextBunky(CRDBGridA21, r, sPopis, x.popis);
+        NastavTextBunky(CRDBGridA21, r, sMJ, x.mj);
+        NastavTextBunky(CRDBGridA21, r, sMnoz, mnoz42(x.mnoz));
+        NastavTextBunky(CRDBGridA21, r, sEvCislo, x.evCislo);
+        NastavTextBunky(CRDBGridA21, r, sDatZar, TextData(x.datZar));
+        NastavTextBunky(CRDBGridA21, r, sPCenaD, stock::najem::TextKc(x.pcenaD));
     }
     zobrazuji_ = false;
     if (upravy()) pridejPrazdny();
@@ -316,10 +305,10 @@ void TFormS42::pridejPrazdny()
     zobrazuji_ = true;
     const int r = CRDBGridA21->rowCount();
     CRDBGridA21->setRowCount(r + 1);
-    for (int c = 0; c < PocetSloupcu; ++c) nastav42(CRDBGridA21, r, c, {});
+    for (int c = 0; c < PocetSloupcu; ++c) NastavTextBunky(CRDBGridA21, r, c, {});
     // a new line's goods lie in the user's sales warehouse
-    if (TS002.ProdSklad > 0) nastav42(CRDBGridA21, r, sSklad, QString::number(TS002.ProdSklad));
-    nastav42(CRDBGridA21, r, sMnoz, QStringLiteral("1"));
+    if (TS002.ProdSklad > 0) NastavTextBunky(CRDBGridA21, r, sSklad, QString::number(TS002.ProdSklad));
+    NastavTextBunky(CRDBGridA21, r, sMnoz, QStringLiteral("1"));
     zobrazuji_ = z;
 }
 
@@ -383,34 +372,34 @@ void TFormS42::bunkaZmenena(int r, int c)
     if (zobrazuji_ || !upravy()) return;
     // the picker opens once the cell's editor has closed
     if (c == sCislo || c == sNazev || c == sPopis) QTimer::singleShot(0, this, [this, r, c] { vyberPolozky(r, c); });
-    if (r == CRDBGridA21->rowCount() - 1 && !bunka42(CRDBGridA21, r, sPopis).isEmpty())
+    if (r == CRDBGridA21->rowCount() - 1 && !TextBunky(CRDBGridA21, r, sPopis).isEmpty())
         QTimer::singleShot(0, this, [this] {
-            if (upravy() && !bunka42(CRDBGridA21, CRDBGridA21->rowCount() - 1, sPopis).isEmpty()) pridejPrazdny();
+            if (upravy() && !TextBunky(CRDBGridA21, CRDBGridA21->rowCount() - 1, sPopis).isEmpty()) pridejPrazdny();
         });
 }
 
 void TFormS42::vyberPolozky(int r, int c)
 {
     static const char* const sloupce[PocetSloupcu] = {"SKLAD", "CISLO", "NAZEV", "POPIS", "MJ", "MNOZ", "EVCISLO", "DATZAR", "PCENAD"};
-    const QString text = bunka42(CRDBGridA21, r, c);
+    const QString text = TextBunky(CRDBGridA21, r, c);
     if (text.isEmpty() || text == QLatin1String("*")) return;
     bool ok = false;
-    const int sklad = bunka42(CRDBGridA21, r, sSklad).toInt(&ok);
+    const int sklad = TextBunky(CRDBGridA21, r, sSklad).toInt(&ok);
     const auto d = DotazPolozky(QLatin1String(sloupce[c]), text, ok ? sklad : 0, TS001.MistniSklady);
     if (!d || d->hledany.isEmpty()) return;
     const TVybranaHodnota v = VyberHodnotu(d->hledany, QLatin1String(sloupce[c]), QStringLiteral("S11B"), d->dotaz, false, d->parametry);
     if (!v.prijato) return;
     RadekReklamace x;
-    x.evCislo = bunka42(CRDBGridA21, r, sEvCislo);
+    x.evCislo = TextBunky(CRDBGridA21, r, sEvCislo);
     NaplnRadek(x, v.radek);
     zobrazuji_ = true;
-    nastav42(CRDBGridA21, r, sSklad, QString::number(x.sklad));
-    nastav42(CRDBGridA21, r, sCislo, x.cislo);
-    nastav42(CRDBGridA21, r, sNazev, x.nazev);
-    nastav42(CRDBGridA21, r, sPopis, x.popis);
-    nastav42(CRDBGridA21, r, sMJ, x.mj);
-    nastav42(CRDBGridA21, r, sMnoz, QStringLiteral("1"));
-    nastav42(CRDBGridA21, r, sPCenaD, stock::najem::TextKc(x.pcenaD));
+    NastavTextBunky(CRDBGridA21, r, sSklad, QString::number(x.sklad));
+    NastavTextBunky(CRDBGridA21, r, sCislo, x.cislo);
+    NastavTextBunky(CRDBGridA21, r, sNazev, x.nazev);
+    NastavTextBunky(CRDBGridA21, r, sPopis, x.popis);
+    NastavTextBunky(CRDBGridA21, r, sMJ, x.mj);
+    NastavTextBunky(CRDBGridA21, r, sMnoz, QStringLiteral("1"));
+    NastavTextBunky(CRDBGridA21, r, sPCenaD, stock::najem::TextKc(x.pcenaD));
     zobrazuji_ = false;
     if (r == CRDBGridA21->rowCount() - 1) pridejPrazdny();
     CRDBGridA21->setCurrentCell(r, sMJ);
@@ -455,7 +444,7 @@ bool TFormS42::prectiRadky(QString& chyba, int& radek, int& sloupec)
     std::vector<RadekReklamace> radky;
     for (int r = 0; r < CRDBGridA21->rowCount(); ++r) {
         RadekReklamace x;
-        x.popis = bunka42(CRDBGridA21, r, sPopis);
+        x.popis = TextBunky(CRDBGridA21, r, sPopis);
         // a line without its description is dropped
         if (x.popis.isEmpty()) continue;
         const auto fail = [&](const char* zprava, int c) {
@@ -465,20 +454,20 @@ bool TFormS42::prectiRadky(QString& chyba, int& radek, int& sloupec)
             return false;
         };
         bool ok = true;
-        const QString sk = bunka42(CRDBGridA21, r, sSklad);
+        const QString sk = TextBunky(CRDBGridA21, r, sSklad);
         x.sklad = sk.isEmpty() ? 0 : sk.toInt(&ok);
         if (!ok || x.sklad < 0 || x.sklad > 32767) return fail("Chybně zadaný sklad !", sSklad);
-        x.cislo = bunka42(CRDBGridA21, r, sCislo).toUpper();
-        x.nazev = bunka42(CRDBGridA21, r, sNazev);
-        x.mj = bunka42(CRDBGridA21, r, sMJ);
-        x.evCislo = bunka42(CRDBGridA21, r, sEvCislo);
-        const auto m = stock::najem::CtiCastku(bunka42(CRDBGridA21, r, sMnoz));
+        x.cislo = TextBunky(CRDBGridA21, r, sCislo).toUpper();
+        x.nazev = TextBunky(CRDBGridA21, r, sNazev);
+        x.mj = TextBunky(CRDBGridA21, r, sMJ);
+        x.evCislo = TextBunky(CRDBGridA21, r, sEvCislo);
+        const auto m = stock::najem::CtiCastku(TextBunky(CRDBGridA21, r, sMnoz));
         if (!m || *m < Currency()) return fail("Chybně zadané množství !", sMnoz);
         x.mnoz = *m;
-        const auto c = stock::najem::CtiCastku(bunka42(CRDBGridA21, r, sPCenaD));
+        const auto c = stock::najem::CtiCastku(TextBunky(CRDBGridA21, r, sPCenaD));
         if (!c) return fail("Chybně zadaná částka !", sPCenaD);
         x.pcenaD = *c;
-        const auto z = CtiDatumReklamace(bunka42(CRDBGridA21, r, sDatZar));
+        const auto z = CtiDatumReklamace(TextBunky(CRDBGridA21, r, sDatZar));
         if (!z) return fail("Chybně zadané datum záruky !", sDatZar);
         x.datZar = *z;
         radky.push_back(x);
