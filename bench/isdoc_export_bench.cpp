@@ -184,15 +184,9 @@ void registerBenchmarks()
 
 int summary(Env& e)
 {
-    int status = 1;
-    if (!e.exportRates.empty() && e.exportRates.size() == e.rawRates.size()) {
-        const bench::BestMedian w = bench::bestMedian(e.exportRates), r = bench::bestMedian(e.rawRates);
-        std::printf("\nISDOC export, %d pairs of %d invoices of two lines:\n  export median %.0f invoices/s, raw API "
-                    "median %.0f invoices/s, ratio of the medians %.2f (goal at least %.1f)\n",
-                    kRounds, kFaktur, w.median, r.median, w.median / r.median, kGoal);
-        status = w.median >= kGoal * r.median ? 0 : 1;
-        if (status) std::printf("GOAL MISSED\n");
-    }
+    char heading[120];
+    std::snprintf(heading, sizeof heading, "ISDOC export, %d pairs of %d invoices of two lines", kRounds, kFaktur);
+    const int status = bench::writeAgainstRaw(heading, "invoices", e.exportRates, e.rawRates, kFaktur, kGoal, true);
     rawapi::detach(e.master, e.raw);
     return status;
 }
