@@ -10,7 +10,7 @@
 #include <QTableView>
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
-#include "accounting/formu11_uhrady.h"
+#include "accounting/uhradydeniku.h"
 #include "accounting/vypispravidla.h"
 #include "documents/denik/zapisdeniku.h"
 #include "accounting/zauctovanivypisu.h"

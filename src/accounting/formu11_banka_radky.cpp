@@ -23,7 +23,7 @@
 #include "shared/dialogs/statusbar.h"
 #include "shared/text/filtryklaves.h"
 #include "accounting/formu11.h"
-#include "accounting/formu11_uhrady.h"
+#include "accounting/uhradydeniku.h"
 #include "accounting/vypispravidla.h"
 #include "accounting/zauctovanivypisu.h"
 #include "books/vyber.h"

@@ -5,7 +5,7 @@
 #include <QTableView>
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
-#include "accounting/formu11_uhrady.h"
+#include "accounting/uhradydeniku.h"
 #include "accounting/zauctovani.h"
 #include "platform/ui.h"
 #include "shared/context/seznamoken.h"

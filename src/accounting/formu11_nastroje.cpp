@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include "accounting/formu11.h"
-#include "accounting/formu11_uhrady.h"
+#include "accounting/uhradydeniku.h"
 #include "accounting/formud9.h"
 #include "books/seznamknihy.h"
 #include "accounting/preuctovanidph.h"

@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include "accounting/formu11.h"
-#include "accounting/formu11_uhrady.h"
+#include "accounting/uhradydeniku.h"
 #include "accounting/pokladny/formu14.h"
 #include "accounting/zauctovani.h"
 #include "books/vyber.h"

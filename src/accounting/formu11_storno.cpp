@@ -26,7 +26,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 
-#include "accounting/formu11_uhrady.h"
+#include "accounting/uhradydeniku.h"
 
 using namespace denik;
 

@@ -1,6 +1,6 @@
 // Writing and cancelling a journal document (see sluzbadeniku.h).
 #include "accounting/sluzbadeniku.h"
-#include "accounting/formu11_uhrady.h"
+#include "accounting/uhradydeniku.h"
 #include "accounting/zauctovani.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"

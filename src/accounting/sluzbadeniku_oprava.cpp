@@ -1,5 +1,5 @@
 // One posted bank-statement line corrected in place (see sluzbadeniku.h).
-#include "accounting/formu11_uhrady.h"
+#include "accounting/uhradydeniku.h"
 #include "accounting/sluzbadeniku.h"
 #include "documents/denik/zapisdeniku.h"
 #include "platform/db/database.h"

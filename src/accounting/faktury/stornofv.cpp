@@ -1,6 +1,6 @@
 #include "accounting/faktury/stornofv.h"
 #include <vector>
-#include "accounting/formu11_uhrady.h"
+#include "accounting/uhradydeniku.h"
 #include "accounting/sluzbadeniku.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"

@@ -9,7 +9,7 @@
 #include "accounting/faktury/radkyfaktury.h"
 #include "documents/doklad.h"
 #include "documents/pravidladph.h"
-#include "accounting/formu11_uhrady.h"
+#include "accounting/uhradydeniku.h"
 #include "documents/denik/zapisdeniku.h"
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"

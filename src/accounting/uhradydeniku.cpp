@@ -1,10 +1,6 @@
-// What writing and cancelling a journal document share (see formu11_uhrady.h).
+// What writing and cancelling a journal document share (see uhradydeniku.h).
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QComboBox>
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
 #include "documents/denik/zapisdeniku.h"
@@ -25,7 +21,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 
-#include "accounting/formu11_uhrady.h"
+#include "accounting/uhradydeniku.h"
 
 namespace denik {
 
