@@ -24,6 +24,7 @@
 #include "stock/inventura/forms45.h"
 #include "stock/pronajem/forms43.h"
 #include "stock/reklamace/forms42.h"
+#include "stock/statistika/forms51.h"
 #include "stock/pokladna/forms23.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -51,6 +52,7 @@ void registrujSluzbySkladu()
     RegistrujInventury();
     RegistrujKnihuPronajmu();
     RegistrujKnihuReklamaci();
+    RegistrujStatistikuSkladu();
     RegistrujPokladniDenik();
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.

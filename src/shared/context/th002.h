@@ -108,7 +108,7 @@ struct TH002Rec {
 // Adding an option is adding its line: the INI reader walks the list.
 #define INSTALL_OPTIONS(X)                                                                              \
     X(PevneSazbyDPH) X(ZobrazitDochazku) X(ZobrazitDovolene) X(SkrytFirmyDp9) X(SkladoveDoplnky)        \
-    X(ZaklFiltrJedenDen)                                                                                \
+    X(ZaklFiltrJedenDen) X(StatistikaBezPrirazky)                                                       \
     /* stock, sales and invoicing */                                                                    \
     X(SezonniSlevy) X(JazykDleZeme) X(TextPredemDleZeme) X(Sklad2NaUzlu3) X(ParagonBezOdberatele)       \
     X(MailObrazekDleOZ) X(MailOdberatelSidlo) X(DodListDp81BezCen) X(VyberCastiDokladu)                 \
