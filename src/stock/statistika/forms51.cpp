@@ -177,6 +177,8 @@ QWidget* TFormS51::skupina(const QString& titulek, const std::vector<Radek>& rad
         s->setObjectName(QStringLiteral("Sum") + kod);
         auto* t = new QCheckBox(box);
         t->setObjectName(QStringLiteral("Sort") + kod);
+        // narrow, so that a click anywhere on the box ticks it
+        for (QCheckBox* b : {s, t}) b->setFixedWidth(40);
         sum.insert(kod, s);
         sort.insert(kod, t);
         connect(s, &QCheckBox::clicked, this, [this, s] { boxKliknut(s, true); });

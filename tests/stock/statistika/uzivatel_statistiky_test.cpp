@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -18,6 +20,7 @@
 #include "platform/programtime.h"
 #include "platform/ui.h"
 #include "stock/statistika/forms51.h"
+#include "stock/statistika/grafstatistiky.h"
 #include "shared/dialogs/formtd1.h"
 #include "support/fakturytest.h"
 #include "support/hodiny.h"
@@ -103,7 +106,13 @@ TEST(UzivatelStatistikySkladu, TwoItemsSoldInTwoMonthsAreSummedByItem)
     napisPole(s->pole.value(u("DP1")), u("52"));
     napisPole(s->pole.value(u("DP2")), u("52"));
     napisPole(s->pole.value(u("MNOZ1")), u("ab"));
-    klikni(s->sum.value(u("202")));
+    {
+        QCheckBox* b = s->sum.value(u("202"));
+        s->findChild<QScrollArea*>()->ensureWidgetVisible(b);
+        zpracuj();
+        UzivatelskyProgram::klikni(b, QPoint(8, b->height() / 2));
+        zpracuj();
+    }
     EXPECT_EQ(s->sum.value(u("202"))->text(), u("1"));
     klikni(s->btnUloz);
     EXPECT_EQ(p.odpovedi().texts().size(), 1);
@@ -162,6 +171,122 @@ TEST(UzivatelStatistikySkladu, TwoItemsSoldInTwoMonthsAreSummedByItem)
     QFile f(QDir(dir.path()).filePath(u("prodej1.csv")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readLine().startsWith("CISLO;NAZEVX;MNOZCELK;"));
+}
+
+// The boxes, the period before this year, the print before a computation,
+// an unwritable folder, the workbook and the chart, on a definition of
+// sales by warehouse compared by years.
+TEST(UzivatelStatistikySkladu, TheBoxesTheArchiveTheWorkbookAndTheChart)
+{
+    UzivatelskyProgram p;
+    {
+        TFormS21* o = skladcesta::pohybZasob(p);
+        ASSERT_TRUE(o);
+        skladcesta::novaPolozka(p, o, "KOLO", "Kolo", {{"PCENA", "1000"}});
+        ASSERT_GT(skladcesta::novyDoklad(p, o, "10", {{"kolo", "5", "600"}}), 0) << zpravy(p).toStdString();
+        ASSERT_GT(skladcesta::novyDoklad(p, o, "52", {{"kolo", "2"}}), 0) << zpravy(p).toStdString();
+    }
+    TFormS51* s = otevri(p);
+    ASSERT_TRUE(s);
+    p.odpovedi().clear();
+    // nothing computed yet: the print says so
+    {
+        testsupport::ModalniSkript m;
+        m.pak([](QWidget* w) {
+            auto* dlg = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(dlg);
+            dlg->ListBox1->setCurrentRow(0);
+            dlg->btnPreview->click();
+        });
+        klikni(s->btnTisk);
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nebyl proveden výpočet !")});
+    p.odpovedi().clear();
+    klikni(s->btnNove);
+    ASSERT_TRUE(s->bF2);
+    // the boxes number the list in the order ticked and renumber when one goes
+    auto zaskrtni = [&](const char* kod) {
+        QCheckBox* b = s->sum.value(u(kod));
+        s->findChild<QScrollArea*>()->ensureWidgetVisible(b);
+        zpracuj();
+        // on its square, as a user ticks it
+        UzivatelskyProgram::klikni(b, QPoint(8, b->height() / 2));
+        zpracuj();
+    };
+    zaskrtni("201");
+    zaskrtni("101");
+    zaskrtni("202");
+    EXPECT_EQ(QStringList({s->sum.value(u("201"))->text(), s->sum.value(u("101"))->text(), s->sum.value(u("202"))->text()}),
+              (QStringList{u("1"), u("2"), u("3")}))
+        << s->sum.value(u("202"))->isChecked() << s->sum.value(u("202"))->isVisible();
+    zaskrtni("101");
+    zaskrtni("202");
+    EXPECT_EQ(QStringList({s->sum.value(u("201"))->text(), s->sum.value(u("101"))->text(), s->sum.value(u("202"))->text()}),
+              (QStringList{u("1"), QString(), QString()}));
+    // a period of an earlier year searches the archive from its first day
+    const int rok = programtime::today().year();
+    napisPole(s->pole.value(u("OBDOBI1")), QString::number(rok - 3) + u("01"));
+    EXPECT_TRUE(s->CheckBoxArchiv->isChecked());
+    EXPECT_EQ(s->pole.value(u("DATUM1"))->text(), QDate(rok - 3, 1, 1).toString(u("dd.MM.yyyy")));
+    // the two year comparisons exclude each other
+    klikni(s->CheckBoxRokMes);
+    klikni(s->CheckBoxRokCel);
+    EXPECT_TRUE(s->CheckBoxRokCel->isChecked() && !s->CheckBoxRokMes->isChecked());
+    napisPole(s->pole.value(u("DP1")), u("52"));
+    napisPole(s->pole.value(u("DP2")), u("52"));
+    napisPole(s->EditZadani, u("Prodej po skladech"));
+    klikni(s->btnUloz);
+    ASSERT_FALSE(s->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select SEZNAMSUM, ARCHIV, ROKCEL, ROKMES from S061")), QStringList{u("201|A|A|N")});
+    klikni(s->btnVypocet);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(mrizka(s->DBGrid1, {u("ROK"), u("SKLAD"), u("MNOZCELK"), u("NAZEVX")}),
+              QStringList{QString::number(rok) + u("|1|2,00|") + radky(u("select NAZEV from SC04 where SKLAD = 1")).value(0)});
+
+    // a folder that cannot be written (a file stands in its place): a message and no file
+    QTemporaryDir dir;
+    const QString zamcena = QDir(dir.path()).filePath(u("zamcena"));
+    {
+        QFile z(zamcena);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+    }
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(QDir(zamcena).filePath(u("vysl.txt")));
+    klikni(s->btnVysl);
+    EXPECT_NE(p.odpovedi().texts().value(p.odpovedi().texts().size() - 1), u("Výsledky byly uloženy do souboru !"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{u("zamcena")});
+
+    // a workbook: the row's lines yes, all lines no: three named sheets, the last one empty
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(QDir(dir.path()).filePath(u("vysl.xlsx")));
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::No);
+    klikni(s->btnVysl);
+    EXPECT_EQ(p.odpovedi().texts().value(p.odpovedi().texts().size() - 1), u("Výsledky byly uloženy do souboru !"));
+    QProcess py;
+    // read as any spreadsheet reads it: the sheets' names and their rows
+    py.start(u("python3"), {u("-c"), u("import zipfile,re,sys; z=zipfile.ZipFile(sys.argv[1]);"
+                                       " n=re.findall(r'<sheet name=\"([^\"]+)\"', z.read('xl/workbook.xml').decode());"
+                                       " r=[z.read('xl/worksheets/sheet%d.xml' % i).decode().count('<row ') for i in (1, 2, 3)];"
+                                       " print(n, *r)"),
+                            QDir(dir.path()).filePath(u("vysl.xlsx"))});
+    ASSERT_TRUE(py.waitForFinished(30000));
+    const QString listy = QString::fromUtf8(py.readAllStandardOutput()).trimmed();
+    EXPECT_EQ(listy, u("['Souhrn', 'Detail', 'Komplet'] 2 2 0")) << listy.toStdString() << py.readAllStandardError().toStdString();
+
+    // the chart: the page "Grafy" draws the year's bar, and its page reads back
+    s->PageControl1->setCurrentIndex(3);
+    zpracuj();
+    ASSERT_EQ(s->Graf1->pocetSloupcu(), 1);
+    EXPECT_EQ(s->Graf1->plan().titulek, u("Prodej po skladech - Prod.cena bez DPH"));
+    const QString pdf = QDir(dir.path()).filePath(u("graf.pdf"));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(s->Graf1->StrankaPdf());
+    f.close();
+    const QString text = testsupport::textPdf(pdf).replace(QChar(0xA0), QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(u("Prodej po skladech - Prod.cena bez DPH"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u("2 000"))) << text.toStdString();
 }
 
 }   // namespace uzivatel_statistiky_test
