@@ -300,7 +300,7 @@ inline int medianRatioAgainstGoal(const char* what, const std::vector<double>& a
 {
     if (a.empty() || b.empty()) return 0;
     const double ratio = bestMedian(a).median / bestMedian(b).median;
-    std::printf("ratio of the medians (%s): %.2f (goal at most %.1f)\n", what, ratio, goal);
+    std::printf("ratio of the medians (%s): %.2f (goal at most %.2f)\n", what, ratio, goal);
     if (ratio <= goal) return 0;
     std::printf("GOAL MISSED\n");
     return 1;
