@@ -132,11 +132,7 @@ void registerBenchmarks()
 
 int summary(Env& e)
 {
-    bench::printBestMedian("\noverview of documents over " + std::to_string(kLines) + " lines", e.serviceMs);
-    bench::printBestMedian("raw API, the same statement", e.rawMs);
-    const int status = bench::medianRatioAgainstGoal("overview / raw", e.serviceMs, e.rawMs, kGoal);
-    e.raw.detach();
-    return status;
+    return bench::pairedSummary(e, "\noverview of documents over " + std::to_string(kLines) + " lines", "raw API, the same statement", "overview / raw", kGoal);
 }
 
 }   // namespace

@@ -151,11 +151,7 @@ void registerBenchmarks()
 
 int summary(Env& e)
 {
-    bench::printBestMedian("\nsales overview by assortment over " + std::to_string(kLines) + " lines", e.serviceMs);
-    bench::printBestMedian("raw API, the same statements", e.rawMs);
-    const int status = bench::medianRatioAgainstGoal("overview / raw", e.serviceMs, e.rawMs, kGoal);
-    e.raw.detach();
-    return status;
+    return bench::pairedSummary(e, "\nsales overview by assortment over " + std::to_string(kLines) + " lines", "raw API, the same statements", "overview / raw", kGoal);
 }
 
 }   // namespace

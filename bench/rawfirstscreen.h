@@ -274,4 +274,18 @@ inline void printPaired(const char* what, const std::vector<double>& bookMs, con
                 what, b.best, b.median, r.best, r.median, b.best / r.best, b.median / r.median);
 }
 
+// The summary of a service paired against the same statements on the raw
+// attachment of `e` (its serviceMs and rawMs): both sides' best and median,
+// the ratio of the medians against a goal of at most `goal`; the raw
+// attachment is let go. The exit status of medianRatioAgainstGoal.
+template <class E>
+int pairedSummary(E& e, const std::string& service, const char* raw, const char* what, double goal)
+{
+    printBestMedian(service, e.serviceMs);
+    printBestMedian(raw, e.rawMs);
+    const int status = medianRatioAgainstGoal(what, e.serviceMs, e.rawMs, goal);
+    e.raw.detach();
+    return status;
+}
+
 }   // namespace bench

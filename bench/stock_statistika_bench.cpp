@@ -134,11 +134,7 @@ void registerBenchmarks()
 
 int summary(Env& e)
 {
-    bench::printBestMedian("\nstock statistics by item and month over " + std::to_string(kLines) + " lines", e.serviceMs);
-    bench::printBestMedian("raw API, the same statement", e.rawMs);
-    const int status = bench::medianRatioAgainstGoal("statistics / raw", e.serviceMs, e.rawMs, kGoal);
-    e.raw.detach();
-    return status;
+    return bench::pairedSummary(e, "\nstock statistics by item and month over " + std::to_string(kLines) + " lines", "raw API, the same statement", "statistics / raw", kGoal);
 }
 
 }   // namespace

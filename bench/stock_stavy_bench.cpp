@@ -146,11 +146,7 @@ void registerBenchmarks()
 
 int summary(Env& e)
 {
-    bench::printBestMedian("\nservice, by warehouse over " + std::to_string(kLines) + " lines", e.serviceMs);
-    bench::printBestMedian("raw API, its two grouped selects", e.rawMs);
-    const int status = bench::medianRatioAgainstGoal("service / raw", e.serviceMs, e.rawMs, kGoal);
-    e.raw.detach();
-    return status;
+    return bench::pairedSummary(e, "\nservice, by warehouse over " + std::to_string(kLines) + " lines", "raw API, its two grouped selects", "service / raw", kGoal);
 }
 
 }   // namespace
