@@ -240,6 +240,15 @@ TEST(UzivatelCiselnikyShellu, TheFirmNetworkRowsLandInTheirTables)
     EXPECT_FALSE(hp06[0].contains(u("tajne-heslo")));
     EXPECT_EQ(secrets::open(hp06[0].section(u'|', 2)), u("tajne-heslo"));
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join('|').toStdString();
+
+    // "Import (SF9)": the transfer's outputs loaded from the system template, after Yes.
+    p.klikni(o->findChild<QPushButton*>(QStringLiteral("btn13")));
+    ASSERT_TRUE(o->btnImport->isEnabled());
+    p.odpovedi().answer(ui::Yes);
+    p.klikni(o->btnImport);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Obsah číselníku bude smazán\ra bude naplněn dle vzoru")});
+    EXPECT_EQ(f.radky(u("select count(*) from HP03 where VYSTUP = 'A'")), QStringList{u("7")});
+    EXPECT_EQ(o->model->rowCount(), 7);
 }
 
 } // namespace uzivatel_ciselnikyshellu_test
