@@ -212,4 +212,36 @@ TEST(SluzbaKataloguSestav, BadInputIsRefusedAndNothingIsWritten)
     EXPECT_EQ(TSluzbaKataloguSestav::NavrhSouboru(u(" TKNPOH01 "), u("B ")), u("TKNPOH01_B"));
 }
 
+// F3 with the beginning of a name in lower case finds the first report so
+// named; "Doplň sestavy" fills a report whose template is empty from its file.
+TEST(UzivatelKatalogSestav, F3FindsAReportAndFillingBringsBackAnEmptyTemplate)
+{
+    UzivatelskyProgram p;
+    vytiskni(QStringLiteral("TKNPOH01"));
+    vytiskni(QStringLiteral("TUCDEN01"));
+    testsupport::proved(DataModule1->pFIBDBSys, u("update HS07 set PREDLOHA = null where NAZEVSESTAVY = 'TUCDEN01'"));
+    p.odpovedi().clear();
+    TFormHS7* k = katalog(p);
+    ASSERT_TRUE(k && k->NajdiSestavu(QStringLiteral("TKNPOH01")));
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), u("Hledání"));
+            d->setTextValue(u("tucd"));
+            d->accept();
+        });
+        k->CRDBGrid1->setFocus();
+        QTest::keyClick(k->CRDBGrid1, Qt::Key_F3);
+    }
+    ASSERT_TRUE(k->aktualni());
+    EXPECT_EQ(k->aktualni()->nazev, u("TUCDEN01"));
+    EXPECT_TRUE(k->MemoPredloha->toPlainText().isEmpty());
+    p.klikni(k->btnDopln);
+    EXPECT_FALSE(sys(u("select PREDLOHA from HS07 where NAZEVSESTAVY = 'TUCDEN01'")).value(0).isEmpty());
+    EXPECT_FALSE(k->MemoPredloha->toPlainText().isEmpty());
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(u'|').toStdString();
+}
+
 } // namespace uzivatel_hs7_test
