@@ -17,6 +17,8 @@
 #include "shared/context/th002.h"
 #include "shell/formh01.h"
 #include "stock/knihadokladu/forms13.h"
+#include "stock/objednavky/forms31.h"
+#include "shared/records/ts002.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -174,6 +176,49 @@ TEST(SluzbaNastaveniKnihy, BadValuesAreRefusedWithTheirMessage)
     EXPECT_EQ(TextOtevreniKnihy(true, 3), u("A03"));
     EXPECT_EQ(TextOtevreniKnihy(false, 12), u("N12"));
     EXPECT_EQ(TextOtevreniKnihy(true, 0), u("A"));
+}
+
+// The received orders' book shows its own filter with the workstation's order
+// book in the caption; the stock documents' book has none. "Uložit nastavení
+// sloupců" keeps the list's layout for this workstation.
+TEST(UzivatelNastaveniKnihy, TheBookFilterOfTheOrdersAndTheColumnLayout)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    auto* o = p.okno<TFormS31>();
+    ASSERT_TRUE(o);
+    QString filtr;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormHD6*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_FALSE(d->CheckBox901->isHidden());
+            filtr = d->CheckBox901->text();
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        p.klikni(o->btnCF10);
+    }
+    EXPECT_EQ(filtr, QStringLiteral("Zobrazit pouze moje objednávky (Kniha %1)").arg(TS002.KnihaPObj));
+
+    TFormS13* k = knihadokladu::kniha(p);
+    ASSERT_TRUE(k);
+    const int pc = TH002.LanCisloPC;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormHD6*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_TRUE(d->CheckBox901->isHidden());
+            QTest::mouseClick(d->btnUlozSloupce, Qt::LeftButton);
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        p.klikni(k->btnCF10);
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nastavení tabulky bylo uloženo !")});
+    EXPECT_GT(testsupport::radky(DataModule1->pFIBDBSys, QStringLiteral("select count(*) from HCD1 where TABULKA = 'S021' and CISLOPC = %1").arg(pc))
+                  .value(0).toInt(), 0);
 }
 
 } // namespace nastaveniknihy_test
