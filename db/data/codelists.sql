@@ -99,3 +99,95 @@ CREATE TABLE HC54 (
   VYKON  VARCHAR(4) NOT NULL COLLATE PXW_CSY,
   CONSTRAINT PK_HC54 PRIMARY KEY (STRED, VYKON)
 );
+
+-- Responsible persons or places; a user is found among them by name.
+CREATE TABLE HC56 (
+  CISODP  INTEGER NOT NULL,
+  NAZEV   VARCHAR(30) COLLATE PXW_CSY,
+  CONSTRAINT PK_HC56 PRIMARY KEY (CISODP)
+);
+
+-- The office's code lists ("Číselníky → Kancelář"); the logbook and the
+-- travel orders read them.
+-- Kinds of mail items (registered letter, parcel ...).
+CREATE TABLE KC01 (
+  DRUH   VARCHAR(10) NOT NULL COLLATE PXW_CSY,
+  NAZEV  VARCHAR(40) COLLATE PXW_CSY,
+  CONSTRAINT PK_KC01 PRIMARY KEY (DRUH)
+);
+
+-- Kinds of events of the calendar.
+CREATE TABLE KC02 (
+  DRUH   VARCHAR(10) NOT NULL COLLATE PXW_CSY,
+  NAZEV  VARCHAR(40) COLLATE PXW_CSY,
+  CONSTRAINT PK_KC02 PRIMARY KEY (DRUH)
+);
+
+-- Road-tax yearly rates by the engine's volume: up to OBSAH cm3 the rate SAZBA.
+CREATE TABLE KC04 (
+  OBSAH  INTEGER NOT NULL,
+  NAZEV  VARCHAR(40) COLLATE PXW_CSY,
+  SAZBA  NUMERIC(18,2),
+  CONSTRAINT PK_KC04 PRIMARY KEY (OBSAH)
+);
+
+-- Payment codes of the road tax.
+CREATE TABLE KC05 (
+  KOD    VARCHAR(10) NOT NULL COLLATE PXW_CSY,
+  NAZEV  VARCHAR(60) COLLATE PXW_CSY,
+  CONSTRAINT PK_KC05 PRIMARY KEY (KOD)
+);
+
+-- Vehicles of the logbook and the travel orders: registration, type, the
+-- vehicle's series of travel orders ("PC"), the odometer, and what the
+-- orders print (engine volume, compensation per km, consumption).
+CREATE TABLE KC06 (
+  VOZIDLO    INTEGER NOT NULL,
+  SPZ        VARCHAR(15) COLLATE PXW_CSY,
+  TYP        VARCHAR(30) COLLATE PXW_CSY,
+  KNIHAPRIK  INTEGER,
+  AKTTACHO   INTEGER,
+  OBSAH      INTEGER,
+  NAHRKM     NUMERIC(18,2),
+  SPOTRPR    NUMERIC(18,2),
+  CONSTRAINT PK_KC06 PRIMARY KEY (VOZIDLO)
+);
+
+-- Routes of business trips, each for both directions; learned from the logbook.
+CREATE GENERATOR KC07_ID;
+CREATE TABLE KC07 (
+  ID     INTEGER NOT NULL,
+  ODKUD  VARCHAR(40) COLLATE PXW_CSY,
+  KAM    VARCHAR(40) COLLATE PXW_CSY,
+  KM     NUMERIC(18,2),
+  CAS    INTEGER,                  -- travel time in minutes
+  CONSTRAINT PK_KC07 PRIMARY KEY (ID)
+);
+
+-- Purposes of business trips.
+CREATE TABLE KC08 (
+  UCEL  VARCHAR(40) NOT NULL COLLATE PXW_CSY,
+  CONSTRAINT PK_KC08 PRIMARY KEY (UCEL)
+);
+
+-- Per-diem rates by validity: the Z set for 5-12, 12-18 and over 18 hours,
+-- the P set for 12-18 and over 18 hours.
+CREATE TABLE KC09 (
+  DATUMOD  DATE NOT NULL,
+  DATUMDO  DATE,
+  Z_NAD08  NUMERIC(18,2),
+  Z_NAD12  NUMERIC(18,2),
+  Z_NAD18  NUMERIC(18,2),
+  P_NAD12  NUMERIC(18,2),
+  P_NAD18  NUMERIC(18,2),
+  CONSTRAINT PK_KC09 PRIMARY KEY (DATUMOD)
+);
+
+SET TERM ^ ;
+
+CREATE TRIGGER KC07_BI FOR KC07 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(KC07_ID, 1);
+END^
+
+SET TERM ; ^

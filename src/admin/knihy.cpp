@@ -2,7 +2,12 @@
 #include "admin/formf01.h"
 #include "admin/formh05.h"
 #include "admin/formh06.h"
+#include "admin/formhc1.h"
+#include "admin/formhc2.h"
+#include "admin/formhc3.h"
 #include "admin/formhd3.h"
+#include "admin/formhs7.h"
+#include "admin/formkc1.h"
 #include "admin/formu91.h"
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
@@ -16,6 +21,13 @@ void RegistrujKnihyKancelare()
     RegistrujKnihu(QStringLiteral("K031"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW2 = QStringLiteral("(CU = %1)").arg(TH002.CU); },
     });
+    // "Číselníky → Kancelář": the office's code lists.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormKC1"),
+        .prikaz = QStringLiteral("mnuCKancl"),
+        .titulek = QStringLiteral("Číselníky - kancelář"),
+        .otevri = OtevreniOknaTridy<TFormKC1>(),
+    });
 }
 
 void RegistrujKnihyRealit()
@@ -25,6 +37,33 @@ void RegistrujKnihyRealit()
 
 void RegistrujKnihySpravce()
 {
+    // "Správce → Katalog sestav": the report catalogue.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormHS7"),
+        .prikaz = QStringLiteral("mnuKatSestav"),
+        .titulek = QStringLiteral("Katalog sestav"),
+        .otevri = OtevreniOknaTridy<TFormHS7>(),
+    });
+    // "Číselníky → Společné číselníky", "Vnitropodnikové číselníky" and
+    // "Definice firemní sítě": the shell's code-list windows.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormHC1"),
+        .prikaz = QStringLiteral("mnuCSpol"),
+        .titulek = QStringLiteral("Číselníky společné"),
+        .otevri = OtevreniOknaTridy<TFormHC1>(),
+    });
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormHC2"),
+        .prikaz = QStringLiteral("mnuCVnitro"),
+        .titulek = QStringLiteral("Číselníky vnitropodnik"),
+        .otevri = OtevreniOknaTridy<TFormHC2>(),
+    });
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormHC3"),
+        .prikaz = QStringLiteral("mnuOrgFirmyUzly"),
+        .titulek = QStringLiteral("Definice firmy"),
+        .otevri = OtevreniOknaTridy<TFormHC3>(),
+    });
     // The firm's bank accounts open from "Číselníky"; the list re-reads an account by its code.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormH06"),

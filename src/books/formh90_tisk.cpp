@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include "books/formh90.h"
+#include "books/formhd6.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
@@ -116,7 +117,7 @@ void TFormH90::NactiBarvuPozadi(const QString& t)
 
 void TFormH90::btnCF10Click(QObject*)
 {
-    // Waits for the book settings dialog "Nastavení knihy", which edits these
-    // settings and sends message 2025 when it saves them.
-    ZapisLog(QStringLiteral("Nastavení knihy ") + Tabulka.str() + QStringLiteral(": dialog zatím není k dispozici"));
+    // "Nastavení knihy" edits these settings; its closing sends message 2025
+    // and the book reads them again.
+    OtevriNastaveniKnihy(this);
 }

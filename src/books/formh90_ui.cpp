@@ -125,8 +125,6 @@ void TFormH90::postavOkno()
     btnSF3 = ui::Tlacitko(Panel2, p2, QStringLiteral("btnSF3"), QStringLiteral("Najdi další"));
     btnCF10 = ui::Tlacitko(Panel2, p2, QStringLiteral("btnCF10"), QStringLiteral("Nastavení"));
     // The book settings dialog comes later; until then the button says so and stays off.
-    btnCF10->setEnabled(false);
-    btnCF10->setToolTip(QStringLiteral("Nastavení knihy (sloupce, barvy a třídění) přijde s dalším vydáním"));
     p2->addStretch();
     auto* zobrazit = new QLabel(QStringLiteral("Zobrazit"), Panel2);
     p2->addWidget(zobrazit);

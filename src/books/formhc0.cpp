@@ -309,6 +309,10 @@ void TFormHC0::btn11Click()
 
 void TFormHC0::NastavDetail(const QString&) {}
 
+bool TFormHC0::PredUlozenimRadku(MemTable&) { return true; }
+
+void TFormHC0::PredPotvrzenim(db::Transaction&) {}
+
 void TFormHC0::tPrintButton1Click()
 {
     // The list's report is named "TCIS" + table code (+ tab number with tabs).
@@ -399,6 +403,7 @@ void TFormHC0::otevriData()
     nastavUdalosti();
     PocetVet1 = DatCis.RecordCount();
     nazevNacteny_ = NazevTabulky;
+    PoOtevreniSeznamu();
     ukazPozici();
 }
 
@@ -543,6 +548,7 @@ void TFormHC0::ulozDoDatabaze(const QString& rutina)
     try {
         db::TransactionGuard zapis(*pFIBTransR1, db::TransactionGuard::Fresh);
         zapisZmeny(*pFIBTransR1);
+        PredPotvrzenim(*pFIBTransR1);
         zapis.commit();
         ObnovCis(Tabulka);
     } catch (const std::exception& e) {

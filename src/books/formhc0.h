@@ -102,6 +102,15 @@ public:
     virtual void btn11Click();
     virtual void tPrintButton1Click();
     virtual void NastavDetail(const QString& tab);
+    // After the list's rows are read, before the grid is laid out: a
+    // descendant's display formats of its lists.
+    virtual void PoOtevreniSeznamu() {}
+    // Before a row is taken, ahead of the list's checks: a descendant
+    // completes the row; false drops the change silently (nothing is asked).
+    virtual bool PredUlozenimRadku(MemTable& radek);
+    // In the write of the list's changes, after them and before its commit:
+    // what depends on the list changes with it, or nothing does.
+    virtual void PredPotvrzenim(db::Transaction& tr);
     void PrepniCis(const QString& tab, const QString& nazevTab, const QString& trid);
     // The grid's columns by the stored layout of the list and tab; every field
     // of the list when none is stored. The sort columns get coloured titles.

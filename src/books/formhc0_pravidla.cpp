@@ -228,7 +228,8 @@ QStringList TFormHC0::povinnaPole() const
 {
     QStringList r;
     const QStringList klice = klicePole();
-    if (!klice.isEmpty()) r << klice.first();
+    // A list keyed by ID is numbered by the database (its trigger gives a new row its number).
+    if (!klice.isEmpty() && klice.first() != QLatin1String("ID")) r << klice.first();
     if (Tabulka == QLatin1String("HC04")) r << QStringLiteral("KOD");
     const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka);
     r << p.povinnaPole;
@@ -268,6 +269,8 @@ void TFormHC0::nastavUdalosti()
     // A row without a required field is not taken: the user is told which, and
     // the row stays in editing so that nothing typed is lost.
     DatCis.BeforePost = [this](MemTable& t) {
+        // Dropped by the window's own rule: the post finds the edit ended.
+        if (!PredUlozenimRadku(t)) return t.Cancel();
         for (const QString& p : povinnaPole())
             if (t.hasField(p) && hc0::jePrazdne(t, p)) {
                 ui::ShowMessage(QStringLiteral("Není vyplněn povinný údaj ") + p + QStringLiteral(" !"));

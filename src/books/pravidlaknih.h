@@ -55,6 +55,9 @@ struct TPravidlaKnihy {
     // row (a document's lines): checked with it against another
     // workstation's change since F9.
     QStringList radkyOpravy = {};
+    // The caption of the book's own filter switch in its settings dialog; no
+    // function: the book has no such filter and the switch stays hidden.
+    std::function<QString()> textFiltruKnihy = {};
 };
 
 // Gives the table these rules, replacing any it had (registering again is harmless).

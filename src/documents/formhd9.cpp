@@ -72,7 +72,9 @@ TFormHD9::TFormHD9(QWidget* parent) : QDialog(parent)
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFocusPolicy(Qt::ClickFocus);
-    for (const float s : {TH002.DPH1, TH002.DPH2})
+    // The basic rate, then the reduced one, which is chosen: the login context
+    // keeps the reduced rate first (DPH1) and the basic one second (DPH2).
+    for (const float s : {TH002.DPH2, TH002.DPH1})
         ComboBox1->addItem(format::formatCurrency(QStringLiteral("#,##0.00"), Currency::fromDouble(s)),
                            QVariant::fromValue(Currency::fromDouble(s)));
     ComboBox1->setCurrentIndex(1);
@@ -144,6 +146,7 @@ void TFormHD9::Vypocti(QChar klavesa)
     pridejNaPasek();
     Edit1->clear();
     ukazVysledek();
+    if (!stroj.chyba.isEmpty() && dotazy) dotazy->Oznameni(stroj.chyba);
 }
 
 void TFormHD9::VypoctiDPH(int zpusob)
@@ -201,6 +204,7 @@ void Kalkulacka(QWidget* cil, TDotazyUkonu& dotazy)
     auto* edit = qobject_cast<QLineEdit*>(cil);
     const bool zapisovatelny = edit && edit->isEnabled() && !edit->isReadOnly();
     TFormHD9 d(cil ? cil->window() : nullptr);
+    d.dotazy = &dotazy;
     if (SpustDialog(d) != QDialog::Accepted) return;
     if (!zapisovatelny) {
         dotazy.Oznameni(t8("Nelze převzít hodnotu !"));

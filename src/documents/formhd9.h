@@ -27,6 +27,8 @@ public:
     Currency Vysledek() const { return stroj.Vysledek; }
 
     doklad::Kalkulacka stroj;
+    // Who is told of a computation left undone (a division by zero); none: the tape alone says it.
+    TDotazyUkonu* dotazy = nullptr;
     QLineEdit* Edit1 = nullptr;      // the number being typed
     QLineEdit* DBEdit1 = nullptr;    // the result
     QPlainTextEdit* Memo1 = nullptr; // the tape

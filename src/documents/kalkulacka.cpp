@@ -25,6 +25,7 @@ QString Kalkulacka::FormatVysledku() const
 void Kalkulacka::Vypocti(const QString& vstup, QChar klavesa)
 {
     const QString text = vstup.trimmed();
+    chyba.clear();
     if (text.isEmpty()) return;
     if (klavesa == QLatin1Char('\r') || klavesa == QLatin1Char('\n')) klavesa = QLatin1Char('=');
     Currency r = Vysledek;
@@ -55,6 +56,8 @@ void Kalkulacka::Vypocti(const QString& vstup, QChar klavesa)
     if (chyba || !v) {
         // the result stays as it was; the operator is kept for a better number
         pasek << (chyba ? QStringLiteral("#CHYBA# - dělení nulou: ") : QStringLiteral("#CHYBA# - přetečení: ")) + Sloupec(*x);
+        this->chyba = chyba ? QStringLiteral("Nelze dělit nulou - výsledek zůstává !")
+                            : QStringLiteral("Výsledek je mimo rozsah - zůstává předchozí !");
         return;
     }
     r = *v;

@@ -32,6 +32,9 @@ public:
 
     Currency Vysledek;
     QChar oper = QLatin1Char('=');
+    // Why the last Vypocti left the result as it was (a division by zero, an
+    // overflow); empty after a computation that went through.
+    QString chyba;
     QStringList pasek;   // the tape lines written by this machine
     Pole pole;
 

@@ -5,6 +5,8 @@
 #include "shared/startup/formh02.h"
 #include "shared/context/seznamoken.h"
 #include "shell/menuh01.h"
+#include "books/dotazyoknem.h"
+#include "documents/formhd9.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -76,7 +78,9 @@ bool TFormH01::FormKeyUp(int key, Qt::KeyboardModifiers mods)
 {
     mods &= ~Qt::KeypadModifier;
     if (key == Qt::Key_F5 && mods == Qt::ControlModifier) {
-        // The calculator comes with the shared dialogs; the key is taken either way.
+        // The calculator beside the control being filled, which takes its result.
+        TDotazyOknem dotazy;
+        Kalkulacka(QApplication::focusWidget(), dotazy);
         return true;
     }
     if (mods == (Qt::ControlModifier | Qt::AltModifier) && QGuiApplication::mouseButtons() == Qt::NoButton

@@ -138,6 +138,7 @@ void registrujKnihyPolozekAKaret()
                     o.replace(QLatin1String(n), QStringLiteral("A.") + QLatin1String(n));
                 return o;
             },
+        .textFiltruKnihy = [] { return QStringLiteral("Zobrazit pouze nenulové karty"); },
     });
 
     RegistrujKnihu(QStringLiteral("S017"), {
@@ -209,6 +210,7 @@ void registrujKnihyObjednavek()
                 if (TS001.ObjPMistni == 1) f.f5editW2 = QStringLiteral("(UZEL = ") + uzel() + QStringLiteral(")");
             },
         .obnov = QStringLiteral("SELECT * FROM S041 WHERE (EVIDCIS = :OLD_EVIDCIS)"),
+        .textFiltruKnihy = [] { return QStringLiteral("Zobrazit pouze moje objednávky (Kniha %1)").arg(TS002.KnihaPObj); },
     });
 
     // "Sklady → Vystavené objednávky": the book of orders issued.
@@ -225,6 +227,7 @@ void registrujKnihyObjednavek()
     RegistrujKnihu(QStringLiteral("S043"), {
         .zakladniFiltr = objednavky,
         .obnov = QStringLiteral("SELECT * FROM S043 WHERE (EVIDCIS = :OLD_EVIDCIS)"),
+        .textFiltruKnihy = [] { return QStringLiteral("Zobrazit pouze moje objednávky (Kniha %1)").arg(TS002.KnihaVObj); },
     });
     RegistrujKnihu(QStringLiteral("S045"), {.zakladniFiltr = objednavky});
     RegistrujKnihu(QStringLiteral("S047"), {.zakladniFiltr = objednavky});

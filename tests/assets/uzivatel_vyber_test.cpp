@@ -152,7 +152,6 @@ TEST(UzivatelVyberMajetku, TheOtherDataOfTheCardArePickedFromTheirLists)
     testsupport::proved(d, uV("insert into HC53 (VYKON, NAZEV) values ('V1', 'Doprava')"));
     testsupport::proved(d, uV("insert into HC53 (VYKON, NAZEV) values ('V2', 'Výroba')"));
     testsupport::proved(d, uV("insert into V021 (ZAKAZKA, NAZEVZAK) values (501, 'Stavba haly')"));
-    testsupport::proved(d, QStringLiteral("create table HC56 (CISODP integer not null primary key, NAZEV varchar(30))"));
     testsupport::proved(d, uV("insert into HC56 (CISODP, NAZEV) values (3, 'Jan Novák')"));
     testsupport::proved(d, uV("insert into H031 (CISLO, NAZEV) values (1, 'AUTO PRAHA')"));
     testsupport::proved(d, uV("insert into H031 (CISLO, NAZEV) values (2, 'AUTODÍLY BRNO')"));

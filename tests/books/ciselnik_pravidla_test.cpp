@@ -379,7 +379,7 @@ TEST_F(PravidlaCiselnikuTest, TheGridIsLaidOutByTheListsLayoutAndTab)
         {"S010", "CISLO", 0, false, {"CISLO", "NAZEV", "MJ", "TYPDPH", "UCETPOL"}},
         {"S010", "CISLO", 3, false, {"CISLO", "MJ", "UCETPOL", "DP"}},
         {"S010", "CISLO", 0, true, {"CISLO", "NAZEV", "MJ", "TYPDPH", "DP"}},
-        {"HC05", "MJ", -1, false, {"MJ", "NAZEVMJ", "KOD", "KOD_EN", "KOD_DE"}},
+        {"HC10", "CISD", -1, false, {"CISD", "NAZEV"}},
     };
     ui::Responder r;
     TFormHC0* f = otevri();
@@ -392,7 +392,7 @@ TEST_F(PravidlaCiselnikuTest, TheGridIsLaidOutByTheListsLayoutAndTab)
         QStringList sloupce;
         for (int c = 0; c < f->model->columnCount(); ++c) sloupce << f->model->fieldName(c);
         EXPECT_EQ(sloupce, p.sloupce);
-        const bool rozlozeni = p.tab != QLatin1String("HC05");
+        const bool rozlozeni = p.tab != QLatin1String("HC10");
         EXPECT_EQ(f->model->headerData(1, Qt::Horizontal).toString(),
                   rozlozeni ? "T " + p.sloupce[1] : p.sloupce[1]);
         if (rozlozeni) {

@@ -312,7 +312,8 @@ TEST_F(CiselnikTest, TheTabsOfTheRelationListFilterAndFillTheKind)
         f->btnOpravyClick();
         f->VlozRadek();
         EXPECT_EQ(pole(f, "DRUH"), p.druh);
-        napis(f, "ID", QString::number(10 + p.zalozka));
+        // the list shows its code and name only: a name without the code
+        napis(f, "NAZEV", QStringLiteral("Bez kódu %1").arg(p.zalozka));
         r.clear();
         EXPECT_FALSE(f->DatCis.Post());
         EXPECT_EQ(r.texts(), QStringList({QStringLiteral("Není vyplněn povinný údaj KOD !")}));

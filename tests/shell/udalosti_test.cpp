@@ -306,7 +306,6 @@ TEST_F(Udalosti, TasksDueOpenTheAddressBookWithAReminder)
     EXPECT_TRUE(spustene.isEmpty());
     EXPECT_TRUE(r.texts().isEmpty());
     // the responsible persons' list, as far as the reminder reads it (the tasks are the address book's H034)
-    proved(p.datDb(), QStringLiteral("create table HC56 (CISODP integer, NAZEV varchar(50) collate PXW_CSY)"));
     proved(p.datDb(), QStringLiteral("insert into HC56 values (4, 'Čermák')"));
     proved(p.datDb(), QStringLiteral("insert into H034 (CISLO, CISODP, TERMIN, SPLNENO) values (1, 4, CURRENT_DATE + 5, null)"));   // not due yet
     proved(p.datDb(), QStringLiteral("insert into H034 (CISLO, CISODP, TERMIN, SPLNENO) values (1, 4, CURRENT_DATE, CURRENT_DATE)"));   // done

@@ -5,6 +5,7 @@
 // written.
 #include <gtest/gtest.h>
 #include <QAction>
+#include "books/seznamknihy.h"
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>

@@ -5,7 +5,9 @@
 // next time, a folder nobody may write into told with nothing written. Where
 // the option is off the box is not there.
 #include <gtest/gtest.h>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>

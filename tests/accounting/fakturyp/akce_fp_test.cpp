@@ -398,8 +398,8 @@ TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
     }
     EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A3"), u("mnuF8A4"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8A6"), u("mnuF8_PripojDok"), u("mnuF8_Bonusy"), u("mnuF8_Kontrola"),
                                     u("mnuF8_Schvaleni"), u("mnuF8_EDI"), u("mnuF8_RozdilObdobiKH"), u("mnuF8_OpravaObdobiKH")}));
-    EXPECT_FALSE(kniha->btnCF10->isEnabled());
-    EXPECT_TRUE(kniha->btnCF10->toolTip().contains(u("přijde"))) << kniha->btnCF10->toolTip().toStdString();
+    // "Nastavení" opens the book's settings.
+    EXPECT_TRUE(kniha->btnCF10->isEnabled());
 }
 
 } // namespace akcefp

@@ -1,6 +1,6 @@
 // The commands of "Sklady → Vystavené objednávky" as a user meets them: no
 // button shown enabled answers nothing, on the list or in the entry of an
-// order; "Nastavení" of the list is off and says what comes; "Stav položky
+// order; "Nastavení" of the list opens the book's settings; "Stav položky
 // (AF8)" of the entry, Alt+F8 and the list's "Stav položky" show the item
 // state of the line's item, and nothing without an item.
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ TEST(UzivatelPrikazyObjednavekV, TheCheckNamesAButtonWiredToNothing)
 }
 
 // Every shown, enabled button of the book and of its entry does something;
-// the list's "Nastavení" is off with a tooltip saying what comes. The book of
+// the list's "Nastavení" opens the book's settings. The book of
 // received orders shares the order frame and is held to the same.
 TEST(UzivatelPrikazyObjednavekV, NoEnabledButtonAnswersNothing)
 {
@@ -87,8 +87,7 @@ TEST(UzivatelPrikazyObjednavekV, NoEnabledButtonAnswersNothing)
     TFormS32* k = otevriKnihuV(p);
     ASSERT_TRUE(k);
     EXPECT_EQ(testsupport::TlacitkaBezPrace(k), QStringList{}) << "list";
-    EXPECT_FALSE(k->btnCF10->isEnabled());
-    EXPECT_FALSE(k->btnCF10->toolTip().trimmed().isEmpty());
+    EXPECT_TRUE(k->btnCF10->isEnabled());
     nova(k);
     ASSERT_TRUE(k->bF2);
     EXPECT_EQ(testsupport::TlacitkaBezPrace(k), QStringList{}) << "entry";

@@ -26,6 +26,12 @@
 #include <QLabel>
 #include <QMenu>
 #include "stock/rozvoz/forms41.h"
+#include "admin/formhc1.h"
+#include "platform/net.h"
+#include "platform/netservers.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/tiskovyseznam.h"
@@ -627,6 +633,94 @@ TEST(UzivatelPohybRozvoz, TheDocumentBookChangesTheCarrierOfAWaitingDocument)
     EXPECT_EQ(radky(u("select BF, coalesce(ZPUSDOPR, '') from S021")), QStringList{u("0|")}) << zpravy(p).toStdString();
     akce(zvol(u("POST CZ")));
     EXPECT_EQ(radky(u("select BF, ZPUSDOPR, BH from S021")), QStringList{u("3|POST CZ|A")}) << zpravy(p).toStdString();
+}
+
+// 123 Kurýr from the first start: the courier typed into "Způsob dopravy" of
+// "Číselníky → Společné číselníky" (its parcel series come with it), its
+// account set for the dispatch book, a sale sent with it, and "Sklady →
+// Kniha rozvozu" writing the parcel: the invoice is ordered from the courier
+// (a server of the test on 127.0.0.1) and the parcel carries its order number.
+TEST(UzivatelPohybRozvoz, A123KuryrParcelIsOrderedFromTheCourierAtItsWrite)
+{
+    netservers::Certificates certs;
+    net::setCaFile(certs.ca());
+    struct Zpet {
+        ~Zpet() { net::setCaFile(QString()); }
+    } zpet;
+    netservers::Server web(QStringLiteral("https"), {"--cert", certs.cert(), "--key", certs.key()});
+    {
+        QFile f(web.file(QStringLiteral("answer.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"orderNumbers":["K123-000481"]})");
+    }
+    UzivatelskyProgram p;
+    QTemporaryDir stitky;
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("SlozkaStitku"), stitky.path());
+    settings::write(klic, u("K123_host"), QStringLiteral("https://127.0.0.1:%1/soap/").arg(web.port()));
+    settings::write(klic, u("K123_user"), u("truhlarna"));
+    settings::write(klic, u("K123_pasw"), u("Heslo-123"));
+    settings::write(klic, u("K123_cust"), u("4711"));
+    polozky();
+
+    // ---- the courier in the shared code lists
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Společné číselníky")}));
+    auto* c = p.okno<TFormHC1>();
+    ASSERT_TRUE(c);
+    klikni(c->findChild<QPushButton*>(u("btn17")));
+    ASSERT_EQ(c->Tabulka, u("HC12"));
+    klikni(c->CRDBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    for (const QString& h : {u("123 KURYR"), u("123 Kurýr"), u("5"), u("0"), QString(), u("31"), u("32"), u("1"), u("10"), u("100")}) {
+        if (!h.isEmpty()) UzivatelskyProgram::pis(h);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    }
+    klikni(c->btnUloz);
+    EXPECT_EQ(radky(u("select ZPUSDOPR, NAZEVDO, KOD, KNIHAB, KNIHAD from HC12 where ZPUSDOPR = '123 KURYR'")),
+              QStringList{u("123 KURYR|123 Kurýr|5|31|32")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select KOD from H015 where TYPKNIHY = 'RB' and KOD in (31, 32) order by KOD")),
+              (QStringList{u("31"), u("32")})) << "the courier's parcel series";
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    delete c;
+
+    // ---- a sale sent with the courier
+    QStringList nabidka;
+    prodej(p, "Pneuservis Novák", "2", "123 KURYR", &nabidka);
+    EXPECT_TRUE(nabidka.contains(u("123 KURYR"))) << nabidka.join(u(", ")).toStdString();
+    const QStringList faktura = radky(u("select FAKTURA from S021 where ZPUSDOPR = '123 KURYR'"));
+    ASSERT_EQ(faktura.size(), 1) << zpravy(p).toStdString();
+
+    // ---- the dispatch book: F2, the courier, "Nevytištěné štítky", "Zápis"
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    k->activateWindow();
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(k->bF2);
+    auto* kuryr = k->findChild<QRadioButton*>(u("ZD_123 KURYR"));
+    ASSERT_TRUE(kuryr) << "the courier among the carriers of the entry";
+    klikni(kuryr);
+    klikni(k->btnNove);
+    zpracuj();
+    ASSERT_GT(k->DBGridD21->rowCount(), 0) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::No;   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radky(u("select distinct FAKTURA, SORTCODE from S254 where ZPUSDOPR = '123 KURYR'")),
+              QStringList{faktura[0] + u("|K123-000481")}) << zpravy(p).toStdString();
+    const QByteArray h = netservers::Server::read(web.file(QStringLiteral("request_1.hdr")));
+    EXPECT_TRUE(h.contains("Path: /soap/atol-api/order\n")) << h.toStdString();
+    const QByteArray poslano = netservers::Server::read(web.file(QStringLiteral("request_1.xml")));
+    const QJsonArray objednavky = QJsonDocument::fromJson(poslano).object().value(u("orders")).toArray();
+    ASSERT_EQ(objednavky.size(), 1) << poslano.toStdString();
+    EXPECT_EQ(objednavky[0].toObject().value(u("cashOnDeliveryVarSymbol")).toString(), faktura[0]) << "one order, the invoice's";
+    EXPECT_FALSE(poslano.contains("Heslo-123"));
 }
 
 } // namespace uzivatel_pohyb_rozvoz_test
