@@ -311,7 +311,10 @@ TEST_F(Zasilky, TheGeisFileFollowsItsThreeLayouts)
     program->odpovedi().clear();
     program->odpovedi().answer(ui::Yes);
     program->odpovedi().answerFile(soubor);
+    // the mark carries the minute of the export: on a slow machine the test's clock may have passed 10:00
+    const QString minutaPred = programtime::now().toString(QStringLiteral("hhmm"));
     spust("mnuF8_42");
+    const QString minutaPo = programtime::now().toString(QStringLiteral("hhmm"));
     EXPECT_EQ(zpravy(), (QStringList{QStringLiteral("Byly nalezeny faktury (3) pro dopravu GEIS\rVytvořit export dat pro tvorbu zásilek GEIS ?"),
                                      QStringLiteral("Export dat pro GEIS"), QStringLiteral("Byl zapsán soubor exportu dat pro GEIS:\r") + soubor}));
     QStringList l = obsah();
@@ -327,8 +330,11 @@ TEST_F(Zasilky, TheGeisFileFollowsItsThreeLayouts)
     EXPECT_EQ(l[1], "701;ALFA s.r.o.;CZ;Brno;Dlouhá 1;60200;Jan;alfa@x.cz;+420777111222;" + den + ";701;0;1;1250,5;701;2,5;0;2;;KT;1;" + a22a46 + ";");
     EXPECT_EQ(l[2], "702;Sklad;CZ;Ostrava;;;;;+420602123456;" + den + ";702;0;0;0;702;1;0;1;;KT;1;" + a22a46 + ";");
     EXPECT_EQ(l[3], "703;Gama;CZ;Plzeň;;;;;;" + den + ";703;0;0;0;703;1;0;1;;KT;1;" + a22a46 + "CZ1234;");
-    EXPECT_EQ(radky(QStringLiteral("select FAKTURA, DRUHDOD from H023 where FAKTURA in (701, 702, 703) order by FAKTURA")),
-              (QStringList{"701|GEIS " + den + " 1000", "702|GEIS " + den + " 1000", "703|GEIS " + den + " 1000"}));
+    const QStringList znacky = radky(QStringLiteral("select FAKTURA, DRUHDOD from H023 where FAKTURA in (701, 702, 703) order by FAKTURA"));
+    auto oznaceni = [&](const QString& minuta) {
+        return QStringList{"701|GEIS " + den + " " + minuta, "702|GEIS " + den + " " + minuta, "703|GEIS " + den + " " + minuta};
+    };
+    EXPECT_TRUE(znacky == oznaceni(minutaPred) || znacky == oznaceni(minutaPo)) << znacky.join(" / ").toStdString();
     EXPECT_EQ(radky(QStringLiteral("select TEXT from H074 where FAKTURA = 701")),
               QStringList{QStringLiteral("Export dat pro přepravu GEIS - počet balíků: 2")});
 
