@@ -282,10 +282,16 @@ void TFormM11::postavTlacitka(QHBoxLayout* tl)
     mnuF8_89 = MenuF8->addAction(Tm11("Vytvořit heslo pro elektronické výplatní pásky"));
     mnuF8_89->setObjectName(QStringLiteral("mnuF8_89"));
     connect(mnuF8_89, &QAction::triggered, this, [this] { mnuF8_89Click(); });
+    postavNastroje();
     btnVymery = ui::Tlacitko(TabList2, tl, QStringLiteral("btnVymery"), Tm11("Mzdové výměry"));
     connect(btnVymery, &QPushButton::clicked, this, [this] {
         if (aktualniCislo() <= 0) {
             ui::ShowMessage(Tm11("Není vybrán pracovník !"));
+            return;
+        }
+        // the assessments change the employee's wage: only for those who may correct the records
+        if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+            ui::ShowMessage(Tm11("Nemáte oprávnění pro opravy !"));
             return;
         }
         TFormMDF d(aktualniCislo(), this);

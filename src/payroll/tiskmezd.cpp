@@ -42,7 +42,8 @@ const std::vector<PrefixTisku>& PrefixyPersonalistiky()
         {"TMZVYPL1", Rutina::VypListek, true},     {"TMZLIST", Rutina::MzdList, true},
         {"TMZPZDP", Rutina::PotvrzeniZP, false},   {"TMZPZAM", Rutina::PotvrzeniZam, false},
         {"TMZPSLE", Rutina::PrehledSlev, false},   {"TMZSEVL", Rutina::SouhlasEVL, true},
-        {"TMZ13PL", Rutina::Vypocet13platu, true}, {"TMZMVYM", Rutina::MzdoveVymery, false},
+        {"TMZ13PL", Rutina::Vypocet13platu, true}, {"TMZMVYM", Rutina::MzdoveVymery, true},
+        {"TMZPRAC", Rutina::SeznamPracovniku, true},
     };
     return p;
 }

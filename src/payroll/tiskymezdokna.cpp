@@ -10,6 +10,7 @@
 #include "payroll/tiskmezd.h"
 #include "payroll/trinactyplat.h"
 #include "payroll/tm001.h"
+#include "payroll/vymery.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -226,6 +227,34 @@ void Seznam13Platu(const KnihaTisku& k, int zpus)
     SpustSestavu(uloha, zpus);
 }
 
+void MzdoveVymery(const KnihaTisku& k, int zpus)
+{
+    TFormMD2 d(Tx("Mzdové výměry"), k.obdobi, k.cPracov, int(k.oznaceni.size()), k.podleJmena, k.rodic);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const int obdobi = d.obdobi();
+    try {
+        const TiskMezd::VyberPracovniku vyber = d.vyberPracovniku(k.oznaceni);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        Vymery::NactiPrehled(tr, vyber, obdobi, d.rbJmena->isChecked(), k.datTisk);
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (k.datTisk.IsEmpty()) {
+        k.zprava(Tx("Zvolení pracovníci nemají do období ") + QString::number(obdobi) + Tx(" žádné mzdové výměry !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TMZMVYM1");
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
+                                  QString::number(obdobi / 100)};
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed();
+    SpustSestavu(uloha, zpus);
+}
+
 bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus)
 {
     switch (rutina) {
@@ -234,6 +263,7 @@ bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus)
     case TiskMezd::Rutina::VypListina: VyplatniListina(k, zpus); return true;
     case TiskMezd::Rutina::MzdList: MzdovyList(k, zpus); return true;
     case TiskMezd::Rutina::Vypocet13platu: Seznam13Platu(k, zpus); return true;
+    case TiskMezd::Rutina::MzdoveVymery: MzdoveVymery(k, zpus); return true;
     default: return false;
     }
 }

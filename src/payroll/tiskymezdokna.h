@@ -43,6 +43,10 @@ void MzdovyList(const KnihaTisku& k, int zpus);
 // range of centres; the marked employees do not count.
 void Seznam13Platu(const KnihaTisku& k, int zpus);
 
+// The wage assessments of all, the marked or a range of employees, those
+// valid from a period up to the month chosen, with their rate and split.
+void MzdoveVymery(const KnihaTisku& k, int zpus);
+
 // The prints both books route alike (payslips, advance and payout lists): run
 // for `rutina` and true, or false for a routine of the book's own.
 bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus);

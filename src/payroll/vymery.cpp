@@ -3,6 +3,8 @@
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/records/fields.h"
 #include "shared/text/rounding.h"
 
 namespace Vymery {
@@ -127,6 +129,31 @@ std::vector<Vymer> Nacti(db::Transaction& t, int cPracov)
         out.push_back(v);
     }
     return out;
+}
+
+void NactiPrehled(db::Transaction& t, const TiskMezd::VyberPracovniku& vyber, int obdobiDo, bool podleJmena, MemTable& radky)
+{
+    QString sql = QStringLiteral(
+        "select A.*, (coalesce(B.Prijmeni, A.Prijmeni) || ' ' || coalesce(B.Jmeno, A.Jmeno, '')) as JmenPrac\n"
+        "  from M161 A left join M020 B on B.CPracov = A.CPracov\n"
+        " where A.Obdobi <= :ObdobiDo\n");
+    const bool oznaceni = !vyber.vsichni && !vyber.oznaceni.empty();
+    const bool rozsah = !vyber.vsichni && !oznaceni && vyber.cPracov1 > 0;
+    if (oznaceni) sql += TiskMezd::PodminkaOznacenych(vyber.oznaceni, QStringLiteral("A.CPracov"));
+    else if (rozsah) sql += QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
+    sql += podleJmena ? QStringLiteral(" order by JmenPrac, A.CPracov, A.Obdobi") : QStringLiteral(" order by A.CPracov, A.Obdobi");
+    db::Query q(t, sql);
+    q.ParamByName(QStringLiteral("ObdobiDo")).setInteger(obdobiDo);
+    if (oznaceni) TiskMezd::VazOznacene(q, vyber.oznaceni);
+    if (rozsah) {
+        q.ParamByName(QStringLiteral("CPracov1")).setInteger(vyber.cPracov1);
+        q.ParamByName(QStringLiteral("CPracov2")).setInteger(vyber.cPracov2 > 0 ? vyber.cPracov2 : vyber.cPracov1);
+    }
+    q.ExecQuery();
+    radky.Close();
+    NaplnZDotazu(radky, q);
+    NastavFormatyPoli(radky);
+    radky.First();
 }
 
 TVysledekUkonu Zapis(db::Database& data, const Vymer& vymer, bool oprava, int obdobiMzdy, int cu)

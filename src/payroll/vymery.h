@@ -7,6 +7,9 @@
 #include <QString>
 #include <vector>
 #include "platform/currency.h"
+#include "payroll/tiskmezd.h"
+
+class MemTable;
 
 namespace db { class Database; class Transaction; }
 struct TVysledekUkonu;
@@ -43,6 +46,11 @@ QString Kontrola(const Vymer& v);
 
 // The employee's assessments by period.
 std::vector<Vymer> Nacti(db::Transaction& t, int cPracov);
+
+// The overview of the assessments valid from a period up to `obdobiDo` of the
+// chosen employees (all, marked or a range), by employee (name or number),
+// then period; the rows the print "Mzdové výměry" runs over.
+void NactiPrehled(db::Transaction& t, const TiskMezd::VyberPracovniku& vyber, int obdobiDo, bool podleJmena, MemTable& radky);
 
 // The assessment written (one per employee and period) as one piece of work
 // of user `cu`; the one valid from the payroll month `obdobiMzdy` also sets

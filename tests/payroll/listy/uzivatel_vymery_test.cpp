@@ -10,13 +10,19 @@
 #include <QTest>
 #include "payroll/cislamezd.h"
 #include "payroll/formm11.h"
+#include "payroll/formmd2.h"
 #include "payroll/formmdf.h"
 #include "payroll/pracovnicitest.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
 #include "support/prostredi.h"
+#include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+#include <QTemporaryDir>
 
 using testsupport::UzivatelskyProgram;
 
@@ -102,4 +108,66 @@ TEST(UzivatelVymery, AnAssessmentOfThePayrollMonthSetsTheRateAndIsDeletedAgain)
     EXPECT_EQ(radkyV(QStringLiteral("select Obdobi, Text from M071 where Text containing 'výměr' order by Text")),
               (QStringList{Tvu("202601|Výmaz výměru na období 202601"),
                            Tvu("202601|Zápis výměru na období 202601 - základ: 109, osobní: 46, aktualizace mzdy pracovníka")}));
+}
+
+// The overview of the assessments printed from the book's print list; without
+// the right to correct the employee records the window does not open.
+TEST(UzivatelVymery, TheOverviewPrintsTheAssessmentsAndTheWindowNeedsTheRightToCorrect)
+{
+    UzivatelskyProgram program;
+    pracovnicitest::Pracovnik novy;
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, novy));
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    f->DBGrid1->setFocus();
+    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(0, 0));
+    UzivatelskyProgram::zpracujUdalosti();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormMDF*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::mouseClick(d->btnNovy, Qt::LeftButton);
+            ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(d->Pole(QStringLiteral("HODTARIF")), QStringLiteral("155")));
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->btnVymery, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_EQ(radkyV(QStringLiteral("select count(*) from M161")), QStringList{QStringLiteral("1")});
+
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZMVYM1")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("vymery")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("vymery.pdf"))).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const char* t : {"Mzdové výměry", "Nováková Jana", "202601", "109,00", "46,00", "155,00"})
+        EXPECT_TRUE(text.contains(Tvu(t))) << t << "\n" << text.toStdString();
+
+    // the right to correct the employee records taken away: a message, no window
+    testsupport::proved(program.instalace().sysDb(),
+                        QStringLiteral("update or insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, 'M020', 'F9', 'N') "
+                                       "matching (CU, TABULKA, KOD)"));
+    FormH02->pripravDotazy();
+    FormH02->NactiVzorPrav();
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;   // no dialog may open
+        QTest::mouseClick(f->btnVymery, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{Tvu("Nemáte oprávnění pro opravy !")});
 }
