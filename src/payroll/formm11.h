@@ -80,6 +80,9 @@ public:
     void mnuF8_51Click();
     void mnuF8_OznacClick(NastrojePracovniku::Chybi c);
     QAction* mnuF8_51 = nullptr;
+    // F8 "Zapsat pracovníka do systému docházky": the list row's employee into the attendance program's persons.
+    void mnuF8_91Click();
+    QAction* mnuF8_91 = nullptr;
     std::vector<QAction*> mnuF8_Oznac;
     // "FOTO" during an entry: a picture file chosen (from "obrazky" of the
     // program folder) becomes the employee's photograph, written with the record.

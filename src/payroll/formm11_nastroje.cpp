@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include "books/dotazyoknem.h"
+#include "payroll/dochazkasluzba.h"
+#include "payroll/dochazkasystem.h"
 #include "payroll/nastrojepracovniku.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
@@ -23,6 +25,9 @@ void TFormM11::postavNastroje()
         connect(a, &QAction::triggered, this, [this, c] { mnuF8_OznacClick(c); });
         mnuF8_Oznac.push_back(a);
     }
+    mnuF8_91 = MenuF8->addAction(QString::fromUtf8("Zapsat pracovníka do systému docházky"));
+    mnuF8_91->setObjectName(QStringLiteral("mnuF8_91"));
+    connect(mnuF8_91, &QAction::triggered, this, [this] { mnuF8_91Click(); });
     // the change to hours belongs to the first month of 2021 alone
     connect(MenuF8, &QMenu::aboutToShow, this,
             [this] { mnuF8_51->setVisible(NastrojePracovniku::NabidnoutPrevodDovolene(TM001.ObdobiMzdy)); });
@@ -61,4 +66,36 @@ void TFormM11::mnuF8_OznacClick(NastrojePracovniku::Chybi c)
         RadioGroup1Click(1);
     }
     ui::ShowMessage(NastrojePracovniku::Vysledek(c, int(cisla.size())));
+}
+
+void TFormM11::mnuF8_91Click()
+{
+    if (aktualniCislo() <= 0) {
+        ui::ShowMessage(QString::fromUtf8("Není vybrán pracovník !"));
+        return;
+    }
+    const QString spojeni = QLatin1String(DochazkaSystem::kSpojeni);
+    QString chyba;
+    if (!DochazkaSluzba::PripojDochazku(spojeni, chyba)) {
+        ui::ErrorBox(chyba);
+        return;
+    }
+    if (!ui::Question(QString::fromUtf8("Opravdu zapsat pracovníka do databáze docházky ?"))) {
+        DochazkaSystem::Odpoj(spojeni);
+        return;
+    }
+    DochazkaSystem::Osoba o;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        o = DochazkaSystem::NactiOsobu(tr, aktualniCislo());
+    } catch (const std::exception& e) {
+        DochazkaSystem::Odpoj(spojeni);
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    QString zprava;
+    const bool zapsano = DochazkaSystem::ZapisOsobu(spojeni, o, zprava);
+    DochazkaSystem::Odpoj(spojeni);
+    if (zapsano) ui::ShowMessage(zprava);
+    else ui::ErrorBox(zprava);
 }
