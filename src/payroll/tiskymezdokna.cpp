@@ -10,6 +10,7 @@
 #include "payroll/tiskmezd.h"
 #include "payroll/trinactyplat.h"
 #include "payroll/tm001.h"
+#include "payroll/dialogvymery.h"
 #include "payroll/vymery.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
@@ -229,25 +230,29 @@ void Seznam13Platu(const KnihaTisku& k, int zpus)
 
 void MzdoveVymery(const KnihaTisku& k, int zpus)
 {
-    TFormMD2 d(Tx("Mzdové výměry"), k.obdobi, k.cPracov, int(k.oznaceni.size()), k.podleJmena, k.rodic);
+    TDialogVymery d(k.obdobi, k.cPracov, k.podleJmena, k.rodic);
     if (SpustDialog(d) != QDialog::Accepted) return;
-    const int obdobi = d.obdobi();
+    const Vymery::ZadaniPrehledu z = d.zadani();
+    if (const QString chyba = Vymery::KontrolaPrehledu(z); !chyba.isEmpty()) {
+        k.zprava(chyba);
+        return;
+    }
     try {
-        const TiskMezd::VyberPracovniku vyber = d.vyberPracovniku(k.oznaceni);
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        Vymery::NactiPrehled(tr, vyber, obdobi, d.rbJmena->isChecked(), k.datTisk);
+        Vymery::NactiPrehled(tr, z, k.datTisk);
     } catch (const std::exception& e) {
         k.chyba(QString::fromUtf8(e.what()));
         return;
     }
     if (k.datTisk.IsEmpty()) {
-        k.zprava(Tx("Zvolení pracovníci nemají do období ") + QString::number(obdobi) + Tx(" žádné mzdové výměry !"));
+        k.zprava(Tx("Pro zadané období nejsou žádné mzdové výměry !"));
         return;
     }
     TiskovaUloha uloha;
-    uloha.nazev = QStringLiteral("TMZMVYM1");
-    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
-                                  QString::number(obdobi / 100)};
+    uloha.nazev = Vymery::SestavaPrehledu(z);
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
+                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed(), z.obdobi1, z.obdobi2, z.cPracov1,
+                                  z.cPracov2, z.stred1, z.stred2};
     uloha.radky = &k.datTisk;
     uloha.tiskarna = AktualniTiskarna();
     uloha.mailAdresa = k.mailAdresa.trimmed();

@@ -43,8 +43,9 @@ void MzdovyList(const KnihaTisku& k, int zpus);
 // range of centres; the marked employees do not count.
 void Seznam13Platu(const KnihaTisku& k, int zpus);
 
-// The wage assessments of all, the marked or a range of employees, those
-// valid from a period up to the month chosen, with their rate and split.
+// "Přehled mzdových výměrů": the assessments of a range of periods (of the
+// current employee, a range or everyone, of a centre range) as the copy of
+// each assessment, by employee or by period.
 void MzdoveVymery(const KnihaTisku& k, int zpus);
 
 // The prints both books route alike (payslips, advance and payout lists): run

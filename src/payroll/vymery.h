@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 #include "platform/currency.h"
-#include "payroll/tiskmezd.h"
+#include <QStringList>
 
 class MemTable;
 
@@ -47,10 +47,22 @@ QString Kontrola(const Vymer& v);
 // The employee's assessments by period.
 std::vector<Vymer> Nacti(db::Transaction& t, int cPracov);
 
-// The overview of the assessments valid from a period up to `obdobiDo` of the
-// chosen employees (all, marked or a range), by employee (name or number),
-// then period; the rows the print "Mzdové výměry" runs over.
-void NactiPrehled(db::Transaction& t, const TiskMezd::VyberPracovniku& vyber, int obdobiDo, bool podleJmena, MemTable& radky);
+// The overview of the assessments ("Přehled mzdových výměrů"), as typed.
+struct ZadaniPrehledu {
+    int druh = 0;   // 0 the assessment's copy, 1 by employee, 2 by period
+    QString obdobi1, obdobi2, cPracov1, cPracov2, stred1, stred2;
+    bool podleJmena = false;
+};
+QStringList DruhyPrehledu();
+// The message refusing the entries (a period that is no month, a range
+// backwards, a number of letters); empty when they do.
+QString KontrolaPrehledu(const ZadaniPrehledu& z);
+// "TMZMVYM" + 1, 2 or 3.
+QString SestavaPrehledu(const ZadaniPrehledu& z);
+// The assessments of the periods (and of the employees and centres when
+// given) with the employee's name, birth, start and employment kind, by
+// period, then name or number; KontrolaPrehledu must have passed.
+void NactiPrehled(db::Transaction& t, const ZadaniPrehledu& z, MemTable& radky);
 
 // The assessment written (one per employee and period) as one piece of work
 // of user `cu`; the one valid from the payroll month `obdobiMzdy` also sets

@@ -10,7 +10,7 @@
 #include <QTest>
 #include "payroll/cislamezd.h"
 #include "payroll/formm11.h"
-#include "payroll/formmd2.h"
+#include "payroll/dialogvymery.h"
 #include "payroll/formmdf.h"
 #include "payroll/pracovnicitest.h"
 #include "platform/ui.h"
@@ -23,6 +23,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include <QTemporaryDir>
+#include <QRadioButton>
 
 using testsupport::UzivatelskyProgram;
 
@@ -139,23 +140,44 @@ TEST(UzivatelVymery, TheOverviewPrintsTheAssessmentsAndTheWindowNeedsTheRightToC
     }
     ASSERT_EQ(radkyV(QStringLiteral("select count(*) from M161")), QStringList{QStringLiteral("1")});
 
+    // "Přehled mzdových výměrů" from the print list: first a period that is none, then the copy of the assessment
     QTemporaryDir vystup;
-    {
+    const auto tisk = [&](const QString& obdobi2, int druh, const QString& pdf) {
         testsupport::ModalniSkript s;
         s.pak(testsupport::nahledSestavy(QStringLiteral("TMZMVYM1")));
-        s.pak([](QWidget* w) {
-            auto* d = qobject_cast<TFormMD2*>(w);
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TDialogVymery*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
-            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+            EXPECT_EQ(d->windowTitle(), Tvu("Přehled mzdových výměrů"));
+            EXPECT_EQ(d->Obdobi1->text(), QStringLiteral("202601"));
+            EXPECT_EQ(d->Obdobi2->text(), QStringLiteral("202601"));
+            EXPECT_EQ(d->CPracov1->text(), QStringLiteral("1"));
+            if (druh > 0) {
+                for (QRadioButton* r : d->RadioGroup1->findChildren<QRadioButton*>())
+                    // on its circle: a wide button takes a click on its text only
+                    if (r->text() == Vymery::DruhyPrehledu()[druh]) QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+                // the overview by period takes everyone
+                if (druh == 2) EXPECT_TRUE(d->CPracov1->text().isEmpty());
+            }
+            ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(d->Obdobi2, obdobi2));
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
         });
-        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("vymery")));
+        if (!pdf.isEmpty()) s.pak(cesta::ulozNahled(vystup.path(), pdf));
         QTest::mouseClick(f->btnF6, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
-    }
+    };
+    ASSERT_NO_FATAL_FAILURE(tisk(QStringLiteral("202613"), 0, QString()));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{Tvu("Chybně zadané období (rrrrmm): 202601 - 202613 !")});
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(tisk(QStringLiteral("202612"), 0, QStringLiteral("opis")));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("vymery.pdf"))).replace(QChar(0xA0), QLatin1Char(' '));
-    for (const char* t : {"Mzdové výměry", "Nováková Jana", "202601", "109,00", "46,00", "155,00"})
+    const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("opis.pdf"))).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const char* t : {"Mzdový výměr", "Nováková Jana", "202601", "Základní složka", "109,00", "46,00", "155,00"})
         EXPECT_TRUE(text.contains(Tvu(t))) << t << "\n" << text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(tisk(QStringLiteral("202612"), 2, QStringLiteral("obdobi")));
+    const QString obdobi = testsupport::textPdf(vystup.filePath(QStringLiteral("obdobi.pdf"))).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const char* t : {"Mzdové výměry za období", "Nováková Jana", "155,00"})
+        EXPECT_TRUE(obdobi.contains(Tvu(t))) << t << "\n" << obdobi.toStdString();
 
     // the right to correct the employee records taken away: a message, no window
     testsupport::proved(program.instalace().sysDb(),

@@ -28,7 +28,8 @@ void klikniVolbu(QWidget* skupina, const char* text)
 {
     for (QRadioButton* r : skupina->findChildren<QRadioButton*>())
         if (r->text() == Tu(text)) {
-            QTest::mouseClick(r, Qt::LeftButton);
+            // on its circle: a wide button takes a click on its text only
+            QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
             UzivatelskyProgram::zpracujUdalosti();
             return;
         }
