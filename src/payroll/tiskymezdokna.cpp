@@ -1,4 +1,5 @@
 #include "payroll/tiskymezdokna.h"
+#include <algorithm>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -6,6 +7,7 @@
 #include "payroll/evlrozeslani.h"
 #include "payroll/formmd2.h"
 #include "payroll/mzdovelisty.h"
+#include "payroll/prehledslev.h"
 #include "payroll/tisklistiny.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/trinactyplat.h"
@@ -260,6 +262,45 @@ void MzdoveVymery(const KnihaTisku& k, int zpus)
     SpustSestavu(uloha, zpus);
 }
 
+void PrehledSlevNaDani(const KnihaTisku& k, int zpus)
+{
+    const int obdobi = TM001.Rok * 100 + TM001.Mes;
+    TFormMD2 d(Tx("Přehled slev na dani"), obdobi, 0, int(k.oznaceni.size()), k.podleJmena, k.rodic);
+    // the credits of the payroll month
+    d.Mes1->setReadOnly(true);
+    d.Rok->setReadOnly(true);
+    d.NastavVolby(PrehledSlev::Druhy());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const int druh = std::max(0, d.volba());
+    try {
+        const TiskMezd::VyberPracovniku vyber = d.vyberPracovniku(k.oznaceni);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        k.polozky.Close();
+        PrehledSlev::Nacti(tr, druh, obdobi, vyber, d.rbJmena->isChecked(), k.datTisk, k.polozky);
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (k.datTisk.IsEmpty()) {
+        k.zprava(druh == 1 ? Tx("Žádný ze zvolených pracovníků neuplatňuje daňové zvýhodnění na děti !")
+                           : Tx("Pro zvolené pracovníky nejsou žádné slevy na dani !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = PrehledSlev::Sestava(druh);
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100), QString::number(obdobi / 100),
+                                  TH002.TypOrg.str().trimmed(), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
+                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()};
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed();
+    UdalostiUlohy udalosti;
+    if (druh == 1) udalosti.detaily[0] = DetailUlohy{&k.polozky, QStringLiteral("CPRACOV")};
+    const RegistraceUdalosti registrace(uloha, std::move(udalosti));
+    SpustSestavu(uloha, zpus);
+}
+
 bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus)
 {
     switch (rutina) {
@@ -269,6 +310,7 @@ bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus)
     case TiskMezd::Rutina::MzdList: MzdovyList(k, zpus); return true;
     case TiskMezd::Rutina::Vypocet13platu: Seznam13Platu(k, zpus); return true;
     case TiskMezd::Rutina::MzdoveVymery: MzdoveVymery(k, zpus); return true;
+    case TiskMezd::Rutina::PrehledSlev: PrehledSlevNaDani(k, zpus); return true;
     default: return false;
     }
 }
