@@ -108,10 +108,20 @@ void TFormMD6::RadioGroup1Click()
         HD01->FieldByName(QStringLiteral("Obdobi1")).setAsString(QString::number(kontext_.mes > 10 ? kontext_.rok + 1 : kontext_.rok));
         HD01->Post();
     }
-    if (d.stavKeDni && HD01->FieldByName(QStringLiteral("DatSplat1")).isNull() && kontext_.datumZapis.isValid()) {
+    const MemField datSplat1 = HD01->FieldByName(QStringLiteral("DatSplat1"));
+    if (d.stavKeDni && datSplat1.isNull() && kontext_.datumZapis.isValid()) {
         HD01->Edit();
-        HD01->FieldByName(QStringLiteral("DatSplat1")).setAsDate(kontext_.datumZapis);
+        datSplat1.setAsDate(kontext_.datumZapis);
         HD01->Post();
+        stavZDatumuZapisu_ = true;
+    } else if (!d.stavKeDni && stavZDatumuZapisu_) {
+        // the day proposed for the name list is no end of employment of the other lists
+        if (!datSplat1.isNull() && datSplat1.AsDate() == kontext_.datumZapis) {
+            HD01->Edit();
+            datSplat1.Clear();
+            HD01->Post();
+        }
+        stavZDatumuZapisu_ = false;
     }
     ObnovEdity();
     const QStringList rozliseni = SeznamPracovniku::Rozliseni(druh, kontext_.prispevkova);

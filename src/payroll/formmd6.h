@@ -36,5 +36,6 @@ public:
 
 private:
     SeznamPracovniku::Kontext kontext_;
+    bool stavZDatumuZapisu_ = false;   // the reference date is the working date the name list proposed
     void napojSkupinu(TRadioGroup* g, void (TFormMD6::*klik)());
 };

@@ -101,6 +101,16 @@ TEST(UzivatelSeznamPracovniku, TheListsArePrintedFromThePersonnelBook)
         EXPECT_TRUE(inventura.contains(Tu(t))) << t << "\n" << inventura.toStdString();
     EXPECT_FALSE(inventura.contains(Tu("Nováková"))) << inventura.toStdString();
 
+    // the name list proposes the working date as its day; the plain list chosen again does not keep it as an end of employment
+    ASSERT_NO_FATAL_FAILURE(tiskni(f, [](TFormMD6* d) {
+        klikniVolbu(d->RadioGroup1, "Jmenný seznam");
+        EXPECT_EQ(d->DatSplat1->text(), QStringLiteral("15.12.2026"));
+        klikniVolbu(d->RadioGroup1, "Seznam pracovníků");
+        EXPECT_EQ(d->LabelDatSplat->text(), Tu("Datum ukončení"));
+        EXPECT_TRUE(d->DatSplat1->text().isEmpty());
+    }, vystup.path(), QStringLiteral("znovu")));
+    EXPECT_TRUE(pdf(vystup, QStringLiteral("znovu")).contains(Tu("Nováková Jana")));
+
     // the name list as of a day that does not exist: a message, no preview
     ASSERT_NO_FATAL_FAILURE(tiskni(f, [](TFormMD6* d) {
         klikniVolbu(d->RadioGroup1, "Jmenný seznam");
