@@ -682,6 +682,14 @@ CREATE TABLE M020 (
   VEDOUCI        CHAR(1),
   KVALIFIKACE    VARCHAR(40) COLLATE PXW_CSY,
   CSMLOUVY       VARCHAR(20) COLLATE PXW_CSY,
+  P01            NUMERIC(18,4),   -- the quarters' bonuses to add (P) and to take away (O) in the averages
+  P02            NUMERIC(18,4),
+  P03            NUMERIC(18,4),
+  P04            NUMERIC(18,4),
+  O01            NUMERIC(18,4),
+  O02            NUMERIC(18,4),
+  O03            NUMERIC(18,4),
+  O04            NUMERIC(18,4),
   CONSTRAINT PK_M020 PRIMARY KEY (CPRACOV)
 );
 

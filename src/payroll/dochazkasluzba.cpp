@@ -687,6 +687,7 @@ QString nastaveni(const char* jmeno, const QString& vychozi = {})
 TPripojeniDochazky NastaveniDochazky()
 {
     TPripojeniDochazky p;
+    p.typ = nastaveni("Typ", QStringLiteral("ODBC"));
     p.ovladac = nastaveni("Ovladac", QStringLiteral("ODBC Driver 18 for SQL Server"));
     p.server = nastaveni("Server");
     p.databaze = nastaveni("Databaze");
@@ -698,7 +699,7 @@ TPripojeniDochazky NastaveniDochazky()
 QString ChybiProPripojeni(const TPripojeniDochazky& p)
 {
     QStringList chybi;
-    if (p.server.isEmpty()) chybi << Td("server");
+    if (p.server.isEmpty() && !p.firebird()) chybi << Td("server");
     if (p.databaze.isEmpty()) chybi << Td("databáze");
     if (p.uzivatel.isEmpty()) chybi << Td("uživatel");
     if (p.heslo.isEmpty()) chybi << Td("heslo");
@@ -729,10 +730,21 @@ bool PripojDochazku(const QString& jmeno, QString& chyba)
     QString duvod;
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), jmeno);
-        db.setDatabaseName(RetezecPripojeni(p));
-        ok = db.open();
-        if (!ok) duvod = db.lastError().text();
+        QSqlDatabase db = QSqlDatabase::addDatabase(p.firebird() ? QStringLiteral("QIBASE") : QStringLiteral("QODBC"), jmeno);
+        if (!db.isValid()) {
+            duvod = Td("Ovladač databáze docházky není nainstalován.");
+        } else if (p.firebird()) {
+            db.setHostName(p.server);
+            db.setDatabaseName(p.databaze);
+            db.setUserName(p.uzivatel);
+            db.setPassword(p.heslo);
+            db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+            ok = db.open();
+        } else {
+            db.setDatabaseName(RetezecPripojeni(p));
+            ok = db.open();
+        }
+        if (!ok && duvod.isEmpty()) duvod = db.lastError().text();
     }
     if (ok) return true;
     QSqlDatabase::removeDatabase(jmeno);

@@ -133,8 +133,13 @@ void NactiKontrolu(db::Transaction& t, int druh, int poradi, int obdobi, MemTabl
 // password the installation's sealed secret "DochazkaHeslo". No account or
 // password is built in: without them no connection is tried. The connection
 // is always encrypted, the server's certificate checked.
+// The setting "Typ" "Firebird" reaches an attendance program that keeps its
+// data in Firebird through Qt's own Firebird driver instead: "Server" is then
+// the host (empty: this computer's engine) and "Databaze" the database file or
+// alias. Nothing is set by default, and nothing is connected then.
 struct TPripojeniDochazky {
-    QString ovladac, server, databaze, uzivatel, heslo;
+    QString typ, ovladac, server, databaze, uzivatel, heslo;
+    bool firebird() const { return typ.compare(QLatin1String("Firebird"), Qt::CaseInsensitive) == 0; }
 };
 inline constexpr const char* kHesloDochazky = "DochazkaHeslo";
 TPripojeniDochazky NastaveniDochazky();

@@ -111,6 +111,15 @@ const std::vector<TFormM11::Def>& TFormM11::definice()
         {"DOVDODAT", "Dovolená dodatková", 1, Druh::Castka},
         {"DOVZUSTMR", "Zůstatek min. roku", 1, Druh::Castka},
         {"DOVCERP", "Čerpáno", 1, Druh::Castka},
+        // the bonuses a quarter's average takes from another quarter (to add) or leaves to one (to take away)
+        {"P01", "Prémie přičíst 1. čtvrtletí", 1, Druh::Castka},
+        {"O01", "Prémie odečíst 1. čtvrtletí", 1, Druh::Castka},
+        {"P02", "Prémie přičíst 2. čtvrtletí", 1, Druh::Castka},
+        {"O02", "Prémie odečíst 2. čtvrtletí", 1, Druh::Castka},
+        {"P03", "Prémie přičíst 3. čtvrtletí", 1, Druh::Castka},
+        {"O03", "Prémie odečíst 3. čtvrtletí", 1, Druh::Castka},
+        {"P04", "Prémie přičíst 4. čtvrtletí", 1, Druh::Castka},
+        {"O04", "Prémie odečíst 4. čtvrtletí", 1, Druh::Castka},
         {"HZS", "Hasič, záchranář", 1, Druh::Volba, kAN, "SLEVASP"},
         {"SLEVASP", "Sleva na sociálním pojištění", 1, Druh::Volba, kAN, ""},
         {"DUCHSPOR", "Důchodové spoření", 1, Druh::Volba, "0|NE;1|2.pilíř", "ZSD"},
@@ -282,10 +291,16 @@ void TFormM11::postavTlacitka(QHBoxLayout* tl)
     mnuF8_89 = MenuF8->addAction(Tm11("Vytvořit heslo pro elektronické výplatní pásky"));
     mnuF8_89->setObjectName(QStringLiteral("mnuF8_89"));
     connect(mnuF8_89, &QAction::triggered, this, [this] { mnuF8_89Click(); });
+    postavNastroje();
     btnVymery = ui::Tlacitko(TabList2, tl, QStringLiteral("btnVymery"), Tm11("Mzdové výměry"));
     connect(btnVymery, &QPushButton::clicked, this, [this] {
         if (aktualniCislo() <= 0) {
             ui::ShowMessage(Tm11("Není vybrán pracovník !"));
+            return;
+        }
+        // the assessments change the employee's wage: only for those who may correct the records
+        if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+            ui::ShowMessage(Tm11("Nemáte oprávnění pro opravy !"));
             return;
         }
         TFormMDF d(aktualniCislo(), this);

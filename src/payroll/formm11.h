@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include "books/formh90.h"
 #include "platform/memtable/memtable.h"
+#include "payroll/nastrojepracovniku.h"
 #include "payroll/zamestnanecsluzba.h"
 #include "payroll/tiskymezdokna.h"
 
@@ -73,9 +74,21 @@ public:
     // marked employees (or the list row's) who have none.
     void mnuF8_89Click();
     QAction* mnuF8_89 = nullptr;
+    // F8 "Přepočet nároků na dovolenou v hod (2021)" (shown in the payroll month 1/2021 only)
+    // and the four commands marking the employees without education, occupation code,
+    // e-mail or consent to the electronic payslip.
+    void mnuF8_51Click();
+    void mnuF8_OznacClick(NastrojePracovniku::Chybi c);
+    QAction* mnuF8_51 = nullptr;
+    // F8 "Zapsat pracovníka do systému docházky": the list row's employee into the attendance program's persons.
+    void mnuF8_91Click();
+    QAction* mnuF8_91 = nullptr;
+    std::vector<QAction*> mnuF8_Oznac;
     // "FOTO" during an entry: a picture file chosen (from "obrazky" of the
     // program folder) becomes the employee's photograph, written with the record.
     void btnFotoClick();
+    // The employee lists ("Tisk seznamu pracovníků") in the output mode `zpus`.
+    void TiskSeznamuPracovniku(int zpus);
     // "Výpoč.13.platu": the payout period asked for, the 13th salary computed into M151.
     void btnVypocet13platClick();
     // The list condition "Všechny", "Bez ukončení", "Ukončení rok".
@@ -112,6 +125,7 @@ private:
 
     void postavStranky();
     void postavTlacitka(QHBoxLayout* tl);
+    void postavNastroje();
     // A choice list's item chosen: the code is written and the focus moves on.
     void volbaVybrana(const QString& sloupec);
     // The code of a choice list is none of its codes: the list drops down on

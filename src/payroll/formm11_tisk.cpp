@@ -6,14 +6,18 @@
 #include <QInputDialog>
 #include "books/dotazyoknem.h"
 #include "payroll/evlrozeslani.h"
+#include "payroll/formmd6.h"
 #include "payroll/heslaevl.h"
+#include "payroll/seznampracovniku.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/tiskymezdokna.h"
 #include "payroll/tm001.h"
 #include "payroll/trinactyplat.h"
 #include "shared/context/datamodule1.h"
 #include "shared/startup/formh02.h"
+#include "platform/db/database.h"
 #include "platform/ui.h"
+#include "shared/printing/tisk.h"
 #include "shared/context/th002.h"
 
 void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
@@ -25,10 +29,52 @@ void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     case TiskMezd::Rutina::SouhlasEVL:
         TiskSouhlasEVL(aktualniCislo(), zpus, f5key, [](const QString& t) { ui::ShowMessage(t); });
         return;
+    case TiskMezd::Rutina::SeznamPracovniku:
+        TiskSeznamuPracovniku(zpus);
+        return;
     default:
         // the other payroll reports are not offered yet (left out of the print list)
         return;
     }
+}
+
+void TFormM11::TiskSeznamuPracovniku(int zpus)
+{
+    SeznamPracovniku::Kontext k;
+    k.rok = TM001.Rok;
+    k.mes = TM001.Mes;
+    k.datumZapis = TH002.DatumZapis;
+    k.prispevkova = TH002.TypOrg.str().trimmed() == QLatin1String("2");
+    k.kodUzivatele = TH002.Kod;
+    TFormMD6 d(int(f5key.size()), TM002.Trideni == 1, k, this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    SeznamPracovniku::Zadani z = d.zadani();
+    QString chyba = d.chybneDatum();
+    try {
+        if (z.jenOznaceni) z.oznaceni = TiskMezd::CislaPracovniku(f5key);
+    } catch (const std::exception& e) {
+        chyba = QString::fromUtf8(e.what());
+    }
+    if (chyba.isEmpty()) chyba = SeznamPracovniku::Kontrola(z, k);
+    if (!chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        SeznamPracovniku::Nacti(tr, z, k, datTisk_);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.parametry = SeznamPracovniku::Parametry(z, k, TH002.Nazev.str().trimmed());
+    uloha.nazev = uloha.parametry.front();
+    uloha.radky = &datTisk_;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = ulohaTisku.mailAdresa.trimmed();
+    uloha.mailPredmet = ulohaTisku.mailPredmet.trimmed();
+    SpustSestavu(uloha, zpus);
 }
 
 void TFormM11::btnF6Click(QObject* sender)

@@ -32,6 +32,7 @@
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
 #include "platform/programtime.h"
@@ -101,6 +102,8 @@ void TFormM13::postavStranku()
 
     postavSouhrny(hlavni);
     postavPostranniPanel();
+    // the attendance program's tables belong to the installation that keeps the second rate set, for its administrator
+    if (Volby.DruhaSadaSazeb && TH002.Kod == 0) postavDochazku();
 }
 
 // The document's head: the employee, the document, its period and date.

@@ -6,9 +6,13 @@
 // (payroll/porizenisluzba.h).
 #include <vector>
 #include "books/formh90.h"
+#include "platform/memtable/memtable.h"
 #include "payroll/porizenisluzba.h"
 
 class QAction;
+class QComboBox;
+class QTableView;
+class MemTableModel;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -46,6 +50,25 @@ public:
     // "Výpočet mzdy": the list row's employee's wage of the payroll month
     // calculated in its dialog, when the entry period is the payroll month.
     QPushButton* btnVypocetMzdy = nullptr;
+
+    // "Docházka" (shown under the installation's second rate set to the
+    // administrator): the attendance program's tables over the installation's
+    // connection, a table kept in the work folder's file of its own and read
+    // back without a connection, its field list written where the user says.
+    QWidget* TabDochazka = nullptr;
+    QGroupBox* RadioGroupA31 = nullptr;   // "Zobrazit"
+    QButtonGroup* volbyA31 = nullptr;
+    QComboBox* ComboTabulka = nullptr;    // "Ostatní": a table of the attendance database's catalogue
+    QPushButton *btnPripojBIS = nullptr, *btnUlozTabulku = nullptr, *btnNactiTabulku = nullptr, *btnUlozFieldDefs = nullptr;
+    QTableView *CRDBGrid1 = nullptr, *CRDBGrid2 = nullptr;
+    MemTable ADODataSet1{QStringLiteral("ADODataSet1")}, DatA32{QStringLiteral("DatA32")};
+    void btnPripojBISClick();
+    void RadioGroupA31Click();
+    void btnUlozTabulkuClick();
+    void btnNactiTabulkuClick();
+    void btnUlozFieldDefsClick();
+    // The table of the choice ("Ostatní": the one picked in the list).
+    QString tabulkaDochazky() const;
 
     static const QStringList& Sloupce();
     int sloupec(const QString& nazev) const { return Sloupce().indexOf(nazev); }
@@ -95,6 +118,9 @@ private:
     void obdobiSeznamu();
     void nactiAbsence();
     void ukazDovolenou();
+    void postavDochazku();
+    bool pripojenoBIS_ = false;
+    MemTableModel *modelA31_ = nullptr, *modelA32_ = nullptr;
 };
 
 // Registers the book's descriptor on "Mzdy → Pořízení mezd".

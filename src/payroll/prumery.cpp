@@ -28,13 +28,24 @@ Currency vydel(Currency a, Currency b)
     return Currency::mulDiv(a, Currency::Scale, b.raw(), rounding::Hellers);
 }
 
-// The employees' stored averages.
-std::map<int, Currency> ulozenePrumery(db::Transaction& t)
+struct Ulozeny {
+    Currency prumPP;
+    KorekcePremii korekce;
+};
+
+// The employees' stored averages and their quarters' bonus corrections.
+std::map<int, Ulozeny> ulozenePrumery(db::Transaction& t)
 {
-    std::map<int, Currency> m;
-    db::Query q(t, QStringLiteral("select CPracov, PrumPP\n  from M020"));
-    for (q.ExecQuery(); !q.Eof(); q.Next())
-        m[q.FieldByName(QStringLiteral("CPRACOV")).AsInteger()] = q.FieldByName(QStringLiteral("PRUMPP")).AsCurrency();
+    std::map<int, Ulozeny> m;
+    db::Query q(t, QStringLiteral("select CPracov, P01, P02, P03, P04, O01, O02, O03, O04, PrumPP\n  from M020"));
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        Ulozeny& u = m[q.FieldByName(QStringLiteral("CPRACOV")).AsInteger()];
+        u.prumPP = q.FieldByName(QStringLiteral("PRUMPP")).AsCurrency();
+        for (int i = 0; i < 4; ++i) {
+            u.korekce.pricist[size_t(i)] = q.FieldByName(QStringLiteral("P0%1").arg(i + 1)).AsCurrency();
+            u.korekce.odecist[size_t(i)] = q.FieldByName(QStringLiteral("O0%1").arg(i + 1)).AsCurrency();
+        }
+    }
     return m;
 }
 
@@ -72,7 +83,15 @@ Nastaveni NastaveniParametru()
     return n;
 }
 
-RadekPrumeru Prumer(const std::vector<const MzdoveListy::RadekPrace*>& mesice, Currency prumPP1, const Nastaveni& n)
+Currency Korekce(const KorekcePremii& k, int mesic1)
+{
+    if (mesic1 < 1 || mesic1 > 12 || (mesic1 - 1) % 3 != 0) return {};
+    const size_t q = size_t((mesic1 - 1) / 3);
+    return k.pricist[q] - k.odecist[q];
+}
+
+RadekPrumeru Prumer(const std::vector<const MzdoveListy::RadekPrace*>& mesice, Currency prumPP1, const Nastaveni& n,
+                    Currency r53)
 {
     RadekPrumeru r;
     if (mesice.empty()) return r;
@@ -88,6 +107,7 @@ RadekPrumeru Prumer(const std::vector<const MzdoveListy::RadekPrace*>& mesice, C
     r.r11 = s.r[11];
     r.r10 = n.druhaSada ? s.r[10] - s.r[11] : s.r[10];
     r.r61 = s.r[61];
+    r.r53 = r53;
     r.zakladPP = r.r61 + r.r53;
     for (size_t u = 0; u < 10; ++u)
         if (n.uzMimoPrumer[u]) r.zakladPP -= s.uz[u];
@@ -104,13 +124,14 @@ std::vector<RadekPrumeru> Spocitej(db::Transaction& t, int obdobi1, int obdobi2,
     const std::vector<MzdoveListy::RadekPrace> prace = MzdoveListy::NactiPraci(t, obdobi1, obdobi2, 0, n.sazby);
     std::map<int, std::vector<const MzdoveListy::RadekPrace*>> podle;
     for (const MzdoveListy::RadekPrace& r : prace) podle[r.cPracov].push_back(&r);
-    const std::map<int, Currency> ulozene = ulozenePrumery(t);
+    const std::map<int, Ulozeny> ulozene = ulozenePrumery(t);
     std::vector<RadekPrumeru> out;
     for (auto& [c, mesice] : podle) {
         // the first month of the range is the one the merge keeps
         std::sort(mesice.begin(), mesice.end(), [](const auto* a, const auto* b) { return a->obdobi < b->obdobi; });
         const auto u = ulozene.find(c);
-        out.push_back(Prumer(mesice, u == ulozene.end() ? Currency() : u->second, n));
+        if (u == ulozene.end()) out.push_back(Prumer(mesice, Currency(), n));
+        else out.push_back(Prumer(mesice, u->second.prumPP, n, Korekce(u->second.korekce, obdobi1 % 100)));
     }
     if (n.podleJmena)
         std::stable_sort(out.begin(), out.end(), [](const RadekPrumeru& a, const RadekPrumeru& b) { return a.jmenPrac < b.jmenPrac; });

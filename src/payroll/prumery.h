@@ -44,7 +44,19 @@ struct RadekPrumeru {
 // The ledger lines of an employee's months merged into one (days, hours,
 // earnings and user items summed, the rest of the first month) and the
 // average computed from them; `prumPP1` is the employee's stored average.
-RadekPrumeru Prumer(const std::vector<const MzdoveListy::RadekPrace*>& mesice, Currency prumPP1, const Nastaveni& n);
+// `r53` is the quarter's bonus correction (KorekcePremii) added to the base.
+RadekPrumeru Prumer(const std::vector<const MzdoveListy::RadekPrace*>& mesice, Currency prumPP1, const Nastaveni& n,
+                    Currency r53 = {});
+
+// The bonuses the employee record moves between quarters: to add (P01 … P04)
+// and to take away (O01 … O04), one pair a quarter.
+struct KorekcePremii {
+    std::array<Currency, 4> pricist{}, odecist{};
+};
+// The correction of a range that starts a quarter (month 1, 4, 7 or 10): that
+// quarter's bonus to add less the one to take away; 0 for a range starting
+// inside a quarter.
+Currency Korekce(const KorekcePremii& k, int mesic1);
 
 // Every employee with wage records in the range, by name or by number.
 std::vector<RadekPrumeru> Spocitej(db::Transaction& t, int obdobi1, int obdobi2, const Nastaveni& n);

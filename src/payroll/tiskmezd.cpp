@@ -41,8 +41,9 @@ const std::vector<PrefixTisku>& PrefixyPersonalistiky()
         {"TMZZALI1", Rutina::ZalohListina, true},  {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZVYPL1", Rutina::VypListek, true},     {"TMZLIST", Rutina::MzdList, true},
         {"TMZPZDP", Rutina::PotvrzeniZP, false},   {"TMZPZAM", Rutina::PotvrzeniZam, false},
-        {"TMZPSLE", Rutina::PrehledSlev, false},   {"TMZSEVL", Rutina::SouhlasEVL, true},
-        {"TMZ13PL", Rutina::Vypocet13platu, true}, {"TMZMVYM", Rutina::MzdoveVymery, false},
+        {"TMZPSLE", Rutina::PrehledSlev, true},   {"TMZSEVL", Rutina::SouhlasEVL, true},
+        {"TMZ13PL", Rutina::Vypocet13platu, true}, {"TMZMVYM", Rutina::MzdoveVymery, true},
+        {"TMZPRAC", Rutina::SeznamPracovniku, true},
     };
     return p;
 }

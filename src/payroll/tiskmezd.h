@@ -33,6 +33,7 @@ enum class Rutina {
     SouhlasEVL,         // consent to electronic payslips
     Vypocet13platu,     // 13th salary
     MzdoveVymery,       // wage assessments
+    SeznamPracovniku,   // employee lists
 };
 
 struct PrefixTisku {

@@ -1,4 +1,5 @@
 #include "payroll/tiskymezdokna.h"
+#include <algorithm>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -6,10 +7,13 @@
 #include "payroll/evlrozeslani.h"
 #include "payroll/formmd2.h"
 #include "payroll/mzdovelisty.h"
+#include "payroll/prehledslev.h"
 #include "payroll/tisklistiny.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/trinactyplat.h"
 #include "payroll/tm001.h"
+#include "payroll/dialogvymery.h"
+#include "payroll/vymery.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -226,6 +230,77 @@ void Seznam13Platu(const KnihaTisku& k, int zpus)
     SpustSestavu(uloha, zpus);
 }
 
+void MzdoveVymery(const KnihaTisku& k, int zpus)
+{
+    TDialogVymery d(k.obdobi, k.cPracov, k.podleJmena, k.rodic);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const Vymery::ZadaniPrehledu z = d.zadani();
+    if (const QString chyba = Vymery::KontrolaPrehledu(z); !chyba.isEmpty()) {
+        k.zprava(chyba);
+        return;
+    }
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        Vymery::NactiPrehled(tr, z, k.datTisk);
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (k.datTisk.IsEmpty()) {
+        k.zprava(Tx("Pro zadané období nejsou žádné mzdové výměry !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = Vymery::SestavaPrehledu(z);
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
+                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed(), z.obdobi1, z.obdobi2, z.cPracov1,
+                                  z.cPracov2, z.stred1, z.stred2};
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed();
+    SpustSestavu(uloha, zpus);
+}
+
+void PrehledSlevNaDani(const KnihaTisku& k, int zpus)
+{
+    const int obdobi = TM001.Rok * 100 + TM001.Mes;
+    TFormMD2 d(Tx("Přehled slev na dani"), obdobi, 0, int(k.oznaceni.size()), k.podleJmena, k.rodic);
+    // the credits of the payroll month
+    d.Mes1->setReadOnly(true);
+    d.Rok->setReadOnly(true);
+    d.NastavVolby(PrehledSlev::Druhy());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const int druh = std::max(0, d.volba());
+    try {
+        const TiskMezd::VyberPracovniku vyber = d.vyberPracovniku(k.oznaceni);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        k.polozky.Close();
+        PrehledSlev::Nacti(tr, druh, obdobi, vyber, d.rbJmena->isChecked(), k.datTisk, k.polozky);
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (k.datTisk.IsEmpty()) {
+        k.zprava(druh == 1 ? Tx("Žádný ze zvolených pracovníků neuplatňuje daňové zvýhodnění na děti !")
+                           : Tx("Pro zvolené pracovníky nejsou žádné slevy na dani !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = PrehledSlev::Sestava(druh);
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100), QString::number(obdobi / 100),
+                                  TH002.TypOrg.str().trimmed(), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
+                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()};
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed();
+    UdalostiUlohy udalosti;
+    if (druh == 1) udalosti.detaily[0] = DetailUlohy{&k.polozky, QStringLiteral("CPRACOV")};
+    const RegistraceUdalosti registrace(uloha, std::move(udalosti));
+    SpustSestavu(uloha, zpus);
+}
+
 bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus)
 {
     switch (rutina) {
@@ -234,6 +309,8 @@ bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus)
     case TiskMezd::Rutina::VypListina: VyplatniListina(k, zpus); return true;
     case TiskMezd::Rutina::MzdList: MzdovyList(k, zpus); return true;
     case TiskMezd::Rutina::Vypocet13platu: Seznam13Platu(k, zpus); return true;
+    case TiskMezd::Rutina::MzdoveVymery: MzdoveVymery(k, zpus); return true;
+    case TiskMezd::Rutina::PrehledSlev: PrehledSlevNaDani(k, zpus); return true;
     default: return false;
     }
 }

@@ -43,6 +43,15 @@ void MzdovyList(const KnihaTisku& k, int zpus);
 // range of centres; the marked employees do not count.
 void Seznam13Platu(const KnihaTisku& k, int zpus);
 
+// "Přehled mzdových výměrů": the assessments of a range of periods (of the
+// current employee, a range or everyone, of a centre range) as the copy of
+// each assessment, by employee or by period.
+void MzdoveVymery(const KnihaTisku& k, int zpus);
+
+// "Přehled slev na dani" of the payroll month: every credit, or the child
+// benefit with the children, of all, the marked or a range of employees.
+void PrehledSlevNaDani(const KnihaTisku& k, int zpus);
+
 // The prints both books route alike (payslips, advance and payout lists): run
 // for `rutina` and true, or false for a routine of the book's own.
 bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus);

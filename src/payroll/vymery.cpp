@@ -1,8 +1,11 @@
 #include "payroll/vymery.h"
 #include <QStringList>
+#include <algorithm>
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/records/fields.h"
 #include "shared/text/rounding.h"
 
 namespace Vymery {
@@ -127,6 +130,81 @@ std::vector<Vymer> Nacti(db::Transaction& t, int cPracov)
         out.push_back(v);
     }
     return out;
+}
+
+QStringList DruhyPrehledu()
+{
+    return {Tx("Opis mzdového výměru"), Tx("Přehled za pracovníka"), Tx("Přehled za období")};
+}
+
+namespace {
+
+bool obdobi(const QString& t, int& o)
+{
+    bool ok = false;
+    o = t.trimmed().toInt(&ok);
+    return ok && t.trimmed().size() == 6 && o % 100 >= 1 && o % 100 <= 12 && o / 100 >= 1900;
+}
+
+bool cisloPrac(const QString& t, int& c)
+{
+    c = 0;
+    if (t.trimmed().isEmpty()) return true;
+    bool ok = false;
+    c = t.trimmed().toInt(&ok);
+    return ok && c >= 0;
+}
+
+}   // namespace
+
+QString KontrolaPrehledu(const ZadaniPrehledu& z)
+{
+    int o1 = 0, o2 = 0, c1 = 0, c2 = 0;
+    if (!obdobi(z.obdobi1, o1) || !obdobi(z.obdobi2, o2))
+        return Tx("Chybně zadané období (rrrrmm): ") + z.obdobi1.trimmed() + QStringLiteral(" - ") + z.obdobi2.trimmed() + QStringLiteral(" !");
+    if (o2 < o1) return Tx("Konec období je před jeho začátkem !");
+    if (!cisloPrac(z.cPracov1, c1) || !cisloPrac(z.cPracov2, c2)) return Tx("Číslo pracovníka musí být číslo !");
+    return {};
+}
+
+QString SestavaPrehledu(const ZadaniPrehledu& z)
+{
+    return QStringLiteral("TMZMVYM%1").arg(std::clamp(z.druh, 0, 2) + 1);
+}
+
+void NactiPrehled(db::Transaction& t, const ZadaniPrehledu& z, MemTable& radky)
+{
+    int o1 = 0, o2 = 0, c1 = 0, c2 = 0;
+    obdobi(z.obdobi1, o1);
+    obdobi(z.obdobi2, o2);
+    cisloPrac(z.cPracov1, c1);
+    cisloPrac(z.cPracov2, c2);
+    QString sql = QStringLiteral(
+        "select A.*, (A.Prijmeni || ' ' || coalesce(A.Jmeno, '')) as JmenPrac, B.DatNar, B.DatNast, B.DrPracPom\n"
+        "  from M161 A left join M020 B on B.CPracov = A.CPracov\n"
+        " where A.Obdobi >= :Obdobi1 and A.Obdobi <= :Obdobi2\n");
+    if (c1 > 0) sql += c2 != 0 ? QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n")
+                               : QStringLiteral("   and A.CPracov = :CPracov1\n");
+    const QString s1 = z.stred1.trimmed(), s2 = z.stred2.trimmed();
+    if (!s1.isEmpty()) sql += !s2.isEmpty() ? QStringLiteral("   and A.Stred >= :Stred1 and A.Stred <= :Stred2\n")
+                                            : QStringLiteral("   and A.Stred = :Stred1\n");
+    sql += z.podleJmena ? QStringLiteral(" order by A.Obdobi, A.Prijmeni, A.Jmeno") : QStringLiteral(" order by A.Obdobi, A.CPracov");
+    db::Query q(t, sql);
+    q.ParamByName(QStringLiteral("Obdobi1")).setInteger(o1);
+    q.ParamByName(QStringLiteral("Obdobi2")).setInteger(o2);
+    if (c1 > 0) {
+        q.ParamByName(QStringLiteral("CPracov1")).setInteger(c1);
+        if (c2 != 0) q.ParamByName(QStringLiteral("CPracov2")).setInteger(c2);
+    }
+    if (!s1.isEmpty()) {
+        q.ParamByName(QStringLiteral("Stred1")).setString(s1);
+        if (!s2.isEmpty()) q.ParamByName(QStringLiteral("Stred2")).setString(s2);
+    }
+    q.ExecQuery();
+    radky.Close();
+    NaplnZDotazu(radky, q);
+    NastavFormatyPoli(radky);
+    radky.First();
 }
 
 TVysledekUkonu Zapis(db::Database& data, const Vymer& vymer, bool oprava, int obdobiMzdy, int cu)

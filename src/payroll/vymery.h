@@ -7,6 +7,9 @@
 #include <QString>
 #include <vector>
 #include "platform/currency.h"
+#include <QStringList>
+
+class MemTable;
 
 namespace db { class Database; class Transaction; }
 struct TVysledekUkonu;
@@ -43,6 +46,23 @@ QString Kontrola(const Vymer& v);
 
 // The employee's assessments by period.
 std::vector<Vymer> Nacti(db::Transaction& t, int cPracov);
+
+// The overview of the assessments ("Přehled mzdových výměrů"), as typed.
+struct ZadaniPrehledu {
+    int druh = 0;   // 0 the assessment's copy, 1 by employee, 2 by period
+    QString obdobi1, obdobi2, cPracov1, cPracov2, stred1, stred2;
+    bool podleJmena = false;
+};
+QStringList DruhyPrehledu();
+// The message refusing the entries (a period that is no month, a range
+// backwards, a number of letters); empty when they do.
+QString KontrolaPrehledu(const ZadaniPrehledu& z);
+// "TMZMVYM" + 1, 2 or 3.
+QString SestavaPrehledu(const ZadaniPrehledu& z);
+// The assessments of the periods (and of the employees and centres when
+// given) with the employee's name, birth, start and employment kind, by
+// period, then name or number; KontrolaPrehledu must have passed.
+void NactiPrehled(db::Transaction& t, const ZadaniPrehledu& z, MemTable& radky);
 
 // The assessment written (one per employee and period) as one piece of work
 // of user `cu`; the one valid from the payroll month `obdobiMzdy` also sets

@@ -85,6 +85,31 @@ TEST_F(PrumeryFirmy, TheMonthsOfAnEmployeeAreMergedIntoOneAverage)
     EXPECT_EQ(spocitej(druha)[0].odpracHod, Currency::fromInt(168));
 }
 
+TEST(Prumery, TheBonusCorrectionIsThatOfTheQuarterTheRangeStarts)
+{
+    KorekcePremii k;
+    k.pricist = {Currency::fromInt(100), Currency::fromInt(200), Currency::fromInt(300), Currency::fromInt(400)};
+    k.odecist = {Currency::fromInt(10), Currency::fromInt(20), Currency::fromInt(30), Currency::fromInt(500)};
+    const struct { int mesic; int kc; } pripady[] = {{1, 90}, {4, 180}, {7, 270}, {10, -100}, {2, 0}, {3, 0}, {12, 0}, {0, 0}, {13, 0}};
+    for (const auto& p : pripady) EXPECT_EQ(Korekce(k, p.mesic), Currency::fromInt(p.kc)) << p.mesic;
+}
+
+// The employee record's bonuses of the fourth quarter go into its base; a
+// range starting inside the quarter takes none.
+TEST_F(PrumeryFirmy, TheQuartersBonusesCorrectTheBase)
+{
+    proved(QStringLiteral("update M020 set P01 = 5000, P04 = 1700, O04 = 300 where CPracov = 1"));
+    const std::vector<RadekPrumeru> r = spocitej(nastaveni());
+    EXPECT_EQ(r[0].r53, Currency::fromInt(1400));
+    EXPECT_EQ(r[0].zakladPP, Currency::fromInt(31700));
+    EXPECT_EQ(r[0].prumPP, Currency::fromRaw(1864700));   // 31 700 / 170 = 186.4705…
+    EXPECT_EQ(r[1].r53, Currency());
+    db::Transaction t(dm.pFIBDBData, db::Transaction::ReadOnly);
+    const std::vector<RadekPrumeru> listopad = Spocitej(t, 202311, 202312, nastaveni());
+    EXPECT_EQ(listopad[0].r53, Currency());
+    EXPECT_EQ(listopad[0].zakladPP, Currency::fromInt(20000));
+}
+
 TEST_F(PrumeryFirmy, AnEmployeeWithoutHoursHasNoAverage)
 {
     proved(QStringLiteral("update M030 set Odprac_Hod = 0, Presc_Hod = 0 where CPracov = 2"));

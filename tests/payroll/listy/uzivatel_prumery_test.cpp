@@ -1,7 +1,8 @@
 // "Průměry" as the payroll clerk works it on a fresh installation: two
 // employees and their January computed, the dialog opened from "Mzdy →
 // Výpočet mezd" and from the personnel book, a wrong range refused, the
-// averages of January computed and taken over into the employee records.
+// averages of January computed (with the first quarter's bonus typed in the
+// employee's card) and taken over into the employee records.
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +32,9 @@ QStringList radkyP(const QString& sql) { return testsupport::radky(DataModule1->
 TEST(UzivatelPrumery, TheAveragesOfJanuaryAreComputedAndTakenOver)
 {
     UzivatelskyProgram program;
-    const auto [p1, p2] = pracovnicitest::dvaPracovnici();
+    auto [p1, p2] = pracovnicitest::dvaPracovnici();
+    // a bonus of the last year that the first quarter's average takes in
+    p1.mzda << pracovnicitest::Pole{"P01", QStringLiteral("1000")};
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
     program.odpovedi().clear();
@@ -87,6 +90,8 @@ TEST(UzivatelPrumery, TheAveragesOfJanuaryAreComputedAndTakenOver)
         EXPECT_NE(h.section(QLatin1Char('|'), 4, 4), QStringLiteral("0")) << h.toStdString();
         EXPECT_EQ(h.section(QLatin1Char('|'), 5, 5), QStringLiteral("ok")) << h.toStdString();
     }
+    EXPECT_EQ(radkyP(QStringLiteral("select CPracov, cast(R53 as integer), cast(ZakladPP - R61 as integer) from M028 order by CPracov")),
+              (QStringList{QStringLiteral("1|1000|1000"), QStringLiteral("2|0|0")}));
     EXPECT_EQ(TM001.PrumB, 1);
     EXPECT_EQ(radkyP(QStringLiteral("select PrumB from M001")), QStringList{QStringLiteral("1")});
 

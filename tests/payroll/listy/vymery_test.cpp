@@ -4,6 +4,8 @@
 #include <QStringList>
 #include "books/provadecukonu.h"
 #include "payroll/vymery.h"
+#include "platform/memtable/memtable.h"
+#include <tuple>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/firmatest.h"
@@ -141,4 +143,58 @@ TEST_F(VymeryFirmy, WhatIsRefusedWritesNothing)
     }
     EXPECT_EQ(cislo(QStringLiteral("select count(*) from M161")), 0);
     EXPECT_EQ(cislo(QStringLiteral("select count(*) from M071")), 0);
+}
+
+// The overview's rows: the periods, the employee and centre ranges, the order;
+// entries that are no periods or numbers refused.
+TEST_F(VymeryFirmy, TheOverviewTakesItsPeriodsEmployeesAndCentres)
+{
+    for (const auto& [c, obdobi, stred] : {std::tuple{1, 202401, "10"}, std::tuple{1, 202405, "10"}, std::tuple{2, 202405, "20"},
+                                           std::tuple{2, 202501, "20"}}) {
+        Vymer v = novy(c);
+        v.obdobi = obdobi;
+        v.stred = QLatin1String(stred);
+        v.hodTarif = Currency::fromInt(100);
+        ASSERT_TRUE(Zapis(dm.pFIBDBData, v, false, 202405, 3).hotovo());
+    }
+    const auto prehled = [&](ZadaniPrehledu z) {
+        EXPECT_EQ(KontrolaPrehledu(z), QString());
+        db::Transaction t(dm.pFIBDBData, db::Transaction::ReadOnly);
+        MemTable r(QStringLiteral("R"));
+        NactiPrehled(t, z, r);
+        QStringList s;
+        for (r.First(); !r.Eof(); r.Next())
+            s << QStringLiteral("%1 %2 %3").arg(r.FieldByName(QStringLiteral("OBDOBI")).AsInteger())
+                     .arg(r.FieldByName(QStringLiteral("CPRACOV")).AsInteger()).arg(r.FieldByName(QStringLiteral("JMENPRAC")).AsString());
+        return s;
+    };
+    ZadaniPrehledu z;
+    z.obdobi1 = QStringLiteral("202401");
+    z.obdobi2 = QStringLiteral("202412");
+    EXPECT_EQ(prehled(z), (QStringList{QStringLiteral("202401 1 Novák Jan"), QStringLiteral("202405 1 Novák Jan"),
+                                       QString::fromUtf8("202405 2 Malá Eva")}));
+    z.podleJmena = true;
+    EXPECT_EQ(prehled(z)[1], QString::fromUtf8("202405 2 Malá Eva"));
+    z.cPracov1 = QStringLiteral("2");
+    EXPECT_EQ(prehled(z).size(), 1);
+    z.cPracov1.clear();
+    z.stred1 = QStringLiteral("10");
+    EXPECT_EQ(prehled(z).size(), 2);
+    z.stred2 = QStringLiteral("20");
+    z.obdobi2 = QStringLiteral("202501");
+    EXPECT_EQ(prehled(z).size(), 4);
+    EXPECT_EQ(SestavaPrehledu(z), QStringLiteral("TMZMVYM1"));
+    z.druh = 2;
+    EXPECT_EQ(SestavaPrehledu(z), QStringLiteral("TMZMVYM3"));
+
+    const struct { const char* o1; const char* o2; const char* c1; } zle[] = {
+        {"202413", "202501", ""}, {"202405", "202401", ""}, {"2024", "202412", ""}, {"", "", ""}, {"202401", "202412", "ab"},
+    };
+    for (const auto& p : zle) {
+        ZadaniPrehledu spatne;
+        spatne.obdobi1 = QLatin1String(p.o1);
+        spatne.obdobi2 = QLatin1String(p.o2);
+        spatne.cPracov1 = QLatin1String(p.c1);
+        EXPECT_FALSE(KontrolaPrehledu(spatne).isEmpty()) << p.o1 << " " << p.o2 << " " << p.c1;
+    }
 }

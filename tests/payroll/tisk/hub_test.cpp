@@ -73,11 +73,11 @@ TEST(TiskyMezd, EachPrefixOfThePersonnelBookReachesItsRoutine)
         {"TMZVYPL1", Rutina::VypListek, true},         {"TMZZALI1", Rutina::ZalohListina, true}, 
         {"TMZVYLI1", Rutina::VypListina, true},        {"TMZLIST1", Rutina::MzdList, true},
         {"TMZPZDP1", Rutina::PotvrzeniZP, false},      {"TMZPZAM1", Rutina::PotvrzeniZam, false},
-        {"TMZPSLE1", Rutina::PrehledSlev, false},      {"TMZSEVL1", Rutina::SouhlasEVL, true},
-        {"TMZ13PL1", Rutina::Vypocet13platu, true},    {"TMZMVYM1", Rutina::MzdoveVymery, false},
+        {"TMZPSLE1", Rutina::PrehledSlev, true},       {"TMZSEVL1", Rutina::SouhlasEVL, true},
+        {"TMZ13PL1", Rutina::Vypocet13platu, true},    {"TMZMVYM1", Rutina::MzdoveVymery, true},
         // the wage book's own reports lead nowhere here
         {"TMZSOC01", Rutina::Zadna, true},             {"TMZSRA01", Rutina::Zadna, true},
-        {"TMZPRAC1", Rutina::Zadna, true},
+        {"TMZPRAC1", Rutina::SeznamPracovniku, true},
     };
     const auto& personalistika = TiskMezd::PrefixyPersonalistiky();
     for (const auto& p : pripady) {
