@@ -102,6 +102,9 @@ public:
     virtual void btn11Click();
     virtual void tPrintButton1Click();
     virtual void NastavDetail(const QString& tab);
+    // A row the list's rules took, just before it is posted (`novy`: a row
+    // being entered): what a descendant does with it besides.
+    virtual void DatCisBeforePost(MemTable& radek, bool novy);
     void PrepniCis(const QString& tab, const QString& nazevTab, const QString& trid);
     // The grid's columns by the stored layout of the list and tab; every field
     // of the list when none is stored. The sort columns get coloured titles.
