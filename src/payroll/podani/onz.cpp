@@ -160,7 +160,9 @@ void vyber(db::Transaction& tr, const Zadani& z, const Zamestnavatel& firma, con
 {
     QString sql = QStringLiteral(
         "select A.*, B.ZaMR, C.DuvUkonONZ"
-        "  from M020 A left join MC06 B on B.PPVDR = A.DrPracPom left join MC09 C on C.Cislo = A.DuvodVyp");
+        "  from M020 A left join MC06 B on B.PPVDR = A.DrPracPom"
+        // the ending reason is a text of the card: one that is no number joins nothing
+        " left join MC09 C on cast(C.Cislo as varchar(6)) = trim(A.DuvodVyp)");
     bool kde = false;
     if (z.oznaceni) {
         QStringList cisla;

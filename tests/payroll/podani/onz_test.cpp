@@ -46,6 +46,7 @@ struct OznameniONZ : firmatest::FirmaTest {
         FirmaTest::SetUp();
         pracovnik(1, "Nový", QDate(2024, 3, 15), {}, "100");
         pracovnik(2, "Odcházející", QDate(2020, 1, 1), QDate(2024, 3, 31), "100");
+        testsupport::proved(data(), QStringLiteral("update M020 set DUVODVYP = '' where CPRACOV = 1"));
         pracovnik(3, "Dohodář", QDate(2024, 3, 1), {}, "700");
         pracovnik(4, "Únorový", QDate(2024, 2, 1), {}, "100");
         testsupport::vloz(data(), "M030", {{"CPRACOV", 3}, {"OBDOBI", 202403}, {"HRMZDA", 10000}});
