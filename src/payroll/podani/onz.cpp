@@ -117,7 +117,8 @@ void naplnPracovnika(MemTable& t, const db::Query& q, QChar kod, QStringList& be
     nastav(t, "CIT", orez(q, "MISTONAR"));
     nastav(t, "MAL", orez(q, "POHLAVI").toUpper());
     nastav(t, "STA", orez(q, "STAV"));
-    nastav(t, "CNT", PrevedKodStatu(text(q, "STOB")));
+    // the card keeps no citizenship of its own: the state of the permanent address stands for it
+    nastav(t, "CNT", PrevedKodStatu(text(q, "STAT")));
     nastav(t, "CHL", orez(q, "DETIZ"));
     naplnAdresy(t, q);
     nastavDatum(t, "JOBFRO", datum(q, "DATNAST"));

@@ -27,7 +27,7 @@ struct OznameniONZ : firmatest::FirmaTest {
     {
         testsupport::vloz(data(), "M020",
                           {{"CPRACOV", cislo}, {"PRIJMENI", u8(prijmeni)}, {"JMENO", u8("Jan")}, {"RODCIS", QString::fromLatin1(rc)},
-                           {"DATNAR", QDate(1985, 1, 1)}, {"POHLAVI", "M"}, {"STOB", u8("ČR")}, {"ULICE", u8("Dlouhá")},
+                           {"DATNAR", QDate(1985, 1, 1)}, {"POHLAVI", "M"}, {"STAT", u8("ČR")}, {"ULICE", u8("Dlouhá")},
                            {"CP", "12"}, {"MESTO", "Brno"}, {"PSC", "60200"}, {"DATNAST", nastup},
                            {"DATUKON", ukon.isValid() ? QVariant(ukon) : QVariant()}, {"DRPRACPOM", QString::fromLatin1(druh)},
                            {"ZDRAVPOJ", "111"}, {"UVAZEK", 8}, {"ONZ_PRUMCM", QStringLiteral("28450.60")}});
