@@ -17,6 +17,7 @@
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
 #include "payroll/formm11.h"
+#include "payroll/podani/hoz.h"
 #include "payroll/podani/onz.h"
 #include "payroll/podani/portal.h"
 #include "payroll/predanipodani.h"
@@ -42,6 +43,7 @@ db::Database& firma21() { return DataModule1->pFIBDBData; }
 QString datum21(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 const MemFieldSpec kNavicM026[] = {{"NAZEVAKCE", MemFieldType::String, 50}, {"POCPRILOH", MemFieldType::Integer, 0}};
+const MemFieldSpec kNavicM059[] = {{"JMENPRAC", MemFieldType::String, 40}, {"NAZEVZDRAVPOJ", MemFieldType::String, 40}};
 
 // The setting (user 0) that marks a firm employing as a foreign employer,
 // without a Czech company number: "A".
@@ -75,13 +77,17 @@ TFormM21::TFormM21(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormM21"));
     Tabulka = "M027";
     M026 = std::make_unique<MemTable>(QStringLiteral("M026"));
+    M059 = std::make_unique<MemTable>(QStringLiteral("M059"));
     if (firma21().connected()) {
         db::Transaction tr(firma21(), db::Transaction::ReadOnly);
         tr.start();
         DefinujPodleTabulky(tr, *M026, QStringLiteral("M026"), kNavicM026);
+        DefinujPodleTabulky(tr, *M059, QStringLiteral("M059"), kNavicM059);
     }
-    M026->Open();
-    NastavFormatyPoli(*M026);
+    for (MemTable* t : {M026.get(), M059.get()}) {
+        t->Open();
+        NastavFormatyPoli(*t);
+    }
     postavDetail();
 }
 
@@ -115,8 +121,6 @@ void TFormM21::postavDetail()
     // the record sheets and the insurers' notices come later
     RadioELDP->setEnabled(false);
     RadioELDP->setToolTip(T21("Evidenční listy důchodového pojištění (ELDP) zatím nejsou k dispozici"));
-    RadioHOZ->setEnabled(false);
-    RadioHOZ->setToolTip(T21("Hromadná oznámení zaměstnavatele pro zdravotní pojišťovny zatím nejsou k dispozici"));
     g->addWidget(formular, 0, 0, 1, 4);
     LabelRozsah = new QLabel(T21("Datum od-do"), TabList2);
     g->addWidget(LabelRozsah, 1, 0);
@@ -156,6 +160,17 @@ void TFormM21::postavDetail()
                                QStringLiteral("SUR"), QStringLiteral("FIR"), QStringLiteral("BNO")});
     GridONZ->horizontalHeader()->setStretchLastSection(true);
     obal->addWidget(GridONZ, 1);
+    GridHOZ = new QTableView(TabList2);
+    GridHOZ->setObjectName(QStringLiteral("GridHOZ"));
+    ModelM059 = new MemTableModel(M059.get(), GridHOZ);
+    GridHOZ->setModel(ModelM059);
+    if (RozvrhniMrizku(GridHOZ, ModelM059, *M059, QStringLiteral("M027"), QStringLiteral("M059"), QStringLiteral("B")).isEmpty())
+        ModelM059->setColumns({QStringLiteral("CPRACOV"), QStringLiteral("KOD"), QStringLiteral("DATZMENY"), QStringLiteral("ZDRAVPOJ"),
+                               QStringLiteral("PRIJMENI"), QStringLiteral("JMENO"), QStringLiteral("RODCIS")});
+    GridHOZ->horizontalHeader()->setStretchLastSection(true);
+    GridHOZ->hide();
+    obal->addWidget(GridHOZ, 1);
+    connect(RadioGroupA21, &QButtonGroup::idClicked, this, [this](int) { RadioGroupA21Click(); });
     connect(btnVypocet, &QPushButton::clicked, this, [this] { btnVypocetClick(); });
     connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { pracovnikOpusten(); });
     connect(CheckBoxOzn, &QCheckBox::clicked, this, [this] { nastavPristup(); });
@@ -171,15 +186,42 @@ qint64 TFormM21::aktualni() const
     return pFIBDataSet1->FieldValue(QStringLiteral("DOKLAD")).toLongLong();
 }
 
+QString TFormM21::druh() const { return RadioHOZ->isChecked() ? dokladycssz::kDruhHOZ : dokladycssz::kDruhONZ; }
+
+MemTable& TFormM21::radky() const { return RadioHOZ->isChecked() ? *M059 : *M026; }
+
+void TFormM21::RadioGroupA21Click()
+{
+    const bool h = RadioHOZ->isChecked();
+    GridONZ->setVisible(!h);
+    GridHOZ->setVisible(h);
+    CheckBoxDoh->setVisible(!h);
+    CheckBoxPrijem->setVisible(!h);
+    LabelRozsah->setText(T21("Datum od-do"));
+    const bool bylo = zobrazuji_;
+    zobrazuji_ = true;
+    ComboBoxAkce->clear();
+    ComboBoxAkce->addItems(h ? hoz::PolozkyKodu() : onz::PolozkyAkci());
+    ComboBoxAkce->setMaxVisibleItems(10);
+    zobrazuji_ = bylo;
+    nastavPristup();
+}
+
 void TFormM21::nactiAktualni()
 {
     doklad = {};
     M026->EmptyTable();
+    M059->EmptyTable();
     const qint64 c = aktualni();
     if (c <= 0 || !firma21().connected()) return;
     db::Transaction tr(firma21(), db::Transaction::ReadOnly);
     tr.start();
-    dokladycssz::Nacti(tr, c, doklad, *M026);
+    if (dokladycssz::Nacti(tr, c, doklad, *M026) && doklad.druh == dokladycssz::kDruhHOZ) {
+        M026->EmptyTable();
+        dokladycssz::Nacti(tr, c, doklad, *M059);
+    }
+    (doklad.druh == dokladycssz::kDruhHOZ ? RadioHOZ : RadioONZ)->setChecked(true);
+    RadioGroupA21Click();
 }
 
 void TFormM21::ukaz()
@@ -190,6 +232,7 @@ void TFormM21::ukaz()
     EditDoklad->setText(doklad.doklad > 0 ? QString::number(doklad.doklad) : QString());
     EditDatZapis->setText(doklad.datZapis.isValid() ? doklad.datZapis.toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QString());
     M026->First();
+    M059->First();
     zobrazuji_ = false;
     nastavPristup();
 }
@@ -199,14 +242,18 @@ void TFormM21::nastavPristup()
     const bool u = upravy();
     const bool novy = bF2 && !spocitano_;
     RadioONZ->setEnabled(novy);
+    RadioHOZ->setEnabled(novy);
     btnVypocet->setEnabled(bF2);
     for (QLineEdit* e : {EditOd, EditDo, EditCPracov}) e->setReadOnly(!bF2);
     CheckBoxOzn->setEnabled(bF2 && !oznaceniVPersonalistice().isEmpty());
     if (!CheckBoxOzn->isEnabled()) CheckBoxOzn->setChecked(false);
     // an action other than the period's two passes needs its employees
-    const bool akce = bF2 && (EditCPracov->text().trimmed().toInt() > 0 || CheckBoxOzn->isChecked());
+    const bool akce = bF2 && (RadioHOZ->isChecked() || EditCPracov->text().trimmed().toInt() > 0 || CheckBoxOzn->isChecked());
     ComboBoxAkce->setEnabled(akce);
     if (!akce) ComboBoxAkce->setCurrentIndex(0);
+    ModelM059->setReadOnly(!u);
+    GridHOZ->setEditTriggers(u ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                               : QAbstractItemView::NoEditTriggers);
     CheckBoxDoh->setEnabled(bF2);
     CheckBoxPrijem->setEnabled(bF2 && CheckBoxDoh->isChecked());
     ModelM026->setReadOnly(!u);
@@ -252,6 +299,39 @@ void TFormM21::btnVypocetClick()
     if (!bF2) return;
     QString chyba;
     if (!prevezmi(chyba)) return ui::ShowMessage(chyba);
+    if (RadioHOZ->isChecked()) vypocetHOZ();
+    else vypocetONZ();
+}
+
+void TFormM21::vypocetHOZ()
+{
+    hoz::Zadani z;
+    z.datum1 = doklad.datum1;
+    z.datum2 = doklad.datum2;
+    z.kod = ComboBoxAkce->currentText().isEmpty() ? QLatin1Char('P') : ComboBoxAkce->currentText().at(0);
+    z.cpracov = EditCPracov->text().trimmed().toInt();
+    z.oznaceni = CheckBoxOzn->isChecked();
+    if (z.oznaceni) z.oznaceniPracovnici = oznaceniVPersonalistice();
+    z.datumZmeny = doklad.datZapis.date();
+    hoz::VysledekVypoctu v;
+    try {
+        db::Transaction tr(firma21(), db::Transaction::ReadOnly);
+        tr.start();
+        v = hoz::Vypocet(tr, z, *M059);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    spocitano_ = true;
+    ukaz();
+    if (v.pridano == 0) ui::ShowMessage(T21("Nebyl vybrán žádný pracovník podle zadání !"));
+    if (v.odmitnuto > 0) ui::ShowMessage(T21("Některé řádky hlášení nebyly přijaty (%1) !").arg(v.odmitnuto));
+    GridHOZ->setFocus();
+}
+
+void TFormM21::vypocetONZ()
+{
     if (!M026->IsEmpty()) {
         if (ui::Question(T21("Přepsat hlášení ?"))) M026->EmptyTable();
     }
@@ -323,7 +403,9 @@ void TFormM21::StartPorizeni()
             doklad.doklad = dokladycssz::DalsiCislo(tr, TM001.Rok);
         }
         M026->EmptyTable();
+        M059->EmptyTable();
         RadioONZ->setChecked(true);
+        RadioGroupA21Click();
         ComboBoxAkce->setCurrentIndex(0);
         CheckBoxOzn->setChecked(false);
         CheckBoxDoh->setChecked(false);
@@ -347,7 +429,7 @@ void TFormM21::KontrolaPredZap()
         chybaZap = true;
         return;
     }
-    if (M026->IsEmpty()) {
+    if (radky().IsEmpty()) {
         ui::ShowMessage(T21("Nebyl proveden výpočet - nejsou data pro zápis !"));
         chybaZap = true;
         return;
@@ -358,15 +440,17 @@ void TFormM21::KontrolaPredZap()
 void TFormM21::PripravZapis(TUkonKnihy& u, bool& dokoncit)
 {
     dokoncit = false;
-    if (M026->state() != MemTable::State::Browse) M026->Post();
+    MemTable& zdroj = radky();
+    if (zdroj.state() != MemTable::State::Browse) zdroj.Post();
     auto zapsano = std::make_shared<qint64>(0);
     dokladycssz::Doklad d = doklad;
-    d.druh = dokladycssz::kDruhONZ;
-    auto radky = std::make_shared<MemTable>(QStringLiteral("M026"));
-    KopirujFieldDefs(*radky, *M026);
-    radky->Open();
-    for (M026->First(); !M026->Eof(); M026->Next()) PridejVetu(*M026, *radky), radky->Post();
-    M026->First();
+    d.druh = druh();
+    auto kopie = std::make_shared<MemTable>(dokladycssz::TabulkaRadku(d.druh));
+    KopirujFieldDefs(*kopie, zdroj);
+    kopie->Open();
+    for (zdroj.First(); !zdroj.Eof(); zdroj.Next()) PridejVetu(zdroj, *kopie), kopie->Post();
+    zdroj.First();
+    auto radky = kopie;
     TUkonKnihy zapis = dokladycssz::UkonZapisu(std::make_shared<const dokladycssz::Doklad>(d), radky, bF2, TM001.Rok, zapsano);
     zapis.zmena = u.zmena;
     zapis.popis = u.popis;
@@ -395,6 +479,11 @@ void TFormM21::NastavCisloSest(int& c) { c = 0; }
 
 void TFormM21::PripravDataTisk(int, const QString& rname, bool& konecTisk)
 {
+    if (rname.trimmed().toUpper().startsWith(QLatin1String("TMZHOZ"))) {
+        konecTisk = true;
+        if (aktualni() > 0) VystupHOZ(aktualni());
+        return;
+    }
     if (!rname.trimmed().toUpper().startsWith(QLatin1String("TMZONZ"))) return;
     konecTisk = true;
     const qint64 c = aktualni();
@@ -454,6 +543,57 @@ void TFormM21::VystupONZ(int cpracov, qint64 cislo)
     }
     if (ui::Question(T21("Pokračovat na portál ČSSZ ? ")))
         podani::OtevriStranku(podani::StrankaPortaluCSSZ(QStringLiteral("/web/portal/tiskopisy-onz_2022")));
+}
+
+void TFormM21::VystupHOZ(qint64 cislo)
+{
+    dokladycssz::Doklad d;
+    QStringList pojistovny;
+    hoz::Zamestnavatel f{TH002.ICO.str(), TH002.Nazev.str(), TM001.STR, TM001.NUM, TM001.PNU, TM001.CIT, TH002.Telefon1.str()};
+    std::vector<std::pair<QString, hoz::Soubor>> soubory;
+    try {
+        db::Transaction tr(firma21(), db::Transaction::ReadOnly);
+        tr.start();
+        MemTable t(QStringLiteral("M059"));
+        dokladycssz::Nacti(tr, cislo, d, t);
+        pojistovny = hoz::PojistovnyDokladu(tr, cislo);
+        for (const QString& zp : pojistovny) soubory.emplace_back(zp, hoz::Vystup2026(tr, cislo, zp, f));
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        return ui::ShowMessage(QString::fromUtf8(e.what()));
+    }
+    if (d.druh != dokladycssz::kDruhHOZ) return ui::ShowMessage(T21("Doklad ") + QString::number(cislo) + T21(" není hromadné oznámení !"));
+    // the insurers take one notice of all of them from 2026
+    if (d.datum2.isValid() && d.datum2 < QDate(2026, 1, 1))
+        return ui::ShowMessage(T21("Hromadné oznámení za období před rokem 2026 se podává ve formuláři pojišťovny !"));
+    for (auto& [zp, s] : soubory) {
+        if (!s.chyby.isEmpty()) {
+            ui::ShowMessage(T21("Oznámení pro pojišťovnu ") + zp + T21(" nelze vytvořit, chybí údaje:\r") + s.chyby.join(QLatin1Char('\r')));
+            continue;
+        }
+        QFileDialog dlg(this, T21("Výstup dat pro zdravotní pojišťovnu ") + zp);
+        dlg.setObjectName(QStringLiteral("SaveDialog1"));
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setDefaultSuffix(QStringLiteral("XML"));
+        dlg.setNameFilters({T21("Soubory XML (*.xml *.XML)")});
+        const QString posledni = VratParam(VlastnikInstalace, QStringLiteral("HOZ_2026")).trimmed();
+        const QString slozka = posledni.isEmpty() ? VratSlozkuDokumentu() : QFileInfo(posledni).absolutePath();
+        if (QDir(slozka).exists()) dlg.setDirectory(slozka);
+        dlg.selectFile(QStringLiteral("HOZ_") + zp + QStringLiteral(".XML"));
+        if (SpustDialog(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) continue;
+        const QString cesta = QDir::toNativeSeparators(dlg.selectedFiles().constFirst());
+        try {
+            PredaniPodani::ZapisSoubor(cesta, s.bajty);
+        } catch (const std::exception& e) {
+            ui::ShowMessage(QString::fromUtf8(e.what()));
+            continue;
+        }
+        ZapisParam(VlastnikInstalace, QStringLiteral("HOZ_2026"), cesta);
+        ui::ShowMessage(T21("Byl zapsán soubor ") + cesta + QStringLiteral("\r") +
+                        T21("Podejte jej na portále pojišťovny nebo do její datové schránky"));
+    }
 }
 
 void RegistrujPodaniCSSZ()

@@ -39,10 +39,10 @@ public:
     QLineEdit *EditDoklad = nullptr, *EditDatZapis = nullptr;
     QComboBox* ComboBoxAkce = nullptr;                // the ONZ action
     QCheckBox *CheckBoxDoh = nullptr, *CheckBoxPrijem = nullptr;
-    // ---- the ONZ lines
-    std::unique_ptr<MemTable> M026;
-    MemTableModel* ModelM026 = nullptr;
-    QTableView* GridONZ = nullptr;
+    // ---- the ONZ lines and the HOZ lines
+    std::unique_ptr<MemTable> M026, M059;
+    MemTableModel *ModelM026 = nullptr, *ModelM059 = nullptr;
+    QTableView *GridONZ = nullptr, *GridHOZ = nullptr;
 
     dokladycssz::Doklad doklad;
 
@@ -59,6 +59,12 @@ public:
     // The ONZ file of the document (one employee when `cpracov` is above 0):
     // to the filing client set up on this workstation, else where the user saves it.
     void VystupONZ(int cpracov, qint64 cislo);
+    // The notice of each insurer of the document where the user saves it.
+    void VystupHOZ(qint64 cislo);
+    // The kind chosen in "Formulář": its lines, its list of actions or codes.
+    void RadioGroupA21Click();
+    QString druh() const;
+    MemTable& radky() const;
 
 private:
     void postavDetail();
@@ -68,6 +74,8 @@ private:
     qint64 aktualni() const;
     bool prevezmi(QString& chyba);
     void pracovnikOpusten();
+    void vypocetONZ();
+    void vypocetHOZ();
     bool upravy() const { return bF2 || bF9; }
     bool spocitano_ = false;
     bool zobrazuji_ = false;

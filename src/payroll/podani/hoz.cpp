@@ -185,6 +185,15 @@ Soubor Vystup2026Radku(const MemTable& radky, const QString& zdravPoj, const Zam
     return s;
 }
 
+QStringList PojistovnyDokladu(db::Transaction& tr, qint64 doklad)
+{
+    db::Query q(tr, QStringLiteral("select distinct trim(ZdravPoj) from M059 where Doklad = :Doklad order by 1"));
+    q.ParamByName(QStringLiteral("Doklad")).setInteger(doklad);
+    QStringList r;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.field(0).AsString();
+    return r;
+}
+
 Soubor Vystup2026(db::Transaction& tr, qint64 doklad, const QString& zdravPoj, const Zamestnavatel& z)
 {
     db::Query q(tr, QStringLiteral("select * from M059 where Doklad = :Doklad and ZdravPoj = :ZP order by Kod, Prijmeni, Jmeno"));

@@ -49,6 +49,9 @@ Soubor Vystup2026(db::Transaction& tr, qint64 doklad, const QString& zdravPoj, c
 // The same from lines already read (the columns of M059).
 Soubor Vystup2026Radku(const MemTable& radky, const QString& zdravPoj, const Zamestnavatel& z);
 
+// The insurers whose lines document `doklad` holds, by their codes.
+QStringList PojistovnyDokladu(db::Transaction& tr, qint64 doklad);
+
 inline constexpr char kJmennyProstor[] = "http://xmlns.vzp.cz/hromadneOznameniZamestnavatele/v1";
 
 } // namespace hoz

@@ -177,6 +177,66 @@ TEST_F(OknoONZ, TheMonthsStarterIsNotifiedWrittenSavedForThePortalAndDeleted)
         EXPECT_EQ(radkyOnz(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), QStringList({"0"})) << t;
 }
 
+// The insurers' notice of the month: the starter "P", written, saved as the
+// notice of her insurer in the insurers' schema of 2026.
+TEST_F(OknoONZ, TheInsurersNoticeOfTheMonthIsWrittenAndSavedForTheInsurer)
+{
+    naSeznamu(Qt::Key_F2);
+    ASSERT_TRUE(okno->bF2) << zpravy();
+    okno->RadioHOZ->click();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(okno->GridHOZ->isVisible());
+    EXPECT_FALSE(okno->CheckBoxDoh->isVisible());
+    EXPECT_EQ(okno->ComboBoxAkce->count(), 25);
+    UzivatelskyProgram::klikni(okno->btnVypocet);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << zpravy();
+    ASSERT_EQ(okno->M059->RecordCount(), 1);
+    EXPECT_FALSE(okno->RadioONZ->isEnabled());
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(okno->btnZapsat);
+    ASSERT_FALSE(okno->bF2) << zpravy();
+    EXPECT_EQ(radkyOnz(QStringLiteral("select DRUH from M027")), QStringList({"ZP - HOZ"}));
+    EXPECT_EQ(radkyOnz(QStringLiteral("select DOKLAD, KOD, OBDOBI, DATZMENY, ZDRAVPOJ, PRIJMENI from M059")),
+              QStringList({To("20260001|P|202601|15.01.2026|111|Nováková")}));
+    EXPECT_EQ(radkyOnz(QStringLiteral("select count(*) from M026")), QStringList({"0"}));
+    QTemporaryDir cil;
+    const QString soubor = cil.filePath(QStringLiteral("HOZ_111.XML"));
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            const QList<QListWidgetItem*> r = d->ListBox1->findItems(To("HOZ - soubor pro zdravotní pojišťovnu"), Qt::MatchExactly);
+            ASSERT_EQ(r.size(), 1);
+            d->ListBox1->setCurrentItem(r.first());
+            d->btnPreview->click();
+        });
+        s.pak([soubor](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), To("Výstup dat pro zdravotní pojišťovnu 111"));
+            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(jmeno);
+            EXPECT_EQ(jmeno->text(), QStringLiteral("HOZ_111.XML"));
+            jmeno->setFocus();
+            jmeno->selectAll();
+            QTest::keyClicks(jmeno, soubor);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        naSeznamu(Qt::Key_F6);
+    }
+    EXPECT_TRUE(program.odpovedi().saw(To("Byl zapsán soubor ") + soubor + "\r" +
+                                       To("Podejte jej na portále pojišťovny nebo do její datové schránky")))
+        << zpravy();
+    EXPECT_EQ(testsupport::ChybySchematu(soubor, testsupport::UradniSchema("hromadneOznameniZamestnavatele_2025_v8.xsd")), QString());
+    // the list follows the document: its lines on the HOZ page
+    okno->PageControl1->setCurrentIndex(1);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(okno->RadioHOZ->isChecked());
+    EXPECT_EQ(okno->M059->RecordCount(), 1);
+}
+
 TEST_F(OknoONZ, WhatAUserMistypesIsRefusedAndNothingIsWritten)
 {
     naSeznamu(Qt::Key_F2);
