@@ -10,6 +10,9 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/printing/tisk.h"
+#include "shared/codelists/vzoryciselniku.h"
+#include "shared/records/tu001.h"
 
 namespace {
 
@@ -73,6 +76,11 @@ TFormUC1::TFormUC1(QWidget* parent) : TFormHC0(3, parent)
     btn23 = tlacitka.value(QStringLiteral("btn23"));
     btn31 = tlacitka.value(QStringLiteral("btn31"));
     btn32 = tlacitka.value(QStringLiteral("btn32"));
+    mnuVykazy = PopupMenu1->addAction(QStringLiteral("Naplnit údaje pro výkazy"));
+    mnuVykazy->setObjectName(QStringLiteral("mnu_UC32_2"));
+    mnuVykazy->setVisible(false);
+    connect(mnuVykazy, &QAction::triggered, this, [this] { NaplnUdajeProVykazy(); });
+    if (!ju) NactiSysHC01();
     if (mnuNaplnit) {
         mnuNaplnit->setEnabled(true);
         connect(mnuNaplnit, &QAction::triggered, this, [this] { NaplnPodleOsnovy(); });
@@ -113,4 +121,73 @@ void TFormUC1::NaplnPodleOsnovy()
         return;
     }
     PrepniCis(QStringLiteral("UC32"), QStringLiteral("Rozbory hospodaření v CJ"), QStringLiteral("JAZYK;UCET"));
+}
+
+void TFormUC1::NactiSysHC01()
+{
+    HCX1 = vzorosnovy::Nacti(TU001.Rok > 0 ? int(TU001.Rok) : RokFirmyNebo(0), TH002.TypOrg.str().trimmed());
+}
+
+void TFormUC1::NastavDetail(const QString& tab)
+{
+    TFormHC0::NastavDetail(tab);
+    if (mnuVykazy) mnuVykazy->setVisible(tab == QLatin1String("HC01") && !TH002.JU);
+}
+
+void TFormUC1::FormActivate(QObject* sender)
+{
+    TFormHC0::FormActivate(sender);
+    // the chart the base shows first is not a single-entry firm's list
+    if (TH002.JU && !FrmClosing && Tabulka != QLatin1String("UC11") && (Tabulka.isEmpty() || Tabulka == QLatin1String("HC01")))
+        PrepniCis(QStringLiteral("UC11"), QStringLiteral("Druhy pohybu - daňová evidence"), QStringLiteral("DP"));
+}
+
+void TFormUC1::tPrintButton1Click()
+{
+    if (Tabulka != QLatin1String("UC10")) {
+        TFormHC0::tPrintButton1Click();
+        return;
+    }
+    SablonaTisku = QStringLiteral("TCISUC10") + QStringLiteral("%1").arg(TypVykazu, 2, 10, QLatin1Char('0'));
+    TiskovaUloha u;
+    u.nazev = SablonaTisku;
+    u.parametry = {SablonaTisku, TH002.Nazev};
+    u.radky = &DatCis;
+    SpustSestavu(u, 21);
+}
+
+void TFormUC1::NaplnUdajeProVykazy()
+{
+    if (Tabulka != QLatin1String("HC01")) return;
+    if (!ui::QuestionDefaultNo(QStringLiteral("Opravdu přepsat nastavení údajů\rpro výpočet výkazů ?"))) return;
+    if (!RezimOprav()) {
+        if (!btnOpravy->isEnabled()) return;
+        btnOpravyClick();
+        if (!RezimOprav()) return;
+    }
+    DatCis.First();
+    while (!DatCis.Eof()) {
+        DatCis.Edit();
+        if (vzorosnovy::Prevezmi(HCX1, DatCis, false)) {
+            try {
+                DatCis.Post();
+            } catch (...) {
+                // a row its checks refuse keeps what it had
+                DatCis.Cancel();
+            }
+        } else {
+            DatCis.Cancel();
+        }
+        DatCis.Next();
+    }
+    DatCis.First();
+    ui::ShowMessage(QStringLiteral("Nastavení bylo provedeno !"));
+    btnUlozClick();
+}
+
+void TFormUC1::DatCisBeforePost(MemTable& radek, bool novy)
+{
+    if (!novy || Tabulka != QLatin1String("HC01")) return;
+    // this year's row is taken whatever the next year says
+    if (const TVysledekUkonu v = ucetnictvi::KopirujUcetDoDalsihoRoku(radek); !v) ui::ShowMessage(v.zprava);
 }

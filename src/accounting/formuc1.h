@@ -11,6 +11,7 @@
 //
 // Opened from the main menu ("Číselníky → Účetnictví").
 #include <QHash>
+#include "accounting/vzorosnovy.h"
 #include "books/formhc0.h"
 
 class QPushButton;
@@ -33,4 +34,20 @@ public:
     // "Naplnit podle osnovy" of the foreign names: the language asked for, the
     // list filled afresh from the chart.
     void NaplnPodleOsnovy();
+    // "Naplnit údaje pro výkazy" of the chart: every account takes the
+    // statement rows of its synthetic account in the template chart, after
+    // the user confirmed, and the list is saved.
+    QAction* mnuVykazy = nullptr;
+    void NaplnUdajeProVykazy();
+    // The template chart of the firm's year and type (double-entry firms).
+    vzorosnovy::Osnova HCX1;
+    void NactiSysHC01();
+
+    // The statement layouts print as "TCISUC10" + their type in two digits.
+    void tPrintButton1Click() override;
+    // A firm keeping single-entry books is shown its posting kinds, never the chart.
+    void FormActivate(QObject* sender) override;
+    void NastavDetail(const QString& tab) override;
+    // A new account of an archive year is copied into the next year's chart.
+    void DatCisBeforePost(MemTable& radek, bool novy) override;
 };

@@ -5,6 +5,9 @@
 #include "platform/db/query.h"
 #include "books/pravidlaciselniku.h"
 #include "books/provadecukonu.h"
+#include "books/sluzbaknihy.h"
+#include "shared/records/fields.h"
+#include "shared/records/tu001.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
 #include "books/pravidlatabulek.h"
@@ -466,3 +469,41 @@ TUkonKnihy UkonNaplneni(const QString& jazyk)
 }
 
 } // namespace rozborycj
+
+namespace ucetnictvi {
+
+TVysledekUkonu KopirujUcetDoDalsihoRoku(const MemTable& t)
+{
+    const QString ucet = t.FieldByName(QStringLiteral("UCET")).AsString().trimmed();
+    if (ucet.isEmpty() || !TSluzbaKnihy::DalsiRokOtevren(TU001.Rok)) return {};
+    QString pole, parametry, vynechat = QStringLiteral(",__ID,ID,");
+    VratSeznamPoli(t, pole, parametry, vynechat);
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Nový účet do dalšího roku");
+    u.popis = u.zmena + QLatin1Char(' ') + ucet;
+    u.klice = ucet;
+    u.dalsiRok = true;
+    u.rutina = QStringLiteral("TFormUC1.DatCisBeforePost");
+    u.tabulkaChyby = QStringLiteral("HC01");
+    u.zprava = QStringLiteral("Nelze zapsat nový účet do dalšího roku !");
+    u.prace = [&](TTransakceKnihy& k) {
+        if (!k.dalsiRok) return;
+        db::Query q(*k.dalsiRok, QStringLiteral("select count(*) from HC01 where UCET = :UCET"));
+        q.ParamByName(QStringLiteral("UCET")).setString(ucet);
+        q.ExecQuery();
+        // the next year has the account already: nothing to write
+        if (q.field(0).AsInteger() > 0) throw TOdmitnutiUkonu(QString(), false);
+        q.Close();
+        db::Query i(*k.dalsiRok, QStringLiteral("insert into HC01 (") + pole + QStringLiteral(")\n  values (") + parametry +
+                                     QLatin1Char(')'));
+        NastavParamDotazu(t, i);
+        i.ExecQuery();
+    };
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok, &DataModule1->TransDalsiRok);
+    TVysledekUkonu v = provadec.Proved(u, QStringLiteral("HC01"), ucet);
+    if (v.stav == TVysledekUkonu::Stav::Odmitnuto) v = {};
+    return v;
+}
+
+} // namespace ucetnictvi

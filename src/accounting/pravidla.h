@@ -18,3 +18,15 @@ int PocetJazyka(db::Transaction& tr, const QString& jazyk);
 // the foreign name left for the user.
 TUkonKnihy UkonNaplneni(const QString& jazyk);
 } // namespace rozborycj
+
+class MemTable;
+struct TVysledekUkonu;
+
+namespace ucetnictvi {
+// A new account of the chart typed in an archive year goes into the next
+// year's chart as well when that lacks it, at once and on its own (the next
+// year works with it while this year's list is still being edited). Nothing
+// to do (no next year open, the account there already) is a success; a
+// failure carries "Nelze zapsat nový účet do dalšího roku !".
+TVysledekUkonu KopirujUcetDoDalsihoRoku(const MemTable& radek);
+} // namespace ucetnictvi

@@ -1,6 +1,7 @@
 // The code-list base window: layout, switching the list, loading it, the modes
 // and saving.
 #include "books/formhc0.h"
+#include <algorithm>
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
 #include <QHBoxLayout>
@@ -221,7 +222,10 @@ void TFormHC0::vytvor()
     mnuExport = PopupMenu1->addAction(QStringLiteral("Export do CSV"));
     CRDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CRDBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (mnuNaplnit->isVisible() || mnuExport->isVisible()) PopupMenu1->popup(CRDBGrid1->viewport()->mapToGlobal(p));
+        // a descendant's own items count as well
+        const QList<QAction*> polozky = PopupMenu1->actions();
+        if (std::any_of(polozky.begin(), polozky.end(), [](QAction* a) { return a->isVisible(); }))
+            PopupMenu1->popup(CRDBGrid1->viewport()->mapToGlobal(p));
     });
     connect(mnuExport, &QAction::triggered, this, [this] { ExportDoCSV(); });
     nastavNabidku();
@@ -312,6 +316,7 @@ void TFormHC0::NastavDetail(const QString&) {}
 bool TFormHC0::PredUlozenimRadku(MemTable&) { return true; }
 
 void TFormHC0::PredPotvrzenim(db::Transaction&) {}
+void TFormHC0::DatCisBeforePost(MemTable&, bool) {}
 
 void TFormHC0::tPrintButton1Click()
 {

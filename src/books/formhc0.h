@@ -111,6 +111,9 @@ public:
     // In the write of the list's changes, after them and before its commit:
     // what depends on the list changes with it, or nothing does.
     virtual void PredPotvrzenim(db::Transaction& tr);
+    // A row the list's rules took, just before it is posted (`novy`: a row
+    // being entered): what a descendant does with it besides.
+    virtual void DatCisBeforePost(MemTable& radek, bool novy);
     void PrepniCis(const QString& tab, const QString& nazevTab, const QString& trid);
     // The grid's columns by the stored layout of the list and tab; every field
     // of the list when none is stored. The sort columns get coloured titles.

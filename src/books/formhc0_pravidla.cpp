@@ -286,6 +286,7 @@ void TFormHC0::nastavUdalosti()
                 ui::ShowMessage(zprava);
                 MemTable::Abort();
             }
+        DatCisBeforePost(t, t.state() == MemTable::State::Insert);
         if (t.FieldByName(kPoleId).isNull()) {
             t.FieldByName(kPoleId).setAsInteger(pristiId_);
             nove_.insert(pristiId_++);

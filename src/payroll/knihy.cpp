@@ -7,6 +7,7 @@
 #include "payroll/formm14.h"
 #include "payroll/formm15.h"
 #include "payroll/formm17.h"
+#include "payroll/formm21.h"
 #include "payroll/formm61.h"
 #include "payroll/formmd3.h"
 #include <QDate>
@@ -56,6 +57,8 @@ void RegistrujKnihyMezd()
     RegistrujDochazku();
     // "Prohlídky, školení".
     RegistrujProhlidky();
+    // "Komunikace - ČSSZ, ZP".
+    RegistrujPodaniCSSZ();
     // "Uzávěrka".
     RegistrujUzaverkuMezd();
     // The personnel book: employees who left stay listed for the months the payroll parameters say.

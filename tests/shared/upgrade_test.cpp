@@ -801,3 +801,41 @@ TEST(UpgradeCiselneRady, TheSeriesDefinitionsAndTheTaxOfficesComeAsTheTemplatesH
         }
     }
 }
+
+// A table an upgrade brings is the transfer account's as the template's are:
+// the account reads what the script made, and a database whose program lacks
+// the rights script keeps its upgrade.
+TEST_F(Upgrade, TheTransferAccountGetsTheTablesAnUpgradeBrings)
+{
+    const int v = VerzeDatDB - 1;
+    skript("d" + QString::number(v) + ".isq",
+           "CREATE TABLE TESTPRENOS (ID INTEGER NOT NULL PRIMARY KEY);\nCOMMIT;\nINSERT INTO TESTPRENOS (ID) VALUES (7);\n");
+    dodany("prenos_grant.sql");
+    verzeDat(v);
+    const QString cesta = ins.datDb().path();
+    const auto ctePrenos = [&] {
+        db::Database d;
+        d.connect({}, cesta, "PRENOS", "x");
+        db::Transaction t(d, db::Transaction::ReadOnly);
+        db::Query q(t, "select ID from TESTPRENOS");
+        q.ExecQuery();
+        return q.field(0).AsString();
+    };
+    ins.inst.h02().UpgradeDatDB();
+    ASSERT_EQ(ins.inst.h02().verzeDat, VerzeDatDB);
+    EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+    EXPECT_EQ(ctePrenos(), "7");
+    // the users' table stays out of its reach
+    EXPECT_EQ(pocet(ins.datDb(), "select count(*) from RDB$USER_PRIVILEGES where RDB$USER = 'PRENOS' and "
+                                 "RDB$RELATION_NAME = 'H011' and RDB$PRIVILEGE <> 'S'"),
+              0);
+
+    // without the rights script the upgrade is whole and the log says what is missing
+    proved(ins.datDb(), {"drop table TESTPRENOS"});
+    QFile::remove(ins.updatedb() + "prenos_grant.sql");
+    verzeDat(v);
+    ins.inst.h02().UpgradeDatDB();
+    EXPECT_EQ(ins.inst.h02().verzeDat, VerzeDatDB);
+    EXPECT_TRUE(LogRadky().filter(" - práva účtu přenosu nedána, chybí " + ins.updatedb() + "prenos_grant.sql").size() == 1);
+    EXPECT_THROW(ctePrenos(), db::DbError);
+}

@@ -7,6 +7,7 @@
 // (sluzbaupominek.h), each write one piece of work for the book's runner.
 #include <QDialog>
 #include <QHash>
+#include <memory>
 #include "accounting/upominky/sluzbaupominek.h"
 #include "books/formh90.h"
 #include "platform/memtable/memtable.h"
@@ -103,6 +104,12 @@ private:
     // One reminder's letter printed in `zpus`, or mailed to its customer as PDF
     // (the customer without an address listed so); false when printing failed.
     bool tiskniDopis(qint64 doklad, int zpus, bool mailem, const QString& sablona, QStringList& rozeslano);
+    // The overview after its dialog ("TUPOMP01", or its detailed form ending
+    // in 2) and the current reminder's acknowledgment of debt ("TUPOMUD1"),
+    // printed here; a cancelled dialog prints nothing.
+    void tiskniPrehled(int zpus);
+    void tiskniUznani(int zpus);
+    std::unique_ptr<MemTable> tisk_;
     qint64 zapsano_ = 0;
     bool nacitam_ = false;
 };

@@ -186,6 +186,16 @@ void TFormU53::mnuF8_A12Click()
 
 void TFormU53::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
+    if (rname.startsWith(QLatin1String("TUPOMP01"), Qt::CaseInsensitive)) {
+        konecTisk = true;
+        tiskniPrehled(zpus);
+        return;
+    }
+    if (rname.startsWith(QLatin1String("TUPOMUD1"), Qt::CaseInsensitive)) {
+        konecTisk = true;
+        tiskniUznani(zpus);
+        return;
+    }
     if (!rname.startsWith(QLatin1String("TUPOMIN1"), Qt::CaseInsensitive)) return;
     // The letters of the marked reminders (or the current one), each with its
     // level, term and account; a cancelled reminder sends no letter. Marked

@@ -15,6 +15,7 @@
 #include "platform/currency.h"
 
 namespace db { class Transaction; }
+class MemTable;
 
 namespace knihaupominek {
 
@@ -113,5 +114,26 @@ QString TextUznani(const QString& sablona, const Upominka& u);
 // The first instalment: day `den` of this month, or of the next when today's
 // day has reached it; a day the month lacks is its last day.
 QDate PrvniSplatka(const QDate& dnes, int den);
+
+// What the overview of reminders selects. Both bounds of the reminders'
+// dates always apply (none given selects nothing); the other inputs apply
+// when given, a range with its first bound only as that one value.
+struct ZadaniPrehledu {
+    QDate datum1, datum2;
+    QDate termin1, termin2;
+    int por = 0;                       // the level; 0 every level
+    QString odberatel, zpusPred;       // beginnings of the name and the way, letter case ignored
+    qint64 faktura1 = 0, faktura2 = 0;
+    QDate datVyst1, datVyst2, datSplat1, datSplat2;
+    bool jenNevyrizene = false;        // the book's list shows the unsettled ones only
+    enum class Trideni { Datum, Termin, Odberatel } trideni = Trideni::Datum;
+};
+// The overview's rows: each reminder's header with each of its lines (the
+// line's invoice amounts as KCFAKTURY, CMFAKTURY, with what is unpaid of
+// them as KCNEZAPL, CMNEZAPL), by the order asked for. Every input bound.
+void NactiPrehled(db::Transaction& tr, const ZadaniPrehledu& z, MemTable& radky);
+// The acknowledgment's rows of reminder `doklad`: its lines in their order,
+// each with the header's columns and the unpaid rest.
+void NactiUznaniDluhu(db::Transaction& tr, qint64 doklad, MemTable& radky);
 
 } // namespace knihaupominek

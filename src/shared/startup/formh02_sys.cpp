@@ -161,6 +161,32 @@ VysledekUpgrade provedSkriptUpgrade(db::Transaction& tr, db::Query& q, const QSt
     }
 }
 
+// What an upgrade brought to a firm database (tables, generators, procedures)
+// is the transfer account's as the template's are: the template's rights
+// script runs again, in a transaction of its own after the versions are
+// recorded. A failure is logged and leaves the upgrade as it is; the rights
+// are given again at the next upgrade.
+void obnovPravaPrenosu(TFormH02& f, db::Transaction& tr)
+{
+    const QString skript = f.programDir + QStringLiteral("updatedb/prenos_grant.sql");
+    if (!QFileInfo::exists(skript)) {
+        ZapisLog(CasLogu() + QStringLiteral(" - práva účtu přenosu nedána, chybí ") + skript);
+        return;
+    }
+    try {
+        const std::vector<PrikazSkriptu> prikazy = RozdelSkript(NactiSkript(skript));
+        db::TransactionGuard prace(tr, db::TransactionGuard::Fresh);
+        const auto hlas = [](const PrikazSkriptu& p, const QString& zprava) {
+            ZapisLog(CasLogu() + QStringLiteral(" - práva účtu přenosu, příkaz ") + QString::number(p.cislo) +
+                     QStringLiteral(": ") + zprava);
+        };
+        if (ProvedPrikazy(tr, prikazy, RezimSkriptu::Cely, hlas) > 0) return;
+        prace.commit();
+    } catch (const std::exception& e) {
+        ZapisLog(CasLogu() + QStringLiteral(" - práva účtu přenosu nedána: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 // Brings one database to the version this program was built for, one script
 // of updatedb/ after another. A script runs as one transaction together with
 // the record of the version it reaches: a script that fails leaves neither its
@@ -199,6 +225,7 @@ void provedUpgrade(TFormH02& f, bool firemni)
     if (verze >= cil) return;
 
     bool chyba = false;
+    const int puvodni = verze;
     UkazInfoStav(QStringLiteral("Provádím upgrade ") + nazev);
     const auto hlas = [&f](const PrikazSkriptu& p, const QString& zprava) {
         f.Script1ExecuteError(p.cislo, p.radek, p.text, zprava);
@@ -239,6 +266,7 @@ void provedUpgrade(TFormH02& f, bool firemni)
         ++verze;
         verzeFormy = verze;
     }
+    if (firemni && verze > puvodni) obnovPravaPrenosu(f, tr);
     if (chyba)
         ui::ShowMessage(QStringLiteral("Doporučujeme doplnit chybějící soubor\rpřed dalším použitím programu !"));
 }

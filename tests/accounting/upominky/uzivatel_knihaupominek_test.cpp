@@ -11,16 +11,20 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include "accounting/upominky/formu53.h"
+#include "accounting/upominky/formudg.h"
 #include "accounting/upominky/sluzbaupominek.h"
 #include "books/seznamknihy.h"
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/netservers.h"
 #include "platform/programtime.h"
@@ -126,6 +130,27 @@ protected:
     {
         UzivatelskyProgram::klikni(kniha->btnZapsat);
         zpracuj();
+    }
+    // F6, the print chosen by its line, the preview; `dalsi` drives a dialog that follows.
+    QString tiskni(const char* radek, testsupport::ModalniSkript::Krok dalsi = {}, bool rozvrzeni = false)
+    {
+        fakturytest::NahledyPdf nahledy(false);
+        {
+            testsupport::ModalniSkript s;
+            s.pak([radek](QWidget* w) {
+                auto* d = qobject_cast<TFormTD1*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                const QList<QListWidgetItem*> r = d->ListBox1->findItems(uU(radek), Qt::MatchExactly);
+                ASSERT_EQ(r.size(), 1) << radek;
+                d->ListBox1->setCurrentItem(r.first());
+                d->btnPreview->click();
+            });
+            if (dalsi) s.pak(dalsi);
+            naSeznamu(Qt::Key_F6);
+        }
+        EXPECT_EQ(nahledy.pdf.size(), 1) << vse();
+        return nahledy.pdf.isEmpty() ? QString()
+                                     : testsupport::textPdf(nahledy.pdf.first(), rozvrzeni).replace(QChar(0xA0), QLatin1Char(' '));
     }
     // A reminder of ODBĚRATEL with both unpaid invoices, typed and written.
     qint64 novaUpominka()
@@ -419,6 +444,179 @@ TEST_F(KnihaUpominekTest, RemindersWhoseInvoicesArePaidAreFoundAndMarkedSettled)
     EXPECT_EQ(hodnota(QStringLiteral("select TEXT from U133 order by ID desc rows 1")), uU("Změna stavu na vyřízeno k datu 12.12.2026"));
     EXPECT_TRUE(hodnota(QStringLiteral("select DATVYRIZ from U131 where DOKLAD = %1").arg(doklad + 100)).isEmpty());
     EXPECT_TRUE(kniha->f5key.isEmpty());
+}
+
+// The overview from its dialog: the customer's beginning typed, the detailed
+// listing chosen; each reminder with its invoices and what is unpaid of them.
+TEST_F(KnihaUpominekTest, TheOverviewListsTheRemindersTheDialogSelects)
+{
+    ASSERT_TRUE(otevri());
+    const qint64 doklad = novaUpominka();
+    ASSERT_GT(doklad, 0) << vse();
+    testsupport::vloz(data(), "U131", {{"DOKLAD", doklad + 1}, {"DATUM", dnes}, {"POR", 2}, {"NAZEV", "JINY"},
+                                       {"TERMIN", QDate(2026, 12, 30)}, {"KC", 300}});
+    testsupport::vloz(data(), "U132", {{"DOKLAD", doklad + 1}, {"RADEK", 1}, {"FAKTURA", 2026201}, {"KC", 300}});
+    kniha->btnObnovitClick(nullptr);
+    zpracuj();
+    const QString podrobny = tiskni("Přehled upomínek", [](QWidget* w) {
+        auto* d = qobject_cast<TFormUDG*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), uU("Tisk přehledu upomínek"));
+        EXPECT_EQ(d->DBEdit1->text(), QStringLiteral("01.01.2026"));
+        EXPECT_EQ(d->DBEdit2->text(), QStringLiteral("31.12.2026"));
+        d->EditNazevDO->setFocus();
+        testsupport::pis(d->EditNazevDO, uU("ODBĚRATEL"));
+        QTest::keyClick(d->EditNazevDO, Qt::Key_Tab);
+        for (QRadioButton* b : d->RadioGroup1->findChildren<QRadioButton*>())
+            if (b->text() == uU("Podrobný opis")) b->click();
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    });
+    for (const char* c : {"Přehled upomínek - podrobný opis", "ODBĚRATEL", "2026101", "2026102", "1 210,00", "1 210,00",
+                          "2 420,00", "22.12.2026"})
+        EXPECT_TRUE(podrobny.contains(uU(c))) << c << " in\n" << podrobny.toStdString();
+    EXPECT_FALSE(podrobny.contains(QStringLiteral("2026201"))) << podrobny.toStdString();
+
+    // the plain overview of every customer by term, and nothing once the date range is cleared
+    const QString prehled = tiskni("Přehled upomínek", [](QWidget* w) {
+        auto* d = qobject_cast<TFormUDG*>(w);
+        ASSERT_TRUE(d);
+        for (QRadioButton* b : d->RadioGroup2->findChildren<QRadioButton*>())
+            if (b->text() == uU("Termínu upomínek")) b->click();
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    }, true);
+    EXPECT_TRUE(prehled.contains(uU("Přehled upomínek"))) << prehled.toStdString();
+    EXPECT_FALSE(prehled.contains(uU("podrobný opis")));
+    for (const char* c : {"2026101", "2026201", "2 720,00"}) EXPECT_TRUE(prehled.contains(uU(c))) << c << "\n" << prehled.toStdString();
+    // by term: the 22nd before the 30th
+    EXPECT_LT(prehled.indexOf(QStringLiteral("2026101")), prehled.indexOf(QStringLiteral("2026201"))) << prehled.toStdString();
+    const QString prazdny = tiskni("Přehled upomínek", [](QWidget* w) {
+        auto* d = qobject_cast<TFormUDG*>(w);
+        ASSERT_TRUE(d);
+        d->DBEdit1->setFocus();
+        d->DBEdit1->selectAll();
+        QTest::keyClick(d->DBEdit1, Qt::Key_Delete);
+        QTest::keyClick(d->DBEdit1, Qt::Key_Tab);
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    });
+    EXPECT_FALSE(prazdny.contains(QStringLiteral("2026101"))) << prazdny.toStdString();
+    EXPECT_FALSE(prazdny.contains(QStringLiteral("2026201")));
+    // a cancelled dialog prints nothing
+    {
+        fakturytest::NahledyPdf nahledy(false);
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d);
+            d->ListBox1->setCurrentItem(d->ListBox1->findItems(uU("Přehled upomínek"), Qt::MatchExactly).value(0));
+            d->btnPreview->click();
+        });
+        s.pak([](QWidget* w) { QTest::mouseClick(qobject_cast<TFormUDG*>(w)->btnKonec, Qt::LeftButton); });
+        naSeznamu(Qt::Key_F6);
+        EXPECT_TRUE(nahledy.pdf.isEmpty());
+    }
+}
+
+// Each input of the overview narrows what it selects; the values are bound,
+// so a quote typed into the customer's name is only a character of it.
+TEST_F(KnihaUpominekTest, TheOverviewsInputsEachNarrowTheSelection)
+{
+    const QDate d = dnes;
+    const struct {
+        qint64 doklad;
+        QDate datum, termin;
+        int por;
+        const char* nazev;
+        const char* zpus;
+        bool vyrizena;
+        qint64 faktura;
+    } upominky[] = {
+        {1, d, QDate(2026, 12, 20), 1, "ODBĚRATEL", "Mail", false, 2026101},
+        {2, d.addDays(-3), QDate(2026, 12, 28), 2, "JINY", "Pošta", true, 2026201},
+        {3, QDate(2025, 12, 1), QDate(2025, 12, 20), 1, "O'NEILL", "Mail", false, 2026102},
+    };
+    for (const auto& u : upominky) {
+        testsupport::vloz(data(), "U131", {{"DOKLAD", u.doklad}, {"DATUM", u.datum}, {"TERMIN", u.termin}, {"POR", u.por},
+                                           {"NAZEV", uU(u.nazev)}, {"ZPUSPRED", uU(u.zpus)},
+                                           {"DATVYRIZ", u.vyrizena ? QVariant(d) : QVariant()}});
+        testsupport::vloz(data(), "U132", {{"DOKLAD", u.doklad}, {"RADEK", 1}, {"FAKTURA", u.faktura}, {"KC", 100},
+                                           {"KCZAPL", 40}, {"DATVYST", u.datum}, {"DATSPLAT", u.datum.addDays(14)}});
+    }
+    using Z = knihaupominek::ZadaniPrehledu;
+    const auto rok = [] {
+        Z z;
+        z.datum1 = QDate(2026, 1, 1);
+        z.datum2 = QDate(2026, 12, 31);
+        return z;
+    };
+    struct Pripad {
+        const char* popis;
+        std::function<void(Z&)> zadej;
+        QStringList doklady;
+    };
+    const Pripad pripady[] = {
+        {"the year", [](Z&) {}, {"2", "1"}},
+        {"no dates", [](Z& z) { z.datum1 = QDate(); }, {}},
+        {"both years", [](Z& z) { z.datum1 = QDate(2025, 1, 1); }, {"3", "2", "1"}},
+        {"term alone", [](Z& z) { z.termin1 = QDate(2026, 12, 20); }, {"1"}},
+        {"term range", [](Z& z) { z.termin1 = QDate(2026, 12, 21); z.termin2 = QDate(2026, 12, 31); }, {"2"}},
+        {"level", [](Z& z) { z.por = 2; }, {"2"}},
+        {"customer", [](Z& z) { z.odberatel = uU("odb"); }, {"1"}},
+        {"quote", [](Z& z) { z.datum1 = QDate(2025, 1, 1); z.odberatel = QStringLiteral("o'n"); }, {"3"}},
+        {"way", [](Z& z) { z.zpusPred = uU("poš"); }, {"2"}},
+        {"invoice", [](Z& z) { z.faktura1 = 2026201; }, {"2"}},
+        {"invoices", [](Z& z) { z.faktura1 = 2026100; z.faktura2 = 2026199; }, {"1"}},
+        {"issued", [d](Z& z) { z.datVyst1 = d; }, {"1"}},
+        {"due", [d](Z& z) { z.datSplat1 = d.addDays(10); z.datSplat2 = d.addDays(12); }, {"2"}},
+        {"unsettled", [](Z& z) { z.jenNevyrizene = true; }, {"1"}},
+        {"by term", [](Z& z) { z.trideni = Z::Trideni::Termin; }, {"1", "2"}},
+        {"by customer", [](Z& z) { z.trideni = Z::Trideni::Odberatel; }, {"2", "1"}},
+    };
+    for (const Pripad& p : pripady) {
+        Z z = rok();
+        p.zadej(z);
+        MemTable t(QStringLiteral("DatTisk"));
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        knihaupominek::NactiPrehled(tr, z, t);
+        QStringList doklady;
+        for (t.First(); !t.Eof(); t.Next()) {
+            doklady << t.FieldByName(QStringLiteral("DOKLAD")).AsString();
+            EXPECT_EQ(t.FieldByName(QStringLiteral("KCNEZAPL")).AsCurrency(), Currency::fromInt(60)) << p.popis;
+        }
+        EXPECT_EQ(doklady, p.doklady) << p.popis;
+    }
+}
+
+// The acknowledgment of debt of the current reminder: the firm as creditor,
+// the customer as debtor, the invoices and the texts written with it.
+TEST_F(KnihaUpominekTest, TheAcknowledgmentOfDebtIsPrintedWithItsTextsAndInvoices)
+{
+    TU001.UznaniText1 = uU("Dlužná částka #CELKEM# Kč (#SLOVY#)");
+    TU001.UznaniText2 = uU("Dluh ke dni #DATDLUHU#");
+    TU001.OznacMista = uU("V Brně");
+    ASSERT_TRUE(otevri());
+    const qint64 doklad = novaUpominka();
+    ASSERT_GT(doklad, 0) << vse();
+    kniha->PageControl1->setCurrentWidget(kniha->TabUznani);
+    zpracuj();
+    naSeznamu(Qt::Key_F9);
+    ASSERT_TRUE(kniha->bF9) << vse();
+    napis("DZAST", uU("Jan Dlužník"));
+    UzivatelskyProgram::klikni(kniha->btnVytvorUD);
+    zpracuj();
+    zapis();
+    ASSERT_FALSE(kniha->bF9) << vse();
+    const QString datUznani = hodnota(QStringLiteral("select DATUZNANI from U131"));
+    ASSERT_FALSE(datUznani.isEmpty());
+    kniha->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    const QString text = tiskni("Uznání dluhu");
+    for (const QString& c : {uU("Uznání dluhu"), uU("Odběratel s.r.o."),
+                             QStringLiteral("2026101"), QStringLiteral("2026102"), QStringLiteral("1 210,00"),
+                             QStringLiteral("1 210,00"), QStringLiteral("2 420,00"),
+                             uU("Dlužná částka 2420 Kč (=dvatisíce=čtyřistadvacet=korun českých)"),
+                             uU("Dluh ke dni 15.12.2026"), uU("Jan Dlužník"), uU("V Brně dne ") + datUznani})
+        EXPECT_TRUE(text.contains(c)) << c.toStdString() << " in\n" << text.toStdString();
 }
 
 TEST(PrvniSplatka, TheDayOfThisMonthOrTheNextAndTheLastDayOfAShortMonth)

@@ -1,7 +1,8 @@
 // The payroll road: a new employee's first month as the firm's bookkeeper
 // walks it on a fresh installation. The firm's bank account, the employee
 // written in "Mzdy → Personalistika" (30 000 a month, 20 days of leave a
-// year, insured with the VZP), two days of leave in January paid at the
+// year, insured with the VZP), her start notified to the social-security
+// administration in "Mzdy → Komunikace - ČSSZ, ZP", two days of leave in January paid at the
 // probable earnings (there is no average of a quarter yet), the payslip that
 // shows the leave and the tax credits, and the payment order of the month that
 // holds the health insurance once the insurer's account is in the code list,
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include "payroll/cislamezd.h"
 #include "payroll/formm11.h"
 #include "payroll/formm12.h"
+#include "payroll/formm21.h"
 #include "payroll/formmc1.h"
 #include "payroll/formmd2.h"
 #include "payroll/formmd3.h"
@@ -27,6 +30,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/formtd1.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
@@ -96,6 +100,44 @@ QStringList prikazZdravotniho(TFormM12* f, bool konec)
     return radky;
 }
 
+
+// "Mzdy → Komunikace - ČSSZ, ZP": F2, the month's registration notices
+// computed and written; their file asked for, which a firm without its
+// office code in the payroll settings is refused by name.
+void oznameniNastupu(UzivatelskyProgram& p)
+{
+    ASSERT_TRUE(p.menu({QStringLiteral("Mzdy"), u("Komunikace - ČSSZ, ZP")}));
+    TFormM21* f = p.okno<TFormM21>();
+    ASSERT_TRUE(f);
+    f->PageControl1->setCurrentIndex(0);
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(f->bF2) << zpravyCm(p).toStdString();
+    EXPECT_EQ(f->EditOd->text(), QStringLiteral("01.01.2026"));
+    UzivatelskyProgram::klikni(f->btnVypocet);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravyCm(p).toStdString();
+    p.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    ASSERT_FALSE(f->bF2) << zpravyCm(p).toStdString();
+    EXPECT_EQ(radkyCm(QStringLiteral("select DOKLAD, RADEK, CPRACOV, ACT, JOBFRO, INSHCNR from M026")),
+              QStringList{QStringLiteral("20260001|1|1|1|01.01.2026|111")});
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->ListBox1->setCurrentItem(d->ListBox1->findItems(u("ONZ - soubor pro ČSSZ"), Qt::MatchExactly).value(0));
+            d->btnPreview->click();
+        });
+        f->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F6);
+    }
+    EXPECT_TRUE(zpravyCm(p).startsWith(u("Soubor ONZ nelze vytvořit, chybí údaje:\r1 Nováková Jana: kód OSSZ")))
+        << zpravyCm(p).toStdString();
+    p.odpovedi().clear();
+}
+
 }   // namespace
 
 TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHealthInsurance)
@@ -120,6 +162,9 @@ TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHea
                                      " ZDRAVPOJ, DATNAST from M020")),
               QStringList{QStringLiteral("1|0|20|160|111|01.01.2026")});
     p.odpovedi().clear();
+
+    // ---- her start notified to the social-security administration
+    ASSERT_NO_FATAL_FAILURE(oznameniNastupu(p));
 
     // ---- January: two days of leave typed into the new wage
     ASSERT_TRUE(p.menu({QStringLiteral("Mzdy"), u("Výpočet mezd")}));
