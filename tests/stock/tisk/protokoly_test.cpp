@@ -225,13 +225,14 @@ TEST(TiskProtokolu, TheSystemUpgradeGivesTheBooksTheirPrintsAndKeepsAnInstallati
     const QString seznam = QStringLiteral("select TABULKA, PORADI, NAZEV, POPIS from HCF6"
                                           " where TABULKA in ('S025', 'S027', 'S371') order by 1, 2");
     const QStringList ocekavane = testsupport::radky(s, seznam);
-    ASSERT_EQ(ocekavane.size(), 6) << ocekavane.join('\n').toStdString();
+    ASSERT_EQ(ocekavane.size(), 9) << ocekavane.join('\n').toStdString();
     testsupport::proved(s, QStringLiteral("delete from HCF6 where TABULKA in ('S025', 'S027', 'S371')"));
     testsupport::proved(s, QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S027', 1, 'MOJESML', 'Naše smlouva')"));
     const QString updatedb = FormH02->programDir + QStringLiteral("updatedb/");
     QDir().mkpath(updatedb);
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', 614));
-    QStringList cekane = ocekavane.filter(QRegularExpression(QStringLiteral("^S025|^S371")));
+    // the complaints' overview and notes come to an installation with the next upgrade script, not with these
+    QStringList cekane = ocekavane.filter(QRegularExpression(QStringLiteral("^S025\\|1\\||^S371")));
     // the installation's own print stays; a print new in this version comes after it
     cekane << u("S027|1|MOJESML|Naše smlouva") << u("S027|2|TSKPRON3|Přehled pronájmu");
     cekane.sort();
