@@ -12,6 +12,7 @@
 #include "stock/objednavkyv/forms32.h"
 #include "stock/ceniky/forms35.h"
 #include "stock/rozvoz/forms41.h"
+#include "stock/obaly/forms44.h"
 #include "stock/preceneni/forms46.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/precislovani.h"
@@ -53,6 +54,7 @@ void registrujSluzbySkladu()
     RegistrujKnihuPronajmu();
     RegistrujKnihuReklamaci();
     RegistrujKnihuPreceneni();
+    RegistrujKnihuObalu();
     RegistrujPokladniDenik();
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.

@@ -131,7 +131,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                               "mnuIM",        "mnuDM",           "mnuDPH",          "mnuObDokl",       "mnuAbsence",
                                               "mnuPorizeniMezd", "mnuVypocetMezd", "mnuDochazka", "mnuProhlidky",
                                               "mnuUzavMzdy",  "mnuPrik",        "mnuMesUzavSkl", "mnuUzavUcObd", "mnuNastavParam",
-                                              "mnuInvSkladu", "mnuKnihaPron", "mnuKnihaRekl", "mnuKnihaPrec", "mnuParamV",    "mnuCVyroba",      "mnuKnihaZak",
+                                              "mnuInvSkladu", "mnuKnihaPron", "mnuKnihaRekl", "mnuKnihaPrec", "mnuVrObaly", "mnuParamV",    "mnuCVyroba",      "mnuKnihaZak",
                                               "mnuKusovnik", "mnuVyrPrik",   "mnuDenVyroba", "mnuPoklDen",
                                               "mnuOtevriRok", "mnuUpominky", "mnuFinPlan"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
