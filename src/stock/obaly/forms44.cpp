@@ -82,9 +82,15 @@ void TFormS44::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     if (tisk_->IsEmpty()) return ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
     TiskovaUloha uloha;
     uloha.nazev = rname.trimmed();
-    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(),
-                                  r.endsWith(QLatin1Char('1')) ? QStringLiteral("Saldo vratných obalů - položka ") + cislo
-                                                               : QStringLiteral("Saldo vratných obalů - ") + nazev};
+    // the lines of the templates the stock documents' overview shares: the
+    // firm, the period (none here), the kind of movement, the partner or item
+    QStringList par(18);
+    par[0] = uloha.nazev;
+    par[1] = TH002.Nazev.str();
+    const int np = RadioGroupNP->checkedId();
+    par[4] = np == 1 ? QStringLiteral("Nákup") : np == 2 ? QStringLiteral("Prodej") : QStringLiteral("Všechno");
+    par[17] = r.endsWith(QLatin1Char('1')) ? cislo : nazev;
+    uloha.parametry = par;
     uloha.radky = tisk_.get();
     uloha.kopie = qMax(1, ulohaTisku.kopie);
     uloha.tiskarna = AktualniTiskarna();

@@ -49,7 +49,10 @@ void NactiSaldo(db::Transaction& tr, bool podlePolozky, const QString& nazevDO, 
                                        "NAKUP", "NAKUPV", "PRODEJ", "PRODEJV", "SALDO"};
     tab.Close();
     tab.clearFields();
-    for (const char* p : pole) tab.addField(QLatin1String(p), MemFieldType::String, 60);
+    // the quantities as numbers: the report sums them
+    for (const char* p : pole)
+        tab.addField(QLatin1String(p), QByteArray(p).startsWith("NAKUP") || QByteArray(p).startsWith("PRODEJ") || QByteArray(p) == "SALDO"
+                                           ? MemFieldType::Currency : MemFieldType::String, 60);
     tab.Open();
     db::Query q(tr, QStringLiteral(
         "select A.NAZEVDO, A.CISLO, max(B.NAZEV) as NAZEV, max(B.POPIS) as POPIS, max(B.MJ) as MJ, max(B.PCENA) as PCENA,"
@@ -63,16 +66,13 @@ void NactiSaldo(db::Transaction& tr, bool podlePolozky, const QString& nazevDO, 
         QStringLiteral(" group by 1,2"));
     if (podlePolozky) q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
     else q.ParamByName(QStringLiteral("NAZEVDO")).setString(nazevDO.isEmpty() ? QStringLiteral(" ") : nazevDO);
-    const auto mnoz = [&q](const char* p) {
-        QString m = q.FieldByName(QLatin1String(p)).AsCurrency().toString(3, QLatin1Char(','));
-        return m;
-    };
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         tab.Append();
         for (const char* p : {"NAZEVDO", "CISLO", "NAZEV", "POPIS", "MJ", "MISTO", "ULICE"})
             tab.NastavPole(QLatin1String(p), q.FieldByName(QLatin1String(p)).AsString().trimmed());
         for (const char* p : {"PCENA", "PCENAD"}) tab.NastavPole(QLatin1String(p), q.FieldByName(QLatin1String(p)).AsCurrency().toString(2, QLatin1Char(',')));
-        for (const char* p : {"NAKUP", "NAKUPV", "PRODEJ", "PRODEJV", "SALDO"}) tab.NastavPole(QLatin1String(p), mnoz(p));
+        for (const char* p : {"NAKUP", "NAKUPV", "PRODEJ", "PRODEJV", "SALDO"})
+            tab.FieldByName(QLatin1String(p)).setAsCurrency(q.FieldByName(QLatin1String(p)).AsCurrency());
         tab.Post();
     }
     tab.First();

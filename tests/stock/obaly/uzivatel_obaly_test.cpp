@@ -92,15 +92,16 @@ TEST(UzivatelObaly, TheBalanceIsRebuiltFilteredAndPrinted)
     const QString pdf = vystup.filePath(QStringLiteral("saldo.pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
     const QString text = testsupport::textPdf(pdf);
-    for (const char* t : {"Saldo vratných obalů - HOSPODA", "BEDNA", "10,000", "4,000", "6,000"})
-        EXPECT_TRUE(text.contains(u(t))) << t << "\n" << text.toStdString();
+    // the row: partner, item, purchases 0 and 0, sales 10 and 4, the balance 6
+    for (const char* t : {"Saldo obalů podle firem", "Prodej", "HOSPODA BEDNA 0 0 10 4 6"})
+        EXPECT_TRUE(text.simplified().contains(u(t))) << t << "\n" << text.toStdString();
     // the supplier's balance is the other way round
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     tr.start();
     MemTable saldo(QStringLiteral("Saldo"));
     stock::obaly::NactiSaldo(tr, false, u("PIVOVAR"), {}, saldo);
     ASSERT_EQ(saldo.RecordCount(), 1);
-    EXPECT_EQ(saldo.FieldByName(QStringLiteral("SALDO")).AsString(), u("-3,000"));
+    EXPECT_EQ(saldo.FieldByName(QStringLiteral("SALDO")).AsCurrency(), Currency::fromInt(-3));
 }
 
 TEST(UzivatelObaly, WithoutTheRightTheRebuildIsNotOffered)
