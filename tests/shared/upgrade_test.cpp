@@ -624,6 +624,8 @@ TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOw
                                   "HCD2|0|HC01|HC01|A|20|NAZEVUCTU|Název účtu|250", "HCD2|0|U052|H052|2|20|UCETD|Účet DAL|60"})
             EXPECT_TRUE(vzor.contains(QString::fromUtf8(radek))) << radek;
         QStringList ocekavane = sVlastnimi ? vzor.filter(QRegularExpression("^(?!HCD1\\|0\\|H052\\|)")) + vlastni : vzor;
+        // the layouts of the repricing and packaging books come with the next upgrade script, not with these
+        ocekavane = ocekavane.filter(QRegularExpression("^(?!HCD[12]\\|0\\|(S051|S131)\\|)"));
         ocekavane.sort();
         proved(d, sVlastnimi ? predchozi + vlastniSql : predchozi);
         QDir().mkpath(ins.updatedb());

@@ -154,7 +154,8 @@ TUkonKnihy UkonZpracovani(int64_t doklad, const NastaveniZpracovani& n)
                 throw TOdmitnutiUkonu(QStringLiteral("Doklad %1 má neznámý typ %2 !").arg(doklad).arg(h.typ), false);
             const bool karty = h.zdroj == kKarty;
             const Cil hlavni{karty ? QStringLiteral("S011") : QStringLiteral("S010"), typ->sloupec, ParovySloupec(typ->sloupec), karty};
-            const bool doPolozek = karty && n.sync >= 2;
+            // the item takes a card's price where it has that column: an item has no average price
+            const bool doPolozek = karty && n.sync >= 2 && db::columnExists(t.rok, QStringLiteral("S010"), hlavni.sloupec);
             db::Query td(t.rok, QStringLiteral("select TYPD from S010 where CISLO = :CISLO"));
             for (const RadekPreceneni& r : d.radky) {
                 Currency x;

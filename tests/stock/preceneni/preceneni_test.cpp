@@ -133,6 +133,45 @@ TEST(ZpracovaniPreceneni, ARepricingSetsThePriceAndItsPairOnceAndItsEndLeadsItBa
     EXPECT_EQ(radky(u("select count(*) from S131")), QStringList{u("2")});
 }
 
+// Cards repriced: only the card of the line's warehouse; with the card
+// synchronisation on the item's column too, where the item has it.
+TEST(ZpracovaniPreceneni, CardsRepricedInTheirWarehouseAndTheirItemWhereItHasTheColumn)
+{
+    UzivatelskyProgram p;
+    polozka("KABEL", "Kabel");
+    cesta::proved(u("insert into SC04 (SKLAD, NAZEV) values (2, 'Druhý')"));
+    for (const char* k : {"(1, 'KABEL', 50, 60.5, 40)", "(2, 'KABEL', 50, 60.5, 40)"})
+        cesta::proved(u("insert into S011 (SKLAD, CISLO, PCENA, PCENAD, POSLPRUMC) values %1").arg(u(k)));
+    const struct {
+        const char* typ;
+        int sync;
+        Currency cena;
+        QStringList karty, polozka;
+    } pripady[] = {
+        {"C9", 3, Currency::fromInt(121), {u("1|100|121|40"), u("2|50|60.5|40")}, {u("100|121")}},
+        {"C7", 3, Currency::fromInt(45), {u("1|100|121|45"), u("2|50|60.5|40")}, {u("100|121")}},
+        {"CA", 1, Currency::fromInt(70), {u("1|70|84.7|45"), u("2|50|60.5|40")}, {u("100|121")}},
+    };
+    for (const auto& c : pripady) {
+        RadekPreceneni r;
+        r.sklad = 1;
+        r.cislo = u("KABEL");
+        r.cenaN = c.cena;
+        auto z = std::make_shared<ZapisPreceneni>();
+        z->doklad.hlava.datum = QDate(2026, 12, 15);
+        z->doklad.hlava.typ = u(c.typ);
+        z->doklad.hlava.zdroj = kKarty;
+        z->doklad.radky = {r};
+        ASSERT_TRUE(proved(UkonZapisu(z)).hotovo());
+        NastaveniZpracovani n = nastaveni();
+        n.sync = c.sync;
+        const TVysledekUkonu v = proved(UkonZpracovani(z->doklad.hlava.doklad, n));
+        ASSERT_TRUE(v.hotovo()) << c.typ << " " << v.zprava.toStdString();
+        EXPECT_EQ(radky(u("select SKLAD, PCENA, PCENAD, POSLPRUMC from S011 where CISLO = 'KABEL' order by SKLAD")), c.karty) << c.typ;
+        EXPECT_EQ(radky(u("select PCENA, PCENAD from S010 where CISLO = 'KABEL'")), c.polozka) << c.typ;
+    }
+}
+
 TEST(ZpracovaniPreceneni, ARenumberingMergesTheCardsAndFollowsTheItem)
 {
     UzivatelskyProgram p;
