@@ -12,6 +12,8 @@
 #include "stock/objednavkyv/forms32.h"
 #include "stock/ceniky/forms35.h"
 #include "stock/rozvoz/forms41.h"
+#include "stock/obaly/forms44.h"
+#include "stock/preceneni/forms46.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/precislovani.h"
 #include "stock/pohyb/otevreni.h"
@@ -53,6 +55,8 @@ void registrujSluzbySkladu()
     RegistrujKnihuPronajmu();
     RegistrujKnihuReklamaci();
     RegistrujStatistikuSkladu();
+    RegistrujKnihuPreceneni();
+    RegistrujKnihuObalu();
     RegistrujPokladniDenik();
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.

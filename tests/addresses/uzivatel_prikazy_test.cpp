@@ -416,7 +416,8 @@ TEST(UzivatelKartaFirmy, QueryTabsNotePostalAddressAndAccounts)
             EXPECT_EQ(d->GridUcty->rowCount(), 1);
             EXPECT_EQ(d->GridUcty->item(0, 0)->text(), QStringLiteral("123457"));
             EXPECT_FALSE(d->btnTiskFakt->isEnabled());   // a tab over the firms
-            EXPECT_FALSE(d->TabObaly);   // the firm database keeps no returnable packaging
+            // the firm database keeps the returnable packaging: its balance has a tab
+            EXPECT_TRUE(d->TabObaly);
             QTest::mouseClick(d->TabControl3, Qt::LeftButton, {}, d->TabControl3->tabRect(1).center());
             ASSERT_EQ(d->GridDotaz->rowCount(), 1);
             EXPECT_EQ(d->GridDotaz->item(0, 0)->text(), QStringLiteral("2024001"));

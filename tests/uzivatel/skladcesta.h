@@ -7,6 +7,7 @@
 // příkazy" and its material issued with "Výdej materiálu"; an item lent in
 // "Sklady → Kniha pronájmu" and its rental ended.
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "production/formvd6.h"
 #include "stock/inventura/forms45.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/preceneni/forms46.h"
 #include "stock/pronajem/forms43.h"
 #include "stock/pronajem/formse2.h"
 #include "stock/polozky/forms02.h"
@@ -452,6 +454,49 @@ inline int64_t pronajem(UzivatelskyProgram& p, const char* cislo, const char* sa
     });
     klikni(f->btnUkonceni);
     return f->smlouva().hlava.doklad2;
+}
+
+// "Sklady → Kniha přecenění": a document of the kind "0  Prodejní ceny C0"
+// for item `cislo` chosen by its number, its new price `cena` typed into the
+// line, written, then processed with F8 (both questions answered Yes); the
+// document's number, 0 when it was not written.
+inline int64_t preceneni(UzivatelskyProgram& p, const char* cislo, const char* cena)
+{
+    if (!p.menu({u("Sklady"), u("Kniha přecenění")})) return 0;
+    TFormS46* f = p.okno<TFormS46>();
+    if (!f) return 0;
+    klikni(f->btnNova);
+    f->ComboTyp->setCurrentIndex(f->ComboTyp->findText(u("0  Prodejní ceny C0")));
+    testsupport::prepis(f->EditCislo1, u(cislo));
+    testsupport::prepis(f->EditCislo2, u(cislo));
+    // the answers earlier steps gave for questions they did not meet are not this step's
+    ui::Responder& r = p.odpovedi();
+    r.fallback = ui::Abort;
+    while (r.next(ui::Kind::Question, {}, {}) != ui::Abort) {
+    }
+    r.fallback = ui::No;
+    r.clear();
+    r.answer(ui::Yes);
+    klikni(f->btnVytvorit);
+    QTableWidget* g = f->CRDBGridA21;
+    EXPECT_EQ(g->rowCount(), 1);
+    if (g->rowCount() != 1) return 0;
+    g->setFocus();
+    g->setCurrentCell(0, TFormS46::sCenaN);
+    zpracuj();
+    UzivatelskyProgram::pis(u(cena));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    klikni(f->btnZapsat);
+    EXPECT_FALSE(f->bF2) << zpravy(p).toStdString();
+    if (f->bF2) return 0;
+    const int64_t d = radky(u("select max(DOKLAD) from S131")).value(0).toLongLong();
+    if (!f->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {QString::number(d)})) return 0;
+    f->DBGrid1->setFocus();
+    p.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    return d;
 }
 
 } // namespace skladcesta

@@ -115,6 +115,18 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
               QStringList{u("56|-500|1000|210|710")});
     EXPECT_EQ(radky(u("select TYP, OSTPRIJMY, TRZBY from S017 order by ID")), (QStringList{u("OP|500|0"), u("PR|0|710")}));
     EXPECT_EQ(karta("STUL"), u("2|2099.9"));
+
+    // The lacquer's selling price raised to 250,00 by a repricing, 302,50 with
+    // VAT; the document is in force, and the next sale of it takes the price.
+    const int64_t prec = preceneni(p, "LAK", "250");
+    ASSERT_GT(prec, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select STAV from S131 where DOKLAD = %1").arg(prec)), QStringList{u("2")});
+    EXPECT_EQ(radky(u("select PCENA, PCENAD from S010 where CISLO = 'LAK'")), QStringList{u("250|302.5")});
+    o = pohybZasob(p);
+    ASSERT_TRUE(o);
+    const int64_t prodej = novyDoklad(p, o, "52", {{"lak", "1"}});
+    ASSERT_GT(prodej, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLO, PCENA from S022 where DOKLAD = %1").arg(prodej)), QStringList{u("LAK|250")});
 }
 
 // Another workstation's issue of `mnoz` boards, written through the one

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
@@ -165,7 +166,7 @@ void TFormS43::postavRadky(QVBoxLayout* obal)
     CRDBGridA21->setHorizontalHeaderLabels({QStringLiteral("Číslo položky"), QStringLiteral("Název"), QStringLiteral("Popis"),
                                             QStringLiteral("MJ"), QStringLiteral("Evidenční číslo"), QStringLiteral("Množství"),
                                             QStringLiteral("Sazba/den"), QStringLiteral("Sazba/hod"), QStringLiteral("Sazba 3"),
-                                            QStringLiteral("Kauce")});
+                                            QStringLiteral("Kauce"), QStringLiteral("Čárový kód")});
     CRDBGridA21->horizontalHeader()->setStretchLastSection(true);
     obal->addWidget(CRDBGridA21, 1);
     connect(CRDBGridA21, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaZmenena(r, c); });
@@ -187,6 +188,11 @@ void TFormS43::postavRadky(QVBoxLayout* obal)
             prepocti();
         });
     connect(EditNazevDO, &QLineEdit::editingFinished, this, [this] { firmaZadana(); });
+    // only what the user typed is looked up, not what a chosen firm brought
+    connect(EditMisto, &QLineEdit::textEdited, this, [this] { mistoPsano_[0] = true; });
+    connect(EditPSC, &QLineEdit::textEdited, this, [this] { mistoPsano_[1] = true; });
+    connect(EditMisto, &QLineEdit::editingFinished, this, [this] { mistoZadano(false); });
+    connect(EditPSC, &QLineEdit::editingFinished, this, [this] { mistoZadano(true); });
     connect(ComboSazba3, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!upravy() || zobrazuji_) return;
         s_.hlava.sazba3Typ = i;
@@ -335,6 +341,10 @@ void TFormS43::bunkaZmenena(int r, int c)
         QTimer::singleShot(0, this, [this, r] { polozkaZadana(r); });
         return;
     }
+    if (c == sCarKod) {
+        QTimer::singleShot(0, this, [this, r] { kodZadan(r); });
+        return;
+    }
     QString chyba;
     int rr = 0, cc = 0;
     if (!prectiRadky(chyba, rr, cc)) return;
@@ -371,7 +381,60 @@ void TFormS43::polozkaZadana(int r)
         zobrazuji_ = false;
         return;
     }
-    RadekNajmu n = RadekZPolozky(*p, ComboSazba3->currentIndex(), UrovneZNastaveni());
+    naplnRadek(r, *p);
+}
+
+void TFormS43::kodZadan(int r)
+{
+    const QString kod = KodZeCtecky(TextBunky(CRDBGridA21, r, sCarKod));
+    // the code is only the way to the card, never stored
+    zobrazuji_ = true;
+    NastavTextBunky(CRDBGridA21, r, sCarKod, {});
+    zobrazuji_ = false;
+    if (kod.isEmpty()) return;
+    const TVybranaHodnota v = VyberHodnotu(kod, QStringLiteral("CARKOD"), QStringLiteral("S011"), DotazKoduNajmu(), false,
+                                           {{QStringLiteral("KOD"), kod}, {QStringLiteral("SKLAD"), int(TS001.SkladPron)}});
+    const QString cislo = v.prijato ? v.radek.value(QStringLiteral("CISLO")).toString().trimmed() : QString();
+    std::optional<PolozkaNajmu> p;
+    if (!cislo.isEmpty()) {
+        db::Transaction tr(firma43(), db::Transaction::ReadOnly);
+        tr.start();
+        p = NajdiPolozku(tr, TS001.SkladPron, cislo);
+    }
+    if (!p) return ui::ShowMessage(QStringLiteral("Čárový kód %1 nemá žádná položka skladu pronájmu !").arg(kod));
+    naplnRadek(r, *p);
+}
+
+void TFormS43::mistoZadano(bool psc)
+{
+    const bool psano = std::exchange(mistoPsano_[psc ? 1 : 0], false);
+    if (!upravy() || zobrazuji_ || !psano) return;
+    QLineEdit* e = psc ? EditPSC : EditMisto;
+    const QString t = e->text().trimmed();
+    if (t.isEmpty()) return;
+    const TVybranaHodnota v = VyberHodnotu(t, psc ? QStringLiteral("PSC") : QStringLiteral("MISTO"),
+                                           psc ? QStringLiteral("HS06P") : QStringLiteral("HS06N"), QLatin1Char('#') + t, false);
+    (psc ? s_.hlava.psc : s_.hlava.misto) = t;
+    if (!v.prijato) return;
+    const QString misto = v.radek.value(QStringLiteral("MISTO")).toString().trimmed();
+    const QString cislo = v.radek.value(QStringLiteral("PSC")).toString().trimmed();
+    zobrazuji_ = true;
+    if (psc) {
+        if (!cislo.isEmpty()) EditPSC->setText(cislo);
+        // a town typed stays; an empty one comes from the post code
+        if (EditMisto->text().trimmed().isEmpty() && !misto.isEmpty()) EditMisto->setText(misto);
+    } else {
+        if (!misto.isEmpty()) EditMisto->setText(misto);
+        if (!cislo.isEmpty()) EditPSC->setText(cislo);
+    }
+    s_.hlava.misto = EditMisto->text().trimmed();
+    s_.hlava.psc = EditPSC->text().trimmed();
+    zobrazuji_ = false;
+}
+
+void TFormS43::naplnRadek(int r, const PolozkaNajmu& p)
+{
+    RadekNajmu n = RadekZPolozky(p, ComboSazba3->currentIndex(), UrovneZNastaveni());
     if (r < int(s_.radky.size())) {
         n.evidCis = s_.radky[size_t(r)].evidCis;
         n.poznamka1 = s_.radky[size_t(r)].poznamka1;

@@ -27,7 +27,7 @@ public:
     TFormS43(TFormH90::Vznik vznik, QWidget* parent = nullptr);
     ~TFormS43() override;
 
-    enum Sloupec { sCislo, sNazev, sPopis, sMJ, sEvidCis, sMnoz, sSazba1, sSazba2, sSazba3, sKauce, PocetSloupcu };
+    enum Sloupec { sCislo, sNazev, sPopis, sMJ, sEvidCis, sMnoz, sSazba1, sSazba2, sSazba3, sKauce, sCarKod, PocetSloupcu };
 
     QLineEdit *EditDoklad = nullptr, *EditDatum = nullptr, *EditNazevDO = nullptr, *EditJmeno = nullptr, *EditUlice = nullptr,
               *EditMisto = nullptr, *EditPSC = nullptr, *EditCisloOP = nullptr, *EditEmail = nullptr, *EditDatPred = nullptr,
@@ -67,6 +67,11 @@ private:
     void nastavPristup();
     void bunkaZmenena(int r, int c);
     void polozkaZadana(int r);
+    // A barcode read into the line: the rental warehouse's card of that code.
+    void kodZadan(int r);
+    void naplnRadek(int r, const stock::najem::PolozkaNajmu& p);
+    // The town or the post code looked up in the post-code list on leaving it.
+    void mistoZadano(bool psc);
     // The renting firm looked up in the address book on leaving its name.
     void firmaZadana();
     void pridejPrazdny();
@@ -79,6 +84,7 @@ private:
     Currency kaucePredOpravou_;
     int64_t zapsana_ = 0;
     bool zobrazuji_ = false;
+    bool mistoPsano_[2] = {false, false};
 };
 
 // Registers the book's descriptor on "Sklady → Kniha pronájmu".

@@ -10,6 +10,7 @@
 #include "shared/records/ts002.h"
 #include "shared/text/rounding.h"
 #include "shared/codelists/cisrady.h"
+#include "shared/text/texts.h"
 
 namespace stock::najem {
 
@@ -242,6 +243,23 @@ std::pair<QString, QString> DotazPolozkyNajmu(const QString& text)
     const QString kde = uvnitr ? QStringLiteral("(UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :S) OR (UPPER(POPIS COLLATE PXW_CSY) CONTAINING :S)")
                                : QStringLiteral("UPPER(CISLO) STARTING :S");
     return {QStringLiteral("SELECT CISLO, NAZEV, POPIS, MJ, PCENA, PCENA1, PCENA5 FROM S010 WHERE ") + kde, t};
+}
+
+QString DotazKoduNajmu()
+{
+    return QStringLiteral("select B.SKLAD, B.CISLO, B.NAZEV, B.POPIS, B.ZUSTSKUT, B.MJ, A.PCENA5, A.PCENA1, A.PCENA2, A.PCENA3,"
+                          " A.PCENA4, A.PCENA, A.CARKOD from S011 B left join S010 A on A.CISLO = B.CISLO"
+                          " where (A.CARKOD = :KOD) and (B.SKLAD = :SKLAD)");
+}
+
+QString KodZeCtecky(const QString& text)
+{
+    QString r;
+    for (const QChar c : text) {
+        const QChar us = PrevedZnakKlavesnice(c);
+        if (!us.isNull()) r += us;
+    }
+    return r.trimmed().toUpper();
 }
 
 bool SkladExistuje(db::Transaction& tr, int sklad)

@@ -112,6 +112,13 @@ std::optional<PolozkaNajmu> NajdiPolozku(db::Transaction& tr, int sklad, const Q
 // whose number starts with the text (upper-cased, bound as :S), or, after an
 // asterisk, whose name or description contains it; the text it binds.
 std::pair<QString, QString> DotazPolozkyNajmu(const QString& text);
+// The picker's statement for a barcode read into a line: the rental
+// warehouse's cards whose item carries that very code (bound as :KOD, the
+// warehouse as :SKLAD).
+QString DotazKoduNajmu();
+// A barcode as a reader typed it through the Czech keyboard layout, as the
+// US layout gives it, upper-cased and trimmed.
+QString KodZeCtecky(const QString& text);
 // Whether warehouse `sklad` is one of the firm's warehouses.
 bool SkladExistuje(db::Transaction& tr, int sklad);
 // The contract number a new entry shows (looked up, not reserved).

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +21,7 @@
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
 #include "platform/programtime.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -26,11 +29,14 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/printing/tisk.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
 #include "stock/pohyb/otevreni.h"
 #include "stock/pohyb/vratky.h"
+#include "stock/polozky/opravypolozky.h"
 #include "stock/pronajem/najem.h"
+#include "stock/reklamace/formsdh.h"
 #include "stock/tisk/protokoly.h"
 #include "stock/tisk/tiskdokl.h"
 
@@ -118,6 +124,37 @@ void TFormS42::postavPanel()
     // the preset choice is the basic filter's already (the book's rules); a change reopens the list
     RadioGroupUzel->button(TS001.S021_Mistni == 1 ? 1 : 0)->setChecked(true);
     connect(RadioGroupUzel, &QButtonGroup::idClicked, this, [this](int id) { RadioGroupUzelClick(id); });
+    QAction* pripoj = MenuF8->addAction(QStringLiteral("Připojit dokument"), this, [this] {
+        if (!upravy()) mnuF8_A1Click();
+    });
+    pripoj->setObjectName(QStringLiteral("mnuF8_A1"));
+}
+
+void TFormS42::keyPressEvent(QKeyEvent* e)
+{
+    const auto m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // F8 on the detail goes to the fault description
+    if (e->key() == Qt::Key_F8 && m == Qt::NoModifier && PageControl1->currentIndex() == 1) {
+        MemoText->setFocus();
+        return;
+    }
+    TFormH90::keyPressEvent(e);
+}
+
+void TFormS42::mnuF8_A1Click()
+{
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9")))
+        return ui::ShowMessage(QStringLiteral("Nemáte oprávnění k opravám údajů !"));
+    QStringList klice;
+    for (const QString& k : f5key)
+        if (k.trimmed().toLongLong() > 0) klice << QString::number(k.trimmed().toLongLong());
+    const bool oznacene = !klice.isEmpty();
+    if (!oznacene && dokladSeznamu() > 0) klice << QString::number(dokladSeznamu());
+    if (klice.isEmpty()) return;
+    const QString komu = oznacene ? QStringLiteral("označeným reklamacím (%1)").arg(klice.size())
+                                  : QStringLiteral("reklamaci číslo ") + klice.front();
+    stock::polozky::PripojDokumentZaznamum(this, QStringLiteral("S036"), QStringLiteral("DOKLAD"), klice, komu,
+                                           QStringLiteral("reklamacím"), Tabulka);
 }
 
 void TFormS42::postavDetail()
@@ -667,6 +704,10 @@ void TFormS42::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         if (d > 0 && FormS01) stock::TiskRekl(FormS01->Ramec(), QString::number(d), zpus, kopie);
         return;
     }
+    if (r == QLatin1String("TSKREKL2")) {
+        konecTisk = true;
+        return TiskPrehleduReklamaci(zpus, rname);
+    }
     if (r == QLatin1String("TSKREK21") || r == QLatin1String("TSKREK22")) {
         konecTisk = true;
         nacti(dokladSeznamu());
@@ -675,8 +716,30 @@ void TFormS42::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         if (d <= 0)
             return ui::ShowMessage(prevodka ? QStringLiteral("Převodka k reklamaci ještě nebyla vytvořena !")
                                             : QStringLiteral("Návratka k reklamaci ještě nebyla vytvořena !"));
-        if (FormS01) stock::TiskDokl(FormS01->Ramec(), QString::number(d), QString::number(d), 21, kopie, false);
+        if (FormS01) stock::TiskDokl(FormS01->Ramec(), QString::number(d), QString::number(d), 21, kopie, false, r);
     }
+}
+
+void TFormS42::TiskPrehleduReklamaci(int zpus, const QString& rname)
+{
+    TFormSDH d(this);
+    d.NastavDnes(programtime::today());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const ZadaniPrehledu z = d.zadani();
+    if (!tisk_) tisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+    {
+        db::Transaction tr(firma42(), db::Transaction::ReadOnly);
+        tr.start();
+        NactiPrehled(tr, z, *tisk_);
+    }
+    if (tisk_->IsEmpty()) return ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
+    TiskovaUloha uloha;
+    uloha.nazev = rname.trimmed();
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), NadpisPrehledu(z)} + d.textyZadani();
+    uloha.radky = tisk_.get();
+    uloha.kopie = qMax(1, ulohaTisku.kopie);
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
 }
 
 void RegistrujKnihuReklamaci()

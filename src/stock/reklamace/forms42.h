@@ -13,8 +13,11 @@
 // (stock/reklamace/reklamace.h), every write one piece of work.
 #include "books/formh90.h"
 #include "stock/reklamace/reklamace.h"
+#include <memory>
 
+class MemTable;
 class QButtonGroup;
+class QKeyEvent;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -61,6 +64,13 @@ public:
     // return note out of it) of the shown complaint; an existing note
     // `doklad` is corrected instead.
     void PrevodReklamace(bool navratka, int64_t doklad);
+    // "TSKREKL2": the overview of the complaints asked in its dialog.
+    void TiskPrehleduReklamaci(int zpus, const QString& rname);
+    // "Připojit dokument": a file attached to the marked complaints or the current one.
+    void mnuF8_A1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void postavDetail();
@@ -80,6 +90,7 @@ private:
     bool prectiRadky(QString& chyba, int& radek, int& sloupec);
     bool upravy() const { return bF2 || bF9; }
     stock::reklamace::Reklamace r_;
+    std::unique_ptr<MemTable> tisk_;   // the rows of the overview
     int64_t zapsana_ = 0;
     bool zapsanaNova_ = false;
     int cuProdejce_ = -1;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
 #include "platform/programtime.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/records/ts002.h"
@@ -354,6 +355,98 @@ std::optional<QDate> CtiDatumReklamace(const QString& text)
     const QDate d(rok, m.captured(2).toInt(), m.captured(1).toInt());
     if (!d.isValid()) return std::nullopt;
     return d;
+}
+
+QString NadpisPrehledu(const ZadaniPrehledu& z)
+{
+    switch (z.druh) {
+    case ZadaniPrehledu::Nevyrizene: return QStringLiteral("Přehled nevyřízených reklamací");
+    case ZadaniPrehledu::NevyrizeneZaruky: return QStringLiteral("Přehled nevyřízených záruk (do %1 dnů)").arg(z.dny);
+    default: return QStringLiteral("Přehled reklamací");
+    }
+}
+
+DotazPrehledu SestavPrehled(const ZadaniPrehledu& z)
+{
+    DotazPrehledu d;
+    QString& q = d.dotaz;
+    q = QStringLiteral(
+        "SELECT S025.DOKLAD, S025.DATUM, S025.TYP, S025.NAZEV AS NAZEVDO, S025.ULICE, S025.MISTO, S025.PSC, S025.TELEFON,"
+        " S025.MOBIL, S025.EMAIL, S025.DATPROD, S025.DOKLADPROD, S025.CISLOREKL, S025.TEXT, S025.POZNAMKA, S025.NAZEVSERV,"
+        " S025.TELSERVIS, S025.DOKLADS, S025.DOKLADN, S025.DATPRED, S026.RADEK, S026.SKLAD, S026.CISLO, S026.NAZEV,"
+        " S026.POPIS, S026.MJ, S026.MNOZ, S026.CENA, S026.PCENAD, S026.EVCISLO, S026.DATZAR"
+        " FROM S026 LEFT OUTER JOIN S025 ON S025.DOKLAD = S026.DOKLAD"
+        " WHERE (S025.DATUM >= :DATUM1) AND (S025.DATUM < :DATUM2)");
+    // the times of day count: the last day is taken whole
+    d.parametry.insert(QStringLiteral("DATUM1"), QDateTime(z.datum1, QTime(0, 0)));
+    d.parametry.insert(QStringLiteral("DATUM2"), QDateTime(z.datum2.addDays(1), QTime(0, 0)));
+    switch (z.druh) {
+    case ZadaniPrehledu::Nevyrizene: q += QStringLiteral("   AND (S025.DATPRED IS NULL)"); break;
+    case ZadaniPrehledu::NevyrizeneZaruky:
+        // today is the program's day, not the server's
+        q += QStringLiteral("   AND (S025.DATPRED IS NULL) AND ((S025.DATUM + 30 - CAST(:DNY AS INTEGER)) >= :DNES)");
+        d.parametry.insert(QStringLiteral("DNY"), z.dny);
+        d.parametry.insert(QStringLiteral("DNES"), QDateTime(z.dnes, QTime(0, 0)));
+        break;
+    default:
+        if (z.predano1.isValid()) {
+            q += QStringLiteral("   AND (S025.DATPRED >= :DATDPH1)");
+            d.parametry.insert(QStringLiteral("DATDPH1"), QDateTime(z.predano1, QTime(0, 0)));
+        }
+        if (z.predano2.isValid()) {
+            q += QStringLiteral("   AND (S025.DATPRED < :DATDPH2)");
+            d.parametry.insert(QStringLiteral("DATDPH2"), QDateTime(z.predano2.addDays(1), QTime(0, 0)));
+        }
+    }
+    if (z.doklad1 > 0) {
+        q += QStringLiteral("   AND (S025.DOKLAD >= :DOKLAD1)");
+        d.parametry.insert(QStringLiteral("DOKLAD1"), qint64(z.doklad1));
+    }
+    if (z.doklad2 > 0) {
+        q += QStringLiteral("   AND (S025.DOKLAD <= :DOKLAD2)");
+        d.parametry.insert(QStringLiteral("DOKLAD2"), qint64(z.doklad2));
+    }
+    if (!z.zakaznik.trimmed().isEmpty()) {
+        q += QStringLiteral("   AND (UPPER(S025.NAZEV COLLATE PXW_CSY) CONTAINING :NAZEVDO)");
+        d.parametry.insert(QStringLiteral("NAZEVDO"), z.zakaznik.trimmed().toUpper());
+    }
+    if (!z.servis.trimmed().isEmpty()) {
+        q += QStringLiteral("   AND (UPPER(S025.NAZEVSERV COLLATE PXW_CSY) CONTAINING :NAZEVSERV)");
+        d.parametry.insert(QStringLiteral("NAZEVSERV"), z.servis.trimmed().toUpper());
+    }
+    static const char* const poradi[] = {" ORDER BY S025.DOKLAD", " ORDER BY S025.DATUM", " ORDER BY S025.NAZEV",
+                                         " ORDER BY S025.NAZEVSERV", " ORDER BY S026.NAZEV,S026.POPIS"};
+    q += QLatin1String(poradi[qBound(0, z.trideni, 4)]);
+    return d;
+}
+
+void NactiPrehled(db::Transaction& tr, const ZadaniPrehledu& z, MemTable& tab)
+{
+    static const char* const texty[] = {"DOKLAD", "DATUM", "TYP", "NAZEVDO", "TELEFON", "DOKLADPROD", "CISLOREKL", "NAZEVSERV",
+                                        "DATPRED", "CISLO", "NAZEV", "POPIS", "EVCISLO", "DATZAR", "MNOZ", "MJ"};
+    tab.Close();
+    tab.clearFields();
+    for (const char* p : texty) tab.addField(QLatin1String(p), MemFieldType::String, 100);
+    tab.Open();
+    const DotazPrehledu d = SestavPrehled(z);
+    db::Query q(tr, d.dotaz);
+    for (auto i = d.parametry.cbegin(); i != d.parametry.cend(); ++i) q.ParamByName(i.key()).setValue(i.value());
+    const auto den = [&q](const char* p) {
+        const QDateTime t = q.FieldByName(QLatin1String(p)).AsDateTime();
+        return t.isValid() && t.date() >= QDate(1900, 1, 1) ? t.date().toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    };
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        tab.Append();
+        for (const char* p : {"DOKLAD", "TYP", "NAZEVDO", "TELEFON", "DOKLADPROD", "CISLOREKL", "NAZEVSERV", "CISLO", "NAZEV",
+                              "POPIS", "EVCISLO", "MJ"})
+            tab.NastavPole(QLatin1String(p), text(q, p));
+        for (const char* p : {"DATUM", "DATPRED", "DATZAR"}) tab.NastavPole(QLatin1String(p), den(p));
+        QString m = castka(q, "MNOZ").toString(4, QLatin1Char(','));
+        while (m.contains(QLatin1Char(',')) && (m.endsWith(QLatin1Char('0')) || m.endsWith(QLatin1Char(',')))) m.chop(1);
+        tab.NastavPole(QStringLiteral("MNOZ"), m);
+        tab.Post();
+    }
+    tab.First();
 }
 
 } // namespace stock::reklamace

@@ -16,6 +16,7 @@
 #include "books/provadecukonu.h"
 #include "platform/currency.h"
 
+class MemTable;
 namespace db { class Transaction; }
 
 namespace stock::reklamace {
@@ -106,6 +107,32 @@ TUkonKnihy UkonZapisu(std::shared_ptr<ZapisReklamace> z);
 // settled meanwhile elsewhere refuses with its date.
 TUkonKnihy UkonPredani(int64_t doklad, const QDateTime& kdy);
 QString ZpravaVyrizene(const HlavaReklamace& h);
+
+// The overview of complaints as asked: the received dates (both needed), the
+// hand-over dates (for "Všechny vybrané"), the numbers, the customer and the
+// service firm containing the texts, the warranty days. Each line of a
+// complaint's goods is a row, with its complaint's head.
+struct ZadaniPrehledu {
+    enum Druh { Nevyrizene, NevyrizeneZaruky, VsechnyVybrane };
+    enum Trideni { PodleCisla, PodleData, PodleZakaznika, PodleServisu, PodleZbozi };
+    int druh = Nevyrizene;
+    int trideni = PodleCisla;
+    QDate datum1, datum2, predano1, predano2;
+    int64_t doklad1 = 0, doklad2 = 0;
+    QString zakaznik, servis;
+    int dny = 7;
+    QDate dnes;
+};
+// The report's title by the kind asked.
+QString NadpisPrehledu(const ZadaniPrehledu& z);
+// The statement of the overview, every value bound.
+struct DotazPrehledu {
+    QString dotaz;
+    QVariantMap parametry;
+};
+DotazPrehledu SestavPrehled(const ZadaniPrehledu& z);
+// The rows of the overview as texts, as the report prints them.
+void NactiPrehled(db::Transaction& tr, const ZadaniPrehledu& z, MemTable& tab);
 
 // The text of a date and of a moment as the book shows them.
 QString TextData(const QDate& d);

@@ -88,13 +88,14 @@ bool dokNaplnData(RamecTisku& r, PrubehTisku& p, td::MailTisku& mail, const QStr
 
 void NastavTiskFaktDokl2(TiskFaktDokladu tisk) { dokTiskFakt() = std::move(tisk); }
 
-void TiskDokl(RamecTisku& r, const QString& cis1, const QString& cis2, int zpus, int pocet, bool archiv)
+void TiskDokl(RamecTisku& r, const QString& cis1, const QString& cis2, int zpus, int pocet, bool archiv, const QString& sestava)
 {
     const QString konec = cis2.trimmed().isEmpty() ? cis1 : cis2;
     PrubehTisku p;
     p.popis = QStringLiteral("Skladový doklad - příjemka, výdejka");
     const int n = TS001.TiskSklDok;
     p.nazevSestavy = QStringLiteral("TSKLDOK") + QString::number(n >= 1 && n <= 9 ? n : 1);
+    if (!sestava.trimmed().isEmpty()) p.nazevSestavy = sestava.trimmed().toUpper();
     p.vlastniHlavicka = true;
     p.parametry = QStringList{TH002.Nazev.str(), QStringLiteral("NazevDP"), QStringLiteral("DruhDokladu"),
                               QStringLiteral("TextDO")};

@@ -18,7 +18,10 @@ class RamecTisku;
 // `cis1` the first number or a comma list, `cis2` the last of a range (equal
 // to `cis1` for one document). The numbers are read and bound; a list that
 // holds anything but numbers is refused with a message naming it.
-void TiskDokl(RamecTisku& r, const QString& cis1, const QString& cis2, int zpus, int pocet, bool archiv);
+// `sestava` names a template of its own (the notes of the complaints book);
+// empty, the template of the firm's stock-document variant.
+void TiskDokl(RamecTisku& r, const QString& cis1, const QString& cis2, int zpus, int pocet, bool archiv,
+              const QString& sestava = {});
 
 // The print list of S021 in the print dialog for the current row of
 // `doklady` (a table with DOKLAD); `pole` and `pocet` receive the list.

@@ -426,4 +426,76 @@ TEST(UzivatelPronajmu, ANumberNotFoundOffersTheItemsItMayMean)
     EXPECT_EQ(f->CRDBGridA21->item(1, TFormS43::sCislo)->text(), QString());
 }
 
+// The town typed finds its post code, a post code typed gives the town where
+// none is typed; a barcode read through the Czech keyboard layout finds the
+// rental warehouse's card of that code and fills the line, never stored.
+TEST(UzivatelPronajmu, TheTownThePostCodeAndABarcodeAreLookedUp)
+{
+    UzivatelskyProgram p;
+    for (const char* r : {"('28002', 'Kolín', 'KO')", "('28001', 'Kolín 1', 'KO')", "('60200', 'Brno', 'BM')"})
+        proved(u("insert into HS06 (PSC, MISTO, OKRES) values %1").arg(u(r)));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA1, PCENA5, CARKOD)"
+             " values ('LESENI', 'Lešení', 'Hliníkové lešení', 'ks', '01', '1', '2', 300, 1000, '8594001234567')"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ) values (%1, 'LESENI', 'Lešení', 'Hliníkové lešení', 'ks', 2)")
+               .arg(TS001.SkladPron));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha pronájmu")}));
+    TFormS43* f = p.okno<TFormS43>();
+    ASSERT_TRUE(f);
+    klikni(f->btnNova);
+    ASSERT_TRUE(f->bF2);
+    // one town of the name is taken at once
+    napis(f->EditMisto, u("brno"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zpracuj();
+    EXPECT_EQ(f->EditMisto->text(), u("Brno"));
+    EXPECT_EQ(f->EditPSC->text(), u("60200"));
+    // a post code with two towns offers them; the town typed stays
+    QStringList nabidnuto;
+    const auto vyberObce = [&nabidnuto](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01) << w->metaObject()->className();
+        MemTable& s = c01->pFIBDataSetC;
+        for (int r = 0; r < s.RecordCount(); ++r) nabidnuto << s.valueAt(r, s.fieldIndex(QStringLiteral("PSC"))).toString().trimmed();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    };
+    {
+        testsupport::ModalniSkript s;
+        s.pak(vyberObce);
+        napis(f->EditPSC, u("2800"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        zpracuj();
+    }
+    nabidnuto.sort();
+    EXPECT_EQ(nabidnuto, (QStringList{u("28001"), u("28002")}));
+    EXPECT_TRUE(f->EditPSC->text().startsWith(u("2800"))) << f->EditPSC->text().toStdString();
+    EXPECT_EQ(f->EditMisto->text(), u("Brno"));
+    // with no town the post code brings it
+    napis(f->EditMisto, QString());
+    napis(f->EditPSC, u("60200"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zpracuj();
+    EXPECT_EQ(f->EditMisto->text(), u("Brno"));
+
+    // the reader types 8594001234567 on the Czech layout
+    QTableWidget* g = f->CRDBGridA21;
+    ASSERT_GE(g->rowCount(), 1);
+    g->setFocus();
+    g->setCurrentCell(0, TFormS43::sCarKod);
+    UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(0, TFormS43::sCarKod)).center());
+    UzivatelskyProgram::pis(u("áříčéé+ěščřžý"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(g->item(0, TFormS43::sCislo)->text(), u("LESENI"));
+    EXPECT_EQ(g->item(0, TFormS43::sPopis)->text(), u("Hliníkové lešení"));
+    EXPECT_EQ(g->item(0, TFormS43::sKauce)->text(), kc(1000));
+    EXPECT_EQ(g->item(0, TFormS43::sCarKod)->text(), QString());
+    // a code no card of the rental warehouse carries is said
+    p.odpovedi().clear();
+    g->setCurrentCell(0, TFormS43::sCarKod);
+    g->item(0, TFormS43::sCarKod)->setText(u("123"));
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Čárový kód 123 nemá žádná položka skladu pronájmu !")});
+    EXPECT_EQ(g->item(0, TFormS43::sCislo)->text(), u("LESENI"));
+}
+
 } // namespace uzivatel_pronajmu_test

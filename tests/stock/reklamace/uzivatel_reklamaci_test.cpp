@@ -28,6 +28,7 @@
 #include "stock/reklamace/forms42.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
+#include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 
@@ -299,8 +300,26 @@ TEST(UzivatelReklamaci, APreSaleComplaintMovesItsGoodsIntoTheComplaintsWarehouse
     if (auto* s24 = OtevreneOkno<TFormS24>()) klikni(s24->btnZavrit);
     zpracuj();
 
-    // the hand-over brings the return note out of the complaints warehouse
+    // the transfer note prints from the book's list
     zalozka(f->PageControl1, u("Seznam"));
+    ASSERT_TRUE(f->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {c}));
+    {
+        QTemporaryDir vystup;
+        {
+            testsupport::ModalniSkript s;
+            s.pak(testsupport::nahledSestavy(u("TSKREK21")));
+            s.pak(ulozNahled(vystup.path(), QStringLiteral("prevodka")));
+            klikni(f->btnF6);
+            zpracuj();
+        }
+        const QString pdf = vystup.filePath(QStringLiteral("prevodka.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+        const QString text = testsupport::textPdf(pdf);
+        for (const QString& t : {u("Převodka k reklamaci"), prevodka, u("VRTAK")})
+            EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+    }
+
+    // the hand-over brings the return note out of the complaints warehouse
     ASSERT_TRUE(f->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {c}));
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);

@@ -225,7 +225,7 @@ TEST(TiskProtokolu, TheSystemUpgradeGivesTheBooksTheirPrintsAndKeepsAnInstallati
     const QString seznam = QStringLiteral("select TABULKA, PORADI, NAZEV, POPIS from HCF6"
                                           " where TABULKA in ('S025', 'S027', 'S371') order by 1, 2");
     const QStringList ocekavane = testsupport::radky(s, seznam);
-    ASSERT_EQ(ocekavane.size(), 6) << ocekavane.join('\n').toStdString();
+    ASSERT_EQ(ocekavane.size(), 9) << ocekavane.join('\n').toStdString();
     testsupport::proved(s, QStringLiteral("delete from HCF6 where TABULKA in ('S025', 'S027', 'S371')"));
     testsupport::proved(s, QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S027', 1, 'MOJESML', 'Naše smlouva')"));
     const QString updatedb = FormH02->programDir + QStringLiteral("updatedb/");
