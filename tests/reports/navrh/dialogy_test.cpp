@@ -267,9 +267,11 @@ TEST(PrvekDlg, FontPageBuildsThePrintedFont)
     }
     vyberPolozku(d.CBPisma, d.CBPisma->itemText(0));
     EXPECT_TRUE(d.CBVyska->isEnabled());
-    d.CBVyska->lineEdit()->selectAll();
-    QTest::keyClicks(d.CBVyska->lineEdit(), "abc");
-    EXPECT_EQ(d.VFont.font.pointSize(), 12);
+    for (const char* velikost : {"abc", "-32768", "1000000"}) {
+        d.CBVyska->lineEdit()->selectAll();
+        QTest::keyClicks(d.CBVyska->lineEdit(), velikost);
+        EXPECT_EQ(d.VFont.font.pointSize(), 12) << velikost;
+    }
     zaskrtni(d.CBBold);
     EXPECT_TRUE(d.VFont.font.bold());
     vyberPolozku(d.CBBarva, QStringLiteral("červená"));

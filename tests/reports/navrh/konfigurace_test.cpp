@@ -11,10 +11,12 @@
 #include <QTest>
 #include "platform/ui.h"
 #include "reports/navrh/konfigurace.h"
+#include "reports/navrh/tdlgkonfprvku.h"
 #include "reports/navrh/tlistvariant.h"
 #include "reports/navrh/tsestkonfigdlg.h"
 #include "reports/reportini.h"
 #include "reports/tsestava.h"
+#include "support/modalni.h"
 
 namespace {
 
@@ -192,6 +194,33 @@ TEST_F(Nastaveni, AFieldThatCannotBeTakenKeepsTheDialogOpenAndTakesNothing)
     EXPECT_EQ(Konfigurace().RastrX, 8);
     EXPECT_EQ(Konfigurace().RastrY, 8);
     EXPECT_EQ(Konfigurace().ImplH, 16);
+}
+
+TEST_F(Nastaveni, TheDefaultFontIsChosenInTheElementDialogsFontPage)
+{
+    testsupport::ModalniSkript skript;
+    skript.pak([](QWidget* w) {
+        auto* d = dynamic_cast<TDlgKonfPrvku*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->StrankaVidet(TDlgKonfPrvku::StrPismo));
+        EXPECT_FALSE(d->StrankaVidet(TDlgKonfPrvku::StrZakladni));
+        QTest::mouseClick(d->CBBold, Qt::LeftButton, {}, QPoint(6, d->CBBold->height() / 2));
+        d->CBVyska->lineEdit()->selectAll();
+        QTest::keyClicks(d->CBVyska->lineEdit(), "14");
+        QTest::mouseClick(d->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+    });
+    TSestKonfigDlg d;
+    d.SetSestava(&s);
+    d.show();
+    d.Stranky->setCurrentIndex(2);
+    klikni(d.SBPismo);
+    EXPECT_TRUE(d.SesLabel->font().bold());
+    klikni(tlacitko(d, "ButtonOK"));
+    TKonfigurace znovu;
+    znovu.NactiKonfig(s.IniFileName());
+    EXPECT_EQ(znovu.ImplFS, 1);
+    EXPECT_EQ(znovu.ImplFH, 14);
+    EXPECT_EQ(znovu.ImplFNa, "Arial");   // kept even where the font list lacks it
 }
 
 TEST(Historie, DepthTrimmingRedoAndHints)

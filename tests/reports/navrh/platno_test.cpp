@@ -33,7 +33,9 @@ struct NavrharPlatna : TVlastnikNavrhu {
     {
         if (t == 16) return nastroj;
         prv.push_back(t);
-        if (t == 5) {
+        if (t == 5 && p->FViceVybr) {
+            p->FVybranA = true;   // a press on a member keeps the multiple selection, to drag it
+        } else if (t == 5) {
             for (TSesPrvek* v : vybrane) v->FVybranA = v->FViceVybr = false;
             vybrane = {p};
             p->FVybranA = true;
@@ -139,6 +141,28 @@ TEST_F(Platno, DragSnapsToTheGridAndHandlesStopAtThreeUnits)
     // resizing still stops at the band's edge
     tahni(f, {f->width() - 2, f->height() - 2}, {f->width() + 500, f->height() + 500});
     EXPECT_LE(f->OTop() + f->OHeight(), telo()->OHeight);
+}
+
+TEST_F(Platno, AMemberOfAMultipleSelectionMovesTheOthersWithIt)
+{
+    TSesPrvek* e = prvek(telo(), 100, 10, 50, 20);
+    TSesPrvek* f = prvek(telo(), 300, 40, 50, 20);
+    QTest::mouseClick(e, Qt::LeftButton, Qt::ControlModifier, {10, 10});
+    QTest::mouseClick(f, Qt::LeftButton, Qt::ControlModifier, {10, 10});
+    ASSERT_TRUE(e->FViceVybr && f->FViceVybr);
+    EXPECT_EQ(e->PolohaMysi({1, 1}), 0);   // no handles on a member: it only moves
+    n.sou.clear();
+    tahni(e, {1, 1}, {17, 9});
+    EXPECT_EQ(e->geometry(), QRect(116, 18, 50, 20));
+    EXPECT_TRUE(n.bylo(9, 16, 8));
+    f->ViceMove(16, 8);
+    EXPECT_EQ(f->geometry(), QRect(316, 48, 50, 20));
+    f->ViceMove(1000, 1000);   // kept inside the band
+    EXPECT_EQ(f->OLeft() + f->OWidth(), telo()->OWidth);
+    EXPECT_EQ(f->OTop() + f->OHeight(), telo()->OHeight);
+    f->ViceSize(-1000, 5000);
+    EXPECT_EQ(f->OWidth(), 3);
+    EXPECT_EQ(f->OTop() + f->OHeight(), telo()->OHeight);
 }
 
 TEST_F(Platno, BlocksToolsAndClicks)
@@ -310,12 +334,10 @@ TEST_F(Platno, ElementsStandWhereAndAsTheEnginePrintsThem)
         const int odd = papir->OddilPrvku(e)->IndexOdd();
         EXPECT_EQ(e->geometry(), QRect(tisk->OLeft, tisk->OTop, tisk->OWidth, tisk->OHeight));
         // drawn as printed: the element's inside, pixel for pixel (the outline is the designer's mark)
+        // (the sheet's own painting of the element, as the screen gets it, on white)
         QImage obraz(e->size(), QImage::Format_RGB32);
         obraz.fill(Qt::white);
-        {
-            QPainter p(&obraz);
-            e->KresliObsah(p, 1.0f);
-        }
+        e->render(&obraz);
         const QImage vytisk = strana.copy(tisk->OLeft, vrch[odd] + tisk->OTop, tisk->OWidth, tisk->OHeight);
         int jinych = 0, tmavych = 0;
         for (int y = 1; y < obraz.height() - 1; ++y)
