@@ -322,31 +322,36 @@ TEST_F(Platno, ElementsStandWhereAndAsTheEnginePrintsThem)
         ASSERT_TRUE(vytistene.count(tisk));
         vrch[papir->OddilPrvku(e)->IndexOdd()] = vytistene[tisk]->FTop - tisk->OTop;
         EXPECT_EQ(e->x(), vytistene[tisk]->FLeft);
+        EXPECT_EQ(e->geometry(), QRect(tisk->OLeft, tisk->OTop, tisk->OWidth, tisk->OHeight));
     }
     EXPECT_LT(vrch[0], vrch[2]);
-    QImage strana(VratSirkuTisku(), VratVyskuTisku(), QImage::Format_RGB32);
-    strana.fill(Qt::white);
-    {
-        QPainter p(&strana);
-        s.Vystup().KresliStranu(p, 0, 1.0f, false);
-    }
-    for (auto [e, tisk] : dvojice) {
-        const int odd = papir->OddilPrvku(e)->IndexOdd();
-        EXPECT_EQ(e->geometry(), QRect(tisk->OLeft, tisk->OTop, tisk->OWidth, tisk->OHeight));
-        // drawn as printed: the element's inside, pixel for pixel (the outline is the designer's mark)
-        // (the sheet's own painting of the element, as the screen gets it, on white)
-        QImage obraz(e->size(), QImage::Format_RGB32);
-        obraz.fill(Qt::white);
-        e->render(&obraz);
-        const QImage vytisk = strana.copy(tisk->OLeft, vrch[odd] + tisk->OTop, tisk->OWidth, tisk->OHeight);
-        int jinych = 0, tmavych = 0;
-        for (int y = 1; y < obraz.height() - 1; ++y)
-            for (int x = 1; x < obraz.width() - 1; ++x) {
-                if (obraz.pixel(x, y) != vytisk.pixel(x, y)) ++jinych;
-                if (qGray(vytisk.pixel(x, y)) < 128) ++tmavych;
-            }
-        EXPECT_GT(tmavych, 0) << odd;
-        EXPECT_EQ(jinych, 0) << odd;
+    // drawn as printed, at 100 % and at 200 %: the element's inside pixel for pixel, as the
+    // sheet paints it for the screen (the outline is the designer's mark)
+    for (const float meritko : {1.0f, 2.0f}) {
+        QImage strana(VratSirkuTisku() * int(meritko), VratVyskuTisku() * int(meritko), QImage::Format_RGB32);
+        strana.fill(Qt::white);
+        {
+            QPainter p(&strana);
+            s.Vystup().KresliStranu(p, 0, meritko, false);
+        }
+        for (auto [e, tisk] : dvojice) {
+            const int odd = papir->OddilPrvku(e)->IndexOdd();
+            e->NastavMeritko(meritko);
+            QImage obraz(e->size(), QImage::Format_RGB32);
+            obraz.fill(Qt::white);
+            e->render(&obraz);
+            const QImage vytisk = strana.copy(QRect(e->x(), ZaokrouhliSoucin(float(vrch[odd] + tisk->OTop), meritko),
+                                                    e->width(), e->height()));
+            int jinych = 0, tmavych = 0;
+            for (int y = 1; y < obraz.height() - 1; ++y)
+                for (int x = 1; x < obraz.width() - 1; ++x) {
+                    if (obraz.pixel(x, y) != vytisk.pixel(x, y)) ++jinych;
+                    if (qGray(vytisk.pixel(x, y)) < 128) ++tmavych;
+                }
+            EXPECT_GT(tmavych, 0) << odd << " " << meritko;
+            EXPECT_EQ(jinych, 0) << odd << " " << meritko;
+            e->NastavMeritko(1.0f);
+        }
     }
 
     // the PDF's text positions: each text sits as far from the others as the sheet's elements do
