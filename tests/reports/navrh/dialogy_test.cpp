@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include "platform/ui.h"
 #include "reports/nastavenistrany.h"
@@ -19,9 +21,13 @@
 #include "reports/navrh/navrharsestavy.h"
 #include "reports/navrh/platno.h"
 #include "reports/navrh/tdlgkonfprvku.h"
+#include "reports/navrh/tfunkcedlg.h"
+#include "reports/navrh/tsestfneditvyraz.h"
 #include "reports/navrh/tsestdlg.h"
 #include "reports/tsestava.h"
+#include "reports/tlistformatu.h"
 #include "reports/zdrojdb.h"
+#include "support/modalni.h"
 
 namespace {
 
@@ -183,6 +189,37 @@ TEST_F(NastaveniSestavy, FormatsPagesAndDependentControls)
     EXPECT_TRUE(odpovedi.messages().size() == 1);
 }
 
+TEST_F(NastaveniSestavy, AUserFormatIsAddedThroughThePaperFormatDialog)
+{
+    vyberPolozku(d->CBFormaty, n.sestava.Formaty.Strings(7));
+    // the paper-format dialog runs modally: answered once it shows
+    auto odpovez = [](const QString& nazev, bool ok) {
+        QTimer::singleShot(0, [nazev, ok] {
+            auto* f = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            auto* jmeno = f->findChild<QLineEdit*>("EditNazev");
+            EXPECT_EQ(jmeno->text(), "uživ. formát");
+            jmeno->setText(nazev);
+            f->findChild<QLineEdit*>("EditSirka")->setText(QStringLiteral("500"));
+            ok ? f->accept() : f->reject();
+        });
+    };
+    odpovez(QStringLiteral("Obálka C6"), false);
+    QTest::mouseClick(d->ButtonInsertFormat, Qt::LeftButton);
+    EXPECT_EQ(n.sestava.Formaty.Count(), 17);
+    odpovez(QStringLiteral("Obálka C6"), true);
+    QTest::mouseClick(d->ButtonInsertFormat, Qt::LeftButton);
+    ASSERT_EQ(n.sestava.Formaty.Count(), 18);
+    EXPECT_EQ(d->CBFormaty->currentText(), "Obálka C6");
+    EXPECT_EQ(d->LFiktSirkaPapiru, 500);
+    EXPECT_EQ(d->LFiktVyskaPapiru, n.sestava.Formaty.GetFormat(7)->Vyska);
+    TListFormatu znovu;
+    znovu.NactiFormaty(n.sestava.IniFileName());
+    ASSERT_EQ(znovu.Count(), 18);
+    EXPECT_EQ(znovu.Strings(17), "Obálka C6");
+    EXPECT_EQ(znovu.GetFormat(17)->Sirka, 500);
+}
+
 TEST_F(NastaveniSestavy, GroupsAreEditedLive)
 {
     QTest::mouseClick(d->SBInsSk, Qt::LeftButton);
@@ -280,6 +317,47 @@ TEST(PrvekDlg, FontPageBuildsThePrintedFont)
     TDlgKonfPrvku jenPismo;
     jenPismo.SetViewFont();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(jenPismo.StrankaVidet(i), i == TDlgKonfPrvku::StrPismo) << i;
+}
+
+TEST(PrvekDlg, FunctionAndConditionOpenTheirDialogs)
+{
+    Konfigurace() = TKonfigurace{};
+    TSestava s;
+    s.NastavNazvyPolozek({QStringLiteral("CENA")});
+    s.setPredloha({QStringLiteral("F,0,SUMA,\"Součet\",0,\"0\",0,\"#1\",2,15,2,2")});
+    TDlgKonfPrvku d;
+    d.FSestava = &s;
+    d.FFunkce = &s.Funkce;
+    d.FPSk = 1;
+    d.CbIndex->addItem(s.Funkce.Funkce(0)->Nazev());
+    d.SetPage(4);
+    d.show();
+    testsupport::ModalniSkript skript;
+    skript.pak([](QWidget* w) {
+        auto* f = dynamic_cast<TFunkceDlg*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->EditFnNaz->text(), "SUMA");
+        EXPECT_EQ(f->CBFnPhn->count(), 3);
+        f->EditFnPop->selectAll();
+        QTest::keyClicks(f->EditFnPop, "Celkem");
+        QTest::mouseClick(f->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(d.ButtonFunkce, Qt::LeftButton);
+    EXPECT_EQ(s.Funkce.NazevPopis(0), "Funkce SUMA - Celkem");
+
+    d.Stranky->setCurrentIndex(TDlgKonfPrvku::StrPodminka);
+    d.EditFnVyr->setText(QStringLiteral("#1>"));
+    skript.pak([](QWidget* w) {
+        auto* b = dynamic_cast<TSest_FnEditVyraz*>(w);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Vyraz(), "#1>");
+        b->EditVyraz->setFocus();
+        b->EditVyraz->end(false);
+        QTest::keyClicks(b->EditVyraz, "100");
+        QTest::mouseClick(b->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(d.ButtonVyraz, Qt::LeftButton);
+    EXPECT_EQ(d.EditFnVyr->text(), "#1>100");
 }
 
 TEST(PrvekDlg, OptionPanelFollowsTheItemAndProgramControlTheReport)
