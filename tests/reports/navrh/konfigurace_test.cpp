@@ -223,6 +223,34 @@ TEST_F(Nastaveni, TheDefaultFontIsChosenInTheElementDialogsFontPage)
     EXPECT_EQ(znovu.ImplFNa, "Arial");   // kept even where the font list lacks it
 }
 
+TEST_F(Nastaveni, ADamagedOrUnwritableIniFile)
+{
+    // junk and a line cut in the middle give the defaults around what can be read
+    QByteArray junk = QByteArray("\xff\xfe", 2) + QByteArray(1, '\0') + "\n[EditorSestav]\nRastrY=12\nPocetUndo=\x9a\x01\n[Oddi";
+    for (int i = 0; i < 300; ++i) junk += char((i * 37) % 256);
+    zapisIni(junk);
+    TKonfigurace k;
+    k.NactiKonfig(s.IniFileName());
+    EXPECT_EQ(k.RastrY, 12);
+    EXPECT_EQ(k.PocUndo, 10);
+    EXPECT_EQ(k.ImplFNa, "Arial");
+
+    // an ini file that cannot be written: the settings hold for this run and the user is told
+    s.setIniFileName(dir.filePath(QStringLiteral("soubor/SestDLL.ini")));
+    QFile prekazka(dir.filePath(QStringLiteral("soubor")));
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    TSestKonfigDlg d;
+    d.SetSestava(&s);
+    d.show();
+    pis(d.EditRastrX, QStringLiteral("24"));
+    klikni(tlacitko(d, "ButtonOK"));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Konfigurace().RastrX, 24);
+    ASSERT_EQ(odpovedi.messages().size(), 1u);
+    EXPECT_TRUE(odpovedi.texts().first().startsWith("Nastavení editoru sestav nelze uložit")) << odpovedi.texts().first().toStdString();
+}
+
 TEST(Historie, DepthTrimmingRedoAndHints)
 {
     TListVariant h;
