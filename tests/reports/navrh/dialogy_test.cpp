@@ -124,6 +124,17 @@ TEST_F(NastaveniSestavy, UnitsColumnsAndLabelSize)
     EXPECT_EQ(d->LFiktPocetSloup, 3);
     EXPECT_EQ(d->LFiktMeziSloupci, 20);
     EXPECT_EQ(d->InfoRozmerS->text(), "228 x 120");
+    // the preview: three columns of labels hatched in aqua inside the paper, blue outlines between them
+    d->PaintBoxPapiru->resize(150, 150);
+    const QImage nahled = d->PaintBoxPapiru->grab().toImage();
+    int modrych = 0, akva = 0;
+    for (int x = 0; x < nahled.width(); ++x) {
+        const QColor c = nahled.pixelColor(x, nahled.height() / 2);
+        modrych += c == QColor(Qt::blue);
+        akva += c == QColor(Qt::cyan);
+    }
+    EXPECT_GE(modrych, 6);
+    EXPECT_GT(akva, 10);
     EXPECT_EQ(d->InfoRozmer->text(), "826 x 1169");
     EXPECT_EQ(d->InfoRozmerT->text(), "726 x 1069");
     zaskrtni(d->RbOrientationL);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -163,6 +164,29 @@ TEST_F(Platno, AMemberOfAMultipleSelectionMovesTheOthersWithIt)
     f->ViceSize(-1000, 5000);
     EXPECT_EQ(f->OWidth(), 3);
     EXPECT_EQ(f->OTop() + f->OHeight(), telo()->OHeight);
+}
+
+TEST(PosuvnikNavrhu, TellsItsScrolling)
+{
+    TScrollBoxVelor box;
+    auto* velky = new QWidget;
+    velky->resize(3000, 3000);
+    box.setWidget(velky);
+    box.resize(300, 300);
+    box.show();
+    std::vector<int> svisle, vodorovne;
+    box.OnScrollV = [&](TScrollBoxVelor* b, int, int& pozice) {
+        EXPECT_EQ(b, &box);
+        svisle.push_back(pozice);
+        pozice = 0;   // not taken
+    };
+    box.OnScrollH = [&](TScrollBoxVelor*, int, int& pozice) { vodorovne.push_back(pozice); };
+    QTest::keyClick(box.verticalScrollBar(), Qt::Key_PageDown);
+    box.horizontalScrollBar()->setValue(120);
+    ASSERT_EQ(svisle.size(), 1u);
+    EXPECT_GT(svisle[0], 0);
+    EXPECT_EQ(box.verticalScrollBar()->value(), svisle[0]);
+    EXPECT_EQ(vodorovne, std::vector<int>{120});
 }
 
 TEST_F(Platno, BlocksToolsAndClicks)
