@@ -166,6 +166,32 @@ TEST_F(Platno, AMemberOfAMultipleSelectionMovesTheOthersWithIt)
     EXPECT_EQ(f->OTop() + f->OHeight(), telo()->OHeight);
 }
 
+TEST(PravitkoNavrhu, BackgroundTicksAndTheMouseMark)
+{
+    TPravitko levy;
+    levy.SetParam(nullptr, TPravitko::Vlevo);
+    levy.resize(16, 200);
+    const QImage prazdny = levy.grab().toImage();
+    const QRgb pozadi = prazdny.pixel(0, 0);
+    bool jen = true;
+    for (int y = 0; y < prazdny.height(); ++y)
+        for (int x = 0; x < prazdny.width(); ++x) jen = jen && prazdny.pixel(x, y) == pozadi;
+    EXPECT_TRUE(jen);   // no bands: only the background
+
+    TPravitko horni;
+    horni.SetParam(nullptr, TPravitko::Nahore);
+    horni.resize(400, 16);
+    horni.setJednotky(1);
+    horni.SetPaperWidth(300);
+    horni.DrawLine(2, 100, 0);
+    const QImage obraz = horni.grab().toImage();
+    EXPECT_EQ(obraz.pixelColor(2 + 100, 1), QColor(Qt::red));
+    // centimetres: major ticks at 0 and at 1 cm (39 units), a minor one at 5 mm (20 units)
+    EXPECT_EQ(obraz.pixelColor(2 + 39, 14), QColor(Qt::black));
+    EXPECT_EQ(obraz.pixelColor(2 + 20, 8), QColor(Qt::black));
+    EXPECT_NE(obraz.pixelColor(2 + 20, 14), QColor(Qt::black));
+}
+
 TEST(PosuvnikNavrhu, TellsItsScrolling)
 {
     TScrollBoxVelor box;
