@@ -215,6 +215,24 @@ TEST(PosuvnikNavrhu, TellsItsScrolling)
     EXPECT_EQ(vodorovne, std::vector<int>{120});
 }
 
+TEST_F(Platno, TinyNegativeAndAbsurdElementsStillPaint)
+{
+    const int rozmery[][2] = {{1, 1}, {0, 0}, {-50, -20}, {1'000'000'000, 20}, {30, 2'000'000'000}};
+    for (const auto& r : rozmery) {
+        TSesPrvek* e = prvek(telo(), 10, 10, r[0], r[1]);
+        for (float z : {0.32f, 1.0f, 3.0f}) {
+            e->NastavMeritko(z);
+            EXPECT_GE(e->width(), 1);
+            EXPECT_GE(e->height(), 1);
+            QImage obraz(std::min(e->width(), 2000), std::min(e->height(), 2000), QImage::Format_RGB32);
+            obraz.fill(Qt::white);
+            e->render(&obraz);
+        }
+        papir->VynechPrvek(e);
+        delete e;
+    }
+}
+
 TEST_F(Platno, BlocksToolsAndClicks)
 {
     TSesPrvek* e = prvek(telo(), 100, 10, 50, 20);
