@@ -195,6 +195,9 @@ void TSestDlg::SetJednotky(int AUnits)
     ComboBoxUnits->setCurrentIndex(AUnits);
     InfoRozmerUnit->setText(QStringLiteral("(") + measuringUnitLabel(AUnits) + QStringLiteral(")"));
     fMenim = false;
+    // the group shown is shown again in the new unit: a height left in the old
+    // one would be read in the new one at the next change of the group
+    if (FSk) VyberSkupinu(LBSkupPol->currentRow());
 }
 
 void TSestDlg::UkazStranky(int AStrana)

@@ -259,6 +259,15 @@ TEST_F(NastaveniSestavy, GroupsAreEditedLive)
     EXPECT_EQ(g->VyskaS, 40);
     EXPECT_EQ(g->VyskaU, 24);
 
+    // in another unit the group's heights are shown, and read, in that unit
+    vyberPolozku(d->ComboBoxUnits, QStringLiteral("0,1 mm"));
+    EXPECT_EQ(d->EditHS->text(), "102");
+    d->EditHU->selectAll();
+    QTest::keyClicks(d->EditHU, "127");
+    EXPECT_EQ(g->VyskaU, 50);
+    EXPECT_EQ(g->VyskaS, 40);
+    vyberPolozku(d->ComboBoxUnits, QStringLiteral("0,01 inch"));
+
     // Storno does not take the group changes back
     QTest::mouseClick(d->findChild<QPushButton*>("ButtonCancel"), Qt::LeftButton);
     EXPECT_EQ(n.skupiny.GetPolSkupE(0)->IdPolT, "#CENA");
