@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
+#include <QApplication>
+#include <QLabel>
 #include "reports/nahledpdf.h"
+#include "reports/navrhar.h"
 #include "reports/nastavenistrany.h"
 #include "reports/navrh/konfigurace.h"
 #include "reports/navrh/platno.h"
@@ -190,6 +193,32 @@ TEST(PravitkoNavrhu, BackgroundTicksAndTheMouseMark)
     EXPECT_EQ(obraz.pixelColor(2 + 39, 14), QColor(Qt::black));
     EXPECT_EQ(obraz.pixelColor(2 + 20, 8), QColor(Qt::black));
     EXPECT_NE(obraz.pixelColor(2 + 20, 14), QColor(Qt::black));
+}
+
+TEST(LogoNavrhu, ShownWhileTheDesignerOpensAndGoneAfter)
+{
+    auto loga = [] {
+        std::vector<QWidget*> v;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FormLogo" && w->isVisible()) v.push_back(w);
+        return v;
+    };
+    QWidget pracovni;
+    pracovni.show();
+    pracovni.activateWindow();
+    ZobrazLogo();
+    ZobrazLogo();   // one window however often it is asked for
+    ASSERT_EQ(loga().size(), 1u);
+    QWidget* logo = loga().front();
+    EXPECT_EQ(logo->size(), QSize(250, 96));
+    QStringList texty;
+    for (const QLabel* l : logo->findChildren<QLabel*>())
+        if (!l->text().isEmpty()) texty << l->text();
+    EXPECT_EQ(texty, (QStringList{"Čekejte prosím,", "připravuji editační modul..."}));
+    SkryjLogo();
+    EXPECT_TRUE(loga().empty());
+    SkryjLogo();   // a second call after the window is gone does nothing
+    EXPECT_TRUE(loga().empty());
 }
 
 TEST(PosuvnikNavrhu, TellsItsScrolling)
