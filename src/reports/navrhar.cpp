@@ -1,5 +1,7 @@
 #include "reports/navrhar.h"
+#include <QPointer>
 #include "platform/ui.h"
+#include "reports/navrh/formlogo.h"
 
 namespace {
 DesignerHook& designerHook()
@@ -18,6 +20,27 @@ int SpustNavrhar(TSestavaTyp& sestava, bool ProEdit, bool Design)
     return designerHook()(sestava, ProEdit, Design);
 }
 
-// Wait for the designer window, which shows the logo while it opens.
-void ZobrazLogo() {}
-void SkryjLogo() {}
+namespace {
+// The logo while it is shown (a guard: it empties itself when the window goes).
+QPointer<TFormLogo>& logo()
+{
+    static QPointer<TFormLogo> okno;
+    return okno;
+}
+} // namespace
+
+void ZobrazLogo()
+{
+    if (logo()) return;
+    logo() = new TFormLogo;
+    logo()->show();
+    logo()->repaint();
+}
+
+void SkryjLogo()
+{
+    // a second call after the window is gone does nothing
+    if (!logo()) return;
+    logo()->hide();
+    delete logo().data();
+}

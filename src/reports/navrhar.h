@@ -12,6 +12,7 @@ using DesignerHook = std::function<int(TSestavaTyp& sestava, bool ProEdit, bool 
 void setDesignerHook(DesignerHook hook);
 int SpustNavrhar(TSestavaTyp& sestava, bool ProEdit, bool Design);
 
-// The generator's logo while the designer opens; waits for the designer window.
+// The waiting window "Čekejte prosím," while the designer opens; the
+// designer hides it when it is ready (a second SkryjLogo does nothing).
 void ZobrazLogo();
 void SkryjLogo();

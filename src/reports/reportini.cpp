@@ -108,6 +108,16 @@ void ReportIniFile::writeInteger(const QString& section, const QString& key, int
     writeString(section, key, QString::number(value));
 }
 
+bool ReportIniFile::readBool(const QString& section, const QString& key, bool def) const
+{
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void ReportIniFile::writeBool(const QString& section, const QString& key, bool value)
+{
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 bool ReportIniFile::save() const
 {
     QDir().mkpath(QFileInfo(path_).absolutePath());

@@ -19,6 +19,10 @@ public:
     int readInteger(const QString& section, const QString& key, int def) const;
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
+    // A flag as the profile routines keep it: a whole number, true when not 0;
+    // written as "1" or "0".
+    bool readBool(const QString& section, const QString& key, bool def) const;
+    void writeBool(const QString& section, const QString& key, bool value);
     // Writes the file (UTF-8); false when it cannot be written.
     bool save() const;
 
