@@ -20,13 +20,14 @@ int64_t KladneCislo(const QString& t)
     return ok && n > 0 ? int64_t(n) : 0;
 }
 
-// The pairing symbol as a variable symbol: the characters before its number dropped.
+// The pairing symbol as a variable symbol: the characters before its number
+// dropped ("PS-00123" gives 123, a symbol of letters 0).
 int64_t CisloZParSym(QString s)
 {
     while (!s.isEmpty()) {
         bool ok = false;
         const qlonglong n = s.toLongLong(&ok);
-        if (ok && n != 0) return n > 0 ? int64_t(n) : 0;
+        if (ok && n > 0 && s.at(0).isDigit()) return int64_t(n);
         s.remove(0, 1);
     }
     return 0;
@@ -186,8 +187,9 @@ void HlavaPohoda(BehPripravy& b, const SurovyRadek& r, int64_t& c)
     b.text("FORMAUHR", forma);
     const QString mena = r.nebo("CiziMena").trimmed().toUpper();
     b.text("MENA", mena.isEmpty() ? QStringLiteral("CZK") : mena);
-    Castky(b, r);
+    // the defaults first: an invoice settled by its advance is then paid on its issue
     b.vychoziBlok(false);
+    Castky(b, r);
     // the rates of the supply's own date; a Slovak registration has the Slovak ones
     b.sazbyDleData();
     a2.FieldByName(QStringLiteral("VYVOZ_TYP")).setAsString(zeme == QLatin1String("SK") ? QStringLiteral("71") : QStringLiteral("0"));

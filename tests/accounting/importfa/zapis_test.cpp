@@ -8,6 +8,7 @@
 #include "accounting/importfa/ctenifa.h"
 #include "accounting/importfa/sluzbauda.h"
 #include "books/provadecukonu.h"
+#include "shared/codelists/cisrady.h"
 #include "importtest.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
@@ -275,6 +276,98 @@ TEST_F(ImportZapisTest, FromAnArchiveYearEveryInvoiceStandsInBothYears)
     testsupport::proved(data(), u("update H023 set ZAUCT = 'A' where FAKTURA = 260900003"));
     EXPECT_FALSE(zapis(FormatVlastniCSV, 2, false, Cislovani::CisloFaktury, &DataModule1->TransDalsiRok).hotovo());
     EXPECT_EQ(testsupport::hodnota(d, u("select count(*) from H074")), u("3"));
+}
+
+// The Pohoda rows as the mapper reads them: names, symbols, bands and dates.
+TEST_F(ImportZapisTest, APohodaRowIsMappedAsTheListMeansIt)
+{
+    const Rozvrh r = Pohoda({u("Cislo"), u("ParSym"), u("Jmeno"), u("Firma"), u("Ulice"), u("Obec"), u("PSC"), u("Zeme"), u("IC"),
+                             u("DIC"), u("Registrace"), u("Typ"), u("Stredisko"), u("Zakazka"), u("Datum"), u("Zdplneni"),
+                             u("Forma"), u("Kc0"), u("Kc1"), u("Kc2"), u("DPH1"), u("DPH2"), u("Celkem"), u("Zaloha"), u("Text")});
+    const QString s = Soubor(cesta("radky.csv"), r,
+                             {{{"Cislo", "1"}, {"ParSym", "PS-00123"}, {"Firma", "Alfa s.r.o."}, {"Jmeno", "Alfa s.r.o."},
+                               {"Datum", "10.12.2026"}, {"Kc0", "500"}, {"Celkem", "500"}},
+                              {{"Cislo", "2"}, {"ParSym", "ABC"}, {"Firma", "Beta"}, {"Jmeno", "Jan Beta"}, {"Datum", "10.12.2026"},
+                               {"Kc0", "500"}, {"Kc2", "100"}, {"DPH2", "21"}, {"Celkem", "621"}},
+                              {{"Cislo", "3"}, {"Firma", "Gama"}, {"Registrace", "SK2020000000"}, {"Datum", "10.12.2026"},
+                               {"Zdplneni", "31.12.1989"}, {"Kc2", "100"}, {"DPH2", "20"}, {"Celkem", "1000"}, {"Zaloha", "-1000"}}});
+    TH002.PlatceDPH = "M";
+    VysledekPripravy v;
+    {
+        // the pairing symbol as the variable symbol
+        QFile f(s);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        VolbyCteni c;
+        c.utf8 = true;
+        ASSERT_TRUE(NactiSoubor(f.readAll(), c, a1).precteno);
+        ZadaniPripravy z;
+        z.format = FormatPohodaCSV;
+        z.soubor = s;
+        z.p.parSymJakoVS = true;
+        z.p.dph1 = Currency::fromInt(12);
+        z.p.dph2 = Currency::fromInt(21);
+        QString ucet;
+        v = Priprav(data(), z, a1, {}, a2, a4, ucet);
+    }
+    ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+    ASSERT_TRUE(v.vadne.isEmpty()) << v.vadne.join('\n').toStdString();
+    QStringList h;
+    for (a2.First(); !a2.Eof(); a2.Next()) {
+        QStringList r2;
+        for (const char* f : {"FAKTURA", "VARSYM", "NAZEV", "NAZEV2", "KCND", "KCBD11", "KCBD2", "VYVOZ_TYP", "DPH1", "DPH2", "DATDPH",
+                              "FAKTCELK", "KCCELC", "KCZAL", "DATZAPL"})
+            r2 << a2.FieldByName(QLatin1String(f)).AsString();
+        h << r2.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(h.join(QLatin1Char('\n')).toStdString(), (QStringList{// the same name twice is one name; a payer's invoice without VAT is a supply to the EU
+                              u("1|123|Alfa s.r.o.||0|500|0|0|12|21|10.12.2026|500|500|0|"),
+                              // a pairing symbol of letters gives no symbol; with VAT the zero band is outside VAT
+                              u("2|0|Beta|Jan Beta|500|0|100|0|12|21|10.12.2026|621|621|0|"),
+                              // a Slovak registration has the Slovak rates; a supply before 1990 is dated 1.1.1990;
+                              // an invoice settled by its advance is paid on its issue
+                              u("3|0|Gama||-1000|0|100|71|10|20|01.01.1990|0|0|-1000|10.12.2026")}.join(QLatin1Char('\n')).toStdString()));
+    // a firm that is no payer puts it all outside VAT
+    TH002.PlatceDPH = "N";
+    ZadaniPripravy z;
+    z.format = FormatPohodaCSV;
+    z.soubor = s;
+    z.p.platceDPH = false;
+    QString ucet;
+    ASSERT_TRUE(Priprav(data(), z, a1, {}, a2, a4, ucet).hotovo);
+    a2.First();
+    EXPECT_EQ(a2.FieldByName(u("KCND")).AsCurrency(), Currency::fromInt(500));
+    EXPECT_TRUE(a2.FieldByName(u("KCBD11")).AsCurrency().isZero());
+}
+
+TEST_F(ImportZapisTest, NumberingByTheBookCountsOnFromTheSeriesAndStopsWhereItEnds)
+{
+    const Rozvrh r = Pohoda({u("Cislo"), u("Jmeno"), u("Ulice"), u("Obec"), u("PSC"), u("Zeme"), u("IC"), u("DIC"), u("Typ"),
+                             u("Stredisko"), u("Zakazka"), u("Datum"), u("Forma"), u("Kc2"), u("DPH2"), u("Celkem"), u("Text")});
+    const QString s = Soubor(cesta("kniha.csv"), r,
+                             {{{"Cislo", "A1"}, {"Jmeno", "Jan"}, {"Datum", "10.12.2026"}, {"Kc2", "100"}, {"DPH2", "21"}, {"Celkem", "121"}},
+                              {{"Cislo", "A2"}, {"Jmeno", "Jan"}, {"Datum", "10.12.2026"}, {"Kc2", "100"}, {"DPH2", "21"}, {"Celkem", "121"}},
+                              {{"Cislo", "A3"}, {"Jmeno", "Jan"}, {"Datum", "10.12.2026"}, {"Kc2", "100"}, {"DPH2", "21"}, {"Celkem", "121"}}});
+    int64_t dalsi = 0;
+    {
+        db::Transaction t(data(), db::Transaction::ReadOnly);
+        db::TransactionGuard g(t);
+        db::Query q(t);
+        dalsi = DalsiCislo(u("FV"), 1, false, q);
+    }
+    ASSERT_GT(dalsi, 0);
+    ASSERT_TRUE(priprav(s, FormatPohodaCSV, 2, Cislovani::PodleKnihy).hotovo);
+    QStringList cisla;
+    for (a2.First(); !a2.Eof(); a2.Next()) cisla << a2.FieldByName(u("FAKTURA")).AsString();
+    EXPECT_EQ(cisla, (QStringList{QString::number(dalsi), QString::number(dalsi + 1), QString::number(dalsi + 2)}));
+    // the series ends before the write: nothing is written under a number it did not give
+    testsupport::proved(data(), u("update H015 set MAXCISLO = AKTCISLO - 1 where TYPKNIHY = 'FV' and KOD = 1"));
+    const TVysledekUkonu w = zapis(FormatPohodaCSV, 2, false, Cislovani::PodleKnihy);
+    EXPECT_EQ(w.stav, TVysledekUkonu::Stav::Odmitnuto) << w.zprava.toStdString();
+    EXPECT_EQ(hodnota(u("select count(*) from H023")), u("0"));
+    // and a preparation by the book stops at once
+    const VysledekPripravy v = priprav(s, FormatPohodaCSV, 2, Cislovani::PodleKnihy);
+    EXPECT_FALSE(v.hotovo);
+    EXPECT_EQ(v.zprava, u("Číselná řada knihy 1 nedává další číslo, faktury nelze očíslovat podle knihy !"));
 }
 
 } // namespace importfazapis
