@@ -150,6 +150,14 @@ void TFormUDA::btnZapisClick()
         ui::ShowMessage(QStringLiteral("Nejsou připraveny žádné faktury k zápisu !"));
         return;
     }
+    // what cannot be written is said before anything is asked
+    const QStringList vadne = importfa::VadnePolozky(DatA2, DatA4);
+    if (!vadne.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Faktury s chybou (") + QString::number(vadne.size())
+                        + QStringLiteral(") nelze zapsat, opravte soubor:\r") + QStringList(vadne.mid(0, 20)).join(QLatin1Char('\r')));
+        zobrazFiltr();
+        return;
+    }
     const int pocet = DatA2.RecordCount();
     if (!ui::Question(QStringLiteral("Opravdu zapsat načtené faktury (") + QString::number(pocet) + QStringLiteral(") ?"))) {
         zobrazFiltr();

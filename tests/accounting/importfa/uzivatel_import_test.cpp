@@ -15,6 +15,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/importfa/formuda.h"
 #include "importtest.h"
+#include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "support/modalni.h"
@@ -148,6 +149,37 @@ TEST(UzivatelImportFaktur, ARefusedWriteLeavesTheDialogOpenWithOneMessage)
     });
     EXPECT_EQ(radky("select count(*) from H023"), QStringList{u("0")});
     EXPECT_EQ(radky("select count(*) from H024"), QStringList{u("0")});
+}
+
+TEST(UzivatelImportFaktur, AnInvoiceThatDoesNotReadIsListedAndNothingIsWritten)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    Soubor(dir.filePath(u("vadne2.csv")), RadkyVlastni(), {{{"Faktura", "260900041"}, {"KcBD", "100"}}});
+    const QString soubor = Soubor(dir.filePath(u("vadne1.csv")), HlavyVlastni(),
+                                  {{{"Faktura", "260900041"}, {"KcBD2", "100"}},
+                                   {{"Faktura", "99999999999999999999"}, {"KcBD2", "100"}, {"DatVyst", "31.02.2024"}}});
+    importZKnihy(p, [&](TFormUDA* d) {
+        p.odpovedi().answerFile(soubor);
+        klikni(d->btnImport);
+        testsupport::zalozka(d->PageControl1, u("Import faktur"));
+        p.odpovedi().clear();
+        klikni(d->btnPriprav);
+        const QString vada = u("Faktury s chybou (1) nelze zapsat, opravte soubor:\rFaktura 0: číslo FAKTURA „99999999999999999999“ "
+                               "nelze přečíst; datum DATVYST „31.02.2024“ nelze přečíst; faktura nemá číslo");
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{vada});
+        // the reason stands beside the invoice in the list
+        const int sloupec = qobject_cast<MemTableModel*>(d->CRDBGrid2->model())->columnOf(u("VADA"));
+        ASSERT_GE(sloupec, 0);
+        EXPECT_EQ(d->CRDBGrid2->model()->headerData(sloupec, Qt::Horizontal).toString(), u("Chyba"));
+        EXPECT_FALSE(d->CRDBGrid2->model()->index(1, sloupec).data().toString().isEmpty());
+        p.odpovedi().clear();
+        klikni(d->btnZapis);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{vada});
+        klikni(d->btnKonec);
+    });
+    EXPECT_EQ(radky("select count(*) from H023"), QStringList{u("0")});
 }
 
 } // namespace importfauzivatel
