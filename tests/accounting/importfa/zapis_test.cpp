@@ -240,10 +240,23 @@ TEST_F(ImportZapisTest, ReceivedInvoicesAreNumberedByTheBookAndCheckedInTheirOwn
                                {"Text", "Materiál"}},
                               {{"Cislo", "D-2"}, {"Doklad", "502"}, {"Firma", "Dodavatel a.s."}, {"DIC", "CZ26030110"},
                                {"Datum", "11.12.2026"}, {"Forma", "P"}, {"Kc0", "500"}, {"Celkem", "500"}, {"Text", "Nájem"}}});
-    // an issued invoice of the number the series offers does not make a received one a correction
+    // an issued invoice under the number the received series offers does not make a received one a correction
+    int64_t dalsi = 0;
+    {
+        db::Transaction t(data(), db::Transaction::ReadOnly);
+        db::TransactionGuard g(t);
+        db::Query q(t);
+        dalsi = DalsiCislo(u("FP"), 1, false, q);
+    }
+    ASSERT_GT(dalsi, 0);
+    testsupport::vloz(data(), "H023", {{"FAKTURA", QVariant::fromValue<qlonglong>(dalsi)}, {"KNIHA", 1}, {"ZAUCT", "A"}});
     const VysledekPripravy v = priprav(s, FormatPohodaCSV, 1, Cislovani::PodleKnihy);
     ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
     EXPECT_EQ(v.nove, 2);
+    EXPECT_EQ(v.opravy, 0);
+    a2.First();
+    EXPECT_EQ(a2.FieldByName(u("FAKTURA")).AsInt64(), dalsi);
+    EXPECT_EQ(a2.FieldByName(u("ZAUCT")).AsString(), u("N"));
     ASSERT_TRUE(zapis(FormatPohodaCSV, 1, false, Cislovani::PodleKnihy).hotovo());
     const QStringList h = radky(u("select FAKTURA, PUVDOKLAD, DIC, KCBD2, KCDPH2, KCBD0, KCND, OBDOBIKH, HLASITFU, TEXTFA from H021 "
                                   "order by FAKTURA"));
