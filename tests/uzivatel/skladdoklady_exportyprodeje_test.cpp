@@ -4,6 +4,8 @@
 // file named in the save dialog and read back; the name proposed again the
 // next time, a folder nobody may write into told with nothing written. Where
 // the option is off the box is not there.
+#include <QButtonGroup>
+#include <QListWidget>
 #include <gtest/gtest.h>
 #include <QButtonGroup>
 #include <QCheckBox>

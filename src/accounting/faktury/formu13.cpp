@@ -155,7 +155,9 @@ void TFormU13::postavTlacitka()
     btnUpominky = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUpominky"), QStringLiteral("Upomínky"));
     btnUpominky->setToolTip(QStringLiteral("Vybere a označí faktury po splatnosti pro tisk upomínek"));
     connect(btnUpominky, &QPushButton::clicked, this, [this] { btnUpominkyClick(); });
-    pozdeji(btnImport, "btnImport", "Import faktur", "Import faktur ze souboru přijde s dalším vydáním");
+    // invoices of other programs read from their files
+    btnImport = ui::Tlacitko(Panel2, p2, QStringLiteral("btnImport"), QStringLiteral("Import faktur"));
+    connect(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
     pozdeji(btnZalohyNajmu, "btnZalohyNajmu", "Zálohy nájmu", "Zálohy nájmu přijdou s dalším vydáním");
     pozdeji(btnVyuctNajmu, "btnVyuctNajmu", "Vyúčtování náj.", "Vyúčtování nájmu přijde s dalším vydáním");
     btnFakturaceDL = ui::Tlacitko(Panel2, p2, QStringLiteral("btnFakturaceDL"), QStringLiteral("Fakturace DL"));

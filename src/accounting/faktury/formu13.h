@@ -112,6 +112,8 @@ public:
     // The marked invoices each printed into its own PDF file "Faktura_<number>.pdf" of a folder chosen.
     void ArchivujFakturyPDF();
     void ImportFaktur1();
+    // "Import faktur": invoices of other programs (formu13_import.cpp).
+    void btnImportClick();
     // The marked invoices (or the current one) into one file for the Money accounting program.
     void ExportMoneyData();
     void ExportIsdoc();

@@ -103,10 +103,9 @@ void TFormU12::postavTlacitka()
     btnZauctFP = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctFP"), QStringLiteral("Zaúčtovat"));
     btnZauctFP->setToolTip(QStringLiteral("Zaúčtuje nezaúčtované faktury rozsahu nebo označené faktury"));
     connect(btnZauctFP, &QPushButton::clicked, this, [this] { ZauctovaniFakturKnihy(*this); });
-    // Invoices of other programs come with the invoice import and its dialog.
+    // invoices of other programs read from their files
     btnImportFa = ui::Tlacitko(Panel2, p2, QStringLiteral("btnImportFa"), QStringLiteral("Import faktur"));
-    btnImportFa->setEnabled(false);
-    btnImportFa->setToolTip(QStringLiteral("Import faktur jiných programů přijde s dialogem importu faktur"));
+    connect(btnImportFa, &QPushButton::clicked, this, [this] { btnImportFaClick(); });
     btnSchvalit = ui::Tlacitko(Panel2, p2, QStringLiteral("btnSchvalit"),
                                TH002.Stupen.str() == QLatin1String("2") ? QStringLiteral("Schváleno") : QStringLiteral("Zkontrolováno"));
     btnZamitnout = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZamitnout"), QStringLiteral("Zamítnout"));

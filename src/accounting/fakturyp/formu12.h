@@ -71,7 +71,7 @@ public:
 
     QPushButton* btnPrikaz = nullptr;   // "Příkaz k úhradě": the marked invoices into a payment order
     QPushButton *btnUhrady = nullptr, *btnZauctFP = nullptr, *btnSchvalit = nullptr, *btnZamitnout = nullptr;
-    QPushButton* btnImportFa = nullptr;   // "Import faktur" of other programs: disabled until its dialog exists
+    QPushButton* btnImportFa = nullptr;   // "Import faktur" of other programs
 
     // ---- the book
     void DetailSetFocus() override;
@@ -151,6 +151,8 @@ public:
     void mnuF8_RozdilObdobiKHClick();
     // "Import faktur z EDI": the invoices of the chosen EDI files (formu12_edi.cpp).
     void ImportFakturEDI();
+    // "Import faktur": invoices of other programs (formu12_import.cpp).
+    void btnImportFaClick();
     void mnuF8_OpravaObdobiKHClick();
     void SchvalitZav(int stav);
     void ZamitnoutZav(int stav);

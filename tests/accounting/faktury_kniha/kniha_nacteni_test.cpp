@@ -139,17 +139,9 @@ TEST_F(FakturyTest, BookButtonsOfLaterWorkAreOffAndSayWhatComes)
     ASSERT_TRUE(k);
     EXPECT_FALSE(k->btnZalohyNajmu->isVisible());
     EXPECT_FALSE(k->btnVyuctNajmu->isVisible());
-    const std::pair<const char*, const char*> pozdeji[] = {
-        {"Import faktur", "Import faktur ze souboru přijde s dalším vydáním"},
-    };
-    for (const auto& [t, coPrijde] : pozdeji) {
-        QPushButton* b = tlacitko(QString::fromUtf8(t));
-        ASSERT_TRUE(b) << t;
-        EXPECT_FALSE(b->isEnabled()) << t;
-        EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde)) << t;
-    }
-    // The payments, the cash payment and the reminders have their dialogs.
-    for (const char* t : {"Úhrady faktur", "Úhrada hotově", "Upomínky"}) {
+    // The payments, the cash payment, the reminders and the import of other
+    // programs' invoices have their dialogs.
+    for (const char* t : {"Úhrady faktur", "Úhrada hotově", "Upomínky", "Import faktur"}) {
         QPushButton* b = tlacitko(QString::fromUtf8(t));
         ASSERT_TRUE(b) << t;
         EXPECT_TRUE(b->isEnabled()) << t;

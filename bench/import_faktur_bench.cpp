@@ -1,0 +1,217 @@
+// The write of the invoice import against the same statements on
+// Firebird's own interface, alternating in rounds in one process on one
+// database: 5 000 issued invoices of three lines, prepared from the own pair
+// of CSV files off the clock, then
+//   service  ZapisFaktury as one piece of work (per invoice the stored state
+//            looked at, its earlier rows removed, the head with every column,
+//            its three lines and its history inserted), committed;
+//   raw      per invoice the same look, the same two removals and the same
+//            inserts (the head with the columns the file fills) by statements
+//            prepared once, committed.
+// Between the rounds (off the clock) the rows of the round are deleted.
+// KORVAN_BENCH_FAKTUR sets the invoices (5 000), KORVAN_BENCH_KOL the rounds
+// (4). The goal: the service at least 0.5 of raw.
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <string>
+#include "accounting/importfa/ctenifa.h"
+#include "accounting/importfa/mapovanifa.h"
+#include "accounting/importfa/zapisimportu.h"
+#include "benchprostredi.h"
+#include "books/provadecukonu.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "rawapi.h"
+
+using namespace Firebird;
+using rawapi::RawStatement;
+using rawapi::kTpbWrite;
+
+namespace {
+
+const int kFaktur = bench::envInt("KORVAN_BENCH_FAKTUR", 5000);
+const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 4);
+constexpr int64_t kPrvni = 260000001;
+
+QByteArray hlavy()
+{
+    QByteArray t = "Kniha;Faktura;Druh;Puvod;Doklad;DodList;NazevDO;Nazev1;Nazev2;Ulice;Misto;PSC;ICO;DIC;DodNazev;DodUlice;"
+                   "DodMisto;DodPSC;ZpusDopr;Jmeno1;Tel1;KU1;KSym;DruhDod;CisloObj;Stred;Anal;Zakazka;Znak;DatDPH;DatVyst;"
+                   "DatSplat;FormaUhr;KcND;KcBD10;KcBD11;KcBD12;KcBD13;KcBD14;KcBD1;KcBD2;KcDPH1;KcDPH2;KcCelC;FaktCelk;Mena;"
+                   "Kurz;KRCM;DPH1;DPH2;ObdobiDPH;Obdobi;UcetUC;KcZal;Text;TypCen;Upominka\r\n";
+    for (int f = 0; f < kFaktur; ++f)
+        t += "1;" + QByteArray::number(kPrvni + f) + ";B;U;0;0;Odběratel s.r.o.;Odběratel s.r.o.;;Dlouhá 12;Brno;60200;"
+             "27082440;CZ27082440;;;;;;;;1;0308;;;;;0;;10.12.2026;10.12.2026;24.12.2026;P;0;0;0;0;0;0;360;1200;43,20;252;"
+             "1855,20;1855,20;CZK;1;0;12;21;202612;202612;311000;0;Fakturujeme Vám;0;\r\n";
+    return t;
+}
+
+QByteArray radky()
+{
+    QByteArray t = "Faktura;Radek;Druh;Cislo;Text;MJ;TypDPH;SazbaDPH;Mnoz;CenaJedn;CenaJednD;CenaJednZ;KcBD;Stred;Anal;Vykon;"
+                   "Zakazka;Ucet;Dp\r\n";
+    for (int f = 0; f < kFaktur; ++f) {
+        const QByteArray c = QByteArray::number(kPrvni + f);
+        t += c + ";1;0;;Práce technika;hod;210;21;2;450;544,50;450;900;;;;0;602000;\r\n";
+        t += c + ";2;0;;Materiál;ks;215;12;3;120;134,40;120;360;;;;0;604000;\r\n";
+        t += c + ";3;0;;Doprava;ks;210;21;1;300;363;300;300;;;;0;602000;\r\n";
+    }
+    return t;
+}
+
+struct Env : bench::FirmDatabases {
+    IMaster* master = fb_get_master_interface();
+    IAttachment* raw = nullptr;
+    std::vector<double> serviceRates, rawRates;
+    MemTable a1, a3, a2, a4;
+
+    void setUp()
+    {
+        open([this](const QString& data) { raw = rawapi::attachWithForcedWrites(master, data, true); });
+        TH002.PlatceDPH = "M";
+        TH002.PeriodaKH = "M";
+        importfa::VysledekCteni c1 = importfa::NactiSoubor(hlavy(), {.utf8 = true}, a1);
+        importfa::VysledekCteni c3 = importfa::NactiSoubor(radky(), {.utf8 = true, .bezUvozovek = true}, a3);
+        db::Transaction t(dm->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(t);
+        importfa::DefinujHlavy(t, a2);
+        importfa::DefinujRadky(t, a4);
+        importfa::ParametryPripravy p;
+        p.cu = 1;
+        const importfa::VysledekPripravy v = importfa::PripravVlastniCSV(t, a1, c1.vady, a3, c3.vady, p, a2, a4);
+        if (!v.hotovo || v.nove != kFaktur || !v.vadne.isEmpty())
+            throw std::runtime_error(("preparation failed: " + v.zprava + v.vadne.join(QLatin1Char(' '))).toStdString());
+    }
+    void vrat()
+    {
+        db::Transaction t(dm->pFIBDBData);
+        t.start();
+        for (const char* sql : {"delete from H024", "delete from H074", "delete from H023"}) {
+            db::Query q(t, QLatin1String(sql));
+            q.ExecQuery();
+        }
+        t.commit();
+    }
+};
+
+Env* env = nullptr;
+
+double serviceRound()
+{
+    env->vrat();
+    QElapsedTimer clock;
+    clock.start();
+    db::Transaction t(env->dm->pFIBDBData);
+    importfa::ParametryZapisu p;
+    p.cu = 1;
+    importfa::VysledekZapisu v;
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("TFormUDA.btnZapisClick");
+    u.prace = [&](TTransakceKnihy& tt) { v = importfa::ZapisFaktury(tt, env->a2, env->a4, p); };
+    const TVysledekUkonu r = TProvadecUkonu(t).Proved(u, QStringLiteral("H023"));
+    const double sec = clock.nsecsElapsed() / 1e9;
+    if (!r.hotovo() || v.pocet != kFaktur) throw std::runtime_error(("import write failed: " + r.zprava + QLatin1Char(' ') + r.chyba).toStdString());
+    return kFaktur / sec;
+}
+
+double rawRound()
+{
+    env->vrat();
+    ThrowStatusWrapper st(env->master->getStatus());
+    const ISC_DATE den = ISC_DATE(QDate(2026, 12, 10).toJulianDay() - 2400001);
+    const ISC_DATE splat = ISC_DATE(QDate(2026, 12, 24).toJulianDay() - 2400001);
+    QElapsedTimer clock;
+    clock.start();
+    ITransaction* tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+    RawStatement stav, smazR, smazH, h023, h024, h074;
+    stav.prepare(st, env->raw, tra, "select Zauct, DatZapl, KcZapl from H023 where Faktura = ? with lock");
+    smazR.prepare(st, env->raw, tra, "delete from H024 where Faktura = ?");
+    smazH.prepare(st, env->raw, tra, "delete from H023 where Faktura = ?");
+    h023.prepare(st, env->raw, tra,
+                 "insert into H023 (FAKTURA, KNIHA, DRUH, PUVOD, DOKLAD, DODLIST, NAZEV, NAZEV1, ADRNAZEV1, ULICE, ADRULICE, MISTO,"
+                 " ADRMISTO, PSC, ADRPSC, ICO, DIC, KU1, VARSYM, KSYM, ZAKAZKA, DATDPH, DATVYST, DATSPLAT, FORMAUHR, KCND, KCBD1,"
+                 " KCBD2, KCDPH1, KCDPH2, KCCELC, FAKTCELK, MENA, KURZ, KOEFKURZU, DPH1, DPH2, DPH3, OBDOBIDPH, OBDOBIKH, OBDOBI,"
+                 " UCETUC, ZAUCT, KCZAL, TEXT1, TYPCEN, UHRADA_KC, KCZAPL, CMZAPL, VYVOZ_ZV, VYVOZ_TYP, PP, HLASENIDPH, BP, BP2,"
+                 " CU, SKONTO, SKONPROC, SKONFAKT, KORZAOK, OPRAVNYDD, KODOZ, KHRADEK, KHPOMER)"
+                 " values (?, 1, 'B', 'U', 0, '0', 'Odběratel s.r.o.', 'Odběratel s.r.o.', 'Odběratel s.r.o.', 'Dlouhá 12',"
+                 " 'Dlouhá 12', 'Brno', 'Brno', '60200', '60200', '27082440', 'CZ27082440', 1, 0, '0308', 0, ?, ?, ?, 'P', 0,"
+                 " 360, 1200, 43.2, 252, 1855.2, 1855.2, 'CZK', 1, 1, 12, 21, 12, 202612, 202612, 202612, '311000', 'N', 0,"
+                 " 'Fakturujeme Vám', '0', 'N', 0, 0, 'N', '0', 'N', 'N', 'N', 'N', 1, 'N', 0, 0, 0, 'N', 0, 0, 0)");
+    h024.prepare(st, env->raw, tra,
+                 "insert into H024 (FAKTURA, RADEK, DRUH, CISLO, POPIS, MJ, TYPDPH, SAZBADPH, MNOZ, PCENA, PCENAD, PCENAP, PCENAPD,"
+                 " KCBD, ZAKAZKA, UCET, TISKPARAM) values (?, ?, '0', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, '0000000000')");
+    h074.prepare(st, env->raw, tra, "insert into H074 (FAKTURA, TEXT, CU) values (?, 'Import faktur z jiného SW', 1)");
+    struct L {
+        const char *popis, *mj, *typ, *sazba, *mnoz, *cena, *cenad, *kcbd, *ucet;
+    };
+    const L lines[] = {{"Práce technika", "hod", "210", "21", "2", "450", "544.5", "900", "602000"},
+                       {"Materiál", "ks", "215", "12", "3", "120", "134.4", "360", "604000"},
+                       {"Doprava", "ks", "210", "21", "1", "300", "363", "300", "602000"}};
+    for (int f = 0; f < kFaktur; ++f) {
+        const int64_t c = kPrvni + f;
+        stav.setInt(st, 0, c);
+        IResultSet* rs = stav.stmt->openCursor(&st, tra, stav.in, stav.inBuf.data(), stav.out, 0);
+        while (rs->fetchNext(&st, stav.outBuf.data()) == IStatus::RESULT_OK) {
+        }
+        rs->close(&st);
+        for (RawStatement* s : {&smazR, &smazH}) {
+            s->setInt(st, 0, c);
+            s->execute(st, tra);
+        }
+        h023.setInt(st, 0, c);
+        h023.setDate(st, 1, den);
+        h023.setDate(st, 2, den);
+        h023.setDate(st, 3, splat);
+        h023.execute(st, tra);
+        h074.setInt(st, 0, c);
+        h074.execute(st, tra);
+        int radek = 0;
+        for (const L& l : lines) {
+            h024.setInt(st, 0, c);
+            h024.setInt(st, 1, ++radek);
+            h024.setText(st, 2, l.popis);
+            h024.setText(st, 3, l.mj);
+            h024.setText(st, 4, l.typ);
+            h024.set(st, 5, l.sazba);
+            h024.set(st, 6, l.mnoz);
+            h024.set(st, 7, l.cena);
+            h024.set(st, 8, l.cenad);
+            h024.set(st, 9, l.cena);
+            h024.set(st, 10, l.cenad);
+            h024.set(st, 11, l.kcbd);
+            h024.setText(st, 12, l.ucet);
+            h024.execute(st, tra);
+        }
+    }
+    for (RawStatement* s : {&stav, &smazR, &smazH, &h023, &h024, &h074}) s->free(st);
+    tra->commit(&st);
+    const double sec = clock.nsecsElapsed() / 1e9;
+    st.dispose();
+    return kFaktur / sec;
+}
+
+void alternating(benchmark::State& state)
+{
+    rawapi::alternateAgainstRaw(state, env->master, kRounds, kFaktur, serviceRound, rawRound, env->serviceRates, env->rawRates);
+}
+
+void registerBenchmarks()
+{
+    benchmark::RegisterBenchmark("import_faktur/service_and_raw", alternating)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+}
+
+int summary(Env& e)
+{
+    const int status = bench::writeAgainstRaw("Invoice import write, " + std::to_string(kRounds) + " rounds of " + std::to_string(kFaktur) +
+                                                  " issued invoices of 3 lines",
+                                              "invoices", e.serviceRates, e.rawRates, kFaktur, 0.5);
+    rawapi::detach(e.master, e.raw);
+    return status;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::run<Env>(argc, argv, {.name = "import_faktur_bench", .env = env, .registerAll = registerBenchmarks, .summary = summary});
+}

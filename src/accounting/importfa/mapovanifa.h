@@ -1,0 +1,95 @@
+#pragma once
+// Turning the raw rows of an invoice file into invoice heads and lines of
+// the import's work tables, without widgets: the heads shaped like the
+// issued-invoice head H023 (plus whether each is new or corrects a stored
+// one, the number a series gives it, the 0 % band of a received invoice
+// and why it cannot be written), the lines like H024 (plus their VAT).
+// Nothing is written: the writer does that from these tables.
+//
+// A value that does not read (a number, an amount, a date), an amount past
+// any invoice's, a text longer than its column or a value the reader cut
+// marks its head or line with the reason; a marked invoice is listed and
+// never written.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+#include "platform/currency.h"
+
+class MemTable;
+namespace db { class Transaction; }
+
+namespace importfa {
+
+// "Číslování faktur".
+enum class Cislovani { CisloFaktury = 0, VarSym = 1, PodleKnihy = 2, ParSym = 3 };
+
+// The formats of the dialog's list that are read and mapped here.
+inline constexpr int FormatVlastniCSV = 0;
+inline constexpr int FormatPohodaCSV = 1;
+
+// No invoice of a small firm reaches a trillion; past it a value is a fault of the file.
+inline constexpr int64_t MezCastkyImportu = 1000000000000LL;
+
+// What a mapper is given besides the raw rows.
+struct ParametryPripravy {
+    int typFa = 2;                  // 1 received invoices (H021), 2 issued (H023)
+    int kniha = 1;                  // "Kniha:"
+    Cislovani cislovani = Cislovani::CisloFaktury;
+    bool objednavkaJakoVS = false;  // "Objednávka jako variabilní symbol"
+    bool parSymJakoVS = false;      // "Párovací symbol jako variabilní symbol"
+    bool platceDPH = true;          // the firm is a VAT payer
+    int cu = 0;                     // the user who imports
+    Currency dph1, dph2, dph3;      // the firm's reduced, basic and second reduced rates
+};
+
+// The outcome of a preparation.
+struct VysledekPripravy {
+    bool hotovo = false;   // every raw row prepared (else `zprava` says what stopped it)
+    int nove = 0, opravy = 0;
+    QString zprava;
+    QStringList vadne;     // "Faktura 12: ..." of every marked head or line
+};
+
+// Dates and amounts of a file. CtiDatum takes "2023-05-31 10:20" as
+// 31.5.2023 and "31.5.2023" as it stands; CtiDatumMistni does not reorder
+// ISO dates. Both give today's date for a text that is no date. CtiCastku
+// reads "1 234,50 Kč" as 1234.50 and "12.5" as 12.50, and gives 0 for a
+// text that is no amount ("1.234,50").
+QDate CtiDatum(const QString& text);
+QDate CtiDatumMistni(const QString& text);
+Currency CtiCastku(const QString& text);
+// The same, with nothing for a text that does not read.
+std::optional<QDate> PrectiDatum(const QString& text, bool iso = true);
+std::optional<Currency> PrectiCastku(const QString& text);
+
+// The work tables: the heads with every column of H023 and the work fields
+// DRUHZAPISU, FAKTURA2, KCBD0 and VADA; the lines with those of H024 and
+// KCDPH and VADA. Both are left open and empty.
+void DefinujHlavy(db::Transaction& tr, MemTable& a2);
+void DefinujRadky(db::Transaction& tr, MemTable& a4);
+
+// The receivables account of the issued-invoice book `kniha` ("311000" when
+// the book has none).
+QString UcetKnihyFV(db::Transaction& tr, int kniha);
+
+// The line file of the own pair: the head file's name with its "1.CSV" made
+// "2.CSV" (in the case the name has it); the head file itself when its name
+// holds no "1.CSV".
+QString SouborRadek(const QString& souborHlav);
+
+// The own pair of CSV files: `a1` the heads, `a3` the lines (either may
+// carry the reader's marks in `vady1`, `vady3`).
+VysledekPripravy PripravVlastniCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                   MemTable& a3, const std::vector<QString>& vady3, const ParametryPripravy& p,
+                                   MemTable& a2, MemTable& a4);
+
+// The Pohoda invoice list: one head a row, no lines.
+VysledekPripravy PripravPohodaCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                  const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// The marks of the prepared heads and lines, as VysledekPripravy lists them.
+QStringList VadnePolozky(const MemTable& a2, const MemTable& a4);
+
+} // namespace importfa

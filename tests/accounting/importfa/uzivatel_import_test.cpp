@@ -1,0 +1,185 @@
+// "Import faktur" of the issued-invoice book as its user meets it on a
+// fresh first start: "Účetnictví → Faktury vystavené", the button, the file
+// read, the format guessed, the invoices prepared and written, the book on
+// the lowest of them; a write the database refuses leaves the dialog open
+// with one message and nothing written.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include "accounting/faktury/formu13.h"
+#include "accounting/importfa/formuda.h"
+#include "importtest.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+namespace importfauzivatel {
+
+using namespace importtest;
+using testsupport::UzivatelskyProgram;
+using cesta::klikni;
+using cesta::zpracuj;
+
+// A check box or radio button clicked on its mark, as a user clicks it.
+void zaskrtni(QWidget* w)
+{
+    UzivatelskyProgram::klikni(w, QPoint(6, w->height() / 2));
+    zpracuj();
+}
+
+QStringList radky(const char* sql) { return testsupport::radky(DataModule1->pFIBDBData, u(sql)); }
+
+// The invoice book opened from its menu and its "Import faktur" pressed; the dialog worked by `krok`.
+TFormU13* importZKnihy(UzivatelskyProgram& p, const std::function<void(TFormUDA*)>& krok)
+{
+    EXPECT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    auto* k = p.okno<TFormU13>();
+    EXPECT_TRUE(k);
+    if (!k) return nullptr;
+    EXPECT_TRUE(k->btnImport->isEnabled());
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormUDA*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        krok(d);
+    });
+    klikni(k->btnImport);
+    return k;
+}
+
+QString tri(const QTemporaryDir& dir)
+{
+    Soubor(dir.filePath(u("faktury2.csv")), RadkyVlastni(),
+           {{{"Faktura", "260900007"}, {"Radek", "1"}, {"Text", "Montáž"}, {"CenaJednZ", "1000"}, {"KcBD", "1000"}},
+            {{"Faktura", "260900005"}, {"Radek", "1"}, {"Text", "Káva"}, {"TypDPH", "215"}, {"SazbaDPH", "12"}, {"CenaJednZ", "50"},
+             {"Mnoz", "2"}, {"KcBD", "100"}},
+            {{"Faktura", "260900006"}, {"Radek", "1"}, {"Text", "Servis"}, {"CenaJednZ", "200"}, {"KcBD", "200"}},
+            {{"Faktura", "260900006"}, {"Radek", "2"}, {"Text", "Doprava"}, {"TypDPH", "009"}, {"SazbaDPH", "0"},
+             {"CenaJednZ", "50"}, {"KcBD", "50"}}});
+    return Soubor(dir.filePath(u("faktury1.csv")), HlavyVlastni(),
+                  {{{"Faktura", "260900007"}, {"KcBD2", "1000"}, {"KcDPH2", "210"}, {"KcCelC", "1210"}, {"FaktCelk", "1210"}},
+                   {{"Faktura", "260900005"}, {"KcBD1", "100"}, {"KcDPH1", "12"}, {"KcCelC", "112"}, {"FaktCelk", "112"}},
+                   {{"Faktura", "260900006"}, {"KcND", "50"}, {"KcBD2", "200"}, {"KcDPH2", "42"}, {"KcCelC", "292"},
+                    {"FaktCelk", "292"}}});
+}
+
+TEST(UzivatelImportFaktur, ThreeInvoicesOfTheOwnPairFromTheFirstStart)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    const QString soubor = tri(dir);
+    QStringList zpravyDialogu;
+    TFormU13* k = importZKnihy(p, [&](TFormUDA* d) {
+        EXPECT_EQ(d->windowTitle(), u("Import faktur"));
+        EXPECT_EQ(d->PageControl1->currentIndex(), 0);
+        p.odpovedi().answerFile(soubor);
+        klikni(d->btnImport);
+        EXPECT_EQ(d->Edit1->text(), soubor);
+        ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 3) << p.odpovedi().texts().join('\n').toStdString();
+        EXPECT_EQ(d->CRDBGrid1->model()->headerData(1, Qt::Horizontal).toString(), u("Faktura"));
+        testsupport::zalozka(d->PageControl1, u("Import faktur"));
+        EXPECT_EQ(d->ComboBox21->currentIndex(), 0);
+        EXPECT_EQ(d->ComboBox21->currentText(), u("MERVAL - soubor CSV"));
+        EXPECT_TRUE(d->RadioCislovani[0]->isChecked());
+        EXPECT_EQ(d->DBEdit21->text(), u("1"));
+        klikni(d->btnPriprav);
+        EXPECT_EQ(d->RadioZobrazit[0]->text(), u("Všechny (3)"));
+        EXPECT_EQ(d->RadioZobrazit[1]->text(), u("Nové    (3)"));
+        EXPECT_EQ(d->RadioZobrazit[2]->text(), u("Opravy  (0)"));
+        EXPECT_EQ(d->CRDBGrid2->model()->rowCount(), 3);
+        // the lines on their own, then the heads again
+        zaskrtni(d->CheckBoxPol);
+        EXPECT_EQ(d->CRDBGrid2->model()->rowCount(), 4);
+        zaskrtni(d->CheckBoxPol);
+        EXPECT_EQ(d->CRDBGrid2->model()->rowCount(), 3);
+        zaskrtni(d->RadioZobrazit[2]);
+        EXPECT_EQ(d->CRDBGrid2->model()->rowCount(), 0);
+        zpravyDialogu = p.odpovedi().texts();
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(d->btnZapis);
+        EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+    });
+    ASSERT_TRUE(k);
+    zpracuj();
+    EXPECT_TRUE(zpravyDialogu.contains(u("Faktury jsou připraveny pro zápis !"))) << zpravyDialogu.join('\n').toStdString();
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu zapsat načtené faktury (3) ?"), u("Byly zapsány načtené faktury !")}));
+    EXPECT_EQ(radky("select FAKTURA, KCND, KCBD1, KCDPH1, KCBD2, KCDPH2, FAKTCELK from H023 order by FAKTURA"),
+              (QStringList{u("260900005|0|100|12|0|0|112"), u("260900006|50|0|0|200|42|292"), u("260900007|0|0|0|1000|210|1210")}));
+    EXPECT_EQ(radky("select FAKTURA, RADEK, POPIS, KCBD from H024 order by FAKTURA, RADEK"),
+              (QStringList{u("260900005|1|Káva|100"), u("260900006|1|Servis|200"), u("260900006|2|Doprava|50"),
+                           u("260900007|1|Montáž|1000")}));
+    // the book stands on the lowest invoice written
+    EXPECT_EQ(k->klic1v(), u("260900005"));
+}
+
+TEST(UzivatelImportFaktur, ARefusedWriteLeavesTheDialogOpenWithOneMessage)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    // the line file names one line twice: the book refuses the second
+    Soubor(dir.filePath(u("chyba2.csv")), RadkyVlastni(),
+           {{{"Faktura", "260900031"}, {"KcBD", "100"}}, {{"Faktura", "260900031"}, {"KcBD", "100"}}});
+    const QString soubor = Soubor(dir.filePath(u("chyba1.csv")), HlavyVlastni(), {{{"Faktura", "260900031"}, {"KcBD2", "200"}}});
+    importZKnihy(p, [&](TFormUDA* d) {
+        p.odpovedi().answerFile(soubor);
+        klikni(d->btnImport);
+        testsupport::zalozka(d->PageControl1, u("Import faktur"));
+        klikni(d->btnPriprav);
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(d->btnZapis);
+        EXPECT_EQ(p.odpovedi().texts(),
+                  (QStringList{u("Opravdu zapsat načtené faktury (1) ?"), u("Během zápisu načtených faktur došlo k chybě !")}));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->DatA2.RecordCount(), 1);
+        klikni(d->btnKonec);
+    });
+    EXPECT_EQ(radky("select count(*) from H023"), QStringList{u("0")});
+    EXPECT_EQ(radky("select count(*) from H024"), QStringList{u("0")});
+}
+
+TEST(UzivatelImportFaktur, AnInvoiceThatDoesNotReadIsListedAndNothingIsWritten)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    Soubor(dir.filePath(u("vadne2.csv")), RadkyVlastni(), {{{"Faktura", "260900041"}, {"KcBD", "100"}}});
+    const QString soubor = Soubor(dir.filePath(u("vadne1.csv")), HlavyVlastni(),
+                                  {{{"Faktura", "260900041"}, {"KcBD2", "100"}},
+                                   {{"Faktura", "99999999999999999999"}, {"KcBD2", "100"}, {"DatVyst", "31.02.2024"}}});
+    importZKnihy(p, [&](TFormUDA* d) {
+        p.odpovedi().answerFile(soubor);
+        klikni(d->btnImport);
+        testsupport::zalozka(d->PageControl1, u("Import faktur"));
+        p.odpovedi().clear();
+        klikni(d->btnPriprav);
+        const QString vada = u("Faktury s chybou (1) nelze zapsat, opravte soubor:\rFaktura 0: číslo FAKTURA „99999999999999999999“ "
+                               "nelze přečíst; datum DATVYST „31.02.2024“ nelze přečíst; faktura nemá číslo");
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{vada});
+        // the reason stands beside the invoice in the list
+        const int sloupec = qobject_cast<MemTableModel*>(d->CRDBGrid2->model())->columnOf(u("VADA"));
+        ASSERT_GE(sloupec, 0);
+        EXPECT_EQ(d->CRDBGrid2->model()->headerData(sloupec, Qt::Horizontal).toString(), u("Chyba"));
+        EXPECT_FALSE(d->CRDBGrid2->model()->index(1, sloupec).data().toString().isEmpty());
+        p.odpovedi().clear();
+        klikni(d->btnZapis);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{vada});
+        klikni(d->btnKonec);
+    });
+    EXPECT_EQ(radky("select count(*) from H023"), QStringList{u("0")});
+}
+
+} // namespace importfauzivatel
