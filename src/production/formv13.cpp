@@ -60,6 +60,7 @@ TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnMaterial = pozdeji("btnMaterial", "Materiál na výrobu", "Materiál na výrobu přijde se seznamy materiálu skupin.");
     btnV801 = pozdeji("btnV801", "Načíst V801", "Načtení z přípravy výroby přijde s importem kusovníků.");
     btnV802 = pozdeji("btnV802", "Načíst V802", "Načtení z přípravy výroby přijde s importem kusovníků.");
+    postavSkupiny(l, rodic);
 }
 
 TFormV13::~TFormV13() = default;
@@ -267,6 +268,8 @@ void TFormV13::nastavPristup()
     btnDopln->setEnabled(u && !doplnovani_);
     btnZamena->setEnabled(u && !doplnovani_);
     btnPrepocet->setEnabled(u && !doplnovani_);
+    for (QPushButton* b : {btnSkupA, btnSkupB})
+        if (b) b->setEnabled(!bF2 && !rozpisNacten_);
     // a completed order's date is corrected through "F9" while it is edited
     btnF9a->setVisible(bF9 && puvodniUkonceni_.isValid());
 }

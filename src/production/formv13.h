@@ -23,6 +23,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
 class QVBoxLayout;
+class QBoxLayout;
 
 // Opens the book from the main menu ("Výroba → Výrobní příkazy").
 void OtevriVyrobniPrikazy(const QString& aText = QStringLiteral("Výrobní příkazy"), const QString& aKlic1 = {},
@@ -45,6 +46,12 @@ public:
     // the commands of later work
     QPushButton *btnUkonceni = nullptr, *btnVydej = nullptr, *btnObjednavka = nullptr, *btnZamena = nullptr,
                 *btnPrepocet = nullptr, *btnVyrPodklad = nullptr, *btnMaterial = nullptr, *btnV801 = nullptr, *btnV802 = nullptr;
+
+    // the group buttons: a material group's list read from its workbook into the clipboard
+    QPushButton *btnSkupA = nullptr, *btnSkupB = nullptr;
+    // The list of group `skup` for the current order (the order opened for
+    // editing): the clipboard takes its lines, "Vložit" puts them in.
+    void NactiRozpisSkupiny(const QString& skup);
 
     const Prikaz& Zadavany() const { return prikaz_; }
     const std::vector<RadekPrikazu>& Zasobnik() const { return zasobnik_; }
@@ -123,6 +130,9 @@ protected:
 
 private:
     void postavDetail();
+    void postavSkupiny(QBoxLayout* l, QWidget* rodic);
+    QString souborRozpisu(const QString& skup, const QString& cisloVP);
+    bool muzeNacistRozpis(const QString& skup, const QString& cisloVP, const QString& soubor);
     void postavPlan();
     void postavMrizkyPlanu(QVBoxLayout* obal);
     void ukazStranuPlanu();
@@ -184,6 +194,7 @@ private:
     QHash<QLineEdit*, QString> naVstupu_;
     bool zobrazuji_ = false;
     bool doplnovani_ = false;   // "Kopírovat" reads "Zruš doplnění"
+    bool rozpisNacten_ = false;   // a group's list read in this edit: the group buttons stay off
     const QEvent* f2ZMrizky_ = nullptr;   // the F2 a grid passed on to the window (not one to add lines)
     // The line reached last with its quantity and group then.
     struct Prichod {

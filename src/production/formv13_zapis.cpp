@@ -24,6 +24,7 @@ void TFormV13::StartProhlizeni()
     oprava_ = prikazy::OpravaUkonceni::Zadna;
     puvodniUkonceni_ = {};
     doplnovani_ = false;
+    rozpisNacten_ = false;
     btnKopirovat->setText(txtP13("Kopírovat"));
     zmeny_.clear();
     zobrazZmeny();

@@ -16,6 +16,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/records/ts001.h"
 #include "support/prostredi.h"
+#include <QTemporaryDir>
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/skladcesta.h"
@@ -91,9 +92,21 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
     EXPECT_TRUE(oceneni.contains(u("STUL"))) << oceneni.toStdString();
     EXPECT_TRUE(oceneni.contains(u("2 099,90"))) << oceneni.toStdString();
 
-    // The 2 tables made received for the job at the value of its material.
+    // The screws of the next batch come with the joinery's sheet of group B
+    // ("SRB-006" is the item SRB0000006): read into the order's clipboard from
+    // the group's button and put in, the order has its line of group B beside
+    // the issued group A.
     o = pohybZasob(p);
     ASSERT_TRUE(o);
+    novaPolozka(p, o, "SRB0000006", "Šrouby");
+    QTemporaryDir slozka;
+    const QString sesit = slozka.filePath(u("STUL.xlsx"));
+    ASSERT_NO_FATAL_FAILURE(sesitSkupiny(sesit, {{"SRB-006", 8}}));
+    ASSERT_NO_FATAL_FAILURE(zasobnikZeSesitu(p, prikazy, "btnSkupB", sesit));
+    EXPECT_EQ(radky(u("select SKUP, CISLO, MNOZ, MNOZVYD from V047 where CISLOVP = 'STUL' order by SKUP, CISLO")),
+              (QStringList{u("A|LAK|0.5|0.5"), u("A|PRKNO|3|3"), u("B|SRB0000006|8|0")}));
+
+    // The 2 tables made received for the job at the value of its material.
     const int64_t vyroba = novyDoklad(p, o, "20", {{"stul", "2"}}, zak);
     ASSERT_GT(vyroba, 0) << zpravy(p).toStdString();
     EXPECT_EQ(radkyDokladu(vyroba), QStringList{u("STUL|2|2099.9|A")});
