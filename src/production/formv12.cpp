@@ -44,6 +44,8 @@ TFormV12::TFormV12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormV12"));
     Tabulka = "V010";
     postavDetail();
+    postavPodklad();
+    postavMaterial();
     postavKalkulaci();
     // "Nová (F2)" makes a new item in the item dialog; the bill is entered with "Opravit (F9)"
     if (btnNova) btnNova->setToolTip(txtK("Nová položka v dialogu skladové položky; kusovník zadáte přes „Opravit (F9)“"));
@@ -52,7 +54,10 @@ TFormV12::TFormV12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         return ui::TlacitkoPozdeji(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QLatin1String(jmeno),
                                    txtK(text), txtK(pozdeji));
     };
-    btnVyrPodklad = tlacitko("btnVyrPodklad", "Výrob.podklad", "Stránka „Výrobní podklad“ přijde s rozpisem materiálu na výrobu.");
+    btnVyrPodklad = ui::Tlacitko(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QStringLiteral("btnVyrPodklad"),
+                                 txtK("Výrob.podklad"));
+    btnVyrPodklad->setToolTip(txtK("Výrobní podklad položky: rozpis na materiály nebo polotovary a jeho porovnání"));
+    connect(btnVyrPodklad, &QPushButton::clicked, this, [this] { btnVyrPodkladClick(); });
     btnV801 = tlacitko("btnV801", "Načíst V801", "Načtení kusovníků z přípravy výroby přijde s importem kusovníků.");
     btnV802 = tlacitko("btnV802", "Načíst V802", "Načtení kusovníků z přípravy výroby přijde s importem kusovníků.");
     auto prikaz = [&](const char* jmeno, const char* text, auto klik) {
@@ -211,11 +216,13 @@ void TFormV12::postavKalkulaci()
     connect(btnKalkulacePol, &QPushButton::clicked, this, [this] { btnKalkulacePolClick(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabKalkulace && EditKalkCislo->text().isEmpty()) btnNactiAktPolClick();
+        // the production data page is prepared the first time it is shown
+        if (PageControl1->currentWidget() == TabPodklad && EditPodklCislo->text().isEmpty()) nactiPodklad();
         // the detail page shows the lines of the list's current item
         if (PageControl1->currentIndex() == 1 && !upravy() && aktualniPolozka() != cislo_) nactiRadky();
         // new, edit and delete belong to the list and the detail page
         if (!upravy()) {
-            const bool naKnize = PageControl1->currentWidget() != TabKalkulace;
+            const bool naKnize = !naRozboru();
             if (btnNova) btnNova->setEnabled(naKnize);
             if (btnOpravit) btnOpravit->setEnabled(naKnize);
             if (btnZrusit) btnZrusit->setEnabled(naKnize);

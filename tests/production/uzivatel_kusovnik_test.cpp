@@ -67,7 +67,7 @@ TEST(UzivatelKusovnik, TheLinesAreTypedMarkedDeletedChangedAndWritten)
     TFormV12* k = kusovnikK(p);
     ASSERT_TRUE(k);
     // the commands of later work are disabled and say what comes
-    for (QPushButton* b : {k->btnVyrPodklad, k->btnV801, k->btnV802}) {
+    for (QPushButton* b : {k->btnV801, k->btnV802}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }

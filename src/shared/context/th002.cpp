@@ -1,8 +1,8 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 616;
-const int VerzeSysDB = 653;
+const int VerzeDatDB = 617;
+const int VerzeSysDB = 654;
 
 TH002Rec TH002;
 InstallOptions Volby;
