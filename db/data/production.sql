@@ -556,7 +556,8 @@ CREATE TABLE V801 (
 
 -- The production preparation's changes waiting for their import: TABULKA the
 -- kind (1 and 3 a bill line, 2 a production date, 4 a document), ATRIBUT an
--- item number or a document's title, NOVAHODNOTA a quantity, a date or a path.
+-- item number or a document's title, NOVAHODNOTA a quantity, a date or a path;
+-- CHYBA why an imported change did nothing (empty when it was made).
 CREATE GENERATOR V802_ID;
 CREATE TABLE V802 (
   ID           BIGINT NOT NULL,
@@ -567,6 +568,7 @@ CREATE TABLE V802 (
   ATRIBUT      VARCHAR(100) COLLATE PXW_CSY,
   NOVAHODNOTA  VARCHAR(255) COLLATE PXW_CSY,
   DATUMZMENY   TIMESTAMP,
+  CHYBA        VARCHAR(100) COLLATE PXW_CSY,
   CONSTRAINT PK_V802 PRIMARY KEY (ID)
 );
 

@@ -28,6 +28,11 @@ class MemTable;
 void OtevriKusovnik(const QString& aText = QStringLiteral("Kusovník"), const QString& aKlic1 = {},
                     const QString& aKlic2 = {}, const QString& aKlic3 = {});
 
+// "Načíst V801" (`zmeny` false) or "Načíst V802" of the book or of the
+// production orders: the right, the question, the run and its message; true
+// when the run was written.
+bool NactiZPripravyVyroby(bool zmeny);
+
 class TFormV12 : public TFormH90 {
     Q_OBJECT
 public:
@@ -108,6 +113,12 @@ public:
     void btnNactiAktPolClick();
     void btnKalkulacePolClick();
     void VyberPodlePodrizene();
+    // "Načíst V801", "Načíst V802": the production preparation's products and changes imported.
+    void btnNactiV801Click();
+    void btnNactiV802Click();
+    // F8 "Načíst položky z CSV", "Načíst kusovník z CSV".
+    void mnuCSVPolozkyClick();
+    void mnuCSVKusovnikClick();
     // Space or "-" while browsing: the current line marked or unmarked, the next one current.
     void OznacRadek();
 
@@ -142,6 +153,8 @@ private:
     void zapisInfoA(int r);
     // the prints of the analysis pages: the production data, the material, the comparison with the issue
     void tiskPodkladu(int zpus, const QString& rname);
+    // "TKUSOV51": the import runs' logs in their dialog, the one chosen printed.
+    void ukazProtokoly(int zpus, const QString& rname);
     void nactiRadky();
     void zobrazHlavicku();
     void zobrazRadky();

@@ -2,6 +2,7 @@
 #include "production/formv12.h"
 #include "production/formv12_p.h"
 #include <QLabel>
+#include <QLineEdit>
 #include "books/sloupce.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -36,6 +37,7 @@ void TFormV12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         SpustSestavu(uloha, zpus);
         return;
     }
+    if (r.startsWith(QLatin1String("TKUSOV51"))) return ukazProtokoly(zpus, rname);
     if (r.startsWith(QLatin1String("TKUSOV12")) || r.startsWith(QLatin1String("TKUSOV14"))
         || r.startsWith(QLatin1String("TKUSOV31")) || r.startsWith(QLatin1String("TKUSOV91")))
         return tiskPodkladu(zpus, rname);

@@ -43,7 +43,7 @@ public:
     QPushButton *btnDopln = nullptr, *btnKopirovat = nullptr, *btnVlozit = nullptr;
     QCheckBox* CheckPolotovar = nullptr;   // "Vložit polotovar"
     QLabel *LabelZkopirovano = nullptr, *LabelSkupina = nullptr;
-    // the commands of later work
+    // the side commands
     QPushButton *btnUkonceni = nullptr, *btnVydej = nullptr, *btnObjednavka = nullptr, *btnZamena = nullptr,
                 *btnPrepocet = nullptr, *btnVyrPodklad = nullptr, *btnMaterial = nullptr, *btnV801 = nullptr, *btnV802 = nullptr;
 
@@ -131,6 +131,8 @@ protected:
 private:
     void postavDetail();
     void postavSkupiny(QBoxLayout* l, QWidget* rodic);
+    // "Výrobní podklad", "Materiál na výrobu": the bill book on that page, on the order's product.
+    void otevriKusovnik(bool material);
     QString souborRozpisu(const QString& skup, const QString& cisloVP);
     bool muzeNacistRozpis(const QString& skup, const QString& cisloVP, const QString& soubor);
     void postavPlan();
