@@ -12,6 +12,7 @@
 #include "production/nedokoncenavyroba.h"
 #include "production/planspotreby.h"
 #include "production/planvydeje.h"
+#include "production/prehledmezd.h"
 #include "production/sluzbaprikazu.h"
 
 class QCheckBox;
@@ -114,6 +115,19 @@ public:
     QTableWidget *GridCeny = nullptr, *GridNakupy = nullptr;
     void RozborCenMaterialu();
 
+    // ---- the page "Přehled mezd": the wages of the orders by a wage-item set
+    QWidget* TabMzdy = nullptr;
+    QComboBox* ComboSestava = nullptr;
+    QPushButton *btnVypocetMezd = nullptr, *btnExcelMezd = nullptr;
+    QCheckBox* CheckUlozitXls = nullptr;     // "Uložit do XLS"
+    QLineEdit *EditSlozkaMezd = nullptr, *EditSouborMezd = nullptr;
+    QTableWidget* GridMezdy = nullptr;
+    const std::optional<prehledmezd::Prehled>& PrehledMezd() const { return prehledMezd_; }
+    // "Výpočet": the marked or current orders under the set chosen, recorded as shown.
+    void btnVypocetMezdClick();
+    // "Excel": the overview into its workbook (saved in the folder with "Uložit do XLS", else opened), recorded.
+    void btnExcelMezdClick();
+
     // ---- the book's operations
     void DetailSetFocus() override;
     void StartProhlizeni() override;
@@ -131,6 +145,11 @@ protected:
 private:
     void postavDetail();
     void postavSkupiny(QBoxLayout* l, QWidget* rodic);
+    void postavMzdy();
+    void naplnSestavy();
+    void zobrazMezdy();
+    // Whether an output of kind `druh` goes on: none made before, or Yes to the question naming them.
+    bool vystupMezdPovolen(const QString& druh);
     // "Výrobní podklad", "Materiál na výrobu": the bill book on that page, on the order's product.
     void otevriKusovnik(bool material);
     QString souborRozpisu(const QString& skup, const QString& cisloVP);
@@ -196,7 +215,11 @@ private:
     QHash<QLineEdit*, QString> naVstupu_;
     bool zobrazuji_ = false;
     bool doplnovani_ = false;   // "Kopírovat" reads "Zruš doplnění"
-    bool rozpisNacten_ = false;   // a group's list read in this edit: the group buttons stay off
+    bool rozpisNacten_ = false;
+    bool sestavyNacteny_ = false;
+    std::vector<prehledmezd::Sestava> sestavyMezd_;
+    std::optional<prehledmezd::Prehled> prehledMezd_;
+    QStringList prikazyMezd_;   // the orders of the overview shown   // a group's list read in this edit: the group buttons stay off
     const QEvent* f2ZMrizky_ = nullptr;   // the F2 a grid passed on to the window (not one to add lines)
     // The line reached last with its quantity and group then.
     struct Prichod {

@@ -3,7 +3,6 @@
 // reads it on a fresh installation, put in with "Vložit" and written.
 #include <xlsxwriter.h>
 #include "production/uzivatel_kusovnik.h"
-#include "production/formvc1.h"
 
 using namespace kusovnikyprikazy;
 
@@ -26,30 +25,6 @@ void sesitRozpisu(const QString& soubor, std::initializer_list<Bunka> bunky)
     ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
 }
 
-// "Číselníky → Výroba", the list of button `tlacitko`: one row typed by its columns, "Uložit".
-void radekCiselnikuR(UzivatelskyProgram& p, const char* tlacitko, std::initializer_list<std::pair<const char*, const char*>> pole)
-{
-    ASSERT_TRUE(p.menu({u("Číselníky"), u("Výroba")}));
-    auto* okno = p.okno<TFormVC1>();
-    ASSERT_TRUE(okno);
-    auto* b = okno->findChild<QPushButton*>(QLatin1String(tlacitko));
-    ASSERT_TRUE(b);
-    klikni(b);
-    QTest::keyClick(okno->CRDBGrid1, Qt::Key_F9);
-    ASSERT_TRUE(okno->RezimOprav());
-    QTest::keyClick(okno->CRDBGrid1, Qt::Key_Insert);
-    for (const auto& [sloupec, text] : pole) {
-        const int col = okno->model->columnOf(QLatin1String(sloupec));
-        ASSERT_GE(col, 0) << sloupec;
-        const QModelIndex i = okno->model->index(okno->CRDBGrid1->currentIndex().row(), col);
-        okno->CRDBGrid1->setCurrentIndex(i);
-        ASSERT_TRUE(okno->model->setData(i, u(text))) << sloupec;
-    }
-    klikni(okno->btnUloz);
-    EXPECT_FALSE(okno->RezimOprav()) << zpravy(p).toStdString();
-    klikni(okno->btnZavrit);
-}
-
 QStringList zasobnik(const TFormV13* k)
 {
     QStringList s;
@@ -69,7 +44,7 @@ TEST(UzivatelRozpisSkupiny, AGroupsSheetFillsTheClipboardAndTheOrdersLines)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    ASSERT_NO_FATAL_FAILURE(radekCiselnikuR(p, "btn14", {{"CISLO", "1234"}, {"NAZEV", "Svařování"}, {"MJ", "hod"}, {"CENA", "300"}}));
+    ASSERT_NO_FATAL_FAILURE(radekCiselnikuK(p, "btn14", {{"CISLO", "1234"}, {"NAZEV", "Svařování"}, {"MJ", "hod"}, {"CENA", "300"}}));
     polozkyK(p, {{"ABC0000123", "10"}, {"XYZ00045", "5"}, {"OLDB", "1"}, {"P", "0"}});
     TFormV12* kus = kusovnikK(p);
     ASSERT_TRUE(kus);
