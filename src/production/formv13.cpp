@@ -42,6 +42,7 @@ TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavPlanVydeje();
     postavRozborCen();
     postavMzdy();
+    postavAkce();
     auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
     QWidget* rodic = Panel2 ? static_cast<QWidget*>(Panel2) : TabList1;
     auto prikaz = [&](const char* jmeno, const char* text, const char* tip) {

@@ -128,6 +128,10 @@ public:
     // "Excel": the overview into its workbook (saved in the folder with "Uložit do XLS", else opened), recorded.
     void btnExcelMezdClick();
 
+    // F8 "Načíst přecenění": the products repriced from a price sheet, the protocol previewed.
+    QAction* mnuPreceneni = nullptr;
+    void mnuPreceneniClick();
+
     // ---- the book's operations
     void DetailSetFocus() override;
     void StartProhlizeni() override;
@@ -146,6 +150,7 @@ private:
     void postavDetail();
     void postavSkupiny(QBoxLayout* l, QWidget* rodic);
     void postavMzdy();
+    void postavAkce();
     void naplnSestavy();
     void zobrazMezdy();
     // Whether an output of kind `druh` goes on: none made before, or Yes to the question naming them.

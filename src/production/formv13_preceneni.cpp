@@ -1,0 +1,56 @@
+// The production order book's action "Načíst přecenění": the products
+// repriced from a price sheet, the protocol previewed.
+#include "production/formv13.h"
+#include "production/formv13_p.h"
+#include <QFileInfo>
+#include <QMenu>
+#include "platform/memtable/memtable.h"
+#include "platform/sesitcteni.h"
+#include "platform/ui.h"
+#include "production/preceneni.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/printing/tisk.h"
+#include "shared/records/parametry.h"
+#include "shared/startup/formh02.h"
+
+using namespace prikazyokno;
+
+void TFormV13::postavAkce()
+{
+    mnuPreceneni = MenuF8->addAction(txtP13("Načíst přecenění"));
+    connect(mnuPreceneni, &QAction::triggered, this, [this] { mnuPreceneniClick(); });
+}
+
+void TFormV13::mnuPreceneniClick()
+{
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) return ui::ShowMessage(txtP13("Nemáte oprávnění !"));
+    if (upravy()) return ui::ShowMessage(txtP13("Právě probíhá zápis nebo oprava, nelze aktualizovat ceny !"));
+    QString posledni = VratParam(TH002.CU, QStringLiteral("VP_CENYXLS"));
+    const QString soubor = ui::ChooseFile(txtP13("Přecenění výrobků"), posledni, txtP13("Sešity Excel (*.xlsx)"));
+    if (soubor.isEmpty()) return;
+    ZapisParam(TH002.CU, QStringLiteral("VP_CENYXLS"), soubor);
+    QString chyba;
+    const std::optional<sesit::ListSesitu> list = sesit::PrvniList(soubor, &chyba, 1001, 3);
+    if (!list) return ui::ShowMessage(chyba);
+    std::vector<preceneni::RadekPreceneni> radky = preceneni::RadkyListu(*list, chyba);
+    if (!chyba.isEmpty()) return ui::ShowMessage(chyba);
+    int pocet = 0;
+    {
+        db::Transaction rok(DataModule1->pFIBDBData);
+        TProvadecUkonu provadec(rok);
+        const TVysledekUkonu v =
+            preceneni::Preceneni(provadec, radky, Currency::fromDouble(TH002.DPH2 > 0 ? TH002.DPH2 : 21), TH002.CU, pocet);
+        // nothing repriced is no failure: the count 0 and the protocol say why
+        if (!v.hotovo() && pocet > 0) return ui::ShowMessage(v.zprava);
+        if (!v.hotovo() && v.stav == TVysledekUkonu::Stav::Selhalo) return ui::ShowMessage(v.zprava);
+    }
+    ui::ShowMessage(txtP13("Bylo zapsáno přecenění výrobků (%1) !\rNásleduje tisk protokolu.").arg(pocet));
+    if (!DatRozboru_) DatRozboru_ = std::make_unique<MemTable>(QStringLiteral("DatRozboru"));
+    preceneni::NaplnProtokol(radky, *DatRozboru_);
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TVPPREC1");
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), soubor};
+    uloha.radky = DatRozboru_.get();
+    SpustSestavu(uloha, TiskNahled);
+}
