@@ -151,6 +151,8 @@ private:
     void postavSkupiny(QBoxLayout* l, QWidget* rodic);
     void postavMzdy();
     void postavAkce();
+    // "TVPRIK25": the current order's planned material against what was issued on it (the comparison's template).
+    void tiskPorovnaniVydeje(int zpus);
     void naplnSestavy();
     void zobrazMezdy();
     // Whether an output of kind `druh` goes on: none made before, or Yes to the question naming them.

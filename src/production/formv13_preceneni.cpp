@@ -8,6 +8,7 @@
 #include "platform/sesitcteni.h"
 #include "platform/ui.h"
 #include "production/preceneni.h"
+#include "production/vyrobnipodklad.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
@@ -53,4 +54,32 @@ void TFormV13::mnuPreceneniClick()
     uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), soubor};
     uloha.radky = DatRozboru_.get();
     SpustSestavu(uloha, TiskNahled);
+}
+
+void TFormV13::tiskPorovnaniVydeje(int zpus)
+{
+    const QString cislo = aktualniPrikaz();
+    if (cislo.isEmpty()) return;
+    {
+        db::Transaction rok(DataModule1->pFIBDBData);
+        TProvadecUkonu provadec(rok);
+        const TVysledekUkonu v = vyrobnipodklad::ZapisPrikazuDoP072(provadec, cislo);
+        if (!v.hotovo()) return ui::ShowMessage(v.zprava);
+    }
+    if (!DatRozboru_) DatRozboru_ = std::make_unique<MemTable>(QStringLiteral("DatRozboru"));
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        vyrobnipodklad::NactiPorovnani(tr, *DatRozboru_);
+    }
+    if (DatRozboru_->IsEmpty()) return ui::ShowMessage(txtP13("Sestava je prázdná !"));
+    auto pole = [&](const char* n) { return pFIBDataSet1->FieldText(QLatin1String(n)).trimmed(); };
+    TiskovaUloha uloha;
+    // the comparison keeps the layout of the bills' comparison with the issue
+    uloha.nazev = QStringLiteral("TKUSOV91");
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), txtP13("porovnání se skutečným výdejem"), cislo,
+                                  pole("NAZEV"), pole("POPIS"), pole("MJ"), pole("MNOZSTVI")};
+    uloha.radky = DatRozboru_.get();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "documents/pravidladph.h"
 #include "production/sluzbakusovniku.h"
 
 namespace vyrobnipodklad {
@@ -17,6 +18,21 @@ void vazText(db::Query& q, const char* p, const QString& s, int delka)
 {
     if (s.isEmpty()) q.ParamByName(QLatin1String(p)).setNull();
     else q.ParamByName(QLatin1String(p)).setString(s.left(delka));
+}
+
+// What the stock's consumption documents issued on production order `cisloVP` since 1.1.2018.
+void pridejVydej(db::Transaction& tr, const QString& cisloVP)
+{
+    db::Query v(tr, QStringLiteral(
+        "insert into P072 (CISZAK,POLVYS,CISLO,NAZEV,POPIS,MJ,MNOZ,CENA,MNOZ2,VYDKC)"
+        " select coalesce(ZAKAZKA, 0),VARSYMOBJ,CISLO,NAZEV,POPIS,MJ,0,CENA,MNOZ,"
+        // an issue the card valued at nothing counts at its price, as the order book's comparison does
+        "        case when coalesce(KC, 0) = 0 then cast(MNOZ * CENA as numeric(15,2))"
+        "             else KC + coalesce(PORIZNAK, 0) end"
+        "   from S022"
+        "  where (DATUM >= '01.01.2018') and (TYPDP = 'SP') and (BS = 'N') and VARSYMOBJ = :CISLOVP"));
+    v.ParamByName(QStringLiteral("CISLOVP")).setString(cisloVP.left(15));
+    v.ExecQuery();
 }
 
 // The default groups of the material page.
@@ -104,16 +120,45 @@ TVysledekUkonu ZapisDoP072(TProvadecUkonu& provadec, const std::vector<RadekPodk
             else q.ParamByName(QStringLiteral("SKLAD")).setNull();
             q.ExecQuery();
         }
-        db::Query v(t.rok, QStringLiteral(
-            "insert into P072 (CISZAK,POLVYS,CISLO,NAZEV,POPIS,MJ,MNOZ,CENA,MNOZ2,VYDKC)"
-            " select coalesce(ZAKAZKA, 0),VARSYMOBJ,CISLO,NAZEV,POPIS,MJ,0,CENA,MNOZ,"
-            // an issue the card valued at nothing counts at its price, as the order book's comparison does
-            "        case when coalesce(KC, 0) = 0 then cast(MNOZ * CENA as numeric(15,2))"
-            "             else KC + coalesce(PORIZNAK, 0) end"
-            "   from S022"
-            "  where (DATUM >= '01.01.2018') and (TYPDP = 'SP') and (BS = 'N') and VARSYMOBJ = :CISLOVP"));
-        v.ParamByName(QStringLiteral("CISLOVP")).setString(cisloVP.left(15));
-        v.ExecQuery();
+        pridejVydej(t.rok, cisloVP);
+    };
+    return provadec.Proved(u, QStringLiteral("P072"), cisloVP);
+}
+
+TVysledekUkonu ZapisPrikazuDoP072(TProvadecUkonu& provadec, const QString& cisloVP)
+{
+    TUkonKnihy u;
+    u.popis = txtV("Výrobní příkazy");
+    u.klice = cisloVP;
+    u.rutina = QStringLiteral("TFormV13.ZapisDoP072");
+    u.zprava = txtV("Výrobní podklad se nepodařilo zapsat do P072 !");
+    u.prace = [&](TTransakceKnihy& t) {
+        db::Query(t.rok, QStringLiteral("delete from P072")).ExecQuery();
+        db::Query r(t.rok, QStringLiteral(
+            "select B.SKUP, B.CISLO, B.NAZEV, B.POPIS, B.MJ, B.MNOZ * coalesce(A.MNOZSTVI, 1), coalesce(A.ZAKAZKA, 0),"
+            "       coalesce(nullif(S.CENA, 0), nullif(K.CENA, 0), K.POSLPRUMC, 0), S.STAT2"
+            "  from V047 B join V046 A on A.CISLOVP = B.CISLOVP"
+            "  left join S010 S on S.CISLO = B.CISLO left join S011 K on K.CISLO = B.CISLO and K.SKLAD = 1"
+            " where B.CISLOVP = :CISLOVP and B.MNOZ <> 0 and coalesce(B.SKUP, '') <> '9'"));
+        r.ParamByName(QStringLiteral("CISLOVP")).setString(cisloVP.left(15));
+        db::Query q(t.rok, QStringLiteral(
+            "insert into P072 (CISZAK,CISLO,NAZEV,POPIS,MJ,PORADI,SKUP,MNOZ,CENA,CENAKAL,MNOZ2,VYDKC)"
+            " values (:CISZAK,:CISLO,:NAZEV,:POPIS,:MJ,:PORADI,:SKUP,:MNOZ,:CENA,:CENAKAL,0,0)"));
+        for (r.ExecQuery(); !r.Eof(); r.Next()) {
+            const Currency mnoz = r.field(5).AsCurrency(), cena = r.field(7).AsCurrency();
+            q.ParamByName(QStringLiteral("CISZAK")).setInt64(r.field(6).AsInt64());
+            vazText(q, "CISLO", r.field(1).AsString().trimmed(), 15);
+            vazText(q, "NAZEV", r.field(2).AsString().trimmed(), 15);
+            vazText(q, "POPIS", r.field(3).AsString().trimmed(), 40);
+            vazText(q, "MJ", r.field(4).AsString().trimmed(), 3);
+            q.ParamByName(QStringLiteral("PORADI")).setInteger(r.field(8).AsString().trimmed().toInt());
+            vazText(q, "SKUP", r.field(0).AsString().trimmed(), 1);
+            q.ParamByName(QStringLiteral("MNOZ")).setCurrency(mnoz);
+            q.ParamByName(QStringLiteral("CENA")).setCurrency(cena);
+            q.ParamByName(QStringLiteral("CENAKAL")).setCurrency(doklad::ZakladRadku(mnoz, cena, QString()).value_or(Currency()));
+            q.ExecQuery();
+        }
+        pridejVydej(t.rok, cisloVP);
     };
     return provadec.Proved(u, QStringLiteral("P072"), cisloVP);
 }

@@ -46,6 +46,11 @@ inline bool Rozdil(const RadekPodkladu& r) { return r.r.Mnoz != r.mnoz2; }
 // then what the stock's consumption documents issued on production order
 // `cisloVP` since 1.1.2018 (the exploded item's number is its order's).
 TVysledekUkonu ZapisDoP072(TProvadecUkonu& provadec, const std::vector<RadekPodkladu>& radky, const QString& cisloVP);
+// The production order's material lines (every group but the wages, the
+// line's quantity per product times the order's quantity, at the item's
+// price, else its store-1 card price, else the card's last average) written
+// into the user's P072 rows, then what was issued on the order.
+TVysledekUkonu ZapisPrikazuDoP072(TProvadecUkonu& provadec, const QString& cisloVP);
 // The user's P072 rows summed by item (planned and issued quantity and
 // amount and their differences), items with something in any sum only.
 void NactiPorovnani(db::Transaction& tr, MemTable& t);

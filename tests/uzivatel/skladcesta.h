@@ -415,6 +415,24 @@ inline QString nedokoncenaVyroba(UzivatelskyProgram& p, TFormV13* k, const QStri
     return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).replace(QChar(0xA0), QLatin1Char(' ')).simplified() : QString();
 }
 
+// "Výroba → Výrobní příkazy", F6 "Porovnání plánu a výdeje materiálu" of the
+// current order, the preview saved as PDF. Its text.
+inline QString porovnaniVydeje(UzivatelskyProgram& p, TFormV13* k)
+{
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TVPRIK25")));
+        s.pak(ulozNahled(vystup.path(), u("porovnani")));
+        p.odpovedi().clear();
+        k->PageControl1->setCurrentIndex(0);
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    const QString pdf = QDir(vystup.path()).filePath(u("porovnani.pdf"));
+    return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).replace(QChar(0xA0), QLatin1Char(' ')).simplified() : QString();
+}
+
 // "Sklady → Uzávěrka": the month of today typed, "Zaúčtování zásob" computed
 // and "Zápis do účetnictví" confirmed, dated the month's last day. The
 // journal's stock rows (debit, credit, amount) of the movement types `dp`.

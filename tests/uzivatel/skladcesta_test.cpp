@@ -105,6 +105,13 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
     ASSERT_NO_FATAL_FAILURE(zasobnikZeSesitu(p, prikazy, "btnSkupB", sesit));
     EXPECT_EQ(radky(u("select SKUP, CISLO, MNOZ, MNOZVYD from V047 where CISLOVP = 'STUL' order by SKUP, CISLO")),
               (QStringList{u("A|LAK|0.5|0.5"), u("A|PRKNO|3|3"), u("B|SRB0000006|8|0")}));
+    // Planned against issued for the 2 tables (by item LAK, PRKNO, SRB0000006, column by column):
+    // 6 boards planned at the card's last price 330,00 (1 980,00) and issued at its average
+    // (1 910,00), 70,00 less; a tin of lacquer 189,90 both; the 16 screws planned and not issued.
+    const QString porovnani = porovnaniVydeje(p, prikazy);
+    for (const char* t : {"porovnání se skutečným výdejem", "STUL 2", "LAK PRKNO SRB0000006",
+                          "1 6 16 189,90 1 980,00 0,00 1 6 0 189,90 1 910,00 0,00 0 0 -16 0,00 -70,00 0,00"})
+        EXPECT_TRUE(porovnani.contains(u(t))) << t << " in " << porovnani.toStdString();
 
     // The 2 tables made received for the job at the value of its material.
     const int64_t vyroba = novyDoklad(p, o, "20", {{"stul", "2"}}, zak);
