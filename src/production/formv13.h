@@ -131,6 +131,9 @@ public:
     // F8 "Načíst přecenění": the products repriced from a price sheet, the protocol previewed.
     QAction* mnuPreceneni = nullptr;
     void mnuPreceneniClick();
+    // F8 "Kontrola výdeje materiálu": the marked orders' issues by documents against their lines, shown.
+    QAction* mnuKontrolaVydeje = nullptr;
+    void mnuKontrolaVydejeClick();
 
     // ---- the book's operations
     void DetailSetFocus() override;

@@ -10,6 +10,7 @@
 #include "production/preceneni.h"
 #include "production/vyrobnipodklad.h"
 #include "shared/context/datamodule1.h"
+#include "shared/dialogs/formhdi.h"
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
 #include "shared/records/parametry.h"
@@ -21,6 +22,8 @@ void TFormV13::postavAkce()
 {
     mnuPreceneni = MenuF8->addAction(txtP13("Načíst přecenění"));
     connect(mnuPreceneni, &QAction::triggered, this, [this] { mnuPreceneniClick(); });
+    mnuKontrolaVydeje = MenuF8->addAction(txtP13("Kontrola výdeje materiálu"));
+    connect(mnuKontrolaVydeje, &QAction::triggered, this, [this] { mnuKontrolaVydejeClick(); });
 }
 
 void TFormV13::mnuPreceneniClick()
@@ -82,4 +85,26 @@ void TFormV13::tiskPorovnaniVydeje(int zpus)
     uloha.radky = DatRozboru_.get();
     uloha.tiskarna = AktualniTiskarna();
     SpustSestavu(uloha, zpus);
+}
+
+void TFormV13::mnuKontrolaVydejeClick()
+{
+    // the marked orders; without marks there is nothing to compare
+    MemTable t(QStringLiteral("KontrolaVydeje"));
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        preceneni::KontrolaVydeje(tr, f5key, t);
+    }
+    ui::ShowMessage(txtP13("Byl proveden výpočet..."));
+    if (t.IsEmpty()) return;
+    TFormHD4 info(this);
+    info.setObjectName(QStringLiteral("InfoKontrolaVydeje"));
+    info.setWindowTitle(txtP13("Kontrola výdeje materiálu"));
+    info.btnOK->hide();
+    info.NastavPolozky(&t);
+    info.PageControl1->setCurrentWidget(info.DBGrid1);
+    info.PageControl1->setTabVisible(0, false);
+    SpustDialog(info);
+    info.NastavPolozky(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "production/preceneni.h"
 #include <QLocale>
+#include <QMap>
 #include "documents/pravidladph.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -99,6 +100,62 @@ void NaplnProtokol(const std::vector<RadekPreceneni>& radky, MemTable& t)
         t.NastavPole(QStringLiteral("CENANOV"), cs.toString(r.cenaNov.toDouble(), 'f', 2));
         t.NastavPole(QStringLiteral("TEXT"), r.text.left(40));
         t.Post();
+    }
+    t.First();
+}
+
+void KontrolaVydeje(db::Transaction& tr, const QStringList& prikazy, MemTable& t)
+{
+    static const MemFieldSpec pole[] = {{"CISLOVP", MemFieldType::String, 15},  {"CISLO", MemFieldType::String, 15},
+                                        {"NAZEV", MemFieldType::String, 15},    {"MNOZDOKL", MemFieldType::Currency, 0},
+                                        {"MNOZRADKY", MemFieldType::Currency, 0}, {"ROZDIL", MemFieldType::Currency, 0}};
+    t.clearFields();
+    t.addFields(pole);
+    const char* const titulky[] = {"Výr.číslo", "Položka", "Název", "Vydáno doklady", "Vydáno podle příkazu", "Rozdíl"};
+    for (int i = 0; i < 6; ++i) t.fieldDef(i).displayLabel = txtR(titulky[i]);
+    t.Open();
+    db::Query dny(tr, QStringLiteral("select min(DATUM), max(DATUM) from V047 where CISLOVP = :CISLOVP"));
+    db::Query dokl(tr, QStringLiteral("select CISLO, max(NAZEV), sum(MNOZ) from S022 where TYPDP = 'SP' and VARSYMOBJ = :CISLOVP"
+                                      " and DATUM >= :OD and DATUM <= :DO group by CISLO"));
+    // the lines keep their issue per product: for the order it is times the order's quantity
+    db::Query rad(tr, QStringLiteral("select B.CISLO, max(B.NAZEV), sum(coalesce(B.MNOZVYD, 0) * coalesce(A.MNOZSTVI, 1))"
+                                     "  from V047 B join V046 A on A.CISLOVP = B.CISLOVP where B.CISLOVP = :CISLOVP"
+                                     " and coalesce(B.SKUP, '') <> '9' group by B.CISLO"));
+    for (const QString& vp : prikazy) {
+        dny.ParamByName(QStringLiteral("CISLOVP")).setString(vp);
+        dny.ExecQuery();
+        // lines without a date: every document of the order
+        const QDate od = dny.field(0).isNull() ? QDate(1900, 1, 1) : dny.field(0).AsDate().addDays(-30);
+        const QDate po = dny.field(1).isNull() ? QDate(9999, 12, 31) : dny.field(1).AsDate().addDays(30);
+        dny.Close();
+        QMap<QString, std::tuple<QString, Currency, Currency>> m;
+        dokl.ParamByName(QStringLiteral("CISLOVP")).setString(vp);
+        dokl.ParamByName(QStringLiteral("OD")).setDate(od);
+        dokl.ParamByName(QStringLiteral("DO")).setDate(po);
+        for (dokl.ExecQuery(); !dokl.Eof(); dokl.Next()) {
+            auto& x = m[dokl.field(0).AsString().trimmed()];
+            std::get<0>(x) = dokl.field(1).AsString().trimmed();
+            std::get<1>(x) = dokl.field(2).AsCurrency();
+        }
+        dokl.Close();
+        rad.ParamByName(QStringLiteral("CISLOVP")).setString(vp);
+        for (rad.ExecQuery(); !rad.Eof(); rad.Next()) {
+            auto& x = m[rad.field(0).AsString().trimmed()];
+            if (std::get<0>(x).isEmpty()) std::get<0>(x) = rad.field(1).AsString().trimmed();
+            std::get<2>(x) = rad.field(2).AsCurrency();
+        }
+        rad.Close();
+        for (auto it = m.cbegin(); it != m.cend(); ++it) {
+            const auto& [nazev, dokla, radky] = it.value();
+            t.Append();
+            t.NastavPole(QStringLiteral("CISLOVP"), vp);
+            t.NastavPole(QStringLiteral("CISLO"), it.key());
+            t.NastavPole(QStringLiteral("NAZEV"), nazev);
+            t.NastavPole(QStringLiteral("MNOZDOKL"), QVariant::fromValue(dokla));
+            t.NastavPole(QStringLiteral("MNOZRADKY"), QVariant::fromValue(radky));
+            t.NastavPole(QStringLiteral("ROZDIL"), QVariant::fromValue(dokla - radky));
+            t.Post();
+        }
     }
     t.First();
 }

@@ -10,6 +10,7 @@
 #include "platform/currency.h"
 
 namespace sesit { struct ListSesitu; }
+namespace db { class Transaction; }
 class MemTable;
 
 namespace preceneni {
@@ -27,5 +28,11 @@ std::vector<RadekPreceneni> RadkyListu(const sesit::ListSesitu& list, QString& c
 TVysledekUkonu Preceneni(TProvadecUkonu& provadec, std::vector<RadekPreceneni>& radky, Currency dph2, int cu, int& pocet);
 // The protocol's rows for its print.
 void NaplnProtokol(const std::vector<RadekPreceneni>& radky, MemTable& t);
+
+// "Kontrola výdeje materiálu": per order and item of `prikazy` what the
+// consumption documents issued on the order (from 30 days before its lines'
+// earliest date to 30 days after the latest) against the issued quantities
+// of its lines for the order's quantity (wages left out): CISLOVP, CISLO, NAZEV, MNOZDOKL, MNOZRADKY, ROZDIL.
+void KontrolaVydeje(db::Transaction& tr, const QStringList& prikazy, MemTable& t);
 
 } // namespace preceneni

@@ -16,6 +16,8 @@
 #include "shared/context/datamodule1.h"
 #include "shared/records/ts001.h"
 #include "support/prostredi.h"
+#include "shared/dialogs/formhdi.h"
+#include "platform/memtable/memtable.h"
 #include <QTemporaryDir>
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -82,6 +84,34 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
               (QStringList{u("LAK|0.5|A"), u("PRKNO|3|A")}));
     const int64_t vydej = vydejMaterialu(p, prikazy);
     ASSERT_GT(vydej, 0) << zpravy(p).toStdString();
+    // F8 "Kontrola výdeje materiálu" of the marked order: its lines and the issue document agree
+    {
+        prikazy->PageControl1->setCurrentIndex(0);
+        prikazy->DBGrid1->setFocus();
+        QTest::keyClick(prikazy->DBGrid1, Qt::Key_Space);
+        zpracuj();
+        ASSERT_EQ(prikazy->f5key, QStringList{u("STUL")});
+        QStringList kontrola;
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormHD4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            MemTable* t = d->polozky();
+            ASSERT_TRUE(t);
+            for (t->First(); !t->Eof(); t->Next())
+                kontrola << t->FieldByName(u("CISLO")).AsString() + u("|") + t->FieldByName(u("MNOZDOKL")).AsString() + u("|") +
+                                t->FieldByName(u("MNOZRADKY")).AsString() + u("|") + t->FieldByName(u("ROZDIL")).AsString();
+            d->reject();
+        });
+        p.odpovedi().clear();
+        prikazy->mnuKontrolaVydeje->trigger();
+        zpracuj();
+        EXPECT_TRUE(p.odpovedi().saw(u("Byl proveden výpočet..."))) << zpravy(p).toStdString();
+        EXPECT_EQ(kontrola, (QStringList{u("LAK|1|1|0"), u("PRKNO|6|6|0")}));
+        QTest::keyClick(prikazy->DBGrid1, Qt::Key_Space);
+        zpracuj();
+        ASSERT_TRUE(prikazy->f5key.isEmpty());
+    }
     EXPECT_EQ(radky(u("select CISLO, MNOZ, KC, ZAKAZKA from S022 where DOKLAD = %1 order by CISLO").arg(vydej)),
               (QStringList{u("LAK|1|189.9|") + zak, u("PRKNO|6|1910|") + zak}));
     EXPECT_EQ(karta("PRKNO"), u("28|8913.34"));
