@@ -78,8 +78,8 @@ void TFormV13::tiskPorovnaniVydeje(int zpus)
     if (DatRozboru_->IsEmpty()) return ui::ShowMessage(txtP13("Sestava je prázdná !"));
     auto pole = [&](const char* n) { return pFIBDataSet1->FieldText(QLatin1String(n)).trimmed(); };
     TiskovaUloha uloha;
-    // the comparison keeps the layout of the bills' comparison with the issue
-    uloha.nazev = QStringLiteral("TKUSOV91");
+    // the layout of the bills' comparison with the issue, headed by the order
+    uloha.nazev = QStringLiteral("TVPRIK25");
     uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), txtP13("porovnání se skutečným výdejem"), cislo,
                                   pole("NAZEV"), pole("POPIS"), pole("MJ"), pole("MNOZSTVI")};
     uloha.radky = DatRozboru_.get();
