@@ -44,22 +44,25 @@ TFormV12::TFormV12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormV12"));
     Tabulka = "V010";
     postavDetail();
+    postavPodklad();
+    postavMaterial();
     postavKalkulaci();
     // "Nová (F2)" makes a new item in the item dialog; the bill is entered with "Opravit (F9)"
     if (btnNova) btnNova->setToolTip(txtK("Nová položka v dialogu skladové položky; kusovník zadáte přes „Opravit (F9)“"));
     auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
-    auto tlacitko = [&](const char* jmeno, const char* text, const char* pozdeji) {
-        return ui::TlacitkoPozdeji(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QLatin1String(jmeno),
-                                   txtK(text), txtK(pozdeji));
-    };
-    btnVyrPodklad = tlacitko("btnVyrPodklad", "Výrob.podklad", "Stránka „Výrobní podklad“ přijde s rozpisem materiálu na výrobu.");
-    btnV801 = tlacitko("btnV801", "Načíst V801", "Načtení kusovníků z přípravy výroby přijde s importem kusovníků.");
-    btnV802 = tlacitko("btnV802", "Načíst V802", "Načtení kusovníků z přípravy výroby přijde s importem kusovníků.");
+    btnVyrPodklad = ui::Tlacitko(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QStringLiteral("btnVyrPodklad"),
+                                 txtK("Výrob.podklad"));
+    btnVyrPodklad->setToolTip(txtK("Výrobní podklad položky: rozpis na materiály nebo polotovary a jeho porovnání"));
+    connect(btnVyrPodklad, &QPushButton::clicked, this, [this] { btnVyrPodkladClick(); });
     auto prikaz = [&](const char* jmeno, const char* text, auto klik) {
         QPushButton* b = ui::Tlacitko(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QLatin1String(jmeno), txtK(text));
         connect(b, &QPushButton::clicked, this, klik);
         return b;
     };
+    btnV801 = prikaz("btnV801", "Načíst V801", [this] { btnNactiV801Click(); });
+    btnV801->setToolTip(txtK("Nové výrobky z přípravy výroby: zakázky, položky a jejich kusovníky"));
+    btnV802 = prikaz("btnV802", "Načíst V802", [this] { btnNactiV802Click(); });
+    btnV802->setToolTip(txtK("Změny z přípravy výroby: položky kusovníků, data výroby a dokumenty"));
     btnSF9 = prikaz("btnSF9", "Položka (SF9)", [this] { btnSF9Click(); });
     btnSF8 = prikaz("btnSF8", "Karta      (SF8)", [this] { btnSF8Click(); });
     btnKusovnikPol = prikaz("btnKusovnikPol", "Kusovník pol.", [this] { btnKusovnikPolClick(); });
@@ -68,10 +71,8 @@ TFormV12::TFormV12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnSF8->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
     mnuCSVPolozky = MenuF8->addAction(txtK("Načíst položky z CSV"));
     mnuCSVKusovnik = MenuF8->addAction(txtK("Načíst kusovník z CSV"));
-    for (QAction* a : {mnuCSVPolozky, mnuCSVKusovnik}) {
-        a->setEnabled(false);
-        a->setToolTip(txtK("Načtení z CSV přijde s importem kusovníků."));
-    }
+    connect(mnuCSVPolozky, &QAction::triggered, this, [this] { mnuCSVPolozkyClick(); });
+    connect(mnuCSVKusovnik, &QAction::triggered, this, [this] { mnuCSVKusovnikClick(); });
     mnuPodlePodrizene = MenuF8->addAction(txtK("Vybrat podle podřízené položky"));
     connect(mnuPodlePodrizene, &QAction::triggered, this, [this] { VyberPodlePodrizene(); });
 }
@@ -211,11 +212,13 @@ void TFormV12::postavKalkulaci()
     connect(btnKalkulacePol, &QPushButton::clicked, this, [this] { btnKalkulacePolClick(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabKalkulace && EditKalkCislo->text().isEmpty()) btnNactiAktPolClick();
+        // the production data page is prepared the first time it is shown
+        if (PageControl1->currentWidget() == TabPodklad && EditPodklCislo->text().isEmpty()) nactiPodklad();
         // the detail page shows the lines of the list's current item
         if (PageControl1->currentIndex() == 1 && !upravy() && aktualniPolozka() != cislo_) nactiRadky();
         // new, edit and delete belong to the list and the detail page
         if (!upravy()) {
-            const bool naKnize = PageControl1->currentWidget() != TabKalkulace;
+            const bool naKnize = !naRozboru();
             if (btnNova) btnNova->setEnabled(naKnize);
             if (btnOpravit) btnOpravit->setEnabled(naKnize);
             if (btnZrusit) btnZrusit->setEnabled(naKnize);

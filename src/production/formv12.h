@@ -15,7 +15,10 @@
 #include "books/formh90.h"
 #include "production/kalkulace.h"
 #include "production/sluzbakusovniku.h"
+#include "production/vyrobnipodklad.h"
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -24,6 +27,11 @@ class MemTable;
 // Opens the book from the main menu ("Výroba → Kusovník").
 void OtevriKusovnik(const QString& aText = QStringLiteral("Kusovník"), const QString& aKlic1 = {},
                     const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+// "Načíst V801" (`zmeny` false) or "Načíst V802" of the book or of the
+// production orders: the right, the question, the run and its message; true
+// when the run was written.
+bool NactiZPripravyVyroby(bool zmeny);
 
 class TFormV12 : public TFormH90 {
     Q_OBJECT
@@ -44,6 +52,30 @@ public:
     // the side buttons of the production data and of the stock windows
     QPushButton *btnVyrPodklad = nullptr, *btnV801 = nullptr, *btnV802 = nullptr, *btnSF9 = nullptr, *btnSF8 = nullptr,
                 *btnKusovnikPol = nullptr, *btnStavPolozky = nullptr;
+    // ---- the page "Výrobní podklad": the item exploded, compared, set against its issue
+    QWidget* TabPodklad = nullptr;
+    QLineEdit *EditPodklCislo = nullptr, *EditPodklMnoz = nullptr, *EditPodklCislo2 = nullptr;
+    QLabel* LabelPodklNazev = nullptr;
+    QPushButton *btnRozpisM = nullptr, *btnRozpisP = nullptr, *btnRozpisMPorov = nullptr;
+    QTableWidget* GridPodklad = nullptr;
+    const std::vector<vyrobnipodklad::RadekPodkladu>& Podklad() const { return podklad_; }
+    // "Výrob.podklad": the page shown with the list's item, quantity 1, no rows.
+    void btnVyrPodkladClick();
+    // "Rozpis na materiály" through every level, "Rozpis na polotovary" one level;
+    // "Porovnat rozpis materiálu" the materials against those of an item asked for.
+    void btnRozpisMClick();
+    void btnRozpisPClick();
+    void btnRozpisMPorovClick();
+    // ---- the page "Materiál na výrobu": the items the chosen groups use, their InfoA kept
+    QWidget* TabMaterial = nullptr;
+    QLineEdit *EditMatCislo = nullptr, *EditMatNazev = nullptr, *EditMatPopis = nullptr, *EditMatSkup = nullptr;
+    QComboBox* ComboMatTyp = nullptr;      // "Materiál", "Polotovary"
+    QCheckBox* CheckPodlePrikazu = nullptr;   // "Podle výrobních příkazů"
+    QPushButton *btnVyberPol = nullptr, *btnOpravyA41 = nullptr;
+    QTableWidget* GridMaterial = nullptr;
+    void btnVyberPolClick();
+    // "Opravy" / "Prohlížení": the InfoA column editable with the right to correct items.
+    void btnOpravyA41Click();
     // ---- the page "Kalkulace položky"
     QWidget* TabKalkulace = nullptr;
     QLineEdit *EditKalkCislo = nullptr, *EditKalkMnoz = nullptr, *EditKalkCisKV = nullptr;
@@ -81,6 +113,12 @@ public:
     void btnNactiAktPolClick();
     void btnKalkulacePolClick();
     void VyberPodlePodrizene();
+    // "Načíst V801", "Načíst V802": the production preparation's products and changes imported.
+    void btnNactiV801Click();
+    void btnNactiV802Click();
+    // F8 "Načíst položky z CSV", "Načíst kusovník z CSV".
+    void mnuCSVPolozkyClick();
+    void mnuCSVKusovnikClick();
     // Space or "-" while browsing: the current line marked or unmarked, the next one current.
     void OznacRadek();
 
@@ -101,6 +139,22 @@ protected:
 private:
     void postavDetail();
     void postavKalkulaci();
+    void postavPodklad();
+    void postavMaterial();
+    // The page shown is one of the analysis pages (not the list or the detail).
+    bool naRozboru() const;
+    void nactiPodklad();
+    std::optional<Currency> mnozstviPodkladu();
+    bool rozpisPodkladu(int urovni);
+    void zapisPodkladuP072();
+    void zobrazPodklad();
+    void zobrazMaterial();
+    void nactiMaterial();
+    void zapisInfoA(int r);
+    // the prints of the analysis pages: the production data, the material, the comparison with the issue
+    void tiskPodkladu(int zpus, const QString& rname);
+    // "TKUSOV51": the import runs' logs in their dialog, the one chosen printed.
+    void ukazProtokoly(int zpus, const QString& rname);
     void nactiRadky();
     void zobrazHlavicku();
     void zobrazRadky();
@@ -153,6 +207,15 @@ private:
     bool spocteno_ = false;
     PolozkaKalkulace kalkPolozka_;
     QString kalkNazev_, kalkPopis_, kalkMJ_;
+    struct PolozkaPodkladu {
+        QString cislo, nazev, popis, mj;
+    } podkladPolozka_;                  // the item of the production data (DatA31)
+    std::vector<vyrobnipodklad::RadekPodkladu> podklad_;   // the production data (DatA32)
+    Currency podkladMnoz_;
+    int urovni_ = vyrobnipodklad::UrovniMaterialu;   // of the last explosion
+    bool podkladSpocten_ = false, porovnani_ = false, opravyA41_ = false;
+    vyrobnipodklad::VyberMaterialu vyberMaterialu_;   // the material page's last selection
+    std::unique_ptr<MemTable> DatA41;   // the material page's items
     std::unique_ptr<MemTable> DatA52;   // the costing's rows for its print
     std::unique_ptr<MemTable> DatTisk;  // the bills' lines for their prints
 };

@@ -201,10 +201,12 @@ int TFormV12::sloupecNoveho() const
 void TFormV12::NastavCisloSest(int& c)
 {
     TFormH90::NastavCisloSest(c);
-    // the costing page offers its own print; the list's order is the book's, so it is found by name
-    if (PageControl1->currentWidget() != TabKalkulace) return;
+    // each analysis page offers its own print; the list's order is the book's, so it is found by name
+    QWidget* w = PageControl1->currentWidget();
+    const QLatin1String sestava(w == TabKalkulace ? "TKUSOV41" : w == TabPodklad ? "TKUSOV12" : w == TabMaterial ? "TKUSOV31" : "");
+    if (sestava.isEmpty()) return;
     for (int i = 0; i < f6pocet; ++i)
-        if (f6param[size_t(i)].NAZEV.str().trimmed().compare(QLatin1String("TKUSOV41"), Qt::CaseInsensitive) == 0) {
+        if (f6param[size_t(i)].NAZEV.str().trimmed().compare(sestava, Qt::CaseInsensitive) == 0) {
             c = i;
             return;
         }

@@ -2,6 +2,7 @@
 #include "production/formv12.h"
 #include "production/formv12_p.h"
 #include <QLabel>
+#include <QLineEdit>
 #include "books/sloupce.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -36,6 +37,10 @@ void TFormV12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         SpustSestavu(uloha, zpus);
         return;
     }
+    if (r.startsWith(QLatin1String("TKUSOV51"))) return ukazProtokoly(zpus, rname);
+    if (r.startsWith(QLatin1String("TKUSOV12")) || r.startsWith(QLatin1String("TKUSOV14"))
+        || r.startsWith(QLatin1String("TKUSOV31")) || r.startsWith(QLatin1String("TKUSOV91")))
+        return tiskPodkladu(zpus, rname);
     if (!r.startsWith(QLatin1String("TKUSOV41"))) return;
     if (!spocteno_) return ui::ShowMessage(txtK("Kalkulace dosud nebyla vypočtena !"));
     if (!DatA52) DatA52 = std::make_unique<MemTable>(QStringLiteral("DatA52"));
@@ -65,6 +70,42 @@ void TFormV12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
                                   kalkNazev_, kalkPopis_, kalkMJ_, kusovniky::TextMnozstvi(kalkPolozka_.Mnoz),
                                   QString::number(kalkPolozka_.CisKV), LabelKalkPopisKV->text()};
     uloha.radky = DatA52.get();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
+
+void TFormV12::tiskPodkladu(int zpus, const QString& rname)
+{
+    const QString r = rname.trimmed().toUpper();
+    TiskovaUloha uloha;
+    uloha.nazev = rname.trimmed();
+    const QStringList polozka{podkladPolozka_.cislo, podkladPolozka_.nazev, podkladPolozka_.popis, podkladPolozka_.mj,
+                              kusovniky::TextMnozstvi(podkladMnoz_)};
+    if (r.startsWith(QLatin1String("TKUSOV31"))) {
+        if (!DatA41 || !DatA41->isActive() || DatA41->IsEmpty()) return ui::ShowMessage(txtK("Sestava je prázdná !"));
+        DatA41->First();
+        uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str()};
+        uloha.radky = DatA41.get();
+    } else {
+        if (!podkladSpocten_) return ui::ShowMessage(txtK("Výrobní podklad dosud nebyl vypočten !"));
+        if (!DatTisk) DatTisk = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+        if (r.startsWith(QLatin1String("TKUSOV91"))) {
+            // the comparison reads the user's own rows, written afresh for the production data shown
+            zapisPodkladuP072();
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            vyrobnipodklad::NactiPorovnani(tr, *DatTisk);
+            uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), txtK("porovnání se skutečným výdejem")} + polozka;
+        } else {
+            vyrobnipodklad::NaplnTisk(podklad_, *DatTisk);
+            const QString druh = urovni_ == vyrobnipodklad::UrovniPolotovaru ? txtK("rozpis na polotovary")
+                                                                            : txtK("rozpis na materiály");
+            uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), druh} + polozka
+                              + QStringList{EditPodklCislo2->text().trimmed()};
+        }
+        if (DatTisk->IsEmpty()) return ui::ShowMessage(txtK("Sestava je prázdná !"));
+        uloha.radky = DatTisk.get();
+    }
     uloha.tiskarna = AktualniTiskarna();
     SpustSestavu(uloha, zpus);
 }

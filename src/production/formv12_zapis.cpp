@@ -222,7 +222,7 @@ void TFormV12::btnZasobnikClick()
 void TFormV12::TestZrusit(bool& zrusit)
 {
     zrusit = false;
-    if (upravy() || PageControl1->currentWidget() == TabKalkulace) return;
+    if (upravy() || naRozboru()) return;
     const QString polozka = aktualniPolozka();
     if (polozka.isEmpty()) return;
     const QStringList polozky = f5key.isEmpty() ? QStringList{polozka} : f5key;

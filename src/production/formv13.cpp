@@ -10,7 +10,9 @@
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "production/formv12.h"
 #include "production/sluzbakusovniku.h"
+#include "shared/context/seznamoken.h"
 #include "shared/context/datamodule1.h"
 #include "platform/programtime.h"
 
@@ -39,15 +41,14 @@ TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavPlan();
     postavPlanVydeje();
     postavRozborCen();
+    postavMzdy();
+    postavAkce();
     auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
     QWidget* rodic = Panel2 ? static_cast<QWidget*>(Panel2) : TabList1;
     auto prikaz = [&](const char* jmeno, const char* text, const char* tip) {
         QPushButton* b = ui::Tlacitko(rodic, l, QLatin1String(jmeno), txtP13(text));
         b->setToolTip(txtP13(tip));
         return b;
-    };
-    auto pozdeji = [&](const char* jmeno, const char* text, const char* tip) {
-        return ui::TlacitkoPozdeji(rodic, l, QLatin1String(jmeno), txtP13(text), txtP13(tip));
     };
     btnUkonceni = prikaz("btnUkonceni", "Ukonč. výroby",
                          "Ukončení výroby označených výrobních příkazů, příkazů ze souboru nebo aktuálního příkazu");
@@ -56,10 +57,19 @@ TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     connect(btnVydej, &QPushButton::clicked, this, [this] { btnVydejClick(); });
     btnObjednavka = prikaz("btnObjednavka", "Objednávka mat.", "Objednávka chybějícího materiálu aktuálního nebo označených výrobních příkazů");
     connect(btnObjednavka, &QPushButton::clicked, this, [this] { btnObjednavkaClick(); });
-    btnVyrPodklad = pozdeji("btnVyrPodklad", "Výrobní podklad", "Výrobní podklad přijde s rozpisy materiálu na výrobu.");
-    btnMaterial = pozdeji("btnMaterial", "Materiál na výrobu", "Materiál na výrobu přijde se seznamy materiálu skupin.");
-    btnV801 = pozdeji("btnV801", "Načíst V801", "Načtení z přípravy výroby přijde s importem kusovníků.");
-    btnV802 = pozdeji("btnV802", "Načíst V802", "Načtení z přípravy výroby přijde s importem kusovníků.");
+    btnVyrPodklad = prikaz("btnVyrPodklad", "Výrobní podklad", "Výrobní podklad výrobku aktuálního příkazu v kusovníku");
+    connect(btnVyrPodklad, &QPushButton::clicked, this, [this] { otevriKusovnik(false); });
+    btnMaterial = prikaz("btnMaterial", "Materiál na výrobu", "Materiál výrobních příkazů podle skupin v kusovníku");
+    connect(btnMaterial, &QPushButton::clicked, this, [this] { otevriKusovnik(true); });
+    btnV801 = prikaz("btnV801", "Načíst V801", "Nové výrobky z přípravy výroby: zakázky, položky a jejich kusovníky");
+    connect(btnV801, &QPushButton::clicked, this, [this] {
+        if (!upravy() && NactiZPripravyVyroby(false)) btnObnovitClick();
+    });
+    btnV802 = prikaz("btnV802", "Načíst V802", "Změny z přípravy výroby: položky kusovníků, data výroby a dokumenty");
+    connect(btnV802, &QPushButton::clicked, this, [this] {
+        if (!upravy() && NactiZPripravyVyroby(true)) btnObnovitClick();
+    });
+    postavSkupiny(l, rodic);
 }
 
 TFormV13::~TFormV13() = default;
@@ -267,6 +277,8 @@ void TFormV13::nastavPristup()
     btnDopln->setEnabled(u && !doplnovani_);
     btnZamena->setEnabled(u && !doplnovani_);
     btnPrepocet->setEnabled(u && !doplnovani_);
+    for (QPushButton* b : {btnSkupA, btnSkupB})
+        if (b) b->setEnabled(!bF2 && !rozpisNacten_);
     // a completed order's date is corrected through "F9" while it is edited
     btnF9a->setVisible(bF9 && puvodniUkonceni_.isValid());
 }
@@ -331,3 +343,15 @@ void TFormV13::zalogujHlavicku()
 }
 
 void TFormV13::prepoctiCenuKc() { LabelCenaKc->setText(prikazy::CenaKc(prikaz_).toString(2, QLatin1Char(','))); }
+
+void TFormV13::otevriKusovnik(bool material)
+{
+    // the order's product is the bill's item
+    const QString cislo = upravy() ? prikaz_.cisloVP : aktualniPrikaz();
+    OtevriKusovnik(QStringLiteral("Kusovník"), cislo);
+    auto* k = OtevreneOkno<TFormV12>();
+    if (!k) return;
+    if (!material) return k->btnVyrPodkladClick();
+    k->PageControl1->setCurrentWidget(k->TabMaterial);
+    k->CheckPodlePrikazu->setChecked(true);
+}

@@ -12,6 +12,7 @@
 #include "production/nedokoncenavyroba.h"
 #include "production/planspotreby.h"
 #include "production/planvydeje.h"
+#include "production/prehledmezd.h"
 #include "production/sluzbaprikazu.h"
 
 class QCheckBox;
@@ -23,6 +24,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
 class QVBoxLayout;
+class QBoxLayout;
 
 // Opens the book from the main menu ("Výroba → Výrobní příkazy").
 void OtevriVyrobniPrikazy(const QString& aText = QStringLiteral("Výrobní příkazy"), const QString& aKlic1 = {},
@@ -42,9 +44,15 @@ public:
     QPushButton *btnDopln = nullptr, *btnKopirovat = nullptr, *btnVlozit = nullptr;
     QCheckBox* CheckPolotovar = nullptr;   // "Vložit polotovar"
     QLabel *LabelZkopirovano = nullptr, *LabelSkupina = nullptr;
-    // the commands of later work
+    // the side commands
     QPushButton *btnUkonceni = nullptr, *btnVydej = nullptr, *btnObjednavka = nullptr, *btnZamena = nullptr,
                 *btnPrepocet = nullptr, *btnVyrPodklad = nullptr, *btnMaterial = nullptr, *btnV801 = nullptr, *btnV802 = nullptr;
+
+    // the group buttons: a material group's list read from its workbook into the clipboard
+    QPushButton *btnSkupA = nullptr, *btnSkupB = nullptr;
+    // The list of group `skup` for the current order (the order opened for
+    // editing): the clipboard takes its lines, "Vložit" puts them in.
+    void NactiRozpisSkupiny(const QString& skup);
 
     const Prikaz& Zadavany() const { return prikaz_; }
     const std::vector<RadekPrikazu>& Zasobnik() const { return zasobnik_; }
@@ -107,6 +115,26 @@ public:
     QTableWidget *GridCeny = nullptr, *GridNakupy = nullptr;
     void RozborCenMaterialu();
 
+    // ---- the page "Přehled mezd": the wages of the orders by a wage-item set
+    QWidget* TabMzdy = nullptr;
+    QComboBox* ComboSestava = nullptr;
+    QPushButton *btnVypocetMezd = nullptr, *btnExcelMezd = nullptr;
+    QCheckBox* CheckUlozitXls = nullptr;     // "Uložit do XLS"
+    QLineEdit *EditSlozkaMezd = nullptr, *EditSouborMezd = nullptr;
+    QTableWidget* GridMezdy = nullptr;
+    const std::optional<prehledmezd::Prehled>& PrehledMezd() const { return prehledMezd_; }
+    // "Výpočet": the marked or current orders under the set chosen, recorded as shown.
+    void btnVypocetMezdClick();
+    // "Excel": the overview into its workbook (saved in the folder with "Uložit do XLS", else opened), recorded.
+    void btnExcelMezdClick();
+
+    // F8 "Načíst přecenění": the products repriced from a price sheet, the protocol previewed.
+    QAction* mnuPreceneni = nullptr;
+    void mnuPreceneniClick();
+    // F8 "Kontrola výdeje materiálu": the marked orders' issues by documents against their lines, shown.
+    QAction* mnuKontrolaVydeje = nullptr;
+    void mnuKontrolaVydejeClick();
+
     // ---- the book's operations
     void DetailSetFocus() override;
     void StartProhlizeni() override;
@@ -123,6 +151,19 @@ protected:
 
 private:
     void postavDetail();
+    void postavSkupiny(QBoxLayout* l, QWidget* rodic);
+    void postavMzdy();
+    void postavAkce();
+    // "TVPRIK25": the current order's planned material against what was issued on it (the comparison's template).
+    void tiskPorovnaniVydeje(int zpus);
+    void naplnSestavy();
+    void zobrazMezdy();
+    // Whether an output of kind `druh` goes on: none made before, or Yes to the question naming them.
+    bool vystupMezdPovolen(const QString& druh);
+    // "Výrobní podklad", "Materiál na výrobu": the bill book on that page, on the order's product.
+    void otevriKusovnik(bool material);
+    QString souborRozpisu(const QString& skup, const QString& cisloVP);
+    bool muzeNacistRozpis(const QString& skup, const QString& cisloVP, const QString& soubor);
     void postavPlan();
     void postavMrizkyPlanu(QVBoxLayout* obal);
     void ukazStranuPlanu();
@@ -184,6 +225,11 @@ private:
     QHash<QLineEdit*, QString> naVstupu_;
     bool zobrazuji_ = false;
     bool doplnovani_ = false;   // "Kopírovat" reads "Zruš doplnění"
+    bool rozpisNacten_ = false;
+    bool sestavyNacteny_ = false;
+    std::vector<prehledmezd::Sestava> sestavyMezd_;
+    std::optional<prehledmezd::Prehled> prehledMezd_;
+    QStringList prikazyMezd_;   // the orders of the overview shown   // a group's list read in this edit: the group buttons stay off
     const QEvent* f2ZMrizky_ = nullptr;   // the F2 a grid passed on to the window (not one to add lines)
     // The line reached last with its quantity and group then.
     struct Prichod {

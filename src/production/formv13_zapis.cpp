@@ -24,6 +24,7 @@ void TFormV13::StartProhlizeni()
     oprava_ = prikazy::OpravaUkonceni::Zadna;
     puvodniUkonceni_ = {};
     doplnovani_ = false;
+    rozpisNacten_ = false;
     btnKopirovat->setText(txtP13("Kopírovat"));
     zmeny_.clear();
     zobrazZmeny();
@@ -149,6 +150,7 @@ void TFormV13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     else if (r.startsWith(QLatin1String("TVPRIK32"))) tiskRozboruCen(zpus);
     else if (r.startsWith(QLatin1String("TVPRIK53"))) tiskMezdSestav(zpus);
     else if (r.startsWith(QLatin1String("TVPRIK23"))) tiskPlanuVydeje(zpus, rname);
+    else if (r.startsWith(QLatin1String("TVPRIK25"))) tiskPorovnaniVydeje(zpus);
     else if (r.startsWith(QLatin1String("TVPRIK2")) && !(r.size() >= 8 && QStringLiteral("345").contains(r[7])))
         tiskSouhrnu(zpus, rname);
 }

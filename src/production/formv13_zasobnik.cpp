@@ -147,6 +147,12 @@ void TFormV13::keyPressEvent(QKeyEvent* e)
         btnSklKartaClick();
         return;
     }
+    // the group buttons' keys work while their buttons do
+    if ((e->key() == Qt::Key_F7 || e->key() == Qt::Key_F4) && e->modifiers() == Qt::ShiftModifier) {
+        QPushButton* b = e->key() == Qt::Key_F7 ? btnSkupA : btnSkupB;
+        if (b && b->isEnabled()) NactiRozpisSkupiny(e->key() == Qt::Key_F7 ? QStringLiteral("A") : QStringLiteral("B"));
+        return;
+    }
     if (upravy() && e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
         if (zMrizky) return;
         if (btnDopln->isEnabled()) btnDoplnClick();

@@ -9,6 +9,7 @@
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "platform/programtime.h"
 
 namespace objmat {

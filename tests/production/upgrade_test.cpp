@@ -205,3 +205,29 @@ TEST_F(UpgradeKnihyZakazek, TheUpgradeAddsTheJobBooksLaterPrints)
         EXPECT_EQ(testsupport::radky(sys, QStringLiteral("select PORADI from HCF6 where NAZEV = 'TZAKFAK1'")), QStringList{QStringLiteral("40")});
     }
 }
+
+// A database of the version before the production preparation's import and the per-user
+// comparison rows gets their tables from the upgrade as the template has them; a second run
+// changes nothing, and the import's numbering goes on.
+TEST_F(UpgradeVyroby, TheUpgradeBringsTheImportTablesAndTheComparisonRows)
+{
+    db::Database& d = dm.pFIBDBData;
+    const QString tabulky = QStringLiteral("in ('P072','V801','V802','V803')");
+    const QStringList ocekavane = firmatest::popisTabulek(d, tabulky);
+    ASSERT_FALSE(ocekavane.isEmpty());
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int pred = 616;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', pred));
+    for (const char* t : {"P072", "V801", "V802", "V803"}) proved(QStringLiteral("drop table %1").arg(QLatin1String(t)));
+    for (const char* g : {"V801_ID", "V802_ID", "V803_ID"}) proved(QStringLiteral("drop generator %1").arg(QLatin1String(g)));
+    ASSERT_NE(firmatest::popisTabulek(d, tabulky), ocekavane);
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(firmatest::popisTabulek(d, tabulky), ocekavane) << beh;
+    }
+    proved("insert into V803 (DRUH, PROTOKOL) values ('1', 'beh')");
+    EXPECT_EQ(cislo("select max(ID) from V803"), 1);
+    proved("insert into P072 (CISLO, MNOZ) values ('M', 1)");
+}

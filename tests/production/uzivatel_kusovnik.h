@@ -18,6 +18,7 @@
 #include "production/formv12.h"
 #include "production/formv11.h"
 #include "production/formv13.h"
+#include "production/formvc1.h"
 #include "production/formvd2.h"
 #include "production/formvd3.h"
 #include "production/formvd4.h"
@@ -261,6 +262,30 @@ inline void poleK(TFormV13* k, const char* sloupec, const QString& text) { napis
 inline QString radkyVP(const char* cislo)
 {
     return radky(u("select RADEK, SKUP, CISLO, MNOZ from V047 where CISLOVP = '%1' order by RADEK").arg(QLatin1String(cislo))).join('/');
+}
+
+// "Číselníky → Výroba", the list of button `tlacitko`: one row typed by its columns, "Uložit".
+inline void radekCiselnikuK(UzivatelskyProgram& p, const char* tlacitko, std::initializer_list<std::pair<const char*, const char*>> pole)
+{
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Výroba")}));
+    auto* okno = p.okno<TFormVC1>();
+    ASSERT_TRUE(okno);
+    auto* b = okno->findChild<QPushButton*>(QLatin1String(tlacitko));
+    ASSERT_TRUE(b);
+    klikni(b);
+    QTest::keyClick(okno->CRDBGrid1, Qt::Key_F9);
+    ASSERT_TRUE(okno->RezimOprav());
+    QTest::keyClick(okno->CRDBGrid1, Qt::Key_Insert);
+    for (const auto& [sloupec, text] : pole) {
+        const int col = okno->model->columnOf(QLatin1String(sloupec));
+        ASSERT_GE(col, 0) << sloupec;
+        const QModelIndex i = okno->model->index(okno->CRDBGrid1->currentIndex().row(), col);
+        okno->CRDBGrid1->setCurrentIndex(i);
+        ASSERT_TRUE(okno->model->setData(i, u(text))) << sloupec;
+    }
+    klikni(okno->btnUloz);
+    EXPECT_FALSE(okno->RezimOprav()) << zpravy(p).toStdString();
+    klikni(okno->btnZavrit);
 }
 
 } // namespace kusovnikyprikazy

@@ -66,11 +66,6 @@ TEST(UzivatelKusovnik, TheLinesAreTypedMarkedDeletedChangedAndWritten)
     polozkyK(p, {{"M1", "10"}, {"M2", "10"}, {"M3", "10"}, {"M4", "10"}, {"M5", "10"}, {"M6", "10"}, {"VYR", "0"}});
     TFormV12* k = kusovnikK(p);
     ASSERT_TRUE(k);
-    // the commands of later work are disabled and say what comes
-    for (QPushButton* b : {k->btnVyrPodklad, k->btnV801, k->btnV802}) {
-        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-        EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
-    }
     naPolozkuK(k, "VYR");
     f9K(k);
     ASSERT_EQ(k->GridRadky->rowCount(), 1);

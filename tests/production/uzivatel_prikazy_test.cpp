@@ -81,10 +81,6 @@ TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughThe
 
     TFormV13* k = prikazyK(p);
     ASSERT_TRUE(k);
-    for (QPushButton* b : {k->btnVyrPodklad}) {
-        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-        EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
-    }
     // the prints of the orders (the consumption plan, the production in progress)
     EXPECT_TRUE(k->btnF6->isEnabled());
     // the line commands of an entry are off while browsing
@@ -115,6 +111,18 @@ TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughThe
     EXPECT_EQ(radkyVP("P"), u("1|A|M|2/2|B|N|1"));
     EXPECT_EQ(radky(u("select PCENA, PCENAD from S010 where CISLO = 'P'")), QStringList{u("100|121")});
     EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P'")), QStringList{u("Zápis položek (2) podle kusovníku")});
+    // "Výrobní podklad" opens the bill book on the order's product, its page "Výrobní podklad" ready
+    naPrikazK(k, "P");
+    klikni(k->btnVyrPodklad);
+    if (TFormV12* kus2 = p.okno<TFormV12>()) {
+        EXPECT_EQ(kus2->PageControl1->currentWidget(), kus2->TabPodklad);
+        EXPECT_EQ(kus2->EditPodklCislo->text(), u("P"));
+        klikni(kus2->btnRozpisM);
+        EXPECT_EQ(kus2->Podklad().size(), 2u) << zpravy(p).toStdString();
+        klikni(kus2->btnZavrit);
+    } else ADD_FAILURE() << "no bill book";
+    k = p.okno<TFormV13>();
+    ASSERT_TRUE(k);
 
     // a product without a bill: said, written on Yes with everything issued
     novyPrikazK(k);

@@ -4,7 +4,8 @@
 // the card and the lines a document left, an inventory counted and closed
 // in "Sklady → Inventury", a bill of materials typed in "Výroba → Kusovník",
 // a job in "Výroba → Kniha zakázek", a production order in "Výroba → Výrobní
-// příkazy" and its material issued with "Výdej materiálu"; an item lent in
+// příkazy", its material issued with "Výdej materiálu" and a group's sheet
+// read into its clipboard and put in; an item lent in
 // "Sklady → Kniha pronájmu" and its rental ended.
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <initializer_list>
 #include <tuple>
 #include <vector>
+#include <xlsxwriter.h>
 #include "platform/programtime.h"
 #include "production/formv11.h"
 #include "production/formv12.h"
@@ -292,6 +294,41 @@ inline TFormV13* vyrobniPrikaz(UzivatelskyProgram& p, std::initializer_list<std:
     return k;
 }
 
+// A material group's sheet as the production preparation writes it: codes in
+// column B, quantities in column C, from row 1.
+inline void sesitSkupiny(const QString& soubor, std::initializer_list<std::pair<const char*, double>> radky)
+{
+    lxw_workbook* wb = workbook_new(soubor.toUtf8().constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_row_t r = 0;
+    for (const auto& [kod, mnoz] : radky) {
+        worksheet_write_string(ws, r, 1, kod, nullptr);
+        worksheet_write_number(ws, r++, 2, mnoz, nullptr);
+    }
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+}
+
+// "Výroba → Výrobní příkazy": the list's current order, the group button
+// `tlacitko` ("btnSkupA", "btnSkupB") with the sheet chosen in the file
+// dialog (the group's lines entered before kept on Yes), "Vložit" from the
+// clipboard and "Zapsat".
+inline void zasobnikZeSesitu(UzivatelskyProgram& p, TFormV13* k, const char* tlacitko, const QString& soubor)
+{
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    auto* b = k->findChild<QPushButton*>(QLatin1String(tlacitko));
+    ASSERT_TRUE(b) << tlacitko;
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(soubor);
+    p.odpovedi().answer(ui::Yes);
+    klikni(b);
+    ASSERT_TRUE(k->bF9) << zpravy(p).toStdString();
+    klikni(k->btnVlozit);
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
+}
+
 // "Výdej materiálu" of the current order: the choice "V - Všechny skupiny",
 // its question answered Yes, the issue's preview closed. The issue's number.
 inline int64_t vydejMaterialu(UzivatelskyProgram& p, TFormV13* k)
@@ -377,6 +414,24 @@ inline QString nedokoncenaVyroba(UzivatelskyProgram& p, TFormV13* k, const QStri
         zpracuj();
     }
     const QString pdf = QDir(vystup.path()).filePath(u("oceneni.pdf"));
+    return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).replace(QChar(0xA0), QLatin1Char(' ')).simplified() : QString();
+}
+
+// "Výroba → Výrobní příkazy", F6 "Porovnání plánu a výdeje materiálu" of the
+// current order, the preview saved as PDF. Its text.
+inline QString porovnaniVydeje(UzivatelskyProgram& p, TFormV13* k)
+{
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TVPRIK25")));
+        s.pak(ulozNahled(vystup.path(), u("porovnani")));
+        p.odpovedi().clear();
+        k->PageControl1->setCurrentIndex(0);
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    const QString pdf = QDir(vystup.path()).filePath(u("porovnani.pdf"));
     return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).replace(QChar(0xA0), QLatin1Char(' ')).simplified() : QString();
 }
 

@@ -16,6 +16,9 @@
 #include "shared/context/datamodule1.h"
 #include "shared/records/ts001.h"
 #include "support/prostredi.h"
+#include "shared/dialogs/formhdi.h"
+#include "platform/memtable/memtable.h"
+#include <QTemporaryDir>
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/skladcesta.h"
@@ -81,6 +84,34 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
               (QStringList{u("LAK|0.5|A"), u("PRKNO|3|A")}));
     const int64_t vydej = vydejMaterialu(p, prikazy);
     ASSERT_GT(vydej, 0) << zpravy(p).toStdString();
+    // F8 "Kontrola výdeje materiálu" of the marked order: its lines and the issue document agree
+    {
+        prikazy->PageControl1->setCurrentIndex(0);
+        prikazy->DBGrid1->setFocus();
+        QTest::keyClick(prikazy->DBGrid1, Qt::Key_Space);
+        zpracuj();
+        ASSERT_EQ(prikazy->f5key, QStringList{u("STUL")});
+        QStringList kontrola;
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormHD4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            MemTable* t = d->polozky();
+            ASSERT_TRUE(t);
+            for (t->First(); !t->Eof(); t->Next())
+                kontrola << t->FieldByName(u("CISLO")).AsString() + u("|") + t->FieldByName(u("MNOZDOKL")).AsString() + u("|") +
+                                t->FieldByName(u("MNOZRADKY")).AsString() + u("|") + t->FieldByName(u("ROZDIL")).AsString();
+            d->reject();
+        });
+        p.odpovedi().clear();
+        prikazy->mnuKontrolaVydeje->trigger();
+        zpracuj();
+        EXPECT_TRUE(p.odpovedi().saw(u("Byl proveden výpočet..."))) << zpravy(p).toStdString();
+        EXPECT_EQ(kontrola, (QStringList{u("LAK|1|1|0"), u("PRKNO|6|6|0")}));
+        QTest::keyClick(prikazy->DBGrid1, Qt::Key_Space);
+        zpracuj();
+        ASSERT_TRUE(prikazy->f5key.isEmpty());
+    }
     EXPECT_EQ(radky(u("select CISLO, MNOZ, KC, ZAKAZKA from S022 where DOKLAD = %1 order by CISLO").arg(vydej)),
               (QStringList{u("LAK|1|189.9|") + zak, u("PRKNO|6|1910|") + zak}));
     EXPECT_EQ(karta("PRKNO"), u("28|8913.34"));
@@ -91,9 +122,28 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
     EXPECT_TRUE(oceneni.contains(u("STUL"))) << oceneni.toStdString();
     EXPECT_TRUE(oceneni.contains(u("2 099,90"))) << oceneni.toStdString();
 
-    // The 2 tables made received for the job at the value of its material.
+    // The screws of the next batch come with the joinery's sheet of group B
+    // ("SRB-006" is the item SRB0000006): read into the order's clipboard from
+    // the group's button and put in, the order has its line of group B beside
+    // the issued group A.
     o = pohybZasob(p);
     ASSERT_TRUE(o);
+    novaPolozka(p, o, "SRB0000006", "Šrouby");
+    QTemporaryDir slozka;
+    const QString sesit = slozka.filePath(u("STUL.xlsx"));
+    ASSERT_NO_FATAL_FAILURE(sesitSkupiny(sesit, {{"SRB-006", 8}}));
+    ASSERT_NO_FATAL_FAILURE(zasobnikZeSesitu(p, prikazy, "btnSkupB", sesit));
+    EXPECT_EQ(radky(u("select SKUP, CISLO, MNOZ, MNOZVYD from V047 where CISLOVP = 'STUL' order by SKUP, CISLO")),
+              (QStringList{u("A|LAK|0.5|0.5"), u("A|PRKNO|3|3"), u("B|SRB0000006|8|0")}));
+    // Planned against issued for the 2 tables (by item LAK, PRKNO, SRB0000006, column by column):
+    // 6 boards planned at the card's last price 330,00 (1 980,00) and issued at its average
+    // (1 910,00), 70,00 less; a tin of lacquer 189,90 both; the 16 screws planned and not issued.
+    const QString porovnani = porovnaniVydeje(p, prikazy);
+    for (const char* t : {"porovnání se skutečným výdejem", "STUL 2", "LAK PRKNO SRB0000006",
+                          "1 6 16 189,90 1 980,00 0,00 1 6 0 189,90 1 910,00 0,00 0 0 -16 0,00 -70,00 0,00"})
+        EXPECT_TRUE(porovnani.contains(u(t))) << t << " in " << porovnani.toStdString();
+
+    // The 2 tables made received for the job at the value of its material.
     const int64_t vyroba = novyDoklad(p, o, "20", {{"stul", "2"}}, zak);
     ASSERT_GT(vyroba, 0) << zpravy(p).toStdString();
     EXPECT_EQ(radkyDokladu(vyroba), QStringList{u("STUL|2|2099.9|A")});

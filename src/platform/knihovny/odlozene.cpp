@@ -257,6 +257,7 @@ KORVAN_ODLOZENA(ODL_XML, xmlTextReaderNodeType)
 KORVAN_ODLOZENA(ODL_XML, xmlTextReaderRead)
 KORVAN_ODLOZENA(ODL_XML, xmlTextReaderSetStructuredErrorHandler)
 // workbooks
+KORVAN_ODLOZENA(ODL_XLSX, format_set_bold)
 KORVAN_ODLOZENA(ODL_XLSX, format_set_font_color)
 KORVAN_ODLOZENA(ODL_XLSX, format_set_italic)
 KORVAN_ODLOZENA(ODL_XLSX, lxw_strerror)

@@ -1,0 +1,192 @@
+#include "production/prehledmezd.h"
+#include <xlsxwriter.h>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include "documents/pravidladph.h"
+#include "platform/db/query.h"
+#include "platform/programtime.h"
+#include "platform/safefile.h"
+
+namespace prehledmezd {
+
+namespace {
+QString txtM(const char* t) { return QString::fromUtf8(t); }
+} // namespace
+
+QStringList PolozkySeznamu(const QString& seznam)
+{
+    QStringList p;
+    for (const QString& s : seznam.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts))
+        p << s.left(15);
+    return p;
+}
+
+std::vector<Sestava> Sestavy(db::Transaction& tr)
+{
+    std::vector<Sestava> v;
+    db::Query q(tr, QStringLiteral("select SESTAVA, POPIS, SEZNAM from VC09 order by SESTAVA"));
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        v.push_back({q.field(0).AsInteger(), q.field(1).AsString().trimmed(), PolozkySeznamu(q.field(2).AsString())});
+    return v;
+}
+
+std::optional<Prehled> PrehledPoPrikazech(db::Transaction& tr, const QStringList& prikazy, int sestava)
+{
+    Prehled p;
+    bool nalezena = false;
+    for (const Sestava& s : Sestavy(tr))
+        if (s.cislo == sestava) {
+            p.sestava = s;
+            nalezena = true;
+        }
+    if (!nalezena || p.sestava.polozky.isEmpty()) return std::nullopt;
+    const int sloupcu = std::min<int>(SloupcuPolozek, int(p.sestava.polozky.size()));
+    {
+        db::Query d(tr, QStringLiteral("select POPIS from VC05 where CISLO = :CISLO"));
+        for (int i = 0; i < sloupcu; ++i) {
+            d.ParamByName(QStringLiteral("CISLO")).setString(p.sestava.polozky[i]);
+            d.ExecQuery();
+            p.popisy << (d.Eof() ? QString() : d.field(0).AsString().trimmed());
+            d.Close();
+        }
+    }
+    QHash<QString, int> sloupec;
+    for (int i = 0; i < p.sestava.polozky.size(); ++i)
+        if (!sloupec.contains(p.sestava.polozky[i])) sloupec.insert(p.sestava.polozky[i], i);
+    db::Query q(tr, QStringLiteral("select B.CISLO, B.MNOZ, C.CENA, A.ZAKAZKA from V047 B"
+                                   " join VC05 C on C.CISLO = B.CISLO join V046 A on A.CISLOVP = B.CISLOVP"
+                                   " where B.CISLOVP = :CISLOVP order by B.RADEK"));
+    for (const QString& vp : prikazy) {
+        RadekPrehledu r;
+        r.cisloVP = vp;
+        r.mnoz.assign(size_t(sloupcu), Currency());
+        r.kc.assign(size_t(sloupcu), Currency());
+        q.ParamByName(QStringLiteral("CISLOVP")).setString(vp);
+        bool ma = false;
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            r.zakazka = q.field(3).AsInt64();
+            const int i = sloupec.value(q.field(0).AsString().trimmed(), -1);
+            if (i < 0) continue;
+            ma = true;
+            // each line is taken to hundredths (its quantity) and to hellers (its amount) before it is summed
+            const Currency mn = doklad::ZakladRadku(q.field(1).AsCurrency(), Currency::fromInt(1), QString()).value_or(Currency());
+            const Currency kc = doklad::ZakladRadku(q.field(1).AsCurrency(), q.field(2).AsCurrency(), QString()).value_or(Currency());
+            r.kcelk = r.kcelk + kc;
+            if (i < sloupcu) {
+                r.mnoz[size_t(i)] = r.mnoz[size_t(i)] + mn;
+                r.kc[size_t(i)] = r.kc[size_t(i)] + kc;
+            }
+        }
+        q.Close();
+        if (ma) p.radky.push_back(r);
+    }
+    return p;
+}
+
+QStringList DrivejsiVystupy(db::Transaction& tr, const QStringList& prikazy, int sestava, const QString& druh)
+{
+    QStringList v;
+    db::Query q(tr, QStringLiteral("select A.CISLOVP, A.DATUM, H011.UZIVATEL from V048 A left join H011 on H011.CU = A.CU"
+                                   " where A.CISLOVP = :CISLOVP and A.SESTAVA = :SESTAVA and A.DRUH = :DRUH order by A.DATUM"));
+    for (const QString& vp : prikazy) {
+        q.ParamByName(QStringLiteral("CISLOVP")).setString(vp);
+        q.ParamByName(QStringLiteral("SESTAVA")).setInteger(sestava);
+        q.ParamByName(QStringLiteral("DRUH")).setString(druh);
+        for (q.ExecQuery(); !q.Eof(); q.Next())
+            v << q.field(0).AsString().trimmed() + QStringLiteral("  ") +
+                     q.field(1).AsDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")) + QStringLiteral("  ") +
+                     q.field(2).AsString().trimmed();
+        q.Close();
+    }
+    return v;
+}
+
+TVysledekUkonu ZapisV048(TProvadecUkonu& provadec, const QStringList& prikazy, int sestava, const QString& druh, int cu)
+{
+    TUkonKnihy u;
+    u.popis = txtM("Výrobní příkazy");
+    u.klice = prikazy.join(QLatin1Char(',')).left(100);
+    u.rutina = QStringLiteral("TFormV13.ZapisV048");
+    u.zprava = txtM("Záznam o zpracování mezd z knihy VP se nepodařilo zapsat !");
+    u.prace = [&](TTransakceKnihy& t) {
+        db::Query q(t.rok, QStringLiteral("INSERT INTO V048 (CISLOVP,SESTAVA,DRUH,DATUM,CU) VALUES (:CISLOVP,:SESTAVA,:DRUH,:DATUM,:CU)"));
+        for (const QString& vp : prikazy) {
+            q.ParamByName(QStringLiteral("CISLOVP")).setString(vp);
+            q.ParamByName(QStringLiteral("SESTAVA")).setInteger(sestava);
+            q.ParamByName(QStringLiteral("DRUH")).setString(druh);
+            q.ParamByName(QStringLiteral("DATUM")).setDateTime(programtime::now());
+            q.ParamByName(QStringLiteral("CU")).setInteger(cu);
+            q.ExecQuery();
+        }
+    };
+    return provadec.Proved(u, QStringLiteral("V046"), prikazy.join(QLatin1Char(',')).left(100));
+}
+
+QString JmenoSouboru(const QString& popis)
+{
+    QString j = popis.trimmed();
+    j.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]")));
+    j.replace(QStringLiteral(".."), QStringLiteral("."));
+    while (j.startsWith(QLatin1Char('.'))) j.remove(0, 1);
+    return j.isEmpty() ? QStringLiteral("mzdy") : j.left(60);
+}
+
+bool UlozSesit(const Prehled& p, const QString& soubor, QString* chyba)
+{
+    const QString docasny = safefile::siblingTempName(soubor);
+    lxw_workbook* wb = workbook_new(QFile::encodeName(docasny).constData());
+    if (!wb) {
+        if (chyba) *chyba = txtM("Sešit %1 nelze založit !").arg(soubor);
+        return false;
+    }
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    auto format = [&](bool tucne, int barva, bool kurziva) {
+        lxw_format* f = workbook_add_format(wb);
+        if (tucne) format_set_bold(f);
+        if (kurziva) format_set_italic(f);
+        format_set_font_color(f, lxw_color_t(barva));
+        return f;
+    };
+    lxw_format* modra = format(true, 0x0000FF, true);
+    lxw_format* cerna = format(false, 0x000000, true);
+    lxw_format* cervena = format(true, 0xFF0000, true);
+    auto text = [&](int r, int c, const QString& t, lxw_format* f) {
+        worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), t.toUtf8().constData(), f);
+    };
+    worksheet_set_column(ws, 0, 0, 10, nullptr);
+    worksheet_set_column(ws, 1, 1, 8, nullptr);
+    worksheet_set_column(ws, 2, 2, 11, nullptr);
+    worksheet_set_row(ws, 0, 17, nullptr);
+    worksheet_set_row(ws, 1, 17, nullptr);
+    text(0, 0, txtM("Výrobní"), modra);
+    text(1, 0, txtM("číslo"), modra);
+    text(0, 1, txtM("Zakázka"), cerna);
+    text(0, 2, txtM("Celkem Kč"), cervena);
+    for (int i = 0; i < int(p.popisy.size()); ++i) {
+        text(0, 2 * i + 3, p.popisy[i], cerna);
+        text(1, 2 * i + 3, txtM("Množství"), format(false, 0x0000FF, true));
+        text(1, 2 * i + 4, txtM("Kč"), format(false, 0xFF0000, true));
+        worksheet_set_column(ws, lxw_col_t(2 * i + 3), lxw_col_t(2 * i + 3), 8, nullptr);
+        worksheet_set_column(ws, lxw_col_t(2 * i + 4), lxw_col_t(2 * i + 4), 10, nullptr);
+    }
+    int r = 2;
+    for (const RadekPrehledu& x : p.radky) {
+        text(r, 0, x.cisloVP, nullptr);
+        text(r, 1, QString::number(x.zakazka), nullptr);
+        worksheet_write_number(ws, lxw_row_t(r), 2, x.kcelk.toDouble(), nullptr);
+        for (int i = 0; i < int(x.mnoz.size()); ++i) {
+            worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(2 * i + 3), x.mnoz[size_t(i)].toDouble(), nullptr);
+            worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(2 * i + 4), x.kc[size_t(i)].toDouble(), nullptr);
+        }
+        ++r;
+    }
+    if (workbook_close(wb) != LXW_NO_ERROR) {
+        QFile::remove(docasny);
+        if (chyba) *chyba = txtM("Sešit %1 se nepodařilo uložit !").arg(soubor);
+        return false;
+    }
+    return safefile::publishReplace(docasny, soubor, chyba);
+}
+
+} // namespace prehledmezd
