@@ -1,5 +1,6 @@
 // The accounting code-list window: its list buttons.
 #include "accounting/formuc1.h"
+#include <QMenu>
 #include <QAction>
 #include <QInputDialog>
 #include <QPushButton>

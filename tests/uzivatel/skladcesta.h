@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QInputDialog>
+#include "books/seznamknihy.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
