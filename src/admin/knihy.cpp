@@ -2,6 +2,7 @@
 #include "admin/formf01.h"
 #include "admin/formh05.h"
 #include "admin/formh06.h"
+#include "admin/formh07.h"
 #include "admin/formhc1.h"
 #include "admin/formhc2.h"
 #include "admin/formhc3.h"
@@ -80,6 +81,11 @@ void RegistrujKnihySpravce()
     RegistrujOknoBezKlicu(QStringLiteral("TFormH05"), QStringLiteral("mnuOrgFirmyKnihy"), QStringLiteral("Knihy - číselné řady"),
                           [] { OtevriKnihyRady(); });
     // The definitions the book windows are built from, a modal window of "Správce".
-    RegistrujOknoBezKlicu(QStringLiteral("TFormHD3"), QStringLiteral("mnuNastavParam"), QStringLiteral("Nastavení knih"), [] { OtevriNastaveniKnih(); });    // The opening of the next accounting year, a modal window of "Správce".
+    RegistrujOknoBezKlicu(QStringLiteral("TFormHD3"), QStringLiteral("mnuNastavParam"), QStringLiteral("Nastavení knih"), [] { OtevriNastaveniKnih(); });    // "Správce → Uživatelé": the main window's command checks the administrator
+    // and copies the users into the firm afterwards; this only runs the window.
+    RegistrujOtevreniKnihy(QStringLiteral("TFormH07"), [](const QString&, const QString&, const QString&, const QString&) {
+        OtevriSpravuUzivatelu();
+    });
+    // The opening of the next accounting year, a modal window of "Správce".
     RegistrujOtevreniRoku();
 }

@@ -1,0 +1,59 @@
+#pragma once
+// The data work of the users (H011 of the system database) without widgets:
+// the list, the number of a new user, the checks of what was typed, the write
+// with its password and the delete. Every write and delete checks the
+// administrator's right itself, not only the menu; the window TFormH07 only
+// shows and edits.
+#include <QList>
+#include <QString>
+#include <optional>
+#include "books/provadecukonu.h"
+
+namespace db { class Database; }
+
+// One user as the window edits it (no password: that is never read back).
+struct TUzivatel {
+    int cu = -1;
+    QString uzivatel, telefon, email, stupen, roleu, seznamDP;
+    int kod = 1, kodProd = 0, ukazCeny = 0, prodCeny = 0, logoutTime = 0;
+};
+
+// A newly typed password with its check field.
+struct TNoveHeslo {
+    QString heslo, kontrola;
+};
+
+class TSluzbaUzivatelu {
+public:
+    // `sys` holds the users, `data` the open firm's copy and rights.
+    TSluzbaUzivatelu(db::Database& sys, db::Database& data) : sys_(sys), data_(data) {}
+
+    static constexpr int kDelkaJmena = 30;
+
+    // Every user ordered by name. A database failure goes to the caller.
+    QList<TUzivatel> Seznam() const;
+    // The number of a new user: the highest + 1, 1 for an empty table.
+    int NoveCislo() const;
+
+    // The checks of a user before it is written: empty when it passes,
+    // otherwise the message. `puvodniJmeno` is the name when the edit began;
+    // `heslo` is given for a new user and after the password was unlocked.
+    // `jmenoObsazeno` tells whether another user has the name.
+    static QString Kontrola(const TUzivatel& u, bool novy, const std::optional<TNoveHeslo>& heslo,
+                            bool jmenoObsazeno);
+
+    // Writes the user through the runner: a new row or the row of its number.
+    // The password is stored only as its digest, the correction password
+    // `hesloOprav` likewise when it was typed (empty: kept). The checks run
+    // again inside the write.
+    TVysledekUkonu ZapisUzivatele(const TUzivatel& u, bool novy, const std::optional<TNoveHeslo>& heslo,
+                                  const QString& hesloOprav = {}) const;
+    // Deletes the user and, in the same piece of work, its firm access in the
+    // system database and its rights, conditions, column access and cards in
+    // the open firm; the last administrator stays.
+    TVysledekUkonu Zrus(int cu, const QString& jmeno) const;
+
+private:
+    db::Database& sys_;
+    db::Database& data_;
+};

@@ -1,0 +1,217 @@
+// The users window as the administrator works it from a fresh first start:
+// "Správce → Uživatelé" opened from the menu, a user added with F2 and a
+// password typed twice, a mistyped check, a name another user has, a new
+// password with Ctrl+F9, the delete, and the new user logging in.
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include "admin/formh07.h"
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/startup/hesla.h"
+#include "shell/formhd1.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+namespace {
+
+using testsupport::UzivatelskyProgram;
+
+QString h07(const char* t) { return QString::fromUtf8(t); }
+
+QString hodnotaH07(const char* sql) { return testsupport::hodnota(DataModule1->pFIBDBSys, h07(sql)); }
+
+// The window from its menu item; `krok` works it.
+void uzivateleH07(UzivatelskyProgram& p, const std::function<void(TFormH07*)>& krok)
+{
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* f = qobject_cast<TFormH07*>(w);
+        ASSERT_TRUE(f);
+        krok(f);
+        if (f->isVisible()) cesta::klikni(f->btnKonec);
+    });
+    ASSERT_TRUE(p.menu({h07("Správce"), h07("Uživatelé")}));
+}
+
+// Typed into the field as the user types: a click into it, then the keys.
+void napisH07(QLineEdit* e, const QString& text)
+{
+    UzivatelskyProgram::klikni(e);
+    e->selectAll();
+    UzivatelskyProgram::pis(text);
+}
+
+bool naUzivateleH07(TFormH07* f, const QString& jmeno)
+{
+    for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
+        if (f->DBGrid1->item(r, 1)->text() == jmeno) {
+            UzivatelskyProgram::klikni(f->DBGrid1->viewport(), f->DBGrid1->visualItemRect(f->DBGrid1->item(r, 1)).center());
+            UzivatelskyProgram::zpracujUdalosti();
+            return f->aktualni() && f->aktualni()->uzivatel == jmeno;
+        }
+    return false;
+}
+
+void novyH07(TFormH07* f, const char* jmeno, const char* heslo, const char* kontrola)
+{
+    UzivatelskyProgram::klikni(f->DBGrid1->viewport());
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(f->bF2);
+    napisH07(f->pole.value(QStringLiteral("UZIVATEL")), h07(jmeno));
+    napisH07(f->pole.value(QStringLiteral("HESLO")), h07(heslo));
+    napisH07(f->EditKontrola, h07(kontrola));
+    cesta::klikni(f->btnZapsat);
+}
+
+class UzivatelSpravyUzivatelu : public ::testing::Test {
+protected:
+    UzivatelskyProgram p;
+};
+
+} // namespace
+
+TEST_F(UzivatelSpravyUzivatelu, AUserAddedWithItsPasswordTypedTwiceLogsInWithIt)
+{
+    ui::Responder& r = p.odpovedi();
+    ASSERT_NO_FATAL_FAILURE(uzivateleH07(p, [&](TFormH07* f) {
+        // a check that differs writes nothing and leaves the entry open
+        ASSERT_NO_FATAL_FAILURE(novyH07(f, "Novák", "Tajne1", "Tajne2"));
+        EXPECT_TRUE(r.saw(h07("Kontrolní heslo nesouhlasí !!!")));
+        EXPECT_TRUE(f->bF2);
+        EXPECT_EQ(hodnotaH07("select count(*) from H011 where UZIVATEL = 'Novák'"), QStringLiteral("0"));
+        napisH07(f->EditKontrola, QStringLiteral("Tajne1"));
+        napisH07(f->pole.value(QStringLiteral("TELEFON")), QStringLiteral("777 111 222"));
+        cesta::klikni(f->btnZapsat);
+        EXPECT_FALSE(f->bF2);
+        ASSERT_TRUE(naUzivateleH07(f, h07("Novák")));
+        // a second user, then renamed to the first one's name in other letter case
+        ASSERT_NO_FATAL_FAILURE(novyH07(f, "Dvořák", "heslo", "heslo"));
+        ASSERT_TRUE(naUzivateleH07(f, h07("Dvořák")));
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        ASSERT_TRUE(f->bF9);
+        EXPECT_TRUE(f->pole.value(QStringLiteral("HESLO"))->isReadOnly());
+        napisH07(f->pole.value(QStringLiteral("UZIVATEL")), h07("NOVÁK"));
+        r.clear();
+        cesta::klikni(f->btnZapsat);
+        EXPECT_EQ(r.texts(), QStringList{h07("Uživatel s tímto jménem je již zařazen !")});
+        // its own name passes, the password kept without Ctrl+F9
+        napisH07(f->pole.value(QStringLiteral("UZIVATEL")), h07("Dvořák"));
+        napisH07(f->pole.value(QStringLiteral("ROLEU")), h07("sklad"));
+        r.clear();
+        cesta::klikni(f->btnZapsat);
+        EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(hodnotaH07("select HESLO from H011 where UZIVATEL = 'Dvořák'"), OtiskHesla(QStringLiteral("heslo")));
+        // Ctrl+F9 opens the password for a new one, typed twice
+        ASSERT_TRUE(naUzivateleH07(f, h07("Dvořák")));
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        UzivatelskyProgram::klavesa(Qt::Key_F9, Qt::ControlModifier);
+        EXPECT_FALSE(f->pole.value(QStringLiteral("HESLO"))->isReadOnly());
+        EXPECT_TRUE(f->EditKontrola->isEnabled());
+        napisH07(f->pole.value(QStringLiteral("HESLO")), QStringLiteral("nove"));
+        napisH07(f->EditKontrola, QStringLiteral("nove"));
+        cesta::klikni(f->btnZapsat);
+        EXPECT_FALSE(f->bF9);
+    }));
+    const QString heslo = hodnotaH07("select HESLO from H011 where UZIVATEL = 'Novák'");
+    EXPECT_EQ(heslo, OtiskHesla(QStringLiteral("Tajne1")));
+    EXPECT_FALSE(heslo.contains(QStringLiteral("Tajne1"), Qt::CaseInsensitive));
+    EXPECT_EQ(hodnotaH07("select TELEFON || '/' || KOD || '/' || CU from H011 where UZIVATEL = 'Novák'"),
+              QStringLiteral("777 111 222/1/1"));
+    EXPECT_EQ(hodnotaH07("select ROLEU || '/' || CU from H011 where UZIVATEL = 'Dvořák'"), QStringLiteral("sklad/2"));
+    EXPECT_EQ(hodnotaH07("select HESLO from H011 where UZIVATEL = 'Dvořák'"), OtiskHesla(QStringLiteral("nove")));
+
+    // Novák logs in with the password typed in any letter case, as the login takes it
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormHD1*>(w);
+            ASSERT_TRUE(d);
+            d->ComboBox1->setCurrentText(h07("NOVÁK"));   // the list shows the names upper-cased
+            testsupport::napisAOdesli(d->EditHeslo, QStringLiteral("TAJNE1"));
+        });
+        ASSERT_TRUE(p.menu({h07("Správce"), h07("Změna uživatele")}));
+    }
+    EXPECT_EQ(TH002.CU, 1);
+}
+
+TEST_F(UzivatelSpravyUzivatelu, TheDeleteTakesTheRightsAlongAndTheLastAdministratorStays)
+{
+    ui::Responder& r = p.odpovedi();
+    ASSERT_NO_FATAL_FAILURE(uzivateleH07(p, [&](TFormH07* f) {
+        ASSERT_NO_FATAL_FAILURE(novyH07(f, "Novák", "Tajne1", "Tajne1"));
+    }));
+    // the refusals another page stores for him in the open firm and in the system
+    testsupport::proved(DataModule1->pFIBDBData, h07("insert into H012 (CU,TABULKA,KOD,PRAVO) values (1,'SKLA','23','N')"));
+    testsupport::proved(DataModule1->pFIBDBData, h07("insert into H019 (CU,TABULKA,PODMINKA) values (1,'S021','DRUH = 1')"));
+    testsupport::proved(DataModule1->pFIBDBSys, h07("insert into H013 (CU,CISFIR,PRAVO) values (1,0,'N')"));
+    ASSERT_NO_FATAL_FAILURE(uzivateleH07(p, [&](TFormH07* f) {
+        // the only administrator cannot go
+        ASSERT_TRUE(naUzivateleH07(f, h07("správce")));
+        r.clear();
+        r.answer(ui::Yes);
+        cesta::klikni(f->btnZrusit);
+        EXPECT_EQ(r.texts().last(), h07("Nelze zrušit posledního správce !"));
+        ASSERT_TRUE(naUzivateleH07(f, h07("Novák")));
+        r.clear();
+        r.answer(ui::No);
+        cesta::klikni(f->btnZrusit);
+        EXPECT_EQ(r.texts(), QStringList{h07("Opravdu chcete zrušit uživatele\rNovák ?")});
+        EXPECT_EQ(f->DBGrid1->rowCount(), 2);
+        r.clear();
+        r.answer(ui::Yes);
+        cesta::klikni(f->btnZrusit);
+        EXPECT_EQ(r.texts().last(), h07("Uživatel Novák byl zrušen !"));
+        EXPECT_EQ(f->DBGrid1->rowCount(), 1);
+    }));
+    EXPECT_EQ(hodnotaH07("select count(*) from H011 where CU = 1"), QStringLiteral("0"));
+    EXPECT_EQ(hodnotaH07("select count(*) from H013 where CU = 1"), QStringLiteral("0"));
+    for (const char* t : {"H012", "H019", "H009", "H010"})
+        EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, h07("select count(*) from %1 where CU = 1").arg(h07(t))),
+                  QStringLiteral("0")) << t;
+    EXPECT_EQ(hodnotaH07("select count(*) from H011 where CU = 0"), QStringLiteral("1"));
+}
+
+TEST_F(UzivatelSpravyUzivatelu, OnlyTheAdministratorWritesUsersAndBadNamesAreRefused)
+{
+    TSluzbaUzivatelu sluzba(DataModule1->pFIBDBSys, DataModule1->pFIBDBData);
+    TUzivatel u;
+    u.cu = sluzba.NoveCislo();
+    const TNoveHeslo heslo{QStringLiteral("x1"), QStringLiteral("x1")};
+    // what the window refuses before anything is written
+    const struct { QString jmeno; TNoveHeslo heslo; const char* zprava; } pripady[] = {
+        {QString(), heslo, "Jméno uživatele musí bý zadáno !"},
+        {QString(31, QLatin1Char('a')), heslo, "Jméno uživatele může mít nejvýše 30 znaků !"},
+        {h07("správce"), heslo, "Uživatel s tímto jménem je již zařazen !"},
+        {QStringLiteral("Kos"), {QStringLiteral(" "), QStringLiteral(" ")}, "Heslo uživatele musí bý zadáno !"},
+    };
+    for (const auto& c : pripady) {
+        u.uzivatel = c.jmeno;
+        const TVysledekUkonu v = sluzba.ZapisUzivatele(u, true, c.heslo);
+        EXPECT_EQ(v.zprava, h07(c.zprava)) << c.jmeno.toStdString();
+    }
+    EXPECT_EQ(hodnotaH07("select count(*) from H011"), QStringLiteral("1"));
+    // a user that is not the administrator writes nothing, whatever the menu let him reach
+    u.uzivatel = QStringLiteral("Kos");
+    const int cu = TH002.CU, kod = TH002.Kod;
+    TH002.CU = 7;
+    TH002.Kod = 1;
+    EXPECT_EQ(sluzba.ZapisUzivatele(u, true, heslo).zprava, h07("Nemáte oprávnění pro správu uživatelů !"));
+    EXPECT_EQ(sluzba.Zrus(0, h07("správce")).zprava, h07("Nemáte oprávnění pro správu uživatelů !"));
+    TH002.CU = cu;
+    TH002.Kod = kod;
+    EXPECT_EQ(hodnotaH07("select count(*) from H011"), QStringLiteral("1"));
+    EXPECT_TRUE(sluzba.ZapisUzivatele(u, true, heslo).hotovo());
+    // the administrator cannot make himself an ordinary user while he is the only one
+    TUzivatel spravce;
+    for (const TUzivatel& k : sluzba.Seznam())
+        if (k.cu == 0) spravce = k;
+    ASSERT_EQ(spravce.cu, 0);
+    spravce.kod = 1;
+    EXPECT_EQ(sluzba.ZapisUzivatele(spravce, false, std::nullopt).zprava, h07("Nelze zrušit posledního správce !"));
+}
