@@ -139,6 +139,109 @@ QByteArray SouborDPSVD2(const HodnotyVyuctovani& v, const PlatceDane& platce)
     return p.bajty();
 }
 
+namespace {
+
+Currency hodnota(const QVariantMap& r, const QString& pole)
+{
+    const QVariant x = r.value(pole);
+    if (x.metaType() == QMetaType::fromType<Currency>()) return x.value<Currency>();
+    return Currency::parse(pisemnost::Castka(x)).value_or(Currency());
+}
+
+void nastav(QVariantMap& r, const QString& pole, Currency c) { r[pole] = QVariant::fromValue(c); }
+
+Currency absolutni(Currency c) { return c < Currency() ? -c : c; }
+
+// "Jméno Příjmení Titul": the first word is the name, the next the surname,
+// the rest the title; one word alone is no name but the surname.
+void kontakt(QVariantMap& r, const QString& povereny)
+{
+    const QString t = povereny.left(30);
+    const int m = t.indexOf(QLatin1Char(' '));
+    r[QStringLiteral("sest_jmeno")] = m < 0 ? QString() : t.left(m);
+    const QString zbytek = (m < 0 ? t : t.mid(m + 1)).left(30);
+    const int n = zbytek.indexOf(QLatin1Char(' '));
+    r[QStringLiteral("sest_prijmeni")] = n < 0 ? zbytek : zbytek.left(n);
+    r[QStringLiteral("sest_titul")] = n < 0 ? QString() : zbytek.mid(n + 1);
+}
+
+}   // namespace
+
+VypocetVyuctovani SpoctiVyuctovani(const std::vector<MesicDane>& mesice, bool srazkova, const QString& povereny,
+                                   const QString& email, const QString& telefon)
+{
+    VypocetVyuctovani v;
+    QVariantMap& r = v.radek;
+    kontakt(r, povereny);
+    r[QStringLiteral("sest_email")] = email;
+    r[QStringLiteral("sest_telef")] = telefon;
+    Currency prepl, dopl, prenos;
+    int slot = 1;
+    for (const MesicDane& m : mesice) {
+        const QString mm = dvoumistne(m.obdobi % 100);
+        const int rok = m.obdobi / 100;
+        r[QStringLiteral("Obdobi")] = m.obdobi;
+        r[QStringLiteral("Od")] = QDate(rok, 1, 1);
+        r[QStringLiteral("Do")] = QDate(rok, 12, 31);
+        auto pole = [&](const char* sloupec) { return QLatin1String(sloupec) + mm; };
+        if (srazkova) {
+            const Currency sl1 = m.srazDan + m.korDP;
+            for (const char* s : {"SL1_", "SL2_", "SL9_", "SL11_"}) nastav(r, pole(s), sl1);
+            continue;
+        }
+        r[pole("PZam_")] = m.pocetZalDan;
+        const Currency sl1 = m.zalohaDan + m.solDan + m.korDP - m.slevaDan + m.bonus;
+        const Currency sl4 = -m.vyrDan - absolutni(m.vyrDanBo);
+        const Currency sl5 = absolutni(m.vyrDanBo) + m.bonus;
+        prepl += sl4;
+        dopl += absolutni(m.vyrDanBo);
+        if (!sl4.isZero()) {
+            if (slot > 3)
+                v.upozorneni << QStringLiteral("Přeplatek za období %1 (%2) nahradil ve třetím řádku přeplatek za období %3")
+                                    .arg(m.obdobi).arg(pisemnost::Castka(sl4)).arg(r.value(QStringLiteral("Mesic_063")).toInt());
+            nastav(r, QStringLiteral("Uhrnprepl_C%1").arg(std::min(slot, 3)), sl4);
+            r[QStringLiteral("Mesic_06%1").arg(std::min(slot, 3))] = m.obdobi;
+            ++slot;
+        }
+        Currency sl11 = sl1 - sl4 - sl5 + prenos;
+        prenos = sl11 < Currency() ? sl11 : Currency();
+        if (sl11 < Currency()) sl11 = Currency();
+        nastav(r, pole("SL1_"), sl1);
+        nastav(r, pole("SL2_"), sl1);
+        nastav(r, pole("SL4_"), sl4);
+        nastav(r, pole("SL5_"), sl5);
+        nastav(r, pole("SL8_"), sl4 + sl5);
+        nastav(r, pole("SL9_"), sl1 - sl4 - sl5);
+        nastav(r, pole("SL11_"), sl11);
+    }
+    if (prenos < Currency())
+        v.upozorneni << QStringLiteral("Po prosinci zůstává nevyrovnaná záporná částka %1 Kč").arg(pisemnost::Castka(prenos));
+    nastav(r, QStringLiteral("UhrnPrepl"), prepl);
+    nastav(r, QStringLiteral("UhrnDopl"), dopl);
+    SpoctiSouhrn(r);
+    return v;
+}
+
+void SpoctiSouhrn(QVariantMap& r)
+{
+    for (const char* s : {"SL1_", "SL2_", "SL4_", "SL5_", "SL8_", "SL9_", "SL11_"}) {
+        Currency rok;
+        for (int m = 1; m <= 12; ++m) rok += hodnota(r, QLatin1String(s) + dvoumistne(m));
+        nastav(r, QLatin1String(s) + QStringLiteral("13"), rok);
+    }
+    const Currency r1 = hodnota(r, QStringLiteral("SL1_13"));
+    const Currency r2 = hodnota(r, QStringLiteral("SL4_13"));
+    const Currency r4 = hodnota(r, QStringLiteral("SL5_13"));
+    const Currency r9 = hodnota(r, QStringLiteral("SL11_13"));
+    nastav(r, QStringLiteral("Kc_dpzii01"), r1);
+    nastav(r, QStringLiteral("Kc_dpzii02"), r2);
+    nastav(r, QStringLiteral("Kc_dpzii03a"), r4);
+    nastav(r, QStringLiteral("Kc_dpzii09"), r9);
+    const Currency r8 = r1 - r2 + hodnota(r, QStringLiteral("Kc_dpzii03")) - r4 + hodnota(r, QStringLiteral("Kc_dpzii04a"));
+    nastav(r, QStringLiteral("Kc_dpzii08"), r8);
+    nastav(r, QStringLiteral("Kc_dpzii10"), r9 - r8);
+}
+
 QString NazevSouboruVyuctovani(bool srazkova, const QDate& konec)
 {
     return (srazkova ? QStringLiteral("DPSVD2-") : QStringLiteral("DPZVD6-")) + QString::number(konec.year()) + QStringLiteral(".XML");

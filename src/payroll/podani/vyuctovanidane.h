@@ -9,7 +9,10 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
+#include <vector>
+#include "platform/currency.h"
 
 namespace podani {
 
@@ -35,6 +38,28 @@ public:
 private:
     QVariantMap h_;
 };
+
+// One month's sums of the wage records (M030) the statements are made of.
+struct MesicDane {
+    int obdobi = 0;                 // yyyymm
+    Currency zalohaDan, solDan, korDP, slevaDan, bonus, vyrDan, vyrDanBo, srazDan;
+    int pocetZalDan = 0;            // records with a tax base and no withholding tax
+};
+
+// The statement's values as the dialog opens with them: each month's columns,
+// the overpayments' slots, the contact person split from "Pověřený pracovník"
+// and the year's totals. `upozorneni` lists what the statement cannot hold as
+// it stands: a fourth month with an overpayment (the layout has three slots,
+// the later month takes the third) and a negative remainder December leaves.
+struct VypocetVyuctovani {
+    QVariantMap radek;
+    QStringList upozorneni;
+};
+VypocetVyuctovani SpoctiVyuctovani(const std::vector<MesicDane>& mesice, bool srazkova, const QString& povereny,
+                                   const QString& email, const QString& telefon);
+// The year's totals and the summary of part II from the months and the two
+// amounts the user enters (rows 3 and 5); run again after every correction.
+void SpoctiSouhrn(QVariantMap& radek);
 
 // The file's bytes (windows-1250, lines ended by CR LF).
 QByteArray SouborDPZVD6(const HodnotyVyuctovani& v, const PlatceDane& platce);

@@ -148,4 +148,63 @@ TEST(VyuctovaniDaneProPortal, ZeroYearLeavesOutWhatTheLayoutOmitsAndKeepsWhatItA
     EXPECT_EQ(podani::NazevSouboruVyuctovani(true, QDate(2025, 12, 31)), QStringLiteral("DPSVD2-2025.XML"));
 }
 
+Currency K(qint64 kc) { return Currency::fromInt(kc); }
+Currency pole(const QVariantMap& r, const char* nazev) { return r.value(QLatin1String(nazev)).value<Currency>(); }
+
+// The months' sums become the statement: a month's advance less its credit
+// and with its bonus; a negative month carried into the next one; a fourth
+// overpayment month taking the third slot with a warning; a negative
+// remainder after December warned; the withholding statement of its tax.
+TEST(VyuctovaniDaneProPortal, MonthsSumsBecomeTheStatementsColumnsAndTotals)
+{
+    std::vector<podani::MesicDane> m(12);
+    for (int i = 0; i < 12; ++i) m[i].obdobi = 202401 + i;
+    m[0].zalohaDan = K(5000); m[0].korDP = K(100); m[0].slevaDan = K(2570); m[0].bonus = K(1267); m[0].pocetZalDan = 2;
+    m[2].vyrDan = K(-1000);                         // March: an overpayment of 1 000, nothing withheld
+    m[3].zalohaDan = K(3000);
+    for (int i : {4, 5, 6}) m[i].vyrDan = K(-100 * i);
+    m[6].vyrDanBo = K(-300);                        // July's bonus top-up lowers its overpayment
+    const podani::VypocetVyuctovani v = podani::SpoctiVyuctovani(m, false, QStringLiteral("Eva Nováková Ing."),
+                                                                 QStringLiteral("eva@pekarna.cz"), QStringLiteral("381"));
+    const QVariantMap& r = v.radek;
+    EXPECT_EQ(pole(r, "SL1_01"), K(3797));
+    EXPECT_EQ(pole(r, "SL5_01"), K(1267));
+    EXPECT_EQ(pole(r, "SL11_01"), K(2530));
+    EXPECT_EQ(r.value(QStringLiteral("PZam_01")).toInt(), 2);
+    EXPECT_EQ(pole(r, "SL4_03"), K(1000));
+    EXPECT_EQ(pole(r, "SL9_03"), K(-1000));
+    EXPECT_EQ(pole(r, "SL11_03"), K(0));
+    EXPECT_EQ(pole(r, "SL11_04"), K(2000));         // April's 3 000 less March's 1 000
+    EXPECT_EQ(r.value(QStringLiteral("Mesic_061")).toInt(), 202403);
+    EXPECT_EQ(r.value(QStringLiteral("Mesic_063")).toInt(), 202407);
+    EXPECT_EQ(pole(r, "Uhrnprepl_C3"), K(300));
+    EXPECT_EQ(pole(r, "UhrnDopl"), K(300));
+    EXPECT_EQ(pole(r, "UhrnPrepl"), K(1000 + 400 + 500 + 300));
+    EXPECT_EQ(pole(r, "SL1_13"), K(6797));
+    EXPECT_EQ(pole(r, "Kc_dpzii08"), K(6797 - 2200 - 1567));
+    EXPECT_EQ(pole(r, "Kc_dpzii10"), pole(r, "SL11_13") - pole(r, "Kc_dpzii08"));
+    EXPECT_EQ(r.value(QStringLiteral("sest_jmeno")).toString(), QStringLiteral("Eva"));
+    EXPECT_EQ(r.value(QStringLiteral("sest_prijmeni")).toString(), QStringLiteral("Nováková"));
+    EXPECT_EQ(r.value(QStringLiteral("sest_titul")).toString(), QStringLiteral("Ing."));
+    EXPECT_EQ(r.value(QStringLiteral("Do")).toDate(), QDate(2024, 12, 31));
+    ASSERT_EQ(v.upozorneni.size(), 2) << v.upozorneni.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(v.upozorneni[0].contains(QStringLiteral("202407")) && v.upozorneni[0].contains(QStringLiteral("202406")));
+    EXPECT_TRUE(v.upozorneni[1].contains(QStringLiteral("-1500")));
+    EXPECT_EQ(pole(r, "SL11_08"), K(0));
+
+    QVariantMap opraveny = r;                       // row 3 typed by the user
+    opraveny[QStringLiteral("Kc_dpzii03")] = QVariant::fromValue(K(50));
+    podani::SpoctiSouhrn(opraveny);
+    EXPECT_EQ(pole(opraveny, "Kc_dpzii08"), pole(r, "Kc_dpzii08") + K(50));
+
+    std::vector<podani::MesicDane> s(1);
+    s[0].obdobi = 202405; s[0].srazDan = K(1500); s[0].korDP = K(-15);
+    const podani::VypocetVyuctovani w = podani::SpoctiVyuctovani(s, true, QStringLiteral("Novák"), {}, {});
+    EXPECT_EQ(pole(w.radek, "SL11_05"), K(1485));
+    EXPECT_EQ(pole(w.radek, "Kc_dpzii09"), K(1485));
+    EXPECT_EQ(w.radek.value(QStringLiteral("sest_prijmeni")).toString(), QStringLiteral("Novák"));
+    EXPECT_EQ(w.radek.value(QStringLiteral("sest_jmeno")).toString(), QString());
+    EXPECT_TRUE(text(podani::SouborDPSVD2(podani::HodnotyVyuctovani(w.radek), platce())).contains(QStringLiteral("kc_dpsii01=\"1485\"")));
+}
+
 }   // namespace vyuctovanidanetest
