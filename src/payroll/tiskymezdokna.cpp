@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include "books/provadecukonu.h"
 #include "payroll/evl.h"
 #include "payroll/evlrozeslani.h"
 #include "payroll/formmd2.h"
