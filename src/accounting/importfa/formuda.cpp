@@ -237,8 +237,6 @@ void TFormUDA::postavVolby(QGridLayout* g)
     CheckBox415->setToolTip(QStringLiteral("Volba importu z iDokladu přijde s dalším vydáním"));
     CheckBoxKarta->setEnabled(false);
     CheckBoxKarta->setToolTip(QStringLiteral("Volba importu ze Shoptetu přijde s dalším vydáním"));
-    CheckBoxVydejky->setEnabled(false);
-    CheckBoxVydejky->setToolTip(QStringLiteral("Výdej ze skladu po importu faktur přijde s dalším vydáním"));
     int r = 5;
     for (QCheckBox* c : {CheckBox21, CheckBoxPol, CheckBoxObj, CheckBoxParSym, CheckBox415, CheckBoxVydejky, CheckBoxKarta}) {
         g->addWidget(c, r / 2 + 3, 2 + r % 2);
