@@ -2,7 +2,9 @@
 // first start: goods received in "Sklady → Pohyb zásob", an own CSV pair of
 // issued invoices naming them imported from "Účetnictví → Faktury vystavené"
 // with "Provést výdej ze skladu" ticked: each invoice gets its issue, tied to
-// it, and the cards go down; without the tick nothing leaves the stock.
+// it, and the cards go down; without the tick nothing leaves the stock; a
+// card another program holds stops every issue of the run, the invoices
+// staying written.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QPushButton>
@@ -11,6 +13,9 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/importfa/formuda.h"
 #include "books/seznamknihy.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/context/datamodule1.h"
 #include "importtest.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -56,12 +61,16 @@ void zboziNaSklade(UzivatelskyProgram& p)
     zpracuj();
 }
 
-// The import of the file from the issued-invoice book, the box as `vydej` says.
-void importuj(UzivatelskyProgram& p, const QString& soubor, bool vydej)
+// The import of the file from the issued-invoice book, the box as `vydej`
+// says; the messages shown from the question on.
+QStringList importuj(UzivatelskyProgram& p, const QString& soubor, bool vydej)
 {
-    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    EXPECT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
     auto* k = p.okno<TFormU13>();
-    ASSERT_TRUE(k);
+    if (!k) {
+        ADD_FAILURE() << "no invoice book";
+        return {};
+    }
     p.odpovedi().clear();
     testsupport::ModalniSkript s;
     s.pak([&](QWidget* w) {
@@ -83,15 +92,17 @@ void importuj(UzivatelskyProgram& p, const QString& soubor, bool vydej)
     });
     klikni(k->btnImport);
     zpracuj();
-    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu zapsat načtené faktury (2) ?"), u("Byly zapsány načtené faktury !")}));
+    return p.odpovedi().texts();
 }
+
+const QStringList kZapsano{QString::fromUtf8("Opravdu zapsat načtené faktury (2) ?"), QString::fromUtf8("Byly zapsány načtené faktury !")};
 
 TEST(UzivatelImportVydej, EachImportedInvoiceIssuesItsGoodsFromStock)
 {
     UzivatelskyProgram p;
     ASSERT_NO_FATAL_FAILURE(zboziNaSklade(p));
     QTemporaryDir dir;
-    ASSERT_NO_FATAL_FAILURE(importuj(p, dveFaktury(dir), true));
+    ASSERT_EQ(importuj(p, dveFaktury(dir), true), kZapsano);
     // each invoice tied to its own issue of movement type 51, dated as the invoice
     const QStringList vazby = radky(u("select F.FAKTURA, S.DP, S.DATUM, S.FAKTURA from H023 F join S021 S on S.DOKLAD = F.DOKLAD"
                                       " order by F.FAKTURA"));
@@ -114,11 +125,44 @@ TEST(UzivatelImportVydej, WithoutTheTickTheStockStaysAsItWas)
     ASSERT_NO_FATAL_FAILURE(zboziNaSklade(p));
     const QString predtim = radky(u("select count(*) from S021")).value(0);
     QTemporaryDir dir;
-    ASSERT_NO_FATAL_FAILURE(importuj(p, dveFaktury(dir), false));
+    ASSERT_EQ(importuj(p, dveFaktury(dir), false), kZapsano);
     EXPECT_EQ(radky(u("select count(*) from H023")), QStringList{u("2")});
     EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{predtim});
     EXPECT_EQ(skladcesta::karta("KAVA"), u("10|2000"));
     EXPECT_EQ(skladcesta::karta("HRNEK"), u("5|400"));
+}
+
+TEST(UzivatelImportVydej, ACardAnotherProgramHoldsLeavesTheInvoicesWithoutIssues)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(zboziNaSklade(p));
+    const QString doklady = radky(u("select count(*) from S021")).value(0);
+    // another program holds the cups' card locked, its work not committed yet
+    db::Database jina;
+    jina.connect({}, DataModule1->pFIBDBData.path(), testsupport::dbUser(), testsupport::dbPassword());
+    db::Transaction tr(jina);
+    tr.start();
+    db::Query zamek(tr, u("select CISLO from S011 where SKLAD = 1 and CISLO = 'HRNEK' with lock"));
+    zamek.ExecQuery();
+    ASSERT_FALSE(zamek.Eof());
+    QTemporaryDir dir;
+    const QStringList zpravy = importuj(p, dveFaktury(dir), true);
+    tr.rollback();
+    jina.disconnect();
+    // the refusal names the line and its card, then the invoices are written all the same
+    ASSERT_EQ(zpravy.size(), 3) << zpravy.join('\n').toStdString();
+    EXPECT_EQ(zpravy.first(), kZapsano.first());
+    // (the writer waits its half minute for the card first)
+    EXPECT_TRUE(zpravy[1].contains(u("(položka HRNEK): skladovou kartu 1/HRNEK déle než 30 sekund mění jiný zápis")))
+        << zpravy[1].toStdString();
+    EXPECT_EQ(zpravy.last(), kZapsano.last());
+    EXPECT_EQ(radky(u("select FAKTURA, DOKLAD from H023 order by FAKTURA")), (QStringList{u("260900041|0"), u("260900042|0")}));
+    // the first invoice's issue, whose card was free, went back with the second's
+    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{doklady});
+    EXPECT_EQ(radky(u("select count(*) from S022 where DP = '51'")), QStringList{u("0")});
+    EXPECT_EQ(skladcesta::karta("KAVA"), u("10|2000"));
+    EXPECT_EQ(skladcesta::karta("HRNEK"), u("5|400"));
+    EXPECT_EQ(radky(u("select count(*) from H074 where TEXT starting with 'Zápis výdejky'")), QStringList{u("0")});
 }
 
 }   // namespace importfavydej
