@@ -9,16 +9,22 @@
 //            inserts (the head with the columns the file fills) by statements
 //            prepared once, committed.
 // Between the rounds (off the clock) the rows of the round are deleted.
+// Both sides share the one engine, set up as the program sets it up (the mode
+// in which several programs share a database), and the database's one
+// forced-writes setting, which each side reads back before the first round.
 // KORVAN_BENCH_FAKTUR sets the invoices (5 000), KORVAN_BENCH_KOL the rounds
-// (4). The goal: the service at least 0.5 of raw.
+// (4); KORVAN_BENCH_FORCED_WRITES=0 turns forced writes off for both sides
+// (default on). The goal: the service at least 0.5 of raw.
 #include <firebird/Interface.h>
 #include <ibase.h>
+#include <QDir>
 #include <string>
 #include "accounting/importfa/ctenifa.h"
 #include "accounting/importfa/mapovanifa.h"
 #include "accounting/importfa/zapisimportu.h"
 #include "benchprostredi.h"
 #include "books/provadecukonu.h"
+#include "platform/db/embedded.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "rawapi.h"
@@ -31,6 +37,7 @@ namespace {
 
 const int kFaktur = bench::envInt("KORVAN_BENCH_FAKTUR", 5000);
 const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 4);
+const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
 constexpr int64_t kPrvni = 260000001;
 
 QByteArray hlavy()
@@ -67,7 +74,12 @@ struct Env : bench::FirmDatabases {
 
     void setUp()
     {
-        open([this](const QString& data) { raw = rawapi::attachWithForcedWrites(master, data, true); });
+        // Left alone, the embedded engine would run in its own default mode,
+        // not in the program's: each side would then be measured on an engine
+        // no user has.
+        db::setupEmbeddedEngine(QStringLiteral(KORVAN_BIN_DIR "/firebird"), QDir(dir.path()).filePath(QStringLiteral("fblock")));
+        open([this](const QString& data) { raw = rawapi::attachWithForcedWrites(master, data, kForcedWrites); });
+        stejneZapisy();
         TH002.PlatceDPH = "M";
         TH002.PeriodaKH = "M";
         importfa::VysledekCteni c1 = importfa::NactiSoubor(hlavy(), {.utf8 = true}, a1);
@@ -81,6 +93,27 @@ struct Env : bench::FirmDatabases {
         const importfa::VysledekPripravy v = importfa::PripravVlastniCSV(t, a1, c1.vady, a3, c3.vady, p, a2, a4);
         if (!v.hotovo || v.nove != kFaktur || !v.vadne.isEmpty())
             throw std::runtime_error(("preparation failed: " + v.zprava + v.vadne.join(QLatin1Char(' '))).toStdString());
+    }
+    // The forced-writes setting as each side's attachment sees it: the two
+    // compared under different settings would measure the disk, not the code.
+    void stejneZapisy()
+    {
+        const char* sql = "select cast(MON$FORCED_WRITES as integer) from MON$DATABASE";
+        db::Transaction t(dm->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(t);
+        db::Query q(t, QLatin1String(sql));
+        q.ExecQuery();
+        const bool nase = q.field(0).AsInteger() != 0;
+        ThrowStatusWrapper st(master->getStatus());
+        ITransaction* tra = raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+        RawStatement r;
+        r.prepare(st, raw, tra, sql);
+        const bool surove = r.firstValue(st, tra) != 0;
+        r.free(st);
+        tra->commit(&st);
+        st.dispose();
+        if (nase != kForcedWrites || surove != kForcedWrites)
+            throw std::runtime_error("the two sides do not write under the same forced-writes setting");
     }
     void vrat()
     {
@@ -203,7 +236,8 @@ void registerBenchmarks()
 int summary(Env& e)
 {
     const int status = bench::writeAgainstRaw("Invoice import write, " + std::to_string(kRounds) + " rounds of " + std::to_string(kFaktur) +
-                                                  " issued invoices of 3 lines",
+                                                  " issued invoices of 3 lines, forced writes " + (kForcedWrites ? "on" : "off") +
+                                                  ", the program's engine mode (both sides)",
                                               "invoices", e.serviceRates, e.rawRates, kFaktur, 0.5);
     rawapi::detach(e.master, e.raw);
     return status;

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include "accounting/importfa/ctenifa.h"
 #include "accounting/importfa/sluzbauda.h"
+#include "books/sloupce.h"
 #include "books/sluzbaknihy.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
@@ -53,14 +54,52 @@ QCheckBox* Volba(QWidget* rodic, const char* jmeno, const char* text)
     return c;
 }
 
-// The heads as the list shows them when not every field is asked for.
+// The heads as the list shows them when the system database has no layout of
+// the book's heads.
 const QStringList& StandardniSloupce()
 {
     static const QStringList s{QStringLiteral("FAKTURA"), QStringLiteral("NAZEV"),    QStringLiteral("DATVYST"),
                                QStringLiteral("DATDPH"),  QStringLiteral("DATSPLAT"), QStringLiteral("FAKTCELK"),
-                               QStringLiteral("MENA"),    QStringLiteral("VARSYM"),   QStringLiteral("DRUHZAPISU"),
-                               QStringLiteral("VADA")};
+                               QStringLiteral("MENA")};
     return s;
+}
+
+// The grid over `t` in the stored layout of the book's heads (kind 1) or of
+// its lines (`tabulka2`, variant "A", kind 2), else in `nahradni`; before it
+// the columns of `pred`, after it those of `dalsi` it lacks (the import's
+// own, which no layout knows).
+void Rozvrhni(QTableView* grid, MemTableModel* model, MemTable& t, const QString& tabulka2, const QStringList& nahradni,
+              const QStringList& pred, const QStringList& dalsi)
+{
+    TSloupce sloupce;
+    try {
+        ColumnsInit(sloupce, QStringLiteral("H023"), tabulka2, tabulka2.isEmpty() ? QString() : QStringLiteral("A"),
+                    tabulka2.isEmpty() ? 1 : 2, QStringLiteral("FAKTURA"));
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        sloupce.clear();
+    }
+    QStringList pole = pred;
+    for (const auto& c : sloupce) {
+        const QString f = c.field.trimmed().toUpper();
+        if (!t.hasField(f) || pole.contains(f)) continue;
+        pole << f;
+        if (!c.title.isEmpty()) t.fieldDef(t.fieldIndex(f)).displayLabel = c.title;
+    }
+    if (pole.size() == pred.size()) pole += nahradni;
+    if (pole.size() == pred.size()) pole.clear();
+    // without a layout or a fallback every field shows, the import's own among them
+    if (!pole.isEmpty())
+        for (const QString& f : dalsi)
+            if (t.hasField(f) && !pole.contains(f)) pole << f;
+    model->setColumns(pole);
+    grid->setModel(model);
+    for (const auto& c : sloupce) {
+        const int i = model->columnOf(c.field.trimmed().toUpper());
+        if (i >= 0 && c.width > 0) grid->setColumnWidth(i, c.width);
+    }
+    const int vs = model->columnOf(QStringLiteral("VARSYM"));
+    if (vs >= 0 && tabulka2.isEmpty()) grid->setColumnWidth(vs, 80);
 }
 
 void Popisky(MemTable& t, std::initializer_list<std::pair<const char*, const char*>> p)
@@ -111,10 +150,9 @@ TFormUDA::TFormUDA(int typFa_, std::function<bool(const TUkonKnihy&)> proved, QW
         ZapisLog(QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));
     }
-    Popisky(DatA2, {{"FAKTURA", "Číslo faktury"}, {"NAZEV", "Firma"}, {"DATVYST", "Vystavena"}, {"DATDPH", "DUZP"},
-                    {"DATSPLAT", "Splatnost"}, {"FAKTCELK", "Celkem"}, {"MENA", "Měna"}, {"VARSYM", "Var.symbol"},
-                    {"DRUHZAPISU", "Nová 1 / oprava 2"}, {"VADA", "Chyba"}});
-    Popisky(DatA4, {{"FAKTURA", "Číslo faktury"}, {"RADEK", "Řádek"}, {"POPIS", "Popis"}, {"VADA", "Chyba"}});
+    // the import's own columns; the book's take their titles from its stored layouts
+    Popisky(DatA2, {{"VARSYM", "Var.symbol"}, {"DRUHZAPISU", "Nová 1 / oprava 2"}, {"VADA", "Chyba"}});
+    Popisky(DatA4, {{"FAKTURA", "Číslo faktury"}, {"RADEK", "Řádek"}, {"VADA", "Chyba"}});
     model1_ = new MemTableModel(&DatA1, this);
     model1_->setReadOnly(true);
     CRDBGrid1->setModel(model1_);
@@ -237,8 +275,6 @@ void TFormUDA::postavVolby(QGridLayout* g)
     CheckBox415->setToolTip(QStringLiteral("Volba importu z iDokladu přijde s dalším vydáním"));
     CheckBoxKarta->setEnabled(false);
     CheckBoxKarta->setToolTip(QStringLiteral("Volba importu ze Shoptetu přijde s dalším vydáním"));
-    CheckBoxVydejky->setEnabled(false);
-    CheckBoxVydejky->setToolTip(QStringLiteral("Výdej ze skladu po importu faktur přijde s dalším vydáním"));
     int r = 5;
     for (QCheckBox* c : {CheckBox21, CheckBoxPol, CheckBoxObj, CheckBoxParSym, CheckBox415, CheckBoxVydejky, CheckBoxKarta}) {
         g->addWidget(c, r / 2 + 3, 2 + r % 2);
@@ -285,11 +321,15 @@ void TFormUDA::zobrazFiltr()
 void TFormUDA::zobrazMrizku()
 {
     if (CheckBoxPol->isChecked()) {
-        model4_->setColumns({});
-        CRDBGrid2->setModel(model4_);
-    } else {
-        model2_->setColumns(CheckBox21->isChecked() ? QStringList() : StandardniSloupce());
+        // the lines of every invoice at once: each says whose it is
+        Rozvrhni(CRDBGrid2, model4_, DatA4, QStringLiteral("H024"), {}, {QStringLiteral("FAKTURA"), QStringLiteral("RADEK")},
+                 {QStringLiteral("VADA")});
+    } else if (CheckBox21->isChecked()) {
+        model2_->setColumns({});
         CRDBGrid2->setModel(model2_);
+    } else {
+        Rozvrhni(CRDBGrid2, model2_, DatA2, {}, StandardniSloupce(), {},
+                 {QStringLiteral("VARSYM"), QStringLiteral("DRUHZAPISU"), QStringLiteral("VADA")});
     }
     CRDBGrid2->setFocus();
 }

@@ -61,6 +61,7 @@ public:
     void btnZapisClick();
 
 private:
+    void vydejZeSkladu(const QList<int64_t>& cisla);
     QHBoxLayout* postavHorni();
     void postavImport(QWidget* strana);
     void postavVolby(QGridLayout* g);

@@ -18,6 +18,8 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
+#include "shared/records/ts002.h"
+#include "stock/objednavky/hromadnafakturace.h"
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
@@ -190,6 +192,27 @@ void TFormUDA::btnZapisClick()
     zobrazFiltr();
     if (!zapsano) return;
     PrvniFa = v.prvniFa;
+    if (typFa != 1 && CheckBoxVydejky->isChecked()) vydejZeSkladu(v.cisla);
     ui::ShowMessage(QStringLiteral("Byly zapsány načtené faktury !"));
     accept();
+}
+
+// The stock issues of the invoices just written, as a piece of work of their
+// own: when it fails, its runner says so and the invoices stay written.
+void TFormUDA::vydejZeSkladu(const QList<int64_t>& cisla)
+{
+    QStringList texty;
+    for (const int64_t c : cisla) texty << QString::number(c);
+    texty.sort();
+    texty.removeDuplicates();
+    QList<int64_t> faktury;
+    for (const QString& t : std::as_const(texty)) faktury << t.toLongLong();
+    stock::objednavky::NastaveniHromadneFakturace n;
+    n.cu = TH002.CU;
+    n.uzel = TH002.Uzel;
+    n.knihaSDok = TS002.KnihaSDok;
+    n.prodDpFakt = TS002.ProdDpFakt.str();
+    n.prodSklad = TS002.ProdSklad;
+    n.skladDlePrefixu = Volby.SkladDlePrefixuCisla;
+    if (proved_) proved_(stock::objednavky::UkonVydejekFaktur(faktury, n, std::make_shared<QList<int64_t>>()));
 }

@@ -37,6 +37,14 @@ void zaskrtni(QWidget* w)
     zpracuj();
 }
 
+// The grid's column titles, the first `n` of them (all when `n` is 0).
+QStringList titulky(QTableView* g, int n = 0)
+{
+    QStringList t;
+    for (int c = 0; c < g->model()->columnCount() && (n == 0 || c < n); ++c) t << g->model()->headerData(c, Qt::Horizontal).toString();
+    return t;
+}
+
 QStringList radky(const char* sql) { return testsupport::radky(DataModule1->pFIBDBData, u(sql)); }
 
 // The invoice book opened from its menu and its "Import faktur" pressed; the dialog worked by `krok`.
@@ -98,9 +106,19 @@ TEST(UzivatelImportFaktur, ThreeInvoicesOfTheOwnPairFromTheFirstStart)
         EXPECT_EQ(d->RadioZobrazit[1]->text(), u("Nové    (3)"));
         EXPECT_EQ(d->RadioZobrazit[2]->text(), u("Opravy  (0)"));
         EXPECT_EQ(d->CRDBGrid2->model()->rowCount(), 3);
-        // the lines on their own, then the heads again
+        // the heads in the book's stored layout, then the import's own columns
+        EXPECT_EQ(titulky(d->CRDBGrid2, 4), (QStringList{u("Číslo faktury"), u("Odběratel"), u("Datum vystavení"), u("Splatnost")}));
+        EXPECT_EQ(d->CRDBGrid2->columnWidth(1), 180);
+        EXPECT_TRUE(titulky(d->CRDBGrid2).contains(u("Var. symbol")));
+        EXPECT_EQ(titulky(d->CRDBGrid2).mid(titulky(d->CRDBGrid2).size() - 2), (QStringList{u("Nová 1 / oprava 2"), u("Chyba")}));
+        zaskrtni(d->CheckBox21);
+        EXPECT_EQ(d->CRDBGrid2->model()->columnCount(), d->DatA2.visibleFieldCount());
+        zaskrtni(d->CheckBox21);
+        // the lines on their own, each with its invoice, then the heads again
         zaskrtni(d->CheckBoxPol);
         EXPECT_EQ(d->CRDBGrid2->model()->rowCount(), 4);
+        EXPECT_EQ(titulky(d->CRDBGrid2, 4), (QStringList{u("Číslo faktury"), u("Řádek"), u("Číslo"), u("Název")}));
+        EXPECT_EQ(titulky(d->CRDBGrid2).last(), u("Chyba"));
         zaskrtni(d->CheckBoxPol);
         EXPECT_EQ(d->CRDBGrid2->model()->rowCount(), 3);
         zaskrtni(d->RadioZobrazit[2]);
