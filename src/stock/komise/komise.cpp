@@ -110,6 +110,54 @@ std::optional<Currency> NakupniCena(Currency pcenaD, Currency proc)
     return doklad::CenaBezDane(pcenaD, proc, doklad::NaDesetinna(0));
 }
 
+SmlouvaKomise NactiSmlouvu(db::Transaction& tr, int64_t doklad)
+{
+    SmlouvaKomise s;
+    db::Query h(tr, QStringLiteral("select * from S141 where DOKLAD = :DOKLAD"));
+    h.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    h.ExecQuery();
+    if (h.Eof()) return s;
+    const auto tx = [](db::Query& q, const char* p) { return q.FieldByName(QLatin1String(p)).AsString(); };
+    const auto dt = [](db::Query& q, const char* p) {
+        return q.FieldByName(QLatin1String(p)).isNull() ? QDateTime() : q.FieldByName(QLatin1String(p)).AsDateTime();
+    };
+    const auto kc = [](db::Query& q, const char* p) { return q.FieldByName(QLatin1String(p)).AsCurrency(); };
+    const auto id = [](db::Query& q, const char* p) {
+        return q.FieldByName(QLatin1String(p)).isNull() ? int64_t(0) : q.FieldByName(QLatin1String(p)).AsInt64();
+    };
+    s.doklad = doklad;
+    s.datum = dt(h, "DATUM");
+    const std::pair<const char*, QString*> texty[] = {
+        {"NAZEVDO", &s.nazevDO}, {"JMENO", &s.jmeno}, {"ULICE", &s.ulice}, {"MISTO", &s.misto}, {"PSC", &s.psc},
+        {"ICO", &s.ico}, {"DIC", &s.dic}, {"TELEFON", &s.telefon}, {"MOBIL", &s.mobil}, {"EMAIL", &s.email},
+        {"CISLOOP", &s.cisloOP}, {"MISTONAR", &s.mistoNar}, {"POZNAMKA", &s.poznamka}};
+    for (const auto& [p, t] : texty) *t = tx(h, p);
+    s.datumNar = dt(h, "DATUMNAR");
+    s.datPred = dt(h, "DATPRED");
+    s.zaloha = kc(h, "ZALOHA");
+    s.marzeProc = kc(h, "MARZEPROC");
+    db::Query q(tr, QStringLiteral("select * from S142 where DOKLAD = :DOKLAD order by RADEK"));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        PolozkaKomise p;
+        p.cislo = tx(q, "CISLO");
+        p.popis = tx(q, "POPIS");
+        p.mj = tx(q, "MJ");
+        p.poznamka2 = tx(q, "POZNAMKA2");
+        p.mnoz = kc(q, "MNOZ");
+        p.cena = kc(q, "CENA");
+        p.proc = kc(q, "PROC");
+        p.pcenaD = kc(q, "PCENAD");
+        p.datProd = dt(q, "DATPROD");
+        p.datVypl = dt(q, "DATVYPL");
+        p.datVrac = dt(q, "DATVRAC");
+        p.faktura = id(q, "FAKTURA");
+        p.dokVypl = id(q, "DOKVYPL");
+        s.polozky.push_back(p);
+    }
+    return s;
+}
+
 QString KontrolaSmlouvy(const SmlouvaKomise& s)
 {
     int n = 0;
@@ -269,6 +317,33 @@ TUkonKnihy UkonZruseni(int64_t doklad)
         }
     };
     return u;
+}
+
+std::vector<NakupProdeje> NactiProdeje(db::Transaction& tr, const VyberProdeju& v)
+{
+    QString sql = QStringLiteral("select A.VYPIS, A.KODOZ, B.DOKLAD, B.RADEK, B.MNOZ, B.CENA, B.POZNAMKA2 from S022 B"
+                                 " left join S021 A on A.DOKLAD = B.DOKLAD where B.DATUM between :DATUM1 and :DATUM2"
+                                 " and B.CISLO = :CISLO and B.TYPDP = 'PR' and B.BS = 'N'");
+    if (v.vypis > 0) sql += QStringLiteral(" and A.VYPIS = :VYPIS");
+    if (v.bezCeny) sql += QStringLiteral(" and B.CENA = 0");
+    db::Query q(tr, sql + QStringLiteral(" order by B.DATUM, B.DOKLAD, B.RADEK"));
+    q.ParamByName(QStringLiteral("DATUM1")).setDate(v.datum1);
+    q.ParamByName(QStringLiteral("DATUM2")).setDate(v.datum2);
+    q.ParamByName(QStringLiteral("CISLO")).setString(v.cisloKomis.trimmed().toUpper());
+    if (v.vypis > 0) q.ParamByName(QStringLiteral("VYPIS")).setInt64(v.vypis);
+    std::vector<NakupProdeje> r;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        NakupProdeje n;
+        n.doklad = q.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
+        n.radek = int(q.FieldByName(QStringLiteral("RADEK")).AsInt64());
+        n.vypis = q.FieldByName(QStringLiteral("VYPIS")).isNull() ? 0 : q.FieldByName(QStringLiteral("VYPIS")).AsInt64();
+        n.kodOZ = q.FieldByName(QStringLiteral("KODOZ")).isNull() ? 0 : int(q.FieldByName(QStringLiteral("KODOZ")).AsInt64());
+        n.mnoz = q.FieldByName(QStringLiteral("MNOZ")).AsCurrency();
+        n.puvCena = n.cena = q.FieldByName(QStringLiteral("CENA")).AsCurrency();
+        n.poznamka2 = q.FieldByName(QStringLiteral("POZNAMKA2")).AsString();
+        r.push_back(n);
+    }
+    return r;
 }
 
 TUkonKnihy UkonNakupu(std::vector<NakupProdeje> radky)

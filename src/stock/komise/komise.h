@@ -14,6 +14,8 @@
 #include "books/provadecukonu.h"
 #include "platform/currency.h"
 
+namespace db { class Transaction; }
+
 namespace stock::komise {
 
 // The selling price of a purchase price at `proc` per cent, whole crowns.
@@ -37,6 +39,9 @@ struct SmlouvaKomise {
     Currency zaloha, marzeProc;
     std::vector<PolozkaKomise> polozky;
 };
+
+// The contract and its goods as stored; doklad 0 when it is not there.
+SmlouvaKomise NactiSmlouvu(db::Transaction& tr, int64_t doklad);
 
 // Empty when the contract may be written, else the reason.
 QString KontrolaSmlouvy(const SmlouvaKomise& s);
@@ -88,6 +93,19 @@ struct NakupProdeje {
     Currency mnoz, puvCena, cena;
     QString poznamka2;
 };
+// What the sold consignment lines are chosen by: the consignment item
+// number of the stock settings, the sale dates, the cash statement (0: any)
+// and whether only those without a purchase price yet.
+struct VyberProdeju {
+    QString cisloKomis;
+    QDate datum1, datum2;
+    int64_t vypis = 0;
+    bool bezCeny = true;
+};
+// The sold lines of consignment goods (sales "PR" not cancelled), each with
+// its price as loaded.
+std::vector<NakupProdeje> NactiProdeje(db::Transaction& tr, const VyberProdeju& v);
+
 // Writes the new purchase prices into the sold lines and moves the
 // difference in the cash journal from the takings (card takings for a card
 // payment) to the consignment purchases; a return line turns the signs.

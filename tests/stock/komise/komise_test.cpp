@@ -77,6 +77,22 @@ TEST(SmlouvaKomise, PayoutOnceReturnEndsAndSoldGoodsStayUndeleted)
     EXPECT_EQ(radky(u("select count(*) from S142 where DOKVYPL = %1").arg(v->cisloVyplaty)), QStringList{u("2")});
     EXPECT_EQ(radky(u("select TEXT from S149 where DOKLAD = %1 and TEXT starting 'Vyplacení'").arg(d)),
               QStringList{u("Vyplacení nákupní ceny ve výši 1200,00 Kč, č.dokl.%1").arg(v->cisloVyplaty)});
+    // a rewrite without the lamp renumbers the rest and keeps what the sale and payout wrote
+    {
+        auto z = std::make_shared<ZapisKomise>();
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        z->smlouva = NactiSmlouvu(tr, d);
+        tr.commit();
+        ASSERT_EQ(z->smlouva.polozky.size(), 3u);
+        z->smlouva.polozky.erase(z->smlouva.polozky.begin() + 1);
+        z->smlouva.polozky.push_back(polozka("Lampa", 200));
+        z->nova = false;
+        ASSERT_TRUE(proved(UkonZapisu(z)).hotovo());
+    }
+    EXPECT_EQ(radky(u("select RADEK, POPIS, FAKTURA, DOKVYPL from S142 where DOKLAD = %1 order by RADEK").arg(d)),
+              (QStringList{u("1|Kolo|77|%1").arg(v->cisloVyplaty), u("2|Židle||"), u("3|Lampa||")}));
+    EXPECT_EQ(radky(u("select count(*) from S149 where DOKLAD = %1 and TEXT = 'oprava komisionářské smlouvy'").arg(d)), QStringList{u("1")});
     auto v2 = std::make_shared<VyplataKomise>();
     v2->doklad = d;
     EXPECT_FALSE(proved(UkonVyplaty(v2)).hotovo());
@@ -89,10 +105,20 @@ TEST(SmlouvaKomise, PayoutOnceReturnEndsAndSoldGoodsStayUndeleted)
     auto r = std::make_shared<VraceniKomise>();
     r->doklad = d;
     ASSERT_TRUE(proved(UkonVraceni(r)).hotovo());
-    EXPECT_EQ(r->vraceno, 1);
+    EXPECT_EQ(r->vraceno, 2);
     EXPECT_TRUE(r->ukoncena);
-    EXPECT_EQ(radky(u("select RADEK from S142 where DOKLAD = %1 and DATVRAC is not null").arg(d)), QStringList{u("3")});
+    EXPECT_EQ(radky(u("select RADEK from S142 where DOKLAD = %1 and DATVRAC is not null order by RADEK").arg(d)), (QStringList{u("2"), u("3")}));
     EXPECT_EQ(radky(u("select count(*) from S141 where DOKLAD = %1 and DATUKON is not null").arg(d)), QStringList{u("1")});
+    // an ended contract is no longer corrected
+    {
+        auto z = std::make_shared<ZapisKomise>();
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        z->smlouva = NactiSmlouvu(tr, d);
+        tr.commit();
+        z->nova = false;
+        EXPECT_EQ(proved(UkonZapisu(z)).zprava, u("Smlouva je již ukončena !\rNelze provést opravu !"));
+    }
 
     // a contract of unsold goods goes whole; returning one of two leaves it open
     const int64_t e = smlouva({polozka("Váza", 50), polozka("Hrnek", 20)});
@@ -129,16 +155,40 @@ TEST(SmlouvaKomise, BadInputAndEndWithoutRightWriteNothing)
 TEST(NakupKomise, CardSaleMovesThePriceFromCardTakingsAndAReturnTurnsTheSign)
 {
     UzivatelskyProgram p;
-    cesta::proved(u("insert into S022 (DOKLAD, RADEK, DATUM, CISLO, MNOZ, CENA) values (501, 1, '2026-12-15', 'KOMIS', 1, 0)"));
-    cesta::proved(u("insert into S022 (DOKLAD, RADEK, DATUM, CISLO, MNOZ, CENA) values (502, 1, '2026-12-15', 'KOMIS', -1, 0)"));
+    // a card sale, a cash return of the goods, a sale of other goods and a cancelled one
+    cesta::proved(u("insert into S021 (DOKLAD, TYPDP, VYPIS, KODOZ) values (501, 'PR', 9, 901)"));
+    cesta::proved(u("insert into S021 (DOKLAD, TYPDP, VYPIS, KODOZ) values (502, 'PR', 9, 1)"));
+    cesta::proved(u("insert into S021 (DOKLAD, TYPDP, VYPIS, KODOZ) values (503, 'PR', 9, 1)"));
+    const char* const radkyProdeje[] = {"501, 'KOMIS', 'N', 1", "502, 'KOMIS', 'N', -1", "503, 'DRAT', 'N', 1", "503, 'KOMIS', 'S', 1"};
+    int radek = 0;
+    for (const char* r : radkyProdeje)
+        cesta::proved(u("insert into S022 (RADEK, DATUM, TYPDP, DOKLAD, CISLO, BS, MNOZ, CENA) values (%1, '2026-12-15', 'PR', %2, 0)")
+                          .arg(++radek).arg(u(r)));
     cesta::proved(u("insert into S017 (ID, VYPIS, TYP, DOKLAD, TRZBY, TRZBYK, KOMISNAKUP) values (1, 9, 'PR', 501, 0, 500, 0)"));
     cesta::proved(u("insert into S017 (ID, VYPIS, TYP, DOKLAD, TRZBY, TRZBYK, KOMISNAKUP) values (2, 9, 'PR', 502, -500, 0, 0)"));
-    NakupProdeje karta{501, 9, 1, 901, Currency::fromInt(1), Currency(), Currency::fromInt(120), u("od Nováka")};
-    NakupProdeje vratka{502, 9, 1, 1, Currency::fromInt(-1), Currency(), Currency::fromInt(120), {}};
+    VyberProdeju vyber{u("komis"), QDate(2026, 1, 1), QDate(2026, 12, 31), 9, true};
+    std::vector<NakupProdeje> nacteno;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        nacteno = NactiProdeje(tr, vyber);
+        tr.commit();
+    }
+    ASSERT_EQ(nacteno.size(), 2u);
+    NakupProdeje karta = nacteno[0], vratka = nacteno[1];
+    EXPECT_EQ(karta.kodOZ, 901);
+    EXPECT_EQ(vratka.mnoz, Currency::fromInt(-1));
+    karta.cena = vratka.cena = Currency::fromInt(120);
+    karta.poznamka2 = u("od Nováka");
     ASSERT_TRUE(proved(UkonNakupu({karta, vratka})).hotovo());
     EXPECT_EQ(radky(u("select DOKLAD, TRZBY, TRZBYK, KOMISNAKUP from S017 order by ID")),
               (QStringList{u("501|0|380|120"), u("502|-380|0|-120")}));
     EXPECT_EQ(radky(u("select CENA, POZNAMKA2 from S022 where DOKLAD = 501")), QStringList{u("120|od Nováka")});
+    // priced now: no longer among those without a purchase price
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    EXPECT_TRUE(NactiProdeje(tr, vyber).empty());
+    tr.commit();
 }
 
 } // namespace komise_test
