@@ -1,6 +1,7 @@
 // Consignment contracts: their prices, write, payout, return, end, deletion
 // and the purchase prices of the goods sold at the desk.
 #include "stock/komise/komise.h"
+#include <map>
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -57,15 +58,47 @@ void vlozHlavu(TTransakceKnihy& t, const SmlouvaKomise& s, int cu)
     t.Proved(q);
 }
 
-void vlozPolozky(TTransakceKnihy& t, const SmlouvaKomise& s)
+// The sale, payout and return stamps of the contract's stored goods by ID,
+// read in the write's own transaction.
+std::map<int64_t, PolozkaKomise> ulozeneZnacky(TTransakceKnihy& t, int64_t doklad)
+{
+    std::map<int64_t, PolozkaKomise> m;
+    db::Query q(t.rok, QStringLiteral("select ID, DATPROD, FAKTURA, DOKVYPL, DATVYPL, DATVRAC from S142 where DOKLAD = :DOKLAD"));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    const auto dt = [&q](const char* p) {
+        return q.FieldByName(QLatin1String(p)).isNull() ? QDateTime() : q.FieldByName(QLatin1String(p)).AsDateTime();
+    };
+    const auto id = [&q](const char* p) {
+        return q.FieldByName(QLatin1String(p)).isNull() ? int64_t(0) : q.FieldByName(QLatin1String(p)).AsInt64();
+    };
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        PolozkaKomise& p = m[id("ID")];
+        p.datProd = dt("DATPROD");
+        p.datVypl = dt("DATVYPL");
+        p.datVrac = dt("DATVRAC");
+        p.faktura = id("FAKTURA");
+        p.dokVypl = id("DOKVYPL");
+    }
+    return m;
+}
+
+void vlozPolozky(TTransakceKnihy& t, const SmlouvaKomise& s, const std::map<int64_t, PolozkaKomise>& znacky)
 {
     db::Query q(t.rok, QStringLiteral("insert into S142 (DOKLAD, RADEK, CISLO, POPIS, MJ, MNOZ, CENA, PROC, PCENAD, POZNAMKA2,"
                                       " DATPROD, FAKTURA, DOKVYPL, DATVYPL, DATVRAC) values (:DOKLAD, :RADEK, :CISLO, :POPIS,"
                                       " :MJ, :MNOZ, :CENA, :PROC, :PCENAD, :POZNAMKA2, :DATPROD, :FAKTURA, :DOKVYPL, :DATVYPL, :DATVRAC)"));
     int radek = 0;
-    for (const PolozkaKomise& p : s.polozky) {
+    for (const PolozkaKomise& zadana : s.polozky) {
         // a line without a description is no item and is left out
-        if (p.popis.trimmed().isEmpty()) continue;
+        if (zadana.popis.trimmed().isEmpty()) continue;
+        PolozkaKomise p = zadana;
+        if (const auto z = znacky.find(p.id); p.id && z != znacky.end()) {
+            p.datProd = z->second.datProd;
+            p.datVypl = z->second.datVypl;
+            p.datVrac = z->second.datVrac;
+            p.faktura = z->second.faktura;
+            p.dokVypl = z->second.dokVypl;
+        }
         q.ParamByName(QStringLiteral("DOKLAD")).setInt64(s.doklad);
         q.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
         q.ParamByName(QStringLiteral("CISLO")).setString(p.cislo.trimmed().toUpper());
@@ -153,6 +186,7 @@ SmlouvaKomise NactiSmlouvu(db::Transaction& tr, int64_t doklad)
         p.datVrac = dt(q, "DATVRAC");
         p.faktura = id(q, "FAKTURA");
         p.dokVypl = id(q, "DOKVYPL");
+        p.id = id(q, "ID");
         s.polozky.push_back(p);
     }
     return s;
@@ -197,13 +231,14 @@ TUkonKnihy UkonZapisu(std::shared_ptr<ZapisKomise> z)
         } else if (pocet(t, QStringLiteral("select count(*) as N from S141 where DOKLAD = :DOKLAD and DATUKON is not null"), s.doklad)) {
             throw TOdmitnutiUkonu(QStringLiteral("Smlouva je již ukončena !\rNelze provést opravu !"), false);
         }
+        const std::map<int64_t, PolozkaKomise> znacky = z->nova ? std::map<int64_t, PolozkaKomise>() : ulozeneZnacky(t, s.doklad);
         for (const char* tab : {"S142", "S141"}) {
             db::Query d(t.rok, QStringLiteral("delete from %1 where DOKLAD = :DOKLAD").arg(QLatin1String(tab)));
             d.ParamByName(QStringLiteral("DOKLAD")).setInt64(s.doklad);
             t.Proved(d);
         }
         vlozHlavu(t, s, z->cu);
-        vlozPolozky(t, s);
+        vlozPolozky(t, s, znacky);
         denik(t, s.doklad, z->nova ? QStringLiteral("Zápis komisionářské smlouvy") : QStringLiteral("oprava komisionářské smlouvy"), z->cu);
     };
     return u;

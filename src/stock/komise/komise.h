@@ -26,9 +26,12 @@ std::optional<Currency> NakupniCena(Currency pcenaD, Currency proc);
 struct PolozkaKomise {
     QString cislo, popis, mj, poznamka2;
     Currency mnoz = Currency::fromInt(1), cena, proc, pcenaD;
-    // What the sale, the payout and the return wrote; kept by a rewrite.
+    // What the sale, the payout and the return wrote. A rewrite takes them
+    // from the stored row of `id` as it is then, so a sale written at the
+    // desk while the contract was open for correction is not lost.
     QDateTime datProd, datVypl, datVrac;
     int64_t faktura = 0, dokVypl = 0;
+    int64_t id = 0;   // the stored row; 0 for a new line
 };
 
 struct SmlouvaKomise {

@@ -88,14 +88,23 @@ TEST(SmlouvaKomise, PayoutOnceReturnEndsAndSoldGoodsStayUndeleted)
         z->smlouva.polozky.erase(z->smlouva.polozky.begin() + 1);
         z->smlouva.polozky.push_back(polozka("Lampa", 200));
         z->nova = false;
+        // the chair is sold at the desk while the contract is open for correction
+        cesta::proved(u("update S142 set DATPROD = '2026-12-15', FAKTURA = 78 where DOKLAD = %1 and RADEK = 3").arg(d));
         ASSERT_TRUE(proved(UkonZapisu(z)).hotovo());
     }
     EXPECT_EQ(radky(u("select RADEK, POPIS, FAKTURA, DOKVYPL from S142 where DOKLAD = %1 order by RADEK").arg(d)),
-              (QStringList{u("1|Kolo|77|%1").arg(v->cisloVyplaty), u("2|Židle||"), u("3|Lampa||")}));
+              (QStringList{u("1|Kolo|77|%1").arg(v->cisloVyplaty), u("2|Židle|78|"), u("3|Lampa||")}));
     EXPECT_EQ(radky(u("select count(*) from S149 where DOKLAD = %1 and TEXT = 'oprava komisionářské smlouvy'").arg(d)), QStringList{u("1")});
+    // the next payout takes the chair alone, under a number of its own; then nothing is left
     auto v2 = std::make_shared<VyplataKomise>();
     v2->doklad = d;
-    EXPECT_FALSE(proved(UkonVyplaty(v2)).hotovo());
+    ASSERT_TRUE(proved(UkonVyplaty(v2)).hotovo());
+    EXPECT_EQ(v2->soucet, Currency::fromInt(300));
+    EXPECT_NE(v2->cisloVyplaty, v->cisloVyplaty);
+    EXPECT_EQ(radky(u("select count(*) from S142 where DOKVYPL = %1").arg(v2->cisloVyplaty)), QStringList{u("1")});
+    auto v3 = std::make_shared<VyplataKomise>();
+    v3->doklad = d;
+    EXPECT_FALSE(proved(UkonVyplaty(v3)).hotovo());
 
     // the deletion of a contract with sold goods is refused and changes nothing
     EXPECT_FALSE(proved(UkonZruseni(d)).hotovo());
@@ -105,9 +114,9 @@ TEST(SmlouvaKomise, PayoutOnceReturnEndsAndSoldGoodsStayUndeleted)
     auto r = std::make_shared<VraceniKomise>();
     r->doklad = d;
     ASSERT_TRUE(proved(UkonVraceni(r)).hotovo());
-    EXPECT_EQ(r->vraceno, 2);
+    EXPECT_EQ(r->vraceno, 1);
     EXPECT_TRUE(r->ukoncena);
-    EXPECT_EQ(radky(u("select RADEK from S142 where DOKLAD = %1 and DATVRAC is not null order by RADEK").arg(d)), (QStringList{u("2"), u("3")}));
+    EXPECT_EQ(radky(u("select RADEK from S142 where DOKLAD = %1 and DATVRAC is not null order by RADEK").arg(d)), QStringList{u("3")});
     EXPECT_EQ(radky(u("select count(*) from S141 where DOKLAD = %1 and DATUKON is not null").arg(d)), QStringList{u("1")});
     // an ended contract is no longer corrected
     {
