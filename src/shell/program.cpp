@@ -15,6 +15,7 @@
 #include "platform/sftp.h"
 #include "platform/ui.h"
 #include "platform/zip.h"
+#include "reports/navrh/tformseste.h"
 #include "reports/spoustectisku.h"
 #include "reports/vystupy_instalace.h"
 #include <QCoreApplication>
@@ -51,6 +52,8 @@ Program::Program(const QString& programDir, const QString& parametr)
     InstalujSpoustecTisku();
     // Its layout run, printer and file outputs and the preview window behind the runner.
     InstalujVystupySestavy();
+    // The administrator's "Úprava předlohy" opens the template designer.
+    InstalujNavrhar();
     dm_ = std::make_unique<TDataModule1>();
     dm2_ = std::make_unique<TDataModule2>();
     DataModule2 = dm2_.get();
