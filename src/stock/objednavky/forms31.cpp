@@ -1,4 +1,5 @@
 #include "stock/objednavky/forms31.h"
+#include "stock/objednavky/vyhodnoceniobjednavek.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QSignalBlocker>
@@ -804,6 +805,15 @@ void TFormS31::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     } else if (r == QLatin1String("TPROBJ21")) {
         // the marked orders, or every open one
         if (ramec) stock::TiskObjP4(*ramec, f5key.isEmpty() ? QString() : seznamKlicu(QLatin1Char(',')), QString(), zpus, kopie);
+        konecTisk = true;
+    } else if (r == QLatin1String("TPROBJ41") || r == QLatin1String("TPROBJ31") || r == QLatin1String("TPROBJ51")
+               || r == QLatin1String("TPROBJ61")) {
+        using V = stock::objednavky::Vyhodnoceni;
+        TiskVyhodnoceni(r == QLatin1String("TPROBJ41")   ? V::Nevyrizene
+                        : r == QLatin1String("TPROBJ31") ? V::CoObjednat
+                        : r == QLatin1String("TPROBJ51") ? V::PodleOZ
+                                                         : V::Prodej,
+                        zpus);
         konecTisk = true;
     } else if (r == QLatin1String("TPROBJ71")) {
         if (f5key.isEmpty()) ui::ShowMessage(QStringLiteral("Nejsou označeny žádné objednávky !"));

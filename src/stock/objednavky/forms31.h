@@ -18,6 +18,7 @@
 #include "stock/objednavky/zaznamobjednavky.h"
 
 class TFrameSF5;
+namespace stock::objednavky { enum class Vyhodnoceni; }
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -142,6 +143,11 @@ public:
     // "Vnitrop.obj.": the take-over, telling when there was none.
     void btnVnitropObjClick();
     QAction* mnuF8A9 = nullptr;
+    // ---- the evaluations of the print list (forms31_vyhodnoceni.cpp)
+    // The options dialog of evaluation `v`, its rows, its report printed in
+    // mode `zpus` (or the word that nothing was found); false when the user
+    // ended the dialog.
+    bool TiskVyhodnoceni(stock::objednavky::Vyhodnoceni v, int zpus);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
