@@ -817,8 +817,14 @@ void TFormS31::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         konecTisk = true;
     } else if (r == QLatin1String("TPROBJ71")) {
         if (f5key.isEmpty()) ui::ShowMessage(QStringLiteral("Nejsou označeny žádné objednávky !"));
+        else TiskAdrStitku1(zpus);
         konecTisk = true;
-    } else if (r == QLatin1String("TPROBJ81") || r == QLatin1String("TEXPRUV1")) {
+    } else if (r == QLatin1String("TEXPRUV1")) {
+        if (!klice.trimmed().isEmpty()) TiskExpPruvodky(klice.trimmed(), poleRadku("CISLOOBJ").toString().trimmed());
+        konecTisk = true;
+    } else if (r == QLatin1String("TPROBJ81")) {
+        const QStringList cisla = !f5key.isEmpty() ? f5key : QStringList{klice.trimmed()};
+        TiskNedostatku(cisla, zpus);
         konecTisk = true;
     }
 }

@@ -148,6 +148,16 @@ public:
     // mode `zpus` (or the word that nothing was found); false when the user
     // ended the dialog.
     bool TiskVyhodnoceni(stock::objednavky::Vyhodnoceni v, int zpus);
+    // ---- labels and the shortage list (forms31_stitky.cpp)
+    // The address labels of the marked orders in mode `zpus`, then, when the
+    // user asks so, their mark; their history line in any case.
+    void TiskAdrStitku1(int zpus);
+    // The dispatch labels of order `cislo`: the counts of its lines chosen,
+    // one raw job to the label queue, its result told.
+    void TiskExpPruvodky(const QString& cislo, const QString& cisloObj);
+    // The shortage list of the orders `klice` in mode `zpus`; under the
+    // internal orders (ObjPVnitro 9) mailed as a PDF to the people of its groups.
+    void TiskNedostatku(const QStringList& klice, int zpus);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
