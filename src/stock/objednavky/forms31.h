@@ -158,6 +158,12 @@ public:
     // The shortage list of the orders `klice` in mode `zpus`; under the
     // internal orders (ObjPVnitro 9) mailed as a PDF to the people of its groups.
     void TiskNedostatku(const QStringList& klice, int zpus);
+    // ---- order data files (forms31_soubory.cpp)
+    // "Uložit objednávky do souboru": the marked orders as the pair of data files.
+    void mnuF8A41Click();
+    // "Načíst objednávky ze souboru": the pair read in as new orders, then deleted.
+    void mnuF8A42Click();
+    QAction *mnuF8A41 = nullptr, *mnuF8A42 = nullptr;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -170,6 +176,7 @@ private:
     void postavTlacitka();
     void postavAkce();
     void postavImport();
+    void postavSoubory();
     void postavEDI();
     // With the stock parameter ObjPVnitro 1 the book takes the internal orders over whenever it is shown.
     void vnitroPriAktivaci();

@@ -98,6 +98,7 @@ void TFormS31::postavAkce()
     akce(mnuF8DenVyr, "mnuF8DenVyr", txtA("Naplnit denní výrobu"));
     connect(mnuF8DenVyr, &QAction::triggered, this, [this] { mnuF8DenVyrClick(); });
     postavImport();
+    postavSoubory();
     connect(mnuF8A1, &QAction::triggered, this, [this] { mnuF8A1Click(); });
     connect(mnuF8A2, &QAction::triggered, this, [this] { mnuF8A2Click(); });
     connect(mnuF8A16, &QAction::triggered, this, [this] { OznacitDatXObj(1); });
