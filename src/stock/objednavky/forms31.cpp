@@ -198,10 +198,10 @@ void TFormS31::postavRamec()
     f->DBMemoA1->setProperty("pole", QStringLiteral("POZNAMKA"));
     f->DBMemoA2->setProperty("pole", QStringLiteral("POZNAMKAI"));
     if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setVisible(false);
-    // The side commands of an order; those with work of their own come later, disabled.
+    // The side commands of an order.
     f->btnB1->setText(QStringLiteral("Import položek"));
     f->btnB1->setVisible(true);
-    f->btnB1->setEnabled(false);
+    connect(f->btnB1, &QPushButton::clicked, this, [this] { ImportPolozek(); });
     f->btnB6->setText(QStringLiteral("Rezervace    (SF8)"));
     f->btnB7->setText(QStringLiteral("Zákazník-info (F7)"));
     f->btnB8->setText(QStringLiteral("Skladová karta (F8)"));

@@ -164,6 +164,8 @@ public:
     // "Načíst objednávky ze souboru": the pair read in as new orders, then deleted.
     void mnuF8A42Click();
     QAction *mnuF8A41 = nullptr, *mnuF8A42 = nullptr;
+    // "Import položek": the lines of a customer's file added to the order being entered.
+    void ImportPolozek();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -14,6 +14,7 @@
 #include "shared/printing/soubory.h"
 #include "shared/records/parametry.h"
 #include "shared/records/ts002.h"
+#include "stock/objednavky/formsez.h"
 #include "stock/objednavky/forms31.h"
 #include "stock/objednavky/souboryobjednavek.h"
 
@@ -109,4 +110,26 @@ void TFormS31::mnuF8A42Click()
         ZapisLog(QString::fromUtf8(e.what()));
     }
     ui::ShowMessage(QStringLiteral("Objednávky (") + QString::number(cisla->size()) + QStringLiteral(") byly načteny !"));
+}
+
+void TFormS31::ImportPolozek()
+{
+    if (!porizuje()) {
+        ui::ShowMessage(QStringLiteral("Položky lze načíst jen do pořizované objednávky."));
+        return;
+    }
+    TFormSEZ d(this);
+    if (SpustDialog(d) != QDialog::Accepted || !d.DatA2.isActive()) return;
+    MemTable& r = pamet.S242;
+    // Each prepared item a new line, its columns into the line's of the same names.
+    for (d.DatA2.First(); !d.DatA2.Eof(); d.DatA2.Next()) {
+        r.Append();
+        for (int i = 0; i < d.DatA2.fieldCount(); ++i) {
+            const QString jmeno = d.DatA2.fieldDef(i).name.toUpper();
+            const MemField f = d.DatA2.field(i);
+            if (!r.hasField(jmeno) || f.isNull() || r.fieldDef(r.fieldIndex(jmeno)).readOnly) continue;
+            r.FieldByName(jmeno).setValue(f.AsVariant());
+        }
+        if (!r.Post()) r.Cancel();
+    }
 }
