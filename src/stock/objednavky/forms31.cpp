@@ -1,5 +1,6 @@
 #include "stock/objednavky/forms31.h"
 #include "stock/objednavky/vyhodnoceniobjednavek.h"
+#include "stock/objednavky/filtrobjednavek.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QSignalBlocker>
@@ -32,6 +33,7 @@
 #include "platform/ui.h"
 #include "production/tv001.h"
 #include "shared/context/globaly.h"
+#include "shared/context/cteni.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/journal/log.h"
@@ -135,7 +137,7 @@ void TFormS31::postavFiltry()
     auto skupina = [&](QGroupBox*& box, QButtonGroup*& g, const char* jmeno, const char* titulek,
                        std::initializer_list<const char*> polozky) {
         g = PridejFiltrSeznamu(box, jmeno, titulek, polozky);
-        box->setEnabled(false);
+        connect(g, &QButtonGroup::idClicked, this, [this](int) { RadioGroupS31AClick(); });
     };
     skupina(RadioGroupS31ABox, RadioGroupS31A, "RadioGroupS31A", "Podle stavu",
             {"Všechny", "Nevyřízené", "Připravené", "Nepotvrzené"});
@@ -151,8 +153,40 @@ void TFormS31::postavFiltry()
     ComboBoxSkladnik = new QComboBox(Panel2);
     ComboBoxSkladnik->setObjectName(QStringLiteral("ComboBoxSkladnik"));
     ComboBoxSkladnik->setVisible(Volby.ObjWMS);
-    ComboBoxSkladnik->setEnabled(false);
+    ComboBoxSkladnik->addItem(QString());
+    if (Volby.ObjWMS) {
+        try {
+            ComboBoxSkladnik->addItems(VCteniFirmy([](db::Transaction& tr) { return objp::SkladniciObjednavek(tr); }));
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
+    connect(ComboBoxSkladnik, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!ComboBoxSkladnik->isHidden()) RadioGroupS31AClick();
+    });
     if (p2) p2->addWidget(ComboBoxSkladnik);
+}
+
+void TFormS31::RadioGroupS31AClick()
+{
+    UlozKlice();
+    objp::FiltrSeznamu f;
+    f.stav = qMax(0, RadioGroupS31A->checkedId());
+    f.jenMistni = RadioGroupUzel->checkedId() == 1;
+    f.wms = RadioGroupWMSBox->isHidden() ? 0 : qMax(0, RadioGroupWMS->checkedId());
+    if (!ComboBoxSkladnik->isHidden() && ComboBoxSkladnik->currentIndex() > 0) f.skladnik = ComboBoxSkladnik->currentText();
+    f.objPMistni = TS001.ObjPMistni;
+    f.objPPokryti = TS001.ObjPPokryti;
+    f.kniha = TS002.KnihaPObj;
+    f.uzel = TH002.Uzel;
+    for (const QString& c : NelzePokrytObj) f.nelzePokryt << c.trimmed().toLongLong();
+    f.nelzePokryt.removeAll(0);
+    f5editW2 = objp::PodminkaSeznamuObjednavek(f);
+    podminka_TableQ2 = objp::PodminkaRadkuObjednavek(f);
+    if (!pFIBDataSet1->Active()) return;
+    OpenDS1();
+    NastKlice();
+    if (DBGrid1->isVisible()) DBGrid1->setFocus();
 }
 
 void TFormS31::postavTlacitka()

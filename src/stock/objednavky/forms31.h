@@ -166,6 +166,9 @@ public:
     QAction *mnuF8A41 = nullptr, *mnuF8A42 = nullptr;
     // "Import položek": the lines of a customer's file added to the order being entered.
     void ImportPolozek();
+    // The list narrowed by "Podle stavu", "Podle původu", "Podle WMS" and the
+    // storekeeper, reopened at the same order.
+    void RadioGroupS31AClick();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
