@@ -632,6 +632,7 @@ void TFormS31::S242AfterPost()
     t.EnableControls();
     prepocitavam_ = false;
     if (FrameSF5) FrameSF5->PoPrepoctuRadku(sloupec);
+    if (TS001.ObjPAltPolR == 1) PridejSouvisejici();
 }
 
 void TFormS31::S242AfterScroll()

@@ -169,6 +169,9 @@ public:
     // The list narrowed by "Podle stavu", "Podle původu", "Podle WMS" and the
     // storekeeper, reopened at the same order.
     void RadioGroupS31AClick();
+    // Under ObjPAltPolR 1 the linked items of the line just written become
+    // lines of their own after it (forms31_radky.cpp).
+    void PridejSouvisejici();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

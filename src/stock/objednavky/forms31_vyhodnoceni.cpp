@@ -1,5 +1,6 @@
 // The evaluations of the orders book: the options dialog, the rows read by
 // the evaluation service, the report printed in the mode of the print step.
+#include <QCheckBox>
 #include <memory>
 #include <stdexcept>
 #include "platform/memtable/memtable.h"

@@ -1,6 +1,7 @@
 // The labels and the shortage list of the orders received.
 #include "stock/objednavky/stitkyobjednavek.h"
 #include <QSet>
+#include <algorithm>
 #include "books/sluzbaknihy.h"
 #include "platform/codepage.h"
 #include "platform/db/database.h"
@@ -168,11 +169,15 @@ TUkonKnihy UkonStitku(const QList<int64_t>& cisla, bool priznak, int cu)
 
 QList<RadekPruvodky> RadkyPruvodky(db::Transaction& tr, int64_t evidCis)
 {
-    db::Query q(tr, stP("select Cislo, Popis, Poznamka2, MnozObj from S042 where EvidCis = :EvidCis order by Radek"));
+    db::Query q(tr, stP("select Cislo, Popis, Poznamka2, MnozObj, MnozDod from S042 where EvidCis = :EvidCis order by Radek"));
     q.ParamByName(stP("EvidCis")).setInt64(evidCis);
     QList<RadekPruvodky> r;
-    for (q.ExecQuery(); !q.Eof(); q.Next())
-        r.append({stText(q, "CISLO"), stText(q, "POPIS"), stText(q, "POZNAMKA2"), q.FieldByName(stP("MNOZOBJ")).AsCurrency(), 1});
+    // The open quantity is what goes: a line delivered in full starts with no label.
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const auto mnoz = [&](const char* p) { return q.FieldByName(stP(p)).isNull() ? Currency() : q.FieldByName(stP(p)).AsCurrency(); };
+        const Currency zbyva = std::max(mnoz("MNOZOBJ") - mnoz("MNOZDOD"), Currency());
+        r.append({stText(q, "CISLO"), stText(q, "POPIS"), stText(q, "POZNAMKA2"), zbyva, zbyva > Currency() ? 1 : 0});
+    }
     return r;
 }
 

@@ -38,7 +38,8 @@ struct RadekPruvodky {
     Currency mnoz;
     int pocet = 1;   // the labels of the line
 };
-// The order's lines in their order, one label each.
+// The order's lines in their order with their open quantity, one label each
+// (none for a line delivered in full).
 QList<RadekPruvodky> RadkyPruvodky(db::Transaction& tr, int64_t evidCis);
 
 // The lines of one label of a line printed `pocet` times: EPL with the texts

@@ -179,4 +179,16 @@ TEST_F(StitkyTest, ShortageLinesAndTheAddressesOfTheirGroupsAnEmptyPrefixNamesNo
     EXPECT_EQ(adresy, "novak@firma.cz; novotny@firma.cz");
 }
 
+TEST_F(StitkyTest, ADispatchLineGoesWithItsOpenQuantityAFullyDeliveredOneWithNoLabel)
+{
+    proved("update S042 set MNOZDOD = MNOZOBJ where EVIDCIS = 21 and RADEK = 1");
+    proved("update S042 set MNOZDOD = 1 where EVIDCIS = 21 and RADEK = 3");
+    const QList<RadekPruvodky> r = VCteniFirmy([&](db::Transaction& tr) { return RadkyPruvodky(tr, 21); });
+    ASSERT_EQ(r.size(), 11);
+    EXPECT_EQ(r[0].mnoz, kc("0"));
+    EXPECT_EQ(r[0].pocet, 0);
+    EXPECT_EQ(r[2].mnoz, kc("2"));
+    EXPECT_EQ(r[2].pocet, 1);
+}
+
 } // namespace stitky_test
