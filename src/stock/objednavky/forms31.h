@@ -172,6 +172,9 @@ public:
     // Under ObjPAltPolR 1 the linked items of the line just written become
     // lines of their own after it (forms31_radky.cpp).
     void PridejSouvisejici();
+    // "Interní poznámka": the current order's internal note edited and written.
+    void mnuF8A32Click();
+    QAction* mnuF8A32 = nullptr;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

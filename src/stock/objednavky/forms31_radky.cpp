@@ -1,10 +1,14 @@
 // The line tools of the order being entered: the linked items a written
-// line brings with it.
+// line brings with it; and the internal note of a written order.
+#include <QPlainTextEdit>
 #include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/dialogs/formsem.h"
 #include "shared/context/cteni.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "stock/objednavky/forms31.h"
+#include "stock/objednavky/poznamkyobjednavek.h"
 #include "stock/objednavky/souvisejicipolozky.h"
 
 namespace obj = stock::objednavky;
@@ -47,4 +51,21 @@ void TFormS31::PridejSouvisejici()
         if (!t.Post()) t.Cancel();
     }
     t.Last();
+}
+
+void TFormS31::mnuF8A32Click()
+{
+    const int64_t cislo = aktualniObjednavka();
+    if (cislo == 0 || porizuje()) return;
+    QString text;
+    try {
+        text = VCteniFirmy([&](db::Transaction& tr) { return obj::InterniPoznamka(tr, cislo); });
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    TFormSEM d(this);
+    d.Memo1->setPlainText(text);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    if (ProvedUkon(obj::UkonInterniPoznamky(cislo, d.Memo1->toPlainText()))) obnovSeznam();
 }

@@ -48,6 +48,8 @@ void TFormS31::postavSoubory()
     connect(mnuF8A41, &QAction::triggered, this, [this] { mnuF8A41Click(); });
     akce(mnuF8A42, "mnuF8A42", QStringLiteral("Načíst objednávky ze souboru"));
     connect(mnuF8A42, &QAction::triggered, this, [this] { mnuF8A42Click(); });
+    akce(mnuF8A32, "mnuF8A32", QStringLiteral("Interní poznámka"));
+    connect(mnuF8A32, &QAction::triggered, this, [this] { mnuF8A32Click(); });
 }
 
 void TFormS31::mnuF8A41Click()
