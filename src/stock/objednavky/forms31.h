@@ -163,7 +163,9 @@ public:
     void mnuF8A41Click();
     // "Načíst objednávky ze souboru": the pair read in as new orders, then deleted.
     void mnuF8A42Click();
-    QAction *mnuF8A41 = nullptr, *mnuF8A42 = nullptr;
+    // "Export do CSV": the lines of the marked orders (else the current one) with their heads.
+    void mnuF8CSVClick();
+    QAction *mnuF8A41 = nullptr, *mnuF8A42 = nullptr, *mnuF8CSV = nullptr;
     // "Import položek": the lines of a customer's file added to the order being entered.
     void ImportPolozek();
     // The list narrowed by "Podle stavu", "Podle původu", "Podle WMS" and the

@@ -48,6 +48,8 @@ void TFormS31::postavSoubory()
     connect(mnuF8A41, &QAction::triggered, this, [this] { mnuF8A41Click(); });
     akce(mnuF8A42, "mnuF8A42", QStringLiteral("Načíst objednávky ze souboru"));
     connect(mnuF8A42, &QAction::triggered, this, [this] { mnuF8A42Click(); });
+    akce(mnuF8CSV, "mnuF8CSV", QStringLiteral("Export do CSV"));
+    connect(mnuF8CSV, &QAction::triggered, this, [this] { mnuF8CSVClick(); });
     akce(mnuF8A32, "mnuF8A32", QStringLiteral("Interní poznámka"));
     connect(mnuF8A32, &QAction::triggered, this, [this] { mnuF8A32Click(); });
 }
@@ -134,4 +136,30 @@ void TFormS31::ImportPolozek()
         }
         if (!r.Post()) r.Cancel();
     }
+}
+
+void TFormS31::mnuF8CSVClick()
+{
+    QList<int64_t> cisla;
+    for (const QString& k : f5key) cisla << k.trimmed().toLongLong();
+    cisla.removeAll(0);
+    if (cisla.isEmpty() && aktualniObjednavka() != 0) cisla << aktualniObjednavka();
+    if (cisla.isEmpty()) return;
+    QString soubor = ui::ChooseFile(QStringLiteral("Uložit vybrané objednávky do CSV souboru"),
+                                    QDir::homePath() + QStringLiteral("/objednavky.csv"), QStringLiteral("CSV soubory (*.csv)"), true);
+    if (soubor.trimmed().isEmpty()) return;
+    if (QFileInfo(soubor).suffix().isEmpty()) soubor += QStringLiteral(".csv");
+    QString chyba;
+    int radku = 0;
+    try {
+        VCteniFirmy([&](db::Transaction& tr) { return obj::ExportujObjednavkyCSV(tr, cisla, soubor, radku, chyba); });
+    } catch (const std::exception& e) {
+        chyba = QString::fromUtf8(e.what());
+    }
+    if (!chyba.isEmpty()) {
+        ZapisLog(QStringLiteral("TFormS31.mnuF8_ExportCSVClick: ") + chyba);
+        ui::ShowMessage(chyba);
+        return;
+    }
+    ui::ShowMessage(QStringLiteral("Export dat byl uložen do souboru:\r") + soubor);
 }

@@ -1,10 +1,12 @@
 // The order data files: the pair written, read and taken in as new orders.
 #include "stock/objednavky/souboryobjednavek.h"
 #include <QDir>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QSet>
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
+#include "platform/codepage.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/codelists/cisrady.h"
@@ -159,6 +161,55 @@ TUkonKnihy UkonNacteniObjednavek(std::shared_ptr<MemTable> hlavy, std::shared_pt
         }
     };
     return u;
+}
+
+namespace {
+
+QString sfCsvHodnota(const db::Query& q, int i)
+{
+    const auto f = q.field(i);
+    if (f.isNull()) return {};
+    const QVariant v = f.AsVariant();
+    if (v.typeId() == QMetaType::QString) {
+        QString t = f.AsString();
+        t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        return QLatin1Char('"') + t + QLatin1Char('"');
+    }
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    QString t = f.AsString();
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+bool ExportujObjednavkyCSV(db::Transaction& tr, const QList<int64_t>& cisla, const QString& soubor, int& radku, QString& chyba)
+{
+    radku = 0;
+    db::Query q(tr, sfP("select A.*, B.*\nfrom S042 B left join S041 A on A.EvidCis = B.EvidCis\n where B.EvidCis in ") +
+                        sfSeznam(cisla) + sfP("\n order by B.EvidCis, B.Radek"));
+    for (int i = 0; i < cisla.size(); ++i) q.ParamByName(QStringLiteral("K%1").arg(i)).setInt64(cisla[i]);
+    q.ExecQuery();
+    QStringList hlava;
+    for (int i = 0; i < q.fieldCount(); ++i) hlava << QLatin1Char('"') + q.fieldName(i).toUpper() + QLatin1Char('"');
+    QStringList radky{hlava.join(QLatin1Char(';'))};
+    for (; !q.Eof(); q.Next()) {
+        QStringList r;
+        for (int i = 0; i < q.fieldCount(); ++i) r << sfCsvHodnota(q, i);
+        radky << r.join(QLatin1Char(';'));
+        ++radku;
+    }
+    QSaveFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly)) {
+        chyba = sfP("Soubor ") + soubor + sfP(" nelze zapsat !");
+        return false;
+    }
+    f.write(codepage::encode(radky.join(sfP("\r\n")) + sfP("\r\n"), QByteArrayLiteral("CP1250")));
+    if (!f.commit()) {
+        chyba = sfP("Soubor ") + soubor + sfP(" nelze zapsat !");
+        return false;
+    }
+    return true;
 }
 
 } // namespace stock::objednavky

@@ -43,4 +43,12 @@ TUkonKnihy UkonNacteniObjednavek(std::shared_ptr<MemTable> hlavy, std::shared_pt
 // of `tabulka` the file has, less its keys and the links to the other firm's documents.
 QStringList SloupceNacteni(const QString& tabulka, const QStringList& vDatabazi, const QStringList& vSouboru);
 
+// "Export do CSV": one row per line of orders `cisla`, the head's columns
+// first and the line's after them (a column of both named once per table as
+// read), line 1 the names; values separated by ";", texts in double quotes
+// (a quote doubled), amounts with a decimal comma; CP1250, CR LF. The file is
+// written whole or not at all; false with `chyba` when it cannot be. `radku`
+// gets the number of rows.
+bool ExportujObjednavkyCSV(db::Transaction& tr, const QList<int64_t>& cisla, const QString& soubor, int& radku, QString& chyba);
+
 } // namespace stock::objednavky

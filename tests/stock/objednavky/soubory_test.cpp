@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
+#include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/cteni.h"
 #include "support/castky.h"
@@ -132,6 +133,30 @@ TEST_F(SouboryTest, AFailedReadLeavesNoOrderOfTheFile)
     EXPECT_FALSE(TProvadecUkonu(tr).Proved(UkonNacteniObjednavek(h, r, 1, c, soubor()), QStringLiteral("S041")).hotovo());
     EXPECT_EQ(cislo("select count(*) from S041"), 2);
     EXPECT_EQ(cislo("select count(*) from S042"), 3);
+}
+
+TEST_F(SouboryTest, TheCsvExportGivesARowPerLineWithItsHeadsColumns)
+{
+    proved("update S041 set NAZEV1 = 'Gama \"Velkoobchod\"; s.r.o.' where EVIDCIS = 7001");
+    proved("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, PCENA) values (7001, 3, 1, 'C3', 'C3', 'ks', 1.5, 10)");
+    const QString soubor = dir.filePath("obj.csv");
+    int radku = 0;
+    QString chyba;
+    ASSERT_TRUE(VCteniFirmy([&](db::Transaction& tr) { return ExportujObjednavkyCSV(tr, {7001}, soubor, radku, chyba); }))
+        << chyba.toStdString();
+    EXPECT_EQ(radku, 3);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList radky = codepage::decode(f.readAll(), QByteArrayLiteral("CP1250")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), 4);
+    EXPECT_TRUE(radky[0].startsWith("\"EVIDCIS\";\"KNIHA\";")) << radky[0].toStdString();
+    EXPECT_TRUE(radky[0].contains("\"RADEK\"")) << radky[0].toStdString();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(radky[i].startsWith("7001;5;01.03.2024;")) << radky[i].toStdString();
+        EXPECT_TRUE(radky[i].contains(QString::fromUtf8("\"Gama \"\"Velkoobchod\"\"; s.r.o.\""))) << radky[i].toStdString();
+    }
+    EXPECT_TRUE(radky[3].contains(";\"C3\";")) << radky[3].toStdString();
+    EXPECT_TRUE(radky[3].contains(";1,5")) << radky[3].toStdString();
 }
 
 } // namespace soubory_test

@@ -47,6 +47,19 @@ TEST(UzivatelSouboryObjednavek, TwoMarkedOrdersSavedAndReadInAsNewOrders)
     }
     ASSERT_EQ(k->f5key.size(), 2);
     QTemporaryDir dir;
+    // "Export do CSV" of the two: a header and a row per line.
+    const QString csv = dir.filePath(u("objednavky.csv"));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(csv);
+    ASSERT_TRUE(k->mnuF8CSV);
+    k->mnuF8CSV->trigger();
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Export dat byl uložen do souboru:\r") + csv)) << zpravy(p).toStdString();
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().count("\r\n"), 3);
+    }
     const QString soubor = dir.filePath(u("prenos.dat"));
     p.odpovedi().clear();
     p.odpovedi().answerFile(soubor);
