@@ -176,7 +176,9 @@ public:
     void PridejSouvisejici();
     // "Interní poznámka": the current order's internal note edited and written.
     void mnuF8A32Click();
-    QAction* mnuF8A32 = nullptr;
+    // "Zadat poznámku k souhrnu výdeje": a note per item, written to its lines.
+    void mnuF8A31Click();
+    QAction *mnuF8A32 = nullptr, *mnuF8A31 = nullptr;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -7,6 +7,7 @@
 #include "shared/context/cteni.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
+#include "stock/objednavky/formsgh.h"
 #include "stock/objednavky/forms31.h"
 #include "stock/objednavky/poznamkyobjednavek.h"
 #include "stock/objednavky/souvisejicipolozky.h"
@@ -68,4 +69,21 @@ void TFormS31::mnuF8A32Click()
     d.Memo1->setPlainText(text);
     if (SpustDialog(d) != QDialog::Accepted) return;
     if (ProvedUkon(obj::UkonInterniPoznamky(cislo, d.Memo1->toPlainText()))) obnovSeznam();
+}
+
+void TFormS31::mnuF8A31Click()
+{
+    const int64_t cislo = aktualniObjednavka();
+    if (cislo == 0 || porizuje()) return;
+    QList<obj::PolozkaSouhrnu> polozky;
+    try {
+        polozky = VCteniFirmy([&](db::Transaction& tr) { return obj::SouhrnObjednavky(tr, cislo); });
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    TFormSGH d(QStringLiteral("Objednávka č. ") + QString::number(cislo) + QStringLiteral(" - ") + poleRadku("NAZEVDO").toString().trimmed(),
+               polozky, this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    if (ProvedUkon(obj::UkonPoznamekSouhrnu(cislo, d.Polozky()))) obnovSeznam();
 }

@@ -50,6 +50,8 @@ void TFormS31::postavSoubory()
     connect(mnuF8A42, &QAction::triggered, this, [this] { mnuF8A42Click(); });
     akce(mnuF8CSV, "mnuF8CSV", QStringLiteral("Export do CSV"));
     connect(mnuF8CSV, &QAction::triggered, this, [this] { mnuF8CSVClick(); });
+    akce(mnuF8A31, "mnuF8A31", QStringLiteral("Zadat poznámku k souhrnu výdeje"));
+    connect(mnuF8A31, &QAction::triggered, this, [this] { mnuF8A31Click(); });
     akce(mnuF8A32, "mnuF8A32", QStringLiteral("Interní poznámka"));
     connect(mnuF8A32, &QAction::triggered, this, [this] { mnuF8A32Click(); });
 }
