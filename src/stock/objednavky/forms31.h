@@ -114,6 +114,8 @@ public:
     QAction *mnuF8A1 = nullptr, *mnuF8A2 = nullptr, *mnuF8A15 = nullptr, *mnuF8A16 = nullptr, *mnuF8A17 = nullptr,
             *mnuF8A18 = nullptr, *mnuF8Web = nullptr, *mnuF8Hromadne = nullptr, *mnuF8DenVyr = nullptr, *mnuF8XML = nullptr,
             *mnuF8XLS = nullptr;
+    // The marking views of newly received orders and of orders by term.
+    QAction *mnuF8A21 = nullptr, *mnuF8A22 = nullptr, *mnuF8A23 = nullptr, *mnuF8A24 = nullptr;
     // "Export do Excelu": the marked orders (else the current one), heads and lines, as a workbook.
     void mnuF8XLSClick();
     // "Naplnit denní výrobu": a new day of the daily production filled from
