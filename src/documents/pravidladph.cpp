@@ -146,6 +146,12 @@ std::optional<Currency> ProcentoSlevy(Currency cena, Currency puvodni, const Zao
     return pomerCeny(puvodni - cena, kSto, puvodni.raw(), z);
 }
 
+Currency ProcentoZisku(Currency prodej, Currency naklad, bool zProdejni)
+{
+    const Currency delitel = zProdejni ? prodej : naklad;
+    return pomerCeny(prodej - naklad, kSto, delitel.raw(), NaDesetinna(2)).value_or(Currency());
+}
+
 const char* JmenoSloupce(Sloupec s)
 {
     static const char* const jmena[PocetSloupcu] = {"KCND",   "KCBD10", "KCBD11", "KCBD12", "KCBD13",

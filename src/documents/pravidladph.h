@@ -103,6 +103,10 @@ std::optional<Currency> CenaPredSlevou(Currency cena, Currency sleva, const Zaok
 // The discount of a price from its price before the discount, in per cent:
 // (before − price) × 100 / before; nothing for a price before of 0.
 std::optional<Currency> ProcentoSlevy(Currency cena, Currency puvodni, const ZaokrouhleniCeny& z = NaDesetinna(2));
+// The gain of a sale in per cent, rounded to hundredths: on the selling
+// price (`zProdejni`: (1 − cost / sale) × 100) or on the cost ((sale / cost
+// − 1) × 100); 0 where the divisor is 0 or the result leaves an amount's range.
+Currency ProcentoZisku(Currency prodej, Currency naklad, bool zProdejni);
 
 // A foreign-currency amount in CZK: amount × rate / units, rounded once to
 // `desetinna` decimals (0 to 4; hellers unless told), halves away from zero; a

@@ -1,4 +1,6 @@
 #include "stock/objednavky/forms31.h"
+#include "stock/objednavky/vyhodnoceniobjednavek.h"
+#include "stock/objednavky/filtrobjednavek.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QSignalBlocker>
@@ -31,6 +33,7 @@
 #include "platform/ui.h"
 #include "production/tv001.h"
 #include "shared/context/globaly.h"
+#include "shared/context/cteni.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/journal/log.h"
@@ -134,7 +137,7 @@ void TFormS31::postavFiltry()
     auto skupina = [&](QGroupBox*& box, QButtonGroup*& g, const char* jmeno, const char* titulek,
                        std::initializer_list<const char*> polozky) {
         g = PridejFiltrSeznamu(box, jmeno, titulek, polozky);
-        box->setEnabled(false);
+        connect(g, &QButtonGroup::idClicked, this, [this](int) { RadioGroupS31AClick(); });
     };
     skupina(RadioGroupS31ABox, RadioGroupS31A, "RadioGroupS31A", "Podle stavu",
             {"Všechny", "Nevyřízené", "Připravené", "Nepotvrzené"});
@@ -150,8 +153,40 @@ void TFormS31::postavFiltry()
     ComboBoxSkladnik = new QComboBox(Panel2);
     ComboBoxSkladnik->setObjectName(QStringLiteral("ComboBoxSkladnik"));
     ComboBoxSkladnik->setVisible(Volby.ObjWMS);
-    ComboBoxSkladnik->setEnabled(false);
+    ComboBoxSkladnik->addItem(QString());
+    if (Volby.ObjWMS) {
+        try {
+            ComboBoxSkladnik->addItems(VCteniFirmy([](db::Transaction& tr) { return objp::SkladniciObjednavek(tr); }));
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
+    connect(ComboBoxSkladnik, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!ComboBoxSkladnik->isHidden()) RadioGroupS31AClick();
+    });
     if (p2) p2->addWidget(ComboBoxSkladnik);
+}
+
+void TFormS31::RadioGroupS31AClick()
+{
+    UlozKlice();
+    objp::FiltrSeznamu f;
+    f.stav = qMax(0, RadioGroupS31A->checkedId());
+    f.jenMistni = RadioGroupUzel->checkedId() == 1;
+    f.wms = RadioGroupWMSBox->isHidden() ? 0 : qMax(0, RadioGroupWMS->checkedId());
+    if (!ComboBoxSkladnik->isHidden() && ComboBoxSkladnik->currentIndex() > 0) f.skladnik = ComboBoxSkladnik->currentText();
+    f.objPMistni = TS001.ObjPMistni;
+    f.objPPokryti = TS001.ObjPPokryti;
+    f.kniha = TS002.KnihaPObj;
+    f.uzel = TH002.Uzel;
+    for (const QString& c : NelzePokrytObj) f.nelzePokryt << c.trimmed().toLongLong();
+    f.nelzePokryt.removeAll(0);
+    f5editW2 = objp::PodminkaSeznamuObjednavek(f);
+    podminka_TableQ2 = objp::PodminkaRadkuObjednavek(f);
+    if (!pFIBDataSet1->Active()) return;
+    OpenDS1();
+    NastKlice();
+    if (DBGrid1->isVisible()) DBGrid1->setFocus();
 }
 
 void TFormS31::postavTlacitka()
@@ -197,10 +232,10 @@ void TFormS31::postavRamec()
     f->DBMemoA1->setProperty("pole", QStringLiteral("POZNAMKA"));
     f->DBMemoA2->setProperty("pole", QStringLiteral("POZNAMKAI"));
     if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setVisible(false);
-    // The side commands of an order; those with work of their own come later, disabled.
+    // The side commands of an order.
     f->btnB1->setText(QStringLiteral("Import položek"));
     f->btnB1->setVisible(true);
-    f->btnB1->setEnabled(false);
+    connect(f->btnB1, &QPushButton::clicked, this, [this] { ImportPolozek(); });
     f->btnB6->setText(QStringLiteral("Rezervace    (SF8)"));
     f->btnB7->setText(QStringLiteral("Zákazník-info (F7)"));
     f->btnB8->setText(QStringLiteral("Skladová karta (F8)"));
@@ -597,6 +632,7 @@ void TFormS31::S242AfterPost()
     t.EnableControls();
     prepocitavam_ = false;
     if (FrameSF5) FrameSF5->PoPrepoctuRadku(sloupec);
+    if (TS001.ObjPAltPolR == 1) PridejSouvisejici();
 }
 
 void TFormS31::S242AfterScroll()
@@ -805,10 +841,25 @@ void TFormS31::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         // the marked orders, or every open one
         if (ramec) stock::TiskObjP4(*ramec, f5key.isEmpty() ? QString() : seznamKlicu(QLatin1Char(',')), QString(), zpus, kopie);
         konecTisk = true;
+    } else if (r == QLatin1String("TPROBJ41") || r == QLatin1String("TPROBJ31") || r == QLatin1String("TPROBJ51")
+               || r == QLatin1String("TPROBJ61")) {
+        using V = stock::objednavky::Vyhodnoceni;
+        TiskVyhodnoceni(r == QLatin1String("TPROBJ41")   ? V::Nevyrizene
+                        : r == QLatin1String("TPROBJ31") ? V::CoObjednat
+                        : r == QLatin1String("TPROBJ51") ? V::PodleOZ
+                                                         : V::Prodej,
+                        zpus);
+        konecTisk = true;
     } else if (r == QLatin1String("TPROBJ71")) {
         if (f5key.isEmpty()) ui::ShowMessage(QStringLiteral("Nejsou označeny žádné objednávky !"));
+        else TiskAdrStitku1(zpus);
         konecTisk = true;
-    } else if (r == QLatin1String("TPROBJ81") || r == QLatin1String("TEXPRUV1")) {
+    } else if (r == QLatin1String("TEXPRUV1")) {
+        if (!klice.trimmed().isEmpty()) TiskExpPruvodky(klice.trimmed(), poleRadku("CISLOOBJ").toString().trimmed());
+        konecTisk = true;
+    } else if (r == QLatin1String("TPROBJ81")) {
+        const QStringList cisla = !f5key.isEmpty() ? f5key : QStringList{klice.trimmed()};
+        TiskNedostatku(cisla, zpus);
         konecTisk = true;
     }
 }

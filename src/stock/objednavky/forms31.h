@@ -18,6 +18,7 @@
 #include "stock/objednavky/zaznamobjednavky.h"
 
 class TFrameSF5;
+namespace stock::objednavky { enum class Vyhodnoceni; }
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -113,6 +114,8 @@ public:
     QAction *mnuF8A1 = nullptr, *mnuF8A2 = nullptr, *mnuF8A15 = nullptr, *mnuF8A16 = nullptr, *mnuF8A17 = nullptr,
             *mnuF8A18 = nullptr, *mnuF8Web = nullptr, *mnuF8Hromadne = nullptr, *mnuF8DenVyr = nullptr, *mnuF8XML = nullptr,
             *mnuF8XLS = nullptr;
+    // The marking views of newly received orders and of orders by term.
+    QAction *mnuF8A21 = nullptr, *mnuF8A22 = nullptr, *mnuF8A23 = nullptr, *mnuF8A24 = nullptr;
     // "Export do Excelu": the marked orders (else the current one), heads and lines, as a workbook.
     void mnuF8XLSClick();
     // "Naplnit denní výrobu": a new day of the daily production filled from
@@ -142,6 +145,42 @@ public:
     // "Vnitrop.obj.": the take-over, telling when there was none.
     void btnVnitropObjClick();
     QAction* mnuF8A9 = nullptr;
+    // ---- the evaluations of the print list (forms31_vyhodnoceni.cpp)
+    // The options dialog of evaluation `v`, its rows, its report printed in
+    // mode `zpus` (or the word that nothing was found); false when the user
+    // ended the dialog.
+    bool TiskVyhodnoceni(stock::objednavky::Vyhodnoceni v, int zpus);
+    // ---- labels and the shortage list (forms31_stitky.cpp)
+    // The address labels of the marked orders in mode `zpus`, then, when the
+    // user asks so, their mark; their history line in any case.
+    void TiskAdrStitku1(int zpus);
+    // The dispatch labels of order `cislo`: the counts of its lines chosen,
+    // one raw job to the label queue, its result told.
+    void TiskExpPruvodky(const QString& cislo, const QString& cisloObj);
+    // The shortage list of the orders `klice` in mode `zpus`; under the
+    // internal orders (ObjPVnitro 9) mailed as a PDF to the people of its groups.
+    void TiskNedostatku(const QStringList& klice, int zpus);
+    // ---- order data files (forms31_soubory.cpp)
+    // "Uložit objednávky do souboru": the marked orders as the pair of data files.
+    void mnuF8A41Click();
+    // "Načíst objednávky ze souboru": the pair read in as new orders, then deleted.
+    void mnuF8A42Click();
+    // "Export do CSV": the lines of the marked orders (else the current one) with their heads.
+    void mnuF8CSVClick();
+    QAction *mnuF8A41 = nullptr, *mnuF8A42 = nullptr, *mnuF8CSV = nullptr;
+    // "Import položek": the lines of a customer's file added to the order being entered.
+    void ImportPolozek();
+    // The list narrowed by "Podle stavu", "Podle původu", "Podle WMS" and the
+    // storekeeper, reopened at the same order.
+    void RadioGroupS31AClick();
+    // Under ObjPAltPolR 1 the linked items of the line just written become
+    // lines of their own after it (forms31_radky.cpp).
+    void PridejSouvisejici();
+    // "Interní poznámka": the current order's internal note edited and written.
+    void mnuF8A32Click();
+    // "Zadat poznámku k souhrnu výdeje": a note per item, written to its lines.
+    void mnuF8A31Click();
+    QAction *mnuF8A32 = nullptr, *mnuF8A31 = nullptr;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -154,6 +193,7 @@ private:
     void postavTlacitka();
     void postavAkce();
     void postavImport();
+    void postavSoubory();
     void postavEDI();
     // With the stock parameter ObjPVnitro 1 the book takes the internal orders over whenever it is shown.
     void vnitroPriAktivaci();

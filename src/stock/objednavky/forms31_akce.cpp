@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <tuple>
 #include "books/dotazyoknem.h"
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"
@@ -97,7 +98,18 @@ void TFormS31::postavAkce()
     connect(mnuF8XLS, &QAction::triggered, this, [this] { mnuF8XLSClick(); });
     akce(mnuF8DenVyr, "mnuF8DenVyr", txtA("Naplnit denní výrobu"));
     connect(mnuF8DenVyr, &QAction::triggered, this, [this] { mnuF8DenVyrClick(); });
+    // The marking views are not offered yet: shown, disabled, their tooltip saying so.
+    const QString pohledyPozdeji = txtA("Označování nově přijatých objednávek a objednávek podle termínu zatím není hotové.");
+    for (auto [a, jmeno, text] : {std::tuple{&mnuF8A21, "mnuF8A21", "Zobrazit nově přijaté objednávky"},
+                                  std::tuple{&mnuF8A22, "mnuF8A22", "Zobrazit objednávky podle termínu"},
+                                  std::tuple{&mnuF8A23, "mnuF8A23", "Nepotvrzené objednávky podle termínu"},
+                                  std::tuple{&mnuF8A24, "mnuF8A24", "Potvrzené objednávky podle termínu"}}) {
+        akce(*a, jmeno, txtA(text));
+        (*a)->setEnabled(false);
+        (*a)->setToolTip(pohledyPozdeji);
+    }
     postavImport();
+    postavSoubory();
     connect(mnuF8A1, &QAction::triggered, this, [this] { mnuF8A1Click(); });
     connect(mnuF8A2, &QAction::triggered, this, [this] { mnuF8A2Click(); });
     connect(mnuF8A16, &QAction::triggered, this, [this] { OznacitDatXObj(1); });

@@ -7,6 +7,7 @@
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"

@@ -2,6 +2,7 @@
 // menu, a new order's defaults, the lines' auto-save and the recovery of an
 // unfinished order, the print language of an order.
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -363,11 +364,14 @@ TEST(ObjednavkyKniha, TheBookAsksThePrintLanguageInTheVariantDialog)
         EXPECT_FALSE(zruseno);
     }
     // The printouts of the order itself print (their own tests follow them
-    // into the PDF); the shortage list and the dispatch labels end the print.
+    // into the PDF); the shortage list (its preview closed) and the dispatch
+    // labels (their dialog given up) end the print.
     bool konec = false;
     testsupport::ModalniSkript s;
     s.jinak([](QWidget* w) {
         if (auto* d = qobject_cast<TFormTD3*>(w)) d->BitBtn1->click();
+        else if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        else w->close();
     });
     for (const char* r : {"TPROBJ81", "TEXPRUV1"}) {
         konec = false;

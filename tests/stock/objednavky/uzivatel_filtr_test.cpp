@@ -1,0 +1,80 @@
+// "Podle stavu" and "Podle původu" of "Sklady → Přijaté objednávky" as a
+// user meets them: the open orders of this node only.
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QTableView>
+#include <QTest>
+#include "shared/context/th002.h"
+#include "stock/objednavky/forms31.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace objednavky_uzivatel_filtr_test {
+
+using namespace cesta;
+
+QStringList cislaSeznamu(TFormS31* k)
+{
+    QStringList r;
+    for (int i = 0; i < k->DBGrid1->model()->rowCount(); ++i) {
+        k->DBGrid1->setCurrentIndex(k->DBGrid1->model()->index(i, 0));
+        zpracuj();
+        r << k->pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed();
+    }
+    r.sort();
+    return r;
+}
+
+TEST(UzivatelFiltrObjednavek, OpenAndLocalLeaveOnlyTheOpenOrdersOfThisNode)
+{
+    UzivatelskyProgram p;
+    const int uzel = TH002.Uzel;
+    struct Obj {
+        int cislo, uzel;
+        bool vyrizena;
+    };
+    for (const Obj& o : {Obj{801, uzel, false}, Obj{802, uzel, true}, Obj{803, uzel + 1, false}, Obj{804, uzel + 1, true}})
+        proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, NAZEV1, UZEL, DATVYRIZ, MENA) values"
+                 " (%1, 1, '2026-12-15', 'Delta s.r.o.', 'Delta s.r.o.', %2, %3, 'CZK')")
+                   .arg(o.cislo)
+                   .arg(o.uzel)
+                   .arg(o.vyrizena ? u("'2026-12-15'") : u("null")));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    auto* k = p.okno<TFormS31>();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->RadioGroupS31ABox->isEnabled());
+    EXPECT_EQ(cislaSeznamu(k), (QStringList{u("801"), u("802"), u("803"), u("804")}));
+    QTest::mouseClick(k->RadioGroupS31A->button(1), Qt::LeftButton);
+    zpracuj();
+    EXPECT_EQ(cislaSeznamu(k), (QStringList{u("801"), u("803")}));
+    QTest::mouseClick(k->RadioGroupUzel->button(1), Qt::LeftButton);
+    zpracuj();
+    EXPECT_EQ(cislaSeznamu(k), QStringList{u("801")});
+    // back to all states: the local ones of both states
+    QTest::mouseClick(k->RadioGroupS31A->button(0), Qt::LeftButton);
+    zpracuj();
+    EXPECT_EQ(cislaSeznamu(k), (QStringList{u("801"), u("802")}));
+}
+
+// The marking views are not there yet: the user sees them in the action menu,
+// cannot start them and is told why.
+TEST(UzivatelFiltrObjednavek, TheMarkingViewsAreShownDisabledWithTheirReason)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    auto* k = p.okno<TFormS31>();
+    ASSERT_TRUE(k);
+    for (const char* jmeno : {"mnuF8A21", "mnuF8A22", "mnuF8A23", "mnuF8A24"}) {
+        auto* a = k->findChild<QAction*>(QLatin1String(jmeno));
+        ASSERT_TRUE(a) << jmeno;
+        EXPECT_FALSE(a->isEnabled()) << jmeno;
+        EXPECT_FALSE(a->toolTip().isEmpty()) << jmeno;
+    }
+}
+
+} // namespace objednavky_uzivatel_filtr_test
