@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <memory>
+#include "books/seznamknihy.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/cteni.h"
