@@ -1,6 +1,5 @@
 #include "accounting/datasoubory.h"
 #include <xlsxwriter.h>
-#include <zip.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include "books/provadecukonu.h"
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
+#include "platform/sesitcteni.h"
 #include "shared/journal/log.h"
 #include "shared/text/texts.h"
 
@@ -270,33 +270,6 @@ double sirkaSloupce(const MemFieldDef& d)
     return double(std::min(w, 30));
 }
 
-// One entry of a zip archive, or nullopt.
-std::optional<QByteArray> zipPolozka(zip_t* z, const char* nazev)
-{
-    zip_stat_t st;
-    if (zip_stat(z, nazev, 0, &st) != 0) return std::nullopt;
-    // A sheet of a few megabytes at most is a dataset file; anything larger is refused.
-    if (st.size > 64u * 1024 * 1024) return std::nullopt;
-    zip_file_t* f = zip_fopen(z, nazev, 0);
-    if (!f) return std::nullopt;
-    QByteArray data(qsizetype(st.size), Qt::Uninitialized);
-    const zip_int64_t n = zip_fread(f, data.data(), st.size);
-    zip_fclose(f);
-    if (n != zip_int64_t(st.size)) return std::nullopt;
-    return data;
-}
-
-// "B12" → column 2 (from 1) and row 12.
-bool adresaBunky(const QString& r, int& sloupec, int& radek)
-{
-    sloupec = 0;
-    int i = 0;
-    while (i < r.size() && r[i].isLetter()) sloupec = sloupec * 26 + (r[i++].toUpper().unicode() - 'A' + 1);
-    bool ok = false;
-    radek = r.mid(i).toInt(&ok);
-    return ok && sloupec > 0 && radek > 0;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- CSV
@@ -552,73 +525,15 @@ bool NactiSouborXLS(const QString& fname, MemTable& ds1, TDotazyUkonu& dotazy)
         hlasChybuSouboru(dotazy, fname, QStringLiteral("soubor neexistuje"));
         return false;
     }
-    int zrc = 0;
-    std::unique_ptr<zip_t, void (*)(zip_t*)> z(zip_open(QFile::encodeName(fname).constData(), ZIP_RDONLY, &zrc),
-                                               [](zip_t* p) { if (p) zip_discard(p); });
-    if (!z) {
-        hlasChybuSouboru(dotazy, fname, QStringLiteral("soubor není sešit .xlsx"));
-        return false;
-    }
-    // The shared texts, then the first sheet.
-    QStringList texty;
-    if (const std::optional<QByteArray> ss = zipPolozka(z.get(), "xl/sharedStrings.xml")) {
-        QXmlStreamReader r(*ss);
-        QString t;
-        bool vSi = false;
-        while (!r.atEnd()) {
-            const auto tok = r.readNext();
-            if (tok == QXmlStreamReader::StartElement && r.name() == QLatin1String("si")) {
-                vSi = true;
-                t.clear();
-            } else if (tok == QXmlStreamReader::StartElement && r.name() == QLatin1String("t") && vSi) {
-                t += r.readElementText(QXmlStreamReader::IncludeChildElements);
-            } else if (tok == QXmlStreamReader::EndElement && r.name() == QLatin1String("si")) {
-                texty << t;
-                vSi = false;
-            }
-        }
-        if (r.hasError()) {
-            hlasChybuSouboru(dotazy, fname, QStringLiteral("poškozené texty sešitu: ") + r.errorString());
-            return false;
-        }
-    }
-    const std::optional<QByteArray> list = zipPolozka(z.get(), "xl/worksheets/sheet1.xml");
+    // The first sheet's texts, read as the other workbook imports read theirs.
+    QString chyba;
+    const std::optional<sesit::ListSesitu> list = sesit::PrvniList(fname, &chyba);
     if (!list) {
-        hlasChybuSouboru(dotazy, fname, QStringLiteral("sešit nemá první list"));
+        ZapisLog(chyba);
+        dotazy.Oznameni(chyba);
         return false;
     }
-    QMap<int, QMap<int, QString>> bunky;   // row → column → text
-    QXmlStreamReader r(*list);
-    while (!r.atEnd()) {
-        if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("c")) continue;
-        const QString ref = r.attributes().value(QLatin1String("r")).toString();
-        const QString typ = r.attributes().value(QLatin1String("t")).toString();
-        int sloupec = 0, radek = 0;
-        if (!adresaBunky(ref, sloupec, radek)) {
-            r.raiseError(QStringLiteral("chybná adresa buňky \"%1\"").arg(ref.left(20)));
-            break;
-        }
-        QString hodnota;
-        while (!(r.readNext() == QXmlStreamReader::EndElement && r.name() == QLatin1String("c")) && !r.atEnd()) {
-            if (r.tokenType() == QXmlStreamReader::StartElement &&
-                (r.name() == QLatin1String("v") || r.name() == QLatin1String("t")))
-                hodnota += r.readElementText(QXmlStreamReader::IncludeChildElements);
-        }
-        if (typ == QLatin1String("s")) {
-            bool ok = false;
-            const int i = hodnota.toInt(&ok);
-            if (!ok || i < 0 || i >= texty.size()) {
-                r.raiseError(QStringLiteral("buňka %1 odkazuje na neexistující text").arg(ref));
-                break;
-            }
-            hodnota = texty[i];
-        }
-        if (radek <= 10001 && sloupec <= 101) bunky[radek][sloupec] = hodnota;
-    }
-    if (r.hasError()) {
-        hlasChybuSouboru(dotazy, fname, QStringLiteral("poškozený list sešitu: ") + r.errorString());
-        return false;
-    }
+    const QMap<int, QMap<int, QString>>& bunky = list->bunky;
     NactenaData d;
     const QMap<int, QString> hlava = bunky.value(1);
     for (int c = 1; c <= 101 && !hlava.value(c).trimmed().isEmpty(); ++c) {
