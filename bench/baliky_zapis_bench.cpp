@@ -156,33 +156,9 @@ double rawRound()
 
 void alternating(benchmark::State& state)
 {
-    for (auto _ : state) {
-        double total = 0;
-        try {
-            for (int kolo = 0; kolo < kRounds; ++kolo) {
-                double w = 0, r = 0;
-                if (kolo % 2 == 0) {
-                    w = writeRound();
-                    r = rawRound();
-                } else {
-                    r = rawRound();
-                    w = writeRound();
-                }
-                env->writeRates.push_back(w);
-                env->rawRates.push_back(r);
-                total += kBaliku / w;
-            }
-        } catch (const FbException& e) {
-            char text[1024];
-            env->master->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
-            state.SkipWithError(text);
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-        }
-        state.SetIterationTime(total);
-        const int64_t n = bench::pocet(env->dm->pFIBDBData, "select count(*) from S254 where ZPUSDOPR = 'PPL CZ'");
-        if (n != int64_t(kBaliku) * kRounds) state.SkipWithError("not every parcel was written");
-    }
+    rawapi::alternateAgainstRaw(state, env->master, kRounds, kBaliku, writeRound, rawRound, env->writeRates, env->rawRates);
+    const int64_t n = bench::pocet(env->dm->pFIBDBData, "select count(*) from S254 where ZPUSDOPR = 'PPL CZ'");
+    if (n != int64_t(kBaliku) * kRounds) state.SkipWithError("not every parcel was written");
 }
 
 void registerBenchmarks()

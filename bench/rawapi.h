@@ -292,9 +292,7 @@ void alternateAgainstRaw(benchmark::State& state, IMaster* master, int rounds, i
                 total += perRound / w;
             }
         } catch (const FbException& e) {
-            char text[1024];
-            master->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
-            state.SkipWithError(text);
+            state.SkipWithError(TextChyby(master, e).c_str());
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
         }

@@ -138,29 +138,7 @@ double rawRound()
 void alternating(benchmark::State& state)
 {
     // the export goes first once, so that the raw side has its bytes
-    for (auto _ : state) {
-        double total = 0;
-        try {
-            for (int kolo = 0; kolo < kRounds; ++kolo) {
-                double w = 0, r = 0;
-                if (kolo % 2 == 0) {
-                    w = exportRound();
-                    r = rawRound();
-                } else {
-                    r = rawRound();
-                    w = exportRound();
-                }
-                env->exportRates.push_back(w);
-                env->rawRates.push_back(r);
-                total += kFaktur / w;
-            }
-        } catch (const FbException& e) {
-            state.SkipWithError(rawapi::TextChyby(env->master, e).c_str());
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-        }
-        state.SetIterationTime(total);
-    }
+    rawapi::alternateAgainstRaw(state, env->master, kRounds, kFaktur, exportRound, rawRound, env->exportRates, env->rawRates);
 }
 
 void registerBenchmarks()
