@@ -70,13 +70,7 @@ double rawRun()
     t.start();
     ThrowStatusWrapper st(env->raw.master->getStatus());
     ITransaction* tra = env->raw.att->startTransaction(&st, sizeof rawapi::kTpbWrite, rawapi::kTpbWrite);
-    int64_t rows = 0;
-    rawapi::RawStatement q;
-    q.prepare(st, env->raw.att, tra, sql);
-    IResultSet* rs = q.stmt->openCursor(&st, tra, nullptr, nullptr, q.out, 0);
-    while (rs->fetchNext(&st, q.outBuf.data()) == IStatus::RESULT_OK) ++rows;
-    rs->close(&st);
-    q.free(st);
+    const int64_t rows = rawapi::fetchAllRows(st, env->raw.att, tra, sql);
     tra->rollback(&st);
     st.dispose();
     if (rows != env->rows) throw std::runtime_error("the raw run read another number of rows");

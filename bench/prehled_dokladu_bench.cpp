@@ -91,13 +91,7 @@ double rawRun()
     ThrowStatusWrapper st(env->raw.master->getStatus());
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
     ITransaction* tra = env->raw.att->startTransaction(&st, sizeof tpb, tpb);
-    int64_t rows = 0;
-    rawapi::RawStatement q;
-    q.prepare(st, env->raw.att, tra, dotaz());
-    IResultSet* rs = q.stmt->openCursor(&st, tra, nullptr, nullptr, q.out, 0);
-    while (rs->fetchNext(&st, q.outBuf.data()) == IStatus::RESULT_OK) ++rows;
-    rs->close(&st);
-    q.free(st);
+    const int64_t rows = rawapi::fetchAllRows(st, env->raw.att, tra, dotaz());
     tra->commit(&st);
     st.dispose();
     if (rows != env->documents) throw std::runtime_error("the raw select read another number of documents");

@@ -108,13 +108,7 @@ double rawRun()
     ITransaction* tra = env->raw.att->startTransaction(&st, sizeof rawapi::kTpbWrite, rawapi::kTpbWrite);
     env->raw.att->execute(&st, tra, 0, "delete from S395", SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
     env->raw.att->execute(&st, tra, 0, vlozeni().c_str(), SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
-    int64_t rows = 0;
-    rawapi::RawStatement q;
-    q.prepare(st, env->raw.att, tra, kCteni);
-    IResultSet* rs = q.stmt->openCursor(&st, tra, nullptr, nullptr, q.out, 0);
-    while (rs->fetchNext(&st, q.outBuf.data()) == IStatus::RESULT_OK) ++rows;
-    rs->close(&st);
-    q.free(st);
+    const int64_t rows = rawapi::fetchAllRows(st, env->raw.att, tra, kCteni);
     tra->rollback(&st);
     st.dispose();
     if (rows != kPolozek) throw std::runtime_error("the raw run read another number of items");

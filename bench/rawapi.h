@@ -194,6 +194,20 @@ inline IAttachment* attachWithForcedWrites(IMaster* master, const QString& path,
     return attachRaw(master, path, forcedWrites);
 }
 
+// Prepares `sql` in `tra`, fetches every row of its result and frees it: the
+// number of rows, as the program's side reads them all into its table.
+inline int64_t fetchAllRows(ThrowStatusWrapper& st, IAttachment* att, ITransaction* tra, const std::string& sql)
+{
+    RawStatement q;
+    q.prepare(st, att, tra, sql);
+    IResultSet* rs = q.stmt->openCursor(&st, tra, nullptr, nullptr, q.out, 0);
+    int64_t rows = 0;
+    while (rs->fetchNext(&st, q.outBuf.data()) == IStatus::RESULT_OK) ++rows;
+    rs->close(&st);
+    q.free(st);
+    return rows;
+}
+
 // The text of a failure of the raw side, as the server words it.
 inline std::string TextChyby(IMaster* master, const FbException& e)
 {

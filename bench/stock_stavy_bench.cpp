@@ -107,12 +107,7 @@ double rawRun()
     ITransaction* tra = env->raw.att->startTransaction(&st, sizeof tpb, tpb);
     int64_t rows = 0;
     for (const std::string& sql : {prvniDotaz(), druhyDotaz()}) {
-        rawapi::RawStatement q;
-        q.prepare(st, env->raw.att, tra, sql);
-        IResultSet* rs = q.stmt->openCursor(&st, tra, nullptr, nullptr, q.out, 0);
-        while (rs->fetchNext(&st, q.outBuf.data()) == IStatus::RESULT_OK) ++rows;
-        rs->close(&st);
-        q.free(st);
+        rows += rawapi::fetchAllRows(st, env->raw.att, tra, sql);
     }
     tra->commit(&st);
     st.dispose();
