@@ -68,19 +68,6 @@ constexpr Filtr kFiltry[] = {
     {"ZKRATKA", "ZKRATKA", Druh::Seznam, "", true},
 };
 
-// The columns that are amounts, dates, periods or whole numbers in S061.
-const QStringList& castky()
-{
-    static const QStringList s{"MNOZ1", "MNOZ2", "PCENA1", "PCENA2", "CENA1", "CENA2"};
-    return s;
-}
-const QStringList& cisla()
-{
-    // compared with whole-number columns of the lines: a text there is refused before the server sees it
-    static const QStringList s{"DOKLAD1", "DOKLAD2", "FAKTURA1", "FAKTURA2", "SKLAD1", "SKLAD2", "KODOZ1", "KODOZ2"};
-    return s;
-}
-
 QString sloupecHledani(const Filtr& f)
 {
     const QString s = QLatin1String(f.sloupec);
@@ -92,8 +79,8 @@ QVariant hodnotaParametru(const Definice& d, const Filtr& f)
 {
     const QString pole = QLatin1String(f.pole);
     const QString t = d.text(pole);
-    if (castky().contains(pole)) return QVariant::fromValue(Currency::parse(t).value_or(Currency()));
-    if (pole == QLatin1String("DATUM1") || pole == QLatin1String("DATUM2")) return QVariant(d.hodnota(pole).toDate());
+    if (DruhSloupce(pole) == 'M') return QVariant::fromValue(Currency::parse(t).value_or(Currency()));
+    if (DruhSloupce(pole) == 'D') return QVariant(d.hodnota(pole).toDate());
     return f.velka ? t.toUpper() : t;
 }
 
@@ -108,9 +95,9 @@ QStringList seznam(const QString& t)
     return r;
 }
 
-// The filter lines of `d` not taken out by `skupiny`, their parameters into `q`.
-// `pristi` numbers the parameters of lists, so that two parts of one union keep their own.
-QString podminky(const Definice& d, const QStringList& skupiny, Dotaz& q, const QString& pripona)
+// The filter lines of `d` not taken out by `skupiny`, their parameters into `q`
+// (the parts of one union bind the same names to the same values).
+QString podminky(const Definice& d, const QStringList& skupiny, Dotaz& q)
 {
     QString r;
     for (const Filtr& f : kFiltry) {
@@ -141,7 +128,7 @@ QString podminky(const Definice& d, const QStringList& skupiny, Dotaz& q, const 
             // Every code of the list is a parameter of its own, never a part of the text.
             QStringList p;
             for (int i = 0; i < kody.size(); ++i) {
-                const QString n = QStringLiteral("%1_%2%3").arg(pole).arg(i + 1).arg(pripona);
+                const QString n = QStringLiteral("%1_%2").arg(pole).arg(i + 1);
                 p << param(n, f.druh == Druh::SeznamCisel ? QVariant(kody[i].toLongLong()) : QVariant(kody[i]));
             }
             pridej(s + QStringLiteral(" IN (") + p.join(QStringLiteral(", ")) + QLatin1Char(')'));
@@ -210,12 +197,11 @@ QString castSouhrnu(const Definice& d, const QString& zaklad, const QString& uzi
 {
     const QString pfx = zaklad.contains(QLatin1String("SA22")) ? QStringLiteral("SA22.") : QStringLiteral("S022.");
     return QStringLiteral("select * from (") + zaklad + casneFiltry(d, pfx, q) + QStringLiteral(") A\n where ") + obdobi(d, q)
-           + QLatin1Char('\n') + vyjimky(d) + podminky(d, {}, q, QString()) + uzivatelske(uzivatelska);
+           + QLatin1Char('\n') + vyjimky(d) + podminky(d, {}, q) + uzivatelske(uzivatelska);
 }
 
-QString mery(const Sumarizace& s, const Definice& d)
+QString mery(const Sumarizace& s)
 {
-    Q_UNUSED(d);
     const QString prodej = QStringLiteral("cast(MNOZ * %1 / (case when MJ = '%' then 100 else 1 end) as numeric(18,2))");
     QStringList m;
     if (!s.nazevX.isEmpty()) m << s.nazevX;
@@ -394,7 +380,7 @@ Dotaz DotazSouhrnu(const Definice& d, const ZakladDotazu& z, const QString& uziv
     QString radky = castSouhrnu(d, z.rok, uzivatelska, q);
     if (d.archiv) radky += QStringLiteral(" UNION ALL\n") + castSouhrnu(d, z.archiv, uzivatelska, q);
     for (int i = 0; i < z.skupinyPlateb.size(); ++i) q.parametry.emplace_back(QStringLiteral("SKPLATBY_%1").arg(i + 1), z.skupinyPlateb[i]);
-    const QString vyber = s.skupiny.isEmpty() ? mery(s, d) : s.skupiny + QStringLiteral(", ") + mery(s, d);
+    const QString vyber = s.skupiny.isEmpty() ? mery(s) : s.skupiny + QStringLiteral(", ") + mery(s);
     q.sql = QStringLiteral("select ") + vyber + QStringLiteral(" from (\n") + radky + QStringLiteral(") A\n");
     if (s.pocetSkupin > 0) {
         QStringList p;
@@ -417,7 +403,7 @@ QString poradi(const Definice& d, const ZakladDotazu& z)
 }
 
 QString castDetailu(const Definice& d, const QString& zaklad, const QStringList& skupiny,
-                    const QHash<QString, QVariant>* radek, Dotaz& q, const QString& pripona)
+                    const QHash<QString, QVariant>* radek, Dotaz& q)
 {
     QString r = QStringLiteral("select * from (") + zaklad + QStringLiteral(") A\n");
     QStringList podm;
@@ -429,15 +415,15 @@ QString castDetailu(const Definice& d, const QString& zaklad, const QStringList&
     if (!skupiny.contains(QLatin1String("OBDOBI"))) podm << obdobi(d, q);
     r += QStringLiteral("  WHERE ") + (podm.isEmpty() ? QStringLiteral("(1 = 1)") : podm.join(QStringLiteral("\n    AND "))) + QLatin1Char('\n');
     r += vyjimky(d);
-    r += podminky(d, skupiny, q, pripona);
+    r += podminky(d, skupiny, q);
     return r;
 }
 
 Dotaz detail(const Definice& d, const ZakladDotazu& z, const QStringList& skupiny, const QHash<QString, QVariant>* radek)
 {
     Dotaz q;
-    QString sql = castDetailu(d, z.rok, skupiny, radek, q, QString());
-    if (d.archiv) sql += QStringLiteral(" UNION ALL\n") + castDetailu(d, z.archiv, skupiny, radek, q, QString());
+    QString sql = castDetailu(d, z.rok, skupiny, radek, q);
+    if (d.archiv) sql += QStringLiteral(" UNION ALL\n") + castDetailu(d, z.archiv, skupiny, radek, q);
     for (int i = 0; i < z.skupinyPlateb.size(); ++i) q.parametry.emplace_back(QStringLiteral("SKPLATBY_%1").arg(i + 1), z.skupinyPlateb[i]);
     q.sql = sql + poradi(d, z);
     return q;
