@@ -15,7 +15,7 @@
 // balances, budgets) are views of their own (formu11_rozbory.h,
 // formu11_vykazy.h); the window prints them and takes the open items'
 // clearing document into its entry.
-#include <future>
+#include <memory>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
@@ -27,6 +27,7 @@
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
+#include "platform/safefile.h"
 
 class QComboBox;
 class QGroupBox;
@@ -181,8 +182,6 @@ public:
     // The working copy of the lines, "U052A.DAT" in the work folder.
     QString SouborU052() const;
     bool UlozPracovniKopii();
-    // The same, its file written by a worker; the future tells whether it was.
-    std::future<bool> UlozPracovniKopiiSoubezne();
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
     // The list row's document on the detail page: its type selects the tab,
@@ -456,6 +455,8 @@ private:
     bool sloupecNazevPUctu_ = false, sloupecNazev1_ = false, sloupecCislo_ = false;
     QThread* pocitadlo_ = nullptr;
     std::unique_ptr<TSluzbaDeniku::TPocetDokladu> pocet_;
+    // The working copy's writer with its spare file (UlozPracovniKopii).
+    std::unique_ptr<safefile::SwapWriter> kopieU052_;
     int generacePoctu_ = 0;
     int predchoziPozice_ = 0;
     bool rusimPolozku_ = false;

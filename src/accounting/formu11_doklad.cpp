@@ -1,18 +1,10 @@
 // A journal document written: the "Zapsat" handler of the entry page, whose
 // write the book's service does in the base's write routine, and the working
 // copy "U052A.DAT" of the lines with reading it back.
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
-#include <QThreadPool>
-#include <future>
 #include <memory>
 #include <QTabWidget>
 #include <QComboBox>
@@ -23,6 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
+#include "platform/safefile.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/codelists/cisrady.h"
@@ -49,55 +42,6 @@ QString TFormU11::SouborU052() const
 
 namespace {
 
-// Gives the new file `tmp` the name `cesta` in one step. Where the system can,
-// the two names are swapped and the old copy goes under the temporary name:
-// a rename over an existing file makes the file system push the new file's
-// data to the disk at once, and that write would join the document's commit.
-bool dejKopiiJmeno(const QByteArray& z, const QByteArray& na)
-{
-#if defined(__linux__) && defined(RENAME_EXCHANGE)
-    if (::renameat2(AT_FDCWD, z.constData(), AT_FDCWD, na.constData(), RENAME_EXCHANGE) == 0) {
-        ::unlink(z.constData());
-        return true;
-    }
-#endif
-    return std::rename(z.constData(), na.constData()) == 0;
-}
-
-// A hidden name beside `cesta` for a new file of this program; whether it is
-// free decides the file's exclusive creation, not a look beforehand.
-QByteArray docasneJmeno(const QString& cesta)
-{
-    const qsizetype lomitko = cesta.lastIndexOf(QLatin1Char('/'));
-    return QFile::encodeName(cesta.left(lomitko + 1) + QLatin1Char('.') + cesta.mid(lomitko + 1) + QLatin1Char('.')
-                             + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
-                             + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
-}
-
-// The file work of a working copy: `data` into a new temporary file beside
-// `cesta`, which then takes the name.
-bool zapisKopii(const QString& cesta, const QByteArray& data)
-{
-    QByteArray tmp;
-    int fd = -1;
-    for (int pokus = 0; fd < 0 && pokus < 100; ++pokus) {
-        tmp = docasneJmeno(cesta);
-        fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    bool ok = fd >= 0;
-    for (qsizetype zapsano = 0; ok && zapsano < data.size();) {
-        const ssize_t n = ::write(fd, data.constData() + zapsano, size_t(data.size() - zapsano));
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        zapsano += n > 0 ? n : 0;
-    }
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    ok = ok && dejKopiiJmeno(tmp, QFile::encodeName(cesta));
-    if (!ok && fd >= 0) ::unlink(tmp.constData());
-    return ok;
-}
-
 // The log's word on a working copy that could not be written.
 void ohlasNezapsanouKopii(const QString& cesta)
 {
@@ -109,25 +53,14 @@ void ohlasNezapsanouKopii(const QString& cesta)
 bool TFormU11::UlozPracovniKopii()
 {
     // The copy is a convenience, not part of the document: it appears whole or
-    // not at all (a temporary file given its name in one step), and a crash
-    // while saving leaves the previous copy as it was; nothing waits for the disk.
+    // not at all, and a crash while saving leaves the previous copy as it was;
+    // nothing waits for the disk. The window keeps a spare file beside it, so
+    // that a document's save creates and removes no file.
     const QString cesta = SouborU052();
-    const bool ok = zapisKopii(cesta, U052.saveData());
+    if (!kopieU052_ || kopieU052_->target() != cesta) kopieU052_ = std::make_unique<safefile::SwapWriter>(cesta);
+    const bool ok = kopieU052_->write(U052.saveData());
     if (!ok) ohlasNezapsanouKopii(cesta);
     return ok;
-}
-
-std::future<bool> TFormU11::UlozPracovniKopiiSoubezne()
-{
-    // The lines as they are now, taken here; the file work runs beside the
-    // write's transaction on a worker of the pool, and the write waits for it
-    // before it returns, so that the copy stands when the write is over.
-    auto hotovo = std::make_shared<std::promise<bool>>();
-    std::future<bool> vysledek = hotovo->get_future();
-    QByteArray data = U052.saveData();
-    const QString cesta = SouborU052();
-    QThreadPool::globalInstance()->start([hotovo, cesta, data = std::move(data)] { hotovo->set_value(zapisKopii(cesta, data)); });
-    return vysledek;
 }
 
 void TFormU11::btnNactiU052Click()
@@ -226,16 +159,8 @@ void TFormU11::ZapisDoklad(bool& dokoncit)
 {
     dokoncit = false;
     // The lines outlive a failed write (or a killed program) in the working
-    // copy, saved while the write's transaction runs and done before it ends.
-    std::future<bool> kopie = UlozPracovniKopiiSoubezne();
-    struct Pockej {
-        std::future<bool>& f;
-        TFormU11* okno;
-        ~Pockej()
-        {
-            if (f.valid() && !f.get()) ohlasNezapsanouKopii(okno->SouborU052());
-        }
-    } pockej{kopie, this};
+    // copy, saved before the write's transaction starts.
+    UlozPracovniKopii();
     const int64_t puvodniDoklad = doklad;
     const bool hlavickaOtevrena = U051.isActive() && U051.state() != MemTable::State::Browse;
     TUkonKnihy u;

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 #include <limits>
 #include <csignal>
 #include <fcntl.h>
@@ -240,6 +242,81 @@ bool copyNoReplace(const QString& source, const QString& target, QString* error)
     if (ok && publishNoReplace(tmp, target, error)) return true;
     QFile::remove(tmp);
     return false;
+}
+
+SwapWriter::SwapWriter(QString target) : target_(std::move(target)) {}
+
+SwapWriter::~SwapWriter() { dropSpare(); }
+
+void SwapWriter::dropSpare()
+{
+    if (!spare_.isEmpty()) ::unlink(spare_.constData());
+    spare_.clear();
+}
+
+// The bytes into the spare, made first if there is none; its size set only
+// when it differs (whoever swapped last, the spare is never a file anyone reads).
+bool SwapWriter::intoSpare(const QByteArray& bytes, QString* error)
+{
+    const auto fail = [&] {
+        setError(error, QStringLiteral("Soubor ") + target_ + QStringLiteral(" nelze zapsat: ") + errnoText());
+        return false;
+    };
+    if (spare_.isEmpty()) {
+        removeAbandonedTemps(QFileInfo(target_).absolutePath());
+        const QByteArray name = QFile::encodeName(siblingTempName(target_));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) return fail();
+        ::close(fd);
+        spare_ = name;
+    }
+    const int fd = ::open(spare_.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        // Gone from under us: the next write makes a new one.
+        spare_.clear();
+        return fail();
+    }
+    bool ok = true;
+    for (qsizetype done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        done += n > 0 ? n : 0;
+    }
+    struct stat st {};
+    ok = ok && ::fstat(fd, &st) == 0 && (st.st_size == bytes.size() || ::ftruncate(fd, off_t(bytes.size())) == 0);
+    if (!ok) {
+        const int why = errno;
+        ::close(fd);
+        errno = why;
+        return fail();
+    }
+    return ::close(fd) == 0 || fail();
+}
+
+bool SwapWriter::write(const QByteArray& bytes, QString* error)
+{
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    if (!noSwap_) {
+        if (!intoSpare(bytes, error)) return false;
+        const QByteArray to = QFile::encodeName(target_);
+        // The spare then holds what the target held, and takes the next write.
+        if (::renameat2(AT_FDCWD, spare_.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) return true;
+        if (errno == ENOENT) {
+            // No file yet to swap with: the spare becomes it, the next write makes another.
+            if (::rename(spare_.constData(), to.constData()) != 0) {
+                setError(error, QStringLiteral("Soubor ") + target_ + QStringLiteral(" nelze zapsat: ") + errnoText());
+                return false;
+            }
+            spare_.clear();
+            return true;
+        }
+        // A file system that cannot swap (a network share): the ordinary way from now on.
+        dropSpare();
+        noSwap_ = true;
+    }
+#endif
+    return writeReplace(bytes, target_, error, NaDisk::Necekat);
 }
 
 } // namespace safefile

@@ -47,4 +47,29 @@ bool writeReplace(const QByteArray& bytes, const QString& target, QString* error
 // left behind, when `target` exists already or the copy fails.
 bool copyNoReplace(const QString& source, const QString& target, QString* error = nullptr);
 
+// A file rewritten again and again (a working copy saved with every document):
+// each write goes into a spare file beside it that this object keeps, and the
+// two names are then swapped in one step. Readers and a killed program find
+// the file whole, with the new contents or the previous ones, and no file is
+// created or removed per write, which is what costs on a journaling file
+// system. Where the system cannot swap names, each write goes through
+// writeReplace without waiting for the disk. The spare goes with the object;
+// one a killed program left behind is removed when the next spare is made.
+class SwapWriter {
+public:
+    explicit SwapWriter(QString target);
+    ~SwapWriter();
+    SwapWriter(const SwapWriter&) = delete;
+    SwapWriter& operator=(const SwapWriter&) = delete;
+    const QString& target() const { return target_; }
+    bool write(const QByteArray& bytes, QString* error = nullptr);
+
+private:
+    bool intoSpare(const QByteArray& bytes, QString* error);
+    void dropSpare();
+    QString target_;
+    QByteArray spare_;   // its name, encoded; empty while there is none
+    bool noSwap_ = false;
+};
+
 } // namespace safefile

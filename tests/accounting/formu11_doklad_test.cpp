@@ -400,13 +400,18 @@ TEST_F(DenikTest, TheWorkingCopyHoldsTheLastWrittenDocumentAndNothingElseStaysIn
     vlozRadky(k, {{"501000", "395000", "7.00"}});
     k->btnZapsatClick();
     EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
-    // The copy replaced in place: no temporary file or older copy is left beside it.
-    EXPECT_EQ(QDir(logDir.path()).entryList({"*U052A*"}, QDir::Files | QDir::Hidden), QStringList({"U052A.DAT"}));
+    // The copy replaced in place: beside it only the one spare the window
+    // writes into, no older copy, and nothing once the window is gone.
+    EXPECT_EQ(QDir(logDir.path()).entryList({"U052A*"}, QDir::Files | QDir::Hidden), QStringList({"U052A.DAT"}));
+    EXPECT_EQ(QDir(logDir.path()).entryList({".*U052A*"}, QDir::Files | QDir::Hidden).size(), 1);
     odpovedi.answer(ui::Yes);
     k->btnNactiU052Click();
     ASSERT_EQ(k->U052.RecordCount(), 1);
     k->U052.First();
     EXPECT_TRUE(k->U052.FieldByName("KC").AsCurrency() == Currency::fromInt(7));
+    k->btnZrusitClick();
+    delete k;
+    EXPECT_EQ(QDir(logDir.path()).entryList({"*U052A*"}, QDir::Files | QDir::Hidden), QStringList({"U052A.DAT"}));
 }
 
 TEST_F(DenikTest, TheJournalLogsItsOpeningOnceItsDocumentCountHasEnded)

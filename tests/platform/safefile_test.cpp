@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include "platform/safefile.h"
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -114,4 +115,84 @@ TEST(SafeFile, OnlyTheTemporaryCopiesOfEndedProcessesAreRemoved)
     EXPECT_TRUE(QFile::exists(zamcena));
     // A folder that is not there removes nothing.
     EXPECT_TRUE(safefile::removeAbandonedTemps(dir.filePath("chybi")).isEmpty());
+}
+
+namespace {
+
+// The names in `dir` other than `jmeno` (hidden ones too).
+QStringList ostatni(const QString& dir, const QString& jmeno)
+{
+    QStringList s = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    s.removeAll(jmeno);
+    return s;
+}
+
+} // namespace
+
+// A file rewritten through its spare holds each write whole, a shorter one
+// too; two writers of one file, each with its spare, never put back what the
+// other replaced; the spare goes with its writer, and one a killed program
+// left is removed when the next writer makes its own.
+TEST(SafeFile, ASwappedFileHoldsTheLastWriteAndItsSpareGoesWithTheWriter)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cil = dir.filePath("U052A.DAT");
+    const pid_t konec = ::fork();
+    ASSERT_GE(konec, 0);
+    if (konec == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(konec, nullptr, 0), konec);
+    const QString opustena = dir.filePath(".U052A.DAT." + QString::number(konec) + "-q1.tmp");
+    zapis(opustena, "stare");
+    {
+        safefile::SwapWriter a(cil), b(cil);
+        const QByteArray zapisy[] = {"prvni dlouhy obsah", "druhy", "treti o neco delsi", "4"};
+        for (const QByteArray& z : zapisy) {
+            QString chyba;
+            ASSERT_TRUE(a.write(z, &chyba)) << chyba.toStdString();
+            EXPECT_EQ(obsah(cil), z);
+        }
+        EXPECT_FALSE(QFile::exists(opustena));
+        EXPECT_EQ(ostatni(dir.path(), "U052A.DAT").size(), 1);
+        ASSERT_TRUE(b.write("od b"));
+        EXPECT_EQ(obsah(cil), "od b");
+        ASSERT_TRUE(a.write("zase a"));
+        EXPECT_EQ(obsah(cil), "zase a");
+        ASSERT_TRUE(b.write("b naposled, delsi nez vsechno"));
+        ASSERT_TRUE(a.write("a"));
+        EXPECT_EQ(obsah(cil), "a");
+        EXPECT_EQ(ostatni(dir.path(), "U052A.DAT").size(), 2);
+    }
+    EXPECT_TRUE(ostatni(dir.path(), "U052A.DAT").isEmpty());
+    EXPECT_EQ(obsah(cil), "a");
+}
+
+// A program killed at any moment of its writes leaves the file whole: one of
+// the contents it wrote, never a mixture, a cut one or none.
+TEST(SafeFile, ASwappedFileIsWholeWhenItsWriterIsKilled)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cil = dir.filePath("kopie.dat");
+    auto verze = [](int i) { return QByteArray(100 + (i * 7919) % 9000, char('a' + i % 26)); };
+    for (int pokus = 0; pokus < 12; ++pokus) {
+        const pid_t dite = ::fork();
+        ASSERT_GE(dite, 0);
+        if (dite == 0) {
+            safefile::SwapWriter w(cil);
+            for (int i = 0;; ++i)
+                if (!w.write(verze(i))) ::_exit(2);
+        }
+        ::usleep(2000 + QRandomGenerator::global()->bounded(8000));
+        ::kill(dite, SIGKILL);
+        int stav = 0;
+        ASSERT_EQ(::waitpid(dite, &stav, 0), dite);
+        ASSERT_TRUE(WIFSIGNALED(stav)) << "the writer stopped by itself: " << WEXITSTATUS(stav);
+        const QByteArray b = obsah(cil);
+        ASSERT_FALSE(b.isEmpty());
+        EXPECT_EQ(b, QByteArray(b.size(), b.at(0))) << "a mixture of two writes";
+        bool znama = false;
+        for (int i = 0; i < 26 * 9000 && !znama; ++i) znama = 100 + (i * 7919) % 9000 == b.size() && char('a' + i % 26) == b.at(0);
+        EXPECT_TRUE(znama) << "a length no write had: " << b.size();
+    }
 }
