@@ -1,5 +1,6 @@
 #include "admin/formk01.h"
 #include <stdexcept>
+#include "admin/sluzbak01.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
@@ -58,4 +59,15 @@ bool TFormK01::NactiK001(bool otevrit)
         TH002.SMTP_name = DatK001.text("SMTP_NAME");
     }
     return true;
+}
+
+TVysledekUkonu TFormK01::ZapisK001(const ParamRow& k001)
+{
+    // The row is found by the book of received post it was read with.
+    const QVariant kniha = DatK001.value(QStringLiteral("KNIHADOP"));
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = parametryk::ZapisK001(provadec, kniha, k001);
+    NactiK001(true);
+    return v;
 }

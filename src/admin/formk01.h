@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include "books/provadecukonu.h"
 #include "shared/context/modulforma.h"
 #include "shared/records/paramrow.h"
 
@@ -56,6 +57,8 @@ public:
 
     // The row, reread.
     bool NactiParametry() override;
+    // The parameter window's row written as one piece of work, then read again.
+    TVysledekUkonu ZapisK001(const ParamRow& k001);
     // Office code-list cache (KC06 vehicles, KC07 routes, KC08 purposes, KC09
     // per-diem rates): the in-memory lists are defined when their tables
     // exist; until then the base's empty loading and reset serve.

@@ -12,12 +12,14 @@
 #include "admin/formu91.h"
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
+#include "admin/formk01_parametry.h"
 #include "books/pravidlaknih.h"
 #include "shared/context/th002.h"
 
 void RegistrujKnihyKancelare()
 {
     RegistrujPravidlaKancelare();
+    RegistrujOknoParametruKancelare();
     // The mail log shows the mails of the logged-in user.
     RegistrujKnihu(QStringLiteral("K031"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW2 = QStringLiteral("(CU = %1)").arg(TH002.CU); },

@@ -1,14 +1,10 @@
 // The asset parameter window: its pages and edits built from the field table,
 // their filling from the rows, the key filters, and the save, cancel and close.
 #include "assets/formi01_parametry.h"
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include "assets/formi01.h"
 #include "assets/formic1.h"
 #include "assets/sluzbaparametru.h"
@@ -27,28 +23,9 @@ TNastaveniMajetku::TNastaveniMajetku(QWidget* parent)
 
 QWidget* TNastaveniMajetku::vytvorZalozku(const char* zalozka)
 {
-    auto* obsah = new QWidget;
-    auto* sloupec = new QVBoxLayout(obsah);
-    const QString tab = QString::fromUtf8(zalozka);
-    QString skupina;
-    QFormLayout* form = nullptr;
-    for (const PoleNastaveni& p : Pole()) {
-        if (tab != QString::fromUtf8(p.zalozka)) continue;
-        const QString g = QString::fromUtf8(p.skupina);
-        if (!form || skupina != g) {
-            skupina = g;
-            auto* box = new QGroupBox(g, obsah);
-            form = new QFormLayout(box);
-            sloupec->addWidget(box);
-        }
-        QWidget* w = vytvorEdit(p, p.tabulka == '1' ? QStringLiteral("DBEditI001_") : QStringLiteral("DBEditD001_"));
-        auto* popis = new QLabel(QString::fromUtf8(p.popis), w->parentWidget());
-        popis->setWordWrap(true);
-        popis->setBuddy(w);
-        form->addRow(popis, w);
-    }
-    sloupec->addStretch(1);
-    return svitek(obsah);
+    return zalozkaPoli(zalozka, Pole(), [](const PoleNastaveni& p) {
+        return p.tabulka == '1' ? QStringLiteral("DBEditI001_") : QStringLiteral("DBEditD001_");
+    });
 }
 
 void TNastaveniMajetku::Nacti()
@@ -123,14 +100,9 @@ void EditI001()
 {
     if (!FormI01) return;
     if (!FormI01->NactiI001(true) || !FormI01->NactiD001(true)) return;
-    QWidget* hlavni = hlavniOkno() ? hlavniOkno()->okno() : nullptr;
-    TNastaveniMajetku d(hlavni);
+    TNastaveniMajetku d(hlavniOkno() ? hlavniOkno()->okno() : nullptr);
     d.Nacti();
-    if (hlavni) {
-        const QRect h = hlavni->geometry();
-        d.move(h.left() + (h.width() - d.width()) / 2, h.top() + (h.height() - d.height()) / 2);
-    }
-    SpustDialog(d);
+    d.spustNaStreduHlavnihoOkna();
     FormI01->NactiI001(true);
     FormI01->NactiD001(true);
 }

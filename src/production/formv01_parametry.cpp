@@ -1,14 +1,10 @@
 // The production parameter window: its pages and edits built from the field
 // table, their filling from the row, the key filter, and the save, cancel and close.
 #include "production/formv01_parametry.h"
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include "books/popisknihy.h"
 #include "platform/ui.h"
 #include "production/formv01.h"
@@ -26,28 +22,7 @@ TNastaveniVyroby::TNastaveniVyroby(QWidget* parent)
 
 QWidget* TNastaveniVyroby::vytvorZalozku(const char* zalozka)
 {
-    auto* obsah = new QWidget;
-    auto* sloupec = new QVBoxLayout(obsah);
-    const QString tab = QString::fromUtf8(zalozka);
-    QString skupina;
-    QFormLayout* form = nullptr;
-    for (const PoleNastaveni& p : parametryv::Pole()) {
-        if (tab != QString::fromUtf8(p.zalozka)) continue;
-        const QString g = QString::fromUtf8(p.skupina);
-        if (!form || skupina != g) {
-            skupina = g;
-            auto* box = new QGroupBox(g, obsah);
-            form = new QFormLayout(box);
-            sloupec->addWidget(box);
-        }
-        QWidget* w = vytvorEdit(p, QStringLiteral("DBEditV"));
-        auto* popis = new QLabel(QString::fromUtf8(p.popis), w->parentWidget());
-        popis->setWordWrap(true);
-        popis->setBuddy(w);
-        form->addRow(popis, w);
-    }
-    sloupec->addStretch(1);
-    return svitek(obsah);
+    return zalozkaPoli(zalozka, parametryv::Pole(), [](const PoleNastaveni&) { return QStringLiteral("DBEditV"); });
 }
 
 void TNastaveniVyroby::Nacti()
@@ -115,14 +90,9 @@ void TNastaveniVyroby::Zrus()
 void EditV001()
 {
     if (!FormV01 || !FormV01->NactiV001(true)) return;
-    QWidget* hlavni = hlavniOkno() ? hlavniOkno()->okno() : nullptr;
-    TNastaveniVyroby d(hlavni);
+    TNastaveniVyroby d(hlavniOkno() ? hlavniOkno()->okno() : nullptr);
     d.Nacti();
-    if (hlavni) {
-        const QRect h = hlavni->geometry();
-        d.move(h.left() + (h.width() - d.width()) / 2, h.top() + (h.height() - d.height()) / 2);
-    }
-    SpustDialog(d);
+    d.spustNaStreduHlavnihoOkna();
     FormV01->NactiV001(true);
 }
 

@@ -1,6 +1,9 @@
 // The settings window over a table of edits: the buttons, the edits and their editing aids.
 #include "shared/dialogs/dialognastaveni.h"
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -69,6 +72,42 @@ QWidget* TDialogNastaveni::svitek(QWidget* obsah)
     s->setFrameShape(QFrame::NoFrame);
     s->setWidget(obsah);
     return s;
+}
+
+QWidget* TDialogNastaveni::zalozkaPoli(const char* zalozka, std::span<const PoleNastaveni> pole,
+                                       const std::function<QString(const PoleNastaveni&)>& predpona)
+{
+    auto* obsah = new QWidget;
+    auto* sloupec = new QVBoxLayout(obsah);
+    const QString tab = QString::fromUtf8(zalozka);
+    QString skupina;
+    QFormLayout* form = nullptr;
+    for (const PoleNastaveni& p : pole) {
+        if (tab != QString::fromUtf8(p.zalozka)) continue;
+        const QString g = QString::fromUtf8(p.skupina);
+        if (!form || skupina != g) {
+            skupina = g;
+            auto* box = new QGroupBox(g, obsah);
+            form = new QFormLayout(box);
+            sloupec->addWidget(box);
+        }
+        QWidget* w = vytvorEdit(p, predpona(p));
+        auto* popis = new QLabel(QString::fromUtf8(p.popis), obsah);
+        popis->setWordWrap(true);
+        popis->setBuddy(w);
+        form->addRow(popis, w);
+    }
+    sloupec->addStretch(1);
+    return svitek(obsah);
+}
+
+void TDialogNastaveni::spustNaStreduHlavnihoOkna()
+{
+    if (QWidget* hlavni = parentWidget()) {
+        const QRect h = hlavni->geometry();
+        move(h.left() + (h.width() - width()) / 2, h.top() + (h.height() - height()) / 2);
+    }
+    SpustDialog(*this);
 }
 
 QWidget* TDialogNastaveni::vytvorEdit(const PoleNastaveni& p, const QString& predpona)

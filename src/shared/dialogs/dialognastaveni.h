@@ -10,6 +10,7 @@
 // what its edits do when left, the load, the save and the close.
 #include <QDialog>
 #include <QHash>
+#include <functional>
 #include <QString>
 #include <span>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     // Closing asks about pending changes first; a save that fails keeps the
     // window open with the value to mend.
     void reject() override;
+    // Shows the window modally, centred on the window it was made for.
+    void spustNaStreduHlavnihoOkna();
 
 protected:
     enum class Tlacitka { Nahore, Dole };
@@ -49,6 +52,12 @@ protected:
     virtual QWidget* vytvorZalozku(const char* zalozka) = 0;
     // The content of a tab, scrolled when the window is small.
     static QWidget* svitek(QWidget* obsah);
+    // The tab `zalozka` of the edits of `pole`: one group box for each group
+    // in their order, each edit with its caption, named by vytvorEdit with the
+    // prefix `predpona` gives it.
+    QWidget* zalozkaPoli(const char* zalozka, std::span<const PoleNastaveni> pole,
+                         const std::function<QString(const PoleNastaveni&)>& predpona);
+
     // The edit of a table line: a check box, a text of several lines or a line
     // edit by its kind, named by the line or `predpona` + table + "_" + column.
     QWidget* vytvorEdit(const PoleNastaveni& p, const QString& predpona);
