@@ -179,6 +179,8 @@ private:
     void tiskVydejnihoListu(int zpus);
     // "TVPRIK21", "TVPRIK22": the material of the marked or current orders by group and item.
     void tiskSouhrnu(int zpus, const QString& rname);
+    // "TVPRIK24": the material and wage lines of the marked or current orders in their issue order, priced.
+    void tiskPoradiVydeje(int zpus);
     // "TVPRIK41": the items on stock in a warehouse asked for, with their orders.
     void tiskStavuVyrobku(int zpus);
     // "TVPRIK33": the transfers in and the consumption of the production warehouse over days asked for.
