@@ -127,6 +127,11 @@ public:
     void btnVypocetMezdClick();
     // "Excel": the overview into its workbook (saved in the folder with "Uložit do XLS", else opened), recorded.
     void btnExcelMezdClick();
+    // "Výrobky", "Zakázky", "Celkem": the wages of the marked or current orders summed per wage item by
+    // order (1), by job (2) or in total (3), recorded as shown under the set chosen.
+    QPushButton *btnMzdyVyrobky = nullptr, *btnMzdyZakazky = nullptr, *btnMzdyCelkem = nullptr;
+    void btnVypocetMezd21Click(int souhrn);
+    const std::vector<prehledmezd::RadekPolozky>& MzdyPolozek() const { return mzdyPolozek_; }
 
     // F8 "Načíst přecenění": the products repriced from a price sheet, the protocol previewed.
     QAction* mnuPreceneni = nullptr;
@@ -158,8 +163,12 @@ private:
     void tiskPorovnaniVydeje(int zpus);
     void naplnSestavy();
     void zobrazMezdy();
-    // Whether an output of kind `druh` goes on: none made before, or Yes to the question naming them.
-    bool vystupMezdPovolen(const QString& druh);
+    void zobrazMzdyPolozek();
+    // Whether an output of kind `druh` of `prikazy` under set `sestava` goes on: none made before, or Yes to
+    // the question naming them.
+    bool vystupMezdPovolen(const QStringList& prikazy, int sestava, const QString& druh);
+    // "TVPRIK51", "TVPRIK52": the wages of the marked or current orders under a set picked, recorded when printed.
+    void tiskPrehleduMezd(int zpus, const QString& rname);
     // "Výrobní podklad", "Materiál na výrobu": the bill book on that page, on the order's product.
     void otevriKusovnik(bool material);
     QString souborRozpisu(const QString& skup, const QString& cisloVP);
@@ -231,6 +240,9 @@ private:
     bool sestavyNacteny_ = false;
     std::vector<prehledmezd::Sestava> sestavyMezd_;
     std::optional<prehledmezd::Prehled> prehledMezd_;
+    std::vector<prehledmezd::RadekPolozky> mzdyPolozek_;
+    int druhMezd_ = 0;       // the computation shown: 11 per order, 21–23 per wage item
+    int sestavaMezd_ = 0;    // its set
     QStringList prikazyMezd_;   // the orders of the overview shown   // a group's list read in this edit: the group buttons stay off
     const QEvent* f2ZMrizky_ = nullptr;   // the F2 a grid passed on to the window (not one to add lines)
     // The line reached last with its quantity and group then.

@@ -7,6 +7,11 @@
 #include "platform/db/query.h"
 #include "platform/programtime.h"
 #include "platform/safefile.h"
+#include "platform/sesitzapis.h"
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <tuple>
 
 namespace prehledmezd {
 
@@ -21,6 +26,8 @@ QStringList PolozkySeznamu(const QString& seznam)
         p << s.left(15);
     return p;
 }
+
+QString DotazSestav() { return QStringLiteral("select SESTAVA,POPIS from VC09 order by SESTAVA"); }
 
 std::vector<Sestava> Sestavy(db::Transaction& tr)
 {
@@ -82,6 +89,72 @@ std::optional<Prehled> PrehledPoPrikazech(db::Transaction& tr, const QStringList
         if (ma) p.radky.push_back(r);
     }
     return p;
+}
+
+std::vector<RadekPolozky> MzdyPolozek(db::Transaction& tr, const QStringList& prikazy, int souhrn)
+{
+    db::Query q(tr, QStringLiteral("select B.CISLO, B.MNOZ, C.CENA, C.NAZEV, C.POPIS, A.ZAKAZKA from V047 B"
+                                   " join VC05 C on C.CISLO = B.CISLO join V046 A on A.CISLOVP = B.CISLOVP"
+                                   " where B.CISLOVP = :CISLOVP and B.SKUP = '9' and B.CISLO <> '' order by B.RADEK"));
+    // an item number is no number at all where the wage items have letters: the sums are kept by the number's text
+    auto klicCisla = [](const QString& c) {
+        bool ok = false;
+        const qlonglong n = c.toLongLong(&ok);
+        return std::pair{ok ? n : std::numeric_limits<qlonglong>::max(), c};
+    };
+    std::map<std::tuple<QString, qlonglong, QString>, RadekPolozky> soucty;
+    for (const QString& vp : prikazy) {
+        q.ParamByName(QStringLiteral("CISLOVP")).setString(vp);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            const QString cislo = q.field(0).AsString().trimmed();
+            const QString polozka = souhrn == 1 ? vp : souhrn == 2 ? QString::number(q.field(5).AsInt64()) : QStringLiteral("*");
+            const auto [n, t] = klicCisla(cislo);
+            RadekPolozky& r = soucty[{polozka, n, t}];
+            if (r.cislo.isEmpty()) r = {polozka, cislo, q.field(3).AsString().trimmed(), q.field(4).AsString().trimmed(), {}, {}};
+            r.mnoz = r.mnoz + q.field(1).AsCurrency();
+            r.kc = r.kc + doklad::ZakladRadku(q.field(1).AsCurrency(), q.field(2).AsCurrency(), QString()).value_or(Currency());
+        }
+        q.Close();
+    }
+    std::vector<RadekPolozky> v;
+    v.reserve(soucty.size());
+    for (auto& [k, r] : soucty) v.push_back(std::move(r));
+    if (souhrn == 2)   // jobs by their number's value
+        std::stable_sort(v.begin(), v.end(), [](const RadekPolozky& a, const RadekPolozky& b) {
+            return a.polozka.toLongLong() < b.polozka.toLongLong();
+        });
+    return v;
+}
+
+QString TitulekSouhrnu(int souhrn)
+{
+    return souhrn == 1 ? txtM("Výr.číslo") : souhrn == 2 ? txtM("Zakázka") : txtM("Celkem");
+}
+
+bool UlozSesitPolozek(const std::vector<RadekPolozky>& radky, int souhrn, const QString& soubor, QString* chyba)
+{
+    sesit::ZapisSesitu s(soubor);
+    const QStringList titulky{TitulekSouhrnu(souhrn), txtM("Položka"), txtM("Název"), txtM("Popis položky"),
+                              txtM("Množství celkem"), txtM("Celkem Kč")};
+    // the grid's widths in pixels, an eighth of them in characters
+    const int sirky[] = {70, 60, 90, 200, 80, 90};
+    const sesit::Pismo hlava{false, true, sesit::Cervena}, modra{false, false, sesit::Modra};
+    s.vyskaRadku(1, 17);
+    for (int c = 0; c < int(titulky.size()); ++c) {
+        s.sirkaSloupce(c + 1, sirky[c] / 8.0);
+        s.text(1, c + 1, titulky[c], hlava);
+    }
+    int r = 2;
+    for (const RadekPolozky& x : radky) {
+        s.text(r, 1, x.polozka, modra);
+        s.text(r, 2, x.cislo, modra);
+        s.text(r, 3, x.nazev, modra);
+        s.text(r, 4, x.popis, modra);
+        s.cislo(r, 5, x.mnoz.toDouble(), modra);
+        s.cislo(r, 6, x.kc.toDouble(), modra);
+        ++r;
+    }
+    return s.uloz(chyba);
 }
 
 QStringList DrivejsiVystupy(db::Transaction& tr, const QStringList& prikazy, int sestava, const QString& druh)
