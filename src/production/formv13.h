@@ -107,6 +107,9 @@ public:
     QString seznamVPtisk;              // the orders of the last plan
     const planvydeje::PlanVydeje& PlanVydeje() const { return planVydeje_; }
     void btnVypPlanV1Click();
+    // "Excel": the plan shown into its workbook, saved as "Přehled mezd" says with "Uložit do XLS", else opened.
+    QPushButton* btnExcel51 = nullptr;
+    void btnExcel51Click();
     // The plan of the stages `od` to `po`; the stage chosen is kept for the user.
     void VypocetPlanuVydeje(int od, int po);
     // ---- the page "Rozbor cen": the purchase prices of the orders' material
