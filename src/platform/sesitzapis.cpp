@@ -91,11 +91,4 @@ bool ZapisSesitu::uloz(QString* chyba)
     return safefile::publishReplace(d->docasny, d->soubor, chyba);
 }
 
-QString PismenaSloupce(int sloupec)
-{
-    QString t;
-    for (int n = sloupec; n > 0; n = (n - 1) / 26) t.prepend(QChar(u'A' + (n - 1) % 26));
-    return t;
-}
-
 } // namespace sesit

@@ -36,7 +36,4 @@ private:
     std::unique_ptr<Data> d;
 };
 
-// The letters of column `sloupec` (from 1): "A" … "Z", "AA" …
-QString PismenaSloupce(int sloupec);
-
 } // namespace sesit
