@@ -61,9 +61,10 @@ struct RadekPolozky {
 std::vector<RadekPolozky> MzdyPolozek(db::Transaction& tr, const QStringList& prikazy, int souhrn);
 // The title of the first column of the sums of kind `souhrn`.
 QString TitulekSouhrnu(int souhrn);
-// The workbook of the sums: row 1 the titles (red italic, each column
-// `sirky` wide, blue), one row per sum from row 2, the quantity and the
-// amount as numbers. Written whole or not at all.
+// The workbook of the sums: row 1 the grid's titles in red italic over
+// columns as wide as the grid's, one row per sum from row 2 in blue, the
+// quantity (with its decimals: hours are seldom whole) and the amount as
+// numbers. Written whole or not at all.
 bool UlozSesitPolozek(const std::vector<RadekPolozky>& radky, int souhrn, const QString& soubor, QString* chyba);
 
 // The earlier outputs of kind `druh` ("V" shown, "E" workbook, "T" printed)
