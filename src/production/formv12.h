@@ -180,6 +180,9 @@ private:
     // The item of the item buttons: the current line's component on the detail
     // page (with `jenDetail` false on the pages after it too), else the list's item.
     PolozkaTlacitka polozkaTlacitka(bool jenDetail = false) const;
+    // On the page "Výrobní podklad", the current production-data row's item and its store (the material
+    // store where the row names none); nothing elsewhere or without a row.
+    std::optional<PolozkaTlacitka> polozkaPodkladu() const;
     // The current row of the item's lines (the detail variant of V023) shown under the list.
     struct RadekVarianty {
         QString cislo, nazev, popis, mj;

@@ -58,6 +58,16 @@ TFormV12::PolozkaTlacitka TFormV12::polozkaTlacitka(bool jenDetail) const
     return {c, TV001.SklVyr > 0 ? TV001.SklVyr : 1, Currency::fromInt(1), pole("NAZEV"), pole("POPIS"), pole("MJ")};
 }
 
+std::optional<TFormV12::PolozkaTlacitka> TFormV12::polozkaPodkladu() const
+{
+    if (PageControl1->currentWidget() != TabPodklad) return std::nullopt;
+    const int r = GridPodklad->currentRow();
+    if (r < 0 || r >= int(podklad_.size()) || podklad_[size_t(r)].r.Cislo.trimmed().isEmpty()) return PolozkaTlacitka{};
+    const RadekRozpisu& x = podklad_[size_t(r)].r;
+    return PolozkaTlacitka{x.Cislo.trimmed(), x.Sklad > 0 ? x.Sklad : (TV001.SklMat > 0 ? TV001.SklMat : 1), x.Mnoz,
+                           x.Nazev, x.Popis, x.MJ};
+}
+
 void TFormV12::btnSF8Click()
 {
     const PolozkaTlacitka p = polozkaTlacitka();
@@ -67,14 +77,15 @@ void TFormV12::btnSF8Click()
 
 void TFormV12::btnSF9Click()
 {
-    const PolozkaTlacitka p = polozkaTlacitka();
+    // on the production data the row's item in the row's store
+    const PolozkaTlacitka p = polozkaPodkladu().value_or(polozkaTlacitka());
     if (p.cislo.isEmpty() || !obchod::SluzbySkladu().zapisPolozku) return;
     obchod::SluzbySkladu().zapisPolozku(3, p.cislo, p.sklad, 0, nullptr);
 }
 
 void TFormV12::btnStavPolozkyClick()
 {
-    const PolozkaTlacitka p = polozkaTlacitka(true);
+    const PolozkaTlacitka p = polozkaPodkladu().value_or(polozkaTlacitka(true));
     if (p.cislo.isEmpty() || !obchod::SluzbySkladu().stavPolozky) return;
     obchod::SluzbySkladu().stavPolozky(p.cislo);
 }

@@ -107,6 +107,9 @@ public:
     QString seznamVPtisk;              // the orders of the last plan
     const planvydeje::PlanVydeje& PlanVydeje() const { return planVydeje_; }
     void btnVypPlanV1Click();
+    // "Excel": the plan shown into its workbook, saved as "Přehled mezd" says with "Uložit do XLS", else opened.
+    QPushButton* btnExcel51 = nullptr;
+    void btnExcel51Click();
     // The plan of the stages `od` to `po`; the stage chosen is kept for the user.
     void VypocetPlanuVydeje(int od, int po);
     // ---- the page "Rozbor cen": the purchase prices of the orders' material
@@ -127,6 +130,11 @@ public:
     void btnVypocetMezdClick();
     // "Excel": the overview into its workbook (saved in the folder with "Uložit do XLS", else opened), recorded.
     void btnExcelMezdClick();
+    // "Výrobky", "Zakázky", "Celkem": the wages of the marked or current orders summed per wage item by
+    // order (1), by job (2) or in total (3), recorded as shown under the set chosen.
+    QPushButton *btnMzdyVyrobky = nullptr, *btnMzdyZakazky = nullptr, *btnMzdyCelkem = nullptr;
+    void btnVypocetMezd21Click(int souhrn);
+    const std::vector<prehledmezd::RadekPolozky>& MzdyPolozek() const { return mzdyPolozek_; }
 
     // F8 "Načíst přecenění": the products repriced from a price sheet, the protocol previewed.
     QAction* mnuPreceneni = nullptr;
@@ -158,8 +166,12 @@ private:
     void tiskPorovnaniVydeje(int zpus);
     void naplnSestavy();
     void zobrazMezdy();
-    // Whether an output of kind `druh` goes on: none made before, or Yes to the question naming them.
-    bool vystupMezdPovolen(const QString& druh);
+    void zobrazMzdyPolozek();
+    // Whether an output of kind `druh` of `prikazy` under set `sestava` goes on: none made before, or Yes to
+    // the question naming them.
+    bool vystupMezdPovolen(const QStringList& prikazy, int sestava, const QString& druh);
+    // "TVPRIK51", "TVPRIK52": the wages of the marked or current orders under a set picked, recorded when printed.
+    void tiskPrehleduMezd(int zpus, const QString& rname);
     // "Výrobní podklad", "Materiál na výrobu": the bill book on that page, on the order's product.
     void otevriKusovnik(bool material);
     QString souborRozpisu(const QString& skup, const QString& cisloVP);
@@ -179,6 +191,8 @@ private:
     void tiskVydejnihoListu(int zpus);
     // "TVPRIK21", "TVPRIK22": the material of the marked or current orders by group and item.
     void tiskSouhrnu(int zpus, const QString& rname);
+    // "TVPRIK24": the material and wage lines of the marked or current orders in their issue order, priced.
+    void tiskPoradiVydeje(int zpus);
     // "TVPRIK41": the items on stock in a warehouse asked for, with their orders.
     void tiskStavuVyrobku(int zpus);
     // "TVPRIK33": the transfers in and the consumption of the production warehouse over days asked for.
@@ -229,6 +243,9 @@ private:
     bool sestavyNacteny_ = false;
     std::vector<prehledmezd::Sestava> sestavyMezd_;
     std::optional<prehledmezd::Prehled> prehledMezd_;
+    std::vector<prehledmezd::RadekPolozky> mzdyPolozek_;
+    int druhMezd_ = 0;       // the computation shown: 11 per order, 21–23 per wage item
+    int sestavaMezd_ = 0;    // its set
     QStringList prikazyMezd_;   // the orders of the overview shown   // a group's list read in this edit: the group buttons stay off
     const QEvent* f2ZMrizky_ = nullptr;   // the F2 a grid passed on to the window (not one to add lines)
     // The line reached last with its quantity and group then.

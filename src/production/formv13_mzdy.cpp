@@ -19,6 +19,9 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
+#include "books/vyber.h"
+#include "platform/memtable/memtable.h"
+#include "shared/printing/tisk.h"
 
 using namespace prikazyokno;
 
@@ -42,6 +45,17 @@ void TFormV13::postavMzdy()
     btnVypocetMezd = new QPushButton(txtP13("Výpočet"), TabMzdy);
     btnVypocetMezd->setObjectName(QStringLiteral("btnVypocetMezd"));
     radek->addWidget(btnVypocetMezd);
+    auto souhrnne = [&](const char* jmeno, const char* text, int souhrn) {
+        auto* b = new QPushButton(txtP13(text), TabMzdy);
+        b->setObjectName(QLatin1String(jmeno));
+        b->setToolTip(txtP13("Mzdy vybraných příkazů sečtené po mzdových položkách"));
+        radek->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, souhrn] { btnVypocetMezd21Click(souhrn); });
+        return b;
+    };
+    btnMzdyVyrobky = souhrnne("btnMzdyVyrobky", "Výrobky", 1);
+    btnMzdyZakazky = souhrnne("btnMzdyZakazky", "Zakázky", 2);
+    btnMzdyCelkem = souhrnne("btnMzdyCelkem", "Celkem", 3);
     btnExcelMezd = new QPushButton(txtP13("Excel"), TabMzdy);
     btnExcelMezd->setObjectName(QStringLiteral("btnExcelMezd"));
     btnExcelMezd->setEnabled(false);
@@ -107,13 +121,56 @@ void TFormV13::btnVypocetMezdClick()
     if (!p) return ui::ShowMessage(txtP13("Sestava mezd %1 nemá žádné mzdové položky !").arg(sestavyMezd_[size_t(i)].cislo));
     prehledMezd_ = std::move(p);
     prikazyMezd_ = prikazy;
+    druhMezd_ = 11;
+    sestavaMezd_ = prehledMezd_->sestava.cislo;
     zobrazMezdy();
     btnExcelMezd->setEnabled(true);
     // a computation is recorded every time, without asking
     db::Transaction rok(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(rok);
-    const TVysledekUkonu v = prehledmezd::ZapisV048(provadec, prikazy, prehledMezd_->sestava.cislo, QStringLiteral("V"), TH002.CU);
+    const TVysledekUkonu v = prehledmezd::ZapisV048(provadec, prikazy, sestavaMezd_, QStringLiteral("V"), TH002.CU);
     if (!v.hotovo()) ui::ShowMessage(v.zprava);
+}
+
+void TFormV13::btnVypocetMezd21Click(int souhrn)
+{
+    const int i = ComboSestava->currentIndex();
+    // the sums take every wage item, but their record names a set: without one there is nothing to record them under
+    if (i < 0 || i >= int(sestavyMezd_.size())) return ui::ShowMessage(txtP13("Není vybrána sestava mezd !"));
+    const QStringList prikazy = prikazyTisku();
+    if (prikazy.isEmpty()) return;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        mzdyPolozek_ = prehledmezd::MzdyPolozek(tr, prikazy, souhrn);
+    }
+    prehledMezd_.reset();
+    prikazyMezd_ = prikazy;
+    druhMezd_ = 20 + souhrn;
+    sestavaMezd_ = sestavyMezd_[size_t(i)].cislo;
+    zobrazMzdyPolozek();
+    btnExcelMezd->setEnabled(true);
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = prehledmezd::ZapisV048(provadec, prikazy, sestavaMezd_, QStringLiteral("V"), TH002.CU);
+    if (!v.hotovo()) ui::ShowMessage(v.zprava);
+}
+
+void TFormV13::zobrazMzdyPolozek()
+{
+    const QStringList titulky{prehledmezd::TitulekSouhrnu(druhMezd_ - 20), txtP13("Položka"), txtP13("Název"),
+                              txtP13("Popis položky"), txtP13("Množství celkem"), txtP13("Celkem Kč")};
+    GridMezdy->clear();
+    GridMezdy->setColumnCount(int(titulky.size()));
+    GridMezdy->setHorizontalHeaderLabels(titulky);
+    GridMezdy->setRowCount(int(mzdyPolozek_.size()));
+    const int sirky[] = {70, 60, 90, 200, 80, 90};
+    for (int c = 0; c < int(titulky.size()); ++c) GridMezdy->setColumnWidth(c, sirky[c]);
+    for (int r = 0; r < int(mzdyPolozek_.size()); ++r) {
+        const prehledmezd::RadekPolozky& x = mzdyPolozek_[size_t(r)];
+        const QStringList t{x.polozka, x.cislo, x.nazev, x.popis, textCesky(x.mnoz, 2), textCesky(x.kc, 2)};
+        for (int c = 0; c < t.size(); ++c) bunkaNastav(GridMezdy, r, c, t[c], false);
+    }
 }
 
 void TFormV13::zobrazMezdy()
@@ -133,13 +190,13 @@ void TFormV13::zobrazMezdy()
     }
 }
 
-bool TFormV13::vystupMezdPovolen(const QString& druh)
+bool TFormV13::vystupMezdPovolen(const QStringList& prikazy, int sestava, const QString& druh)
 {
     QStringList drivejsi;
     {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        drivejsi = prehledmezd::DrivejsiVystupy(tr, prikazyMezd_, prehledMezd_->sestava.cislo, druh);
+        drivejsi = prehledmezd::DrivejsiVystupy(tr, prikazy, sestava, druh);
     }
     if (drivejsi.isEmpty()) return true;
     return ui::Question(txtP13("Kontrola výpočtu mezd:\r") + drivejsi.join(QLatin1Char('\r')) +
@@ -149,8 +206,8 @@ bool TFormV13::vystupMezdPovolen(const QString& druh)
 
 void TFormV13::btnExcelMezdClick()
 {
-    if (!prehledMezd_) return ui::ShowMessage(txtP13("Není proveden výpočet !"));
-    if (!vystupMezdPovolen(QStringLiteral("E"))) return;
+    if (!prehledMezd_ && druhMezd_ <= 20) return ui::ShowMessage(txtP13("Není proveden výpočet !"));
+    if (!vystupMezdPovolen(prikazyMezd_, sestavaMezd_, QStringLiteral("E"))) return;
     const bool ulozit = CheckUlozitXls->isChecked();
     QString slozka = EditSlozkaMezd->text().trimmed();
     while (slozka.endsWith(QLatin1Char('/')) || slozka.endsWith(QLatin1Char('\\'))) slozka.chop(1);
@@ -158,13 +215,74 @@ void TFormV13::btnExcelMezdClick()
                                   : QDir::temp().filePath(prehledmezd::JmenoSouboru(EditSouborMezd->text()) + QStringLiteral(".xlsx"));
     if (ulozit && !QDir().mkpath(slozka)) return ui::ShowMessage(txtP13("Složku %1 nelze založit !").arg(slozka));
     QString chyba;
-    if (!prehledmezd::UlozSesit(*prehledMezd_, soubor, &chyba)) return ui::ShowMessage(chyba);
+    const bool zapsano = prehledMezd_ ? prehledmezd::UlozSesit(*prehledMezd_, soubor, &chyba)
+                                      : prehledmezd::UlozSesitPolozek(mzdyPolozek_, druhMezd_ - 20, soubor, &chyba);
+    if (!zapsano) return ui::ShowMessage(chyba);
     {
         db::Transaction rok(DataModule1->pFIBDBData);
         TProvadecUkonu provadec(rok);
-        const TVysledekUkonu v = prehledmezd::ZapisV048(provadec, prikazyMezd_, prehledMezd_->sestava.cislo, QStringLiteral("E"), TH002.CU);
+        const TVysledekUkonu v = prehledmezd::ZapisV048(provadec, prikazyMezd_, sestavaMezd_, QStringLiteral("E"), TH002.CU);
         if (!v.hotovo()) ui::ShowMessage(v.zprava);
     }
     if (ulozit) ZapisParam(TH002.CU, QLatin1String(kSlozkaMezd), slozka);
     else QDesktopServices::openUrl(QUrl::fromLocalFile(soubor));
+}
+
+void TFormV13::tiskPrehleduMezd(int zpus, const QString& rname)
+{
+    const QStringList prikazy = prikazyTisku();
+    if (prikazy.isEmpty()) return;
+    // the picker always opens; closed without a set, nothing is printed (an overview without a set takes no item)
+    const TVybranaHodnota vyber = VyberHodnotu(QString(), QStringLiteral("SESTAVA"), QStringLiteral("VC09"),
+                                               prehledmezd::DotazSestav(), true);
+    if (!vyber.prijato || vyber.hodnota.isEmpty()) return;
+    const int sestava = vyber.hodnota.toInt();
+    if (!vystupMezdPovolen(prikazy, sestava, QStringLiteral("T"))) return;
+    std::optional<prehledmezd::Prehled> p;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        p = prehledmezd::PrehledPoPrikazech(tr, prikazy, sestava);
+    }
+    if (!p) return ui::ShowMessage(txtP13("Sestava mezd %1 nemá žádné mzdové položky !").arg(sestava));
+    if (p->radky.empty()) return ui::ShowMessage(txtP13("Tabulka pro tisk je prázdná !"));
+    std::vector<MemFieldSpec> pole{{"CISLOVP", MemFieldType::String, 15}, {"ZAKAZKA", MemFieldType::String, 20},
+                                   {"KCELK", MemFieldType::String, 20}};
+    std::vector<QByteArray> jmena;
+    for (int i = 1; i <= prehledmezd::SloupcuPolozek; ++i)
+        for (const char* m : {"M", "K"}) jmena.push_back(QByteArray(m) + QByteArray::number(100 + i).right(2));
+    for (const QByteArray& j : jmena) pole.push_back({j.constData(), MemFieldType::String, 20});
+    if (!DatRozboru_) DatRozboru_ = std::make_unique<MemTable>(QStringLiteral("DatRozboru"));
+    MemTable& t = *DatRozboru_;
+    t.clearFields();
+    t.addFields(pole);
+    t.Open();
+    for (const prehledmezd::RadekPrehledu& x : p->radky) {
+        t.Append();
+        t.NastavPole(QStringLiteral("CISLOVP"), x.cisloVP);
+        t.NastavPole(QStringLiteral("ZAKAZKA"), QString::number(x.zakazka));
+        t.NastavPole(QStringLiteral("KCELK"), textCesky(x.kcelk, 2));
+        for (size_t i = 0; i < size_t(prehledmezd::SloupcuPolozek); ++i) {
+            t.NastavPole(QLatin1String(jmena[2 * i]), textCesky(i < x.mnoz.size() ? x.mnoz[i] : Currency(), 2));
+            t.NastavPole(QLatin1String(jmena[2 * i + 1]), textCesky(i < x.kc.size() ? x.kc[i] : Currency(), 2));
+        }
+        t.Post();
+    }
+    t.First();
+    TiskovaUloha uloha;
+    uloha.nazev = rname.trimmed();
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), p->sestava.popis};
+    for (int i = 0; i < prehledmezd::SloupcuPolozek; ++i) uloha.parametry << p->popisy.value(i);
+    uloha.radky = &t;
+    uloha.tiskarna = AktualniTiskarna();
+    Vytisteno = false;
+    SpustSestavu(uloha, zpus);
+    // recorded only when it went to paper: printed at once or from the preview
+    const bool naPapire = Vytisteno || zpus == TiskTiskarna;
+    Vytisteno = false;
+    if (!naPapire) return;
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = prehledmezd::ZapisV048(provadec, prikazy, sestava, QStringLiteral("T"), TH002.CU);
+    if (!v.hotovo()) ui::ShowMessage(v.zprava);
 }

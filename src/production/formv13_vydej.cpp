@@ -5,6 +5,11 @@
 // item (TVPRIK32).
 #include "production/formv13.h"
 #include "production/formv13_p.h"
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QUrl>
+#include <QDir>
+#include <QDesktopServices>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -70,6 +75,9 @@ void TFormV13::postavPlanVydeje()
     btnVypPlanV1 = new QPushButton(txtP13("Výpočet"), TabPlanVydeje);
     btnVypPlanV1->setObjectName(QStringLiteral("btnVypPlanV1"));
     radek->addWidget(btnVypPlanV1);
+    btnExcel51 = new QPushButton(txtP13("Excel"), TabPlanVydeje);
+    btnExcel51->setObjectName(QStringLiteral("btnExcel51"));
+    radek->addWidget(btnExcel51);
     radek->addStretch();
     ProgressPlanuVydeje = new QProgressBar(TabPlanVydeje);
     ProgressPlanuVydeje->setRange(0, 100);
@@ -78,6 +86,7 @@ void TFormV13::postavPlanVydeje()
     GridPlanVydeje = mrizkaV(TabPlanVydeje, "GridPlanVydeje", {txtP13("Číslo\nvýrobku")});
     obal->addWidget(GridPlanVydeje);
     connect(btnVypPlanV1, &QPushButton::clicked, this, [this] { btnVypPlanV1Click(); });
+    connect(btnExcel51, &QPushButton::clicked, this, [this] { btnExcel51Click(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         if (PageControl1->widget(s) == TabPlanVydeje) naplnEtapy();
     });
@@ -136,6 +145,24 @@ void TFormV13::VypocetPlanuVydeje(int od, int po)
     planVydeje_ = std::move(plan);
     seznamVPtisk = planVydeje_.seznamVP;
     zobrazPlanVydeje();
+}
+
+void TFormV13::btnExcel51Click()
+{
+    if (!planVydeje_.spocten || planVydeje_.radky.empty()) return ui::ShowMessage(txtP13("Není proveden výpočet !"));
+    // the folder, the name and "Uložit do XLS" are those of the page "Přehled mezd"
+    const bool ulozit = CheckUlozitXls && CheckUlozitXls->isChecked();
+    QString slozka = EditSlozkaMezd ? EditSlozkaMezd->text().trimmed() : QString();
+    while (slozka.endsWith(QLatin1Char('/')) || slozka.endsWith(QLatin1Char('\\'))) slozka.chop(1);
+    const QString nazev = EditSouborMezd && !EditSouborMezd->text().trimmed().isEmpty()
+                              ? prehledmezd::JmenoSouboru(EditSouborMezd->text())
+                              : txtP13("Plán výdeje");
+    if (ulozit && slozka.isEmpty()) return ui::ShowMessage(txtP13("Není zadána složka pro uložení sešitu !"));
+    if (ulozit && !QDir().mkpath(slozka)) return ui::ShowMessage(txtP13("Složku %1 nelze založit !").arg(slozka));
+    const QString soubor = (ulozit ? QDir(slozka) : QDir::temp()).filePath(nazev + QStringLiteral(".xlsx"));
+    QString chyba;
+    if (!planvydeje::UlozSesit(planVydeje_, soubor, &chyba)) return ui::ShowMessage(chyba);
+    if (!ulozit) QDesktopServices::openUrl(QUrl::fromLocalFile(soubor));
 }
 
 void TFormV13::zobrazPlanVydeje()

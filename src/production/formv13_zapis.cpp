@@ -151,6 +151,8 @@ void TFormV13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     else if (r.startsWith(QLatin1String("TVPRIK53"))) tiskMezdSestav(zpus);
     else if (r.startsWith(QLatin1String("TVPRIK23"))) tiskPlanuVydeje(zpus, rname);
     else if (r.startsWith(QLatin1String("TVPRIK25"))) tiskPorovnaniVydeje(zpus);
+    else if (r.startsWith(QLatin1String("TVPRIK24"))) tiskPoradiVydeje(zpus);
+    else if (r.startsWith(QLatin1String("TVPRIK51")) || r.startsWith(QLatin1String("TVPRIK52"))) tiskPrehleduMezd(zpus, rname);
     else if (r.startsWith(QLatin1String("TVPRIK2")) && !(r.size() >= 8 && QStringLiteral("345").contains(r[7])))
         tiskSouhrnu(zpus, rname);
 }

@@ -1,4 +1,6 @@
 #include "production/planvydeje.h"
+#include <algorithm>
+#include "platform/sesitzapis.h"
 #include <map>
 #include "platform/db/query.h"
 #include "production/kusovnik.h"
@@ -167,6 +169,36 @@ std::vector<Nakup> Nakupy(db::Transaction& tr, const QString& cislo)
         v.push_back(std::move(n));
     }
     return v;
+}
+
+bool UlozSesit(const PlanVydeje& p, const QString& soubor, QString* chyba)
+{
+    using sesit::Pismo;
+    sesit::ZapisSesitu s(soubor);
+    const int sloupcu = int(p.slozky.size()) + 1;
+    // the heading's font reaches the 43rd column, as far as the sheet's first users looked
+    const int hlavaDo = std::min(sloupcu, 43);
+    auto hlava = [&](int c) { return c <= hlavaDo ? Pismo{c == 1, true, sesit::Cerna} : Pismo{c == 1, false, sesit::Modra}; };
+    s.sirkaSloupce(1, 10);
+    s.text(1, 1, QStringLiteral("Výr.číslo"), hlava(1));
+    for (int j = 0; j < int(p.slozky.size()); ++j) {
+        const int c = j + 2;
+        s.sirkaSloupce(c, 10);
+        s.text(1, c, p.sloupce.value(j), hlava(c));
+        s.text(2, c, p.slozky[size_t(j)].nazev, hlava(c));
+        s.text(3, c, p.slozky[size_t(j)].popis, hlava(c));
+    }
+    for (int r = 1; r <= 3; ++r) s.vyskaRadku(r, 17);
+    int r = 4;
+    for (size_t i = 0; i < p.radky.size(); ++i, ++r) {
+        const bool posledni = i + 1 == p.radky.size();
+        const Pismo prvni = posledni ? Pismo{true, false, sesit::Cervena} : Pismo{true, false, sesit::Modra};
+        const Pismo dalsi = posledni ? Pismo{true, false, sesit::Cervena} : Pismo{false, false, sesit::Modra};
+        s.text(r, 1, p.radky[i].cisloVP, prvni);
+        for (size_t j = 0; j < p.radky[i].mnoz.size(); ++j) s.cislo(r, int(j) + 2, p.radky[i].mnoz[j].toDouble(), dalsi);
+        if (posledni) s.vyskaRadku(r, 16);
+    }
+    return s.uloz(chyba);
 }
 
 } // namespace planvydeje

@@ -42,6 +42,12 @@ struct PlanVydeje {
 // The plan of the orders for the stages `od` to `po`.
 PlanVydeje Spocti(db::Transaction& tr, const QStringList& prikazy, int od, int po);
 
+// The plan's workbook: A1 "Výr.číslo", each component's column name over its
+// name and description (rows 1 to 3), one row per order from row 4, its
+// number as text and the quantities as numbers, the last row ("CELKEM") in
+// red. Written whole or not at all.
+bool UlozSesit(const PlanVydeje& p, const QString& soubor, QString* chyba);
+
 struct PolozkaCen {
     QString cislo, nazev, popis, mj;
     Currency cena, mnoz;

@@ -1,12 +1,14 @@
 #include "production/prehledmezd.h"
-#include <xlsxwriter.h>
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include "documents/pravidladph.h"
 #include "platform/db/query.h"
 #include "platform/programtime.h"
-#include "platform/safefile.h"
+#include "platform/sesitzapis.h"
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <tuple>
 
 namespace prehledmezd {
 
@@ -21,6 +23,8 @@ QStringList PolozkySeznamu(const QString& seznam)
         p << s.left(15);
     return p;
 }
+
+QString DotazSestav() { return QStringLiteral("select SESTAVA,POPIS from VC09 order by SESTAVA"); }
 
 std::vector<Sestava> Sestavy(db::Transaction& tr)
 {
@@ -84,6 +88,72 @@ std::optional<Prehled> PrehledPoPrikazech(db::Transaction& tr, const QStringList
     return p;
 }
 
+std::vector<RadekPolozky> MzdyPolozek(db::Transaction& tr, const QStringList& prikazy, int souhrn)
+{
+    db::Query q(tr, QStringLiteral("select B.CISLO, B.MNOZ, C.CENA, C.NAZEV, C.POPIS, A.ZAKAZKA from V047 B"
+                                   " join VC05 C on C.CISLO = B.CISLO join V046 A on A.CISLOVP = B.CISLOVP"
+                                   " where B.CISLOVP = :CISLOVP and B.SKUP = '9' and B.CISLO <> '' order by B.RADEK"));
+    // an item number is no number at all where the wage items have letters: the sums are kept by the number's text
+    auto klicCisla = [](const QString& c) {
+        bool ok = false;
+        const qlonglong n = c.toLongLong(&ok);
+        return std::pair{ok ? n : std::numeric_limits<qlonglong>::max(), c};
+    };
+    std::map<std::tuple<QString, qlonglong, QString>, RadekPolozky> soucty;
+    for (const QString& vp : prikazy) {
+        q.ParamByName(QStringLiteral("CISLOVP")).setString(vp);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            const QString cislo = q.field(0).AsString().trimmed();
+            const QString polozka = souhrn == 1 ? vp : souhrn == 2 ? QString::number(q.field(5).AsInt64()) : QStringLiteral("*");
+            const auto [n, t] = klicCisla(cislo);
+            RadekPolozky& r = soucty[{polozka, n, t}];
+            if (r.cislo.isEmpty()) r = {polozka, cislo, q.field(3).AsString().trimmed(), q.field(4).AsString().trimmed(), {}, {}};
+            r.mnoz = r.mnoz + q.field(1).AsCurrency();
+            r.kc = r.kc + doklad::ZakladRadku(q.field(1).AsCurrency(), q.field(2).AsCurrency(), QString()).value_or(Currency());
+        }
+        q.Close();
+    }
+    std::vector<RadekPolozky> v;
+    v.reserve(soucty.size());
+    for (auto& [k, r] : soucty) v.push_back(std::move(r));
+    if (souhrn == 2)   // jobs by their number's value
+        std::stable_sort(v.begin(), v.end(), [](const RadekPolozky& a, const RadekPolozky& b) {
+            return a.polozka.toLongLong() < b.polozka.toLongLong();
+        });
+    return v;
+}
+
+QString TitulekSouhrnu(int souhrn)
+{
+    return souhrn == 1 ? txtM("Výr.číslo") : souhrn == 2 ? txtM("Zakázka") : txtM("Celkem");
+}
+
+bool UlozSesitPolozek(const std::vector<RadekPolozky>& radky, int souhrn, const QString& soubor, QString* chyba)
+{
+    sesit::ZapisSesitu s(soubor);
+    const QStringList titulky{TitulekSouhrnu(souhrn), txtM("Položka"), txtM("Název"), txtM("Popis položky"),
+                              txtM("Množství celkem"), txtM("Celkem Kč")};
+    // the grid's widths in pixels, an eighth of them in characters
+    const int sirky[] = {70, 60, 90, 200, 80, 90};
+    const sesit::Pismo hlava{false, true, sesit::Cervena}, modra{false, false, sesit::Modra};
+    s.vyskaRadku(1, 17);
+    for (int c = 0; c < int(titulky.size()); ++c) {
+        s.sirkaSloupce(c + 1, sirky[c] / 8.0);
+        s.text(1, c + 1, titulky[c], hlava);
+    }
+    int r = 2;
+    for (const RadekPolozky& x : radky) {
+        s.text(r, 1, x.polozka, modra);
+        s.text(r, 2, x.cislo, modra);
+        s.text(r, 3, x.nazev, modra);
+        s.text(r, 4, x.popis, modra);
+        s.cislo(r, 5, x.mnoz.toDouble(), modra);
+        s.cislo(r, 6, x.kc.toDouble(), modra);
+        ++r;
+    }
+    return s.uloz(chyba);
+}
+
 QStringList DrivejsiVystupy(db::Transaction& tr, const QStringList& prikazy, int sestava, const QString& druh)
 {
     QStringList v;
@@ -134,59 +204,37 @@ QString JmenoSouboru(const QString& popis)
 
 bool UlozSesit(const Prehled& p, const QString& soubor, QString* chyba)
 {
-    const QString docasny = safefile::siblingTempName(soubor);
-    lxw_workbook* wb = workbook_new(QFile::encodeName(docasny).constData());
-    if (!wb) {
-        if (chyba) *chyba = txtM("Sešit %1 nelze založit !").arg(soubor);
-        return false;
-    }
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    auto format = [&](bool tucne, int barva, bool kurziva) {
-        lxw_format* f = workbook_add_format(wb);
-        if (tucne) format_set_bold(f);
-        if (kurziva) format_set_italic(f);
-        format_set_font_color(f, lxw_color_t(barva));
-        return f;
-    };
-    lxw_format* modra = format(true, 0x0000FF, true);
-    lxw_format* cerna = format(false, 0x000000, true);
-    lxw_format* cervena = format(true, 0xFF0000, true);
-    auto text = [&](int r, int c, const QString& t, lxw_format* f) {
-        worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), t.toUtf8().constData(), f);
-    };
-    worksheet_set_column(ws, 0, 0, 10, nullptr);
-    worksheet_set_column(ws, 1, 1, 8, nullptr);
-    worksheet_set_column(ws, 2, 2, 11, nullptr);
-    worksheet_set_row(ws, 0, 17, nullptr);
-    worksheet_set_row(ws, 1, 17, nullptr);
-    text(0, 0, txtM("Výrobní"), modra);
-    text(1, 0, txtM("číslo"), modra);
-    text(0, 1, txtM("Zakázka"), cerna);
-    text(0, 2, txtM("Celkem Kč"), cervena);
+    using sesit::Pismo;
+    sesit::ZapisSesitu s(soubor);
+    const Pismo modra{true, true, sesit::Modra}, cerna{false, true, sesit::Cerna}, cervena{true, true, sesit::Cervena};
+    s.sirkaSloupce(1, 10);
+    s.sirkaSloupce(2, 8);
+    s.sirkaSloupce(3, 11);
+    s.vyskaRadku(1, 17);
+    s.vyskaRadku(2, 17);
+    s.text(1, 1, txtM("Výrobní"), modra);
+    s.text(2, 1, txtM("číslo"), modra);
+    s.text(1, 2, txtM("Zakázka"), cerna);
+    s.text(1, 3, txtM("Celkem Kč"), cervena);
     for (int i = 0; i < int(p.popisy.size()); ++i) {
-        text(0, 2 * i + 3, p.popisy[i], cerna);
-        text(1, 2 * i + 3, txtM("Množství"), format(false, 0x0000FF, true));
-        text(1, 2 * i + 4, txtM("Kč"), format(false, 0xFF0000, true));
-        worksheet_set_column(ws, lxw_col_t(2 * i + 3), lxw_col_t(2 * i + 3), 8, nullptr);
-        worksheet_set_column(ws, lxw_col_t(2 * i + 4), lxw_col_t(2 * i + 4), 10, nullptr);
+        s.text(1, 2 * i + 4, p.popisy[i], cerna);
+        s.text(2, 2 * i + 4, txtM("Množství"), Pismo{false, true, sesit::Modra});
+        s.text(2, 2 * i + 5, txtM("Kč"), Pismo{false, true, sesit::Cervena});
+        s.sirkaSloupce(2 * i + 4, 8);
+        s.sirkaSloupce(2 * i + 5, 10);
     }
-    int r = 2;
+    int r = 3;
     for (const RadekPrehledu& x : p.radky) {
-        text(r, 0, x.cisloVP, nullptr);
-        text(r, 1, QString::number(x.zakazka), nullptr);
-        worksheet_write_number(ws, lxw_row_t(r), 2, x.kcelk.toDouble(), nullptr);
+        s.text(r, 1, x.cisloVP);
+        s.text(r, 2, QString::number(x.zakazka));
+        s.cislo(r, 3, x.kcelk.toDouble());
         for (int i = 0; i < int(x.mnoz.size()); ++i) {
-            worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(2 * i + 3), x.mnoz[size_t(i)].toDouble(), nullptr);
-            worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(2 * i + 4), x.kc[size_t(i)].toDouble(), nullptr);
+            s.cislo(r, 2 * i + 4, x.mnoz[size_t(i)].toDouble());
+            s.cislo(r, 2 * i + 5, x.kc[size_t(i)].toDouble());
         }
         ++r;
     }
-    if (workbook_close(wb) != LXW_NO_ERROR) {
-        QFile::remove(docasny);
-        if (chyba) *chyba = txtM("Sešit %1 se nepodařilo uložit !").arg(soubor);
-        return false;
-    }
-    return safefile::publishReplace(docasny, soubor, chyba);
+    return s.uloz(chyba);
 }
 
 } // namespace prehledmezd

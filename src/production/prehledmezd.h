@@ -26,6 +26,8 @@ struct Sestava {
 };
 // The sets by number.
 std::vector<Sestava> Sestavy(db::Transaction& tr);
+// The sets as the code-list picker offers them: number and description.
+QString DotazSestav();
 // A set's list of items: separated by commas or blanks.
 QStringList PolozkySeznamu(const QString& seznam);
 
@@ -46,6 +48,24 @@ struct Prehled {
 // count nothing. Nothing when the set is not there or lists no item: an
 // overview without a set is refused.
 std::optional<Prehled> PrehledPoPrikazech(db::Transaction& tr, const QStringList& prikazy, int sestava);
+
+// The wages of `prikazy` summed per wage item, by order (`souhrn` 1), by job
+// (2) or in total (3, one "*"): every wage line (group "9") of an item in
+// VC05, the set chosen restricting nothing; each line's amount rounded to
+// hellers before the sum. Ordered by order or job, then item (numbers by value).
+struct RadekPolozky {
+    QString polozka;   // the order, the job or "*"
+    QString cislo, nazev, popis;
+    Currency mnoz, kc;
+};
+std::vector<RadekPolozky> MzdyPolozek(db::Transaction& tr, const QStringList& prikazy, int souhrn);
+// The title of the first column of the sums of kind `souhrn`.
+QString TitulekSouhrnu(int souhrn);
+// The workbook of the sums: row 1 the grid's titles in red italic over
+// columns as wide as the grid's, one row per sum from row 2 in blue, the
+// quantity (with its decimals: hours are seldom whole) and the amount as
+// numbers. Written whole or not at all.
+bool UlozSesitPolozek(const std::vector<RadekPolozky>& radky, int souhrn, const QString& soubor, QString* chyba);
 
 // The earlier outputs of kind `druh` ("V" shown, "E" workbook, "T" printed)
 // of the orders under the set: order, date and user, one text each.

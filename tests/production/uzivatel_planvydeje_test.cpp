@@ -2,7 +2,8 @@
 // user works them on a fresh firm: a table's bill with the boards at step 31
 // and the lacquer at step 32, two purchases of boards, the order; the stage
 // typed and computed, the plan's components printed; the material's prices
-// computed and the purchases of the boards printed, each PDF read back.
+// computed and the purchases of the boards printed, each PDF read back; the
+// plan put into its workbook, read back.
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QTabBar>
@@ -10,6 +11,9 @@
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
 #include "uzivatel/skladcesta.h"
+#include "production/sesitpython.h"
+#include <QCheckBox>
+#include <QLineEdit>
 
 using namespace skladcesta;
 using testsupport::ModalniSkript;
@@ -116,6 +120,11 @@ TEST(UzivatelPlanVydeje, TheStageIsPlannedAndTheMaterialsPricesAnalysed)
                                     {"KURZ", u("1")}, {"CENA", u("3500")}});
     ASSERT_TRUE(k);
 
+    // no plan yet: its workbook is refused
+    p.odpovedi().clear();
+    klikni(k->btnExcel51);
+    EXPECT_TRUE(p.odpovedi().saw(u("Není proveden výpočet !"))) << zpravy(p).toStdString();
+
     // the plan's print before the page was computed: step 31 computed for it, the page shown
     const QString plan31 = tiskV(k, "TVPRIK23");
     EXPECT_EQ(k->PageControl1->currentWidget(), k->TabPlanVydeje);
@@ -136,6 +145,35 @@ TEST(UzivatelPlanVydeje, TheStageIsPlannedAndTheMaterialsPricesAnalysed)
     for (const char* t : {"Plán výdeje materiálu", "PRKNO", "Prkno smrk", "3,000", "STUL"})
         EXPECT_TRUE(plan.contains(u(t))) << t << " in " << plan.toStdString();
     EXPECT_FALSE(plan.contains(u("LAK"))) << plan.toStdString();
+    // the plan into its workbook, saved with "Uložit do XLS" in the folder and under the name of "Přehled mezd"
+    QTemporaryDir slozka;
+    ASSERT_NO_FATAL_FAILURE(stranaV(k, k->TabMzdy));
+    klikni(k->CheckUlozitXls);
+    ASSERT_TRUE(k->CheckUlozitXls->isChecked());
+    napis(k->EditSlozkaMezd, slozka.path(), Qt::Key_Tab);
+    napis(k->EditSouborMezd, u("Plán 31"), Qt::Key_Tab);
+    ASSERT_NO_FATAL_FAILURE(stranaV(k, k->TabPlanVydeje));
+    klikni(k->btnExcel51);
+    const QString sesit = slozka.filePath(u("Plán 31.xlsx"));
+    ASSERT_TRUE(QFileInfo::exists(sesit)) << zpravy(p).toStdString();
+    const QStringList bunky = bunkySesitu(sesit, true);
+    for (const char* b : {"A1=Výr.číslo", "B1=PPRK", "B2=Prkno smrk", "A4=STUL", "B4=3", "A5=CELKEM", "B5=3",
+                          "A1:font=11FF000000", "B1:font=01FF000000", "A4:font=10FF0000FF", "B4:font=00FF0000FF",
+                          "A5:font=10FFFF0000", "B5:font=10FFFF0000"})
+        EXPECT_TRUE(bunky.contains(u(b))) << b << " in " << bunky.join(u(" ")).toStdString();
+    EXPECT_FALSE(bunky.contains(u("A6=CELKEM"))) << bunky.join(u(" ")).toStdString();
+    // a folder that cannot be made keeps the plan from any half file
+    QFile prekazka(slozka.filePath(u("soubor")));
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    ASSERT_NO_FATAL_FAILURE(stranaV(k, k->TabMzdy));
+    napis(k->EditSlozkaMezd, slozka.filePath(u("soubor/plan")), Qt::Key_Tab);
+    ASSERT_NO_FATAL_FAILURE(stranaV(k, k->TabPlanVydeje));
+    p.odpovedi().clear();
+    klikni(k->btnExcel51);
+    EXPECT_TRUE(p.odpovedi().saw(u("Složku ") + slozka.filePath(u("soubor/plan")) + u(" nelze založit !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u("Plán 31.xlsx"), u("soubor")}));
+
     // a step with no work: the order and the sums, no component; its print says so
     etapa(k, "40");
     klikni(k->btnVypPlanV1);

@@ -1,8 +1,9 @@
 // "Výroba → Kusovník", the analysis pages as a user works them on a fresh
 // installation: "Výrobní podklad" explodes the current item into materials or
 // its direct components, compares it with a second item, prints it and sets
-// it against what was issued; "Materiál na výrobu" lists the items of chosen
-// groups and keeps their InfoA.
+// it against what was issued, its row's item opened in the item dialog and the
+// item state window; "Materiál na výrobu" lists the items of chosen groups and
+// keeps their InfoA.
 #include "production/uzivatel_kusovnik.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -78,6 +79,28 @@ TEST(UzivatelVyrobniPodklad, TheBillIsExplodedComparedPrintedAndItsMaterialListe
     klikni(k->btnRozpisM);
     EXPECT_EQ(radkyPodkladu(k, false), (QStringList{u("M2|12"), u("M1|2")})) << zpravy(p).toStdString();
     EXPECT_TRUE(k->GridPodklad->isColumnHidden(8));
+    // "Položka (SF9)" and "Stav položky" take the production data's row: M1, not the list's P
+    k->GridPodklad->setFocus();
+    k->GridPodklad->setCurrentCell(1, 3);
+    zpracuj();
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->FrameSF1->pole(QStringLiteral("CISLO"))->text().trimmed(), u("M1"));
+            d->reject();
+        });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSDK*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->edit(QStringLiteral("CISLO"))->text().trimmed(), u("M1"));
+            d->reject();
+        });
+        klikni(k->btnSF9);
+        klikni(k->btnStavPolozky);
+    }
+    EXPECT_EQ(k->PageControl1->currentWidget(), k->TabPodklad);
 
     auto porovnej = [&](const char* s) {
         ModalniSkript m;

@@ -17,6 +17,7 @@
 #include "production/formv01_parametry.h"
 #include "production/formv11.h"
 #include "shared/context/datamodule1.h"
+#include "stock/pohyb/forms21.h"
 #include "stock/pohyb/otevreni.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
