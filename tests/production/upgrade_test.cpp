@@ -122,10 +122,7 @@ TEST_F(UpgradeKnihyZakazek, TheUpgradeBringsTheBillOfMaterialsAndProductionOrder
     QStringList dotazy;
     for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4"})
         dotazy << QStringLiteral("select * from %1 where TABULKA in ('V010','V046') order by TABULKA, PORADI").arg(QLatin1String(t));
-    // The issue-order list and the wage overviews by set come to an older installation with the next
-    // system script (UPGRADE_NOTES.md); until it is folded in they are left out on both sides.
-    dotazy << QStringLiteral("select * from HCF6 where TABULKA in ('V010','V046')"
-                             " and NAZEV not in ('TVPRIK24','TVPRIK51','TVPRIK52') order by TABULKA, PORADI");
+    dotazy << QStringLiteral("select * from HCF6 where TABULKA in ('V010','V046') order by TABULKA, PORADI");
     for (const char* t : {"HCD1", "HCD2"})
         dotazy << QStringLiteral("select TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from %1 where TABULKA in ('V010','V046')"
                                  " and CISLOPC = 0 order by TABULKA, PORADI")
