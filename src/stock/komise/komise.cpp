@@ -2,6 +2,7 @@
 // and the purchase prices of the goods sold at the desk.
 #include "stock/komise/komise.h"
 #include <map>
+#include "documents/obchod/vyberpolozek.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -424,6 +425,18 @@ int64_t NavrhVypisu(db::Transaction& tr, int kniha)
     db::Query q(tr);
     const int64_t n = DalsiCislo(QStringLiteral("PD"), kniha, false, q);
     return n > 0 ? n : 0;
+}
+
+void NactiKomisniZbozi(db::Transaction& tr, const QString& cisloKomis, MemTable& cil)
+{
+    obchod::DotazVyberu d;
+    d.sql = QStringLiteral("select B.DOKLAD, B.ID, B.CISLO, ('Komis') as NAZEV, B.POPIS, B.MJ, B.MNOZ as ZUSTSKUT, B.CENA,"
+                           " (0) as PCENA, B.PCENAD, C.SK, C.DRUH, C.TYP1, C.TYP2, C.TYPD, C.KATSLEV, C.STAT1, C.TYPDPH,"
+                           " A.JMENO as POZNAMKA1, C.CARKOD, C.STAT3, C.KODPP, C.KODEET, C.UCETPOL, (0) as BEZPOHYBU"
+                           " from S142 B left join S141 A on A.DOKLAD = B.DOKLAD left join S010 C on C.CISLO = :CISPOLV"
+                           " where B.DATPROD is null and B.DATVRAC is null and A.DATUKON is null order by B.POPIS, B.PCENAD");
+    d.parametry.insert(QStringLiteral("CISPOLV"), cisloKomis.trimmed().toUpper());
+    obchod::NactiPolozky(tr, d, cil);
 }
 
 void ZapisProdejeKomise(db::Transaction& tr, int64_t id, const QDateTime& den, int64_t faktura, const QDateTime& datZapis)

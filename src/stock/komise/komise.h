@@ -14,6 +14,7 @@
 #include "books/provadecukonu.h"
 #include "platform/currency.h"
 
+class MemTable;
 namespace db { class Transaction; }
 
 namespace stock::komise {
@@ -122,6 +123,11 @@ TUkonKnihy UkonNakupu(std::vector<NakupProdeje> radky);
 // The cash statement the sales are loaded for at first: the next number of
 // series "PD" of the user's cash book, not reserved (0 when the series has none).
 int64_t NavrhVypisu(db::Transaction& tr, int kniha);
+
+// The consignment goods a sale may take (the stock window's picker): the
+// goods of open contracts neither sold nor returned, each as an item row
+// under the consignment item `cisloKomis` (its classes and VAT kind).
+void NactiKomisniZbozi(db::Transaction& tr, const QString& cisloKomis, MemTable& cil);
 
 // A sale of consignment goods: the contract line `id` sold by `faktura` on
 // `datum`; its contract ends on `datZapis` when no goods of it are left in

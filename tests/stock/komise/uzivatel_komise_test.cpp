@@ -4,7 +4,9 @@
 // the contract previewed; the return of one item, the payout finding
 // nothing sold, the end refused without the right and done with it, an
 // ended contract refused a correction, a contract deleted; the prints of
-// the goods in the shop.
+// the goods in the shop. Then the goods sold in "Sklady → Pohyb zásob"
+// under the consignment item of the settings: the sale marks them, the
+// payout pays them once, the sale of the last goods ends the contract.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QFileInfo>
@@ -19,13 +21,18 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/startup/formh02.h"
+#include "stock/forms01.h"
 #include "stock/komise/forms47.h"
+#include "stock/nastaveni/dialogs01.h"
+#include "stock/pohyb/forms21.h"
 #include "stock/pronajem/najem.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
+#include "uzivatel/skladcesta.h"
 
 namespace uzivatel_komise_test {
 
@@ -214,6 +221,116 @@ TEST(UzivatelKomise, AContractIsTypedWrittenPrintedReturnedEndedAndDeleted)
     EXPECT_EQ(radky(u("select count(*) from S141 where DOKLAD = %1").arg(d2)), QStringList{u("0")});
     EXPECT_EQ(radky(u("select count(*) from S142 where DOKLAD = %1").arg(d2)), QStringList{u("0")});
     EXPECT_EQ(radky(u("select count(*) from S149 where DOKLAD = %1").arg(d2)), QStringList{u("1")});
+}
+
+// The consignment item of the settings typed in "Sklady → Nastavení parametrů".
+void polozkaKomise(UzivatelskyProgram& p, const char* cislo)
+{
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniSkladu*>(w);
+        ASSERT_TRUE(d);
+        testsupport::zalozka(d->PageControl1, u("Nabídky"));
+        auto* e = d->findChild<QLineEdit*>(u("DBEdit_S001_KOMISPOLV"));
+        ASSERT_TRUE(e);
+        testsupport::prepis(e, u(cislo));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Nastavení parametrů")}));
+}
+
+// A sale (movement 52) of the consignment goods `popisy`, each taken with
+// Shift+F7 from the picker of the goods in the shop; its number.
+int64_t prodej(UzivatelskyProgram& p, TFormS21* o, std::initializer_list<const char*> popisy)
+{
+    napis(o->pole.value(QStringLiteral("DP")), u("52"));
+    for (const char* popis : popisy) {
+        radkypohybu::novyRadek(o);
+        o->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F7, Qt::ShiftModifier);
+        zpracuj();
+        int r = -1;
+        for (int i = 0; i < o->vyber.RecordCount(); ++i)
+            if (o->vyber.valueAt(i, o->vyber.fieldIndex(QStringLiteral("POPIS"))).toString().trimmed() == u(popis)) r = i;
+        EXPECT_GE(r, 0) << popis << " not in the picker";
+        if (r < 0) return 0;
+        o->DBGrid2->setFocus();
+        o->DBGrid2->setCurrentIndex(o->DBGrid2->model()->index(r, 0));
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        zpracuj();
+        UzivatelskyProgram::pis(u("1"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        zpracuj();
+    }
+    return skladcesta::zapisDoklad(p, o);
+}
+
+TEST(UzivatelKomise, ASaleMarksTheGoodsSoldThePayoutPaysThemOnceTheLastSaleEndsTheContract)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(polozkaKomise(p, "KOMIS"));
+    ASSERT_EQ(FormS01->RadekS001.text(QStringLiteral("KOMISPOLV")).trimmed(), u("KOMIS"));
+    TFormS21* o = skladcesta::pohybZasob(p);
+    ASSERT_TRUE(o);
+    // the consignment item: no stock of its own, sold in the margin scheme for used goods
+    skladcesta::novaPolozka(p, o, "KOMIS", "Komisní zboží", {{"DRUH", "4"}, {"TYPDPH", "495"}});
+    TFormS47* f = kniha(p);
+    ASSERT_TRUE(f);
+    ASSERT_NO_FATAL_FAILURE(novaSmlouva(f, "Jan Novák", {{"Jízdní kolo", "25", "1000", ""}, {"Stolní lampa", "25", "200", ""},
+                                                         {"Židle", "25", "300", ""}}));
+    zapis(f);
+    ASSERT_FALSE(f->bF2) << zpravy(p).toStdString();
+    const QString d = radky(u("select DOKLAD from S141")).value(0);
+
+    o = skladcesta::pohybZasob(p);
+    ASSERT_TRUE(o);
+    const int64_t s1 = prodej(p, o, {"Jízdní kolo", "Stolní lampa"});
+    ASSERT_GT(s1, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLO, POPIS, MNOZ, PCENAD, TYPDPH from S022 where DOKLAD = %1 order by RADEK").arg(s1)),
+              (QStringList{u("KOMIS|Jízdní kolo|1|1250|495"), u("KOMIS|Stolní lampa|1|250|495")}));
+    EXPECT_EQ(radky(u("select RADEK, cast(DATPROD as date), FAKTURA from S142 where DATPROD is not null order by RADEK")),
+              (QStringList{u("1|15.12.2026|%1").arg(s1), u("2|15.12.2026|%1").arg(s1)}));
+    EXPECT_EQ(radky(u("select count(*) from S141 where DATUKON is null")), QStringList{u("1")});
+
+    // the payout: one number for both, the journal row with their sum, the voucher
+    f = kniha(p);
+    ASSERT_TRUE(f);
+    klikni(f->btnObnovit);
+    ASSERT_TRUE(f->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {d}));
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("vyplata")));
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        f->mnuF8_A2->trigger();
+        zpracuj();
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Provést vyplacení nákupní ceny (%1 Kč) ?").arg(kc(1200))});
+    EXPECT_EQ(radky(u("select count(distinct DOKVYPL), count(*) from S142 where DATVYPL is not null")), QStringList{u("1|2")});
+    const QString vyplata = radky(u("select max(DOKVYPL) from S142")).value(0);
+    EXPECT_EQ(radky(u("select TEXT from S149 where TEXT starting 'Vyplacení'")),
+              QStringList{u("Vyplacení nákupní ceny ve výši 1200,00 Kč, č.dokl.%1").arg(vyplata)});
+    const QString pdf = vystup.filePath(QStringLiteral("vyplata.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(pdf).replace(QChar(0xa0), QLatin1Char(' '));
+    for (const QString& t : {u("Výdajový pokladní doklad"), vyplata, u("Jan Novák"), u("Jízdní kolo"), u("Stolní lampa"), u("1 200,00"),
+                             u("=jedentisíc=dvěstě=")})
+        EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+    // a second payout finds nothing
+    p.odpovedi().clear();
+    f->mnuF8_A2->trigger();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Komis.smlouva č.%1 neobsahuje žádnou nevyplacenou položku !").arg(d)});
+
+    // the chair sold too: nothing is left in the shop, the contract ends
+    o = skladcesta::pohybZasob(p);
+    ASSERT_TRUE(o);
+    const int64_t s2 = prodej(p, o, {"Židle"});
+    ASSERT_GT(s2, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select FAKTURA from S142 where RADEK = 3")), QStringList{QString::number(s2)});
+    EXPECT_EQ(radky(u("select count(*) from S141 where DATUKON is not null")), QStringList{u("1")});
 }
 
 } // namespace uzivatel_komise_test
