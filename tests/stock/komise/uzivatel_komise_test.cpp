@@ -331,6 +331,79 @@ TEST(UzivatelKomise, ASaleMarksTheGoodsSoldThePayoutPaysThemOnceTheLastSaleEndsT
     ASSERT_GT(s2, 0) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select FAKTURA from S142 where RADEK = 3")), QStringList{QString::number(s2)});
     EXPECT_EQ(radky(u("select count(*) from S141 where DATUKON is not null")), QStringList{u("1")});
+
+    // the sales overview of the consignor's goods, by description
+    f = kniha(p);
+    ASSERT_TRUE(f);
+    QTemporaryDir prehled;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TKOMIS21")));
+        s.pak([](QWidget* w) {
+            ASSERT_EQ(w->objectName(), u("FormSK21"));
+            testsupport::prepis(w->findChild<QLineEdit*>(u("EditJmeno")), u("nov"));
+            testsupport::prepis(w->findChild<QLineEdit*>(u("EditPopis")), u("o"));
+            QTest::mouseClick(w->findChild<QPushButton*>(u("btnOK")), Qt::LeftButton);
+        });
+        s.pak(ulozNahled(prehled.path(), QStringLiteral("prehled")));
+        klikni(f->btnF6);
+        zpracuj();
+    }
+    const QString soubor = prehled.filePath(QStringLiteral("prehled.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(soubor)) << zpravy(p).toStdString();
+    const QString seznam = testsupport::textPdf(soubor).replace(QChar(0xa0), QLatin1Char(' '));
+    for (const char* t : {"Přehled prodeje komisního zboží", "Jízdní kolo", "Stolní lampa", "Jan Novák", "1 250,00"})
+        EXPECT_TRUE(seznam.contains(u(t))) << t << "\n" << seznam.toStdString();
+    EXPECT_FALSE(seznam.contains(u("Židle"))) << seznam.toStdString();
+}
+
+// Consignment goods sold for cash under the consignment item itself, without
+// a purchase price: "Komisní prodej" loads the line, F9, the purchase price
+// typed and written moves it in the cash journal from the takings to the
+// consignment purchases.
+TEST(UzivatelKomise, ThePurchasePriceOfASaleMovesTheTakingsToTheConsignmentPurchases)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(polozkaKomise(p, "KOMIS"));
+    TFormS21* o = skladcesta::pohybZasob(p);
+    ASSERT_TRUE(o);
+    skladcesta::novaPolozka(p, o, "KOMIS", "Komisní zboží", {{"DRUH", "4"}, {"TYPDPH", "495"}});
+    const int64_t s = skladcesta::novyDoklad(p, o, "56", {{"komis", "1"}});
+    ASSERT_GT(s, 0) << zpravy(p).toStdString();
+    const QString pred = radky(u("select TRZBY, TRZBYK, KOMISNAKUP from S017 where DOKLAD = %1 and TYP = 'PR'").arg(s)).value(0);
+    ASSERT_FALSE(pred.isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CENA from S022 where DOKLAD = %1").arg(s)), QStringList{u("0")});
+
+    TFormS47* f = kniha(p);
+    ASSERT_TRUE(f);
+    testsupport::zalozka(f->PageControl1, u("Komisní prodej"));
+    EXPECT_EQ(f->EditDatum1->text(), TS001.Datum0101.toString(u("dd.MM.yyyy")));
+    // not loaded yet: no correction
+    p.odpovedi().clear();
+    klikni(f->btnOpravit);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Proveďte načtení tabulky !")});
+    napis(f->EditVypis, u(""));
+    klikni(f->btnNaplnS022K1);
+    ASSERT_EQ(f->GridProdej->rowCount(), 1) << zpravy(p).toStdString();
+    EXPECT_EQ(f->GridProdej->item(0, TFormS47::pDoklad)->text(), QString::number(s));
+    klikni(f->btnOpravit);
+    ASSERT_TRUE(f->bF9);
+    f->GridProdej->setFocus();
+    f->GridProdej->setCurrentCell(0, TFormS47::pCena);
+    zpracuj();
+    UzivatelskyProgram::pis(u("120"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    p.odpovedi().clear();
+    klikni(f->btnZapsat);
+    ASSERT_FALSE(f->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CENA from S022 where DOKLAD = %1").arg(s)), QStringList{u("120")});
+    const QStringList b = pred.split(QLatin1Char('|'));
+    const auto minus = [](const QString& a, int d) { return (*Currency::parse(a) + Currency::fromInt(d)).toString(0, QLatin1Char(',')); };
+    EXPECT_EQ(radky(u("select TRZBY, TRZBYK, KOMISNAKUP from S017 where DOKLAD = %1 and TYP = 'PR'").arg(s)),
+              QStringList{u("%1|%2|%3").arg(minus(b.value(0), -120), b.value(1), minus(b.value(2), 120))});
+    // with a price it is no longer among those without one
+    EXPECT_EQ(f->GridProdej->rowCount(), 0);
 }
 
 } // namespace uzivatel_komise_test
