@@ -444,11 +444,19 @@ void ZapisProdejeKomise(db::Transaction& tr, int64_t id, const QDateTime& den, i
     if (id <= 0) return;
     int64_t doklad = 0;
     {
-        db::Query q(tr, QStringLiteral("select DOKLAD from S142 where ID = :ID"));
+        // held until the sale commits: two desks selling the same goods at once, one of them waits and is refused
+        db::Query q(tr, QStringLiteral("select DOKLAD, POPIS, DATPROD, FAKTURA, DATVRAC from S142 where ID = :ID with lock"));
         q.ParamByName(QStringLiteral("ID")).setInt64(id);
         q.ExecQuery();
         if (q.Eof()) return;
         doklad = q.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
+        const QString popis = q.FieldByName(QStringLiteral("POPIS")).AsString().trimmed();
+        const int64_t prodano = q.FieldByName(QStringLiteral("FAKTURA")).isNull() ? 0 : q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        // a correction of the same sale writes it again
+        if (!q.FieldByName(QStringLiteral("DATPROD")).isNull() && prodano != faktura)
+            throw TOdmitnutiUkonu(QStringLiteral("Komisní zboží %1 již bylo prodáno dokladem %2 !").arg(popis).arg(prodano), false);
+        if (!q.FieldByName(QStringLiteral("DATVRAC")).isNull())
+            throw TOdmitnutiUkonu(QStringLiteral("Komisní zboží %1 již bylo vráceno komitentovi !").arg(popis), false);
     }
     db::Query u(tr, QStringLiteral("update S142 set DATPROD = :DATUM, FAKTURA = :FAKTURA where ID = :ID"));
     datum(u, "DATUM", den);

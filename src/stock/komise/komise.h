@@ -131,7 +131,8 @@ void NactiKomisniZbozi(db::Transaction& tr, const QString& cisloKomis, MemTable&
 
 // A sale of consignment goods: the contract line `id` sold by `faktura` on
 // `datum`; its contract ends on `datZapis` when no goods of it are left in
-// the shop. Part of the sale's own write, in its transaction.
+// the shop. Part of the sale's own write, in its transaction; refused
+// (TOdmitnutiUkonu) for goods another sale took or the consignor got back.
 void ZapisProdejeKomise(db::Transaction& tr, int64_t id, const QDateTime& datum, int64_t faktura, const QDateTime& datZapis);
 
 } // namespace stock::komise
