@@ -158,6 +158,17 @@ TEST(UzivatelKomise, AContractIsTypedWrittenPrintedReturnedEndedAndDeleted)
     p.odpovedi().clear();
     f->mnuF8_A3->trigger();
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Položka Židle\rjiž byla vrácena 15.12.2026")});
+    // F9 while it is open: the lamp described better, the chair's return kept
+    klikni(f->btnOpravit);
+    ASSERT_TRUE(f->bF9);
+    EXPECT_TRUE(f->CRDBGridA21->isColumnHidden(TFormS47::sDatVrac));
+    bunka(f, 1, TFormS47::sPopis, u("Stolní lampa mosazná"));
+    zapis(f);
+    ASSERT_FALSE(f->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select RADEK, POPIS, cast(DATVRAC as date) from S142 order by RADEK")),
+              (QStringList{u("1|Jízdní kolo|"), u("2|Stolní lampa mosazná|"), u("3|Židle|15.12.2026")}));
+    EXPECT_EQ(radky(u("select TEXT from S149 order by ID")).value(2), u("oprava komisionářské smlouvy"));
+    ASSERT_TRUE(f->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {d}));
     // nothing sold: nothing to pay out
     p.odpovedi().clear();
     f->mnuF8_A2->trigger();
@@ -174,7 +185,7 @@ TEST(UzivatelKomise, AContractIsTypedWrittenPrintedReturnedEndedAndDeleted)
         const QString pdf = vystup.filePath(QStringLiteral("prodejna.pdf"));
         ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
         const QString text = testsupport::textPdf(pdf).replace(QChar(0xa0), QLatin1Char(' '));
-        for (const char* t : {"Komisní zboží na prodejně", "Jízdní kolo", "Stolní lampa", "Jan Novák"})
+        for (const char* t : {"Komisní zboží na prodejně", "Jízdní kolo", "Stolní lampa mosazná", "Jan Novák"})
             EXPECT_TRUE(text.contains(u(t))) << t << "\n" << text.toStdString();
         EXPECT_FALSE(text.contains(u("Židle"))) << text.toStdString();
     }
