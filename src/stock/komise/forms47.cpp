@@ -169,6 +169,9 @@ void TFormS47::postavMenu()
     mnuF8_A3 = akce("mnuF8_A3", "Vrácení položky komitentovi", [this] { VraceniPolozky(radekPolozky()); });
     mnuF8_A4 = akce("mnuF8_A4", "Vrácení všech položek smlouvy", [this] { VraceniPolozky(0); });
     connect(MenuF8, &QMenu::aboutToShow, this, [this] {
+        // the entry's contract is the user's until written: the menu does nothing then
+        for (QAction* a : {mnuF8_A1, mnuF8_A2, mnuF8_A3, mnuF8_A4}) a->setEnabled(!upravy());
+        if (upravy()) return;
         nacti(dokladSeznamu());
         const int r = radekPolozky();
         QString popis;

@@ -114,10 +114,12 @@ TEST(UzivatelKomise, AContractIsTypedWrittenPrintedReturnedEndedAndDeleted)
     EXPECT_EQ(f->CRDBGridA21->item(2, TFormS47::sPCenaD)->text(), kc(390));   // the firm's 30 %
     EXPECT_FALSE(f->EditPrevzal->text().isEmpty());
 
-    // a price of letters, a negative quantity, a commission of 1 000 %: said, nothing written
+    // a price of letters, a negative quantity, a commission of 1 000 %, an absurd price: said, nothing written
     for (const auto& [sloupec, text, zprava] :
          {std::tuple{int(TFormS47::sCena), "abc", "Chybně zadaná částka !"}, std::tuple{int(TFormS47::sMnoz), "-1", "Chybně zadané množství !"},
-          std::tuple{int(TFormS47::sProc), "1000", "Položka Židle: procento odměny musí být od 0 do 999 !"}}) {
+          std::tuple{int(TFormS47::sProc), "1000", "Položka Židle: procento odměny musí být od 0 do 999 !"},
+          std::tuple{int(TFormS47::sCena), "10000000000000", "Chybně zadaná částka !"},
+          std::tuple{int(TFormS47::sCena), "5000000000", "Položka Židle: cena musí být od 0 do 1 000 000 000 Kč !"}}) {
         const QString bylo = f->CRDBGridA21->item(2, sloupec)->text();
         bunka(f, 2, sloupec, u(text));
         p.odpovedi().clear();
@@ -126,6 +128,12 @@ TEST(UzivatelKomise, AContractIsTypedWrittenPrintedReturnedEndedAndDeleted)
         EXPECT_TRUE(f->bF2);
         bunka(f, 2, sloupec, bylo);
     }
+    // an advance of letters in the head
+    napis(f->EditZaloha, u("sto"));
+    p.odpovedi().clear();
+    klikni(f->btnZapsat);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaná částka !")});
+    napis(f->EditZaloha, u("0"));
     EXPECT_EQ(radky(u("select count(*) from S141")), QStringList{u("0")});
 
     p.odpovedi().clear();
