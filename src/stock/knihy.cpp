@@ -13,6 +13,7 @@
 #include "stock/ceniky/forms35.h"
 #include "stock/rozvoz/forms41.h"
 #include "stock/obaly/forms44.h"
+#include "stock/komise/forms47.h"
 #include "stock/preceneni/forms46.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/precislovani.h"
@@ -57,6 +58,7 @@ void registrujSluzbySkladu()
     RegistrujStatistikuSkladu();
     RegistrujKnihuPreceneni();
     RegistrujKnihuObalu();
+    RegistrujKnihuKomise();
     RegistrujPokladniDenik();
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.

@@ -131,7 +131,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                               "mnuIM",        "mnuDM",           "mnuDPH",          "mnuObDokl",       "mnuAbsence",
                                               "mnuPorizeniMezd", "mnuVypocetMezd", "mnuDochazka", "mnuProhlidky",
                                               "mnuUzavMzdy",  "mnuPrik",        "mnuMesUzavSkl", "mnuUzavUcObd", "mnuNastavParam",
-                                              "mnuInvSkladu", "mnuKnihaPron", "mnuKnihaRekl", "mnuKnihaPrec", "mnuVrObaly", "mnuParamV",    "mnuCVyroba",      "mnuKnihaZak",
+                                              "mnuInvSkladu", "mnuKnihaPron", "mnuKnihaRekl", "mnuKnihaPrec", "mnuVrObaly", "mnuBazar", "mnuParamV",    "mnuCVyroba",      "mnuKnihaZak",
                                               "mnuKusovnik", "mnuVyrPrik",   "mnuDenVyroba", "mnuPoklDen",
                                               "mnuOtevriRok", "mnuUpominky", "mnuFinPlan",
                                               "mnuKatSestav", "mnuCSpol",    "mnuCVnitro",   "mnuCKancl",  "mnuOrgFirmyUzly",

@@ -13,6 +13,7 @@
 #include "production/tv001.h"
 #include "stock/sluzby/storno.h"
 #include "stock/karty/kontext.h"
+#include "stock/komise/komise.h"
 #include "platform/programtime.h"
 
 namespace stock::doklady {
@@ -144,6 +145,13 @@ void SestavovacDokladu::zapisVyrobuRadku()
         bool je = false;
         const int balicek = odkaz.startsWith(QLatin1String("K ")) ? odkaz.mid(2).trimmed().toInt(&je) : 0;
         if (je) ZapisBalickuVyroby(tr_, doklad_, balicek);
+    }
+    // consignment goods sold under the consignment item: the contract's line is sold, its contract ends with its last goods
+    if (typ_ == u"PR" && !dalsiRok_ && text(r, "TYPDPH").startsWith(QLatin1String("49")) && cislo(r, "ID_V047") > 0) {
+        const int z = p_.S091.fieldIndex(QStringLiteral("DATZAPIS"));
+        komise::ZapisProdejeKomise(tr_, cislo(r, "ID_V047"), p_.S091.FieldByName(QStringLiteral("DATUM")).AsDateTime(),
+                                   cislo(p_.S091, "FAKTURA") > 0 ? cislo(p_.S091, "FAKTURA") : doklad_,
+                                   z < 0 || p_.S091.field(z).isNull() ? programtime::now() : p_.S091.field(z).AsDateTime());
     }
     if (typ_ == u"PR"
         && ZapisRadkuSestavy(tr_, doklad_, radek_, int(cislo(r, "PUVRAD")), p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), r,

@@ -2,6 +2,7 @@
 // and the purchase prices of the goods sold at the desk.
 #include "stock/komise/komise.h"
 #include <map>
+#include "documents/obchod/vyberpolozek.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -167,6 +168,8 @@ SmlouvaKomise NactiSmlouvu(db::Transaction& tr, int64_t doklad)
     for (const auto& [p, t] : texty) *t = tx(h, p);
     s.datumNar = dt(h, "DATUMNAR");
     s.datPred = dt(h, "DATPRED");
+    s.datUkon = dt(h, "DATUKON");
+    s.cu = h.FieldByName(QStringLiteral("CU")).isNull() ? 0 : int(h.FieldByName(QStringLiteral("CU")).AsInt64());
     s.zaloha = kc(h, "ZALOHA");
     s.marzeProc = kc(h, "MARZEPROC");
     db::Query q(tr, QStringLiteral("select * from S142 where DOKLAD = :DOKLAD order by RADEK"));
@@ -356,7 +359,7 @@ TUkonKnihy UkonZruseni(int64_t doklad)
 
 std::vector<NakupProdeje> NactiProdeje(db::Transaction& tr, const VyberProdeju& v)
 {
-    QString sql = QStringLiteral("select A.VYPIS, A.KODOZ, B.DOKLAD, B.RADEK, B.MNOZ, B.CENA, B.POZNAMKA2 from S022 B"
+    QString sql = QStringLiteral("select A.VYPIS, A.KODOZ, B.DOKLAD, B.RADEK, B.MNOZ, B.CENA, B.POZNAMKA2, B.DATUM, B.POPIS, B.PCENAD from S022 B"
                                  " left join S021 A on A.DOKLAD = B.DOKLAD where B.DATUM between :DATUM1 and :DATUM2"
                                  " and B.CISLO = :CISLO and B.TYPDP = 'PR' and B.BS = 'N'");
     if (v.vypis > 0) sql += QStringLiteral(" and A.VYPIS = :VYPIS");
@@ -376,6 +379,9 @@ std::vector<NakupProdeje> NactiProdeje(db::Transaction& tr, const VyberProdeju& 
         n.mnoz = q.FieldByName(QStringLiteral("MNOZ")).AsCurrency();
         n.puvCena = n.cena = q.FieldByName(QStringLiteral("CENA")).AsCurrency();
         n.poznamka2 = q.FieldByName(QStringLiteral("POZNAMKA2")).AsString();
+        n.datum = q.FieldByName(QStringLiteral("DATUM")).AsDate();
+        n.popis = q.FieldByName(QStringLiteral("POPIS")).AsString();
+        n.pcenaD = q.FieldByName(QStringLiteral("PCENAD")).AsCurrency();
         r.push_back(n);
     }
     return r;
@@ -412,6 +418,59 @@ TUkonKnihy UkonNakupu(std::vector<NakupProdeje> radky)
         }
     };
     return u;
+}
+
+int64_t NavrhVypisu(db::Transaction& tr, int kniha)
+{
+    db::Query q(tr);
+    const int64_t n = DalsiCislo(QStringLiteral("PD"), kniha, false, q);
+    return n > 0 ? n : 0;
+}
+
+void NactiKomisniZbozi(db::Transaction& tr, const QString& cisloKomis, MemTable& cil)
+{
+    obchod::DotazVyberu d;
+    d.sql = QStringLiteral("select B.DOKLAD, B.ID, B.CISLO, ('Komis') as NAZEV, B.POPIS, B.MJ, B.MNOZ as ZUSTSKUT, B.CENA,"
+                           " (0) as PCENA, B.PCENAD, C.SK, C.DRUH, C.TYP1, C.TYP2, C.TYPD, C.KATSLEV, C.STAT1, C.TYPDPH,"
+                           " A.JMENO as POZNAMKA1, C.CARKOD, C.STAT3, C.KODPP, C.KODEET, C.UCETPOL, (0) as BEZPOHYBU"
+                           " from S142 B left join S141 A on A.DOKLAD = B.DOKLAD left join S010 C on C.CISLO = :CISPOLV"
+                           " where B.DATPROD is null and B.DATVRAC is null and A.DATUKON is null order by B.POPIS, B.PCENAD");
+    d.parametry.insert(QStringLiteral("CISPOLV"), cisloKomis.trimmed().toUpper());
+    obchod::NactiPolozky(tr, d, cil);
+}
+
+void ZapisProdejeKomise(db::Transaction& tr, int64_t id, const QDateTime& den, int64_t faktura, const QDateTime& datZapis)
+{
+    if (id <= 0) return;
+    int64_t doklad = 0;
+    {
+        // held until the sale commits: two desks selling the same goods at once, one of them waits and is refused
+        db::Query q(tr, QStringLiteral("select DOKLAD, POPIS, DATPROD, FAKTURA, DATVRAC from S142 where ID = :ID with lock"));
+        q.ParamByName(QStringLiteral("ID")).setInt64(id);
+        q.ExecQuery();
+        if (q.Eof()) return;
+        doklad = q.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
+        const QString popis = q.FieldByName(QStringLiteral("POPIS")).AsString().trimmed();
+        const int64_t prodano = q.FieldByName(QStringLiteral("FAKTURA")).isNull() ? 0 : q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        // a correction of the same sale writes it again
+        if (!q.FieldByName(QStringLiteral("DATPROD")).isNull() && prodano != faktura)
+            throw TOdmitnutiUkonu(QStringLiteral("Komisní zboží %1 již bylo prodáno dokladem %2 !").arg(popis).arg(prodano), false);
+        if (!q.FieldByName(QStringLiteral("DATVRAC")).isNull())
+            throw TOdmitnutiUkonu(QStringLiteral("Komisní zboží %1 již bylo vráceno komitentovi !").arg(popis), false);
+    }
+    db::Query u(tr, QStringLiteral("update S142 set DATPROD = :DATUM, FAKTURA = :FAKTURA where ID = :ID"));
+    datum(u, "DATUM", den);
+    cislo(u, "FAKTURA", faktura);
+    u.ParamByName(QStringLiteral("ID")).setInt64(id);
+    u.ExecQuery();
+    db::Query n(tr, QStringLiteral("select count(*) as N from S142 where DOKLAD = :DOKLAD and DATPROD is null and DATVRAC is null"));
+    n.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    n.ExecQuery();
+    if (n.FieldByName(QStringLiteral("N")).AsInt64() > 0) return;
+    db::Query k(tr, QStringLiteral("update S141 set DATUKON = :DATUM where DOKLAD = :DOKLAD and DATUKON is null"));
+    datum(k, "DATUM", datZapis.isValid() ? datZapis : programtime::now());
+    k.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    k.ExecQuery();
 }
 
 } // namespace stock::komise

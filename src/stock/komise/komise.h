@@ -14,6 +14,7 @@
 #include "books/provadecukonu.h"
 #include "platform/currency.h"
 
+class MemTable;
 namespace db { class Transaction; }
 
 namespace stock::komise {
@@ -39,7 +40,9 @@ struct SmlouvaKomise {
     QDateTime datum;
     QString nazevDO, jmeno, ulice, misto, psc, ico, dic, telefon, mobil, email, cisloOP, mistoNar, poznamka;
     QDateTime datumNar, datPred;
+    QDateTime datUkon;   // as stored: the contract's end, never written by a correction
     Currency zaloha, marzeProc;
+    int cu = 0;          // as stored: who took the goods over
     std::vector<PolozkaKomise> polozky;
 };
 
@@ -95,6 +98,9 @@ struct NakupProdeje {
     int kodOZ = 0;              // 901 a card payment
     Currency mnoz, puvCena, cena;
     QString poznamka2;
+    QDate datum;                // what the line shows: the sale's date, goods and price
+    QString popis;
+    Currency pcenaD;
 };
 // What the sold consignment lines are chosen by: the consignment item
 // number of the stock settings, the sale dates, the cash statement (0: any)
@@ -113,5 +119,20 @@ std::vector<NakupProdeje> NactiProdeje(db::Transaction& tr, const VyberProdeju& 
 // difference in the cash journal from the takings (card takings for a card
 // payment) to the consignment purchases; a return line turns the signs.
 TUkonKnihy UkonNakupu(std::vector<NakupProdeje> radky);
+
+// The cash statement the sales are loaded for at first: the next number of
+// series "PD" of the user's cash book, not reserved (0 when the series has none).
+int64_t NavrhVypisu(db::Transaction& tr, int kniha);
+
+// The consignment goods a sale may take (the stock window's picker): the
+// goods of open contracts neither sold nor returned, each as an item row
+// under the consignment item `cisloKomis` (its classes and VAT kind).
+void NactiKomisniZbozi(db::Transaction& tr, const QString& cisloKomis, MemTable& cil);
+
+// A sale of consignment goods: the contract line `id` sold by `faktura` on
+// `datum`; its contract ends on `datZapis` when no goods of it are left in
+// the shop. Part of the sale's own write, in its transaction; refused
+// (TOdmitnutiUkonu) for goods another sale took or the consignor got back.
+void ZapisProdejeKomise(db::Transaction& tr, int64_t id, const QDateTime& datum, int64_t faktura, const QDateTime& datZapis);
 
 } // namespace stock::komise

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include "books/dotazyoknem.h"
+#include "books/seznamknihy.h"
 #include "platform/memtable/memtable.h"
 #include "platform/programtime.h"
 #include "shared/context/cteni.h"

@@ -39,6 +39,8 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "stock/komise/komise.h"
+#include "stock/pohyb/vyberpohybu.h"
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "stock/pohyb/dotiskdokladu.h"
@@ -126,6 +128,30 @@ void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
 
 } // namespace tlacitka_pohybu_cekaji
+
+namespace {
+
+// Shift+F7 of a sale under a consignment item: the picker lists the
+// consignment goods in the shop, a row taken goes into the line under that
+// item (NaplnKomisniPol). Otherwise what the key does elsewhere is not there yet.
+void saldoObaluNeboKomise(TFormS21& o)
+{
+    const QString komis = FormS01 ? FormS01->RadekS001.text(QStringLiteral("KOMISPOLV")).trimmed() : QString();
+    if (o.stav.S003.Typ.str().trimmed() != QLatin1String("PR") || komis.isEmpty()) return tlacitka_pohybu_cekaji::btnSaldoObaluClick();
+    o.NastavZdrojVyberu(stock::pohyb::ZdrojPolozky);
+    o.stav.vyber.f3 = 21;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        stock::komise::NactiKomisniZbozi(tr, komis, o.vyber);
+    }
+    o.pocetPol = o.vyber.RecordCount();
+    o.NastavSloupceVyberu();
+    o.UkazPocetPol();
+    if (o.EditPopis) o.EditPopis->setFocus();
+}
+
+} // namespace
 
 namespace {
 
@@ -298,7 +324,7 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
             // a production issue shows its material here even at a restaurant's desk
             if (TS001.ObjPVnitro == 8 && stav.S003.Typ.str().trimmed() != QLatin1String("VY"))
                 stock::TiskObjKuchyne(pamet.S092, false, dotazy);
-            else btnSaldoObaluClick();
+            else saldoObaluNeboKomise(*this);
         } else if (ctrl) {
             auto* vies = findChild<QPushButton*>(QStringLiteral("btnKontrolaVIES"));
             if (vies && vies->isEnabled()) btnKontrolaVIESClick();

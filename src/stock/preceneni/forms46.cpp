@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
@@ -292,8 +293,11 @@ void TFormS46::nastavSloupce()
     CRDBGridA21->setColumnHidden(sSklad, !karty);
     for (int c : {sCisloN, sNazevN, sPopisN}) CRDBGridA21->setColumnHidden(c, !prec);
     for (int c : {sCenaP, sCenaN}) CRDBGridA21->setColumnHidden(c, prec);
-    // only the new values are typed, and the item itself on typed lines
+    // only the new values are typed, and the item itself on typed lines;
+    // a cell's flags changed report the cell as changed, which is no typing
+    // and must not look the item up again (each look-up sets the flags anew)
     const bool u = upravy();
+    const bool z = std::exchange(zobrazuji_, true);
     for (int r = 0; r < CRDBGridA21->rowCount(); ++r)
         for (int c = 0; c < PocetSloupcu; ++c) {
             QTableWidgetItem* i = CRDBGridA21->item(r, c);
@@ -302,6 +306,7 @@ void TFormS46::nastavSloupce()
                                     c == sCisloN || c == sNazevN || c == sPopisN);
             i->setFlags(edit ? (i->flags() | Qt::ItemIsEditable) : (i->flags() & ~Qt::ItemIsEditable));
         }
+    zobrazuji_ = z;
 }
 
 void TFormS46::nastavPristup()

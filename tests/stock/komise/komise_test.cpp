@@ -200,4 +200,39 @@ TEST(NakupKomise, CardSaleMovesThePriceFromCardTakingsAndAReturnTurnsTheSign)
     tr.commit();
 }
 
+// The sale's part of the write: the goods marked with the sale, the contract
+// ended with its last goods; goods another sale took or the consignor got
+// back refuse the second sale, a correction of the same sale writes again.
+TEST(ProdejKomise, GoodsAreSoldOnceAndTheLastEndsTheContract)
+{
+    UzivatelskyProgram p;
+    const int64_t d = smlouva({polozka("Kolo", 1000), polozka("Lampa", 200)});
+    ASSERT_GT(d, 0);
+    const QStringList id = radky(u("select ID from S142 where DOKLAD = %1 order by RADEK").arg(d));
+    ASSERT_EQ(id.size(), 2);
+    const QDateTime den(QDate(2026, 12, 15), QTime(10, 0)), zapis(QDate(2026, 12, 15), QTime(10, 5));
+    const auto prodej = [&](const QString& radek, int64_t doklad) -> QString {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        tr.start();
+        try {
+            ZapisProdejeKomise(tr, radek.toLongLong(), den, doklad, zapis);
+        } catch (const TOdmitnutiUkonu& o) {
+            tr.rollback();
+            return o.zprava;
+        }
+        tr.commit();
+        return {};
+    };
+    EXPECT_EQ(prodej(id.at(0), 501), QString());
+    EXPECT_EQ(radky(u("select FAKTURA, DATUKON from S142 B join S141 A on A.DOKLAD = B.DOKLAD where B.ID = %1").arg(id.at(0))),
+              QStringList{u("501|")});
+    EXPECT_EQ(prodej(id.at(0), 502), u("Komisní zboží Kolo již bylo prodáno dokladem 501 !"));
+    EXPECT_EQ(prodej(id.at(0), 501), QString());   // the same sale corrected
+    cesta::proved(u("update S142 set DATVRAC = '2026-12-14' where ID = %1").arg(id.at(1)));
+    EXPECT_EQ(prodej(id.at(1), 503), u("Komisní zboží Lampa již bylo vráceno komitentovi !"));
+    cesta::proved(u("update S142 set DATVRAC = null where ID = %1").arg(id.at(1)));
+    EXPECT_EQ(prodej(id.at(1), 503), QString());
+    EXPECT_EQ(radky(u("select DATUKON from S141 where DOKLAD = %1").arg(d)), QStringList{u("15.12.2026 10:05:00")});
+}
+
 } // namespace komise_test

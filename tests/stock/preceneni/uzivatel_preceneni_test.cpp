@@ -208,4 +208,38 @@ TEST(UzivatelPreceneni, ARenumberingIsNumberedAutomatically)
     EXPECT_EQ(radky(u("select TYP from S131")), QStringList{u("CP")});
 }
 
+// Typed lines: the item's number typed into a line is looked up once, the
+// line filled with its name and price and a next line started; the new price
+// typed and written. The window stays responsive (a look-up that set the
+// cells' flags used to look every item up again, without end).
+TEST(UzivatelPreceneni, ATypedLineFindsItsItemOnce)
+{
+    UzivatelskyProgram p;
+    for (const char* c : {"HREB", "SROUB"})
+        proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA, PCENAD) values ('%1', 'Věc %1', 'Popis %1', 'ks', '01', '1', '2', 10, 12.1)").arg(u(c)));
+    TFormS46* f = kniha(p);
+    ASSERT_TRUE(f);
+    klikni(f->btnNova);
+    ASSERT_TRUE(f->bF2);
+    klikni(f->CheckBox22);
+    ASSERT_TRUE(f->CheckBox22->isChecked());
+    ASSERT_EQ(f->CRDBGridA21->rowCount(), 1);
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;   // the number is the item's: no picker opens
+        bunka(f, 0, TFormS46::sCislo, u("sroub"));
+        zpracuj();
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_EQ(f->CRDBGridA21->rowCount(), 2);
+    EXPECT_EQ(f->CRDBGridA21->item(0, TFormS46::sCislo)->text(), u("SROUB"));
+    EXPECT_EQ(f->CRDBGridA21->item(0, TFormS46::sNazev)->text(), u("Věc SROUB"));
+    EXPECT_EQ(f->CRDBGridA21->item(0, TFormS46::sCenaP)->text(), stock::najem::TextKc(Currency::fromInt(10)));
+    EXPECT_EQ(f->CRDBGridA21->currentColumn(), int(TFormS46::sCenaN));
+    bunka(f, 0, TFormS46::sCenaN, u("15"));
+    klikni(f->btnZapsat);
+    ASSERT_FALSE(f->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select RADEK, CISLO, CENAP, CENAN from S132")), QStringList{u("1|SROUB|10|15")});
+}
+
 } // namespace uzivatel_preceneni_test
