@@ -594,7 +594,19 @@ void TFormM21::TestZrusit(bool& zrusit)
     ui::ShowMessage(T21("Doklad ") + QString::number(c) + T21(" byl zrušen !"));
 }
 
-void TFormM21::NastavCisloSest(int& c) { c = 0; }
+// The print dialog offers the filing file of the current document's kind.
+void TFormM21::NastavCisloSest(int& c)
+{
+    c = 0;
+    if (aktualni() <= 0) return;
+    const QString d = pFIBDataSet1->FieldValue(QStringLiteral("DRUH")).toString().trimmed();
+    const QLatin1String predpona(d == dokladycssz::kDruhELDP ? "TMZELDP" : d == dokladycssz::kDruhONZ ? "TMZONZ" : "TMZHOZ");
+    for (int i = 0; i < f6pocet && i < int(f6param.size()); ++i)
+        if (f6param[size_t(i)].NAZEV.str().trimmed().toUpper().startsWith(predpona)) {
+            c = i;
+            return;
+        }
+}
 
 void RegistrujPodaniCSSZ()
 {

@@ -146,6 +146,7 @@ TEST_F(OknoONZ, TheMonthsStarterIsNotifiedWrittenSavedForThePortalAndDeleted)
             ASSERT_TRUE(d) << w->metaObject()->className();
             const QList<QListWidgetItem*> r = d->ListBox1->findItems(To("ONZ - soubor pro ČSSZ"), Qt::MatchExactly);
             ASSERT_EQ(r.size(), 1);
+            EXPECT_EQ(d->ListBox1->currentItem(), r.first()) << "the file of the document's kind offered";
             d->ListBox1->setCurrentItem(r.first());
             d->btnPreview->click();
         });
