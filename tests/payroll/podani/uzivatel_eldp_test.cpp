@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,13 +25,16 @@
 #include "payroll/formm12.h"
 #include "payroll/formm21.h"
 #include "payroll/podani/portal.h"
+#include "payroll/predanipodani.h"
 #include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "shared/dialogs/formtd1.h"
+#include "shared/records/parametry.h"
 #include "payroll/formmd2.h"
 #include "payroll/tisksocialni.h"
 #include "support/modalni.h"
@@ -124,6 +130,32 @@ QByteArray obsahEldp(const QString& soubor)
 {
     QFile f(soubor);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What an outside program wrote once it ran: empty when it did not within 10 s.
+QByteArray pockejNaSouborEldp(const QString& soubor)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        if (const QByteArray b = obsahEldp(soubor); !b.isEmpty()) return b;
+        QThread::msleep(20);
+    }
+    return {};
+}
+
+// A small program standing for an outside one: it writes its arguments, one a
+// line, into `vystup` beside itself.
+QString vnejsiProgram(const QString& slozka, const QString& jmeno, const char* vystup)
+{
+    const QString cesta = QDir(slozka).filePath(jmeno);
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(QByteArray("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/") + vystup + ".tmp\" && mv \"$(dirname \"$0\")/" + vystup +
+            ".tmp\" \"$(dirname \"$0\")/" + vystup + "\"\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    return cesta;
 }
 
 } // namespace
@@ -268,4 +300,83 @@ TEST_F(OknoELDP, TheListOfTheDocumentsEmployeesAndTheSocialInsuranceSummaryPrint
     const QString odvody = testsupport::textPdf(slozka.filePath(QStringLiteral("odvody.pdf"))).replace(QChar(0xA0), QLatin1Char(' '));
     for (const char* t : {"Odvody na sociální pojištění po pracovnících", "Nováková", "Dvořák", "60 000,00"})
         EXPECT_TRUE(odvody.contains(Te(t))) << t << "\n" << odvody.toStdString();
+}
+
+// The filing client set up on the workstation takes the sheets when the user
+// says so; without it, the 602 form filler set up for a control print gets
+// the form and the data; refused both, the save dialog follows.
+TEST_F(OknoELDP, TheSheetsGoToTheFilingClientOrToTheFormFillerWhenTheyAreSetUp)
+{
+    naSeznamu(Qt::Key_F2);
+    ASSERT_TRUE(okno->bF2) << zpravy();
+    UzivatelskyProgram::klikni(okno->btnVypocet);
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(okno->btnZapsat);
+    ASSERT_FALSE(okno->bF2) << zpravy();
+    QTemporaryDir misto;
+    const QString klient = vnejsiProgram(misto.path(), QStringLiteral("alis-pvs.sh"), "args.txt");
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kKlientProgram), klient);
+    const auto tiskELDP = [](QWidget* w) {
+        auto* d = qobject_cast<TFormTD1*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->ListBox1->setCurrentItem(d->ListBox1->findItems(Te("ELDP - soubor pro ČSSZ"), Qt::MatchExactly).value(0));
+        d->btnPreview->click();
+    };
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(tiskELDP);
+        naSeznamu(Qt::Key_F6);
+    }
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{Te("Odeslat data pomocí AlisPVS ?")});
+    const QString data = misto.filePath(QStringLiteral("ELDP09.XML"));
+    EXPECT_EQ(pockejNaSouborEldp(misto.filePath(QStringLiteral("args.txt"))), data.toUtf8() + "\n-o\n0\n");
+    EXPECT_TRUE(obsahEldp(data).startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    EXPECT_EQ(testsupport::ChybySchematu(data, testsupport::UradniSchema("ELDP09.xsd")), QString());
+
+    // the client refused, the form filler for the control print: the form and the data
+    const QString formulare = misto.filePath(QStringLiteral("form"));
+    ASSERT_TRUE(QDir().mkpath(formulare));
+    QFile zfo(QDir(formulare).filePath(QStringLiteral("ELDP2009.zfo")));
+    ASSERT_TRUE(zfo.open(QIODevice::WriteOnly));
+    zfo.write("602");
+    zfo.close();
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kSlozkaFormularu), formulare);
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kVyplnovacProgram),
+               vnejsiProgram(misto.path(), QStringLiteral("filler602.sh"), "filler.txt"));
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::No);
+    program.odpovedi().answer(ui::Yes);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(tiskELDP);
+        naSeznamu(Qt::Key_F6);
+    }
+    EXPECT_EQ(program.odpovedi().texts(), (QStringList{Te("Odeslat data pomocí AlisPVS ?"), Te("Kontrolní tisk pomocí 602XML ? ")}));
+    const QString kontrola = QDir(formulare).filePath(QStringLiteral("ELDP.XML"));
+    EXPECT_EQ(pockejNaSouborEldp(misto.filePath(QStringLiteral("filler.txt"))),
+              QDir(formulare).filePath(QStringLiteral("ELDP2009.zfo")).toUtf8() + "\n" + kontrola.toUtf8() + "\n");
+    EXPECT_EQ(testsupport::ChybySchematu(kontrola, testsupport::UradniSchema("ELDP09.xsd")), QString());
+
+    // both refused: the save dialog, here cancelled, writes nothing; the portal is still offered
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::No);
+    program.odpovedi().answer(ui::No);
+    program.odpovedi().answer(ui::No);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(tiskELDP);
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->reject();
+        });
+        naSeznamu(Qt::Key_F6);
+    }
+    EXPECT_EQ(program.odpovedi().texts(), (QStringList{Te("Odeslat data pomocí AlisPVS ?"), Te("Kontrolní tisk pomocí 602XML ? "),
+                                                       Te("Pokračovat na portál ČSSZ ? ")}));
+    EXPECT_TRUE(VratParam(VlastnikInstalace, QStringLiteral("ELDP")).trimmed().isEmpty()) << "no path remembered";
+    for (const char* k : {PredaniPodani::kKlientProgram, PredaniPodani::kSlozkaFormularu, PredaniPodani::kVyplnovacProgram})
+        ZapisParam(TH002.LanCisloPC, QLatin1String(k), QString());
 }
