@@ -8,7 +8,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -283,6 +286,47 @@ TEST_F(OknoONZ, TheInsurersNoticeOfTheMonthIsWrittenAndSavedForTheInsurer)
     for (const char* r : {"<ObdPoj>01/2026</ObdPoj>\r\n", " <PojKod>P</PojKod>\r\n", " <PojDatZme>15.01.2026</PojDatZme>\r\n",
                           " <PojPri>Nov\xE1kov\xE1</PojPri>\r\n", "<DatVyp>15.12.2026</DatVyp>\r\n", "<pdf href=\"HOZ_111.pdf\""})
         EXPECT_TRUE(x.contains(r)) << r << "\n" << x.toStdString();
+    xpd.close();
+    // the insurer's form placed in the folder: the data opened in the PDF viewer set up
+    QFile vzor(QDir(formulare).filePath(QStringLiteral("HOZ_111.pdf")));
+    ASSERT_TRUE(vzor.open(QIODevice::WriteOnly));
+    vzor.write("%PDF-1.4\n");
+    vzor.close();
+    const QString prohlizec = misto.filePath(QStringLiteral("prohlizec.sh"));
+    QFile skript(prohlizec);
+    ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
+    skript.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/otevreno.tmp\" && mv \"$(dirname \"$0\")/otevreno.tmp\" "
+                 "\"$(dirname \"$0\")/otevreno.txt\"\n");
+    skript.close();
+    skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner);
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kProhlizecProgram), prohlizec);
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->ListBox1->setCurrentItem(d->ListBox1->findItems(To("HOZ - soubor pro zdravotní pojišťovnu"), Qt::MatchExactly).value(0));
+            d->btnPreview->click();
+        });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD9*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            UzivatelskyProgram::klikni(d->findChild<QPushButton*>(QStringLiteral("btnTisk")));
+        });
+        naSeznamu(Qt::Key_F6);
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << zpravy();
+    QByteArray otevreno;
+    for (QElapsedTimer t; !t.isValid() || (t.elapsed() < 10000 && otevreno.isEmpty());) {
+        if (!t.isValid()) t.start();
+        QFile o(misto.filePath(QStringLiteral("otevreno.txt")));
+        if (o.open(QIODevice::ReadOnly)) otevreno = o.readAll();
+        if (otevreno.isEmpty()) QThread::msleep(20);
+    }
+    EXPECT_EQ(otevreno, QFileInfo(data).absoluteFilePath().toUtf8() + "\n");
+    for (const char* k : {PredaniPodani::kProhlizecProgram, PredaniPodani::kSlozkaFormularu})
+        ZapisParam(TH002.LanCisloPC, QLatin1String(k), QString());
     // the list follows the document: its lines on the HOZ page
     okno->PageControl1->setCurrentIndex(1);
     UzivatelskyProgram::zpracujUdalosti();
