@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,9 +15,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "books/popisknihy.h"
+#include "books/provadecukonu.h"
 #include "books/seznamknihy.h"
+#include "books/sloupce.h"
 #include "books/vyber.h"
 #include "payroll/formm11.h"
+#include "payroll/mzdovelisty.h"
+#include "payroll/podani/eldp.h"
 #include "payroll/podani/hoz.h"
 #include "payroll/podani/onz.h"
 #include "payroll/podani/portal.h"
@@ -76,15 +81,17 @@ TFormM21::TFormM21(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 {
     setObjectName(QStringLiteral("FormM21"));
     Tabulka = "M027";
+    M024 = std::make_unique<MemTable>(QStringLiteral("M024"));
     M026 = std::make_unique<MemTable>(QStringLiteral("M026"));
     M059 = std::make_unique<MemTable>(QStringLiteral("M059"));
     if (firma21().connected()) {
         db::Transaction tr(firma21(), db::Transaction::ReadOnly);
         tr.start();
+        DefinujPodleTabulky(tr, *M024, QStringLiteral("M024"));
         DefinujPodleTabulky(tr, *M026, QStringLiteral("M026"), kNavicM026);
         DefinujPodleTabulky(tr, *M059, QStringLiteral("M059"), kNavicM059);
     }
-    for (MemTable* t : {M026.get(), M059.get()}) {
+    for (MemTable* t : {M024.get(), M026.get(), M059.get()}) {
         t->Open();
         NastavFormatyPoli(*t);
     }
@@ -117,15 +124,15 @@ void TFormM21::postavDetail()
     RadioGroupA21->addButton(RadioELDP, 0);
     RadioGroupA21->addButton(RadioONZ, 1);
     RadioGroupA21->addButton(RadioHOZ, 2);
-    RadioONZ->setChecked(true);
-    // the record sheets and the insurers' notices come later
-    RadioELDP->setEnabled(false);
-    RadioELDP->setToolTip(T21("Evidenční listy důchodového pojištění (ELDP) zatím nejsou k dispozici"));
+    RadioELDP->setChecked(true);
     g->addWidget(formular, 0, 0, 1, 4);
     LabelRozsah = new QLabel(T21("Datum od-do"), TabList2);
     g->addWidget(LabelRozsah, 1, 0);
     EditOd = edit("DBEditOd", 1, 1);
     EditDo = edit("DBEditDo", 1, 2);
+    LabelOSSZ = new QLabel(TabList2);
+    LabelOSSZ->setObjectName(QStringLiteral("LabelOSSZ"));
+    g->addWidget(LabelOSSZ, 0, 4);
     btnVypocet = new QPushButton(T21("Výpočet"), TabList2);
     btnVypocet->setObjectName(QStringLiteral("btnVypocet"));
     g->addWidget(btnVypocet, 1, 3);
@@ -151,6 +158,16 @@ void TFormM21::postavDetail()
     CheckBoxPrijem->setObjectName(QStringLiteral("CheckBoxPrijem"));
     CheckBoxPrijem->setToolTip(T21("Dohody s příjmem měsíce, který zakládá účast na pojištění podle zákona toho měsíce"));
     g->addWidget(CheckBoxPrijem, 4, 3);
+    GridELDP = new QTableView(TabList2);
+    GridELDP->setObjectName(QStringLiteral("GridELDP"));
+    ModelM024 = new MemTableModel(M024.get(), GridELDP);
+    GridELDP->setModel(ModelM024);
+    if (RozvrhniMrizku(GridELDP, ModelM024, *M024, QStringLiteral("M027"), QStringLiteral("M024"), QStringLiteral("B")).isEmpty())
+        ModelM024->setColumns({QStringLiteral("CPRACOV"), QStringLiteral("SUR"), QStringLiteral("FIR"), QStringLiteral("BNO"),
+                               QStringLiteral("TYP"), QStringLiteral("CODA"), QStringLiteral("FROA"), QStringLiteral("TOA"),
+                               QStringLiteral("DINA"), QStringLiteral("DEXA"), QStringLiteral("INCA")});
+    GridELDP->horizontalHeader()->setStretchLastSection(true);
+    obal->addWidget(GridELDP, 1);
     GridONZ = new QTableView(TabList2);
     GridONZ->setObjectName(QStringLiteral("GridONZ"));
     ModelM026 = new MemTableModel(M026.get(), GridONZ);
@@ -159,6 +176,7 @@ void TFormM21::postavDetail()
         ModelM026->setColumns({QStringLiteral("RADEK"), QStringLiteral("CPRACOV"), QStringLiteral("ACT"), QStringLiteral("NAZEVAKCE"),
                                QStringLiteral("SUR"), QStringLiteral("FIR"), QStringLiteral("BNO")});
     GridONZ->horizontalHeader()->setStretchLastSection(true);
+    GridONZ->hide();
     obal->addWidget(GridONZ, 1);
     GridHOZ = new QTableView(TabList2);
     GridHOZ->setObjectName(QStringLiteral("GridHOZ"));
@@ -170,6 +188,11 @@ void TFormM21::postavDetail()
     GridHOZ->horizontalHeader()->setStretchLastSection(true);
     GridHOZ->hide();
     obal->addWidget(GridHOZ, 1);
+    // the current line of a grid is the current record of its lines (the print of one employee takes it)
+    for (const auto& [mrizka, tabulka] : {std::pair{GridELDP, M024.get()}, std::pair{GridONZ, M026.get()}, std::pair{GridHOZ, M059.get()}})
+        connect(mrizka->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [t = tabulka](const QModelIndex& i) {
+            if (i.isValid() && i.row() + 1 != t->RecNo()) t->setRecNo(i.row() + 1);
+        });
     connect(RadioGroupA21, &QButtonGroup::idClicked, this, [this](int) { RadioGroupA21Click(); });
     connect(btnVypocet, &QPushButton::clicked, this, [this] { btnVypocetClick(); });
     connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { pracovnikOpusten(); });
@@ -186,51 +209,84 @@ qint64 TFormM21::aktualni() const
     return pFIBDataSet1->FieldValue(QStringLiteral("DOKLAD")).toLongLong();
 }
 
-QString TFormM21::druh() const { return RadioHOZ->isChecked() ? dokladycssz::kDruhHOZ : dokladycssz::kDruhONZ; }
+bool TFormM21::jeELDP() const { return RadioELDP->isChecked(); }
 
-MemTable& TFormM21::radky() const { return RadioHOZ->isChecked() ? *M059 : *M026; }
+QString TFormM21::druh() const
+{
+    if (jeELDP()) return dokladycssz::kDruhELDP;
+    return RadioHOZ->isChecked() ? dokladycssz::kDruhHOZ : dokladycssz::kDruhONZ;
+}
+
+MemTable& TFormM21::radky() const
+{
+    if (jeELDP()) return *M024;
+    return RadioHOZ->isChecked() ? *M059 : *M026;
+}
 
 void TFormM21::RadioGroupA21Click()
 {
-    const bool h = RadioHOZ->isChecked();
-    GridONZ->setVisible(!h);
+    const bool e = jeELDP(), h = RadioHOZ->isChecked();
+    GridELDP->setVisible(e);
+    GridONZ->setVisible(!e && !h);
     GridHOZ->setVisible(h);
-    CheckBoxDoh->setVisible(!h);
-    CheckBoxPrijem->setVisible(!h);
-    LabelRozsah->setText(T21("Datum od-do"));
+    CheckBoxDoh->setVisible(!e && !h);
+    CheckBoxPrijem->setVisible(!e && !h);
+    if (e || h) CheckBoxDoh->setChecked(false);
+    ComboBoxAkce->setVisible(!e);
+    LabelOSSZ->setVisible(e);
+    LabelRozsah->setText(e ? T21("Období od-do") : T21("Datum od-do"));
     const bool bylo = zobrazuji_;
     zobrazuji_ = true;
     ComboBoxAkce->clear();
     ComboBoxAkce->addItems(h ? hoz::PolozkyKodu() : onz::PolozkyAkci());
     ComboBoxAkce->setMaxVisibleItems(10);
+    ukazRozsah();
     zobrazuji_ = bylo;
     nastavPristup();
+}
+
+// The range of the kind shown: the record sheets' periods, the notices' dates.
+void TFormM21::ukazRozsah()
+{
+    if (jeELDP()) {
+        EditOd->setText(doklad.obdobi1 > 0 ? QString::number(doklad.obdobi1) : QString());
+        EditDo->setText(doklad.obdobi2 > 0 ? QString::number(doklad.obdobi2) : QString());
+    } else {
+        EditOd->setText(datum21(doklad.datum1));
+        EditDo->setText(datum21(doklad.datum2));
+    }
 }
 
 void TFormM21::nactiAktualni()
 {
     doklad = {};
+    M024->EmptyTable();
     M026->EmptyTable();
     M059->EmptyTable();
+    LabelOSSZ->clear();
     const qint64 c = aktualni();
     if (c <= 0 || !firma21().connected()) return;
     db::Transaction tr(firma21(), db::Transaction::ReadOnly);
     tr.start();
-    if (dokladycssz::Nacti(tr, c, doklad, *M026) && doklad.druh == dokladycssz::kDruhHOZ) {
+    if (dokladycssz::Nacti(tr, c, doklad, *M026) && doklad.druh != dokladycssz::kDruhONZ) {
         M026->EmptyTable();
-        dokladycssz::Nacti(tr, c, doklad, *M059);
+        MemTable& t = doklad.druh == dokladycssz::kDruhELDP ? *M024 : *M059;
+        dokladycssz::Nacti(tr, c, doklad, t);
+        if (&t == M024.get() && !M024->IsEmpty())
+            LabelOSSZ->setText(eldp::NazevUradu(tr, M024->FieldByName(QStringLiteral("DEP")).AsString()));
     }
-    (doklad.druh == dokladycssz::kDruhHOZ ? RadioHOZ : RadioONZ)->setChecked(true);
+    QRadioButton* b = doklad.druh == dokladycssz::kDruhHOZ ? RadioHOZ : doklad.druh == dokladycssz::kDruhELDP ? RadioELDP : RadioONZ;
+    b->setChecked(true);
     RadioGroupA21Click();
 }
 
 void TFormM21::ukaz()
 {
     zobrazuji_ = true;
-    EditOd->setText(datum21(doklad.datum1));
-    EditDo->setText(datum21(doklad.datum2));
+    ukazRozsah();
     EditDoklad->setText(doklad.doklad > 0 ? QString::number(doklad.doklad) : QString());
     EditDatZapis->setText(doklad.datZapis.isValid() ? doklad.datZapis.toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QString());
+    M024->First();
     M026->First();
     M059->First();
     zobrazuji_ = false;
@@ -241,9 +297,9 @@ void TFormM21::nastavPristup()
 {
     const bool u = upravy();
     const bool novy = bF2 && !spocitano_;
-    RadioONZ->setEnabled(novy);
-    RadioHOZ->setEnabled(novy);
-    btnVypocet->setEnabled(bF2);
+    for (QRadioButton* r : {RadioELDP, RadioONZ, RadioHOZ}) r->setEnabled(novy);
+    // the record sheets are computed once: their ledger is that of the computation
+    btnVypocet->setEnabled(bF2 && !(jeELDP() && spocitano_));
     for (QLineEdit* e : {EditOd, EditDo, EditCPracov}) e->setReadOnly(!bF2);
     CheckBoxOzn->setEnabled(bF2 && !oznaceniVPersonalistice().isEmpty());
     if (!CheckBoxOzn->isEnabled()) CheckBoxOzn->setChecked(false);
@@ -259,6 +315,9 @@ void TFormM21::nastavPristup()
     ModelM026->setReadOnly(!u);
     GridONZ->setEditTriggers(u ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                : QAbstractItemView::NoEditTriggers);
+    ModelM024->setReadOnly(!u);
+    GridELDP->setEditTriggers(u ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                : QAbstractItemView::NoEditTriggers);
 }
 
 void TFormM21::pracovnikOpusten()
@@ -283,6 +342,20 @@ void TFormM21::pracovnikOpusten()
 
 bool TFormM21::prevezmi(QString& chyba)
 {
+    if (jeELDP()) {
+        bool ok1 = false, ok2 = false;
+        const int o1 = EditOd->text().trimmed().toInt(&ok1), o2 = EditDo->text().trimmed().toInt(&ok2);
+        if (!ok1 || !ok2) {
+            chyba = T21("Chybně zadané období !");
+            return false;
+        }
+        doklad.obdobi1 = o1;
+        doklad.obdobi2 = o2;
+        chyba = dokladycssz::Odmitnuti(doklad);
+        // a record sheet is that of one calendar year
+        if (chyba.isEmpty() && o1 / 100 != o2 / 100) chyba = T21("Období od-do musí ležet v jednom roce !");
+        return chyba.isEmpty();
+    }
     QDate od, po;
     if (!ctiDatum21(EditOd, od) || !ctiDatum21(EditDo, po)) {
         chyba = T21("Chybně zadané datum od-do !");
@@ -299,8 +372,49 @@ void TFormM21::btnVypocetClick()
     if (!bF2) return;
     QString chyba;
     if (!prevezmi(chyba)) return ui::ShowMessage(chyba);
-    if (RadioHOZ->isChecked()) vypocetHOZ();
+    if (jeELDP()) vypocetELDP();
+    else if (RadioHOZ->isChecked()) vypocetHOZ();
     else vypocetONZ();
+}
+
+void TFormM21::vypocetELDP()
+{
+    eldp::Zadani z;
+    z.obdobi1 = doklad.obdobi1;
+    z.obdobi2 = doklad.obdobi2;
+    z.cpracov = EditCPracov->text().trimmed().toInt();
+    z.oznaceni = CheckBoxOzn->isChecked();
+    if (z.oznaceni) z.oznaceniPracovnici = oznaceniVPersonalistice();
+    const int cu = TH002.LanCisloPC;
+    // this workstation's ledger of the periods, from which the sheets are read
+    const TVysledekUkonu listy = MzdoveListy::PostavListy(firma21(), z.obdobi1, z.obdobi2, z.cpracov, cu, MzdoveListy::SazbyParametru());
+    if (!listy) return ui::ShowMessage(listy.zprava);
+    eldp::Zamestnavatel f;
+    f.dep = TM001.DEP;
+    f.nazev = TM001.NAM;
+    f.ico = TH002.ICO.str();
+    f.vs = TM001.VS1;
+    f.obec = TM001.CIT;
+    f.ulice = TM001.STR;
+    f.cislo = TM001.NUM;
+    f.psc = TM001.PNU;
+    M024->EmptyTable();
+    eldp::VysledekVypoctu v;
+    try {
+        db::Transaction tr(firma21(), db::Transaction::ReadOnly);
+        tr.start();
+        v = eldp::Vypocet(tr, z, f, cu, programtime::today(), *M024);
+        LabelOSSZ->setText(eldp::NazevUradu(tr, TM001.DEP));
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    spocitano_ = true;
+    ukaz();
+    if (v.pridano == 0) ui::ShowMessage(T21("Nebyl vybrán žádný pracovník podle zadání !"));
+    if (v.odmitnuto > 0) ui::ShowMessage(T21("Některé řádky hlášení nebyly přijaty (%1) !").arg(v.odmitnuto));
+    GridELDP->setFocus();
 }
 
 void TFormM21::vypocetHOZ()
@@ -402,9 +516,11 @@ void TFormM21::StartPorizeni()
             tr.start();
             doklad.doklad = dokladycssz::DalsiCislo(tr, TM001.Rok);
         }
+        M024->EmptyTable();
         M026->EmptyTable();
         M059->EmptyTable();
-        RadioONZ->setChecked(true);
+        LabelOSSZ->clear();
+        RadioELDP->setChecked(true);
         RadioGroupA21Click();
         ComboBoxAkce->setCurrentIndex(0);
         CheckBoxOzn->setChecked(false);
@@ -416,6 +532,8 @@ void TFormM21::StartPorizeni()
     }
     ukaz();
     if (bF2) EditOd->setFocus();
+    else if (jeELDP()) GridELDP->setFocus();
+    else if (RadioHOZ->isChecked()) GridHOZ->setFocus();
     else GridONZ->setFocus();
 }
 
@@ -450,6 +568,7 @@ void TFormM21::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     kopie->Open();
     for (zdroj.First(); !zdroj.Eof(); zdroj.Next()) PridejVetu(zdroj, *kopie), kopie->Post();
     zdroj.First();
+    if (d.druh == dokladycssz::kDruhELDP) eldp::UpravPredZapisem(*kopie);
     auto radky = kopie;
     TUkonKnihy zapis = dokladycssz::UkonZapisu(std::make_shared<const dokladycssz::Doklad>(d), radky, bF2, TM001.Rok, zapsano);
     zapis.zmena = u.zmena;
@@ -475,125 +594,18 @@ void TFormM21::TestZrusit(bool& zrusit)
     ui::ShowMessage(T21("Doklad ") + QString::number(c) + T21(" byl zrušen !"));
 }
 
-void TFormM21::NastavCisloSest(int& c) { c = 0; }
-
-void TFormM21::PripravDataTisk(int, const QString& rname, bool& konecTisk)
+// The print dialog offers the filing file of the current document's kind.
+void TFormM21::NastavCisloSest(int& c)
 {
-    if (rname.trimmed().toUpper().startsWith(QLatin1String("TMZHOZ"))) {
-        konecTisk = true;
-        if (aktualni() > 0) VystupHOZ(aktualni());
-        return;
-    }
-    if (!rname.trimmed().toUpper().startsWith(QLatin1String("TMZONZ"))) return;
-    konecTisk = true;
-    const qint64 c = aktualni();
-    if (c <= 0) return;
-    int cpracov = 0;
-    if (PageControl1->currentIndex() == 1 && !M026->IsEmpty()) cpracov = M026->FieldByName(QStringLiteral("CPRACOV")).AsInteger();
-    if (cpracov > 0 && !ui::Question(T21("Tisk jednoho pracovníka (") + QString::number(cpracov) + T21(") ? (NE=všechny)")))
-        cpracov = 0;
-    VystupONZ(cpracov, c);
-}
-
-void TFormM21::VystupONZ(int cpracov, qint64 cislo)
-{
-    onz::Soubor s;
-    try {
-        db::Transaction tr(firma21(), db::Transaction::ReadOnly);
-        tr.start();
-        s = onz::Vystup(tr, cislo, cpracov);
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        return ui::ShowMessage(QString::fromUtf8(e.what()));
-    }
-    if (!s.chyby.isEmpty())
-        return ui::ShowMessage(T21("Soubor ONZ nelze vytvořit, chybí údaje:\r") + s.chyby.join(QLatin1Char('\r')));
-    if (const auto klient = PredaniPodani::NastavenyKlient(); klient && ui::Question(T21("Odeslat data pomocí AlisPVS ?"))) {
-        const QString soubor = QDir(klient->slozka).filePath(QStringLiteral("ONZ.XML"));
-        try {
-            PredaniPodani::ZapisSoubor(soubor, s.bajty);
-        } catch (const std::exception& e) {
-            return ui::ShowMessage(QString::fromUtf8(e.what()));
+    c = 0;
+    if (aktualni() <= 0) return;
+    const QString d = pFIBDataSet1->FieldValue(QStringLiteral("DRUH")).toString().trimmed();
+    const QLatin1String predpona(d == dokladycssz::kDruhELDP ? "TMZELDP" : d == dokladycssz::kDruhONZ ? "TMZONZ" : "TMZHOZ");
+    for (int i = 0; i < f6pocet && i < int(f6param.size()); ++i)
+        if (f6param[size_t(i)].NAZEV.str().trimmed().toUpper().startsWith(predpona)) {
+            c = i;
+            return;
         }
-        PredaniPodani::PredejKlientovi(*klient, soubor, TM001.CORG);
-        return;
-    }
-    QFileDialog d(this, T21("Výstup dat pro portál ČSSZ"));
-    d.setObjectName(QStringLiteral("SaveDialog1"));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
-    d.setDefaultSuffix(QStringLiteral("XML"));
-    d.setNameFilters({T21("Soubory XML (*.xml *.XML)")});
-    const QString posledni = VratParam(VlastnikInstalace, QStringLiteral("PVPOJ_2015")).trimmed();
-    const QString slozka = posledni.isEmpty() ? VratSlozkuDokumentu() : QFileInfo(posledni).absolutePath();
-    if (QDir(slozka).exists()) d.setDirectory(slozka);
-    d.selectFile(QStringLiteral("ONZ.XML"));
-    if (SpustDialog(d) == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
-        const QString cesta = QDir::toNativeSeparators(d.selectedFiles().constFirst());
-        try {
-            PredaniPodani::ZapisSoubor(cesta, s.bajty);
-        } catch (const std::exception& e) {
-            // an unwritable folder: nothing written, no path remembered
-            return ui::ShowMessage(QString::fromUtf8(e.what()));
-        }
-        ZapisParam(VlastnikInstalace, QStringLiteral("PVPOJ_2015"), cesta);
-        ui::ShowMessage(T21("Byl zapsán soubor ") + cesta + QStringLiteral("\r") +
-                        T21("Pokračujte ve zpracování souboru na portále ČSSZ nebo soubor zpracujte"));
-    }
-    if (ui::Question(T21("Pokračovat na portál ČSSZ ? ")))
-        podani::OtevriStranku(podani::StrankaPortaluCSSZ(QStringLiteral("/web/portal/tiskopisy-onz_2022")));
-}
-
-void TFormM21::VystupHOZ(qint64 cislo)
-{
-    dokladycssz::Doklad d;
-    QStringList pojistovny;
-    hoz::Zamestnavatel f{TH002.ICO.str(), TH002.Nazev.str(), TM001.STR, TM001.NUM, TM001.PNU, TM001.CIT, TH002.Telefon1.str()};
-    std::vector<std::pair<QString, hoz::Soubor>> soubory;
-    try {
-        db::Transaction tr(firma21(), db::Transaction::ReadOnly);
-        tr.start();
-        MemTable t(QStringLiteral("M059"));
-        dokladycssz::Nacti(tr, cislo, d, t);
-        pojistovny = hoz::PojistovnyDokladu(tr, cislo);
-        for (const QString& zp : pojistovny) soubory.emplace_back(zp, hoz::Vystup2026(tr, cislo, zp, f));
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        return ui::ShowMessage(QString::fromUtf8(e.what()));
-    }
-    if (d.druh != dokladycssz::kDruhHOZ) return ui::ShowMessage(T21("Doklad ") + QString::number(cislo) + T21(" není hromadné oznámení !"));
-    // the insurers take one notice of all of them from 2026
-    if (d.datum2.isValid() && d.datum2 < QDate(2026, 1, 1))
-        return ui::ShowMessage(T21("Hromadné oznámení za období před rokem 2026 se podává ve formuláři pojišťovny !"));
-    for (auto& [zp, s] : soubory) {
-        if (!s.chyby.isEmpty()) {
-            ui::ShowMessage(T21("Oznámení pro pojišťovnu ") + zp + T21(" nelze vytvořit, chybí údaje:\r") + s.chyby.join(QLatin1Char('\r')));
-            continue;
-        }
-        QFileDialog dlg(this, T21("Výstup dat pro zdravotní pojišťovnu ") + zp);
-        dlg.setObjectName(QStringLiteral("SaveDialog1"));
-        dlg.setOption(QFileDialog::DontUseNativeDialog);
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setFileMode(QFileDialog::AnyFile);
-        dlg.setDefaultSuffix(QStringLiteral("XML"));
-        dlg.setNameFilters({T21("Soubory XML (*.xml *.XML)")});
-        const QString posledni = VratParam(VlastnikInstalace, QStringLiteral("HOZ_2026")).trimmed();
-        const QString slozka = posledni.isEmpty() ? VratSlozkuDokumentu() : QFileInfo(posledni).absolutePath();
-        if (QDir(slozka).exists()) dlg.setDirectory(slozka);
-        dlg.selectFile(QStringLiteral("HOZ_") + zp + QStringLiteral(".XML"));
-        if (SpustDialog(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) continue;
-        const QString cesta = QDir::toNativeSeparators(dlg.selectedFiles().constFirst());
-        try {
-            PredaniPodani::ZapisSoubor(cesta, s.bajty);
-        } catch (const std::exception& e) {
-            ui::ShowMessage(QString::fromUtf8(e.what()));
-            continue;
-        }
-        ZapisParam(VlastnikInstalace, QStringLiteral("HOZ_2026"), cesta);
-        ui::ShowMessage(T21("Byl zapsán soubor ") + cesta + QStringLiteral("\r") +
-                        T21("Podejte jej na portále pojišťovny nebo do její datové schránky"));
-    }
 }
 
 void RegistrujPodaniCSSZ()

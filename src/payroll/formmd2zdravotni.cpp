@@ -92,11 +92,12 @@ TiskZdravotni::Zadani TFormMD2Zdravotni::zadani() const
     return z;
 }
 
-TFormMD9::TFormMD9(const std::vector<TiskZdravotni::PojistovnaMesice>& pojistovny, QWidget* parent)
+TFormMD9::TFormMD9(const std::vector<TiskZdravotni::PojistovnaMesice>& pojistovny, QWidget* parent, Ucel ucel)
     : QDialog(parent), pojistovny_(pojistovny)
 {
     setObjectName(QStringLiteral("FormMD9"));
-    setWindowTitle(Tmd2z("Přehled o platbě pojistného"));
+    const bool oznameni = ucel == Oznameni;
+    setWindowTitle(oznameni ? Tmd2z("Hromadné oznámení zaměstnavatele") : Tmd2z("Přehled o platbě pojistného"));
     auto* l = new QVBoxLayout(this);
     DBGrid1 = new QTableWidget(int(pojistovny.size()), 4, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -112,11 +113,28 @@ TFormMD9::TFormMD9(const std::vector<TiskZdravotni::PojistovnaMesice>& pojistovn
     }
     if (!pojistovny.empty()) DBGrid1->setCurrentCell(0, 0);
     l->addWidget(DBGrid1);
-    CheckBox1 = new QCheckBox(Tmd2z("Opravný přehled"), this);
+    RadioGroup1 = new QButtonGroup(this);
+    if (oznameni) {
+        auto* skupina = new QGroupBox(Tmd2z("Tisknout"), this);
+        skupina->setObjectName(QStringLiteral("RadioGroup1"));
+        auto* sl = new QVBoxLayout(skupina);
+        const char* const polozky[] = {"Tisk do PDF", "Výstup do souboru pro pojišťovnu"};
+        for (int i = 0; i < 2; ++i) {
+            auto* b = new QRadioButton(Tmd2z(polozky[i]), skupina);
+            b->setObjectName(QStringLiteral("RadioTisk%1").arg(i));
+            sl->addWidget(b);
+            RadioGroup1->addButton(b, i);
+        }
+        RadioGroup1->button(DoPdf)->setChecked(true);
+        l->addWidget(skupina);
+    }
+    CheckBox1 = new QCheckBox(oznameni ? Tmd2z("Všechny pojišťovny") : Tmd2z("Opravný přehled"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     l->addWidget(CheckBox1);
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    RadioGroup1Click();
     auto* t = new QHBoxLayout;
-    auto* ok = new QPushButton(Tmd2z("Naplnit data do PDF"), this);
+    auto* ok = new QPushButton(oznameni ? Tmd2z("Tisk podle zadání") : Tmd2z("Naplnit data do PDF"), this);
     ok->setObjectName(QStringLiteral("btnTisk"));
     auto* konec = new QPushButton(Tmd2z("Konec"), this);
     konec->setObjectName(QStringLiteral("btnKonec"));
@@ -127,6 +145,22 @@ TFormMD9::TFormMD9(const std::vector<TiskZdravotni::PojistovnaMesice>& pojistovn
         if (DBGrid1->currentRow() >= 0) accept();
     });
     connect(konec, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TFormMD9::tisk() const { return RadioGroup1->checkedId() == Soubor ? Soubor : DoPdf; }
+
+// All insurers are offered only for the notice file, and taken then unless
+// the user unticks them; the corrective overview is the user's choice.
+void TFormMD9::RadioGroup1Click()
+{
+    if (RadioGroup1->buttons().isEmpty()) {
+        CheckBox1->setEnabled(true);
+        CheckBox1->setChecked(false);
+        return;
+    }
+    const bool soubor = tisk() == Soubor;
+    CheckBox1->setEnabled(soubor);
+    CheckBox1->setChecked(soubor);
 }
 
 QString TFormMD9::pojistovna() const

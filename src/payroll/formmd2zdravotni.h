@@ -32,14 +32,22 @@ private:
     void ukazPodleVolby();
 };
 
+// The insurer chosen for the payment overview's form (Prehled) or for the
+// employer's collective notice (Oznameni): then also what to make of it, the
+// insurer's form data or the notice file, of the insurer or of all of them.
 class TFormMD9 : public QDialog {
     Q_OBJECT
 public:
-    TFormMD9(const std::vector<TiskZdravotni::PojistovnaMesice>& pojistovny, QWidget* parent = nullptr);
+    enum Ucel { Prehled, Oznameni };
+    enum Tisk { DoPdf = 0, Soubor = 1 };
+    TFormMD9(const std::vector<TiskZdravotni::PojistovnaMesice>& pojistovny, QWidget* parent = nullptr, Ucel ucel = Prehled);
     QTableWidget* DBGrid1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;     // "Opravný přehled"
+    QCheckBox* CheckBox1 = nullptr;     // "Opravný přehled", or "Všechny pojišťovny" of the notice file
+    QButtonGroup* RadioGroup1 = nullptr;   // "Tisknout" of the notice: ids are Tisk
     // The code of the current row; empty without rows.
     QString pojistovna() const;
+    int tisk() const;
+    void RadioGroup1Click();
 
 private:
     std::vector<TiskZdravotni::PojistovnaMesice> pojistovny_;

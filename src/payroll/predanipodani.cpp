@@ -72,6 +72,19 @@ bool PredejKlientovi(const Klient& k, const QString& soubor, const QString& corg
                                   QFileInfo(k.program).absolutePath());
 }
 
+std::optional<QString> NastavenyVyplnovac()
+{
+    const QString p = nastaveniPrd(kVyplnovacProgram);
+    if (p.isEmpty() || !QFileInfo(p).isFile()) return std::nullopt;
+    return p;
+}
+
+bool OtevriVeVyplnovaci(const QString& program, const QString& formular, const QString& data)
+{
+    return procesy::SpustOdpojene(program, {QDir::toNativeSeparators(formular), QDir::toNativeSeparators(data)},
+                                  QFileInfo(program).absolutePath());
+}
+
 QString SlozkaFormularu()
 {
     const QString s = nastaveniPrd(kSlozkaFormularu);

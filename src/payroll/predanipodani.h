@@ -22,6 +22,7 @@ inline constexpr char kKlientSlozka[] = "ALISPVS_DATA";      // where its data f
 inline constexpr char kProhlizecProgram[] = "PDF_PRG";       // the PDF viewer; the desktop's own when empty
 inline constexpr char kProhlizecArgumenty[] = "PDF_ARG";     // its arguments; "%SOUBOR%" when empty
 inline constexpr char kSlozkaFormularu[] = "FORMULARE";      // the official forms; "form" under the program when empty
+inline constexpr char kVyplnovacProgram[] = "FILLER602_PRG"; // the 602 form filler of the control prints; none when empty
 
 // The message when the client is not set up (or its program is gone).
 QString ZpravaBezKlienta();
@@ -44,6 +45,13 @@ int CisloOrganizace(const QString& corg);
 
 // Starts the client with the data file (not waited for); false when it cannot start.
 bool PredejKlientovi(const Klient& k, const QString& soubor, const QString& corg);
+
+// The 602 form filler as set up on this workstation; none when it is not set
+// or not there (the control print is then not offered).
+std::optional<QString> NastavenyVyplnovac();
+// Starts the form filler with the form file and the data file (not waited
+// for); false when it cannot start.
+bool OtevriVeVyplnovaci(const QString& program, const QString& formular, const QString& data);
 
 // The folder of the official PDF forms.
 QString SlozkaFormularu();

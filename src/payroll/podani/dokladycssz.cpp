@@ -119,6 +119,39 @@ bool Nacti(db::Transaction& tr, qint64 doklad, Doklad& d, MemTable& radky)
     return true;
 }
 
+void SeznamPracovniku(db::Transaction& tr, qint64 doklad, const QString& druh, bool podleJmena, MemTable& radky)
+{
+    db::Query q(tr, QStringLiteral("select B.CPracov, C.Prijmeni, C.Jmeno, (C.Prijmeni || ' ' || C.Jmeno) as JmenPrac,\n"
+                                   "       C.DatNar, C.RodCis, C.DatNast, C.DatUkon, C.DrPracPom, C.ZdravPoj, C.Stred, C.Anal,\n"
+                                   "       A.Druh, A.Datum1, A.Datum2, A.Obdobi1, A.Obdobi2, A.DatZapis\n"
+                                   "  from ") +
+                        TabulkaRadku(druh) +
+                        QStringLiteral(" B left join M027 A on A.Doklad = B.Doklad\n"
+                                       "       left join M020 C on C.CPracov = B.CPracov\n"
+                                       " where B.Doklad = :Doklad\n") +
+                        (podleJmena ? QStringLiteral(" order by C.Prijmeni, C.Jmeno, B.CPracov") : QStringLiteral(" order by B.CPracov, B.ID0")));
+    q.ParamByName(QStringLiteral("Doklad")).setInteger(doklad);
+    q.ExecQuery();
+    radky.Close();
+    KopirujFieldDefs(radky, q);
+    radky.Open();
+    for (; !q.Eof(); q.Next()) {
+        radky.Append();
+        KopirujVetu(radky, q);
+        radky.Post();
+    }
+    radky.First();
+}
+
+QStringList ParametrySeznamu(const QString& sestava, const Doklad& d)
+{
+    const auto datum = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
+    QStringList p{sestava, tc("Seznam pracovníků hlášení ") + d.druh, datum(d.datZapis.date())};
+    if (d.druh == kDruhELDP) p << QString::number(d.obdobi1) << QString::number(d.obdobi2);
+    else p << datum(d.datum1) << datum(d.datum2);
+    return p;
+}
+
 TUkonKnihy UkonZapisu(std::shared_ptr<const Doklad> d, std::shared_ptr<const MemTable> radky, bool novy, int rok,
                       std::shared_ptr<qint64> zapsano)
 {

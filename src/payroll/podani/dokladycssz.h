@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include "books/sluzbaknihy.h"
 
@@ -46,6 +47,16 @@ bool Nacti(db::Transaction& tr, qint64 doklad, Doklad& d, MemTable& radky);
 QString DotazPracovniku();
 // The line table of a kind.
 QString TabulkaRadku(const QString& druh);
+
+// The employees of document `doklad` of kind `druh` for the list print, one
+// row a line: the employee's number, name (JMENPRAC), birth date and number,
+// start and end, employment kind, insurer, centre and analytics, and the
+// document's kind, ranges and date; by name with `podleJmena`, else by number.
+void SeznamPracovniku(db::Transaction& tr, qint64 doklad, const QString& druh, bool podleJmena, MemTable& radky);
+// The parameter lines of that print (line 0 the report's name): its title,
+// the document's date, and its range, the periods of the record sheets, the
+// dates of the others.
+QStringList ParametrySeznamu(const QString& sestava, const Doklad& d);
 
 // The write of a new (`novy`: its number taken in the write) or corrected
 // document with every line of the edit table; `zapsano` gets its number.

@@ -211,6 +211,37 @@ VysledekVypoctu Vypocet(db::Transaction& tr, const Zadani& z, const Zamestnavate
     return v;
 }
 
+void UpravPredZapisem(MemTable& t)
+{
+    const auto cislo = [&](const QString& pole) {
+        return t.hasField(pole) && !t.FieldByName(pole).isNull() ? t.FieldByName(pole).AsCurrency() : Currency();
+    };
+    const auto text = [&](const QString& pole) {
+        return t.hasField(pole) && !t.FieldByName(pole).isNull() ? t.FieldByName(pole).AsString().trimmed() : QString();
+    };
+    if (t.state() != MemTable::State::Browse) t.Post();
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        int pocet = 1;
+        Currency dex, inc, dar;
+        for (const char* r : {"A", "B", "C"}) {
+            const QString k = QLatin1String(r);
+            if (k != QLatin1String("A") && !text(QStringLiteral("COD") + k).isEmpty() && cislo(QStringLiteral("ROW") + k) <= Currency())
+                t.FieldByName(QStringLiteral("ROW") + k).setAsInteger(1);
+            if (k != QLatin1String("A") && cislo(QStringLiteral("ROW") + k) > Currency()) pocet = k == QLatin1String("B") ? 2 : 3;
+            dex += cislo(QStringLiteral("DEX") + k);
+            inc += cislo(QStringLiteral("INC") + k);
+            dar += cislo(QStringLiteral("DAR") + k);
+        }
+        nastavCislo(t, "SDEX", dex);
+        nastavCislo(t, "SINC", inc);
+        nastavCislo(t, "SDAR", dar);
+        if (t.hasField(QStringLiteral("COUN"))) t.FieldByName(QStringLiteral("COUN")).setAsInteger(pocet);
+        t.Post();
+    }
+    t.First();
+}
+
 QString NazevUradu(db::Transaction& tr, const QString& dep)
 {
     bool ok = false;

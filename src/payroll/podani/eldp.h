@@ -63,6 +63,13 @@ struct VysledekVypoctu {
 VysledekVypoctu Vypocet(db::Transaction& tr, const Zadani& z, const Zamestnavatel& firma, int cu, const QDate& dnes,
                         MemTable& m024);
 
+// The sheets as corrected by hand, made whole before they are written: a row
+// b or c with a code typed and no row number gets 1 (a row without one is
+// not filed), the count of rows follows the rows used, and the totals are the
+// sums of the rows' excluded days, bases and deducted days (the file states
+// both, and a total that differs from its rows is refused by the office).
+void UpravPredZapisem(MemTable& m024);
+
 // "PSSZ (101)" for a Prague district below 200, else "OSSZ " and the office's name.
 QString NazevUradu(db::Transaction& tr, const QString& dep);
 

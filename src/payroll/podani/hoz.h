@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class MemTable;
 namespace db { class Transaction; }
@@ -51,6 +52,27 @@ Soubor Vystup2026Radku(const MemTable& radky, const QString& zdravPoj, const Zam
 
 // The insurers whose lines document `doklad` holds, by their codes.
 QStringList PojistovnyDokladu(db::Transaction& tr, qint64 doklad);
+
+// The insurers of document `doklad` with their short names, names and the
+// number of the document's lines, by code.
+struct PojistovnaDokladu {
+    QString kod, zkratka, nazev;
+    int pocet = 0;
+};
+std::vector<PojistovnaDokladu> PojistovnyKVyberu(db::Transaction& tr, qint64 doklad);
+
+// The lines of insurer `zdravPoj` in document `doklad` as the XFA form data
+// of the insurer's PDF form "HOZ_<code>.pdf" (the insurers' web form of 2011),
+// in the Windows-1250 code page; every text escaped. `dnes` is the date the
+// form is filled. Throws when a text has a character the code page lacks.
+QByteArray FormularXdp(db::Transaction& tr, qint64 doklad, const QString& zdravPoj, const Zamestnavatel& z, const QDate& dnes);
+// The same from lines already read (the columns of M059), in their order.
+QByteArray FormularXdpRadku(const MemTable& radky, const QString& zdravPoj, const Zamestnavatel& z, const QDate& dnes);
+// The file name of insurer `zdravPoj`'s PDF form in the forms folder.
+QString FormularPojistovny(const QString& zdravPoj);
+// The message when the insurer's PDF form is not in the forms folder: the
+// form data are written, the form to fill is missing.
+QString ZpravaChybiFormular(const QString& formular, const QString& slozka, const QString& data);
 
 inline constexpr char kJmennyProstor[] = "http://xmlns.vzp.cz/hromadneOznameniZamestnavatele/v1";
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +114,7 @@ void oznameniNastupu(UzivatelskyProgram& p)
     f->DBGrid1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     ASSERT_TRUE(f->bF2) << zpravyCm(p).toStdString();
+    UzivatelskyProgram::klikni(f->RadioONZ, QPoint(8, f->RadioONZ->height() / 2));   // on its indicator
     EXPECT_EQ(f->EditOd->text(), QStringLiteral("01.01.2026"));
     UzivatelskyProgram::klikni(f->btnVypocet);
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravyCm(p).toStdString();

@@ -185,6 +185,36 @@ TEST_F(ListyELDP, TheFileEqualsTheStoredOneAndValidates)
     EXPECT_EQ(eldp::VystupRadku(m024, QString()).chyby.size(), 1);
 }
 
+// Sheets corrected by hand before they are written: a second or third row
+// with a code gets its row number, the count of rows and the totals follow
+// the rows.
+TEST_F(ListyELDP, ACorrectedSheetGetsItsRowsCountedAndItsTotalsSummed)
+{
+    spocitej();
+    const struct { int cpracov; const char *codB, *dexB, *codC; const char *rowB, *rowC, *coun, *sdex; } pripady[] = {
+        {1, "ON+", "5", "", "1", "", "2", "25"},
+        {2, "", "", "1++", "", "1", "3", "30"},
+        {3, "", "", "", "", "", "1", "0"},
+    };
+    for (const auto& p : pripady) {
+        for (m024.First(); !m024.Eof() && m024.FieldByName(QStringLiteral("CPRACOV")).AsInteger() != p.cpracov; m024.Next()) {}
+        m024.Edit();
+        if (*p.codB) m024.FieldByName(QStringLiteral("CODB")).setAsString(QLatin1String(p.codB));
+        if (*p.dexB) m024.FieldByName(QStringLiteral("DEXB")).setAsString(QLatin1String(p.dexB));
+        if (*p.codC) m024.FieldByName(QStringLiteral("CODC")).setAsString(QLatin1String(p.codC));
+        m024.Post();
+    }
+    eldp::UpravPredZapisem(m024);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.cpracov);
+        EXPECT_EQ(pole(p.cpracov, "ROWB"), p.rowB);
+        EXPECT_EQ(pole(p.cpracov, "ROWC"), p.rowC);
+        EXPECT_EQ(pole(p.cpracov, "COUN"), p.coun);
+        EXPECT_EQ(pole(p.cpracov, "SDEX"), p.sdex);
+        EXPECT_EQ(pole(p.cpracov, "ROWA"), "1");
+    }
+}
+
 TEST_F(ListyELDP, StoredSheetsAreReadByTheRangeAndTheOfficeNamed)
 {
     for (int c = 1; c <= 21; ++c)

@@ -113,3 +113,48 @@ TEST_F(OznameniHOZ, TheNoticeOfAnInsurerValidatesUnderTheInsurersSchemaOf2026)
     const hoz::Soubor chybny = hoz::Vystup2026Radku(m059, QStringLiteral("111"), f);
     EXPECT_EQ(chybny.chyby.size(), 2) << chybny.chyby.join('\n').toStdString();
 }
+
+// The notice of insurer 111 as the data of its PDF form, field by field: the
+// month of the period, the employer, each line with its street cut to 30
+// characters, the form named; every text escaped, the code page the
+// declaration names. The insurers of the document for the choice.
+TEST_F(OznameniHOZ, TheFormDataOfAnInsurerFieldByField)
+{
+    spocitej(brezen());
+    hoz::Zamestnavatel f;
+    f.ico = QStringLiteral("12345678");
+    f.nazev = uh("Stavby & syn s.r.o.");
+    f.ulice = uh("Nádražní");
+    f.cislo = QStringLiteral("12/3");
+    f.psc = QStringLiteral("59101");
+    f.obec = uh("Žďár nad Sázavou");
+    f.telefon = QStringLiteral("777123456");
+    const QByteArray b = hoz::FormularXdpRadku(m059, QStringLiteral("111"), f, QDate(2024, 4, 3));
+    const QStringList radky = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
+    ASSERT_TRUE(b.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<?xfa generator=\"XFA2_4\" APIVersion=\"3.6.12227.0\"?>"
+                             "<xdp:xdp xmlns:xdp=\"http://ns.adobe.com/xdp/\""))
+        << b.toStdString();
+    for (const char* r : {"<id>HOZ_2011_v3.2_VZP_web.pdf</id>", "<ObdPoj>03/2024</ObdPoj>", "<ZamNaz>Stavby &amp; syn s.r.o.</ZamNaz>",
+                          "<ZamCpCo>12/3</ZamCpCo>", "<ZamPSC>59101</ZamPSC>", "<ZamIC>12345678</ZamIC>", "<ZamTel>777123456</ZamTel>",
+                          "<ZamZme>", " <PojKod>P</PojKod>", " <PojCis>8555011234</PojCis>", " <PojDatZme>15.03.2024</PojDatZme>",
+                          " <PojJme>Eva</PojJme>", " <PojCpCo>12</PojCpCo>", " <PojPSC>60200</PojPSC>", " <PojObe>Brno</PojObe>",
+                          " <PojKod>O</PojKod>", " <PojDatZme>31.03.2024</PojDatZme>", "<PocLis/>", "<DatVyp>03.04.2024</DatVyp>",
+                          "<pdf href=\"HOZ_111.pdf\" xmlns=\"http://ns.adobe.com/xdp/pdf/\"/>", "</xdp:xdp>"})
+        EXPECT_TRUE(radky.contains(QString::fromLatin1(r))) << r << "\n" << b.toStdString();
+    EXPECT_EQ(b.count("<ZamZme>"), 2) << "the lines of insurer 111 only";
+    EXPECT_TRUE(b.contains(" <PojPri>Nov\xE1 &amp; spol</PojPri>\r\n")) << "Windows-1250, escaped";
+    EXPECT_TRUE(b.contains(" <PojUli>Dlouh\xE1 ulice s velmi dlouh\xFDm n</PojUli>\r\n")) << "cut to 30";
+    EXPECT_TRUE(b.contains("<ZamObe>\x8E\xEF\xE1r nad S\xE1zavou</ZamObe>"));
+    // the insurers of a written document, by code, with their lines counted
+    testsupport::vloz(data(), "M059", {{"DOKLAD", 20240001}, {"CPRACOV", 1}, {"ZDRAVPOJ", "111"}, {"KOD", "P"}});
+    testsupport::vloz(data(), "M059", {{"DOKLAD", 20240001}, {"CPRACOV", 2}, {"ZDRAVPOJ", "111"}, {"KOD", "O"}});
+    testsupport::vloz(data(), "M059", {{"DOKLAD", 20240001}, {"CPRACOV", 3}, {"ZDRAVPOJ", "201"}, {"KOD", "P"}});
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    const std::vector<hoz::PojistovnaDokladu> p = hoz::PojistovnyKVyberu(tr, 20240001);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].kod, "111");
+    EXPECT_EQ(p[0].pocet, 2);
+    EXPECT_EQ(p[1].kod, "201");
+    EXPECT_EQ(p[1].pocet, 1);
+    EXPECT_FALSE(p[0].nazev.isEmpty()) << "the insurer's name from the code list";
+}

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,16 +21,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "payroll/formm21.h"
+#include "payroll/formmd2zdravotni.h"
 #include "payroll/podani/dokladycssz.h"
 #include "payroll/podani/portal.h"
 #include "payroll/pracovnicitest.h"
+#include "payroll/predanipodani.h"
 #include "payroll/tm001.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "shared/dialogs/formtd1.h"
+#include "shared/records/parametry.h"
 #include "support/modalni.h"
+#include "support/prostredi.h"
 #include "support/schemata.h"
 #include "support/uzivatel.h"
 
@@ -107,11 +116,13 @@ TEST_F(OknoONZ, TheMonthsStarterIsNotifiedWrittenSavedForThePortalAndDeleted)
     EXPECT_EQ(okno->windowTitle(), To("ČSSZ - ZP"));
     naSeznamu(Qt::Key_F2);
     ASSERT_TRUE(okno->bF2) << zpravy();
+    EXPECT_TRUE(okno->RadioELDP->isChecked()) << "a new document starts as the record sheets";
+    UzivatelskyProgram::klikni(okno->RadioONZ, QPoint(8, okno->RadioONZ->height() / 2));   // on its indicator
     EXPECT_EQ(okno->EditOd->text(), QStringLiteral("01.01.2026"));
     EXPECT_EQ(okno->EditDo->text(), QStringLiteral("31.01.2026"));
     EXPECT_EQ(okno->EditDoklad->text(), QStringLiteral("20260001"));
     EXPECT_TRUE(okno->RadioONZ->isChecked());
-    EXPECT_FALSE(okno->RadioELDP->isEnabled());
+    EXPECT_FALSE(okno->GridELDP->isVisible());
     EXPECT_FALSE(okno->ComboBoxAkce->isEnabled()) << "no employee chosen";
     UzivatelskyProgram::klikni(okno->btnVypocet);
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << zpravy();
@@ -138,6 +149,7 @@ TEST_F(OknoONZ, TheMonthsStarterIsNotifiedWrittenSavedForThePortalAndDeleted)
             ASSERT_TRUE(d) << w->metaObject()->className();
             const QList<QListWidgetItem*> r = d->ListBox1->findItems(To("ONZ - soubor pro ČSSZ"), Qt::MatchExactly);
             ASSERT_EQ(r.size(), 1);
+            EXPECT_EQ(d->ListBox1->currentItem(), r.first()) << "the file of the document's kind offered";
             d->ListBox1->setCurrentItem(r.first());
             d->btnPreview->click();
         });
@@ -212,6 +224,17 @@ TEST_F(OknoONZ, TheInsurersNoticeOfTheMonthIsWrittenAndSavedForTheInsurer)
             d->ListBox1->setCurrentItem(r.first());
             d->btnPreview->click();
         });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD9*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), To("Hromadné oznámení zaměstnavatele"));
+            EXPECT_EQ(d->pojistovna(), QStringLiteral("111"));
+            EXPECT_FALSE(d->CheckBox1->isEnabled()) << "all insurers only for the file";
+            UzivatelskyProgram::klikni(d->findChild<QRadioButton*>(QStringLiteral("RadioTisk1")));
+            EXPECT_TRUE(d->CheckBox1->isEnabled());
+            EXPECT_TRUE(d->CheckBox1->isChecked());
+            UzivatelskyProgram::klikni(d->findChild<QPushButton*>(QStringLiteral("btnTisk")));
+        });
         s.pak([soubor](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
@@ -230,6 +253,80 @@ TEST_F(OknoONZ, TheInsurersNoticeOfTheMonthIsWrittenAndSavedForTheInsurer)
                                        To("Podejte jej na portále pojišťovny nebo do její datové schránky")))
         << zpravy();
     EXPECT_EQ(testsupport::ChybySchematu(soubor, testsupport::UradniSchema("hromadneOznameniZamestnavatele_2025_v8.xsd")), QString());
+
+    // the insurer's PDF form: its data in the forms folder, the form missing named
+    QTemporaryDir misto;
+    const QString formulare = misto.filePath(QStringLiteral("form"));
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kSlozkaFormularu), formulare);
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->ListBox1->setCurrentItem(d->ListBox1->findItems(To("HOZ - soubor pro zdravotní pojišťovnu"), Qt::MatchExactly).value(0));
+            d->btnPreview->click();
+        });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD9*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->findChild<QRadioButton*>(QStringLiteral("RadioTisk0"))->isChecked()) << "the form first";
+            UzivatelskyProgram::klikni(d->findChild<QPushButton*>(QStringLiteral("btnTisk")));
+        });
+        naSeznamu(Qt::Key_F6);
+    }
+    const QString data = QDir(formulare).filePath(QStringLiteral("HOZ.XPD"));
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{To("Formulář pojišťovny HOZ_111.pdf není ve složce formulářů ") + formulare + To(" !\r") +
+                          To("Data oznámení jsou zapsána v souboru ") + data + To(".\r") +
+                          To("Vložte do složky formulář pojišťovny a výstup opakujte.")});
+    QFile xpd(data);
+    ASSERT_TRUE(xpd.open(QIODevice::ReadOnly));
+    const QByteArray x = xpd.readAll();
+    for (const char* r : {"<ObdPoj>01/2026</ObdPoj>\r\n", " <PojKod>P</PojKod>\r\n", " <PojDatZme>15.01.2026</PojDatZme>\r\n",
+                          " <PojPri>Nov\xE1kov\xE1</PojPri>\r\n", "<DatVyp>15.12.2026</DatVyp>\r\n", "<pdf href=\"HOZ_111.pdf\""})
+        EXPECT_TRUE(x.contains(r)) << r << "\n" << x.toStdString();
+    xpd.close();
+    // the insurer's form placed in the folder: the data opened in the PDF viewer set up
+    QFile vzor(QDir(formulare).filePath(QStringLiteral("HOZ_111.pdf")));
+    ASSERT_TRUE(vzor.open(QIODevice::WriteOnly));
+    vzor.write("%PDF-1.4\n");
+    vzor.close();
+    const QString prohlizec = misto.filePath(QStringLiteral("prohlizec.sh"));
+    QFile skript(prohlizec);
+    ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
+    skript.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/otevreno.tmp\" && mv \"$(dirname \"$0\")/otevreno.tmp\" "
+                 "\"$(dirname \"$0\")/otevreno.txt\"\n");
+    skript.close();
+    skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner);
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kProhlizecProgram), prohlizec);
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->ListBox1->setCurrentItem(d->ListBox1->findItems(To("HOZ - soubor pro zdravotní pojišťovnu"), Qt::MatchExactly).value(0));
+            d->btnPreview->click();
+        });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD9*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            UzivatelskyProgram::klikni(d->findChild<QPushButton*>(QStringLiteral("btnTisk")));
+        });
+        naSeznamu(Qt::Key_F6);
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << zpravy();
+    QByteArray otevreno;
+    for (QElapsedTimer t; !t.isValid() || (t.elapsed() < 10000 && otevreno.isEmpty());) {
+        if (!t.isValid()) t.start();
+        QFile o(misto.filePath(QStringLiteral("otevreno.txt")));
+        if (o.open(QIODevice::ReadOnly)) otevreno = o.readAll();
+        if (otevreno.isEmpty()) QThread::msleep(20);
+    }
+    EXPECT_EQ(otevreno, QFileInfo(data).absoluteFilePath().toUtf8() + "\n");
+    for (const char* k : {PredaniPodani::kProhlizecProgram, PredaniPodani::kSlozkaFormularu})
+        ZapisParam(TH002.LanCisloPC, QLatin1String(k), QString());
     // the list follows the document: its lines on the HOZ page
     okno->PageControl1->setCurrentIndex(1);
     UzivatelskyProgram::zpracujUdalosti();
@@ -241,6 +338,7 @@ TEST_F(OknoONZ, WhatAUserMistypesIsRefusedAndNothingIsWritten)
 {
     naSeznamu(Qt::Key_F2);
     ASSERT_TRUE(okno->bF2);
+    UzivatelskyProgram::klikni(okno->RadioONZ, QPoint(8, okno->RadioONZ->height() / 2));   // on its indicator
     // a range that ends before it starts, a date that is none
     napis(okno->EditDo, QStringLiteral("31.12.2025"));
     UzivatelskyProgram::klikni(okno->btnVypocet);
