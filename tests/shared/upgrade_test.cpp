@@ -601,12 +601,8 @@ TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOw
                                    "KLIC1A, KLIC1B, KLIC1C, POPIS, PORADI from HCQ1 where TABULKA = 'H052'");
         for (const char* t : {"HCF3", "HCF4", "HCF5"})
             out << radky(d, QString("select '%1', A.* from %1 A where TABULKA = 'H052'").arg(t));
-        // The record sheets' grid of the filings book (M027 / M024) comes to an
-        // older installation with the next system script (UPGRADE_NOTES.md);
-        // until it is folded in it is left out on both sides.
         out << radky(d, "select 'HCD1', CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD1")
-            << radky(d, "select 'HCD2', CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD2"
-                        " where TABULKA2 <> 'M024'");
+            << radky(d, "select 'HCD2', CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD2");
         out.sort();
         return out;
     };
