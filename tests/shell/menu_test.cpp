@@ -136,7 +136,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                               "mnuOtevriRok", "mnuUpominky", "mnuFinPlan",
                                               "mnuKatSestav", "mnuCSpol",    "mnuCVnitro",   "mnuCKancl",  "mnuOrgFirmyUzly",
                                               "mnuStatSkl",
-                                              "mnuCSSZ"};
+                                              "mnuCSSZ",      "mnuRVyucDane"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");
