@@ -270,7 +270,7 @@ void TFormM22::opusteno(QLineEdit* e)
     const QString novy = e->text().trimmed();
     if (novy == textPole(edit_, s)) return;
     if (s == QLatin1String("CPRACOV") || s == QLatin1String("PRIJMENI")) {
-        prevezmiPracovnika();
+        prevezmiPracovnika(s == QLatin1String("CPRACOV"));
         return;
     }
     if (Currency* c = clenCastky(edit_, s)) {
@@ -294,9 +294,8 @@ void TFormM22::opusteno(QLineEdit* e)
 }
 
 // The employee typed (number or surname) checked against the active employees and taken over.
-void TFormM22::prevezmiPracovnika()
+void TFormM22::prevezmiPracovnika(bool cislem)
 {
-    const bool cislem = sloupce_.value(qobject_cast<QLineEdit*>(focusWidget())) != QLatin1String("PRIJMENI");
     const QString t = (cislem ? pole(QStringLiteral("CPRACOV")) : pole(QStringLiteral("PRIJMENI")))->text().trimmed();
     if (t.isEmpty()) return;
     const TVybranaHodnota v = VyberHodnotu(t, cislem ? QStringLiteral("CPRACOV") : QStringLiteral("PRIJMENI"), QStringLiteral("M020"),
@@ -338,17 +337,20 @@ void TFormM22::btnVypocetClick()
     vypocetVsech(rokVyuctovani());
 }
 
+// Settlements computed before are overwritten only when the user says so.
+bool TFormM22::potvrdPrepsani(int rok, int cPracov)
+{
+    db::Transaction tr(firma22(), db::Transaction::ReadOnly);
+    return RocniVyuctovaniDane::PocetUlozenych(tr, rok, cPracov) == 0 ||
+           ui::QuestionDefaultNo(T22("POZOR ! Výpočet již byl jednou proveden !\rDojde k přepsání stávajících dat !\r"
+                                     "Opravdu pokračovat ve výpočtu ?"));
+}
+
 void TFormM22::vypocetVsech(int rok)
 {
     std::vector<RocniVyuctovaniDane::Vyuctovani> radky;
     try {
-        {
-            db::Transaction tr(firma22(), db::Transaction::ReadOnly);
-            if (RocniVyuctovaniDane::PocetUlozenych(tr, rok, 0) > 0 &&
-                !ui::QuestionDefaultNo(T22("POZOR ! Výpočet již byl jednou proveden !\rDojde k přepsání stávajících dat !\r"
-                                           "Opravdu pokračovat ve výpočtu ?")))
-                return;
-        }
+        if (!potvrdPrepsani(rok, 0)) return;
         const TVysledekUkonu l = MzdoveListy::PostavListy(firma22(), rok * 100 + 1, rok * 100 + 12, 0, TH002.LanCisloPC,
                                                           MzdoveListy::SazbyParametru());
         if (!l) {
@@ -378,6 +380,7 @@ void TFormM22::vypocetPracovnika()
     if (edit_.r.zaklad > Currency() && !ui::Question(T22("Opravdu přepsat již zadané údaje ?"))) return;
     const int rok = edit_.r.zdanObd;
     try {
+        if (!potvrdPrepsani(rok, edit_.cPracov)) return;
         const TVysledekUkonu l = MzdoveListy::PostavListy(firma22(), rok * 100 + 1, rok * 100 + 12, edit_.cPracov, TH002.LanCisloPC,
                                                           MzdoveListy::SazbyParametru());
         if (!l) {

@@ -62,10 +62,11 @@ private:
     QLineEdit* novePole(const QString& sloupec, bool castka, bool jenCteni);
     void ukaz();
     void opusteno(QLineEdit* e);
-    void prevezmiPracovnika();
+    void prevezmiPracovnika(bool cislem);
     void nactiAktualni();
     void vypocetPracovnika();
     void vypocetVsech(int rok);
+    bool potvrdPrepsani(int rok, int cPracov);
     void tiskVyuctovani(int zpus, const QString& sestava, int rok);
     bool upravy() const { return bF2 || bF9; }
     RocniVyuctovaniDane::Vyuctovani edit_;

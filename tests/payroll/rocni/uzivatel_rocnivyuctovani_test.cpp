@@ -4,8 +4,9 @@
 // computation declined (nothing rewritten, nothing claimed), one employee's
 // settlement corrected on the detail page (income from another payer typed,
 // letters refused) and written without touching the other's, the settlement
-// print read back from its PDF, the official form's data, and the two
-// settlements deleted by their marks.
+// print read back from its PDF, the official form's data, the two
+// settlements deleted by their marks, and a new one for one employee written
+// from the detail page and listed in the year's overview.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -185,4 +186,34 @@ TEST(UzivatelRocniVyuctovani, TheYearsSettlementsAreComputedCorrectedPrintedAndD
     EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu vymazat roční vyúčtování daně\rpro označené (2) pracovníky ?"),
                                                  u("Roční vyúčtování bylo vymazáno !")}));
     EXPECT_TRUE(vyuctovani().isEmpty());
+    p.odpovedi().clear();
+
+    // ---- a new settlement (F2): the employee first, then computed from the ledger and written
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2) << cesta::zpravy(p).toStdString();
+    EXPECT_EQ(f->pole(QStringLiteral("ZDANOBD"))->text(), QStringLiteral("2026"));
+    UzivatelskyProgram::klikni(f->btnVypocetPrac);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nejdříve zadejte pracovníka !")});
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(prepis(f, "CPRACOV", QStringLiteral("2")));
+    EXPECT_EQ(f->pole(QStringLiteral("PRIJMENI"))->text(), u("Dvořák")) << cesta::zpravy(p).toStdString();
+    UzivatelskyProgram::klikni(f->btnVypocetPrac);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Výpočet byl proveden !")});
+    const QString hruba2 = mzdy[1].section(QLatin1Char('|'), 1, 1);
+    EXPECT_EQ(f->pole(QStringLiteral("ZAKLAD1"))->text(), TextCastkyMezd(Currency::fromInt(hruba2.toLongLong()), 0));
+    p.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_FALSE(f->bF2) << cesta::zpravy(p).toStdString();
+    ASSERT_EQ(vyuctovani().size(), 1);
+    EXPECT_TRUE(vyuctovani()[0].startsWith(QStringLiteral("2|2026|") + hruba2 + QStringLiteral("|0|"))) << vyuctovani()[0].toStdString();
+
+    // ---- the overview of the year's settlements
+    p.odpovedi().clear();
+    tisk(f, QStringLiteral("TMZVYRD4"), {cesta::ulozNahled(vystup.path(), QStringLiteral("prehled"))});
+    const QString prehled = testsupport::textPdf(vystup.filePath(QStringLiteral("prehled.pdf"))).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const QString& t : {u("Přehled ročního zúčtování daně"), u("Dvořák Petr")})
+        EXPECT_TRUE(prehled.contains(t)) << t.toStdString() << "\n" << prehled.toStdString();
+    EXPECT_FALSE(prehled.contains(u("Nováková"))) << prehled.toStdString();
 }
