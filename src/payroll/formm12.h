@@ -6,6 +6,7 @@
 // (payroll/vypocet/prepocetmzdy.h). The window only shows and edits.
 #include <QMap>
 #include <QStyleOptionViewItem>
+#include <QVariantMap>
 #include <memory>
 #include "books/dotazyoknem.h"
 #include "books/formh90.h"
@@ -82,6 +83,12 @@ public:
     // The employees of the viewed month who take part in pension saving.
     void TiskDuchSpor(int zpus);
     void TiskZdravotni(int zpus);
+    // "Daň z příjmu": the income-tax overviews of a month or a range of months,
+    // or the annual statement of the advances or of the withholding tax
+    // shown for correction and written as the tax portal's file.
+    void TiskDanZPrijmu(int zpus);
+    // The statement's file saved where the user chooses; false when nothing was written.
+    bool VystupVyuctovani(bool srazkova, const QVariantMap& radek);
     // the insurer's payment overview filled into his PDF form
     void TiskPPZ(int obdobi);
     // sKlientem: the dialog offered the hand-off to the filing client; else

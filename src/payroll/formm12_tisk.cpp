@@ -92,6 +92,9 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     case TiskMezd::Rutina::Zdravotni:
         TiskZdravotni(zpus);
         return;
+    case TiskMezd::Rutina::DanZPrijmu:
+        TiskDanZPrijmu(zpus);
+        return;
     default:
         // the other payroll reports are not offered yet (left out of the print list)
         return;

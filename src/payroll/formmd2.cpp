@@ -22,6 +22,7 @@ TFormMD2::TFormMD2(const QString& titulek, int obdobi, int cPracov, int oznaceny
     setWindowTitle(titulek);
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
+    obdobi_ = f;
     auto edit = [&](QLineEdit*& e, const char* jmeno, const char* popis, const QString& text, int max) {
         e = new QLineEdit(text, this);
         e->setObjectName(QLatin1String(jmeno));
@@ -29,6 +30,8 @@ TFormMD2::TFormMD2(const QString& titulek, int obdobi, int cPracov, int oznaceny
         f->addRow(Tmd2(popis), e);
     };
     edit(Mes1, "Mes1", "Měsíc", QString::number(obdobi % 100), 13);
+    edit(Mes2, "Mes2", "Do měsíce", QString::number(obdobi % 100), 13);
+    f->setRowVisible(Mes2, false);
     edit(Rok, "Rok", "Rok", QString::number(obdobi / 100), 9999);
     edit(CPracov1, "CPracov1", "Číslo pracovníka", cPracov > 0 ? QString::number(cPracov) : QString(), 999999999);
     edit(CPracov2, "CPracov2", "-", QString(), 999999999);
@@ -105,6 +108,11 @@ TiskMezd::VyberPracovniku TFormMD2::vyberPracovniku(const QStringList& oznaceni)
     v.cPracov2 = CPracov2->text().trimmed().toInt();
     if (CheckBoxOzn->isChecked()) v.oznaceni = TiskMezd::CislaPracovniku(oznaceni);
     return v;
+}
+
+void TFormMD2::UkazMes2()
+{
+    obdobi_->setRowVisible(Mes2, true);
 }
 
 void TFormMD2::UkazStrediska()

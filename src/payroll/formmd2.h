@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QFormLayout;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
@@ -23,6 +24,9 @@ public:
     QCheckBox *CheckBoxBezDohod = nullptr, *CheckBoxStred = nullptr;
     QRadioButton *rbCisla = nullptr, *rbJmena = nullptr;
     int obdobi() const;
+    // "Do měsíce": the last month of a range, hidden until a print asks for a range.
+    QLineEdit* Mes2 = nullptr;
+    void UkazMes2();
     // The employees the choices take: all, the marked ones (each key checked
     // as an employee number, an exception otherwise) or the range.
     TiskMezd::VyberPracovniku vyberPracovniku(const QStringList& oznaceni) const;
@@ -39,4 +43,5 @@ public:
 private:
     QButtonGroup* volby_ = nullptr;
     QWidget* strediska_ = nullptr;
+    QFormLayout* obdobi_ = nullptr;
 };

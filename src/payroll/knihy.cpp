@@ -8,6 +8,7 @@
 #include "payroll/formm15.h"
 #include "payroll/formm17.h"
 #include "payroll/formm21.h"
+#include "payroll/formm22.h"
 #include "payroll/formm61.h"
 #include "payroll/formmd3.h"
 #include <QDate>
@@ -59,6 +60,8 @@ void RegistrujKnihyMezd()
     RegistrujProhlidky();
     // "Komunikace - ČSSZ, ZP".
     RegistrujPodaniCSSZ();
+    // "Roční vyúčtování daně".
+    RegistrujRocniVyuctovani();
     // "Uzávěrka".
     RegistrujUzaverkuMezd();
     // The personnel book: employees who left stay listed for the months the payroll parameters say.

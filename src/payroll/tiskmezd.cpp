@@ -21,6 +21,7 @@ const std::vector<PrefixTisku>& PrefixyKnihyMezd()
         {"TMZCEP01", Rutina::Rozbory, false},      {"TMZOPP", Rutina::OperPrehl, false},
         {"TMZTABR1", Rutina::TabRozbor, false},    {"TMZSRA", Rutina::Srazky, true},
         {"TMZZPOJ1", Rutina::ZakPojOdp, false},    {"TMZKONT1", Rutina::KontSest, false},
+        {"TMZDAN01", Rutina::DanZPrijmu, true},
     };
     return p;
 }

@@ -25,6 +25,7 @@ enum class Rutina {
     Srazky,             // deductions
     ZakPojOdp,          // statutory liability insurance
     KontSest,           // control reports
+    DanZPrijmu,         // income-tax overviews and the annual statements
     // the personnel book's own routes
     MzdList,            // payroll ledger card
     PotvrzeniZP,        // certificate of taxable income

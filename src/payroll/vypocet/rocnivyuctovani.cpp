@@ -7,10 +7,13 @@ namespace {
 
 Currency K(int64_t kc) { return Currency::fromInt(kc); }
 
-// 36 average wages of the year, where the higher rate starts.
+// Where the higher rate starts: 48 average wages of the year from 2021, 36 from 2024.
 std::optional<Currency> hraniceSazby(int rok)
 {
     switch (rok) {
+    case 2021: return K(1701168);
+    case 2022: return K(1867728);
+    case 2023: return K(1935552);
     case 2024: return K(1582812);
     case 2025: return K(1676052);
     case 2026: return K(1762812);

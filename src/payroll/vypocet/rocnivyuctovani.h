@@ -33,9 +33,10 @@ Currency ZakladniSlevaRocni(int rok);
 Currency HraniceBonusu(int rok);
 // The bonus's yearly limit of the tax year; none (a very large amount) from 2021.
 Currency LimitBonusuRocni(int rok);
-// The year's tax of the settlement from 2024: 15 % and 23 % above 36 average
-// wages, rounded up to whole crowns; nothing for a base not above 0. Years
-// the table does not know give none (the caller takes the brackets).
+// The year's tax of the settlement from 2021: 15 % and 23 % above 48 average
+// wages (36 from 2024), rounded up to whole crowns; nothing for a base not
+// above 0. Years the table does not know give none (the caller takes the
+// brackets of MS01, which a fresh installation does not hold).
 std::optional<Currency> DanRocniZakona(Currency snizenyZaklad, int rok);
 
 // Recomputes the settlement's results. `danZPasem` gives the year's tax of a

@@ -7,8 +7,12 @@
 // shows the leave and the tax credits, and the payment order of the month that
 // holds the health insurance once the insurer's account is in the code list,
 // and names the insurer while it is not; the ledger card of January printed
-// from the personnel book.
+// from the personnel book. At the year's end the employer's statement of the
+// advances made of the months is saved for the tax portal and the employee's
+// annual settlement computed from the ledger and printed.
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +26,8 @@
 #include "payroll/formm11.h"
 #include "payroll/formm12.h"
 #include "payroll/formm21.h"
+#include "payroll/formm22.h"
+#include "payroll/formmdb.h"
 #include "payroll/formmc1.h"
 #include "payroll/formmd2.h"
 #include "payroll/formmd3.h"
@@ -138,6 +144,80 @@ void oznameniNastupu(UzivatelskyProgram& p)
     EXPECT_TRUE(zpravyCm(p).startsWith(u("Soubor ONZ nelze vytvořit, chybí údaje:\r1 Nováková Jana: kód OSSZ")))
         << zpravyCm(p).toStdString();
     p.odpovedi().clear();
+}
+
+// "Daň z příjmu" of the wage book, "Vyúčtování daně z příjmů ze závislé
+// činnosti" of the year: the statement checked against the month's wage
+// record and saved for the tax portal as `soubor`.
+void vyuctovaniZaloh(UzivatelskyProgram& p, TFormM12* f, const QString& soubor)
+{
+    const QString sl1 = radkyCm(QStringLiteral(
+        "select cast(ZALOHADAN + coalesce(SOLDAN, 0) + coalesce(KORDP, 0) - SLEVADAN + coalesce(BONUS, 0) as integer) from M030")).value(0);
+    testsupport::ModalniSkript s;
+    s.pak(testsupport::nahledSestavy(QStringLiteral("TMZDAN01")));
+    s.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormMD2*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->findChild<QRadioButton*>(QStringLiteral("Volba3")), Qt::LeftButton, {}, QPoint(6, 6));
+        ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(d->Mes1, QStringLiteral("1")));
+        ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(d->Mes2, QStringLiteral("12")));
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+    });
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormMDB*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->pole(QStringLiteral("PZam_01"))->text(), QStringLiteral("1"));
+        EXPECT_EQ(d->pole(QStringLiteral("SL1_01"))->text(), TextCastkyMezd(Currency::fromInt(sl1.toLongLong()), 0));
+        EXPECT_EQ(d->pole(QStringLiteral("Kc_dpzii09"))->text(), TextCastkyMezd(Currency::fromInt(sl1.toLongLong()), 0));
+        p.odpovedi().answerFile(soubor);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnVystup")), Qt::LeftButton);
+    });
+    f->activateWindow();
+    f->DBGrid1->setFocus();
+    QTest::mouseClick(f->btnF6, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    QFile xml(soubor);
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << zpravyCm(p).toStdString();
+    const QByteArray b = xml.readAll();
+    for (const QByteArray& t : {QByteArray("<DPZVD6"), QByteArray("poc_zam1=\"1\""), "kc_dpzi01=\"" + sl1.toLatin1() + "\"",
+                                "kc_dpzii09=\"" + sl1.toLatin1() + "\""})
+        EXPECT_TRUE(b.contains(t)) << t.toStdString() << "\n" << b.toStdString();
+}
+
+// "Mzdy → Roční vyúčtování daně" of 2026: the settlement computed from the
+// ledger, its row, and its print read back from the PDF.
+void rocniVyuctovani(UzivatelskyProgram& p, const QString& slozka)
+{
+    ASSERT_TRUE(p.menu({QStringLiteral("Mzdy"), u("Roční vyúčtování daně")}));
+    TFormM22* r = p.okno<TFormM22>();
+    ASSERT_TRUE(r);
+    QTest::mouseClick(r->rokyZuctovani[0], Qt::LeftButton, {}, QPoint(6, r->rokyZuctovani[0]->height() / 2));
+    ASSERT_EQ(r->rokVyuctovani(), 2026);
+    p.odpovedi().clear();
+    UzivatelskyProgram::klikni(r->btnVypocet);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Výpočet byl proveden !")});
+    const QStringList m = radkyCm(QStringLiteral("select cast(HRMZDA as integer), cast(ZALOHADAN - SLEVADAN as integer) from M030"))
+                              .value(0).split(QLatin1Char('|'));
+    ASSERT_EQ(m.size(), 2);
+    // 30 001 at 15 % is 4 500 after the hundreds, all of it covered by the basic credit
+    EXPECT_EQ(radkyCm(QStringLiteral("select CPRACOV, ZDANOBD, cast(ZAKLAD1 as integer), cast(DAN as integer), cast(SLEVAPOPL as integer),"
+                                     " cast(DANPOSL as integer), cast(ZALOHA1 as integer), cast(PREPLATEK as integer) from M051")),
+              QStringList{QStringLiteral("1|2026|%1|4500|30840|0|%2|%2").arg(m[0], m[1])});
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZVYRD1")));
+        s.pak(cesta::ulozNahled(slozka, QStringLiteral("vyuctovani")));
+        r->DBGrid1->setFocus();
+        QTest::mouseClick(r->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const QString pdf = testsupport::textPdf(slozka + QStringLiteral("/vyuctovani.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const QString& t : {u("Roční zúčtování záloh na daň"), u("Nováková Jana"), u("30 840,00"), u("4 500,00")})
+        EXPECT_TRUE(pdf.contains(t)) << t.toStdString() << "\n" << pdf.toStdString();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravyCm(p).toStdString();
+    r->close();
+    UzivatelskyProgram::zpracujUdalosti();
 }
 
 }   // namespace
@@ -274,4 +354,15 @@ TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHea
     EXPECT_TRUE(p.odpovedi().texts().contains(u("Byl zapsán příkaz k úhradě 1 !"))) << zpravyCm(p).toStdString();
     EXPECT_EQ(radkyCm(QStringLiteral("select KOD, KNIHA, TYP, FAKTURA, trim(CISLOUCTU), SMER, cast(CASTKA as integer) from H056")),
               QStringList{u("1|M|6|1031112601|1011-7925201|0710|") + kc});
+    kniha->close();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().clear();
+
+    // ---- the year's end: the statement of the advances for the tax portal, the annual settlement
+    ASSERT_NO_FATAL_FAILURE(vyuctovaniZaloh(p, f, vystup.filePath(QStringLiteral("DPZVD6-2026.XML"))));
+    EXPECT_TRUE(p.odpovedi().texts().contains(u("Byl zapsán soubor ") + vystup.filePath(QStringLiteral("DPZVD6-2026.XML")) +
+                                              u("\nPokračujte ve zpracování souboru na daňovém portále\nVyplňte přílohu 1 - Počet zaměstnaců ke dni 1.12.")))
+        << zpravyCm(p).toStdString();
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(rocniVyuctovani(p, vystup.path()));
 }

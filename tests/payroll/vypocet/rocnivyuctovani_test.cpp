@@ -28,7 +28,9 @@ TEST(RocniVyuctovaniDane, TaxCreditsAndOverpaymentByTheTaxYear)
                             Pripad{2024, 300000, 40000, 45000, 14160, 25840, "+"},
                             Pripad{2026, 2000000, 300000, 318976, 288136, 11864, "+"},
                             Pripad{2025, 1676052, 0, 251400, 220560, -220560, "-"},
-                            Pripad{2024, 205600, 0, 30840, 0, 0, " "}}) {
+                            Pripad{2024, 205600, 0, 30840, 0, 0, " "},
+                            // 2021 to 2023: the higher rate above 48 average wages, with no brackets of the firm
+                            Pripad{2023, 2000000, 0, 305156, 274316, -274316, "-"}}) {
         mzdy::RocniVyuctovani r = radek(p.rok, p.r59, p.r27);
         mzdy::PrepocetVyuctovani(r, patnactProcent);
         EXPECT_EQ(r.slevaPopl, K(30840)) << p.rok;
