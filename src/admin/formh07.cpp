@@ -43,10 +43,6 @@ const PoleUzivatele kPoleH07[] = {
     {"LOGOUTTIME", "Logout (min.)", 6, true},
 };
 
-// The rights pages come with the rights of users; until then they are shown disabled.
-const char* const kStrankyPrav[] = {"Práva přístupu - menu", "Práva přístupu - knihy", "Práva přístupu - firmy",
-                                    "Práva přístupu - PC"};
-
 void pozdejiH07(QWidget* w, const QString& co)
 {
     w->setEnabled(false);
@@ -62,7 +58,9 @@ void OtevriSpravuUzivatelu()
     SpustDialog(okno);
 }
 
-TFormH07::TFormH07(QWidget* parent) : QDialog(parent), sluzba_(DataModule1->pFIBDBSys, DataModule1->pFIBDBData)
+TFormH07::TFormH07(QWidget* parent)
+    : QDialog(parent), sluzba_(DataModule1->pFIBDBSys, DataModule1->pFIBDBData),
+      sluzbaPrav_(DataModule1->pFIBDBSys, DataModule1->pFIBDBData)
 {
     setObjectName(QStringLiteral("FormH07"));
     setWindowTitle(txtH07("Správa uživatelů"));
@@ -72,11 +70,7 @@ TFormH07::TFormH07(QWidget* parent) : QDialog(parent), sluzba_(DataModule1->pFIB
     auto* strana = new QWidget(PageControl1);
     postavStranku(strana);
     PageControl1->addTab(strana, txtH07("Seznam uživatelů"));
-    for (const char* t : kStrankyPrav) {
-        const int i = PageControl1->addTab(new QWidget(PageControl1), txtH07(t));
-        PageControl1->setTabEnabled(i, false);
-        PageControl1->setTabToolTip(i, txtH07(t) + txtH07(" zatím nejsou k dispozici"));
-    }
+    postavStrankyPrav();
     lay->addWidget(PageControl1);
 
     auto* tlacitka = new QHBoxLayout;
@@ -167,6 +161,7 @@ void TFormH07::postavStranku(QWidget* strana)
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int r) {
         if (!bF2 && !bF9 && r >= 0 && r < uzivatele_.size()) zobraz(uzivatele_.at(r));
+        if (!bF2 && !bF9) nactiStranku();
     });
     lay->addWidget(DBGrid1, 1);
 }
@@ -234,7 +229,7 @@ TUzivatel TFormH07::prevezmi() const
 
 void TFormH07::nastavRezim()
 {
-    const bool upravy = bF2 || bF9;
+    const bool upravy = bF2 || (bF9 && stranka() == StrUzivatele);
     for (auto it = pole.cbegin(); it != pole.cend(); ++it) it.value()->setReadOnly(!upravy);
     // The first administrator keeps its name and level.
     if (bF9 && upravovany_.cu == 0) {
@@ -243,10 +238,11 @@ void TFormH07::nastavRezim()
     }
     pole.value(QStringLiteral("HESLO"))->setReadOnly(!zmenaHesla_);
     EditKontrola->setEnabled(zmenaHesla_);
-    btnNovy->setEnabled(!upravy);
-    btnOprava->setEnabled(!upravy && aktualni());
-    btnZapsat->setEnabled(upravy);
+    btnNovy->setEnabled(!bF2 && !bF9 && stranka() == StrUzivatele);
+    btnOprava->setEnabled(!bF2 && !bF9 && (aktualni() || stranka() == StrPC));
+    btnZapsat->setEnabled(bF2 || bF9);
     DBGrid1->setEnabled(!upravy);
+    nastavGridyPrav();
 }
 
 void TFormH07::showEvent(QShowEvent* e)
@@ -259,7 +255,7 @@ void TFormH07::showEvent(QShowEvent* e)
 
 void TFormH07::btnNovyClick()
 {
-    if (bF2 || bF9) return;
+    if (bF2 || bF9 || stranka() != StrUzivatele) return;
     bF2 = true;
     zmenaHesla_ = true;
     upravovany_ = TUzivatel{};
@@ -271,7 +267,12 @@ void TFormH07::btnNovyClick()
 
 void TFormH07::btnOpravaClick()
 {
-    if (bF2 || bF9 || !aktualni()) return;
+    if (bF2 || bF9) return;
+    if (stranka() != StrUzivatele) {
+        opravaPrav();
+        return;
+    }
+    if (!aktualni()) return;
     bF9 = true;
     zmenaHesla_ = false;
     upravovany_ = *aktualni();
@@ -292,6 +293,10 @@ void TFormH07::PovolZmenuHesla()
 void TFormH07::btnZapsatClick()
 {
     if (!bF2 && !bF9) return;
+    if (stranka() != StrUzivatele) {
+        zapisPrav();
+        return;
+    }
     const TUzivatel u = prevezmi();
     std::optional<TNoveHeslo> heslo;
     if (zmenaHesla_) heslo = TNoveHeslo{pole.value(QStringLiteral("HESLO"))->text(), EditKontrola->text()};
@@ -314,6 +319,11 @@ void TFormH07::btnZapsatClick()
 
 void TFormH07::btnZrusitClick()
 {
+    if (bF9 && stranka() != StrUzivatele) {
+        // The page's unsaved changes are dropped: it is read again.
+        konecUpravPrav();
+        return;
+    }
     if (bF2 || bF9) {
         bF2 = bF9 = zmenaHesla_ = false;
         nactiSeznam(upravovany_.cu);
@@ -333,6 +343,7 @@ void TFormH07::btnZrusitClick()
     }
     ui::ShowMessage(txtH07("Uživatel ") + kZruseni.uzivatel + txtH07(" byl zrušen !"));
     nactiSeznam(-1);
+    nactiStranku();
     nastavRezim();
 }
 
@@ -359,6 +370,9 @@ bool TFormH07::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (klavesa(k->key(), k->modifiers())) return true;
+        if (auto* g = qobject_cast<QTableWidget*>(o); g && g != DBGrid1 && g != GridPCUzivatele
+            && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier && klavesaPrav(g, k->key()))
+            return true;
         // Enter in a field of the user goes on to the next one.
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && qobject_cast<QLineEdit*>(o)) {
             focusNextChild();
