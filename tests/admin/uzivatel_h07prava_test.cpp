@@ -17,6 +17,7 @@
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
 #include "shell/formh01.h"
 #include "shell/formhd1.h"
 #include "support/modalni.h"
@@ -234,4 +235,78 @@ TEST(UzivatelPravaUzivatelu, ConditionsAreCheckedAgainstTheColumnsAndOnlyTheAdmi
     EXPECT_EQ(firmaH07p("select count(*) from H012 where CU = 1"), QStringLiteral("1"));
     EXPECT_EQ(systemH07p("select count(*) from H013"), QStringLiteral("0"));
     EXPECT_EQ(systemH07p("select count(*) from H008"), QStringLiteral("0"));
+}
+
+TEST(UzivatelPravaUzivatelu, AFirmRefusedAndAWorkstationListReachTheLogin)
+{
+    UzivatelskyProgram p;
+    ui::Responder& r = p.odpovedi();
+    const QString firma = QString::number(TH002.CisloFirmy), pc = QString::number(TH002.LanCisloPC);
+    ASSERT_NO_FATAL_FAILURE(oknoH07p(p, [&](TFormH07* f) {
+        ASSERT_NO_FATAL_FAILURE(novyH07p(f, "Novák"));
+        ASSERT_NO_FATAL_FAILURE(novyH07p(f, "Dvořák"));
+        // Dvořák may not open the firm
+        ASSERT_TRUE(naUzivateleH07p(f, h07p("Dvořák")));
+        testsupport::zalozka(f->PageControl1, h07p("Práva přístupu - firmy"));
+        const int radek = radekH07p(f->GridFirmy, 0, firma);
+        ASSERT_GE(radek, 0);
+        EXPECT_EQ(f->GridFirmy->item(radek, 2)->text(), QStringLiteral("A"));
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        ASSERT_NO_FATAL_FAILURE(klikniBunkuH07p(f->GridFirmy, radek, 2));
+        UzivatelskyProgram::klavesa(Qt::Key_N);
+        cesta::klikni(f->btnZapsat);
+        EXPECT_FALSE(f->bF9);
+        EXPECT_EQ(f->GridFirmy->item(radek, 2)->text(), QStringLiteral("N"));
+
+        // this workstation offers Novák only (and the administrator)
+        testsupport::zalozka(f->PageControl1, h07p("Práva přístupu - PC"));
+        EXPECT_EQ(f->GridPCUzivatele->rowCount(), 3);
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        ASSERT_TRUE(f->bF9);
+        UzivatelskyProgram::klavesa(Qt::Key_Insert);
+        ASSERT_EQ(f->GridPC->rowCount(), 1);
+        UzivatelskyProgram::pis(pc);
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::pis(QStringLiteral("1;0"));
+        r.clear();
+        cesta::klikni(f->btnZapsat);
+        // a list that is not numbers and commas stays open for a correction
+        EXPECT_EQ(r.texts(), QStringList{h07p("Seznam uživatelů pracoviště %1 smí obsahovat jen čísla uživatelů "
+                                              "oddělená čárkou !").arg(pc)});
+        EXPECT_TRUE(f->bF9);
+        // the list's cell typed anew: a double click opens it
+        QTest::mouseDClick(f->GridPC->viewport(), Qt::LeftButton, {}, f->GridPC->visualItemRect(f->GridPC->item(0, 1)).center());
+        UzivatelskyProgram::zpracujUdalosti();
+        UzivatelskyProgram::klavesa(Qt::Key_A, Qt::ControlModifier);
+        UzivatelskyProgram::pis(QStringLiteral("1"));
+        r.clear();
+        cesta::klikni(f->btnZapsat);
+        EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(f->bF9);
+    }));
+    EXPECT_EQ(systemH07p("select list(CU || '|' || CISFIR || '|' || PRAVO) from H013"), QStringLiteral("2|") + firma + QStringLiteral("|N"));
+    EXPECT_EQ(systemH07p("select list(CISLOPC || '|' || SEZNAM) from H008"), pc + QStringLiteral("|1"));
+
+    // the login offers the administrator and Novák; Novák opens the firm, Dvořák may not
+    QStringList nabidka;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormHD1*>(w);
+            ASSERT_TRUE(d);
+            for (int i = 0; i < d->ComboBox1->count(); ++i) nabidka << d->ComboBox1->itemText(i);
+            d->ComboBox1->setCurrentText(h07p("NOVÁK"));
+            testsupport::napisAOdesli(d->EditHeslo, QStringLiteral("TAJNE1"));
+        });
+        ASSERT_TRUE(p.menu({h07p("Správce"), h07p("Změna uživatele")}));
+    }
+    EXPECT_EQ(nabidka, QStringList({h07p("NOVÁK"), h07p("SPRÁVCE")}));
+    EXPECT_EQ(TH002.CU, 1);
+    bool pravo = false;
+    FormH02->PravoFirmy(TH002.CisloFirmy, pravo);
+    EXPECT_TRUE(pravo);
+    TH002.CU = 2;
+    FormH02->PravoFirmy(TH002.CisloFirmy, pravo);
+    TH002.CU = 1;
+    EXPECT_FALSE(pravo);
 }
