@@ -1,4 +1,5 @@
 #include "admin/formh07.h"
+#include "admin/formhdz.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -141,7 +142,9 @@ void TFormH07::postavStranku(QWidget* strana)
     btnKarta = new QPushButton(txtH07("Přístupová karta"), strana);
     btnRazitko = new QPushButton(txtH07("Načíst razítko"), strana);
     btnRazitkoOdstranit = new QPushButton(txtH07("Odstranit"), strana);
-    pozdejiH07(btnKarta, txtH07("Přiřazení přístupových karet"));
+    btnKarta->setObjectName(QStringLiteral("btnKarta"));
+    btnKarta->setAutoDefault(false);
+    connect(btnKarta, &QPushButton::clicked, this, &TFormH07::btnKartaClick);
     pozdejiH07(btnRazitko, txtH07("Razítko s podpisem"));
     pozdejiH07(btnRazitkoOdstranit, txtH07("Razítko s podpisem"));
     for (QPushButton* b : {btnKarta, btnRazitko, btnRazitkoOdstranit}) karty->addWidget(b);
@@ -345,6 +348,14 @@ void TFormH07::btnZrusitClick()
     nactiSeznam(-1);
     nactiStranku();
     nastavRezim();
+}
+
+void TFormH07::btnKartaClick()
+{
+    const TUzivatel* u = aktualni();
+    if (!u || bF2) return;
+    const TUzivatel kdo = *u;
+    SpustKartuUzivatele(kdo.cu, kdo.uzivatel, this);
 }
 
 bool TFormH07::klavesa(int key, Qt::KeyboardModifiers m)

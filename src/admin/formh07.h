@@ -39,7 +39,7 @@ public:
                  *GridPCUzivatele = nullptr;
     QLineEdit* EditPodminka = nullptr;          // the condition of the current book
     QList<QLabel*> LabelyUzivatele;             // "Uživatel:" of each rights page
-    QPushButton *btnKopirovat = nullptr, *btnNacist = nullptr;
+    QPushButton *btnKopirovat = nullptr, *btnNacist = nullptr, *btnPravaUdaju = nullptr;
     enum Stranka { StrUzivatele, StrMenu, StrKnihy, StrFirmy, StrPC };
     QPushButton *btnNovy = nullptr, *btnOprava = nullptr, *btnZapsat = nullptr, *btnZrusit = nullptr,
                 *btnKonec = nullptr, *btnTisk = nullptr, *btnKarta = nullptr, *btnRazitko = nullptr,
@@ -57,6 +57,10 @@ public:
     // "Kopírovat nastavení" / "Načíst nastavení": the menu rights of one user for another.
     void btnKopirovatClick();
     void btnNacistClick();
+    // "Přístupová karta": a card for the selected user. "Práva na údaje
+    // tabulky": the columns of the current book's table the user may see.
+    void btnKartaClick();
+    void btnPravaUdajuClick();
 
     // The user of the list's current row; null when none.
     const TUzivatel* aktualni() const;

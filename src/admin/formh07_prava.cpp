@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <tuple>
 #include "admin/formh07.h"
+#include "admin/formhdm.h"
 #include "platform/programtime.h"
 #include "platform/ui.h"
 #include "shared/context/hlavniokno.h"
@@ -113,6 +114,11 @@ void TFormH07::postavStrankyPrav()
     EditPodminka->setMaxLength(TSluzbaPravUzivatelu::kDelkaPodminky);
     EditPodminka->setReadOnly(true);
     pl->addWidget(EditPodminka, 1);
+    btnPravaUdaju = new QPushButton(txtH07P("Práva na údaje tabulky"), podm);
+    btnPravaUdaju->setObjectName(QStringLiteral("btnPravaUdaju"));
+    btnPravaUdaju->setAutoDefault(false);
+    pl->addWidget(btnPravaUdaju);
+    connect(btnPravaUdaju, &QPushButton::clicked, this, &TFormH07::btnPravaUdajuClick);
     connect(EditPodminka, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int r = GridKnihy->currentRow();
         if (bF9 && r >= 0 && r < tab3_.size()) tab3_[r].podminka = text;
@@ -374,4 +380,12 @@ void TFormH07::btnNacistClick()
     if (!bF9) opravaPrav();
     tab2_ = tab2K_;
     zobrazStranku();
+}
+
+void TFormH07::btnPravaUdajuClick()
+{
+    const TUzivatel* u = aktualni();
+    const int r = GridKnihy->currentRow();
+    if (!u || r < 0 || r >= tab3_.size()) return;
+    SpustPravaUdaju(u->cu, tab3_.at(r).tabulka, this);
 }
