@@ -88,7 +88,7 @@ TFormH07::TFormH07(QWidget* parent)
     tlacitko(btnTisk, "btnTisk", "Tisk");
     tlacitko(btnKonec, "btnKonec", "Zavřít");
     lay->addLayout(tlacitka);
-    pozdejiH07(btnTisk, txtH07("Tisk přehledů práv"));
+    connect(btnTisk, &QPushButton::clicked, this, &TFormH07::btnTiskClick);
     connect(btnNovy, &QPushButton::clicked, this, &TFormH07::btnNovyClick);
     connect(btnOprava, &QPushButton::clicked, this, &TFormH07::btnOpravaClick);
     connect(btnZapsat, &QPushButton::clicked, this, &TFormH07::btnZapsatClick);

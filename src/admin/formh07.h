@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <memory>
 #include "admin/sluzbah07.h"
 #include "admin/sluzbah07prava.h"
 
@@ -18,6 +19,11 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class MemTable;
+
+// The captions of the main-menu command of a right (100 × group + code): its
+// menu and its own, without accelerators; "---" for both when there is none.
+QPair<QString, QString> PopisPolozkyMenu(int cislo);
 
 // Runs the users window from the main menu and frees it afterwards.
 void OtevriSpravuUzivatelu();
@@ -61,6 +67,10 @@ public:
     // tabulky": the columns of the current book's table the user may see.
     void btnKartaClick();
     void btnPravaUdajuClick();
+    // "Tisk": the print dialog on the four overviews, the current page's preselected.
+    void btnTiskClick();
+    // The rows of report `rname`; `konecTisk` set: nothing is printed.
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk);
 
     // The user of the list's current row; null when none.
     const TUzivatel* aktualni() const;
@@ -98,6 +108,7 @@ private:
     QList<TPravoFirmy> tab4_;
     QList<TSeznamPC> h008_;
     int minulaStranka_ = 0;
+    std::unique_ptr<MemTable> datTisk_;
     QList<TUzivatel> uzivatele_;
     TUzivatel upravovany_;
     bool zmenaHesla_ = false;

@@ -52,8 +52,9 @@ void radekGriduH07(QTableWidget* g, int r, const QStringList& bunky)
     }
 }
 
-// The captions of the main-menu item of a right: its menu and its own, without accelerators.
-QPair<QString, QString> polozkaMenuH07(int cislo)
+} // namespace
+
+QPair<QString, QString> PopisPolozkyMenu(int cislo)
 {
     if (HlavniOkno* h = hlavniOkno(); h && h->okno()) {
         for (QAction* a : h->okno()->findChildren<QAction*>()) {
@@ -70,8 +71,6 @@ QPair<QString, QString> polozkaMenuH07(int cislo)
     }
     return {QStringLiteral("---"), QStringLiteral("---")};
 }
-
-} // namespace
 
 void TFormH07::postavStrankyPrav()
 {
@@ -179,7 +178,7 @@ void TFormH07::nactiStranku()
     switch (stranka()) {
     case StrMenu:
         tab2_ = u ? sluzbaPrav_.NactiPravaMenu(cu) : QList<TPravoMenu>{};
-        for (TPravoMenu& p : tab2_) std::tie(p.menu1, p.menu2) = polozkaMenuH07(p.id);
+        for (TPravoMenu& p : tab2_) std::tie(p.menu1, p.menu2) = PopisPolozkyMenu(p.id);
         break;
     case StrKnihy: tab3_ = u ? sluzbaPrav_.NactiPravaKnih(cu) : QList<TPravoKnihy>{}; break;
     case StrFirmy: tab4_ = u ? sluzbaPrav_.NactiPravaFirem(cu) : QList<TPravoFirmy>{}; break;
