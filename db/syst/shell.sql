@@ -102,6 +102,8 @@ CREATE TABLE HC15 (
 );
 
 -- Report catalogue: one template per report name and variant.
+-- Numbers of new users (H011.CU): a deleted user's number is never given again.
+CREATE GENERATOR H011_CU;
 CREATE GENERATOR HS07_ID;
 CREATE TABLE HS07 (
   ID            INTEGER NOT NULL,

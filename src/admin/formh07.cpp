@@ -344,6 +344,9 @@ void TFormH07::btnZrusitClick()
         ui::ShowMessage(v.zprava);
         return;
     }
+    // The firm copies of the users drop him at their next comparison.
+    ZapisParam(VlastnikInstalace, QStringLiteral("H011SYS"),
+               programtime::now().toString(QStringLiteral("d.M.yyyy H:mm:ss")));
     ui::ShowMessage(txtH07("Uživatel ") + kZruseni.uzivatel + txtH07(" byl zrušen !"));
     nactiSeznam(-1);
     nactiStranku();
