@@ -217,6 +217,16 @@ TEST(UzivatelPravaUzivatelu, ConditionsAreCheckedAgainstTheColumnsAndOnlyTheAdmi
     knihy[s021].podminka = QStringLiteral("#NEZNAMY = 1");
     EXPECT_TRUE(sluzba.ZapisPravaKnihy(1, knihy).hotovo());
     EXPECT_EQ(firmaH07p("select PODMINKA from H019 where CU = 1"), QStringLiteral("#NEZNAMY = 1"));
+    // the menu rows written afterwards leave the book's row and its condition
+    QList<TPravoMenu> menu1 = sluzba.NactiPravaMenu(1);
+    ASSERT_FALSE(menu1.isEmpty());
+    menu1[0].pravo = QStringLiteral("N");
+    ASSERT_TRUE(sluzba.ZapisPravaMenu(1, menu1).hotovo());
+    EXPECT_EQ(firmaH07p("select list(TABULKA || '|' || KOD, ' ') from (select * from H012 where CU = 1 order by KOD)"),
+              menu1[0].tabulka + QLatin1Char('|') + menu1[0].kod + QStringLiteral(" S021|F2"));
+    EXPECT_EQ(firmaH07p("select count(*) from H019 where CU = 1"), QStringLiteral("1"));
+    menu1[0].pravo = QStringLiteral("A");
+    ASSERT_TRUE(sluzba.ZapisPravaMenu(1, menu1).hotovo());
 
     // a user that is not the administrator changes no rights
     const int cu = TH002.CU, kod = TH002.Kod;
