@@ -102,6 +102,8 @@ CREATE TABLE HC15 (
 );
 
 -- Report catalogue: one template per report name and variant.
+-- Numbers of new users (H011.CU): a deleted user's number is never given again.
+CREATE GENERATOR H011_CU;
 CREATE GENERATOR HS07_ID;
 CREATE TABLE HS07 (
   ID            INTEGER NOT NULL,
@@ -395,3 +397,9 @@ INSERT INTO HP03 (PORADI, DRUH, TEXT, VYSTUP) VALUES (4, 'PP', 'Dávka pokladní
 INSERT INTO HP03 (PORADI, DRUH, TEXT, VYSTUP) VALUES (5, 'OP', 'Dávka přijatých objednávek', 'A');
 INSERT INTO HP03 (PORADI, DRUH, TEXT, VYSTUP) VALUES (6, 'OV', 'Dávka vystavených objednávek', 'A');
 INSERT INTO HP03 (PORADI, DRUH, TEXT, VYSTUP) VALUES (7, 'KS', 'Kontrolní stav skladu', 'A');
+
+-- The overviews of the users and their rights, printed from the users window.
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H011', 1, 'TUZIVP11', 'Seznam uživatelů');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H011', 2, 'TUZIVP12', 'Práva přístupu - menu');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H011', 3, 'TUZIVP13', 'Práva přístupu - knihy');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H011', 4, 'TUZIVP14', 'Práva přístupu - firmy');

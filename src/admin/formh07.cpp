@@ -1,4 +1,5 @@
 #include "admin/formh07.h"
+#include "admin/formhdz.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,10 +44,6 @@ const PoleUzivatele kPoleH07[] = {
     {"LOGOUTTIME", "Logout (min.)", 6, true},
 };
 
-// The rights pages come with the rights of users; until then they are shown disabled.
-const char* const kStrankyPrav[] = {"Práva přístupu - menu", "Práva přístupu - knihy", "Práva přístupu - firmy",
-                                    "Práva přístupu - PC"};
-
 void pozdejiH07(QWidget* w, const QString& co)
 {
     w->setEnabled(false);
@@ -62,7 +59,9 @@ void OtevriSpravuUzivatelu()
     SpustDialog(okno);
 }
 
-TFormH07::TFormH07(QWidget* parent) : QDialog(parent), sluzba_(DataModule1->pFIBDBSys, DataModule1->pFIBDBData)
+TFormH07::TFormH07(QWidget* parent)
+    : QDialog(parent), sluzba_(DataModule1->pFIBDBSys, DataModule1->pFIBDBData),
+      sluzbaPrav_(DataModule1->pFIBDBSys, DataModule1->pFIBDBData)
 {
     setObjectName(QStringLiteral("FormH07"));
     setWindowTitle(txtH07("Správa uživatelů"));
@@ -72,11 +71,7 @@ TFormH07::TFormH07(QWidget* parent) : QDialog(parent), sluzba_(DataModule1->pFIB
     auto* strana = new QWidget(PageControl1);
     postavStranku(strana);
     PageControl1->addTab(strana, txtH07("Seznam uživatelů"));
-    for (const char* t : kStrankyPrav) {
-        const int i = PageControl1->addTab(new QWidget(PageControl1), txtH07(t));
-        PageControl1->setTabEnabled(i, false);
-        PageControl1->setTabToolTip(i, txtH07(t) + txtH07(" zatím nejsou k dispozici"));
-    }
+    postavStrankyPrav();
     lay->addWidget(PageControl1);
 
     auto* tlacitka = new QHBoxLayout;
@@ -93,7 +88,7 @@ TFormH07::TFormH07(QWidget* parent) : QDialog(parent), sluzba_(DataModule1->pFIB
     tlacitko(btnTisk, "btnTisk", "Tisk");
     tlacitko(btnKonec, "btnKonec", "Zavřít");
     lay->addLayout(tlacitka);
-    pozdejiH07(btnTisk, txtH07("Tisk přehledů práv"));
+    connect(btnTisk, &QPushButton::clicked, this, &TFormH07::btnTiskClick);
     connect(btnNovy, &QPushButton::clicked, this, &TFormH07::btnNovyClick);
     connect(btnOprava, &QPushButton::clicked, this, &TFormH07::btnOpravaClick);
     connect(btnZapsat, &QPushButton::clicked, this, &TFormH07::btnZapsatClick);
@@ -147,7 +142,9 @@ void TFormH07::postavStranku(QWidget* strana)
     btnKarta = new QPushButton(txtH07("Přístupová karta"), strana);
     btnRazitko = new QPushButton(txtH07("Načíst razítko"), strana);
     btnRazitkoOdstranit = new QPushButton(txtH07("Odstranit"), strana);
-    pozdejiH07(btnKarta, txtH07("Přiřazení přístupových karet"));
+    btnKarta->setObjectName(QStringLiteral("btnKarta"));
+    btnKarta->setAutoDefault(false);
+    connect(btnKarta, &QPushButton::clicked, this, &TFormH07::btnKartaClick);
     pozdejiH07(btnRazitko, txtH07("Razítko s podpisem"));
     pozdejiH07(btnRazitkoOdstranit, txtH07("Razítko s podpisem"));
     for (QPushButton* b : {btnKarta, btnRazitko, btnRazitkoOdstranit}) karty->addWidget(b);
@@ -167,6 +164,7 @@ void TFormH07::postavStranku(QWidget* strana)
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int r) {
         if (!bF2 && !bF9 && r >= 0 && r < uzivatele_.size()) zobraz(uzivatele_.at(r));
+        if (!bF2 && !bF9) nactiStranku();
     });
     lay->addWidget(DBGrid1, 1);
 }
@@ -234,7 +232,7 @@ TUzivatel TFormH07::prevezmi() const
 
 void TFormH07::nastavRezim()
 {
-    const bool upravy = bF2 || bF9;
+    const bool upravy = bF2 || (bF9 && stranka() == StrUzivatele);
     for (auto it = pole.cbegin(); it != pole.cend(); ++it) it.value()->setReadOnly(!upravy);
     // The first administrator keeps its name and level.
     if (bF9 && upravovany_.cu == 0) {
@@ -243,10 +241,11 @@ void TFormH07::nastavRezim()
     }
     pole.value(QStringLiteral("HESLO"))->setReadOnly(!zmenaHesla_);
     EditKontrola->setEnabled(zmenaHesla_);
-    btnNovy->setEnabled(!upravy);
-    btnOprava->setEnabled(!upravy && aktualni());
-    btnZapsat->setEnabled(upravy);
+    btnNovy->setEnabled(!bF2 && !bF9 && stranka() == StrUzivatele);
+    btnOprava->setEnabled(!bF2 && !bF9 && (aktualni() || stranka() == StrPC));
+    btnZapsat->setEnabled(bF2 || bF9);
     DBGrid1->setEnabled(!upravy);
+    nastavGridyPrav();
 }
 
 void TFormH07::showEvent(QShowEvent* e)
@@ -259,7 +258,7 @@ void TFormH07::showEvent(QShowEvent* e)
 
 void TFormH07::btnNovyClick()
 {
-    if (bF2 || bF9) return;
+    if (bF2 || bF9 || stranka() != StrUzivatele) return;
     bF2 = true;
     zmenaHesla_ = true;
     upravovany_ = TUzivatel{};
@@ -271,7 +270,12 @@ void TFormH07::btnNovyClick()
 
 void TFormH07::btnOpravaClick()
 {
-    if (bF2 || bF9 || !aktualni()) return;
+    if (bF2 || bF9) return;
+    if (stranka() != StrUzivatele) {
+        opravaPrav();
+        return;
+    }
+    if (!aktualni()) return;
     bF9 = true;
     zmenaHesla_ = false;
     upravovany_ = *aktualni();
@@ -292,6 +296,10 @@ void TFormH07::PovolZmenuHesla()
 void TFormH07::btnZapsatClick()
 {
     if (!bF2 && !bF9) return;
+    if (stranka() != StrUzivatele) {
+        zapisPrav();
+        return;
+    }
     const TUzivatel u = prevezmi();
     std::optional<TNoveHeslo> heslo;
     if (zmenaHesla_) heslo = TNoveHeslo{pole.value(QStringLiteral("HESLO"))->text(), EditKontrola->text()};
@@ -314,6 +322,11 @@ void TFormH07::btnZapsatClick()
 
 void TFormH07::btnZrusitClick()
 {
+    if (bF9 && stranka() != StrUzivatele) {
+        // The page's unsaved changes are dropped: it is read again.
+        konecUpravPrav();
+        return;
+    }
     if (bF2 || bF9) {
         bF2 = bF9 = zmenaHesla_ = false;
         nactiSeznam(upravovany_.cu);
@@ -331,9 +344,21 @@ void TFormH07::btnZrusitClick()
         ui::ShowMessage(v.zprava);
         return;
     }
+    // The firm copies of the users drop him at their next comparison.
+    ZapisParam(VlastnikInstalace, QStringLiteral("H011SYS"),
+               programtime::now().toString(QStringLiteral("d.M.yyyy H:mm:ss")));
     ui::ShowMessage(txtH07("Uživatel ") + kZruseni.uzivatel + txtH07(" byl zrušen !"));
     nactiSeznam(-1);
+    nactiStranku();
     nastavRezim();
+}
+
+void TFormH07::btnKartaClick()
+{
+    const TUzivatel* u = aktualni();
+    if (!u || bF2) return;
+    const TUzivatel kdo = *u;
+    SpustKartuUzivatele(kdo.cu, kdo.uzivatel, this);
 }
 
 bool TFormH07::klavesa(int key, Qt::KeyboardModifiers m)
@@ -359,6 +384,9 @@ bool TFormH07::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (klavesa(k->key(), k->modifiers())) return true;
+        if (auto* g = qobject_cast<QTableWidget*>(o); g && g != DBGrid1 && g != GridPCUzivatele
+            && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier && klavesaPrav(g, k->key()))
+            return true;
         // Enter in a field of the user goes on to the next one.
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && qobject_cast<QLineEdit*>(o)) {
             focusNextChild();

@@ -90,10 +90,24 @@ int TSluzbaUzivatelu::NoveCislo() const
     tr.start();
     db::Query q(tr, QStringLiteral("SELECT MAX(CU) AS MAXCU FROM H011"));
     q.ExecQuery();
-    const int cislo = q.FieldByName(QStringLiteral("MAXCU")).isNull() ? 1 : q.FieldByName(QStringLiteral("MAXCU")).AsInteger() + 1;
+    const int nejvyssi = q.FieldByName(QStringLiteral("MAXCU")).isNull() ? 0 : q.FieldByName(QStringLiteral("MAXCU")).AsInteger();
     q.Close();
+    // The generator outlives a deleted user, whose rights, cards and firm
+    // copies may still name his number; it is moved on past the users when it
+    // lags behind them (numbers given before it came).
+    db::Query g(tr, QStringLiteral("select gen_id(H011_CU, 1) from RDB$DATABASE"));
+    g.ExecQuery();
+    qint64 cislo = g.field(0).AsInt64();
+    g.Close();
+    if (cislo <= nejvyssi) {
+        db::Query p(tr, QStringLiteral("select gen_id(H011_CU, :KROK) from RDB$DATABASE"));
+        p.ParamByName(QStringLiteral("KROK")).setInteger(nejvyssi + 1 - cislo);
+        p.ExecQuery();
+        cislo = p.field(0).AsInt64();
+        p.Close();
+    }
     tr.rollbackQuietly();
-    return cislo;
+    return int(cislo);
 }
 
 QString TSluzbaUzivatelu::Kontrola(const TUzivatel& u, bool novy, const std::optional<TNoveHeslo>& heslo,

@@ -32,7 +32,8 @@ public:
 
     // Every user ordered by name. A database failure goes to the caller.
     QList<TUzivatel> Seznam() const;
-    // The number of a new user: the highest + 1, 1 for an empty table.
+    // The number of a new user from the generator of the users, above every
+    // user there is; a number once given is not given again.
     int NoveCislo() const;
 
     // The checks of a user before it is written: empty when it passes,

@@ -215,3 +215,25 @@ TEST_F(UzivatelSpravyUzivatelu, OnlyTheAdministratorWritesUsersAndBadNamesAreRef
     spravce.kod = 1;
     EXPECT_EQ(sluzba.ZapisUzivatele(spravce, false, std::nullopt).zprava, h07("Nelze zrušit posledního správce !"));
 }
+
+TEST_F(UzivatelSpravyUzivatelu, ADeletedUsersNumberIsNotGivenAgainAndTheFirmCopiesLearnOfTheDelete)
+{
+    ui::Responder& r = p.odpovedi();
+    ASSERT_NO_FATAL_FAILURE(uzivateleH07(p, [&](TFormH07* f) {
+        ASSERT_NO_FATAL_FAILURE(novyH07(f, "Novák", "Tajne1", "Tajne1"));
+        ASSERT_NO_FATAL_FAILURE(novyH07(f, "Dvořák", "heslo", "heslo"));
+    }));
+    EXPECT_EQ(hodnotaH07("select CU from H011 where UZIVATEL = 'Dvořák'"), QStringLiteral("2"));
+    // the stamp the firm copies compare with, cleared to see the delete write it
+    testsupport::proved(DataModule1->pFIBDBSys, h07("update H006 set TEXT = '' where CU = 0 and KOD = 'H011SYS'"));
+    ASSERT_NO_FATAL_FAILURE(uzivateleH07(p, [&](TFormH07* f) {
+        ASSERT_TRUE(naUzivateleH07(f, h07("Dvořák")));
+        r.answer(ui::Yes);
+        cesta::klikni(f->btnZrusit);
+        EXPECT_EQ(r.texts().last(), h07("Uživatel Dvořák byl zrušen !"));
+        EXPECT_NE(hodnotaH07("select TEXT from H006 where CU = 0 and KOD = 'H011SYS'"), QString());
+        ASSERT_NO_FATAL_FAILURE(novyH07(f, "Kos", "heslo", "heslo"));
+    }));
+    // the highest number left is 1, yet Kos does not inherit what Dvořák was given
+    EXPECT_EQ(hodnotaH07("select CU from H011 where UZIVATEL = 'Kos'"), QStringLiteral("3"));
+}
