@@ -1,10 +1,12 @@
 #include "reports/navrh/tformseste.h"
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include "platform/ui.h"
 #include "reports/nastavenistrany.h"
+#include "reports/navrh/konfigurace.h"
 #include "reports/navrhar.h"
 #include "reports/toddilsestavy.h"
 #include "reports/tsestavatyp.h"
@@ -19,16 +21,33 @@ constexpr int kPevneOddily = 5;
 TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent), FSestava(ASestava)
 {
     setObjectName(QStringLiteral("FormSestE"));
-    setWindowTitle(QStringLiteral("Návrh předlohy sestavy"));
+    setWindowTitle(QStringLiteral("Oprava předlohy tiskové sestavy - ") + FSestava.Popis() + QStringLiteral(" (")
+                   + FSestava.CestaSouboru() + QLatin1Char(')'));
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     vytvorMenu();
     FScroll = new TScrollBoxVelor(this);
     FPapir = new TPapir(*this);
+    FPapir->setFocusPolicy(Qt::StrongFocus);
     FScroll->setWidget(FPapir);
     lay->addWidget(FScroll);
+    // the window's keys come first, before the scroll box takes the arrows
+    FPapir->installEventFilter(this);
+    FScroll->installEventFilter(this);
+    for (int i = 0; i < kPevneOddily; ++i) FPapir->PridejOddilIndex(i);
     resize(900, 650);
+    FVarianty.setMaxVariant(Konfigurace().PocUndo);
     NactiNavrh();
+}
+
+QAction* TFormSestE::akce(QMenu* menu, const QString& jmeno, const QString& text, const QString& hint,
+                          void (TFormSestE::*prikaz)())
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(jmeno);
+    if (!hint.isEmpty()) a->setToolTip(hint);
+    if (prikaz) connect(a, &QAction::triggered, this, [this, prikaz] { (this->*prikaz)(); });
+    return a;
 }
 
 void TFormSestE::vytvorMenu()
@@ -36,44 +55,118 @@ void TFormSestE::vytvorMenu()
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
     QMenu* soubor = bar->addMenu(QStringLiteral("&Předloha"));
-    FUlozit = soubor->addAction(QStringLiteral("Uložit předlohu"));
-    FUlozit->setObjectName(QStringLiteral("AUlozit"));
+    QAction* nova = akce(soubor, QStringLiteral("ActionNew"), QStringLiteral("Nová předloha..."), {}, nullptr);
+    nova->setEnabled(false);
+    nova->setToolTip(QStringLiteral("Návrh nové předlohy zatím není k dispozici"));
+    FUlozit = akce(soubor, QStringLiteral("ActionSave"), QStringLiteral("Uložit předlohu"), {}, nullptr);
     FUlozit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(FUlozit, &QAction::triggered, this, [this] { UlozNavrhDoPredlohy(); });
+    QMenu* upravy = vytvorMenuUprav(soubor);
+    (void)upravy;
     soubor->addSeparator();
-    FKonec = soubor->addAction(QStringLiteral("Konec oprav"));
-    FKonec->setObjectName(QStringLiteral("AKonec"));
-    connect(FKonec, &QAction::triggered, this, [this] {
-        if (!MuzeKonec()) return;
-        FKonciSe = true;
-        accept();
-    });
+    for (const auto& [jmeno, text] : {std::pair{"ActionPreview", "Náhled sestavy"}, std::pair{"ActionPrint", "Tisk sestavy"}}) {
+        QAction* a = akce(soubor, QString::fromLatin1(jmeno), QString::fromUtf8(text), {}, nullptr);
+        a->setEnabled(false);
+        a->setToolTip(QString::fromUtf8(text) + QStringLiteral(" z návrhu zatím není k dispozici"));
+    }
+    soubor->addSeparator();
+    FKonec = akce(soubor, QStringLiteral("ActionClose"), QStringLiteral("Konec oprav"),
+                  QStringLiteral("Ukončit práci v editoru předloh"), &TFormSestE::konec);
 }
+
+QMenu* TFormSestE::vytvorMenuUprav(QMenu* predloha)
+{
+    QMenu* sub = predloha->addMenu(QStringLiteral("Úpravy"));
+    akce(sub, QStringLiteral("ActionAlignAll"), QStringLiteral("Vyrovnat vše do rastru"), {}, nullptr);
+    akce(sub, QStringLiteral("ActionAlignSel"), QStringLiteral("Vyrovnat vybrané do rastru"), {}, nullptr);
+    connect(Akce(QStringLiteral("ActionAlignAll")), &QAction::triggered, this, [this] { ZarovnejDoRastru(true); });
+    connect(Akce(QStringLiteral("ActionAlignSel")), &QAction::triggered, this, [this] { ZarovnejDoRastru(false); });
+    sub->addSeparator();
+    akce(sub, QStringLiteral("ActionRotateLeft"), QStringLiteral("Otočit předlohu o 90° vlevo"), {}, &TFormSestE::OtocPredlohu);
+
+    auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar());
+    QMenu* m = bar->addMenu(QStringLiteral("Ú&pravy"));
+    akce(m, QStringLiteral("ActionUndo"), QStringLiteral("Zpět"), QStringLiteral("Zrušit změny"), &TFormSestE::Undo);
+    akce(m, QStringLiteral("ActionRedo"), QStringLiteral("Znovu"), QStringLiteral("Znovu provést změny"), &TFormSestE::Redo);
+    m->addSeparator();
+    akce(m, QStringLiteral("ActionCut"), QStringLiteral("Vystřihnout"), QStringLiteral("Vystřihnout do úschovy"),
+         &TFormSestE::VystrihniDoUschovy);
+    akce(m, QStringLiteral("ActionCopy"), QStringLiteral("Kopírovat"), QStringLiteral("Kopírovat do úschovy"),
+         &TFormSestE::KopirujDoUschovy);
+    QAction* vloz = akce(m, QStringLiteral("ActionPaste"), QStringLiteral("Vložit"), QStringLiteral("Vložit z úschovy"),
+                         &TFormSestE::VlozZUschovy);
+    vloz->setCheckable(true);
+    akce(m, QStringLiteral("ActionDel"), QStringLiteral("Smazat prvek"), QStringLiteral("Smazat vybraný prvek"),
+         &TFormSestE::SmazPrvek);
+    m->addSeparator();
+    akce(m, QStringLiteral("SBPrenesP"), QStringLiteral("Přenést dopředu"), {}, nullptr);
+    akce(m, QStringLiteral("SBPrenesZ"), QStringLiteral("Přesunout dozadu"), {}, nullptr);
+    connect(Akce(QStringLiteral("SBPrenesP")), &QAction::triggered, this, [this] { PrenesAktivni(true); });
+    connect(Akce(QStringLiteral("SBPrenesZ")), &QAction::triggered, this, [this] { PrenesAktivni(false); });
+    for (const char* j : {"ActionUndo", "ActionRedo", "ActionPaste"}) Akce(QString::fromLatin1(j))->setEnabled(false);
+    povolOvladaniPrvku(false);
+    return m;
+}
+
+QAction* TFormSestE::Akce(const QString& jmeno) const { return findChild<QAction*>(jmeno); }
 
 void TFormSestE::NactiNavrh()
 {
-    FAktivni = nullptr;
-    for (int i = 0; i < kPevneOddily && i < FSestava.Oddily.Count(); ++i) {
-        const TOddilSestavy* zdroj = FSestava.Oddily.Oddil(i);
-        TOddil* odd = FPapir->PridejOddilIndex(i);
-        odd->OHeight = zdroj->OHeight;
-        odd->OPocetSloup = zdroj->OPocetSloup;
-        odd->OMeziSloupci = zdroj->OMeziSloupci;
-        for (int k = 0; k < zdroj->PocetPrvku(); ++k) {
-            auto* prv = new TSesPrvek(*this, odd);
-            prv->SetSestava(&FSestava);
-            prv->Ps()->SetPTS(zdroj->PrvekOddilu(k)->GetPTS(kKodyOddilu.mid(i, 1)));
-            FPapir->PridejPrvek(odd, prv);
-            prv->show();
-        }
-    }
+    ZrusVsechnyVybery();
+    nactiPrvky();
     FPapir->NastavSirku(VratSirkuTisku());
     FPapir->NastavMeritko(1.0f);
     FPapir->Presun();
+    FUlozeno = FSestava.Predloha();
+    FVarianty.VymazVarianty();
+    FVarianty.AktVarianta() = FSestava.Predloha();
+    obnovAkce();
     FZmena = false;
 }
 
-bool TFormSestE::UlozNavrhDoPredlohy()
+void TFormSestE::nactiPrvky()
+{
+    for (int i = 0; i < kPevneOddily && i < FSestava.Oddily.Count(); ++i) {
+        const TOddilSestavy* zdroj = FSestava.Oddily.Oddil(i);
+        TOddil* odd = FPapir->GetOddil(i);
+        odd->OHeight = zdroj->OHeight;
+        odd->OPocetSloup = zdroj->OPocetSloup;
+        odd->OMeziSloupci = zdroj->OMeziSloupci;
+        odd->NastavMeritko(FPapir->Meritko());
+        for (int k = 0; k < zdroj->PocetPrvku(); ++k)
+            VytvorPrvek(odd, zdroj->PrvekOddilu(k)->GetPTS(kKodyOddilu.mid(i, 1)));
+    }
+    FPapir->Presun();
+}
+
+TSesPrvek* TFormSestE::VytvorPrvek(TOddil* odd, const QString& radek, int dx, int dy)
+{
+    auto* prv = new TSesPrvek(*this, odd);
+    prv->SetSestava(&FSestava);
+    prv->Ps()->SetPTS(radek);
+    prv->Ps()->IdOdd = odd->IndexOdd();
+    prv->setOLeft(prv->OLeft() + dx);
+    prv->setOTop(prv->OTop() + dy);
+    prv->NastavMeritko(FPapir->Meritko());
+    FPapir->PridejPrvek(odd, prv);
+    prv->show();
+    return prv;
+}
+
+void TFormSestE::ZrusVsechnyPrvky()
+{
+    ZrusVsechnyVybery();
+    for (int i = 0; i < FPapir->PocetOddilu(); ++i) FPapir->ZrusPrvkyOddilu(FPapir->GetOddil(i));
+}
+
+void TFormSestE::nactiRadky(const TPredloha& radky)
+{
+    ZrusVsechnyPrvky();
+    FSestava.setPredloha(radky);
+    nactiPrvky();
+}
+
+TPredloha TFormSestE::NavrhDoRadku()
 {
     for (int i = 0; i < kPevneOddily && i < FPapir->PocetOddilu() && i < FSestava.Oddily.Count(); ++i) {
         TOddilSestavy* cil = FSestava.Oddily.Oddil(i);
@@ -85,24 +178,82 @@ bool TFormSestE::UlozNavrhDoPredlohy()
             if (!radek.isEmpty()) FSestava.PridejPrvekOddilu(cil, radek);
         }
     }
-    FSestava.setPredloha(FSestava.writeTemplate());
+    return FSestava.writeTemplate();
+}
+
+bool TFormSestE::UlozNavrhDoPredlohy()
+{
+    const TPredloha radky = NavrhDoRadku();
+    FVarianty.AktVarianta() = radky;
+    FSestava.setPredloha(radky);
     // a failed store keeps the design changed, so that closing still asks
     if (FSestava.UlozPredlohuSestavy() != seOK) {
         FZmena = true;
+        ui::ErrorBox(QStringLiteral("Předlohu se nepodařilo uložit."), QStringLiteral("Chyba"));
         return false;
     }
+    FUlozeno = radky;
     FZmena = false;
+    if (!Konfigurace().UndoSave) {
+        FVarianty.VymazVarianty();
+        obnovAkce();
+    }
     return true;
+}
+
+void TFormSestE::ZaznamenejZmenu(int Druh)
+{
+    FVarianty.NovaVarianta(TListVariant::NazevZmeny(Druh)) = NavrhDoRadku();
+    FZmena = true;
+    obnovAkce();
+}
+
+void TFormSestE::Undo()
+{
+    if (!FVarianty.MoznoUndo()) return;
+    FVarianty.Undo();
+    nactiRadky(FVarianty.AktVarianta());
+    FZmena = true;
+    obnovAkce();
+}
+
+void TFormSestE::Redo()
+{
+    if (!FVarianty.MoznoRedo()) return;
+    FVarianty.Redo();
+    nactiRadky(FVarianty.AktVarianta());
+    FZmena = true;
+    obnovAkce();
+}
+
+void TFormSestE::obnovAkce()
+{
+    QAction* zpet = Akce(QStringLiteral("ActionUndo"));
+    QAction* znovu = Akce(QStringLiteral("ActionRedo"));
+    zpet->setEnabled(FVarianty.MoznoUndo());
+    zpet->setToolTip(FVarianty.HintUndo());
+    znovu->setEnabled(FVarianty.MoznoRedo());
+    znovu->setToolTip(FVarianty.HintRedo());
 }
 
 bool TFormSestE::MuzeKonec()
 {
     if (!FZmena) return true;
-    switch (ui::QuestionCancel(QStringLiteral("Předloha byla změněna. Uložit změny?"))) {
+    switch (ui::QuestionCancel(QStringLiteral("V předloze sestavy byly provedeny změny. Uložit?"), QStringLiteral("Potvrzení"))) {
     case ui::Yes: return UlozNavrhDoPredlohy();
-    case ui::No: return true;
+    case ui::No:
+        // the report goes on with the template it has stored
+        FSestava.setPredloha(FUlozeno);
+        return true;
     default: return false;
     }
+}
+
+void TFormSestE::konec()
+{
+    if (!MuzeKonec()) return;
+    FKonciSe = true;
+    accept();
 }
 
 void TFormSestE::closeEvent(QCloseEvent* e)
@@ -115,42 +266,38 @@ void TFormSestE::closeEvent(QCloseEvent* e)
     e->ignore();
 }
 
-void TFormSestE::vyber(TSesPrvek* APrv)
-{
-    for (int i = 0; i < FPapir->PocetPrvku(); ++i) {
-        TSesPrvek* p = FPapir->GetPrvek(i);
-        p->FVybranA = p->FViceVybr = false;
-        p->update();
-    }
-    FAktivni = APrv;
-    if (APrv) APrv->FVybranA = true;
-}
-
 int TFormSestE::SestEEventPrv(int ATyp, TSesPrvek* APrv)
 {
-    using namespace udalostnavrhu;
+    namespace u = udalostnavrhu;
     switch (ATyp) {
-    case DotazNastroj: return 0;   // the palette's tools are not on this window yet
-    case JedinyVybrany: vyber(APrv); break;
-    case OdeberZVyberu:
-        APrv->FVybranA = APrv->FViceVybr = false;
-        if (FAktivni == APrv) FAktivni = nullptr;
-        break;
-    case PridejDoVyberu: APrv->FViceVybr = true; break;
+    case u::DotazNastroj: return FDelamPaste ? -1 : 0;   // the palette's tools are not on this window yet
+    case u::JedinyVybrany: VyberPrvek(APrv); break;
+    case u::OdeberZVyberu: ZrusVyberPrvku(APrv); break;
+    case u::PridejDoVyberu: PridejDoVyberu(APrv); break;
     default: break;
     }
     return 0;
 }
 
-int TFormSestE::SestEEventSou(int Typ, int PoX, int)
+int TFormSestE::SestEEventSou(int Typ, int PoX, int PoY)
 {
     using namespace udalostnavrhu;
-    if (Typ == Poloha || Typ == Velikost || Typ == ZaznamZmeny || Typ == PosunOstatnich) FZmena = true;
-    if (Typ == VyskaOddilu) {
-        FZmena = true;
+    if (Typ == PosunOstatnich) {
+        for (TSesPrvek* p : vybrane())
+            if (p != FAktivni && p->FViceVybr) p->ViceMove(float(PoX), float(PoY));
+    } else if (Typ == ZaznamZmeny) {
+        ZaznamenejZmenu(PoX);
+    } else if (Typ == VyskaOddilu) {
         FPapir->Presun();
+        ZaznamenejZmenu(5);
+    } else if (Typ >= VlozeniDoOddilu && Typ < VlozeniDoOddilu + 2000) {
+        TOddil* odd = nullptr;
+        for (int i = 0; i < FPapir->PocetOddilu(); ++i)
+            if (FPapir->GetOddil(i)->IndexOdd() == Typ - VlozeniDoOddilu) odd = FPapir->GetOddil(i);
+        if (!odd) return 0;
+        if (FDelamPaste) vlozUschovu(odd, PoX, PoY);
+        else ZrusVsechnyVybery();
     }
-    (void)PoX;
     return 0;
 }
 

@@ -144,7 +144,7 @@ TEST_F(OknoNavrhu, LeavingWithChangesAsksAndAFailedStoreKeepsTheDesignChanged)
         EXPECT_EQ(ulozeni, 1);
     });
     EXPECT_EQ(SpustNavrhar(s, true, false), int(ui::Ok));
-    EXPECT_EQ(odpovedi.texts().count(QStringLiteral("Předloha byla změněna. Uložit změny?")), 3)
+    EXPECT_EQ(odpovedi.texts().count(QStringLiteral("V předloze sestavy byly provedeny změny. Uložit?")), 3)
         << odpovedi.texts().join('|').toStdString();
     EXPECT_TRUE(ulozeno.isEmpty());
 }

@@ -1,0 +1,288 @@
+// The designer's editing as the user works it on the sheet: the selection by
+// clicks, copy and paste through the system clipboard (its text as other
+// designers read it), cut, delete with its questions, keys, aligning to the
+// grid, turning the template, and undo and redo through the history; a
+// clipboard that claims to hold designer data and does not is refused.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include "platform/ui.h"
+#include "reports/nastavenistrany.h"
+#include "reports/navrh/konfigurace.h"
+#include "reports/navrh/tformseste.h"
+#include "reports/tsestava.h"
+#include "reports/tsireportelement.h"
+
+namespace upravy_test {
+
+const QString kNadpis = QStringLiteral(R"~(Z,1,0,10,10,300,30,Arial,14,0,1,0,3,238,"Kontrolní opis",0,0,0,"",0,"")~");
+const QString kDruhy = QStringLiteral(R"~(Z,1,0,10,50,100,20,Arial,10,0,0,0,0,238,"Druhý",0,0,0,"",0,"")~");
+const QString kPole = QStringLiteral(R"~(T,2,CISLO,10,0,100,20,Arial,10,0,1,16,0,238,"",0,0,0,"",0,"")~");
+
+const QStringList kPredloha = {
+    R"~(I,3,0,1,100,1)~", R"~(I,3,1,1,80,3)~", R"~(I,3,2,1,25,0)~", R"~(I,3,3,1,60,3)~", R"~(I,3,4,1,40,2)~",
+    kNadpis, kDruhy, kPole,
+};
+
+struct Upravy : ::testing::Test {
+    TNastaveniStrany puvodni = NastaveniStrany;
+    TSestava s;
+    ui::Responder odpovedi;
+    std::unique_ptr<TFormSestE> o;
+    void SetUp() override
+    {
+        NastaveniStrany = TNastaveniStrany{};
+        Konfigurace() = TKonfigurace{};
+        s.NastavNazvyPolozek({"CISLO", "CENA"});
+        s.setPredloha(kPredloha);
+        s.OnUlozPredlohu = [](TSestava&) { return true; };
+        QGuiApplication::clipboard()->clear();
+        o = std::make_unique<TFormSestE>(s);
+        o->show();
+    }
+    void TearDown() override
+    {
+        o.reset();
+        NastaveniStrany = puvodni;
+        Konfigurace() = TKonfigurace{};
+    }
+    TSesPrvek* prvek(const QString& zacatek) const
+    {
+        for (int i = 0; i < o->Papir()->PocetPrvku(); ++i)
+            if (radek(o->Papir()->GetPrvek(i)).startsWith(zacatek)) return o->Papir()->GetPrvek(i);
+        return nullptr;
+    }
+    static QString radek(TSesPrvek* p) { return p->Ps()->GetPTS(QStringLiteral("X")); }
+    static QString bezPismene(const QString& l) { return l.mid(l.indexOf(QLatin1Char(','))); }
+    QStringList radkyPrvku() const
+    {
+        QStringList r;
+        for (int i = 0; i < o->Papir()->PocetPrvku(); ++i) r << radek(o->Papir()->GetPrvek(i));
+        r.sort();
+        return r;
+    }
+    void klik(QWidget* w, Qt::KeyboardModifiers m = {}, QPoint kde = {5, 5}) { QTest::mouseClick(w, Qt::LeftButton, m, kde); }
+    void klavesa(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(o->Papir(), k, m); }
+    QAction* akce(const char* jmeno) const { return o->Akce(QString::fromLatin1(jmeno)); }
+};
+
+TEST_F(Upravy, CopiedElementsGoToTheClipboardAndPasteWithTheActiveOneAtTheClick)
+{
+    TSesPrvek* nadpis = prvek("X,1,0,10,10,300,30");
+    TSesPrvek* druhy = prvek("X,1,0,10,50,100,20");
+    TSesPrvek* pole = prvek("X,2,CISLO");
+    ASSERT_TRUE(nadpis && druhy && pole);
+    EXPECT_FALSE(akce("ActionCopy")->isEnabled()) << "nothing selected";
+    klik(druhy);
+    klik(nadpis, Qt::ControlModifier);
+    // an element of another section does not go with the copy
+    klik(pole, Qt::ControlModifier);
+    EXPECT_EQ(o->PocetVybr(), 3);
+    ASSERT_EQ(o->AktivniPrvek(), druhy);
+    klavesa(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringList({"VelorEditor", "10", "50", "1", "X" + bezPismene(kNadpis), "X" + bezPismene(kDruhy)}).join("\r\n"))
+        << "the section's elements in their order, the active one second";
+    EXPECT_TRUE(akce("ActionPaste")->isEnabled());
+
+    // armed, then a click into the report start pastes both: the active one where the click was
+    const int pred = o->Papir()->PocetPrvku();
+    const int kroky = o->Varianty().Count();
+    klavesa(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(o->DelamPaste());
+    klik(o->Papir()->GetOddil(0), {}, {400, 40});
+    EXPECT_FALSE(o->DelamPaste());
+    ASSERT_EQ(o->Papir()->PocetPrvku(), pred + 2);
+    EXPECT_EQ(o->PocetVybr(), 2);
+    ASSERT_TRUE(o->AktivniPrvek());
+    EXPECT_EQ(o->AktivniPrvek()->OLeft(), 400);
+    EXPECT_EQ(o->AktivniPrvek()->OTop(), 40);
+    EXPECT_TRUE(o->AktivniPrvek()->FViceVybr) << "several pasted: all of them selected";
+    EXPECT_TRUE(prvek("X,1,0,400,0,300,30")) << "the other one keeps its place to the active one";
+    EXPECT_EQ(o->Varianty().Count(), kroky + 1);
+    EXPECT_EQ(o->Varianty().HintUndo(), QStringLiteral("Zrušit vložení z úschovy"));
+    EXPECT_TRUE(o->Zmena());
+
+    // undone: the sheet as before the paste, and the report's lines with it
+    akce("ActionUndo")->trigger();
+    EXPECT_EQ(o->Papir()->PocetPrvku(), pred);
+    EXPECT_EQ(o->NavrhDoRadku().filter(QStringLiteral("Kontrolní opis")).size(), 1);
+    akce("ActionRedo")->trigger();
+    EXPECT_EQ(o->Papir()->PocetPrvku(), pred + 2);
+    EXPECT_EQ(o->NavrhDoRadku().filter(QStringLiteral("Kontrolní opis")).size(), 2);
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join('|').toStdString();
+}
+
+TEST_F(Upravy, OnePastedElementIsTheOnlySelectionAndAnotherDesignersTextIsRead)
+{
+    // written by another designer window: one element, active, copied from (10, 0)
+    QGuiApplication::clipboard()->setText(QStringList({"VelorEditor", "10", "0", "0", "X" + bezPismene(kPole)}).join("\r\n"));
+    QEvent vstup(QEvent::Enter);
+    QApplication::sendEvent(o->Papir(), &vstup);
+    ASSERT_TRUE(akce("ActionPaste")->isEnabled()) << "entering the paper offers the clipboard";
+    akce("ActionPaste")->trigger();
+    klik(o->Papir()->GetOddil(2), {}, {200, 0});
+    TSesPrvek* p = o->AktivniPrvek();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(radek(p), "X,2,CISLO,200,0,100,20,Arial,10,0,1,16,0,238,\"\",0,0,0,\"\",0,\"\"");
+    EXPECT_FALSE(p->FViceVybr);
+    EXPECT_EQ(o->PocetVybr(), 1);
+    // the body's lines carry it
+    EXPECT_TRUE(o->NavrhDoRadku().contains("T,2,CISLO,200,0,100,20,Arial,10,0,1,16,0,238,\"\",0,0,0,\"\",0,\"\""));
+}
+
+TEST_F(Upravy, ForeignOrBrokenClipboardTextIsNeitherOfferedNorPasted)
+{
+    // no designer data: never offered
+    for (const QString& cizi : {QStringLiteral("Hello"), QStringLiteral("VelorEditor\r\n1\r\n2"),
+                                QStringLiteral("velorEditor\r\n1\r\n2\r\n0\r\n") + "X" + bezPismene(kPole)}) {
+        QGuiApplication::clipboard()->setText(cizi);
+        QEvent vstup(QEvent::Enter);
+        QApplication::sendEvent(o->Papir(), &vstup);
+        EXPECT_FALSE(akce("ActionPaste")->isEnabled()) << cizi.toStdString();
+        EXPECT_FALSE(TFormSestE::JeVUschove());
+    }
+
+    // claims to be designer data: refused with a message, the design unchanged
+    QStringList mnoho{"VelorEditor", "0", "0", "0"};
+    for (int i = 0; i < 1000000; ++i) mnoho << "X" + bezPismene(kPole);
+    const QString dlouhy = "X,1,0,0,0,10,10,Arial,10,0,0,0,0,238,\"" + QString(100000, QLatin1Char('a')) + "\",0,0,0,\"\",0,\"\"";
+    const QStringList pripady = {
+        mnoho.join("\r\n"),
+        QStringList({"VelorEditor", "0", "0", "0", dlouhy}).join("\r\n"),
+        QStringList({"VelorEditor", "0", "0", "0", "X,99,0,0,0,10,10"}).join("\r\n"),
+        QStringList({"VelorEditor", "abc", "0", "0", "X" + bezPismene(kPole)}).join("\r\n"),
+        QStringList({"VelorEditor", "0", "0", "5", "X" + bezPismene(kPole)}).join("\r\n"),
+        QStringList({"VelorEditor", "0", "0", "0", "T" + bezPismene(kPole)}).join("\r\n"),
+    };
+    const QStringList pred = radkyPrvku();
+    const int kroky = o->Varianty().Count();
+    for (int i = 0; i < pripady.size(); ++i) {
+        QGuiApplication::clipboard()->setText(pripady[i]);
+        ASSERT_TRUE(TFormSestE::JeVUschove());
+        odpovedi.clear();
+        QEvent vstup(QEvent::Enter);
+        QApplication::sendEvent(o->Papir(), &vstup);
+        akce("ActionPaste")->trigger();
+        klik(o->Papir()->GetOddil(2), {}, {200, 0});
+        EXPECT_EQ(odpovedi.texts().size(), 1) << i;
+        EXPECT_EQ(radkyPrvku(), pred) << i;
+        EXPECT_EQ(o->Varianty().Count(), kroky) << i;
+        EXPECT_FALSE(o->DelamPaste()) << i;
+    }
+    EXPECT_FALSE(o->Zmena());
+}
+
+TEST_F(Upravy, CutAndDeleteRemoveTheSelectionAndUndoBringsItBack)
+{
+    TSesPrvek* nadpis = prvek("X,1,0,10,10,300,30");
+    ASSERT_TRUE(nadpis);
+    const QStringList vse = radkyPrvku();
+    klik(nadpis);
+    klavesa(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(radkyPrvku().size(), vse.size() - 1);
+    EXPECT_FALSE(prvek("X,1,0,10,10,300,30"));
+    EXPECT_FALSE(o->AktivniPrvek());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith("X" + bezPismene(kNadpis)));
+    EXPECT_EQ(akce("ActionUndo")->toolTip(), QStringLiteral("Zrušit vystřižení do úschovy"));
+    klavesa(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(radkyPrvku(), vse);
+    EXPECT_EQ(akce("ActionRedo")->toolTip(), QStringLiteral("Znovu vystřižení do úschovy"));
+    klavesa(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(radkyPrvku().size(), vse.size() - 1);
+    klavesa(Qt::Key_Backspace, Qt::AltModifier);
+    ASSERT_EQ(radkyPrvku(), vse);
+
+    // one element goes without a question; several ask first, and No keeps them
+    klik(prvek("X,1,0,10,50"));
+    klavesa(Qt::Key_Delete);
+    EXPECT_TRUE(odpovedi.texts().isEmpty());
+    EXPECT_EQ(radkyPrvku().size(), vse.size() - 1);
+    klik(prvek("X,1,0,10,10"));
+    klik(prvek("X,2,CISLO"), Qt::ControlModifier);
+    const int kroky = o->Varianty().Count();
+    odpovedi.answer(ui::No);
+    klavesa(Qt::Key_Delete);
+    EXPECT_EQ(odpovedi.texts(), QStringList{QStringLiteral("Smazat všechny vybrané prvky?")});
+    EXPECT_EQ(radkyPrvku().size(), vse.size() - 1);
+    EXPECT_EQ(o->Varianty().Count(), kroky + 1) << "recorded also when answered No";
+    klik(prvek("X,1,0,10,10"));
+    klik(prvek("X,2,CISLO"), Qt::ControlModifier);
+    odpovedi.answer(ui::Yes);
+    klavesa(Qt::Key_Delete);
+    EXPECT_TRUE(radkyPrvku().isEmpty());
+    EXPECT_EQ(o->Varianty().HintUndo(), QStringLiteral("Zrušit zrušení prvku"));
+}
+
+TEST_F(Upravy, KeysMoveAndResizeTheSelectionAndAligningSnapsToTheGrid)
+{
+    TSesPrvek* nadpis = prvek("X,1,0,10,10,300,30");
+    TSesPrvek* druhy = prvek("X,1,0,10,50,100,20");
+    ASSERT_TRUE(nadpis && druhy);
+    klik(nadpis);
+    klik(druhy, Qt::ControlModifier);
+    struct Pripad {
+        Qt::Key k;
+        Qt::KeyboardModifiers m;
+        int l, t, w, h;   // the first element afterwards
+    };
+    const Pripad pripady[] = {
+        {Qt::Key_Right, Qt::ControlModifier, 11, 10, 300, 30},
+        {Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier, 11, 18, 300, 30},
+        {Qt::Key_Right, Qt::ShiftModifier, 11, 18, 301, 30},
+        {Qt::Key_Up, Qt::ShiftModifier, 11, 18, 301, 29},
+        {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, 3, 18, 301, 29},
+    };
+    for (const Pripad& p : pripady) {
+        const int kroky = o->Varianty().Count();
+        klavesa(p.k, p.m);
+        EXPECT_EQ(QList<int>({nadpis->OLeft(), nadpis->OTop(), nadpis->OWidth(), nadpis->OHeight()}),
+                  QList<int>({p.l, p.t, p.w, p.h}))
+            << int(p.k);
+        EXPECT_EQ(o->Varianty().Count(), std::min(kroky + 1, Konfigurace().PocUndo));
+        EXPECT_EQ(o->Varianty().HintUndo(), QStringLiteral("Zrušit posun prvku"));
+    }
+    EXPECT_EQ(druhy->OLeft(), 3) << "the whole selection moves";
+    EXPECT_EQ(druhy->OTop(), 58);
+
+    // 3, 18, 301, 29 on a grid of 8: 0, 16, 304, 32; a box too small to stay keeps 3
+    klik(nadpis);
+    akce("ActionAlignSel")->trigger();
+    EXPECT_EQ(QList<int>({nadpis->OLeft(), nadpis->OTop(), nadpis->OWidth(), nadpis->OHeight()}), QList<int>({0, 16, 304, 32}));
+    druhy->setOLeft(9);
+    druhy->setOTop(9);
+    druhy->setOWidth(2);
+    druhy->setOHeight(2);
+    akce("ActionAlignAll")->trigger();
+    EXPECT_EQ(QList<int>({druhy->OLeft(), druhy->OTop(), druhy->OWidth(), druhy->OHeight()}), QList<int>({8, 8, 3, 3}));
+}
+
+TEST_F(Upravy, TurningTheTemplateFourTimesGivesItsElementsAndPaperBack)
+{
+    const QStringList vse = radkyPrvku();
+    const TNastaveniStrany papir = NastaveniStrany;
+    const int W = VratSirkuTisku();
+    akce("ActionRotateLeft")->trigger();
+    TSesPrvek* nadpis = prvek("X,1,0,10," + QString::number(W - 10 - 300) + ",30,300");
+    ASSERT_TRUE(nadpis) << radkyPrvku().join('\n').toStdString();
+    EXPECT_EQ(nadpis->Ps()->FOkraj, 9) << "left and top lines become bottom and left";
+    EXPECT_EQ(nadpis->Ps()->FAngleT, 90);
+    EXPECT_EQ(NastaveniStrany.SirkaPapiru, papir.VyskaPapiru);
+    EXPECT_EQ(NastaveniStrany.OkrajLevy, papir.OkrajHorni);
+    EXPECT_EQ(NastaveniStrany.OkrajHorni, papir.OkrajPravy);
+    EXPECT_EQ(o->Papir()->GetOddil(0)->OHeight, W);
+    EXPECT_EQ(o->Varianty().HintUndo(), QStringLiteral("Zrušit otočení předlohy"));
+    for (int i = 0; i < 3; ++i) akce("ActionRotateLeft")->trigger();
+    EXPECT_EQ(radkyPrvku(), vse);
+    EXPECT_EQ(NastaveniStrany.SirkaPapiru, papir.SirkaPapiru);
+    EXPECT_EQ(NastaveniStrany.OkrajLevy, papir.OkrajLevy);
+    EXPECT_EQ(NastaveniStrany.OkrajDolni, papir.OkrajDolni);
+    // and the undo of the last turn is the template turned three times
+    akce("ActionUndo")->trigger();
+    EXPECT_EQ(NastaveniStrany.SirkaPapiru, papir.VyskaPapiru);
+    EXPECT_NE(radkyPrvku(), vse);
+}
+
+} // namespace upravy_test
