@@ -2,30 +2,49 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include "platform/ui.h"
 #include "reports/nastavenistrany.h"
+#include "reports/generatorutils.h"
 #include "reports/navrh/konfigurace.h"
+#include "reports/navrh/tsestdlg.h"
 #include "reports/navrhar.h"
 #include "reports/toddilsestavy.h"
 #include "reports/tsestavatyp.h"
 #include "reports/tsireportelement.h"
 
-namespace {
+namespace navrh_okno {
 // The section codes of the template lines of the five fixed sections.
-const QString kKodyOddilu = QStringLiteral("ZHTKP");
-constexpr int kPevneOddily = 5;
-} // namespace
+constexpr int kPevnychOddilu = 5;
+} // namespace navrh_okno
+
+using namespace navrh_okno;
 
 TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent), FSestava(ASestava)
 {
     setObjectName(QStringLiteral("FormSestE"));
-    setWindowTitle(QStringLiteral("Oprava předlohy tiskové sestavy - ") + FSestava.Popis() + QStringLiteral(" (")
-                   + FSestava.CestaSouboru() + QLatin1Char(')'));
+    nastavTitulek();
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     vytvorMenu();
+    FSestDlg = new TSestDlg(*this, this);
+    // the zoom box of the tool strip; every binding starts at 100 %
+    auto* pruh = new QWidget(this);
+    auto* pruhLay = new QHBoxLayout(pruh);
+    pruhLay->setContentsMargins(4, 2, 4, 2);
+    FCBMeritka = new QComboBox(pruh);
+    FCBMeritka->setObjectName(QStringLiteral("CBMeritka1"));
+    QStringList meritka;
+    NaplnMeritka(meritka);
+    FCBMeritka->addItems(meritka);
+    vytvorPaletu(pruh, pruhLay);
+    pruhLay->addWidget(FCBMeritka);
+    lay->addWidget(pruh);
+    NastavMeritkoNavrhu(1.0f);
     FScroll = new TScrollBoxVelor(this);
     FPapir = new TPapir(*this);
     FPapir->setFocusPolicy(Qt::StrongFocus);
@@ -34,10 +53,17 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     // the window's keys come first, before the scroll box takes the arrows
     FPapir->installEventFilter(this);
     FScroll->installEventFilter(this);
-    for (int i = 0; i < kPevneOddily; ++i) FPapir->PridejOddilIndex(i);
+    for (int i = 0; i < kPevnychOddilu; ++i) FPapir->PridejOddilIndex(i);
     resize(900, 650);
     FVarianty.setMaxVariant(Konfigurace().PocUndo);
     NactiNavrh();
+    connect(FCBMeritka, &QComboBox::currentIndexChanged, this, [this](int i) { NastavMeritko(i, true); });
+}
+
+void TFormSestE::nastavTitulek()
+{
+    setWindowTitle(QStringLiteral("Oprava předlohy tiskové sestavy - ") + FSestava.Popis() + QStringLiteral(" (")
+                   + FSestava.CestaSouboru() + QLatin1Char(')'));
 }
 
 QAction* TFormSestE::akce(QMenu* menu, const QString& jmeno, const QString& text, const QString& hint,
@@ -55,9 +81,8 @@ void TFormSestE::vytvorMenu()
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
     QMenu* soubor = bar->addMenu(QStringLiteral("&Předloha"));
-    QAction* nova = akce(soubor, QStringLiteral("ActionNew"), QStringLiteral("Nová předloha..."), {}, nullptr);
-    nova->setEnabled(false);
-    nova->setToolTip(QStringLiteral("Návrh nové předlohy zatím není k dispozici"));
+    akce(soubor, QStringLiteral("ActionNew"), QStringLiteral("Nová předloha..."), QStringLiteral("Vytvořit novou předlohu"),
+         &TFormSestE::NovaPredloha);
     FUlozit = akce(soubor, QStringLiteral("ActionSave"), QStringLiteral("Uložit předlohu"), {}, nullptr);
     FUlozit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(FUlozit, &QAction::triggered, this, [this] { UlozNavrhDoPredlohy(); });
@@ -69,6 +94,12 @@ void TFormSestE::vytvorMenu()
         a->setEnabled(false);
         a->setToolTip(QString::fromUtf8(text) + QStringLiteral(" z návrhu zatím není k dispozici"));
     }
+    soubor->addSeparator();
+    QAction* nastav = akce(soubor, QStringLiteral("ActionKonfSest"), QStringLiteral("Nastavení předlohy..."),
+                           QStringLiteral("Nastavit vlastnosti sestavy"), nullptr);
+    connect(nastav, &QAction::triggered, this, [this] { EditujParametrySestavy(-1); });
+    akce(soubor, QStringLiteral("ActionKonfig"), QStringLiteral("Nastavení prostředí..."),
+         QStringLiteral("Nastavit prostředí editoru"), &TFormSestE::EditujProstredi);
     soubor->addSeparator();
     FKonec = akce(soubor, QStringLiteral("ActionClose"), QStringLiteral("Konec oprav"),
                   QStringLiteral("Ukončit práci v editoru předloh"), &TFormSestE::konec);
@@ -112,31 +143,26 @@ QAction* TFormSestE::Akce(const QString& jmeno) const { return findChild<QAction
 
 void TFormSestE::NactiNavrh()
 {
-    ZrusVsechnyVybery();
-    nactiPrvky();
+    ZrusVsechnyPrvky();
+    const TKonfigurace& k = Konfigurace();
+    if (FSestava.Predloha().filter(QRegularExpression(QStringLiteral("^I,6(,|$)"))).isEmpty()) {
+        FRastrX = float(k.RastrX);
+        FRastrY = float(k.RastrY);
+        FRastrZob = k.RastrZob;
+        FRastrZar = k.RastrZar;
+    } else {
+        FRastrX = FSestava.FGRastrX > 0 ? FSestava.FGRastrX : float(FSestava.FRastrX);
+        FRastrY = FSestava.FGRastrY > 0 ? FSestava.FGRastrY : float(FSestava.FRastrY);
+        FRastrZob = FSestava.showGrid;
+        FRastrZar = FSestava.snapToGrid;
+    }
     FPapir->NastavSirku(VratSirkuTisku());
-    FPapir->NastavMeritko(1.0f);
-    FPapir->Presun();
+    nactiPrvky();
     FUlozeno = FSestava.Predloha();
     FVarianty.VymazVarianty();
     FVarianty.AktVarianta() = FSestava.Predloha();
     obnovAkce();
     FZmena = false;
-}
-
-void TFormSestE::nactiPrvky()
-{
-    for (int i = 0; i < kPevneOddily && i < FSestava.Oddily.Count(); ++i) {
-        const TOddilSestavy* zdroj = FSestava.Oddily.Oddil(i);
-        TOddil* odd = FPapir->GetOddil(i);
-        odd->OHeight = zdroj->OHeight;
-        odd->OPocetSloup = zdroj->OPocetSloup;
-        odd->OMeziSloupci = zdroj->OMeziSloupci;
-        odd->NastavMeritko(FPapir->Meritko());
-        for (int k = 0; k < zdroj->PocetPrvku(); ++k)
-            VytvorPrvek(odd, zdroj->PrvekOddilu(k)->GetPTS(kKodyOddilu.mid(i, 1)));
-    }
-    FPapir->Presun();
 }
 
 TSesPrvek* TFormSestE::VytvorPrvek(TOddil* odd, const QString& radek, int dx, int dy)
@@ -156,6 +182,7 @@ TSesPrvek* TFormSestE::VytvorPrvek(TOddil* odd, const QString& radek, int dx, in
 void TFormSestE::ZrusVsechnyPrvky()
 {
     ZrusVsechnyVybery();
+    zrusSkupiny();
     for (int i = 0; i < FPapir->PocetOddilu(); ++i) FPapir->ZrusPrvkyOddilu(FPapir->GetOddil(i));
 }
 
@@ -164,21 +191,6 @@ void TFormSestE::nactiRadky(const TPredloha& radky)
     ZrusVsechnyPrvky();
     FSestava.setPredloha(radky);
     nactiPrvky();
-}
-
-TPredloha TFormSestE::NavrhDoRadku()
-{
-    for (int i = 0; i < kPevneOddily && i < FPapir->PocetOddilu() && i < FSestava.Oddily.Count(); ++i) {
-        TOddilSestavy* cil = FSestava.Oddily.Oddil(i);
-        const TOddil* odd = FPapir->GetOddil(i);
-        cil->VyprazdniOddil();
-        cil->OHeight = odd->OHeight;
-        for (int k = 0; k < odd->PocetPrvku(); ++k) {
-            const QString radek = odd->GetPrvek(k)->Ps()->GetPTS(kKodyOddilu.mid(i, 1));
-            if (!radek.isEmpty()) FSestava.PridejPrvekOddilu(cil, radek);
-        }
-    }
-    return FSestava.writeTemplate();
 }
 
 bool TFormSestE::UlozNavrhDoPredlohy()
@@ -270,7 +282,8 @@ int TFormSestE::SestEEventPrv(int ATyp, TSesPrvek* APrv)
 {
     namespace u = udalostnavrhu;
     switch (ATyp) {
-    case u::DotazNastroj: return FDelamPaste ? -1 : 0;   // the palette's tools are not on this window yet
+    case u::DotazNastroj: return FDelamPaste ? -1 : FDrawingTool;
+    case u::VyberNastroj: StiskniSipku(); break;
     case u::JedinyVybrany: VyberPrvek(APrv); break;
     case u::OdeberZVyberu: ZrusVyberPrvku(APrv); break;
     case u::PridejDoVyberu: PridejDoVyberu(APrv); break;
@@ -282,44 +295,28 @@ int TFormSestE::SestEEventPrv(int ATyp, TSesPrvek* APrv)
 int TFormSestE::SestEEventSou(int Typ, int PoX, int PoY)
 {
     using namespace udalostnavrhu;
-    if (Typ == PosunOstatnich) {
+    if ((Typ == Poloha || Typ == Velikost) && FEditX) {
+        (Typ == Poloha ? FEditX : FEditW)->setText(QString::number(PoX));
+        (Typ == Poloha ? FEditY : FEditH)->setText(QString::number(PoY));
+    } else if (Typ == PosunOstatnich) {
         for (TSesPrvek* p : vybrane())
             if (p != FAktivni && p->FViceVybr) p->ViceMove(float(PoX), float(PoY));
     } else if (Typ == ZaznamZmeny) {
         ZaznamenejZmenu(PoX);
     } else if (Typ == VyskaOddilu) {
-        FPapir->Presun();
-        ZaznamenejZmenu(5);
+        zmenaVyskyOddilu(PoX, PoY);
+    } else if (Typ == NastaveniOddilu) {
+        nastavOddilSkupiny(PoX);
     } else if (Typ >= VlozeniDoOddilu && Typ < VlozeniDoOddilu + 2000) {
         TOddil* odd = nullptr;
         for (int i = 0; i < FPapir->PocetOddilu(); ++i)
             if (FPapir->GetOddil(i)->IndexOdd() == Typ - VlozeniDoOddilu) odd = FPapir->GetOddil(i);
         if (!odd) return 0;
         if (FDelamPaste) vlozUschovu(odd, PoX, PoY);
+        else if (FDrawingTool != 0) novyPrvek(odd, PoX, PoY);
         else ZrusVsechnyVybery();
     }
     return 0;
-}
-
-void TFormSestE::PridejSkupinu(std::unique_ptr<TPolSkupE> Sku)
-{
-    FPapir->PridejOddilySkupiny(*Sku);
-    FSkupiny.Add(QStringLiteral("Skupina %1").arg(FSkupiny.Count() + 1), std::move(Sku));
-    FZmena = true;
-}
-
-void TFormSestE::VynechSkupinu(int IdxSku)
-{
-    TPolSkupE* sk = FSkupiny.GetPolSkupE(IdxSku);
-    if (!sk) return;
-    FPapir->VynechOddilySkupiny(*sk);
-    FSkupiny.Delete(IdxSku);
-    FZmena = true;
-}
-
-void TFormSestE::NastavRastry()
-{
-    for (int i = 0; i < FPapir->PocetOddilu(); ++i) FPapir->GetOddil(i)->update();
 }
 
 void InstalujNavrhar()
@@ -328,6 +325,8 @@ void InstalujNavrhar()
         TFormSestE okno(sestava);
         // the waiting window goes once the sheet is built
         SkryjLogo();
+        // a report without a template starts in the wizard; its Storno opens no designer
+        if (okno.PrazdnaPredloha() && okno.VytvorNovouPredlohu() == QDialog::Rejected) return int(ui::Cancel);
         return SpustDialog(okno) == QDialog::Accepted ? int(ui::Ok) : int(ui::Cancel);
     });
 }

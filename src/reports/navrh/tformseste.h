@@ -14,7 +14,12 @@
 #include "reports/navrh/uschova.h"
 
 class QAction;
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
 class QMenu;
+class TOddilSestavy;
+class TSestDlg;
 
 // Makes this window the report's designer (the program's start installs it).
 void InstalujNavrhar();
@@ -60,6 +65,28 @@ public:
     void OtocPredlohu();
     void PrenesAktivni(bool Dopredu);
 
+    // ---- sections, groups, zoom, grid (tformseste_oddily.cpp)
+    // The zoom step 0..10 ("32 %" … "300 %"); without Vzdy nothing when it is in effect already.
+    void NastavMeritko(int IdMeritko, bool Vzdy);
+    int IndexMeritka() const;
+    QComboBox* ZoomBox() const { return FCBMeritka; }
+    // "Nastavení předlohy...": all pages (below 0) or one (1 paper, 2 grid, 3 sections, 4 groups).
+    void EditujParametrySestavy(int AStrana);
+    void EditujProstredi();
+    TSestDlg* SestDlg() const { return FSestDlg; }
+
+    // ---- palette, fields and the new template (tformseste_paleta.cpp)
+    // The selection tool again.
+    void StiskniSipku();
+    int DrawingTool() const { return FDrawingTool; }
+    // "Grafický text", "Položka CISLO" …: what an element of a kind and index is.
+    QString PopisPrvku(int druh, int index) const;
+    // The wizard "Návrh nové předlohy"; its result (QDialog::Accepted, TDlgNovaSestava::Rucne or Rejected).
+    int VytvorNovouPredlohu();
+    // "Nová předloha...": the design emptied (asked first when it holds elements), then the wizard.
+    void NovaPredloha();
+    bool PrazdnaPredloha() const { return FUlozeno.isEmpty(); }
+
     // ---- history
     // Records the design as it now stands as a step named by the kind of change.
     void ZaznamenejZmenu(int Druh);
@@ -87,8 +114,22 @@ private:
     // Asks about unsaved changes; false when the user stays in the designer.
     bool MuzeKonec();
     void konec();
-    // The sheet's elements from the report's model.
+    // The sheet's sections, groups and elements from the report's model.
     void nactiPrvky();
+    void nactiOddil(TOddil* odd, const TOddilSestavy* zdroj, const QString& kod);
+    void zapisOddil(TOddilSestavy* cil, const TOddil* odd, const QString& kod);
+    void zrusSkupiny();
+    TPolSkupE* skupinaOddilu(int IndexOdd) const;
+    void zmenaVyskyOddilu(int IndexOdd, int Vyska);
+    void nastavOddilSkupiny(int IndexOdd);
+    void naplnNastaveni(int AStrana);
+    void vytvorPaletu(QWidget* pruh, QHBoxLayout* lay);
+    void zvolNastroj(int kod);
+    void novyPrvek(TOddil* odd, int x, int y);
+    void zobrazVlastnosti();
+    void zmenaVelikosti(QLineEdit* e);
+    void prevezmiNastaveni();
+    void nastavTitulek();
     void nactiRadky(const TPredloha& radky);
     void ZrusVsechnyPrvky();
     TSesPrvek* VytvorPrvek(TOddil* odd, const QString& radek, int dx = 0, int dy = 0);
@@ -106,6 +147,14 @@ private:
     TPredloha FUlozeno;     // the template as last stored (or loaded)
     TUschova FUschova;
     TScrollBoxVelor* FScroll = nullptr;
+    QComboBox* FCBMeritka = nullptr;
+    QComboBox* FCBVyberPrvku = nullptr;
+    QLineEdit *FEditX = nullptr, *FEditY = nullptr, *FEditW = nullptr, *FEditH = nullptr, *FEditText = nullptr;
+    int FDrawingTool = 0;
+    TSestDlg* FSestDlg = nullptr;
+    // the grid of the bands: the template's own, or the settings' for a template that has none
+    float FRastrX = 8, FRastrY = 8;
+    bool FRastrZob = false, FRastrZar = false;
     TPapir* FPapir = nullptr;
     TSesPrvek* FAktivni = nullptr;
     int FPocetVybr = 0;

@@ -13,7 +13,7 @@
 #include "reports/navrh/tformseste.h"
 #include "reports/tsireportelement.h"
 
-namespace {
+namespace navrh_upravy {
 
 // Kinds of change named in the history.
 enum : int {
@@ -45,7 +45,9 @@ int otocUhel(int uhel)
     return uhel >= 360 ? uhel - 360 : uhel;
 }
 
-} // namespace
+} // namespace navrh_upravy
+
+using namespace navrh_upravy;
 
 QList<TSesPrvek*> TFormSestE::vybrane() const
 {
@@ -61,6 +63,7 @@ void TFormSestE::povolOvladaniPrvku(bool povol)
 {
     for (const char* j : {"ActionDel", "ActionCut", "ActionCopy", "ActionAlignSel", "SBPrenesP", "SBPrenesZ"})
         if (QAction* a = Akce(QString::fromLatin1(j))) a->setEnabled(povol);
+    if (FEditX) zobrazVlastnosti();
 }
 
 // ---------------------------------------------------------------- selection

@@ -80,7 +80,7 @@ TEST_F(OknoNavrhu, SavingUnchangedKeepsTheLinesAndADraggedElementIsSavedAtItsPla
     skript.pak([&](QWidget* d) {
         TFormSestE* o = okno(d);
         ASSERT_TRUE(o);
-        EXPECT_EQ(o->Papir()->PocetOddilu(), 5);
+        EXPECT_EQ(o->Papir()->PocetOddilu(), 7) << "the five sections and the group's head and foot";
         EXPECT_EQ(o->Papir()->GetOddil(0)->OHeight, 100);
         TSesPrvek* nadpis = prvekS(o, "X,1,0,10,10,300,30");
         ASSERT_TRUE(nadpis) << "the report head's text is on its band";
