@@ -41,6 +41,7 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     QStringList meritka;
     NaplnMeritka(meritka);
     FCBMeritka->addItems(meritka);
+    FCBMeritka->setCurrentIndex(6);
     vytvorPaletu(pruh, pruhLay);
     pruhLay->addWidget(FCBMeritka);
     lay->addWidget(pruh);
@@ -157,7 +158,7 @@ void TFormSestE::NactiNavrh()
         FRastrZar = FSestava.snapToGrid;
     }
     FPapir->NastavSirku(VratSirkuTisku());
-    nactiPrvky();
+    nactiPrvky(FSestava.Predloha());
     FUlozeno = FSestava.Predloha();
     FVarianty.VymazVarianty();
     FVarianty.AktVarianta() = FSestava.Predloha();
@@ -167,15 +168,24 @@ void TFormSestE::NactiNavrh()
 
 TSesPrvek* TFormSestE::VytvorPrvek(TOddil* odd, const QString& radek, int dx, int dy)
 {
-    auto* prv = new TSesPrvek(*this, odd);
+    TSesPrvek* prv = nullptr;
+    if (FZnovu) {
+        int& n = FPouzito[odd];
+        if (n < odd->PocetPrvku()) prv = odd->GetPrvek(n);
+        ++n;
+    }
+    const bool novy = prv == nullptr;
+    if (novy) prv = new TSesPrvek(*this, odd);
     prv->SetSestava(&FSestava);
     prv->Ps()->SetPTS(radek);
     prv->Ps()->IdOdd = odd->IndexOdd();
     prv->setOLeft(prv->OLeft() + dx);
     prv->setOTop(prv->OTop() + dy);
     prv->NastavMeritko(FPapir->Meritko());
+    if (!novy) return prv;
     FPapir->PridejPrvek(odd, prv);
-    prv->show();
+    // a band not yet on the screen shows its elements with it
+    if (odd->isVisible()) prv->show();
     return prv;
 }
 
@@ -184,13 +194,6 @@ void TFormSestE::ZrusVsechnyPrvky()
     ZrusVsechnyVybery();
     zrusSkupiny();
     for (int i = 0; i < FPapir->PocetOddilu(); ++i) FPapir->ZrusPrvkyOddilu(FPapir->GetOddil(i));
-}
-
-void TFormSestE::nactiRadky(const TPredloha& radky)
-{
-    ZrusVsechnyPrvky();
-    FSestava.setPredloha(radky);
-    nactiPrvky();
 }
 
 bool TFormSestE::UlozNavrhDoPredlohy()

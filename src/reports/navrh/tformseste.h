@@ -8,6 +8,7 @@
 // the template of the last recorded change; leaving without saving gives it
 // back the template last stored.
 #include <QDialog>
+#include <QHash>
 #include "reports/navrh/navrharsestavy.h"
 #include "reports/navrh/platno.h"
 #include "reports/navrh/tlistvariant.h"
@@ -35,6 +36,8 @@ public:
     bool UlozNavrhDoPredlohy();
     // The sheet written as template lines (the report's model takes them).
     TPredloha NavrhDoRadku();
+    // Template lines onto the sheet, as undo and redo load their steps.
+    void NactiPredlohuDoNavrhu(const TPredloha& radky) { nactiRadky(radky); }
     bool Zmena() const { return FZmena; }
     TPapir* Papir() const { return FPapir; }
     QAction* AkceUlozit() const { return FUlozit; }
@@ -114,10 +117,8 @@ private:
     // Asks about unsaved changes; false when the user stays in the designer.
     bool MuzeKonec();
     void konec();
-    // The sheet's sections, groups and elements from the report's model.
-    void nactiPrvky();
-    void nactiOddil(TOddil* odd, const TOddilSestavy* zdroj, const QString& kod);
-    void zapisOddil(TOddilSestavy* cil, const TOddil* odd, const QString& kod);
+    // The sheet's sections and groups from the report's model, its elements from the lines.
+    void nactiPrvky(const TPredloha& radky);
     void zrusSkupiny();
     TPolSkupE* skupinaOddilu(int IndexOdd) const;
     void zmenaVyskyOddilu(int IndexOdd, int Vyska);
@@ -159,6 +160,9 @@ private:
     TSesPrvek* FAktivni = nullptr;
     int FPocetVybr = 0;
     bool FDelamPaste = false;
+    // while lines are read anew: how many controls of each band have taken one
+    bool FZnovu = false;
+    QHash<TOddil*, int> FPouzito;
     QAction* FUlozit = nullptr;
     QAction* FKonec = nullptr;
     bool FZmena = false;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -29,6 +30,24 @@ constexpr int kPevneOddily = 5;
 constexpr int ZmenaVysky = 5;
 constexpr int ZmenaOddilu = 4;
 
+// The section code of an element line ("T", "S0" …); empty for the other lines.
+QString kodPrvku(const QString& radek)
+{
+    const qsizetype carka = radek.indexOf(QLatin1Char(','));
+    if (carka <= 0 || carka > 5) return {};
+    const QChar c = radek[0];
+    return c == QLatin1Char('I') || c == QLatin1Char('F') || c == QLatin1Char('D') ? QString() : radek.left(carka);
+}
+
+// The lines the report's model reads while the sheet holds the elements.
+TPredloha bezPrvku(const TPredloha& radky)
+{
+    TPredloha r;
+    for (const QString& l : radky)
+        if (kodPrvku(l).isEmpty()) r << l;
+    return r;
+}
+
 int cislo(const QString& text, int dflt)
 {
     bool ok = false;
@@ -40,13 +59,11 @@ int cislo(const QString& text, int dflt)
 
 using namespace navrh_oddily;
 
-void TFormSestE::nactiOddil(TOddil* odd, const TOddilSestavy* zdroj, const QString& kod)
+void TFormSestE::nactiPrvky(const TPredloha& radky)
 {
-    for (int k = 0; k < zdroj->PocetPrvku(); ++k) VytvorPrvek(odd, zdroj->PrvekOddilu(k)->GetPTS(kod));
-}
-
-void TFormSestE::nactiPrvky()
-{
+    // the zoom in force before the elements take it
+    if (qAbs(FPapir->Meritko() - MeritkoNavrhu()) > 0.001f) FPapir->NastavMeritko(MeritkoNavrhu());
+    QHash<QString, TOddil*> oddily;
     for (int i = 0; i < kPevneOddily && i < FSestava.Oddily.Count(); ++i) {
         const TOddilSestavy* zdroj = FSestava.Oddily.Oddil(i);
         TOddil* odd = FPapir->GetOddil(i);
@@ -55,7 +72,8 @@ void TFormSestE::nactiPrvky()
         odd->OMeziSloupci = zdroj->OMeziSloupci;
         odd->setVisible(zdroj->OVisible);
         odd->NastavMeritko(FPapir->Meritko());
-        nactiOddil(odd, zdroj, kKodyOddilu.mid(i, 1));
+        // a detail's page head and foot are its master's
+        if (!FSestava.JeDetail() || (i != 1 && i != 4)) oddily.insert(kKodyOddilu.mid(i, 1), odd);
     }
     // the groups as the designer edits them: their ids are their positions, as the element lines number them
     for (int k = 0; k < FSestava.Skupiny.Count(); ++k) {
@@ -70,30 +88,48 @@ void TFormSestE::nactiPrvky()
         sk->NsNs = g->NsNs;
         TPolSkupE* p = sk.get();
         PridejSkupinu(std::move(sk));
-        nactiOddil(p->OddS, g->OddS, QStringLiteral("S") + QString::number(k));
-        nactiOddil(p->OddU, g->OddU, QStringLiteral("U") + QString::number(k));
+        oddily.insert(QStringLiteral("S") + QString::number(k), p->OddS);
+        oddily.insert(QStringLiteral("U") + QString::number(k), p->OddU);
     }
-    NastavMeritko(IndexMeritka(), true);
+    // each element line read once, by its own control; the details' lines stay the engine's
+    for (const QString& radek : radky)
+        if (TOddil* odd = oddily.value(kodPrvku(radek))) VytvorPrvek(odd, radek);
+    FPapir->Presun();
     NastavRastry();
 }
 
-void TFormSestE::zapisOddil(TOddilSestavy* cil, const TOddil* odd, const QString& kod)
+void TFormSestE::nactiRadky(const TPredloha& radky)
 {
-    cil->VyprazdniOddil();
-    for (int k = 0; k < odd->PocetPrvku(); ++k) {
-        const QString radek = odd->GetPrvek(k)->Ps()->GetPTS(kod);
-        if (!radek.isEmpty()) FSestava.PridejPrvekOddilu(cil, radek);
+    ZrusVsechnyVybery();
+    zrusSkupiny();
+    // the model reads the settings, functions and details; the sheet the elements
+    FSestava.setPredloha(bezPrvku(radky));
+    // the fixed bands' controls take the lines anew in their order: an undo
+    // rebuilds the sheet without making every control again
+    FPouzito.clear();
+    FZnovu = true;
+    nactiPrvky(radky);
+    FZnovu = false;
+    for (int i = 0; i < kPevneOddily && i < FPapir->PocetOddilu(); ++i) {
+        TOddil* odd = FPapir->GetOddil(i);
+        for (int k = odd->PocetPrvku() - 1; k >= FPouzito.value(odd); --k) {
+            TSesPrvek* p = odd->GetPrvek(k);
+            FPapir->VynechPrvek(p);
+            delete p;
+        }
     }
+    FPouzito.clear();
 }
 
 TPredloha TFormSestE::NavrhDoRadku()
 {
+    // the report's model keeps the settings, functions and details; the elements are the sheet's
     for (int i = 0; i < kPevneOddily && i < FSestava.Oddily.Count(); ++i) {
         TOddilSestavy* cil = FSestava.Oddily.Oddil(i);
         const TOddil* odd = FPapir->GetOddil(i);
         cil->OHeight = odd->OHeight;
         cil->OVisible = !odd->isHidden();
-        zapisOddil(cil, odd, kKodyOddilu.mid(i, 1));
+        cil->VyprazdniOddil();
     }
     // the report's groups made anew from the designer's, in their order
     for (int k = FSestava.Skupiny.Count() - 1; k >= 0; --k) FSestava.ZrusSkupinu(k);
@@ -101,10 +137,23 @@ TPredloha TFormSestE::NavrhDoRadku()
         const TPolSkupE* sk = FSkupiny.GetPolSkupE(k);
         TPolSkup* g = FSestava.PridejSkupinu(k, QString(), sk->NsNs, sk->VyskaS, sk->JeS, sk->VyskaU, sk->JeU);
         g->IdPolT = sk->IdPolT;
-        zapisOddil(g->OddS, sk->OddS, QStringLiteral("S") + QString::number(k));
-        zapisOddil(g->OddU, sk->OddU, QStringLiteral("U") + QString::number(k));
     }
-    return FSestava.writeTemplate();
+    TPredloha out = FSestava.writeTemplate();
+    qsizetype kam = 0;
+    while (kam < out.size() && (out[kam].startsWith(QLatin1String("I,")) || out[kam].startsWith(QLatin1String("F,")))) ++kam;
+    QStringList prvky;
+    auto zapis = [&prvky](const TOddil* odd, const QString& kod) {
+        for (int k = 0; k < odd->PocetPrvku(); ++k) {
+            const QString radek = odd->GetPrvek(k)->Ps()->GetPTS(kod);
+            if (!radek.isEmpty()) prvky << radek;
+        }
+    };
+    for (int i = 0; i < kPevneOddily && i < FPapir->PocetOddilu(); ++i) zapis(FPapir->GetOddil(i), kKodyOddilu.mid(i, 1));
+    for (int k = 0; k < FSkupiny.Count(); ++k) {
+        zapis(FSkupiny.GetPolSkupE(k)->OddS, QStringLiteral("S") + QString::number(k));
+        zapis(FSkupiny.GetPolSkupE(k)->OddU, QStringLiteral("U") + QString::number(k));
+    }
+    return out.mid(0, kam) + prvky + out.mid(kam);
 }
 
 void TFormSestE::zrusSkupiny()
