@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include "platform/ui.h"
 #include "reports/nastavenistrany.h"
@@ -197,6 +198,68 @@ TEST_F(Oddily, ReportSettingsTakeSectionsTitleAndGridBackAndStornoTakesNothing)
         });
         QTest::mouseDClick(oddil(8), Qt::LeftButton, {}, {300, 5});
     }
+}
+
+} // namespace oddily_test
+
+namespace oddily_test {
+
+// Every kind of settings line, two functions, the elements of every fixed
+// section and of a group, and a detail's lines: saved as the engine writes
+// them, the version always 15, 62, 0.
+TEST(OddilyPredloha, EveryKindOfLineSavesUnchangedButTheVersion)
+{
+    const TNastaveniStrany puvodni = NastaveniStrany;
+    Konfigurace() = TKonfigurace{};
+    const QStringList predloha = {
+        R"~(I,0,"Ceník")~",
+        R"~(I,1,14,1,2)~",
+        R"~(I,2,2,826,1169,60,40,70,50,2,10)~",
+        R"~(I,3,0,1,40,1)~",
+        R"~(I,3,1,1,30,3)~",
+        R"~(I,3,2,1,20,1)~",
+        R"~(I,3,3,1,24,3)~",
+        R"~(I,3,4,1,16,2)~",
+        R"~(I,4,0,"#SKUPINA",1,30,1,20,1)~",
+        R"~(I,5,1)~",
+        R"~(I,6,0,20,20,0,1,1,0)~",
+        R"~(I,7,1,0,1,10,20,300,400,logo.png)~",
+        R"~(F,0,Soucet,"Součet cen",0,"0",0,"#CENA",2,12,2,2)~",
+        R"~(F,1,Pocet,"Počet",0,"0",1,"1",1,8,0,1)~",
+        R"~(Z,1,0,0,0,300,30,Arial,14,0,1,2,0,238,"Ceník ""zboží""",0,0,0,"",0,"")~",
+        R"~(H,3,CISLO,0,0,100,20,Arial,9,0,1,0,8,238,"",0,0,0,"",0,"")~",
+        R"~(T,2,CISLO,0,0,100,20,Arial,9,0,0,0,0,238,"",0,0,0,"",0,"")~",
+        R"~(T,6,Soucet,200,0,100,20,Arial,9,0,0,1,0,238,"",0,0,0,"",0,"")~",
+        R"~(K,6,Pocet,200,4,100,20,Arial,9,0,1,1,0,238,"",0,0,0,"",0,"")~",
+        R"~(P,5,3,600,4,40,16,Arial,8,0,0,1,0,238,"",0,0,0,"",0,"")~",
+        R"~(S0,2,SKUPINA,0,0,100,20,Arial,10,0,1,0,0,238,"",0,0,0,"",0,"")~",
+        R"~(U0,1,0,0,0,100,16,Arial,9,0,0,0,0,238,"Konec skupiny",0,0,0,"",0,"")~",
+        R"~(D0,I,0,"Položky")~",
+        R"~(D0,T,2,0,0,0,100,20,Arial,9,0,0,0,0,238,"",0,0,0,"",0,"")~",
+    };
+    TSestava s;
+    TSestDetail polozky;
+    polozky.setMasterSestava(&s);
+    s.NastavNazvyPolozek({"CISLO", "CENA", "SKUPINA"});
+    s.setPredloha(predloha);
+    QStringList psano = s.writeTemplate();
+    ASSERT_GE(psano.filter(QRegularExpression("^D0,")).size(), 2) << psano.join('\n').toStdString();
+    QStringList ulozeno;
+    s.OnUlozPredlohu = [&](TSestava& r) {
+        ulozeno = r.Predloha();
+        return true;
+    };
+    {
+        TFormSestE o(s);
+        EXPECT_EQ(o.Papir()->PocetPrvku(), 8) << "the detail's element is the engine's, not on the sheet";
+        o.AkceUlozit()->trigger();
+    }
+    EXPECT_EQ(ulozeno, psano) << ulozeno.join('\n').toStdString();
+    EXPECT_EQ(ulozeno.value(1), QStringLiteral("I,1,15,62,0"));
+    for (const QString& r : predloha)
+        if (!r.startsWith(QStringLiteral("I,1,"))) EXPECT_TRUE(ulozeno.contains(r)) << r.toStdString();
+    polozky.setMasterSestava(nullptr);
+    NastaveniStrany = puvodni;
 }
 
 } // namespace oddily_test
