@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -87,6 +88,8 @@ void TFormSestE::vytvorMenu()
     FUlozit = akce(soubor, QStringLiteral("ActionSave"), QStringLiteral("Uložit předlohu"), {}, nullptr);
     FUlozit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(FUlozit, &QAction::triggered, this, [this] { UlozNavrhDoPredlohy(); });
+    QAction* jako = akce(soubor, QStringLiteral("ActionSaveAs"), QStringLiteral("Uložit předlohu jako..."), {}, nullptr);
+    connect(jako, &QAction::triggered, this, [this] { UlozPredlohuJako(); });
     QMenu* upravy = vytvorMenuUprav(soubor);
     (void)upravy;
     soubor->addSeparator();
@@ -196,13 +199,26 @@ void TFormSestE::ZrusVsechnyPrvky()
     for (int i = 0; i < FPapir->PocetOddilu(); ++i) FPapir->ZrusPrvkyOddilu(FPapir->GetOddil(i));
 }
 
-bool TFormSestE::UlozNavrhDoPredlohy()
+bool TFormSestE::UlozNavrhDoPredlohy() { return uloz(false); }
+
+bool TFormSestE::UlozPredlohuJako()
+{
+    // what is typed into a field and not yet confirmed is taken first
+    for (QLineEdit* e : {FEditX, FEditY, FEditW, FEditH})
+        if (e && e->hasFocus()) zmenaVelikosti(e);
+    if (FEditText && FEditText->hasFocus() && FAktivni && FAktivni->Typ() == 1) ZaznamenejZmenu(6);
+    const bool r = uloz(true);
+    nastavTitulek();
+    return r;
+}
+
+bool TFormSestE::uloz(bool jako)
 {
     const TPredloha radky = NavrhDoRadku();
     FVarianty.AktVarianta() = radky;
     FSestava.setPredloha(radky);
     // a failed store keeps the design changed, so that closing still asks
-    if (FSestava.UlozPredlohuSestavy() != seOK) {
+    if ((jako ? FSestava.UlozPredlohuSestavyJako() : FSestava.UlozPredlohuSestavy()) != seOK) {
         FZmena = true;
         ui::ErrorBox(QStringLiteral("Předlohu se nepodařilo uložit."), QStringLiteral("Chyba"));
         return false;

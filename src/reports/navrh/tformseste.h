@@ -34,6 +34,8 @@ public:
     void NactiNavrh();
     // Saves: the sheet into the report's template and the report's store; false when the store failed.
     bool UlozNavrhDoPredlohy();
+    // "Uložit předlohu jako...": the same under a name the report asks for.
+    bool UlozPredlohuJako();
     // The sheet written as template lines (the report's model takes them).
     TPredloha NavrhDoRadku();
     // Template lines onto the sheet, as undo and redo load their steps.
@@ -111,6 +113,7 @@ protected:
 
 private:
     void vytvorMenu();
+    bool uloz(bool jako);
     QMenu* vytvorMenuUprav(QMenu* predloha);
     QAction* akce(QMenu* menu, const QString& jmeno, const QString& text, const QString& hint,
                   void (TFormSestE::*prikaz)());

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include "platform/ui.h"
 #include "reports/nastavenistrany.h"
@@ -283,6 +284,42 @@ TEST_F(Upravy, TurningTheTemplateFourTimesGivesItsElementsAndPaperBack)
     akce("ActionUndo")->trigger();
     EXPECT_EQ(NastaveniStrany.SirkaPapiru, papir.VyskaPapiru);
     EXPECT_NE(radkyPrvku(), vse);
+}
+
+} // namespace upravy_test
+
+namespace upravy_test {
+
+// "Uložit předlohu jako..." stores the design as it stands: a text typed and
+// not yet confirmed by Enter is taken first; a refused name is an error and
+// the design stays changed.
+TEST_F(Upravy, SavingUnderAnotherNameTakesTheUnconfirmedTextFirst)
+{
+    QStringList ulozeno;
+    bool jde = true;
+    s.OnUlozPredlohuJako = [&](TSestava& r, QString& soubor) {
+        ulozeno = r.Predloha();
+        soubor = QStringLiteral("CENIK2.pts");
+        return jde;
+    };
+    klik(prvek("X,1,0,10,10,300,30"));
+    auto* pole = o->findChild<QLineEdit*>(QStringLiteral("EditText"));
+    ASSERT_TRUE(pole);
+    EXPECT_EQ(pole->text(), QStringLiteral("Kontrolní opis"));
+    pole->setFocus();
+    pole->selectAll();
+    QTest::keyClicks(pole, QStringLiteral("Opis kontrolni"));
+    akce("ActionSaveAs")->trigger();
+    EXPECT_FALSE(ulozeno.filter(QStringLiteral("\"Opis kontrolni\"")).isEmpty()) << ulozeno.join('\n').toStdString();
+    EXPECT_FALSE(o->Zmena());
+    EXPECT_TRUE(odpovedi.texts().isEmpty());
+
+    jde = false;
+    klik(prvek("X,1,0,10,50"));
+    klavesa(Qt::Key_Delete);
+    akce("ActionSaveAs")->trigger();
+    EXPECT_EQ(odpovedi.texts(), QStringList{QStringLiteral("Předlohu se nepodařilo uložit.")});
+    EXPECT_TRUE(o->Zmena());
 }
 
 } // namespace upravy_test
