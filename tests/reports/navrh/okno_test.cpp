@@ -12,6 +12,9 @@
 #include "reports/navrhar.h"
 #include "reports/tsestava.h"
 #include "reports/tsireportelement.h"
+#include "reports/spoustectisku.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "support/modalni.h"
 
 namespace {
@@ -148,3 +151,46 @@ TEST_F(OknoNavrhu, LeavingWithChangesAsksAndAFailedStoreKeepsTheDesignChanged)
         << odpovedi.texts().join('|').toStdString();
     EXPECT_TRUE(ulozeno.isEmpty());
 }
+
+namespace okno_test {
+
+// Output 51 of a print job: the designer on the job's template for the
+// administrator; for another user nothing opens.
+TEST(OknoNavrhuTisk, Output51OpensTheDesignerOnlyForTheAdministrator)
+{
+    InstalujNavrhar();
+    const int kod = TH002.Kod;
+    SpoustecTisku& sp = spoustecTisku();
+    const auto puvodni = sp.NactiPredlohu;
+    int nacteni = 0;
+    sp.NactiPredlohu = [&](TSestava& r) {
+        ++nacteni;
+        r.setPredloha(kPredloha);
+        return true;
+    };
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TZKOUSKA");
+    int okna = 0;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* d) {
+            auto* o = dynamic_cast<TFormSestE*>(d);
+            ASSERT_TRUE(o) << d->metaObject()->className();
+            ++okna;
+            EXPECT_NE(o->Papir()->PocetPrvku(), 0);
+            o->AkceKonec()->trigger();
+        });
+        TH002.Kod = 0;
+        sp.TiskSestavy(uloha, TiskPredloha);
+        // another user: no window at all (a dialog here would find no step and fail)
+        TH002.Kod = 4;
+        sp.TiskSestavy(uloha, TiskPredloha);
+    }
+    TH002.Kod = kod;
+    sp.NactiPredlohu = puvodni;
+    setDesignerHook({});
+    EXPECT_EQ(okna, 1);
+    EXPECT_GE(nacteni, 2);
+}
+
+} // namespace okno_test
