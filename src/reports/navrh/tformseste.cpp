@@ -17,6 +17,7 @@
 #include "reports/toddilsestavy.h"
 #include "reports/tsestavatyp.h"
 #include "reports/tsireportelement.h"
+#include "reports/vystupy.h"
 
 namespace navrh_okno {
 // The section codes of the template lines of the five fixed sections.
@@ -93,11 +94,10 @@ void TFormSestE::vytvorMenu()
     QMenu* upravy = vytvorMenuUprav(soubor);
     (void)upravy;
     soubor->addSeparator();
-    for (const auto& [jmeno, text] : {std::pair{"ActionPreview", "Náhled sestavy"}, std::pair{"ActionPrint", "Tisk sestavy"}}) {
-        QAction* a = akce(soubor, QString::fromLatin1(jmeno), QString::fromUtf8(text), {}, nullptr);
-        a->setEnabled(false);
-        a->setToolTip(QString::fromUtf8(text) + QStringLiteral(" z návrhu zatím není k dispozici"));
-    }
+    akce(soubor, QStringLiteral("ActionPreview"), QStringLiteral("Náhled sestavy"), {}, &TFormSestE::NahledSestavy);
+    QAction* tisk = akce(soubor, QStringLiteral("ActionPrint"), QStringLiteral("Tisk sestavy"), {}, nullptr);
+    tisk->setEnabled(false);
+    tisk->setToolTip(QStringLiteral("Tisk sestavy z návrhu zatím není k dispozici (tiskne se z náhledu)"));
     soubor->addSeparator();
     QAction* nastav = akce(soubor, QStringLiteral("ActionKonfSest"), QStringLiteral("Nastavení předlohy..."),
                            QStringLiteral("Nastavit vlastnosti sestavy"), nullptr);
@@ -278,6 +278,23 @@ bool TFormSestE::MuzeKonec()
         return true;
     default: return false;
     }
+}
+
+void TFormSestE::NahledSestavy()
+{
+    QAction* nahled = Akce(QStringLiteral("ActionPreview"));
+    nahled->setEnabled(false);
+    // the report lays out the design as it stands, and keeps it after the preview
+    FSestava.setPredloha(NavrhDoRadku());
+    bool zavrit = false;
+    if (FSestava.PripravPreview(true) == seOK) {
+        const QRect r = geometry();
+        zavrit = DelejPreview(FSestava, FSestava.Vystup(), QRect(r.left(), r.top(), r.right(), r.bottom()),
+                              int(MeritkoNavrhu() * 100), true) == seClose;
+    }
+    nahled->setEnabled(true);
+    // "Konec" of the preview ends the editing as well
+    if (zavrit) konec();
 }
 
 void TFormSestE::konec()

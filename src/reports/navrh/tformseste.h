@@ -36,6 +36,8 @@ public:
     bool UlozNavrhDoPredlohy();
     // "Uložit předlohu jako...": the same under a name the report asks for.
     bool UlozPredlohuJako();
+    // "Náhled sestavy": the design laid out by the report into the preview window.
+    void NahledSestavy();
     // The sheet written as template lines (the report's model takes them).
     TPredloha NavrhDoRadku();
     // Template lines onto the sheet, as undo and redo load their steps.

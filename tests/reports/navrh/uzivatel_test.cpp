@@ -167,6 +167,17 @@ TEST(NavrhUzivatel, ACodeListsPrintButtonEditsANewTemplateThatThenPrints)
             testsupport::pis(pole, u("Kontrolní opis"));
             QTest::keyClick(pole, Qt::Key_Return);
             EXPECT_EQ(text->Ps()->Format(), u("Kontrolní opis"));
+            // the preview of the design before it is stored
+            QTemporaryDir nahled;
+            {
+                testsupport::ModalniSkript nah;
+                nah.pak(ulozNahled(nahled.path(), QStringLiteral("navrh")));
+                n->Akce(u("ActionPreview"))->trigger();
+            }
+            const QString pdf = testsupport::textPdf(nahled.filePath(QStringLiteral("navrh.pdf")));
+            for (const char* co : {"Kontrolní opis", "kilogram"}) EXPECT_TRUE(pdf.contains(u(co))) << co << "\n" << pdf.toStdString();
+            EXPECT_TRUE(n->isVisible()) << "leaving the preview keeps the designer";
+            EXPECT_TRUE(n->Zmena());
             n->AkceUlozit()->trigger();
             EXPECT_FALSE(n->Zmena());
             n->AkceKonec()->trigger();
