@@ -71,6 +71,8 @@ public:
     void ZarovnejDoRastru(bool Vse);
     void OtocPredlohu();
     void PrenesAktivni(bool Dopredu);
+    // F1: the designer's help page (its commands and keys).
+    void Napoveda();
 
     // ---- sections, groups, zoom, grid (tformseste_oddily.cpp)
     // The zoom step 0..10 ("32 %" … "300 %"); without Vzdy nothing when it is in effect already.

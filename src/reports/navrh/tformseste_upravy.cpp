@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #include "platform/ui.h"
 #include "reports/generatorutils.h"
 #include "reports/nastavenistrany.h"
@@ -356,6 +359,10 @@ bool TFormSestE::klavesa(QKeyEvent* e)
     };
     const int k = e->key();
     if (k == Qt::Key_Escape) return spust("ActionClose");
+    if (k == Qt::Key_F1) {
+        Napoveda();
+        return true;
+    }
     if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) {
         const int sx = k == Qt::Key_Left ? -1 : (k == Qt::Key_Right ? 1 : 0);
         const int sy = k == Qt::Key_Up ? -1 : (k == Qt::Key_Down ? 1 : 0);
@@ -383,6 +390,31 @@ bool TFormSestE::klavesa(QKeyEvent* e)
     if ((k == Qt::Key_X && ctrl) || (k == Qt::Key_Delete && shift)) return spust("ActionCut");
     if (k == Qt::Key_Delete) return spust("ActionDel");
     return false;
+}
+
+void TFormSestE::Napoveda()
+{
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("NapovedaNavrhu"));
+    d.setWindowTitle(QStringLiteral("Nápověda - návrh předlohy"));
+    auto* lay = new QVBoxLayout(&d);
+    auto* text = new QTextBrowser(&d);
+    text->setObjectName(QStringLiteral("TextNapovedy"));
+    text->setPlainText(QStringLiteral(
+        "Prvek se vkládá z palety kliknutím do oddílu; Grafický text se píše do pole textu a potvrzuje Enterem.\n"
+        "Kliknutí vybere prvek, Ctrl+kliknutí přidá prvek k výběru, tažení myší jej posune nebo změní jeho velikost.\n"
+        "Ctrl+šipky posunou výběr o 0,01 palce, Ctrl+Shift+šipky o krok rastru, Shift+šipky mění velikost.\n"
+        "Ctrl+C / Ctrl+Insert kopíruje do úschovy, Ctrl+X / Shift+Delete vystřihne, Ctrl+V / Shift+Insert vloží "
+        "kliknutím do oddílu, Delete smaže.\n"
+        "Ctrl+Z / Alt+Backspace zruší změnu, Ctrl+Shift+Z / Shift+Alt+Backspace ji provede znovu.\n"
+        "Dvojklik na oddíl otevře jeho nastavení; výšku oddílu mění tažení jeho spodního pruhu.\n"
+        "Uložit předlohu (Ctrl+S) ji uloží do katalogu sestav, Esc nebo Konec oprav ukončí návrh."));
+    lay->addWidget(text);
+    auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), &d);
+    connect(zavrit, &QPushButton::clicked, &d, &QDialog::accept);
+    lay->addWidget(zavrit);
+    d.resize(560, 320);
+    SpustDialog(d);
 }
 
 bool TFormSestE::eventFilter(QObject* o, QEvent* e)

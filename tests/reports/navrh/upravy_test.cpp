@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBrowser>
+#include "support/modalni.h"
 #include "platform/ui.h"
 #include "reports/nastavenistrany.h"
 #include "reports/navrh/konfigurace.h"
@@ -320,6 +322,25 @@ TEST_F(Upravy, SavingUnderAnotherNameTakesTheUnconfirmedTextFirst)
     akce("ActionSaveAs")->trigger();
     EXPECT_EQ(odpovedi.texts(), QStringList{QStringLiteral("Předlohu se nepodařilo uložit.")});
     EXPECT_TRUE(o->Zmena());
+}
+
+} // namespace upravy_test
+
+namespace upravy_test {
+
+TEST_F(Upravy, F1ShowsTheDesignersHelpPage)
+{
+    QString text;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&text](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Nápověda - návrh předlohy"));
+            if (auto* t = w->findChild<QTextBrowser*>()) text = t->toPlainText();
+            qobject_cast<QDialog*>(w)->accept();
+        });
+        klavesa(Qt::Key_F1);
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Ctrl+Z"))) << text.toStdString();
 }
 
 } // namespace upravy_test
