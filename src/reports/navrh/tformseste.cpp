@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSplitter>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include "platform/ui.h"
 #include "reports/nastavenistrany.h"
@@ -52,7 +54,11 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     FPapir = new TPapir(*this);
     FPapir->setFocusPolicy(Qt::StrongFocus);
     FScroll->setWidget(FPapir);
-    lay->addWidget(FScroll);
+    auto* split = new QSplitter(this);
+    vytvorStrom(new QTreeWidget(split));
+    split->addWidget(FScroll);
+    split->setStretchFactor(1, 1);
+    lay->addWidget(split);
     // the window's keys come first, before the scroll box takes the arrows
     FPapir->installEventFilter(this);
     FScroll->installEventFilter(this);
@@ -163,6 +169,7 @@ void TFormSestE::NactiNavrh()
     FPapir->NastavSirku(VratSirkuTisku());
     nactiPrvky(FSestava.Predloha());
     FUlozeno = FSestava.Predloha();
+    NaplnStromPrvku();
     FVarianty.VymazVarianty();
     FVarianty.AktVarianta() = FSestava.Predloha();
     obnovAkce();
@@ -237,6 +244,7 @@ void TFormSestE::ZaznamenejZmenu(int Druh)
     FVarianty.NovaVarianta(TListVariant::NazevZmeny(Druh)) = NavrhDoRadku();
     FZmena = true;
     obnovAkce();
+    NaplnStromPrvku();
 }
 
 void TFormSestE::Undo()

@@ -19,6 +19,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 class QMenu;
+class QTreeWidget;
 class TOddilSestavy;
 class TSestDlg;
 
@@ -73,6 +74,11 @@ public:
     void PrenesAktivni(bool Dopredu);
     // F1: the designer's help page (its commands and keys).
     void Napoveda();
+
+    // ---- the element tree (tformseste_strom.cpp)
+    QTreeWidget* Strom() const { return FStrom; }
+    // Fills the tree anew when it is shown.
+    void NaplnStromPrvku();
 
     // ---- sections, groups, zoom, grid (tformseste_oddily.cpp)
     // The zoom step 0..10 ("32 %" … "300 %"); without Vzdy nothing when it is in effect already.
@@ -132,6 +138,8 @@ private:
     void nastavOddilSkupiny(int IndexOdd);
     void naplnNastaveni(int AStrana);
     void vytvorPaletu(QWidget* pruh, QHBoxLayout* lay);
+    void vytvorStrom(QTreeWidget* strom);
+    QString popisPrvku(const TSesPrvek* p) const;
     void zvolNastroj(int kod);
     void novyPrvek(TOddil* odd, int x, int y);
     void zobrazVlastnosti();
@@ -156,6 +164,7 @@ private:
     TUschova FUschova;
     TScrollBoxVelor* FScroll = nullptr;
     QComboBox* FCBMeritka = nullptr;
+    QTreeWidget* FStrom = nullptr;
     QComboBox* FCBVyberPrvku = nullptr;
     QLineEdit *FEditX = nullptr, *FEditY = nullptr, *FEditW = nullptr, *FEditH = nullptr, *FEditText = nullptr;
     int FDrawingTool = 0;

@@ -119,6 +119,7 @@ void TFormSestE::nactiRadky(const TPredloha& radky)
         }
     }
     FPouzito.clear();
+    NaplnStromPrvku();
 }
 
 TPredloha TFormSestE::NavrhDoRadku()
@@ -383,6 +384,8 @@ void TFormSestE::EditujProstredi()
     TSestKonfigDlg d(this);
     d.SetSestava(&FSestava);
     SpustDialog(d);
+    FStrom->setVisible(Konfigurace().ShowTree);
+    NaplnStromPrvku();
     FVarianty.setMaxVariant(Konfigurace().PocUndo);
     obnovAkce();
     NastavRastry();

@@ -345,6 +345,7 @@ void TFormSestE::PrenesAktivni(bool Dopredu)
     FPapir->PrenesPrvek(FAktivni, Dopredu);
     // the order is written with the template: leaving must not lose it
     FZmena = true;
+    NaplnStromPrvku();
 }
 
 // ---------------------------------------------------------------- keys

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include "support/modalni.h"
 #include "platform/ui.h"
 #include "reports/nastavenistrany.h"
@@ -341,6 +342,37 @@ TEST_F(Upravy, F1ShowsTheDesignersHelpPage)
         klavesa(Qt::Key_F1);
     }
     EXPECT_TRUE(text.contains(QStringLiteral("Ctrl+Z"))) << text.toStdString();
+}
+
+} // namespace upravy_test
+
+namespace upravy_test {
+
+// "Zobrazit strom prvků předlohy": the report, its sections in page order and
+// their elements; a click on an element selects it, a change rebuilds the tree.
+TEST_F(Upravy, TheElementTreeListsTheSectionsAndSelects)
+{
+    Konfigurace().ShowTree = true;
+    TFormSestE okno(s);
+    okno.show();
+    QTreeWidget* t = okno.Strom();
+    ASSERT_TRUE(t && t->isVisible());
+    ASSERT_EQ(t->topLevelItemCount(), 1);
+    QTreeWidgetItem* koren = t->topLevelItem(0);
+    ASSERT_EQ(koren->childCount(), 5);
+    QTreeWidgetItem* zacatek = koren->child(0);
+    EXPECT_EQ(zacatek->text(0), QStringLiteral("Oddil: Začátek sestavy"));
+    ASSERT_EQ(zacatek->childCount(), 2);
+    EXPECT_EQ(zacatek->child(0)->text(0), QStringLiteral("Grafický text: Kontrolní opis"));
+    EXPECT_EQ(koren->child(2)->child(0)->text(0), QStringLiteral("Položka CISLO"));
+    // a click on the element selects it on the sheet
+    const QRect r = t->visualItemRect(zacatek->child(1));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_TRUE(okno.AktivniPrvek());
+    EXPECT_EQ(okno.AktivniPrvek()->OTop(), 50);
+    // deleted: gone from the tree too
+    QTest::keyClick(okno.Papir(), Qt::Key_Delete);
+    EXPECT_EQ(t->topLevelItem(0)->child(0)->childCount(), 1);
 }
 
 } // namespace upravy_test
