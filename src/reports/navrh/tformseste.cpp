@@ -224,8 +224,14 @@ bool TFormSestE::uloz(bool jako)
     const TPredloha radky = NavrhDoRadku();
     FVarianty.AktVarianta() = radky;
     FSestava.setPredloha(radky);
+    // a detail's template is a part of its master's, which the master's designer stores
+    auto* vlastnik = dynamic_cast<TFormSestE*>(parentWidget());
+    bool ulozeno = false;
+    if (!jako && vlastnik && FSestava.MasterSestava() == vlastnik->Sestava())
+        ulozeno = vlastnik->SestEEventSou(udalostnavrhu::UlozeniPredlohy, 0, 0) == 0;
+    else ulozeno = (jako ? FSestava.UlozPredlohuSestavyJako() : FSestava.UlozPredlohuSestavy()) == seOK;
     // a failed store keeps the design changed, so that closing still asks
-    if ((jako ? FSestava.UlozPredlohuSestavyJako() : FSestava.UlozPredlohuSestavy()) != seOK) {
+    if (!ulozeno) {
         FZmena = true;
         ui::ErrorBox(QStringLiteral("Předlohu se nepodařilo uložit."), QStringLiteral("Chyba"));
         return false;
@@ -288,6 +294,20 @@ bool TFormSestE::MuzeKonec()
     }
 }
 
+void TFormSestE::EditujPrvek(TSesPrvek* APrv)
+{
+    if (!APrv || APrv != FAktivni) return;
+    // a detail's area opens the detail's own designer
+    if (APrv->Typ() == 15) {
+        TSestavaTyp* detail = APrv->Ps()->Index >= 0 && APrv->Ps()->Index < FSestava.Detaily().Count()
+                                  ? FSestava.Detaily().Detail(APrv->Ps()->Index)
+                                  : nullptr;
+        if (!detail) return;
+        detail->EditDetail(FSestava.FDesign);
+        ZaznamenejZmenu(15);
+    }
+}
+
 void TFormSestE::NahledSestavy()
 {
     QAction* nahled = Akce(QStringLiteral("ActionPreview"));
@@ -331,6 +351,7 @@ int TFormSestE::SestEEventPrv(int ATyp, TSesPrvek* APrv)
     case u::JedinyVybrany: VyberPrvek(APrv); break;
     case u::OdeberZVyberu: ZrusVyberPrvku(APrv); break;
     case u::PridejDoVyberu: PridejDoVyberu(APrv); break;
+    case u::VlastnostiPrvku: EditujPrvek(APrv); break;
     default: break;
     }
     return 0;
@@ -351,6 +372,8 @@ int TFormSestE::SestEEventSou(int Typ, int PoX, int PoY)
         zmenaVyskyOddilu(PoX, PoY);
     } else if (Typ == NastaveniOddilu) {
         nastavOddilSkupiny(PoX);
+    } else if (Typ == UlozeniPredlohy) {
+        return uloz(false) ? 0 : 5;
     } else if (Typ >= VlozeniDoOddilu && Typ < VlozeniDoOddilu + 2000) {
         TOddil* odd = nullptr;
         for (int i = 0; i < FPapir->PocetOddilu(); ++i)
@@ -366,7 +389,10 @@ int TFormSestE::SestEEventSou(int Typ, int PoX, int PoY)
 void InstalujNavrhar()
 {
     setDesignerHook([](TSestavaTyp& sestava, bool, bool) {
-        TFormSestE okno(sestava);
+        // a detail opened from its master's designer lives in it and stores through it
+        auto* master = dynamic_cast<TFormSestE*>(QApplication::activeModalWidget());
+        if (master && (!sestava.MasterSestava() || master->Sestava() != sestava.MasterSestava())) master = nullptr;
+        TFormSestE okno(sestava, master);
         // the waiting window goes once the sheet is built
         SkryjLogo();
         // a report without a template starts in the wizard; its Storno opens no designer

@@ -39,6 +39,8 @@ public:
     bool UlozPredlohuJako();
     // "Náhled sestavy": the design laid out by the report into the preview window.
     void NahledSestavy();
+    // A double click on the active element: a detail's area opens the detail's designer.
+    void EditujPrvek(TSesPrvek* APrv);
     // The sheet written as template lines (the report's model takes them).
     TPredloha NavrhDoRadku();
     // Template lines onto the sheet, as undo and redo load their steps.

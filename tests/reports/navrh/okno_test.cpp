@@ -194,3 +194,63 @@ TEST(OknoNavrhuTisk, Output51OpensTheDesignerOnlyForTheAdministrator)
 }
 
 } // namespace okno_test
+
+namespace okno_test {
+
+// A detail's area double-clicked opens the detail's designer inside the
+// master's; the detail's save stores the master's whole template.
+TEST(OknoNavrhuDetail, ADetailIsEditedInsideItsMasterAndSavedThroughIt)
+{
+    InstalujNavrhar();
+    ui::Responder odpovedi;
+    TSestava s;
+    TSestDetail d;
+    d.setMasterSestava(&s);
+    s.NastavNazvyPolozek({"CISLO"});
+    s.setPredloha({R"~(I,3,2,1,60,0)~", R"~(T,15,0,0,0,500,40,Arial,10,0,0,0,0,238)~", R"~(D0,I,3,2,1,20,0)~",
+                   R"~(D0,T,1,0,10,0,100,20,Arial,9,0,0,0,0,238,"Řádek detailu",0,0,0,"",0,"")~"});
+    QStringList ulozeno;
+    int ulozeni = 0;
+    s.OnUlozPredlohu = [&](TSestava& r) {
+        ++ulozeni;
+        ulozeno = r.Predloha();
+        return true;
+    };
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* o = dynamic_cast<TFormSestE*>(w);
+            ASSERT_TRUE(o);
+            TSesPrvek* oblast = o->Papir()->GetOddil(2)->GetPrvek(0);
+            ASSERT_TRUE(oblast);
+            ASSERT_EQ(oblast->Typ(), 15);
+            testsupport::ModalniSkript vnitrni;
+            vnitrni.pak([&](QWidget* w2) {
+                auto* dn = dynamic_cast<TFormSestE*>(w2);
+                ASSERT_TRUE(dn) << w2->metaObject()->className();
+                EXPECT_EQ(dn->parentWidget(), o) << "the detail's designer lives in the master's";
+                ASSERT_EQ(dn->Papir()->PocetPrvku(), 1);
+                TSesPrvek* p = dn->Papir()->GetPrvek(0);
+                QTest::mousePress(p, Qt::LeftButton, {}, {50, 10});
+                QTest::mouseMove(p, {58, 10});
+                QTest::mouseRelease(p, Qt::LeftButton, {}, {58, 10});
+                dn->AkceUlozit()->trigger();
+                EXPECT_FALSE(dn->Zmena());
+                dn->AkceKonec()->trigger();
+            });
+            QTest::mouseClick(oblast, Qt::LeftButton, {}, {20, 20});
+            QTest::mouseDClick(oblast, Qt::LeftButton, {}, {20, 20});
+            EXPECT_EQ(ulozeni, 1);
+            EXPECT_TRUE(ulozeno.contains(R"~(D0,T,1,0,18,0,100,20,Arial,9,0,0,0,0,238,"Řádek detailu",0,0,0,"",0,"")~"))
+                << ulozeno.join('\n').toStdString();
+            EXPECT_EQ(ulozeno.filter(QStringLiteral("T,15,0,0,0,500,40")).size(), 1) << "the master's own lines with it";
+            odpovedi.answer(ui::No);
+            o->AkceKonec()->trigger();
+        });
+        SpustNavrhar(s, true, false);
+    }
+    d.setMasterSestava(nullptr);
+    setDesignerHook({});
+}
+
+} // namespace okno_test
