@@ -305,7 +305,12 @@ void TFormSestE::EditujPrvek(TSesPrvek* APrv)
         if (!detail) return;
         detail->EditDetail(FSestava.FDesign);
         ZaznamenejZmenu(15);
+        return;
     }
+    // the properties of one element; several at once change on the panels
+    if (APrv->FViceVybr) return;
+    if (APrv->Typ() >= 1 && APrv->Typ() <= 6) EditujTextovyPrvek(APrv);
+    else if ((APrv->Typ() >= 7 && APrv->Typ() <= 11) || APrv->Typ() == 13) EditujGrafickyPrvek(APrv);
 }
 
 void TFormSestE::NahledSestavy()

@@ -39,8 +39,10 @@ public:
     bool UlozPredlohuJako();
     // "Náhled sestavy": the design laid out by the report into the preview window.
     void NahledSestavy();
-    // A double click on the active element: a detail's area opens the detail's designer.
+    // A double click on the active element: its properties; a detail's area opens the detail's designer.
     void EditujPrvek(TSesPrvek* APrv);
+    void EditujTextovyPrvek(TSesPrvek* p);
+    void EditujGrafickyPrvek(TSesPrvek* p);
     // The sheet written as template lines (the report's model takes them).
     TPredloha NavrhDoRadku();
     // Template lines onto the sheet, as undo and redo load their steps.
@@ -141,6 +143,8 @@ private:
     void naplnNastaveni(int AStrana);
     void vytvorPaletu(QWidget* pruh, QHBoxLayout* lay);
     void vytvorStrom(QTreeWidget* strom);
+    void naplnDialogPrvku(class TDlgKonfPrvku& d, const TSesPrvek* p);
+    void prevezmiDialogPrvku(const class TDlgKonfPrvku& d, TSesPrvek* p);
     QString popisPrvku(const TSesPrvek* p) const;
     void zvolNastroj(int kod);
     void novyPrvek(TOddil* odd, int x, int y);

@@ -7,7 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -15,6 +19,7 @@
 #include "platform/ui.h"
 #include "reports/nastavenistrany.h"
 #include "reports/navrh/konfigurace.h"
+#include "reports/navrh/tdlgkonfprvku.h"
 #include "reports/navrh/tformseste.h"
 #include "reports/tsestava.h"
 #include "reports/tsireportelement.h"
@@ -373,6 +378,68 @@ TEST_F(Upravy, TheElementTreeListsTheSectionsAndSelects)
     // deleted: gone from the tree too
     QTest::keyClick(okno.Papir(), Qt::Key_Delete);
     EXPECT_EQ(t->topLevelItem(0)->child(0)->childCount(), 1);
+}
+
+} // namespace upravy_test
+
+namespace upravy_test {
+
+// A double click opens the element's properties: a graphic text takes its
+// place, text, alignment and frame; a data item another item by number.
+TEST_F(Upravy, TheElementsPropertiesTakePlaceTextAlignmentFrameAndItem)
+{
+    TSesPrvek* nadpis = prvek("X,1,0,10,10,300,30");
+    ASSERT_TRUE(nadpis);
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* d = dynamic_cast<TDlgKonfPrvku*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->EdL->text(), QStringLiteral("10"));
+            EXPECT_EQ(d->EditText->text(), QStringLiteral("Kontrolní opis"));
+            EXPECT_TRUE(d->SBCarT[0]->isChecked());
+            EXPECT_FALSE(d->CbIndex->isEnabled());
+            d->EdL->setText(QStringLiteral("40"));
+            d->EditText->setText(QStringLiteral("Nový text"));
+            d->CBZarovnani->setCurrentIndex(2);
+            d->SBCarT[2]->setChecked(true);
+            d->accept();
+        });
+        QTest::mouseDClick(nadpis, Qt::LeftButton, {}, {20, 10});
+    }
+    EXPECT_EQ(radek(nadpis), R"~(X,1,0,40,10,300,30,Arial,14,0,1,2,7,238,"Nový text",0,0,0,"",0,"")~");
+    EXPECT_EQ(o->Varianty().HintUndo(), QStringLiteral("Zrušit nastavení prvku"));
+
+    TSesPrvek* pole = prvek("X,2,CISLO");
+    ASSERT_TRUE(pole);
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* d = dynamic_cast<TDlgKonfPrvku*>(w);
+            ASSERT_TRUE(d);
+            ASSERT_EQ(d->CbIndex->count(), 2);
+            EXPECT_EQ(d->CbIndex->currentIndex(), 0);
+            EXPECT_TRUE(d->RBPodleNazvu->isChecked());
+            d->CbIndex->setCurrentIndex(1);
+            d->RBPodleCisla->setChecked(true);
+            d->accept();
+        });
+        QTest::mouseDClick(pole, Qt::LeftButton, {}, {20, 10});
+    }
+    EXPECT_TRUE(radek(pole).startsWith(QStringLiteral("X,2,1,10,0,100,20,"))) << radek(pole).toStdString();
+    // Storno changes nothing
+    const QString pred = radek(pole);
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* d = dynamic_cast<TDlgKonfPrvku*>(w);
+            ASSERT_TRUE(d);
+            d->EdL->setText(QStringLiteral("300"));
+            d->reject();
+        });
+        QTest::mouseDClick(pole, Qt::LeftButton, {}, {20, 10});
+    }
+    EXPECT_EQ(radek(pole), pred);
 }
 
 } // namespace upravy_test
