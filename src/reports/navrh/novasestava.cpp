@@ -34,20 +34,20 @@ struct Psani {
     }
 };
 
-struct Polozka {
+struct PolozkaNove {
     QString ref;   // number or name
     QString label;
     int d = 0;     // display width in characters
     int a = 0;     // alignment
 };
 
-QList<Polozka> polozky(TSestavaTyp& s, const VolbyNoveSestavy& v)
+QList<PolozkaNove> vybranePolozky(TSestavaTyp& s, const VolbyNoveSestavy& v)
 {
-    QList<Polozka> r;
+    QList<PolozkaNove> r;
     for (const QString& nazev : v.polozky) {
         const int n = s.IndexPolozky(nazev);
         if (n < 0) continue;
-        Polozka p;
+        PolozkaNove p;
         p.ref = v.podleNazvu ? s.NazevPolozky(n) : QString::number(n);
         p.label = s.LabelPolozky(n);
         p.d = s.DisplayWidthPolozky(n);
@@ -57,7 +57,7 @@ QList<Polozka> polozky(TSestavaTyp& s, const VolbyNoveSestavy& v)
     return r;
 }
 
-QStringList oddily(const int (&viditelne)[5], const int (&vysky)[5])
+QStringList radkyOddilu(const int (&viditelne)[5], const int (&vysky)[5])
 {
     QStringList r;
     for (int i = 0; i < 5; ++i) r << QStringLiteral("I,3,%1,%2,%3").arg(i).arg(viditelne[i]).arg(vysky[i]);
@@ -65,13 +65,13 @@ QStringList oddily(const int (&viditelne)[5], const int (&vysky)[5])
 }
 
 // One row of values per record; the labels in the page head (a detail's in its report start).
-QStringList sloupce(Psani& w, const QList<Polozka>& pol, const VolbyNoveSestavy& v, bool detail)
+QStringList rozvrhSloupcu(Psani& w, const QList<PolozkaNove>& pol, const VolbyNoveSestavy& v, bool detail)
 {
     const int V = w.k.ImplFH, R = w.k.ImplH, c = (3 * V) / 4;
     const QChar hlava = detail ? QLatin1Char('Z') : QLatin1Char('H');
     if (!detail) w.hlavicka();
     int x = 0, y = 0;
-    for (const Polozka& p : pol) {
+    for (const PolozkaNove& p : pol) {
         const int e = std::min(p.d * c + 2 * V, w.W);
         if (x + e > w.W) {
             y += R;
@@ -92,20 +92,20 @@ QStringList sloupce(Psani& w, const QList<Polozka>& pol, const VolbyNoveSestavy&
     w.cara(hlava, y);
     if (!detail) {
         w.strana();
-        return oddily({1, 1, 1, 0, 1}, {96, y + 8, y, 16, 32});
+        return radkyOddilu({1, 1, 1, 0, 1}, {96, y + 8, y, 16, 32});
     }
-    return oddily({1, 0, 1, 0, 0}, {y + 8, 16, y, 16, 16});
+    return radkyOddilu({1, 0, 1, 0, 0}, {y + 8, 16, y, 16, 16});
 }
 
 // One label and value per line, as long as the lines fit the page.
-QStringList radky(Psani& w, const QList<Polozka>& pol, const VolbyNoveSestavy& v, bool detail, int H)
+QStringList rozvrhRadku(Psani& w, const QList<PolozkaNove>& pol, const VolbyNoveSestavy& v, bool detail, int H)
 {
     const int V = w.k.ImplFH, R = w.k.ImplH, c = (3 * V) / 4;
     if (!detail) w.hlavicka();
     w.cara(detail ? QLatin1Char('Z') : QLatin1Char('H'), 5);
     const int x = 12 * c + 8;
     int y = 0;
-    for (const Polozka& p : pol) {
+    for (const PolozkaNove& p : pol) {
         const int e = std::min(p.d * c + 2 * V, w.W - x);
         const QString popis = QStringLiteral("%1,%2,%3,%4,%5,%6,%7,1,0,%8").arg(y).arg(12 * c).arg(R).arg(w.F()).arg(V).arg(w.k.ImplFBa).arg(w.k.ImplFS).arg(w.S());
         if (v.popisy) {
@@ -120,9 +120,9 @@ QStringList radky(Psani& w, const QList<Polozka>& pol, const VolbyNoveSestavy& v
     w.cara(QLatin1Char('T'), y);
     if (!detail) {
         w.strana();
-        return oddily({1, 1, 1, 0, 1}, {96, 16, y + 8, 16, 32});
+        return radkyOddilu({1, 1, 1, 0, 1}, {96, 16, y + 8, 16, 32});
     }
-    return oddily({1, 0, 1, 0, 0}, {16, 16, y + 8, 16, 16});
+    return radkyOddilu({1, 0, 1, 0, 0}, {16, 16, y + 8, 16, 16});
 }
 
 } // namespace navrh_novasestava
@@ -135,9 +135,9 @@ void VytvorSestavu(QStringList& Vari, TSestavaTyp& ASestava, int W, int H, const
     Vari.clear();
     QStringList prvky;
     Psani w{prvky, konf, W};
-    const QList<Polozka> pol = polozky(ASestava, volby);
+    const QList<PolozkaNove> pol = vybranePolozky(ASestava, volby);
     const bool detail = ASestava.JeDetail();
-    const QStringList oddilu = volby.sloupce ? sloupce(w, pol, volby, detail) : radky(w, pol, volby, detail, H);
+    const QStringList oddilu = volby.sloupce ? rozvrhSloupcu(w, pol, volby, detail) : rozvrhRadku(w, pol, volby, detail, H);
     Vari << QStringLiteral("I,5,") + QString::number(konf.UseUnits);
     Vari << QStringLiteral("I,6,0,%1,%2").arg(konf.RastrX).arg(konf.RastrY);
     Vari << oddilu << prvky;

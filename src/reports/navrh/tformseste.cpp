@@ -47,6 +47,7 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     FCBMeritka->addItems(meritka);
     FCBMeritka->setCurrentIndex(6);
     vytvorPaletu(pruh, pruhLay);
+    vytvorFunkce(pruh, pruhLay);
     pruhLay->addWidget(FCBMeritka);
     lay->addWidget(pruh);
     NastavMeritkoNavrhu(1.0f);
@@ -170,6 +171,7 @@ void TFormSestE::NactiNavrh()
     nactiPrvky(FSestava.Predloha());
     FUlozeno = FSestava.Predloha();
     NaplnStromPrvku();
+    NaplnSeznamFunkci(0);
     FVarianty.VymazVarianty();
     FVarianty.AktVarianta() = FSestava.Predloha();
     obnovAkce();

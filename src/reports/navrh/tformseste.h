@@ -79,6 +79,13 @@ public:
     // F1: the designer's help page (its commands and keys).
     void Napoveda();
 
+    // ---- report functions (tformseste_funkce.cpp)
+    void PridejFunkci();
+    void UpravFunkci();
+    void ZrusFunkci();
+    // The function chooser filled anew, an entry chosen (the last when beyond).
+    void NaplnSeznamFunkci(int vybrat);
+
     // ---- the element tree (tformseste_strom.cpp)
     QTreeWidget* Strom() const { return FStrom; }
     // Fills the tree anew when it is shown.
@@ -143,6 +150,8 @@ private:
     void naplnNastaveni(int AStrana);
     void vytvorPaletu(QWidget* pruh, QHBoxLayout* lay);
     void vytvorStrom(QTreeWidget* strom);
+    void vytvorFunkce(QWidget* pruh, QHBoxLayout* lay);
+    void obnovAkceFunkci();
     void naplnDialogPrvku(class TDlgKonfPrvku& d, const TSesPrvek* p);
     void prevezmiDialogPrvku(const class TDlgKonfPrvku& d, TSesPrvek* p);
     QString popisPrvku(const TSesPrvek* p) const;
@@ -172,6 +181,7 @@ private:
     QComboBox* FCBMeritka = nullptr;
     QTreeWidget* FStrom = nullptr;
     QComboBox* FCBVyberPrvku = nullptr;
+    QComboBox* FCbVyberFunkce = nullptr;
     QLineEdit *FEditX = nullptr, *FEditY = nullptr, *FEditW = nullptr, *FEditH = nullptr, *FEditText = nullptr;
     int FDrawingTool = 0;
     TSestDlg* FSestDlg = nullptr;

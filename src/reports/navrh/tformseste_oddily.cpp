@@ -48,7 +48,7 @@ TPredloha bezPrvku(const TPredloha& radky)
     return r;
 }
 
-int cislo(const QString& text, int dflt)
+int cisloZPole(const QString& text, int dflt)
 {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
@@ -120,6 +120,7 @@ void TFormSestE::nactiRadky(const TPredloha& radky)
     }
     FPouzito.clear();
     NaplnStromPrvku();
+    NaplnSeznamFunkci(FCbVyberFunkce->currentIndex());
 }
 
 TPredloha TFormSestE::NavrhDoRadku()
@@ -325,8 +326,8 @@ void TFormSestE::prevezmiNastaveni()
     FSestava.showGrid = d.CBZobrRastr->isChecked();
     FSestava.snapToGrid = d.CBZarovRastr->isChecked();
     if (FSestava.FTypRastru == 0) {
-        FSestava.FRastrX = std::clamp(cislo(d.EditRastrX->text(), FSestava.FRastrX), 1, MaxRastr);
-        FSestava.FRastrY = std::clamp(cislo(d.EditRastrY->text(), FSestava.FRastrY), 1, MaxRastr);
+        FSestava.FRastrX = std::clamp(cisloZPole(d.EditRastrX->text(), FSestava.FRastrX), 1, MaxRastr);
+        FSestava.FRastrY = std::clamp(cisloZPole(d.EditRastrY->text(), FSestava.FRastrY), 1, MaxRastr);
         FSestava.FGRastrX = float(PrevedZJednotek(FSestava.FRastrX, FSestava.FJednotky));
         FSestava.FGRastrY = float(PrevedZJednotek(FSestava.FRastrY, FSestava.FJednotky));
     }
@@ -346,7 +347,7 @@ void TFormSestE::prevezmiNastaveni()
     for (int i = 0; i < kPevneOddily; ++i) {
         TOddil* odd = FPapir->GetOddil(i);
         odd->setVisible(d.CBOdd[size_t(i)]->isChecked());
-        const int h = cislo(d.EditH[size_t(i)]->text(), odd->OHeight);
+        const int h = cisloZPole(d.EditH[size_t(i)]->text(), odd->OHeight);
         if (h >= 0 && h <= MaxRozmerPrvku) odd->OHeight = h;
     }
     FPapir->GetOddil(2)->OPocetSloup = FSestava.FiktPocetSloup;

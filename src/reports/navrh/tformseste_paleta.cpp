@@ -14,6 +14,8 @@
 #include "reports/navrh/konfigurace.h"
 #include "reports/navrh/tdlgnovasestava.h"
 #include "reports/navrh/tformseste.h"
+#include "reports/tlistfunkci.h"
+#include "reports/tradekfunkce.h"
 #include "reports/tsestavatyp.h"
 #include "reports/tsireportelement.h"
 
@@ -38,6 +40,7 @@ const Nastroj kNastroje[] = {
     {"ActionRadek", "Pořadové číslo řádku", 8002},
     {"ActionStr", "Pořadové číslo strany", 8003},
     {"ActionStrCelk", "Celkový počet stran", 8004},
+    {"ActionFn", "Uživatelská funkce", 10000},
     {"ActionGrText", "Grafický text", 1},
     {"ActionGrCara", "Úsečka", 2},
     {"ActionGrRect", "Obdélník", 3},
@@ -46,7 +49,7 @@ const Nastroj kNastroje[] = {
 };
 
 // A length typed into a size field: a whole number, else none.
-bool delka(const QString& text, int& v)
+bool delkaZPole(const QString& text, int& v)
 {
     bool ok = false;
     const int x = text.trimmed().toInt(&ok);
@@ -156,6 +159,7 @@ QString TFormSestE::PopisPrvku(int druh, int index) const
     case 7: return QStringLiteral("Úsečka");
     case 8: return QStringLiteral("Rámeček");
     case 9: return QStringLiteral("Zaoblený rámeček");
+    case 6: return FSestava.Funkce.NazevPopis(index);
     case 10: return QStringLiteral("Elipsa");
     default: return QStringLiteral("Neznamy");
     }
@@ -180,6 +184,14 @@ void TFormSestE::novyPrvek(TOddil* odd, int x, int y)
     if (druh == 5) {
         sirka = std::min(sirka, (index <= 1 ? 5 : 3) * k.ImplH);
         zarovnani = k.ImplZarCi;
+    }
+    if (druh == 6) {
+        // the function chosen in the function chooser
+        index = FCbVyberFunkce->currentIndex();
+        const TRadekFunkce* f = FSestava.Funkce.Funkce(index);
+        if (!f) return;
+        pole3 = k.SledPodle ? f->Nazev() : QString::number(index);
+        if (f->Typ() == 0) zarovnani = k.ImplZarCi;
     }
     QList<int> konec;
     if (druh >= 7 && druh <= 10) konec = {1, k.ImplFBa, 0, k.ImplZar, 15, 0};
@@ -215,7 +227,7 @@ void TFormSestE::zmenaVelikosti(QLineEdit* e)
 {
     if (!FAktivni) return;
     int v = 0;
-    if (!delka(e->text(), v)) {
+    if (!delkaZPole(e->text(), v)) {
         zobrazVlastnosti();
         return;
     }

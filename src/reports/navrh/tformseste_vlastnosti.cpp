@@ -23,18 +23,18 @@ constexpr int ZmenaNastaveni = 14;
 const char* const kJednotky[] = {"0,01 inch", "0,1 mm", "0,1 pica", "1 point", "10 twips"};
 
 // The reference line of an item or function in the chooser: "#", the number from 1 in three places, the name.
-QString odkaz(QChar znak, int i, const QString& nazev) { return znak + QString::number(i + 1).leftJustified(3) + nazev; }
+QString odkazVyberu(QChar znak, int i, const QString& nazev) { return znak + QString::number(i + 1).leftJustified(3) + nazev; }
 
 // The choices of the index chooser for a kind; empty for a kind that has none.
 QStringList vybery(const TSestavaTyp& s, int druh, bool popisy, int skupin)
 {
     QStringList r;
     if (druh == 2 || druh == 3)
-        for (int i = 0; i < s.PocetPolozek(); ++i) r << odkaz(QLatin1Char('#'), i, popisy ? s.LabelPolozky(i) : s.NazevPolozky(i));
+        for (int i = 0; i < s.PocetPolozek(); ++i) r << odkazVyberu(QLatin1Char('#'), i, popisy ? s.LabelPolozky(i) : s.NazevPolozky(i));
     if (druh == 4)
         for (int i = 0; i < s.Parametry().size(); ++i) r << QStringLiteral("Parametr ") + s.LabelParametru(i);
     if (druh == 6)
-        for (int i = 0; i < s.Funkce.Count(); ++i) r << odkaz(QLatin1Char('@'), i, s.Funkce.Funkce(i)->Nazev());
+        for (int i = 0; i < s.Funkce.Count(); ++i) r << odkazVyberu(QLatin1Char('@'), i, s.Funkce.Funkce(i)->Nazev());
     if (druh == 5) {
         r << QStringLiteral("Datum tisku") << QStringLiteral("Čas tisku") << QStringLiteral("Číslo řádku")
           << QStringLiteral("Číslo stránky") << QStringLiteral("Počet stran");

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -21,6 +22,8 @@
 #include "reports/navrh/konfigurace.h"
 #include "reports/navrh/tdlgkonfprvku.h"
 #include "reports/navrh/tformseste.h"
+#include "reports/navrh/tfunkcedlg.h"
+#include "reports/tlistfunkci.h"
 #include "reports/tsestava.h"
 #include "reports/tsireportelement.h"
 
@@ -440,6 +443,47 @@ TEST_F(Upravy, TheElementsPropertiesTakePlaceTextAlignmentFrameAndItem)
         QTest::mouseDClick(pole, Qt::LeftButton, {}, {20, 10});
     }
     EXPECT_EQ(radek(pole), pred);
+}
+
+} // namespace upravy_test
+
+namespace upravy_test {
+
+// A report function added through its dialog, placed from the palette and
+// removed again, each a step of the history.
+TEST_F(Upravy, AFunctionIsAddedPlacedAndRemoved)
+{
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* d = dynamic_cast<TFunkceDlg*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->EditFnNaz->setText(QStringLiteral("Soucet"));
+            d->EditFnPop->setText(QStringLiteral("Součet cen"));
+            d->EditFnVyr->setText(QStringLiteral("#CENA"));
+            d->accept();
+        });
+        akce("ActionFnInsert")->trigger();
+    }
+    ASSERT_EQ(s.Funkce.Count(), 1) << odpovedi.texts().join('|').toStdString();
+    EXPECT_EQ(o->Varianty().HintUndo(), QStringLiteral("Zrušit přidání funkce"));
+    EXPECT_FALSE(o->NavrhDoRadku().filter(QRegularExpression(QStringLiteral("^F,0,Soucet,\"Součet cen\","))).isEmpty());
+    EXPECT_TRUE(akce("ActionFnDelete")->isEnabled());
+    ASSERT_TRUE(akce("ActionFn")->isEnabled());
+
+    akce("ActionFn")->trigger();
+    klik(o->Papir()->GetOddil(3), {}, {304, 8});
+    ASSERT_TRUE(o->AktivniPrvek());
+    EXPECT_TRUE(radek(o->AktivniPrvek()).startsWith(QStringLiteral("X,6,0,304,8,"))) << radek(o->AktivniPrvek()).toStdString();
+    EXPECT_EQ(o->DrawingTool(), 0) << "back to the selection tool";
+
+    odpovedi.answer(ui::Yes);
+    akce("ActionFnDelete")->trigger();
+    EXPECT_EQ(odpovedi.texts().value(0), QStringLiteral("Smazat vybranou funkci?"));
+    EXPECT_EQ(s.Funkce.Count(), 0);
+    EXPECT_EQ(o->Varianty().HintUndo(), QStringLiteral("Zrušit zrušení funkce"));
+    akce("ActionUndo")->trigger();
+    EXPECT_EQ(s.Funkce.Count(), 1) << "undone with the template";
 }
 
 } // namespace upravy_test
