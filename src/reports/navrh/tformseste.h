@@ -9,6 +9,7 @@
 // back the template last stored.
 #include <QDialog>
 #include <QHash>
+#include <array>
 #include "reports/navrh/navrharsestavy.h"
 #include "reports/navrh/platno.h"
 #include "reports/navrh/tlistvariant.h"
@@ -19,6 +20,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 class QMenu;
+class QToolButton;
 class QTreeWidget;
 class TOddilSestavy;
 class TSestDlg;
@@ -151,6 +153,11 @@ private:
     void vytvorPaletu(QWidget* pruh, QHBoxLayout* lay);
     void vytvorStrom(QTreeWidget* strom);
     void vytvorFunkce(QWidget* pruh, QHBoxLayout* lay);
+    void vytvorPanelTextu(QWidget* pruh, QHBoxLayout* lay);
+    void zobrazPanelTextu();
+    QList<TSesPrvek*> textovePrvky() const;
+    void zmenaHran();
+    void zmenaZarovnani(int hodnota);
     void obnovAkceFunkci();
     void naplnDialogPrvku(class TDlgKonfPrvku& d, const TSesPrvek* p);
     void prevezmiDialogPrvku(const class TDlgKonfPrvku& d, TSesPrvek* p);
@@ -180,6 +187,9 @@ private:
     TScrollBoxVelor* FScroll = nullptr;
     QComboBox* FCBMeritka = nullptr;
     QTreeWidget* FStrom = nullptr;
+    QWidget* FPanelTexty = nullptr;
+    std::array<QToolButton*, 4> FHrany{};
+    std::array<QToolButton*, 3> FZarovnani{};
     QComboBox* FCBVyberPrvku = nullptr;
     QComboBox* FCbVyberFunkce = nullptr;
     QLineEdit *FEditX = nullptr, *FEditY = nullptr, *FEditW = nullptr, *FEditH = nullptr, *FEditText = nullptr;

@@ -102,6 +102,7 @@ void TFormSestE::vytvorPaletu(QWidget* pruh, QHBoxLayout* lay)
     FEditText = new QLineEdit(pruh);
     FEditText->setObjectName(QStringLiteral("EditText"));
     lay->addWidget(FEditText, 1);
+    vytvorPanelTextu(pruh, lay);
     connect(FEditText, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (FAktivni && FAktivni->Typ() == 1) {
             FAktivni->Ps()->setFormat(t);
@@ -208,6 +209,7 @@ void TFormSestE::novyPrvek(TOddil* odd, int x, int y)
 void TFormSestE::zobrazVlastnosti()
 {
     TSesPrvek* p = FAktivni;
+    zobrazPanelTextu();
     for (QLineEdit* e : {FEditX, FEditY, FEditW, FEditH, FEditText}) {
         e->setEnabled(p != nullptr);
         if (!p) e->clear();

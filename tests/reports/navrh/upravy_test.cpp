@@ -487,3 +487,32 @@ TEST_F(Upravy, AFunctionIsAddedPlacedAndRemoved)
 }
 
 } // namespace upravy_test
+
+namespace upravy_test {
+
+// The text panel follows the active element and changes every text-like
+// element selected: frame lines and alignment.
+TEST_F(Upravy, TheTextPanelSetsFramesAndAlignmentOfTheSelection)
+{
+    TSesPrvek* nadpis = prvek("X,1,0,10,10,300,30");
+    TSesPrvek* druhy = prvek("X,1,0,10,50,100,20");
+    auto* panel = o->findChild<QWidget*>(QStringLiteral("PanelTexty"));
+    ASSERT_TRUE(nadpis && druhy && panel);
+    EXPECT_FALSE(panel->isVisible());
+    klik(nadpis);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(o->findChild<QToolButton*>(QStringLiteral("SBCarT1"))->isChecked()) << "frame 3: left and top";
+    EXPECT_TRUE(o->findChild<QToolButton*>(QStringLiteral("SBCarT2"))->isChecked());
+    klik(druhy, Qt::ControlModifier);
+    QTest::mouseClick(o->findChild<QToolButton*>(QStringLiteral("SbAlignR")), Qt::LeftButton);
+    EXPECT_EQ(nadpis->Ps()->FAlignment, 1);
+    EXPECT_EQ(druhy->Ps()->FAlignment, 1);
+    EXPECT_EQ(o->Varianty().HintUndo(), QStringLiteral("Zrušit změna zarovnávání"));
+    QTest::mouseClick(o->findChild<QToolButton*>(QStringLiteral("SBCarT4")), Qt::LeftButton);
+    EXPECT_EQ(druhy->Ps()->FOkraj & 15, 11) << "the active element's lines and the bottom one, on both";
+    EXPECT_EQ(nadpis->Ps()->FOkraj & 15, 11);
+    klik(o->Papir()->GetOddil(0), {}, {600, 80});
+    EXPECT_FALSE(panel->isVisible());
+}
+
+} // namespace upravy_test
