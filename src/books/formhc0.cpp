@@ -3,6 +3,7 @@
 #include "books/formhc0.h"
 #include <algorithm>
 #include "shared/context/th002.h"
+#include "shared/dialogs/tprintbutton.h"
 #include "shared/printing/tisk.h"
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -147,6 +148,24 @@ TFormHC0::~TFormHC0()
     model = nullptr;
 }
 
+namespace {
+
+// The list's print button: the list goes to the preview, from which it is
+// printed, unless the user turns the button (to editing, as the administrator).
+tPrintButton* tlacitkoTisku(QWidget* okno)
+{
+    auto* b = new tPrintButton(okno);
+    b->setObjectName(QStringLiteral("btnTisk"));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setUserCaptions({QStringLiteral("&Tisk (F6)"), QStringLiteral("&Předtisk (F6)"), QStringLiteral("&Editace (F6)")});
+    b->setCaptionType(ctUser);
+    b->setState(bsPreview);
+    b->setEditEnabled(TFormH02::JeSpravce());
+    return b;
+}
+
+} // namespace
+
 void TFormHC0::vytvor()
 {
     pFIBTransR1 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
@@ -164,7 +183,7 @@ void TFormHC0::vytvor()
     btnUloz = tlacitko(horni, QStringLiteral("Uložit změny"));
     btnZrus = tlacitko(horni, QStringLiteral("Zrušit změny"));
     btnImport = tlacitko(horni, QStringLiteral("Import (SF9)"));
-    btnTisk = tlacitko(horni, QStringLiteral("&Tisk (F6)"));
+    horni->addWidget(btnTisk = tlacitkoTisku(this));
     btnZavrit = tlacitko(horni, QStringLiteral("Zavřít knihu"));
     horni->addStretch();
     hlavni->addLayout(horni);
@@ -324,13 +343,15 @@ void TFormHC0::tPrintButton1Click()
     const QString zalozka = TabControl1->count() > 1 ? QString::number(TabControl1->currentIndex() + 1) : QString();
     SablonaTisku = QStringLiteral("TCIS") + Tabulka + zalozka;
     // Printed with today's entry date and the time of the print; the list as
-    // it is shown goes to the preview, from which it is printed.
+    // it is shown goes the way the print button shows: the preview (from which
+    // it is printed), the printer, or the template designer.
     TH002.DatumTisku = QDateTime(TH002.DatumZapis, programtime::timeOfDay());
     TiskovaUloha u;
     u.nazev = SablonaTisku;
     u.parametry = {SablonaTisku, TH002.Nazev};
     u.radky = &DatCis;
-    SpustSestavu(u, 21);
+    const tPrintButtonState stav = btnTisk ? btnTisk->State() : bsPreview;
+    SpustSestavu(u, stav == bsPrint ? TiskTiskarna : (stav == bsEdit ? TiskPredloha : TiskNahled));
 }
 
 void TFormHC0::PrepniCis(const QString& tab, const QString& nazevTab, const QString& trid)

@@ -31,6 +31,7 @@ class QTabBar;
 class QPushButton;
 class QTreeWidget;
 class QVBoxLayout;
+class tPrintButton;
 class QKeyEvent;
 struct TPravidlaCiselniku;
 namespace db { class Transaction; }
@@ -85,8 +86,9 @@ public:
     ModelCiselniku* model = nullptr;
     QTableView* CRDBGrid1 = nullptr;
     QTabBar* TabControl1 = nullptr;
-    QPushButton *btnOpravy = nullptr, *btnUloz = nullptr, *btnZrus = nullptr, *btnImport = nullptr,
-                *btnTisk = nullptr, *btnZavrit = nullptr;
+    QPushButton *btnOpravy = nullptr, *btnUloz = nullptr, *btnZrus = nullptr, *btnImport = nullptr, *btnZavrit = nullptr;
+    // The print of the list in the way it shows; a right click turns the way (editing for the administrator).
+    tPrintButton* btnTisk = nullptr;
     QPushButton *btn11 = nullptr, *btnKopirovat = nullptr, *btnNacist = nullptr, *btnVymazat = nullptr;
     // The item-tree panel left of the grid (only beside a list whose rules ask for it).
     QSplitter* SplitterStrom = nullptr;

@@ -15,7 +15,7 @@ namespace hs07 {
 // stored in the catalogue at once, else the template is made empty: false.
 bool NactiPredlohu(TSestava& Sestava);
 // Stores the report's template in its row (updated, or inserted when there
-// is none). Reports its own failures; always true.
+// is none). Reports its own failures; false when it was not stored.
 bool UlozPredlohu(TSestava& Sestava);
 // Connects both hooks to a report.
 void pripojKatalog(TSestava& Sestava);

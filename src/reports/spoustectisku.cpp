@@ -19,6 +19,8 @@
 #include "reports/tsireportelement.h"
 #include "reports/udalostitisku.h"
 #include "reports/vyraz.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts002.h"
 
@@ -402,6 +404,21 @@ std::unique_ptr<ReportRowSource> zdrojRadkuUlohy(const TiskovaUloha& uloha)
     return r;
 }
 
+void SpoustecTisku::upravPredlohu(TSestava& s, bool sRadky, const QString& popis)
+{
+    // the designer stores into the catalogue; only the administrator changes a template
+    if (TH002.Kod != 0) {
+        ZapisLog(popis + QStringLiteral(": úpravu předlohy smí provést jen správce"));
+        return;
+    }
+    if (NactiPredlohu) s.OnNactiPredlohu = NactiPredlohu;
+    else s.OnNactiPredlohu = [](TSestava& r) { return hs07::NactiPredlohu(r); };
+    s.OnUlozPredlohu = [](TSestava& r) { return hs07::UlozPredlohu(r); };
+    // the job's rows give the designer its sample values; without them it edits the loaded template alone
+    if (sRadky) s.Edit();
+    else s.TSestavaD::EditWhere(0, 0, 0, 0);
+}
+
 void SpoustecTisku::TiskSestavy(TiskovaUloha& uloha, int zpus)
 {
     TSestava s;
@@ -498,8 +515,11 @@ void SpoustecTisku::TiskSestavy(TiskovaUloha& uloha, int zpus)
         s.Vystup().NastavRadkovani(s.FRadkovani);
         if (!WriteTxt(s.Vystup(), uloha.soubor)) ZapisLog(popis + QStringLiteral(": soubor ") + uloha.soubor + QStringLiteral(" nelze zapsat"));
         return;
+    case TiskPredloha:
+        upravPredlohu(s, radky != nullptr, popis);
+        return;
     default:
-        // data export and template editing are output operations of the component
+        // data export is an output operation of the component
         ZapisLog(popis + QStringLiteral(" (") + QString::number(zpus) + QStringLiteral("): způsob není k dispozici"));
         return;
     }

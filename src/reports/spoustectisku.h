@@ -4,7 +4,7 @@
 // laid-out report to the preview when one is installed; the PDF modes write the
 // laid-out report as a PDF file (the preview's PDF writer) named from the job's
 // mail subject ("#" + path: that path); mode 25 writes the pages as text lines
-// into the job's file.
+// into the job's file; output 51 opens the template designer.
 #include <functional>
 #include <memory>
 #include <QRect>
@@ -25,6 +25,10 @@ public:
     int ZoomNahledu = 0;
     // The template store; the report catalogue unless a caller sets another.
     std::function<bool(TSestava&)> NactiPredlohu;
+
+private:
+    // Output 51: the administrator's designer on the job's template, stored back into the catalogue.
+    void upravPredlohu(TSestava& s, bool sRadky, const QString& popis);
 };
 
 // The program's runner, installed with NastavSpoustecSestav at start-up.

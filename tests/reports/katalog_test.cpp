@@ -152,7 +152,7 @@ TEST_F(Katalog, SavingUpdatesOrInserts)
     // a database error: rolled back, logged, written to the change log and shown
     const QString dlouhy = QString(50, 'N');
     s.setParametry({dlouhy});
-    EXPECT_TRUE(hs07::UlozPredlohu(s));
+    EXPECT_FALSE(hs07::UlozPredlohu(s)) << "not stored: the caller keeps its template unsaved";
     EXPECT_EQ(r.texts(), QStringList{"Nelze uložit předlohu " + dlouhy});
     EXPECT_EQ(rows("select count(*) from HS07"), QStringList{"2"});
     EXPECT_EQ(rows("select TABULKA, ZMENA, POPISZMENY from H005 where ZMENA = 'H02.UlozPredlohu'", &inst.dm().pFIBDBData),

@@ -98,9 +98,11 @@ void TPapir::VynechPrvek(TSesPrvek* Prv)
 
 void TPapir::ZrusPrvkyOddilu(TOddil* Odd)
 {
+    // the paper's list in one pass: a band's elements are its children
+    std::erase_if(FPrvky, [Odd](const TSesPrvek* p) { return p->parentWidget() == Odd; });
     for (int i = Odd->PocetPrvku() - 1; i >= 0; --i) {
         TSesPrvek* p = Odd->GetPrvek(i);
-        VynechPrvek(p);
+        Odd->VynechPrvek(p);
         delete p;
     }
 }

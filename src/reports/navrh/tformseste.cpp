@@ -1,34 +1,89 @@
 #include "reports/navrh/tformseste.h"
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include "platform/ui.h"
 #include "reports/nastavenistrany.h"
+#include "reports/generatorutils.h"
+#include "reports/navrh/konfigurace.h"
+#include "reports/navrh/tsestdlg.h"
 #include "reports/navrhar.h"
 #include "reports/toddilsestavy.h"
 #include "reports/tsestavatyp.h"
 #include "reports/tsireportelement.h"
+#include "reports/vystupy.h"
 
-namespace {
+namespace navrh_okno {
 // The section codes of the template lines of the five fixed sections.
-const QString kKodyOddilu = QStringLiteral("ZHTKP");
-constexpr int kPevneOddily = 5;
-} // namespace
+constexpr int kPevnychOddilu = 5;
+} // namespace navrh_okno
+
+using namespace navrh_okno;
 
 TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent), FSestava(ASestava)
 {
     setObjectName(QStringLiteral("FormSestE"));
-    setWindowTitle(QStringLiteral("Návrh předlohy sestavy"));
+    nastavTitulek();
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     vytvorMenu();
+    FSestDlg = new TSestDlg(*this, this);
+    // the zoom box of the tool strip; every binding starts at 100 %
+    auto* pruh = new QWidget(this);
+    auto* pruhLay = new QHBoxLayout(pruh);
+    pruhLay->setContentsMargins(4, 2, 4, 2);
+    FCBMeritka = new QComboBox(pruh);
+    FCBMeritka->setObjectName(QStringLiteral("CBMeritka1"));
+    QStringList meritka;
+    NaplnMeritka(meritka);
+    FCBMeritka->addItems(meritka);
+    FCBMeritka->setCurrentIndex(6);
+    vytvorPaletu(pruh, pruhLay);
+    vytvorFunkce(pruh, pruhLay);
+    pruhLay->addWidget(FCBMeritka);
+    lay->addWidget(pruh);
+    NastavMeritkoNavrhu(1.0f);
     FScroll = new TScrollBoxVelor(this);
     FPapir = new TPapir(*this);
+    FPapir->setFocusPolicy(Qt::StrongFocus);
     FScroll->setWidget(FPapir);
-    lay->addWidget(FScroll);
+    auto* split = new QSplitter(this);
+    vytvorStrom(new QTreeWidget(split));
+    split->addWidget(FScroll);
+    split->setStretchFactor(1, 1);
+    lay->addWidget(split);
+    // the window's keys come first, before the scroll box takes the arrows
+    FPapir->installEventFilter(this);
+    FScroll->installEventFilter(this);
+    for (int i = 0; i < kPevnychOddilu; ++i) FPapir->PridejOddilIndex(i);
     resize(900, 650);
+    FVarianty.setMaxVariant(Konfigurace().PocUndo);
     NactiNavrh();
+    connect(FCBMeritka, &QComboBox::currentIndexChanged, this, [this](int i) { NastavMeritko(i, true); });
+}
+
+void TFormSestE::nastavTitulek()
+{
+    setWindowTitle(QStringLiteral("Oprava předlohy tiskové sestavy - ") + FSestava.Popis() + QStringLiteral(" (")
+                   + FSestava.CestaSouboru() + QLatin1Char(')'));
+}
+
+QAction* TFormSestE::akce(QMenu* menu, const QString& jmeno, const QString& text, const QString& hint,
+                          void (TFormSestE::*prikaz)())
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(jmeno);
+    if (!hint.isEmpty()) a->setToolTip(hint);
+    if (prikaz) connect(a, &QAction::triggered, this, [this, prikaz] { (this->*prikaz)(); });
+    return a;
 }
 
 void TFormSestE::vytvorMenu()
@@ -36,73 +91,252 @@ void TFormSestE::vytvorMenu()
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
     QMenu* soubor = bar->addMenu(QStringLiteral("&Předloha"));
-    FUlozit = soubor->addAction(QStringLiteral("Uložit předlohu"));
-    FUlozit->setObjectName(QStringLiteral("AUlozit"));
+    akce(soubor, QStringLiteral("ActionNew"), QStringLiteral("Nová předloha..."), QStringLiteral("Vytvořit novou předlohu"),
+         &TFormSestE::NovaPredloha);
+    FUlozit = akce(soubor, QStringLiteral("ActionSave"), QStringLiteral("Uložit předlohu"), {}, nullptr);
     FUlozit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(FUlozit, &QAction::triggered, this, [this] { UlozNavrhDoPredlohy(); });
+    QAction* jako = akce(soubor, QStringLiteral("ActionSaveAs"), QStringLiteral("Uložit předlohu jako..."), {}, nullptr);
+    connect(jako, &QAction::triggered, this, [this] { UlozPredlohuJako(); });
+    QMenu* upravy = vytvorMenuUprav(soubor);
+    (void)upravy;
     soubor->addSeparator();
-    FKonec = soubor->addAction(QStringLiteral("Konec oprav"));
-    FKonec->setObjectName(QStringLiteral("AKonec"));
-    connect(FKonec, &QAction::triggered, this, [this] {
-        if (!MuzeKonec()) return;
-        FKonciSe = true;
-        accept();
-    });
+    akce(soubor, QStringLiteral("ActionPreview"), QStringLiteral("Náhled sestavy"), {}, &TFormSestE::NahledSestavy);
+    QAction* tisk = akce(soubor, QStringLiteral("ActionPrint"), QStringLiteral("Tisk sestavy"), {}, nullptr);
+    tisk->setEnabled(false);
+    tisk->setToolTip(QStringLiteral("Tisk sestavy z návrhu zatím není k dispozici (tiskne se z náhledu)"));
+    soubor->addSeparator();
+    QAction* nastav = akce(soubor, QStringLiteral("ActionKonfSest"), QStringLiteral("Nastavení předlohy..."),
+                           QStringLiteral("Nastavit vlastnosti sestavy"), nullptr);
+    connect(nastav, &QAction::triggered, this, [this] { EditujParametrySestavy(-1); });
+    akce(soubor, QStringLiteral("ActionKonfig"), QStringLiteral("Nastavení prostředí..."),
+         QStringLiteral("Nastavit prostředí editoru"), &TFormSestE::EditujProstredi);
+    soubor->addSeparator();
+    FKonec = akce(soubor, QStringLiteral("ActionClose"), QStringLiteral("Konec oprav"),
+                  QStringLiteral("Ukončit práci v editoru předloh"), &TFormSestE::konec);
 }
+
+QMenu* TFormSestE::vytvorMenuUprav(QMenu* predloha)
+{
+    QMenu* sub = predloha->addMenu(QStringLiteral("Úpravy"));
+    akce(sub, QStringLiteral("ActionAlignAll"), QStringLiteral("Vyrovnat vše do rastru"), {}, nullptr);
+    akce(sub, QStringLiteral("ActionAlignSel"), QStringLiteral("Vyrovnat vybrané do rastru"), {}, nullptr);
+    connect(Akce(QStringLiteral("ActionAlignAll")), &QAction::triggered, this, [this] { ZarovnejDoRastru(true); });
+    connect(Akce(QStringLiteral("ActionAlignSel")), &QAction::triggered, this, [this] { ZarovnejDoRastru(false); });
+    sub->addSeparator();
+    akce(sub, QStringLiteral("ActionRotateLeft"), QStringLiteral("Otočit předlohu o 90° vlevo"), {}, &TFormSestE::OtocPredlohu);
+
+    auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar());
+    QMenu* m = bar->addMenu(QStringLiteral("Ú&pravy"));
+    akce(m, QStringLiteral("ActionUndo"), QStringLiteral("Zpět"), QStringLiteral("Zrušit změny"), &TFormSestE::Undo);
+    akce(m, QStringLiteral("ActionRedo"), QStringLiteral("Znovu"), QStringLiteral("Znovu provést změny"), &TFormSestE::Redo);
+    m->addSeparator();
+    akce(m, QStringLiteral("ActionCut"), QStringLiteral("Vystřihnout"), QStringLiteral("Vystřihnout do úschovy"),
+         &TFormSestE::VystrihniDoUschovy);
+    akce(m, QStringLiteral("ActionCopy"), QStringLiteral("Kopírovat"), QStringLiteral("Kopírovat do úschovy"),
+         &TFormSestE::KopirujDoUschovy);
+    QAction* vloz = akce(m, QStringLiteral("ActionPaste"), QStringLiteral("Vložit"), QStringLiteral("Vložit z úschovy"),
+                         &TFormSestE::VlozZUschovy);
+    vloz->setCheckable(true);
+    akce(m, QStringLiteral("ActionDel"), QStringLiteral("Smazat prvek"), QStringLiteral("Smazat vybraný prvek"),
+         &TFormSestE::SmazPrvek);
+    m->addSeparator();
+    akce(m, QStringLiteral("SBPrenesP"), QStringLiteral("Přenést dopředu"), {}, nullptr);
+    akce(m, QStringLiteral("SBPrenesZ"), QStringLiteral("Přesunout dozadu"), {}, nullptr);
+    connect(Akce(QStringLiteral("SBPrenesP")), &QAction::triggered, this, [this] { PrenesAktivni(true); });
+    connect(Akce(QStringLiteral("SBPrenesZ")), &QAction::triggered, this, [this] { PrenesAktivni(false); });
+    for (const char* j : {"ActionUndo", "ActionRedo", "ActionPaste"}) Akce(QString::fromLatin1(j))->setEnabled(false);
+    povolOvladaniPrvku(false);
+    return m;
+}
+
+QAction* TFormSestE::Akce(const QString& jmeno) const { return findChild<QAction*>(jmeno); }
 
 void TFormSestE::NactiNavrh()
 {
-    FAktivni = nullptr;
-    for (int i = 0; i < kPevneOddily && i < FSestava.Oddily.Count(); ++i) {
-        const TOddilSestavy* zdroj = FSestava.Oddily.Oddil(i);
-        TOddil* odd = FPapir->PridejOddilIndex(i);
-        odd->OHeight = zdroj->OHeight;
-        odd->OPocetSloup = zdroj->OPocetSloup;
-        odd->OMeziSloupci = zdroj->OMeziSloupci;
-        for (int k = 0; k < zdroj->PocetPrvku(); ++k) {
-            auto* prv = new TSesPrvek(*this, odd);
-            prv->SetSestava(&FSestava);
-            prv->Ps()->SetPTS(zdroj->PrvekOddilu(k)->GetPTS(kKodyOddilu.mid(i, 1)));
-            FPapir->PridejPrvek(odd, prv);
-            prv->show();
-        }
+    ZrusVsechnyPrvky();
+    const TKonfigurace& k = Konfigurace();
+    if (FSestava.Predloha().filter(QRegularExpression(QStringLiteral("^I,6(,|$)"))).isEmpty()) {
+        FRastrX = float(k.RastrX);
+        FRastrY = float(k.RastrY);
+        FRastrZob = k.RastrZob;
+        FRastrZar = k.RastrZar;
+    } else {
+        FRastrX = FSestava.FGRastrX > 0 ? FSestava.FGRastrX : float(FSestava.FRastrX);
+        FRastrY = FSestava.FGRastrY > 0 ? FSestava.FGRastrY : float(FSestava.FRastrY);
+        FRastrZob = FSestava.showGrid;
+        FRastrZar = FSestava.snapToGrid;
     }
     FPapir->NastavSirku(VratSirkuTisku());
-    FPapir->NastavMeritko(1.0f);
-    FPapir->Presun();
+    nactiPrvky(FSestava.Predloha());
+    FUlozeno = FSestava.Predloha();
+    NaplnStromPrvku();
+    NaplnSeznamFunkci(0);
+    FVarianty.VymazVarianty();
+    FVarianty.AktVarianta() = FSestava.Predloha();
+    obnovAkce();
     FZmena = false;
 }
 
-bool TFormSestE::UlozNavrhDoPredlohy()
+TSesPrvek* TFormSestE::VytvorPrvek(TOddil* odd, const QString& radek, int dx, int dy)
 {
-    for (int i = 0; i < kPevneOddily && i < FPapir->PocetOddilu() && i < FSestava.Oddily.Count(); ++i) {
-        TOddilSestavy* cil = FSestava.Oddily.Oddil(i);
-        const TOddil* odd = FPapir->GetOddil(i);
-        cil->VyprazdniOddil();
-        cil->OHeight = odd->OHeight;
-        for (int k = 0; k < odd->PocetPrvku(); ++k) {
-            const QString radek = odd->GetPrvek(k)->Ps()->GetPTS(kKodyOddilu.mid(i, 1));
-            if (!radek.isEmpty()) FSestava.PridejPrvekOddilu(cil, radek);
-        }
+    TSesPrvek* prv = nullptr;
+    if (FZnovu) {
+        int& n = FPouzito[odd];
+        if (n < odd->PocetPrvku()) prv = odd->GetPrvek(n);
+        ++n;
     }
-    FSestava.setPredloha(FSestava.writeTemplate());
+    const bool novy = prv == nullptr;
+    if (novy) prv = new TSesPrvek(*this, odd);
+    prv->SetSestava(&FSestava);
+    prv->Ps()->SetPTS(radek);
+    prv->Ps()->IdOdd = odd->IndexOdd();
+    prv->setOLeft(prv->OLeft() + dx);
+    prv->setOTop(prv->OTop() + dy);
+    prv->NastavMeritko(FPapir->Meritko());
+    if (!novy) return prv;
+    FPapir->PridejPrvek(odd, prv);
+    // a band not yet on the screen shows its elements with it
+    if (odd->isVisible()) prv->show();
+    return prv;
+}
+
+void TFormSestE::ZrusVsechnyPrvky()
+{
+    ZrusVsechnyVybery();
+    zrusSkupiny();
+    for (int i = 0; i < FPapir->PocetOddilu(); ++i) FPapir->ZrusPrvkyOddilu(FPapir->GetOddil(i));
+}
+
+bool TFormSestE::UlozNavrhDoPredlohy() { return uloz(false); }
+
+bool TFormSestE::UlozPredlohuJako()
+{
+    // what is typed into a field and not yet confirmed is taken first
+    for (QLineEdit* e : {FEditX, FEditY, FEditW, FEditH})
+        if (e && e->hasFocus()) zmenaVelikosti(e);
+    if (FEditText && FEditText->hasFocus() && FAktivni && FAktivni->Typ() == 1) ZaznamenejZmenu(6);
+    const bool r = uloz(true);
+    nastavTitulek();
+    return r;
+}
+
+bool TFormSestE::uloz(bool jako)
+{
+    const TPredloha radky = NavrhDoRadku();
+    FVarianty.AktVarianta() = radky;
+    FSestava.setPredloha(radky);
+    // a detail's template is a part of its master's, which the master's designer stores
+    auto* vlastnik = dynamic_cast<TFormSestE*>(parentWidget());
+    bool ulozeno = false;
+    if (!jako && vlastnik && FSestava.MasterSestava() == vlastnik->Sestava())
+        ulozeno = vlastnik->SestEEventSou(udalostnavrhu::UlozeniPredlohy, 0, 0) == 0;
+    else ulozeno = (jako ? FSestava.UlozPredlohuSestavyJako() : FSestava.UlozPredlohuSestavy()) == seOK;
     // a failed store keeps the design changed, so that closing still asks
-    if (FSestava.UlozPredlohuSestavy() != seOK) {
+    if (!ulozeno) {
         FZmena = true;
+        ui::ErrorBox(QStringLiteral("Předlohu se nepodařilo uložit."), QStringLiteral("Chyba"));
         return false;
     }
+    FUlozeno = radky;
     FZmena = false;
+    if (!Konfigurace().UndoSave) {
+        FVarianty.VymazVarianty();
+        obnovAkce();
+    }
     return true;
+}
+
+void TFormSestE::ZaznamenejZmenu(int Druh)
+{
+    FVarianty.NovaVarianta(TListVariant::NazevZmeny(Druh)) = NavrhDoRadku();
+    FZmena = true;
+    obnovAkce();
+    NaplnStromPrvku();
+}
+
+void TFormSestE::Undo()
+{
+    if (!FVarianty.MoznoUndo()) return;
+    FVarianty.Undo();
+    nactiRadky(FVarianty.AktVarianta());
+    FZmena = true;
+    obnovAkce();
+}
+
+void TFormSestE::Redo()
+{
+    if (!FVarianty.MoznoRedo()) return;
+    FVarianty.Redo();
+    nactiRadky(FVarianty.AktVarianta());
+    FZmena = true;
+    obnovAkce();
+}
+
+void TFormSestE::obnovAkce()
+{
+    QAction* zpet = Akce(QStringLiteral("ActionUndo"));
+    QAction* znovu = Akce(QStringLiteral("ActionRedo"));
+    zpet->setEnabled(FVarianty.MoznoUndo());
+    zpet->setToolTip(FVarianty.HintUndo());
+    znovu->setEnabled(FVarianty.MoznoRedo());
+    znovu->setToolTip(FVarianty.HintRedo());
 }
 
 bool TFormSestE::MuzeKonec()
 {
     if (!FZmena) return true;
-    switch (ui::QuestionCancel(QStringLiteral("Předloha byla změněna. Uložit změny?"))) {
+    switch (ui::QuestionCancel(QStringLiteral("V předloze sestavy byly provedeny změny. Uložit?"), QStringLiteral("Potvrzení"))) {
     case ui::Yes: return UlozNavrhDoPredlohy();
-    case ui::No: return true;
+    case ui::No:
+        // the report goes on with the template it has stored
+        FSestava.setPredloha(FUlozeno);
+        return true;
     default: return false;
     }
+}
+
+void TFormSestE::EditujPrvek(TSesPrvek* APrv)
+{
+    if (!APrv || APrv != FAktivni) return;
+    // a detail's area opens the detail's own designer
+    if (APrv->Typ() == 15) {
+        TSestavaTyp* detail = APrv->Ps()->Index >= 0 && APrv->Ps()->Index < FSestava.Detaily().Count()
+                                  ? FSestava.Detaily().Detail(APrv->Ps()->Index)
+                                  : nullptr;
+        if (!detail) return;
+        detail->EditDetail(FSestava.FDesign);
+        ZaznamenejZmenu(15);
+        return;
+    }
+    // the properties of one element; several at once change on the panels
+    if (APrv->FViceVybr) return;
+    if (APrv->Typ() >= 1 && APrv->Typ() <= 6) EditujTextovyPrvek(APrv);
+    else if ((APrv->Typ() >= 7 && APrv->Typ() <= 11) || APrv->Typ() == 13) EditujGrafickyPrvek(APrv);
+}
+
+void TFormSestE::NahledSestavy()
+{
+    QAction* nahled = Akce(QStringLiteral("ActionPreview"));
+    nahled->setEnabled(false);
+    // the report lays out the design as it stands, and keeps it after the preview
+    FSestava.setPredloha(NavrhDoRadku());
+    bool zavrit = false;
+    if (FSestava.PripravPreview(true) == seOK) {
+        const QRect r = geometry();
+        zavrit = DelejPreview(FSestava, FSestava.Vystup(), QRect(r.left(), r.top(), r.right(), r.bottom()),
+                              int(MeritkoNavrhu() * 100), true) == seClose;
+    }
+    nahled->setEnabled(true);
+    // "Konec" of the preview ends the editing as well
+    if (zavrit) konec();
+}
+
+void TFormSestE::konec()
+{
+    if (!MuzeKonec()) return;
+    FKonciSe = true;
+    accept();
 }
 
 void TFormSestE::closeEvent(QCloseEvent* e)
@@ -115,72 +349,61 @@ void TFormSestE::closeEvent(QCloseEvent* e)
     e->ignore();
 }
 
-void TFormSestE::vyber(TSesPrvek* APrv)
-{
-    for (int i = 0; i < FPapir->PocetPrvku(); ++i) {
-        TSesPrvek* p = FPapir->GetPrvek(i);
-        p->FVybranA = p->FViceVybr = false;
-        p->update();
-    }
-    FAktivni = APrv;
-    if (APrv) APrv->FVybranA = true;
-}
-
 int TFormSestE::SestEEventPrv(int ATyp, TSesPrvek* APrv)
 {
-    using namespace udalostnavrhu;
+    namespace u = udalostnavrhu;
     switch (ATyp) {
-    case DotazNastroj: return 0;   // the palette's tools are not on this window yet
-    case JedinyVybrany: vyber(APrv); break;
-    case OdeberZVyberu:
-        APrv->FVybranA = APrv->FViceVybr = false;
-        if (FAktivni == APrv) FAktivni = nullptr;
-        break;
-    case PridejDoVyberu: APrv->FViceVybr = true; break;
+    case u::DotazNastroj: return FDelamPaste ? -1 : FDrawingTool;
+    case u::VyberNastroj: StiskniSipku(); break;
+    case u::JedinyVybrany: VyberPrvek(APrv); break;
+    case u::OdeberZVyberu: ZrusVyberPrvku(APrv); break;
+    case u::PridejDoVyberu: PridejDoVyberu(APrv); break;
+    case u::VlastnostiPrvku: EditujPrvek(APrv); break;
     default: break;
     }
     return 0;
 }
 
-int TFormSestE::SestEEventSou(int Typ, int PoX, int)
+int TFormSestE::SestEEventSou(int Typ, int PoX, int PoY)
 {
     using namespace udalostnavrhu;
-    if (Typ == Poloha || Typ == Velikost || Typ == ZaznamZmeny || Typ == PosunOstatnich) FZmena = true;
-    if (Typ == VyskaOddilu) {
-        FZmena = true;
-        FPapir->Presun();
+    if ((Typ == Poloha || Typ == Velikost) && FEditX) {
+        (Typ == Poloha ? FEditX : FEditW)->setText(QString::number(PoX));
+        (Typ == Poloha ? FEditY : FEditH)->setText(QString::number(PoY));
+    } else if (Typ == PosunOstatnich) {
+        for (TSesPrvek* p : vybrane())
+            if (p != FAktivni && p->FViceVybr) p->ViceMove(float(PoX), float(PoY));
+    } else if (Typ == ZaznamZmeny) {
+        ZaznamenejZmenu(PoX);
+    } else if (Typ == VyskaOddilu) {
+        zmenaVyskyOddilu(PoX, PoY);
+    } else if (Typ == NastaveniOddilu) {
+        nastavOddilSkupiny(PoX);
+    } else if (Typ == UlozeniPredlohy) {
+        return uloz(false) ? 0 : 5;
+    } else if (Typ >= VlozeniDoOddilu && Typ < VlozeniDoOddilu + 2000) {
+        TOddil* odd = nullptr;
+        for (int i = 0; i < FPapir->PocetOddilu(); ++i)
+            if (FPapir->GetOddil(i)->IndexOdd() == Typ - VlozeniDoOddilu) odd = FPapir->GetOddil(i);
+        if (!odd) return 0;
+        if (FDelamPaste) vlozUschovu(odd, PoX, PoY);
+        else if (FDrawingTool != 0) novyPrvek(odd, PoX, PoY);
+        else ZrusVsechnyVybery();
     }
-    (void)PoX;
     return 0;
-}
-
-void TFormSestE::PridejSkupinu(std::unique_ptr<TPolSkupE> Sku)
-{
-    FPapir->PridejOddilySkupiny(*Sku);
-    FSkupiny.Add(QStringLiteral("Skupina %1").arg(FSkupiny.Count() + 1), std::move(Sku));
-    FZmena = true;
-}
-
-void TFormSestE::VynechSkupinu(int IdxSku)
-{
-    TPolSkupE* sk = FSkupiny.GetPolSkupE(IdxSku);
-    if (!sk) return;
-    FPapir->VynechOddilySkupiny(*sk);
-    FSkupiny.Delete(IdxSku);
-    FZmena = true;
-}
-
-void TFormSestE::NastavRastry()
-{
-    for (int i = 0; i < FPapir->PocetOddilu(); ++i) FPapir->GetOddil(i)->update();
 }
 
 void InstalujNavrhar()
 {
     setDesignerHook([](TSestavaTyp& sestava, bool, bool) {
-        TFormSestE okno(sestava);
+        // a detail opened from its master's designer lives in it and stores through it
+        auto* master = dynamic_cast<TFormSestE*>(QApplication::activeModalWidget());
+        if (master && (!sestava.MasterSestava() || master->Sestava() != sestava.MasterSestava())) master = nullptr;
+        TFormSestE okno(sestava, master);
         // the waiting window goes once the sheet is built
         SkryjLogo();
+        // a report without a template starts in the wizard; its Storno opens no designer
+        if (okno.PrazdnaPredloha() && okno.VytvorNovouPredlohu() == QDialog::Rejected) return int(ui::Cancel);
         return SpustDialog(okno) == QDialog::Accepted ? int(ui::Ok) : int(ui::Cancel);
     });
 }

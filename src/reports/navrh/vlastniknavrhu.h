@@ -21,6 +21,7 @@ constexpr int ZaznamZmeny = 10;        // 7, 0: record the drag as a change
 constexpr int NastaveniOddilu = 11;    // section index: open the report settings there
 constexpr int PolohaKurzoru = 13;        // x, y in the section (1/100 inch), -1 -1 for none
 constexpr int VyskaOddilu = 14;        // section index, new height
+constexpr int UlozeniPredlohy = 19;    // a detail's designer asks its master's to store: 0 when stored
 constexpr int MysNadOddilem = 22;      // section index: the mouse is over it
 constexpr int VlozeniDoOddilu = 128;   // + section index; x, y: place an element (0, 0 with no tool: clear)
 } // namespace udalostnavrhu

@@ -199,6 +199,8 @@ bool UlozPredlohu(SestavaPredlohy& sestava)
         const QString popis = QStringLiteral("Nelze uložit předlohu ") + nazev;
         const QString text = QString::fromUtf8(e.what());
         HlasChybu(QStringLiteral("HS07"), nazev, QStringLiteral("H02.UlozPredlohu"), popis, text);
+        // the caller keeps its template as unsaved: it was not stored
+        return false;
     }
     return true;
 }

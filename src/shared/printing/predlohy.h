@@ -55,7 +55,7 @@ bool NactiSouborPredlohy(const QString& cesta, QStringList& radky, bool hlasit =
 // errors go to the caller.
 bool NactiPredlohu(SestavaPredlohy& sestava);
 // Stores the component's template under its name and variant (every matching
-// row, or a new one). Reports its own errors; always true.
+// row, or a new one). Reports its own errors; false when it was not stored.
 bool UlozPredlohu(SestavaPredlohy& sestava);
 
 // Lets the user pick a variant from a comma-separated list: on a choice the

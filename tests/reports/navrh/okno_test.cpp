@@ -12,6 +12,9 @@
 #include "reports/navrhar.h"
 #include "reports/tsestava.h"
 #include "reports/tsireportelement.h"
+#include "reports/spoustectisku.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "support/modalni.h"
 
 namespace {
@@ -80,7 +83,7 @@ TEST_F(OknoNavrhu, SavingUnchangedKeepsTheLinesAndADraggedElementIsSavedAtItsPla
     skript.pak([&](QWidget* d) {
         TFormSestE* o = okno(d);
         ASSERT_TRUE(o);
-        EXPECT_EQ(o->Papir()->PocetOddilu(), 5);
+        EXPECT_EQ(o->Papir()->PocetOddilu(), 7) << "the five sections and the group's head and foot";
         EXPECT_EQ(o->Papir()->GetOddil(0)->OHeight, 100);
         TSesPrvek* nadpis = prvekS(o, "X,1,0,10,10,300,30");
         ASSERT_TRUE(nadpis) << "the report head's text is on its band";
@@ -144,7 +147,110 @@ TEST_F(OknoNavrhu, LeavingWithChangesAsksAndAFailedStoreKeepsTheDesignChanged)
         EXPECT_EQ(ulozeni, 1);
     });
     EXPECT_EQ(SpustNavrhar(s, true, false), int(ui::Ok));
-    EXPECT_EQ(odpovedi.texts().count(QStringLiteral("Předloha byla změněna. Uložit změny?")), 3)
+    EXPECT_EQ(odpovedi.texts().count(QStringLiteral("V předloze sestavy byly provedeny změny. Uložit?")), 3)
         << odpovedi.texts().join('|').toStdString();
     EXPECT_TRUE(ulozeno.isEmpty());
 }
+
+namespace okno_test {
+
+// Output 51 of a print job: the designer on the job's template for the
+// administrator; for another user nothing opens.
+TEST(OknoNavrhuTisk, Output51OpensTheDesignerOnlyForTheAdministrator)
+{
+    InstalujNavrhar();
+    const int kod = TH002.Kod;
+    SpoustecTisku& sp = spoustecTisku();
+    const auto puvodni = sp.NactiPredlohu;
+    int nacteni = 0;
+    sp.NactiPredlohu = [&](TSestava& r) {
+        ++nacteni;
+        r.setPredloha(kPredloha);
+        return true;
+    };
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TZKOUSKA");
+    int okna = 0;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* d) {
+            auto* o = dynamic_cast<TFormSestE*>(d);
+            ASSERT_TRUE(o) << d->metaObject()->className();
+            ++okna;
+            EXPECT_NE(o->Papir()->PocetPrvku(), 0);
+            o->AkceKonec()->trigger();
+        });
+        TH002.Kod = 0;
+        sp.TiskSestavy(uloha, TiskPredloha);
+        // another user: no window at all (a dialog here would find no step and fail)
+        TH002.Kod = 4;
+        sp.TiskSestavy(uloha, TiskPredloha);
+    }
+    TH002.Kod = kod;
+    sp.NactiPredlohu = puvodni;
+    setDesignerHook({});
+    EXPECT_EQ(okna, 1);
+    EXPECT_GE(nacteni, 2);
+}
+
+} // namespace okno_test
+
+namespace okno_test {
+
+// A detail's area double-clicked opens the detail's designer inside the
+// master's; the detail's save stores the master's whole template.
+TEST(OknoNavrhuDetail, ADetailIsEditedInsideItsMasterAndSavedThroughIt)
+{
+    InstalujNavrhar();
+    ui::Responder odpovedi;
+    TSestava s;
+    TSestDetail d;
+    d.setMasterSestava(&s);
+    s.NastavNazvyPolozek({"CISLO"});
+    s.setPredloha({R"~(I,3,2,1,60,0)~", R"~(T,15,0,0,0,500,40,Arial,10,0,0,0,0,238)~", R"~(D0,I,3,2,1,20,0)~",
+                   R"~(D0,T,1,0,10,0,100,20,Arial,9,0,0,0,0,238,"Řádek detailu",0,0,0,"",0,"")~"});
+    QStringList ulozeno;
+    int ulozeni = 0;
+    s.OnUlozPredlohu = [&](TSestava& r) {
+        ++ulozeni;
+        ulozeno = r.Predloha();
+        return true;
+    };
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* o = dynamic_cast<TFormSestE*>(w);
+            ASSERT_TRUE(o);
+            TSesPrvek* oblast = o->Papir()->GetOddil(2)->GetPrvek(0);
+            ASSERT_TRUE(oblast);
+            ASSERT_EQ(oblast->Typ(), 15);
+            testsupport::ModalniSkript vnitrni;
+            vnitrni.pak([&](QWidget* w2) {
+                auto* dn = dynamic_cast<TFormSestE*>(w2);
+                ASSERT_TRUE(dn) << w2->metaObject()->className();
+                EXPECT_EQ(dn->parentWidget(), o) << "the detail's designer lives in the master's";
+                ASSERT_EQ(dn->Papir()->PocetPrvku(), 1);
+                TSesPrvek* p = dn->Papir()->GetPrvek(0);
+                QTest::mousePress(p, Qt::LeftButton, {}, {50, 10});
+                QTest::mouseMove(p, {58, 10});
+                QTest::mouseRelease(p, Qt::LeftButton, {}, {58, 10});
+                dn->AkceUlozit()->trigger();
+                EXPECT_FALSE(dn->Zmena());
+                dn->AkceKonec()->trigger();
+            });
+            QTest::mouseClick(oblast, Qt::LeftButton, {}, {20, 20});
+            QTest::mouseDClick(oblast, Qt::LeftButton, {}, {20, 20});
+            EXPECT_EQ(ulozeni, 1);
+            EXPECT_TRUE(ulozeno.contains(R"~(D0,T,1,0,18,0,100,20,Arial,9,0,0,0,0,238,"Řádek detailu",0,0,0,"",0,"")~"))
+                << ulozeno.join('\n').toStdString();
+            EXPECT_EQ(ulozeno.filter(QStringLiteral("T,15,0,0,0,500,40")).size(), 1) << "the master's own lines with it";
+            odpovedi.answer(ui::No);
+            o->AkceKonec()->trigger();
+        });
+        SpustNavrhar(s, true, false);
+    }
+    d.setMasterSestava(nullptr);
+    setDesignerHook({});
+}
+
+} // namespace okno_test

@@ -1,0 +1,286 @@
+// The designer's palette and the active element's fields: a tool armed from
+// the palette places a new element where the user clicks into a section, the
+// size fields and the text field show and change the active element, and a
+// new template comes from the wizard.
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+#include "platform/ui.h"
+#include "reports/generatorutils.h"
+#include "reports/nastavenistrany.h"
+#include "reports/navrh/konfigurace.h"
+#include "reports/navrh/tdlgnovasestava.h"
+#include "reports/navrh/tformseste.h"
+#include "reports/tlistfunkci.h"
+#include "reports/tradekfunkce.h"
+#include "reports/tsestavatyp.h"
+#include "reports/tsireportelement.h"
+
+namespace navrh_paleta {
+
+constexpr int ZmenaVlozeniPrvku = 1;
+constexpr int ZmenaTextuPrvku = 6;
+constexpr int ZmenaRozmeru = 7;
+
+struct Nastroj {
+    const char* jmeno;
+    const char* hint;
+    int kod;
+};
+// The palette's tools with their palette codes (a kind and an index, DekodujTypPrvku).
+const Nastroj kNastroje[] = {
+    {"ActionNoSelect", "Výběr prvku", 0},
+    {"ActionDb", "Prvek databáze", 2000},
+    {"ActionLb", "Popis prvku databáze", 4000},
+    {"ActionDate", "Datum tisku", 8000},
+    {"ActionTime", "Čas tisku", 8001},
+    {"ActionRadek", "Pořadové číslo řádku", 8002},
+    {"ActionStr", "Pořadové číslo strany", 8003},
+    {"ActionStrCelk", "Celkový počet stran", 8004},
+    {"ActionFn", "Uživatelská funkce", 10000},
+    {"ActionGrText", "Grafický text", 1},
+    {"ActionGrCara", "Úsečka", 2},
+    {"ActionGrRect", "Obdélník", 3},
+    {"ActionRoRect", "Zaoblený obdélník", 4},
+    {"ActionElip", "Elipsa", 5},
+};
+
+// A length typed into a size field: a whole number, else none.
+bool delkaZPole(const QString& text, int& v)
+{
+    bool ok = false;
+    const int x = text.trimmed().toInt(&ok);
+    if (!ok || x < 0 || x > MaxRozmerPrvku) return false;
+    v = x;
+    return true;
+}
+
+} // namespace navrh_paleta
+
+using namespace navrh_paleta;
+
+void TFormSestE::vytvorPaletu(QWidget* pruh, QHBoxLayout* lay)
+{
+    auto* skupina = new QActionGroup(this);
+    for (const Nastroj& n : kNastroje) {
+        auto* a = new QAction(QString::fromUtf8(n.hint), this);
+        a->setObjectName(QString::fromLatin1(n.jmeno));
+        a->setToolTip(QString::fromUtf8(n.hint));
+        a->setCheckable(true);
+        a->setData(n.kod);
+        skupina->addAction(a);
+        auto* b = new QToolButton(pruh);
+        b->setDefaultAction(a);
+        lay->addWidget(b);
+        connect(a, &QAction::triggered, this, [this, kod = n.kod] { zvolNastroj(kod); });
+    }
+    Akce(QStringLiteral("ActionNoSelect"))->setChecked(true);
+    FCBVyberPrvku = new QComboBox(pruh);
+    FCBVyberPrvku->setObjectName(QStringLiteral("CBVyberPrvku"));
+    FCBVyberPrvku->hide();
+    lay->addWidget(FCBVyberPrvku);
+    // the data tools need data items
+    const bool polozky = FSestava.PocetPolozek() > 0;
+    Akce(QStringLiteral("ActionDb"))->setEnabled(polozky);
+    Akce(QStringLiteral("ActionLb"))->setEnabled(polozky);
+
+    for (auto [pole, jmeno, hint] : {std::tuple{&FEditX, "EditX", "Levý okraj"}, std::tuple{&FEditY, "EditY", "Horní okraj"},
+                                     std::tuple{&FEditW, "EditW", "Šířka"}, std::tuple{&FEditH, "EditH", "Výška"}}) {
+        *pole = new QLineEdit(pruh);
+        (*pole)->setObjectName(QString::fromLatin1(jmeno));
+        (*pole)->setToolTip(QString::fromUtf8(hint));
+        (*pole)->setMaxLength(4);
+        (*pole)->setFixedWidth(48);
+        lay->addWidget(*pole);
+        QLineEdit* e = *pole;
+        connect(e, &QLineEdit::returnPressed, this, [this, e] { zmenaVelikosti(e); });
+        connect(e, &QLineEdit::editingFinished, this, [this] { zobrazVlastnosti(); });
+    }
+    FEditText = new QLineEdit(pruh);
+    FEditText->setObjectName(QStringLiteral("EditText"));
+    lay->addWidget(FEditText, 1);
+    vytvorPanelTextu(pruh, lay);
+    connect(FEditText, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (FAktivni && FAktivni->Typ() == 1) {
+            FAktivni->Ps()->setFormat(t);
+            FAktivni->update();
+        }
+    });
+    connect(FEditText, &QLineEdit::returnPressed, this, [this] {
+        if (FAktivni && FAktivni->Typ() == 1) ZaznamenejZmenu(ZmenaTextuPrvku);
+    });
+}
+
+void TFormSestE::StiskniSipku()
+{
+    FDrawingTool = 0;
+    Akce(QStringLiteral("ActionNoSelect"))->setChecked(true);
+    FPapir->setCursor(Qt::ArrowCursor);
+    FCBVyberPrvku->hide();
+}
+
+void TFormSestE::zvolNastroj(int kod)
+{
+    ZrusVsechnyVybery();
+    if (FDelamPaste) ukonciVkladani();
+    FDrawingTool = kod;
+    for (const Nastroj& n : kNastroje)
+        if (n.kod == kod) Akce(QString::fromLatin1(n.jmeno))->setChecked(true);
+    FPapir->setCursor(kod == 0 ? Qt::ArrowCursor : Qt::CrossCursor);
+    // the item chooser for the data tools, its entry the tool's index
+    if (kod >= 2000 && kod < 6000) {
+        const QSignalBlocker b(FCBVyberPrvku);
+        FCBVyberPrvku->clear();
+        const int druh = kod < 4000 ? 2 : 3;
+        for (int i = 0; i < FSestava.PocetPolozek(); ++i) FCBVyberPrvku->addItem(PopisPrvku(druh, i));
+        FCBVyberPrvku->setCurrentIndex(std::min(kod % 2000, FCBVyberPrvku->count() - 1));
+        FCBVyberPrvku->show();
+    } else {
+        FCBVyberPrvku->hide();
+    }
+}
+
+QString TFormSestE::PopisPrvku(int druh, int index) const
+{
+    const bool popisy = Konfigurace().PopisyPol;
+    switch (druh) {
+    case 1: return QStringLiteral("Grafický text");
+    case 2: return QStringLiteral("Položka ") + (popisy ? FSestava.LabelPolozky(index) : FSestava.NazevPolozky(index));
+    case 3: return QStringLiteral("Popis položky ") + (popisy ? FSestava.LabelPolozky(index) : FSestava.NazevPolozky(index));
+    case 4: return QStringLiteral("Parametr ") + FSestava.LabelParametru(index);
+    case 5: {
+        static const char* const kPromenne[] = {"Datum tisku", "Čas tisku", "Pořadové číslo řádku", "Číslo strany",
+                                                "Celkový počet stran"};
+        if (index >= 0 && index < 5) return QString::fromUtf8(kPromenne[index]);
+        return (index % 2 ? QStringLiteral("Číslo řádku ve skupině %1") : QStringLiteral("Číslo skupiny %1")).arg((index - 3) / 2);
+    }
+    case 7: return QStringLiteral("Úsečka");
+    case 8: return QStringLiteral("Rámeček");
+    case 9: return QStringLiteral("Zaoblený rámeček");
+    case 6: return FSestava.Funkce.NazevPopis(index);
+    case 10: return QStringLiteral("Elipsa");
+    default: return QStringLiteral("Neznamy");
+    }
+}
+
+void TFormSestE::novyPrvek(TOddil* odd, int x, int y)
+{
+    int druh = 0, index = 0;
+    DekodujTypPrvku(FDrawingTool, druh, index);
+    const TKonfigurace& k = Konfigurace();
+    int sirka = k.ImplW, zarovnani = k.ImplZar;
+    QString pole3;
+    if (druh == 2 || druh == 3) {
+        index = std::max(0, FCBVyberPrvku->currentIndex());
+        if (index >= FSestava.PocetPolozek()) return;
+        sirka = std::clamp(FSestava.DisplayWidthPolozky(index) * k.ImplFH * 3 / 4, 3, std::max(3, FPapir->OWidth / 2));
+        zarovnani = int(FSestava.AlignmentPolozky(index)) & 127;
+        pole3 = k.SledPodle ? FSestava.NazevPolozky(index) : QString::number(index);
+    } else {
+        pole3 = QString::number(index);
+    }
+    if (druh == 5) {
+        sirka = std::min(sirka, (index <= 1 ? 5 : 3) * k.ImplH);
+        zarovnani = k.ImplZarCi;
+    }
+    if (druh == 6) {
+        // the function chosen in the function chooser
+        index = FCbVyberFunkce->currentIndex();
+        const TRadekFunkce* f = FSestava.Funkce.Funkce(index);
+        if (!f) return;
+        pole3 = k.SledPodle ? f->Nazev() : QString::number(index);
+        if (f->Typ() == 0) zarovnani = k.ImplZarCi;
+    }
+    QList<int> konec;
+    if (druh >= 7 && druh <= 10) konec = {1, k.ImplFBa, 0, k.ImplZar, 15, 0};
+    else konec = {k.ImplFH, k.ImplFBa, k.ImplFS, zarovnani, 0, k.ImplSkr};
+    QString radek = QStringLiteral("T,%1,%2,%3,%4,%5,%6,%7").arg(druh).arg(pole3).arg(x).arg(y).arg(sirka).arg(k.ImplH).arg(k.ImplFNa);
+    for (int v : konec) radek += QLatin1Char(',') + QString::number(v);
+    TSesPrvek* p = VytvorPrvek(odd, radek);
+    p->setToolTip(PopisPrvku(druh, index));
+    ZrusVsechnyVybery();
+    VyberPrvek(p);
+    ZaznamenejZmenu(ZmenaVlozeniPrvku);
+}
+
+void TFormSestE::zobrazVlastnosti()
+{
+    TSesPrvek* p = FAktivni;
+    zobrazPanelTextu();
+    for (QLineEdit* e : {FEditX, FEditY, FEditW, FEditH, FEditText}) {
+        e->setEnabled(p != nullptr);
+        if (!p) e->clear();
+    }
+    if (!p) return;
+    FEditX->setText(QString::number(p->OLeft()));
+    FEditY->setText(QString::number(p->OTop()));
+    FEditW->setText(QString::number(p->OWidth()));
+    FEditH->setText(QString::number(p->OHeight()));
+    // a graphic text is typed here; the other kinds show what they are
+    const int druh = p->Typ();
+    FEditText->setReadOnly(druh != 1);
+    FEditText->setText(druh == 1 ? p->Ps()->Format() : PopisPrvku(druh, p->Ps()->Index));
+}
+
+void TFormSestE::zmenaVelikosti(QLineEdit* e)
+{
+    if (!FAktivni) return;
+    int v = 0;
+    if (!delkaZPole(e->text(), v)) {
+        zobrazVlastnosti();
+        return;
+    }
+    auto hodnota = [e, this](TSesPrvek* p) {
+        return e == FEditX ? p->OLeft() : e == FEditY ? p->OTop() : e == FEditW ? p->OWidth() : p->OHeight();
+    };
+    if (!FAktivni->FViceVybr && hodnota(FAktivni) == v) return;
+    const QList<TSesPrvek*> cile = FPocetVybr < 2 ? QList<TSesPrvek*>{FAktivni} : vybrane();
+    for (TSesPrvek* p : cile) {
+        if (e == FEditX) p->setOLeft(v);
+        else if (e == FEditY) p->setOTop(v);
+        else if (e == FEditW) p->setOWidth(std::max(3, v));
+        else p->setOHeight(std::max(3, v));
+        p->NastavMeritko(p->Meritko());
+        p->update();
+    }
+    ZaznamenejZmenu(ZmenaRozmeru);
+    zobrazVlastnosti();
+}
+
+// ---------------------------------------------------------------- a new template
+
+int TFormSestE::VytvorNovouPredlohu()
+{
+    TDlgNovaSestava d(this);
+    d.NaplnPolozky(FSestava.NazvyPolozek());
+    d.CBPopisyPolozek->setChecked(true);
+    d.CBSledovatPodle->setChecked(Konfigurace().SledPodle);
+    d.OnFormatPapiru = [this] { EditujParametrySestavy(1); };
+    const int r = SpustDialog(d);
+    if (r == QDialog::Accepted) {
+        TPredloha radky;
+        VytvorSestavu(radky, FSestava, VratSirkuTisku(), VratVyskuTisku(), d.Volby(), Konfigurace());
+        nactiRadky(radky);
+        FVarianty.AktVarianta() = radky;
+        FZmena = true;
+        obnovAkce();
+    }
+    return r;
+}
+
+void TFormSestE::NovaPredloha()
+{
+    if (FPapir->PocetPrvku() > 0
+        && !ui::QuestionDefaultNo(QStringLiteral("Zrušit všechny prvky a začít s návrhem nové předlohy?"), QStringLiteral("Potvrzení")))
+        return;
+    nactiRadky({});
+    FVarianty.VymazVarianty();
+    FVarianty.AktVarianta().clear();
+    // the old elements are gone whatever the wizard ends with
+    FZmena = true;
+    obnovAkce();
+    VytvorNovouPredlohu();
+}
