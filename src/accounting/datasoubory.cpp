@@ -1,5 +1,4 @@
 #include "accounting/datasoubory.h"
-#include <xlsxwriter.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
 #include "platform/sesitcteni.h"
+#include "platform/sesitzapis.h"
 #include "shared/journal/log.h"
 #include "shared/text/texts.h"
 
@@ -465,54 +465,16 @@ void RozdelHlavickuXLS(const QString& hlavicka, QString& nazev, int& velikost)
 
 bool UlozSouborXLS(const QString& fname, MemTable& ds1, TDotazyUkonu& dotazy)
 {
-    // The workbook is written beside the target and renamed when it is whole.
-    const QFileInfo cil(fname);
-    const QString tmp = cil.absolutePath() + QStringLiteral("/.") + cil.fileName() + QStringLiteral(".tmp");
-    QFile::remove(tmp);
-    const QByteArray tmp8 = QFile::encodeName(tmp);
-    lxw_workbook* wb = workbook_new(tmp8.constData());
-    if (!wb) {
-        hlasChybuSouboru(dotazy, fname, QStringLiteral("sešit nelze vytvořit"));
-        return false;
-    }
-    lxw_worksheet* ws = workbook_add_worksheet(wb, "Překlad 1");
-    lxw_format* hlava = workbook_add_format(wb);
-    format_set_font_color(hlava, 0xFF0000);
-    format_set_italic(hlava);
-    worksheet_set_row(ws, 0, 17, nullptr);
-    for (int i = 0; i < ds1.fieldCount(); ++i) {
-        const MemFieldDef& d = ds1.fieldDef(i);
-        worksheet_set_column(ws, lxw_col_t(i), lxw_col_t(i), sirkaSloupce(d), nullptr);
-        worksheet_write_string(ws, 0, lxw_col_t(i), (d.name + priponaHlavicky(d)).toUtf8().constData(), hlava);
-    }
-    if (ds1.isActive()) {
-        lxw_row_t radek = 1;
-        for (ds1.First(); !ds1.Eof(); ds1.Next(), ++radek) {
-            for (int i = 0; i < ds1.fieldCount(); ++i) {
-                const MemField f = ds1.field(i);
-                if (!f.AsVariant().isValid()) continue;
-                switch (ds1.fieldDef(i).type) {
-                case MemFieldType::SmallInt:
-                case MemFieldType::Integer:
-                    worksheet_write_number(ws, radek, lxw_col_t(i), double(f.AsInteger()), nullptr);
-                    break;
-                case MemFieldType::Currency:
-                    worksheet_write_number(ws, radek, lxw_col_t(i), f.AsCurrency().toDouble(), nullptr);
-                    break;
-                default:
-                    worksheet_write_string(ws, radek, lxw_col_t(i), f.AsString().toUtf8().constData(), nullptr);
-                }
-            }
-        }
-        ds1.First();
-    }
-    const lxw_error rc = workbook_close(wb);
+    // The heads carry each column's kind, so that the file reads back as written.
+    sesit::ZapisSesitu s(fname);
+    s.pridejList(QStringLiteral("Překlad 1"));
+    sesit::VzhledTabulky vzhled;
+    vzhled.sirka = [](const MemFieldDef& d) { return sirkaSloupce(d); };
+    vzhled.nazev = [](const MemFieldDef& d) { return d.name + priponaHlavicky(d); };
+    sesit::ZapisTabulku(s, ds1, vzhled);
+    if (ds1.isActive()) ds1.First();
     QString chyba;
-    if (rc != LXW_NO_ERROR) chyba = QString::fromUtf8(lxw_strerror(rc));
-    else if (QFile::exists(fname) && !QFile::remove(fname)) chyba = QStringLiteral("soubor nelze přepsat");
-    else if (!QFile::rename(tmp, fname)) chyba = QStringLiteral("soubor nelze uložit");
-    if (!chyba.isEmpty()) {
-        QFile::remove(tmp);
+    if (!s.uloz(&chyba)) {
         hlasChybuSouboru(dotazy, fname, chyba);
         return false;
     }

@@ -1,7 +1,6 @@
 // The general ledger by turnovers: its selection, template, parameter lines,
 // workbook and print.
 #include "accounting/hlavnikniha.h"
-#include <xlsxwriter.h>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -116,53 +115,27 @@ QStringList RadkyHKObr(const ParametryU053& p, const QString& seznamUctu, const 
     return r;
 }
 
-SesitHK::SesitHK(const QString& soubor) : soubor_(soubor)
-{
-    const QFileInfo cil(soubor);
-    tmp_ = cil.absolutePath() + QStringLiteral("/.") + cil.fileName() + QStringLiteral(".tmp");
-    QFile::remove(tmp_);
-    wb_ = workbook_new(QFile::encodeName(tmp_).constData());
-    if (wb_) ws_ = workbook_add_worksheet(wb_, nullptr);
-}
+SesitHK::SesitHK(const QString& soubor) : sesit_(soubor) {}
 
-SesitHK::~SesitHK()
-{
-    if (!wb_) return;
-    workbook_close(wb_);
-    QFile::remove(tmp_);
-}
+SesitHK::~SesitHK() = default;
 
 void SesitHK::hlavy(const QStringList& hlavy, const QList<double>& sirky)
 {
-    lxw_format* hlava = workbook_add_format(wb_);
-    format_set_font_color(hlava, 0x0000FF);
-    format_set_italic(hlava);
-    worksheet_set_row(ws_, 0, 17, nullptr);
-    for (int i = 0; i < sirky.size(); ++i) worksheet_set_column(ws_, lxw_col_t(i), lxw_col_t(i), sirky[i], nullptr);
-    for (int i = 0; i < hlavy.size(); ++i) worksheet_write_string(ws_, 0, lxw_col_t(i), hlavy[i].toUtf8().constData(), hlava);
+    const sesit::Pismo hlava{false, true, sesit::Modra};
+    sesit_.vyskaRadku(1, 17);
+    for (int i = 0; i < sirky.size(); ++i) sesit_.sirkaSloupce(i + 1, sirky[i]);
+    for (int i = 0; i < hlavy.size(); ++i) sesit_.text(1, i + 1, hlavy[i], hlava);
 }
 
+// The callers count rows and columns from 0, the first row being the heads'.
 void SesitHK::text(int radek, int sloupec, const QString& t)
 {
-    if (!t.isEmpty()) worksheet_write_string(ws_, lxw_row_t(radek), lxw_col_t(sloupec), t.toUtf8().constData(), nullptr);
+    if (!t.isEmpty()) sesit_.text(radek + 1, sloupec + 1, t);
 }
 
-void SesitHK::cislo(int radek, int sloupec, double c)
-{
-    worksheet_write_number(ws_, lxw_row_t(radek), lxw_col_t(sloupec), c, nullptr);
-}
+void SesitHK::cislo(int radek, int sloupec, double c) { sesit_.cislo(radek + 1, sloupec + 1, c); }
 
-bool SesitHK::uloz(QString& chyba)
-{
-    const lxw_error rc = workbook_close(wb_);
-    wb_ = nullptr;
-    if (rc != LXW_NO_ERROR) chyba = QString::fromUtf8(lxw_strerror(rc));
-    else if (QFile::exists(soubor_) && !QFile::remove(soubor_)) chyba = QStringLiteral("Soubor nelze přepsat - ") + soubor_;
-    else if (!QFile::rename(tmp_, soubor_)) chyba = QStringLiteral("Soubor nelze uložit - ") + soubor_;
-    if (chyba.isEmpty()) return true;
-    QFile::remove(tmp_);
-    return false;
-}
+bool SesitHK::uloz(QString& chyba) { return sesit_.uloz(&chyba); }
 
 bool ZapisXLS_HKobr(const QString& soubor, MemTable& u053, QString& chyba)
 {

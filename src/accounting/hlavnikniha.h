@@ -8,12 +8,11 @@
 #include <QStringList>
 #include <optional>
 #include "accounting/zustatky.h"
+#include "platform/sesitzapis.h"
 
 class MemTable;
 class QLineEdit;
 class TFormU01;
-struct lxw_workbook;
-struct lxw_worksheet;
 
 // The selection as typed.
 struct VolbyHKObr {
@@ -52,7 +51,7 @@ public:
     ~SesitHK();
     SesitHK(const SesitHK&) = delete;
     SesitHK& operator=(const SesitHK&) = delete;
-    bool otevren() const { return wb_ != nullptr; }
+    bool otevren() const { return sesit_.otevren(); }
     // Row 1: the heads in blue italics, 17 high, and the column widths.
     void hlavy(const QStringList& hlavy, const QList<double>& sirky);
     void text(int radek, int sloupec, const QString& t);
@@ -61,9 +60,7 @@ public:
     bool uloz(QString& chyba);
 
 private:
-    QString soubor_, tmp_;
-    lxw_workbook* wb_ = nullptr;
-    lxw_worksheet* ws_ = nullptr;
+    sesit::ZapisSesitu sesit_;
 };
 
 // The workbook of the balance table: heads, then one row per table row

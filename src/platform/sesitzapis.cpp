@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <map>
+#include <vector>
+#include "platform/currency.h"
+#include "platform/memtable/memtable.h"
 #include <tuple>
 #include "platform/safefile.h"
 
@@ -12,6 +15,7 @@ struct ZapisSesitu::Data {
     QString soubor, docasny;
     lxw_workbook* wb = nullptr;
     lxw_worksheet* ws = nullptr;
+    std::vector<lxw_worksheet*> listy;
     std::map<std::tuple<bool, bool, uint32_t>, lxw_format*> formaty;
     bool chybaZapisu = false;
 
@@ -27,7 +31,16 @@ struct ZapisSesitu::Data {
         formaty.emplace(klic, f);
         return f;
     }
-    bool mimo(int radek, int sloupec) const { return !ws || radek < 1 || sloupec < 1 || radek > 1048576 || sloupec > 16384; }
+    // The sheet the writes go to; a workbook without one gets its first here.
+    lxw_worksheet* list()
+    {
+        if (!ws && wb && listy.empty()) {
+            ws = workbook_add_worksheet(wb, nullptr);
+            if (ws) listy.push_back(ws);
+        }
+        return ws;
+    }
+    bool mimo(int radek, int sloupec) { return !list() || radek < 1 || sloupec < 1 || radek > 1048576 || sloupec > 16384; }
 };
 
 ZapisSesitu::ZapisSesitu(const QString& soubor) : d(std::make_unique<Data>())
@@ -36,7 +49,6 @@ ZapisSesitu::ZapisSesitu(const QString& soubor) : d(std::make_unique<Data>())
     if (QFileInfo(soubor).fileName().isEmpty() || !QFileInfo(QFileInfo(soubor).absolutePath()).isDir()) return;
     d->docasny = safefile::siblingTempName(soubor);
     d->wb = workbook_new(QFile::encodeName(d->docasny).constData());
-    if (d->wb) d->ws = workbook_add_worksheet(d->wb, nullptr);
 }
 
 ZapisSesitu::~ZapisSesitu()
@@ -46,6 +58,29 @@ ZapisSesitu::~ZapisSesitu()
         workbook_close(d->wb);
         QFile::remove(d->docasny);
     }
+}
+
+bool ZapisSesitu::otevren() const { return d->wb != nullptr; }
+
+int ZapisSesitu::pridejList(const QString& nazev)
+{
+    if (!d->wb) return -1;
+    QString n = nazev.left(31);
+    for (const QChar c : {QLatin1Char('['), QLatin1Char(']'), QLatin1Char(':'), QLatin1Char('*'), QLatin1Char('?'),
+                          QLatin1Char('/'), QLatin1Char('\\')})
+        n.replace(c, QLatin1Char('_'));
+    lxw_worksheet* ws = workbook_add_worksheet(d->wb, n.isEmpty() ? nullptr : n.toUtf8().constData());
+    if (!ws) return -1;
+    d->listy.push_back(ws);
+    d->ws = ws;
+    return int(d->listy.size()) - 1;
+}
+
+bool ZapisSesitu::vyberList(int list)
+{
+    if (list < 0 || list >= int(d->listy.size())) return false;
+    d->ws = d->listy[size_t(list)];
+    return true;
 }
 
 void ZapisSesitu::text(int radek, int sloupec, const QString& t, const Pismo& p)
@@ -82,6 +117,7 @@ bool ZapisSesitu::uloz(QString* chyba)
         return false;
     };
     if (!d->wb) return selhal(QStringLiteral("Sešit %1 nelze založit !").arg(d->soubor));
+    d->list();   // a workbook has at least one sheet, an empty one too
     const lxw_error e = workbook_close(d->wb);
     d->wb = nullptr;
     if (e != LXW_NO_ERROR || d->chybaZapisu) {
@@ -89,6 +125,45 @@ bool ZapisSesitu::uloz(QString* chyba)
         return selhal(QStringLiteral("Sešit %1 se nepodařilo uložit !").arg(d->soubor));
     }
     return safefile::publishReplace(d->docasny, d->soubor, chyba);
+}
+
+void ZapisTabulku(ZapisSesitu& z, const MemTable& zdroj, const VzhledTabulky& vzhled, const std::function<void()>& krok)
+{
+    // The records are walked with the table's own cursor, which is put back.
+    auto& tabulka = const_cast<MemTable&>(zdroj);
+    z.vyskaRadku(1, 17);
+    for (int i = 0; i < tabulka.fieldCount(); ++i) {
+        const MemFieldDef& f = tabulka.fieldDef(i);
+        double sirka = 10;
+        if (vzhled.sirka) sirka = vzhled.sirka(f);
+        else if (f.type == MemFieldType::String && f.size > 0) sirka = f.size;
+        else if (f.type == MemFieldType::Currency) sirka = 14;
+        else if (f.type == MemFieldType::LargeInt) sirka = 12;
+        z.sirkaSloupce(i + 1, sirka);
+        z.text(1, i + 1, vzhled.nazev ? vzhled.nazev(f) : f.name, vzhled.hlava);
+    }
+    if (!tabulka.isActive()) return;
+    const int kde = tabulka.RecNo();
+    int radek = 2;
+    for (tabulka.First(); !tabulka.Eof(); tabulka.Next(), ++radek) {
+        for (int i = 0; i < tabulka.fieldCount(); ++i) {
+            const MemField f = tabulka.field(i);
+            if (f.isNull()) continue;
+            switch (tabulka.fieldDef(i).type) {
+            case MemFieldType::SmallInt:
+            case MemFieldType::Integer:
+                z.cislo(radek, i + 1, double(f.AsInteger()));
+                break;
+            case MemFieldType::Currency:
+                z.cislo(radek, i + 1, f.AsCurrency().toDouble());
+                break;
+            default:
+                z.text(radek, i + 1, f.AsString());
+            }
+        }
+        if (krok) krok();
+    }
+    if (kde > 0) tabulka.setRecNo(kde);
 }
 
 } // namespace sesit

@@ -9,7 +9,6 @@
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
 #include "shared/text/rounding.h"
-#include "stock/sluzby/sesit.h"
 #include "stock/knihadokladu/sestavyknihy_p.h"
 
 namespace stock::sestavyknihy {

@@ -9,7 +9,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
 #include "shared/text/rounding.h"
-#include "stock/sluzby/sesit.h"
+#include "platform/sesitzapis.h"
 #include "stock/knihadokladu/sestavyknihy_p.h"
 
 namespace stock::sestavyknihy {
@@ -861,13 +861,10 @@ bool UlozPrehledNakupuXLS(const QString& soubor, MemTable& nakupy, QString* chyb
 {
     MemTable soucty;
     SouhrnDodavatelu(nakupy, soucty);
-    stock::TSesit s(soubor);
-    if (!s.otevren()) {
-        if (chyba) *chyba = P("sešit nelze vytvořit");
-        return false;
-    }
-    stock::NaplnList1(s, s.PridejList(P("Překlad 1")), soucty);
-    return s.Uloz(chyba);
+    sesit::ZapisSesitu s(soubor);
+    s.pridejList(P("Překlad 1"));
+    sesit::ZapisTabulku(s, soucty);
+    return s.uloz(chyba);
 }
 
 } // namespace stock::sestavyknihy

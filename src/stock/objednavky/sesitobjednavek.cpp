@@ -3,7 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
-#include "stock/sluzby/sesit.h"
+#include "platform/sesitzapis.h"
 
 namespace stock::objednavky {
 
@@ -50,14 +50,12 @@ void NactiObjednavkyDoSesitu(db::Transaction& tr, const QStringList& klice, MemT
 bool ZapisSesitObjednavek(const QString& soubor, const MemTable& hlavy, const MemTable& radky, QString* chyba,
                           const std::function<void()>& krok)
 {
-    TSesit s(soubor);
-    if (!s.otevren()) {
-        if (chyba) *chyba = QStringLiteral("sešit nelze vytvořit");
-        return false;
-    }
-    NaplnList1(s, s.PridejList(QStringLiteral("Objednávky")), hlavy, krok);
-    NaplnList1(s, s.PridejList(QStringLiteral("Položky")), radky, krok);
-    return s.Uloz(chyba);
+    sesit::ZapisSesitu s(soubor);
+    s.pridejList(QStringLiteral("Objednávky"));
+    sesit::ZapisTabulku(s, hlavy, {}, krok);
+    s.pridejList(QStringLiteral("Položky"));
+    sesit::ZapisTabulku(s, radky, {}, krok);
+    return s.uloz(chyba);
 }
 
 } // namespace stock::objednavky

@@ -6,7 +6,7 @@
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
 #include "platform/safefile.h"
-#include "stock/sluzby/sesit.h"
+#include "platform/sesitzapis.h"
 #include "stock/statistika/statistika.h"
 
 namespace stock::statistika {
@@ -68,18 +68,19 @@ bool UlozVysledek(const JmenoVysledku& j, const MemTable& souhrn, const MemTable
     const QString zaklad = QDir::fromNativeSeparators(j.slozka) + j.jmeno;
     if (j.pripona.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0
         || j.pripona.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0) {
-        TSesit s(zaklad + QLatin1Char('.') + j.pripona);
+        sesit::ZapisSesitu s(zaklad + QLatin1Char('.') + j.pripona);
         if (!s.otevren()) {
             if (chyba) *chyba = tw("Do složky %1 nelze zapisovat.").arg(j.slozka);
             return false;
         }
-        const int l1 = s.PridejList(QStringLiteral("Souhrn"));
-        const int l2 = s.PridejList(QStringLiteral("Detail"));
-        const int l3 = s.PridejList(QStringLiteral("Komplet"));
-        NaplnList1(s, l1, souhrn);
-        if (detail) NaplnList1(s, l2, *detail);
-        if (komplet) NaplnList1(s, l3, *komplet);
-        return s.Uloz(chyba);
+        // The three sheets stand in every workbook, empty ones too.
+        s.pridejList(QStringLiteral("Souhrn"));
+        sesit::ZapisTabulku(s, souhrn);
+        s.pridejList(QStringLiteral("Detail"));
+        if (detail) sesit::ZapisTabulku(s, *detail);
+        s.pridejList(QStringLiteral("Komplet"));
+        if (komplet) sesit::ZapisTabulku(s, *komplet);
+        return s.uloz(chyba);
     }
     const bool csv = j.pripona.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
     const MemTable* tabulky[] = {&souhrn, detail, komplet};

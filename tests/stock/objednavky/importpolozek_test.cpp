@@ -10,7 +10,7 @@
 #include "shared/context/cteni.h"
 #include "shared/firmatest.h"
 #include "stock/objednavky/importpolozek.h"
-#include "stock/sluzby/sesit.h"
+#include "platform/sesitzapis.h"
 #include "support/castky.h"
 
 namespace importpolozek_test {
@@ -139,10 +139,11 @@ TEST_F(ImportPolozekTest, AWorkbookGivesItsFirstHundredRecordsInEitherLayout)
     }
     const QString soubor = dir.filePath("polozky.xlsx");
     {
-        stock::TSesit s(soubor);
-        stock::NaplnList1(s, s.PridejList(QStringLiteral("List1")), d);
+        sesit::ZapisSesitu s(soubor);
+        s.pridejList(QStringLiteral("List1"));
+        sesit::ZapisTabulku(s, d);
         QString chyba;
-        ASSERT_TRUE(s.Uloz(&chyba)) << chyba.toStdString();
+        ASSERT_TRUE(s.uloz(&chyba)) << chyba.toStdString();
     }
     VstupPolozek v;
     QString chyba;
