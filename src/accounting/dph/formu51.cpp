@@ -279,18 +279,15 @@ void TFormU51::vytvorStranky()
     PageControl11->setObjectName(QStringLiteral("PageControl11"));
     l->addWidget(PageControl11);
     PageControl1->addTab(priznani, QString::fromUtf8(nazvyZalozek[0]));
-    // The OSS overview comes later: shown, not offered.
     for (int i = 1; i < 7; ++i) {
-        QWidget* z = i == 5   ? strankaKH()
+        QWidget* z = i == 6   ? strankaOSS()
+                     : i == 5 ? strankaKH()
                      : i == 4 ? strankaP92()
                      : i == 3 ? strankaSH()
                      : i == 2 ? strankaDokladu()
-                     : i == 1 ? strankaZaznamu()
-                              : new QWidget;
+                              : strankaZaznamu();
         PageControl1->addTab(z, QString::fromUtf8(nazvyZalozek[i]));
-        PageControl1->setTabEnabled(i, i != 6);
     }
-    PageControl1->setTabToolTip(6, QStringLiteral("Přehled OSS (zásilkový prodej do EU) se připravuje."));
     PageControl11->addTab(strankaHlavicky(0), QStringLiteral("A. Oddíl"));
     PageControl11->addTab(strankaRadku(0), QStringLiteral("B. Oddíl"));
     PageControl11->addTab(strankaPodpisu(), QStringLiteral("C. Oddíl"));
@@ -613,6 +610,7 @@ void TFormU51::btnVypocetClick()
     if (PageControl1->currentIndex() == 5) VypocetKontrHlaseni();
     if (PageControl1->currentIndex() == 3) VypocetHlaseni();
     if (PageControl1->currentIndex() == 4) VypocetPrilohy92a();
+    if (PageControl1->currentIndex() == 6) VypocetPrehledOSS();
     if (PageControl1->currentIndex() == 1) {
         const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
         if (rokDPH >= 2009) VypocetPrehledu2009(obdobi, U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger());

@@ -4,8 +4,8 @@
 // U004, computed by the return service and shown on the layout pages of the
 // year; the VAT documents of the period by source with the check of their
 // posting, the records of purchases and sales with their sums and the search
-// by VAT type, the EU summary report, the reverse-charge annex and the
-// control statement. The OSS overview, the printing and the settlement
+// by VAT type, the EU summary report, the reverse-charge annex, the control
+// statement and the OSS overview. The printing and the settlement
 // coefficient come later and are shown disabled.
 #include <QHash>
 #include <functional>
@@ -18,7 +18,9 @@
 #include "platform/memtable/memtable.h"
 #include "shared/context/seznamoken.h"
 
+class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -140,6 +142,21 @@ public:
     QPushButton* btnOpravy51 = nullptr;
     QPushButton* btnSum51 = nullptr;
 
+    // ---- the OSS overview (tab "Přehled OSS")
+    // The invoices of distance sales of the period range by band (U081) and
+    // their sums per country, currency and rate (U082).
+    void VypocetPrehledOSS();
+    // "Podle země": the list of one country, or of all.
+    void ComboBox71Change();
+    // "Opravit kód země": the current invoice's country code corrected.
+    void mnuA71_1Click();
+    MemTable U081{QStringLiteral("U081")};
+    MemTable U082{QStringLiteral("U082")};
+    QComboBox* ComboBox71 = nullptr;
+    QTableView* CRDBGrid71 = nullptr;
+    QTableView* CRDBGrid72 = nullptr;
+    QAction* mnuA71_1 = nullptr;
+
     // ---- the VAT documents (tab "Doklady DPH")
     // A source's button: its documents of the period, or with "Kontrola
     // zaúčtování" the check of their posting; the general VAT documents are
@@ -228,6 +245,8 @@ private:
     QWidget* strankaKH();
     QWidget* strankaSH();
     QWidget* strankaP92();
+    QWidget* strankaOSS();
+    MemTableModel *model081_ = nullptr, *model082_ = nullptr;
     void prohlizeniP92(bool prohlizeni);
     bool klavesaP92(QObject* o, QEvent* e);
     MemTableModel *model076_ = nullptr, *model077_ = nullptr;

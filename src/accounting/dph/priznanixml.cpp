@@ -1,4 +1,5 @@
 #include "accounting/dph/priznanixml.h"
+#include "accounting/dph/radkydph.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
