@@ -69,13 +69,14 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
     };
     btnObdobi = tlacitko(QStringLiteral("btnObdobi"), QStringLiteral("Změnit období"));
     btnVypocet = tlacitko(QStringLiteral("btnVypocet"), QStringLiteral("Výpočet"));
-    // The filing waits for a computation; the print and the settlement
-    // coefficient come later: shown, not offered.
+    // The filing and the settlement coefficient wait for a computation; the
+    // print comes later: shown, not offered.
     btnVystup = tlacitko(QStringLiteral("btnVystup"), QStringLiteral("Výstup dat"));
     btnTisk = tlacitko(QStringLiteral("btnTisk"), QStringLiteral("Tisk"));
     btnVypVyporKoef = tlacitko(QStringLiteral("btnVypVyporKoef"), QStringLiteral("Výpočet vypoř.koef."));
     btnVystup->setEnabled(false);
     btnTisk->setEnabled(false);
+    btnTisk->setToolTip(QStringLiteral("Tisk záložek okna DPH, přehled DPH po střediskách a úřední formuláře PDF se připravují."));
     btnVypVyporKoef->setEnabled(false);
     CheckBoxDodatecne = new QCheckBox(QStringLiteral("Dodatečné"), this);
     CheckBoxDodatecne->setObjectName(QStringLiteral("CheckBoxDodatecne"));
@@ -102,6 +103,7 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
     connect(btnVypocet, &QPushButton::clicked, this, [this] { btnVypocetClick(); });
     connect(btnObdobi, &QPushButton::clicked, this, [this] { btnObdobiClick(); });
     connect(btnVystup, &QPushButton::clicked, this, [this] { btnVystupClick(); });
+    connect(btnVypVyporKoef, &QPushButton::clicked, this, [this] { btnVypVyporKoefClick(); });
     connect(btnKonec, &QPushButton::clicked, this, [this] { deleteLater(); });
     connect(CheckBoxDodatecne, &QCheckBox::clicked, this, [this](bool z) { CheckBoxDodatecneClick(z); });
     connect(DBEdit1, &QLineEdit::returnPressed, this, [this] {
@@ -493,8 +495,6 @@ void TFormU51::zmenaZalozky()
     DBEdit1->setMaximumWidth(naDatech() ? 110 : 90);
     DBEdit2->setMaximumWidth(naDatech() ? 110 : 90);
     zobrazU004();
-    // the print button serves the tabs whose print is built
-    btnTisk->setEnabled(PageControl1->currentIndex() == 3 && U074.isActive());
     if (PageControl1->currentIndex() == 3) CRDBGrid41->setFocus();
 }
 
@@ -533,7 +533,6 @@ void TFormU51::btnObdobiClick()
     U077.Close();
     vypPrilohy92 = false;
     if (EditSHcelkem) EditSHcelkem->clear();
-    btnTisk->setEnabled(false);
     StatusPanel0->clear();
     btnVystup->setEnabled(false);
     btnVypVyporKoef->setEnabled(false);
@@ -677,6 +676,8 @@ void TFormU51::proved(const QString& kde, const std::function<dph::VysledekPrizn
     PageControl11->setCurrentIndex(stranka);
     vypPriznani = true;
     btnVystup->setEnabled(true);
+    // the settlement of the year's coefficient belongs to the layout from 2011
+    btnVypVyporKoef->setEnabled(rokDPH > 2010);
     UkazStav1(QStringLiteral("Výpočet přiznání DPH proveden !"));
     zobrazU004();
 }

@@ -5,8 +5,8 @@
 // year; the VAT documents of the period by source with the check of their
 // posting, the records of purchases and sales with their sums and the search
 // by VAT type, the EU summary report, the reverse-charge annex, the control
-// statement and the OSS overview. The printing and the settlement
-// coefficient come later and are shown disabled.
+// statement and the OSS overview, and the settlement coefficient of the
+// year. The printing comes later and is shown disabled.
 #include <QHash>
 #include <functional>
 #include <QPointer>
@@ -54,6 +54,9 @@ public:
     void VypocetPriznani2009(int obdobi1, int obdobi2);
     void VypocetPriznani(const QString& obdobi);
     void FormActivate(QObject* sender) override;
+    // "Výpočet vypoř.koef.": the year's settlement coefficient in its dialog;
+    // taken over into line 53 only when the dialog is left with it.
+    void btnVypVyporKoefClick();
 
     // "Výstup dat": the filing of the tab in view. The return is written
     // only once computed in the window (a file of an uncomputed return is
@@ -217,6 +220,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    friend class TFormUDE;
     void vytvorU004();
     void vytvorStranky();
     QWidget* strankaHlavicky(int vzor);

@@ -207,7 +207,6 @@ void TFormU51::VypocetHlaseni()
     CRDBGrid41->setCurrentIndex(model074_->index(0, 0));
     nactiDatHlas();
     btnVystup->setEnabled(true);
-    btnTisk->setEnabled(true);
     CRDBGrid41->setFocus();
     UkazStav1(chyba.isEmpty() ? txtSH("Výpočet souhrnného hlášení proveden !") : QString());
     if (!chyba.isEmpty()) ui::ShowMessage(chyba);
