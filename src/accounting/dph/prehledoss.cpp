@@ -34,7 +34,7 @@ const MemFieldSpec kPoleU082[] = {
     {"KcBD", MemFieldType::Currency, 0},    {"KcDPH", MemFieldType::Currency, 0},
     {"EurBD", MemFieldType::Currency, 0},   {"EurDPH", MemFieldType::Currency, 0},
 };
-const char* const kSoucty[] = {"FaktCelk", "CastkaBD", "CastkaDPH", "KcBD", "KcDPH", "EurBD", "EurDPH"};
+const char* const kSouctyOSS[] = {"FaktCelk", "CastkaBD", "CastkaDPH", "KcBD", "KcDPH", "EurBD", "EurDPH"};
 
 // The member states by their Czech names, upper-cased.
 const QHash<QString, QString>& statyEU()
@@ -73,9 +73,9 @@ void pridejDoSouctu(MemTable& u081, MemTable& u082, bool sCelkem)
         u082.FieldByName(QStringLiteral("KodZeme")).setAsString(kod);
         u082.FieldByName(QStringLiteral("Mena")).setAsString(mena);
         u082.FieldByName(QStringLiteral("SazbaDPH")).setAsCurrency(sazba);
-        for (const char* p : kSoucty) u082.FieldByName(QLatin1String(p)).setAsCurrency(Currency());
+        for (const char* p : kSouctyOSS) u082.FieldByName(QLatin1String(p)).setAsCurrency(Currency());
     }
-    for (const char* p : kSoucty) {
+    for (const char* p : kSouctyOSS) {
         // the invoice's total once, with its first band
         if (!sCelkem && qstrcmp(p, "FaktCelk") == 0) continue;
         u082.FieldByName(QLatin1String(p)).setAsCurrency(u082.CastkaPole(QLatin1String(p)) + u081.CastkaPole(QLatin1String(p)));
