@@ -1,4 +1,5 @@
 #include "accounting/dph/formu51.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -486,11 +487,24 @@ void TFormU51::zobrazU004()
 
 bool TFormU51::naDatech() const
 {
+    if (vazbaNaData_) return *vazbaNaData_;
     return PageControl1 && PageControl1->currentIndex() == 3 && rokDPH > 2009;
 }
 
 void TFormU51::zmenaZalozky()
 {
+    // A period typed and not yet left when another tab is clicked (the tabs
+    // take no focus) is taken as the tab it was typed on binds it.
+    QWidget* f = QApplication::focusWidget();
+    if ((f == DBEdit1 || f == DBEdit2) && !DBEdit1->isReadOnly() && !vOdchodu_) {
+        vOdchodu_ = true;
+        vazbaNaData_ = zalozkaNaDatech_;
+        DBEdit1Exit(static_cast<QLineEdit*>(f));
+        vazbaNaData_.reset();
+        vOdchodu_ = false;
+    }
+    zalozkaNaDatech_ = naDatech();
+    zalozkaPred_ = PageControl1->currentIndex();
     LabelObdobi->setText(naDatech() ? QStringLiteral("Datum DPH") : QStringLiteral("Období DPH"));
     DBEdit1->setMaximumWidth(naDatech() ? 110 : 90);
     DBEdit2->setMaximumWidth(naDatech() ? 110 : 90);
@@ -555,7 +569,8 @@ void TFormU51::DBEdit1Exit(QLineEdit* pole)
     int obdobi2 = U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger();
     if (pole == DBEdit1) {
         obdobi = *obd;
-        const int zal = PageControl1->currentIndex();
+        // the tab the period was typed on, when it is taken as another is shown
+        const int zal = vazbaNaData_ ? zalozkaPred_ : PageControl1->currentIndex();
         obdobi2 = (platce() == u'M' && (zal == 3 || zal == 6)) ? obdobi + 2 : obdobi;
     } else {
         obdobi2 = *obd;

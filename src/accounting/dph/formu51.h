@@ -9,6 +9,7 @@
 // year. The printing comes later and is shown disabled.
 #include <QHash>
 #include <functional>
+#include <optional>
 #include <QPointer>
 #include <QStringList>
 #include "accounting/dph/kontrolnihlaseni.h"
@@ -266,6 +267,9 @@ private:
     bool naDatech() const;
     void zmenaZalozky();
     void DatumHlaseniExit(QLineEdit* pole);
+    std::optional<bool> vazbaNaData_;   // the binding of the period fields while a typed one is taken
+    bool zalozkaNaDatech_ = false;      // the binding of the tab left
+    int zalozkaPred_ = 0;               // the tab left
     bool editaceSH_ = false;
     MemTableModel *model074_ = nullptr, *modelDatHlas_ = nullptr;
     PatickaMrizky* patickaSH_ = nullptr;

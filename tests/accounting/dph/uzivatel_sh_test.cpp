@@ -94,17 +94,24 @@ TEST_F(UzivatelSH, VypocetOpravaAPodani)
     faktura(202600102, "DE123456789", "415", "50", "25");
     faktura(202600103, "", "410", "100.01", "1");
 
-    // December typed on the return's tab; the report's tab shows its VAT dates.
+    // November typed on the return's tab and the report's tab clicked before
+    // the box is left: the period is taken, the tab shows its VAT dates.
     UzivatelskyProgram::klikni(w->DBEdit1);
-    testsupport::prepis(w->DBEdit1, QStringLiteral("202612"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    zpracuj();
+    testsupport::prepis(w->DBEdit1, QStringLiteral("202611"));
     QTabBar* tb = w->PageControl1->tabBar();
     ASSERT_TRUE(w->PageControl1->isTabEnabled(3));
     UzivatelskyProgram::klikni(tb, tb->tabRect(3).center());
     zpracuj();
     ASSERT_EQ(w->PageControl1->currentIndex(), 3);
+    EXPECT_EQ(w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger(), 202611);
     EXPECT_EQ(w->LabelObdobi->text(), u("Datum DPH"));
+    EXPECT_EQ(w->DBEdit1->text(), u("01.11.2026"));
+    EXPECT_EQ(w->DBEdit2->text(), u("30.11.2026"));
+    // December's first day typed: the range ends with its month
+    UzivatelskyProgram::klikni(w->DBEdit1);
+    testsupport::prepis(w->DBEdit1, QStringLiteral("01.12.2026"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zpracuj();
     EXPECT_EQ(w->DBEdit1->text(), u("01.12.2026"));
     EXPECT_EQ(w->DBEdit2->text(), u("31.12.2026"));
     // a date that is none is refused and the range stays
