@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include "accounting/dph/priloha92a.h"
 #include "accounting/dph/priznanixml.h"
+#include "dokladydph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -19,21 +20,6 @@ namespace {
 
 using testsupport::kc;
 
-void vlozit(db::Database& d, const char* tabulka, const QList<std::pair<const char*, QVariant>>& sloupce)
-{
-    QStringList jmena, parametry;
-    for (const auto& [n, v] : sloupce) {
-        jmena << QString::fromLatin1(n);
-        parametry << QLatin1Char(':') + QString::fromLatin1(n);
-    }
-    db::Transaction tr(d);
-    tr.start();
-    db::Query q(tr, QStringLiteral("insert into %1 (%2) values (%3)")
-                        .arg(QLatin1String(tabulka), jmena.join(QLatin1Char(',')), parametry.join(QLatin1Char(','))));
-    for (const auto& [n, v] : sloupce) q.ParamByName(QString::fromLatin1(n)).setValue(v);
-    q.ExecQuery();
-    tr.commit();
-}
 QVariant m(const char* t) { return QVariant::fromValue(kc(t)); }
 QVariant t(const char* s) { return QString::fromUtf8(s); }
 
@@ -70,22 +56,22 @@ protected:
     }
     void prijata(int64_t f, const char* kurz, std::initializer_list<std::tuple<const char*, const char*, int, const char*>> l)
     {
-        vlozit(d(), "H021", {{"FAKTURA", qlonglong(f)}, {"DATVYST", QDate(2026, 12, 4)}, {"DATDPH", QDate(2026, 12, 4)},
+        dphtest::vlozRadek(d(), "H021", {{"FAKTURA", qlonglong(f)}, {"DATVYST", QDate(2026, 12, 4)}, {"DATDPH", QDate(2026, 12, 4)},
                              {"OBDOBIDPH", 202612}, {"DIC", t("CZ12345678")}, {"NAZEV", t("Stavby s.r.o.")},
                              {"MENA", t("EUR")}, {"KURZ", m(kurz)}, {"KOEFKURZU", m("1")}});
         int i = 0;
         for (const auto& [typ, zaklad, kodPP, popis] : l)
-            vlozit(d(), "H022", {{"FAKTURA", qlonglong(f)}, {"RADEK", ++i}, {"TYPDPH", t(typ)}, {"KCBD", m(zaklad)},
+            dphtest::vlozRadek(d(), "H022", {{"FAKTURA", qlonglong(f)}, {"RADEK", ++i}, {"TYPDPH", t(typ)}, {"KCBD", m(zaklad)},
                                  {"KODPP", kodPP}, {"POPIS", t(popis)}});
     }
     void pokladni(const char* znak, int64_t doklad, const char* partner,
                   std::initializer_list<std::tuple<const char*, const char*, int, const char*>> l)
     {
-        vlozit(d(), "H025", {{"KNIHA", 1}, {"ZNAK", t(znak)}, {"DOKLAD", qlonglong(doklad)}, {"DATUM", QDate(2026, 12, 9)},
+        dphtest::vlozRadek(d(), "H025", {{"KNIHA", 1}, {"ZNAK", t(znak)}, {"DOKLAD", qlonglong(doklad)}, {"DATUM", QDate(2026, 12, 9)},
                              {"DATDPH", QDate(2026, 12, 9)}, {"OBDOBIDPH", 202612}, {"NAZEVDO", t(partner)}});
         int i = 0;
         for (const auto& [typ, zaklad, kodPP, popis] : l)
-            vlozit(d(), "H026", {{"KNIHA", 1}, {"ZNAK", t(znak)}, {"DOKLAD", qlonglong(doklad)}, {"RADEK", ++i},
+            dphtest::vlozRadek(d(), "H026", {{"KNIHA", 1}, {"ZNAK", t(znak)}, {"DOKLAD", qlonglong(doklad)}, {"RADEK", ++i},
                                  {"TYPDPH", t(typ)}, {"KCBD", m(zaklad)}, {"KODPP", kodPP}, {"POPIS", t(popis)}});
     }
 };
@@ -124,14 +110,14 @@ TEST_F(Priloha92a, PrijemceADodavatel)
     // the reduced rate from type 365, a code and quantity from the text
     prijata(12, "1", {{"365", "300", 0, "5-120.4-Scrap copper"}});
     // a partner named with a quote: its VAT number from the address book
-    vlozit(d(), "H031", {{"CISLO", 501}, {"NAZEV", t("Sběrna O'Neill")}, {"DIC", t("CZ87654321")}});
+    dphtest::vlozRadek(d(), "H031", {{"CISLO", 501}, {"NAZEV", t("Sběrna O'Neill")}, {"DIC", t("CZ87654321")}});
     pokladni("V", 21, "Sběrna O'Neill", {{"361", "500", 7, "Šrot"}});
     // a cash expenditure of a partner not in the book: no VAT number
     pokladni("V", 22, "Neznámý", {{"360", "100", 1, "Zlato"}});
     // supplies made: an issued invoice and a cash receipt
-    vlozit(d(), "H023", {{"FAKTURA", 31}, {"DATVYST", QDate(2026, 12, 5)}, {"DATDPH", QDate(2026, 12, 5)},
+    dphtest::vlozRadek(d(), "H023", {{"FAKTURA", 31}, {"DATVYST", QDate(2026, 12, 5)}, {"DATDPH", QDate(2026, 12, 5)},
                          {"OBDOBIDPH", 202612}, {"DIC", t("CZ11112222")}, {"KURZ", m("1")}, {"KOEFKURZU", m("1")}});
-    vlozit(d(), "H024", {{"FAKTURA", 31}, {"RADEK", 1}, {"TYPDPH", t("420")}, {"KCBD", m("800")}, {"SAZBADPH", m("21")},
+    dphtest::vlozRadek(d(), "H024", {{"FAKTURA", 31}, {"RADEK", 1}, {"TYPDPH", t("420")}, {"KCBD", m("800")}, {"SAZBADPH", m("21")},
                          {"KODPP", 5}, {"MNOZ", m("40")}, {"MJ", t("kg")}});
     pokladni("P", 41, "Sběrna O'Neill", {{"420", "90", 0, "1-15.5-gold"}});
     // other types and other periods are not the annex's

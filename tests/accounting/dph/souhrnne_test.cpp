@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include "accounting/dph/priznanixml.h"
+#include "dokladydph.h"
 #include "accounting/dph/souhrnnehlaseni.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -23,21 +24,6 @@ namespace {
 
 using testsupport::kc;
 
-void vlozRadek(db::Database& d, const char* tabulka, const QList<std::pair<const char*, QVariant>>& sloupce)
-{
-    QStringList jmena, parametry;
-    for (const auto& [n, v] : sloupce) {
-        jmena << QString::fromLatin1(n);
-        parametry << QLatin1Char(':') + QString::fromLatin1(n);
-    }
-    db::Transaction tr(d);
-    tr.start();
-    db::Query q(tr, QStringLiteral("insert into %1 (%2) values (%3)")
-                        .arg(QLatin1String(tabulka), jmena.join(QLatin1Char(',')), parametry.join(QLatin1Char(','))));
-    for (const auto& [n, v] : sloupce) q.ParamByName(QString::fromLatin1(n)).setValue(v);
-    q.ExecQuery();
-    tr.commit();
-}
 QVariant c(const char* t) { return QVariant::fromValue(kc(t)); }
 
 struct Radek {
@@ -63,13 +49,13 @@ protected:
 
     void vystav(const Faktura& f)
     {
-        vlozRadek(d(), "H023", {{"FAKTURA", qlonglong(f.cislo)}, {"DATVYST", f.datum}, {"DATDPH", f.datum},
+        dphtest::vlozRadek(d(), "H023", {{"FAKTURA", qlonglong(f.cislo)}, {"DATVYST", f.datum}, {"DATDPH", f.datum},
                                 {"OBDOBIDPH", f.obdobi}, {"DIC", QString::fromUtf8(f.dic)},
                                 {"NAZEV", QStringLiteral("Kunde GmbH")}, {"MENA", QStringLiteral("EUR")},
                                 {"FAKTCELK", c(f.celkem)}, {"KURZ", c(f.kurz)}, {"KOEFKURZU", c(f.koef)}});
         int i = 0;
         for (const Radek& r : f.radky)
-            vlozRadek(d(), "H024", {{"FAKTURA", qlonglong(f.cislo)}, {"RADEK", ++i},
+            dphtest::vlozRadek(d(), "H024", {{"FAKTURA", qlonglong(f.cislo)}, {"RADEK", ++i},
                                     {"TYPDPH", QString::fromLatin1(r.typ)}, {"KCBD", c(r.kcbd)}});
     }
     int spocti(bool podleData = true, int obdobi = 202612)
