@@ -145,11 +145,12 @@ inline void zapisAZauctuj(UzivatelskyProgram& p, TFormU13* kniha)
 }
 
 // An issued invoice typed from the book's list: F2, its date (the tax date
-// follows it), the customer from the address book, the lines by `napisRadky`; "Zapsat" with
+// follows it), the customer from the address book (the first firm whose name
+// begins with `odberatel`, of company number `ico`), the lines by `napisRadky`; "Zapsat" with
 // its preview closed and "Zaúčtovat fakturu ?" answered Yes, the journal's
 // lines written. The invoice's number.
 inline QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)>& napisRadky, const char* celkem,
-                             const QString& den)
+                             const QString& den, const char* odberatel = "Odběratel", const char* ico = "27082440")
 {
     [&] {
         ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
@@ -168,10 +169,10 @@ inline QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFo
         {
             testsupport::ModalniSkript s;
             s.jinak(enterNeboZavri);
-            UzivatelskyProgram::pis(u("Odběratel"));
+            UzivatelskyProgram::pis(u(odberatel));
             UzivatelskyProgram::klavesa(Qt::Key_Return);
         }
-        ASSERT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u("27082440")) << zpravy(p).toStdString();
+        ASSERT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u(ico)) << zpravy(p).toStdString();
         // the tax date follows the issue date
         EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), den.toStdString());
         ASSERT_NO_FATAL_FAILURE(napisRadky(kniha));
@@ -443,8 +444,12 @@ inline void prevodSalda(UzivatelskyProgram& p, TFormU61* f, const QStringList& z
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->DBDalsiRok, u("select UCET, FAKTURA, sum(MD - DAL) from H054"
                                                                    " group by UCET, FAKTURA order by UCET, FAKTURA")),
               zbyva);
+    // the rows of exactly those pairs
+    QStringList pary;
+    for (const QString& z : zbyva)
+        pary << u("(UCET = '%1' and FAKTURA = %2)").arg(z.section(QLatin1Char('|'), 0, 0), z.section(QLatin1Char('|'), 1, 1));
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->DBDalsiRok, u("select ZDROJ, DOKLAD, MD, DAL from H054 order by ID")),
-              radky(u("select ZDROJ, DOKLAD, MD, DAL from H054 where UCET = '321000' and FAKTURA <> 0 order by ID")));
+              radky(u("select ZDROJ, DOKLAD, MD, DAL from H054 where ") + pary.join(u(" or ")) + u(" order by ID")));
 }
 
 } // namespace mesic

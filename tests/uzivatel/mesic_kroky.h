@@ -347,7 +347,7 @@ inline void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
 {
     const int rok = 2026;
     ASSERT_EQ(TU001.Rok, rok);
-    ASSERT_EQ(vysledekVykazu, u("-9923,22"));
+    ASSERT_EQ(vysledekVykazu, u("76,78"));
 
     // ---- December's monthly closing (the months before it closed as they ended)
     ASSERT_NO_FATAL_FAILURE(uzaverkyZMenu(p, [&](TFormU61* f) {
@@ -382,8 +382,8 @@ inline void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
         f->ComboBox1->setCurrentIndex(4);
         zpracuj();
         EXPECT_EQ(mrizka(f->DBGrid2, {0, 2, 3}),
-                  (QStringList{u("221000|1210,00|0,00"), u("321000|0,00|13224,00"), u("343015|0,00|9,22"),
-                               u("343021|2100,00|0,00"), u("431000|9923,22|0,00")}));
+                  (QStringList{u("221000|1210,00|0,00"), u("311000|10000,00|0,00"), u("321000|0,00|13224,00"),
+                               u("343015|0,00|9,22"), u("343021|2100,00|0,00"), u("431000|0,00|76,78")}));
         p.odpovedi().clear();
         odpovidej(p, ui::Yes, [&] { klikni(f->btnZauctRZ); });
         EXPECT_TRUE(p.odpovedi().saw(u("Bylo zapsáno zaúčtování roční závěrky !"))) << zpravy(p).toStdString();
@@ -398,7 +398,8 @@ inline void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
     // the year's balances before the closing, as worked above
     const QStringList zustatky2026 = radky(zustatkySql(rok * 100 + 90));
     EXPECT_EQ(zustatky2026.join(QStringLiteral(" / ")).toStdString(),
-              "221000|1210 / 321000|-13224 / 343015|-9.22 / 343021|2100 / 518000|11000 / 602000|-1076.78");
+              "221000|1210 / 311000|10000 / 321000|-13224 / 343015|-9.22 / 343021|2100 / 518000|11000 / 602000|-1076.78 / "
+              "604000|-10000");
 
     // ---- "Správce → Otevření dalšího roku": 2027 opened, the firm in it
     ASSERT_NO_FATAL_FAILURE(otevriDalsiRok(p, rok));
@@ -420,14 +421,14 @@ inline void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
         odpovidej(p, ui::Yes, [&] { klikni(f->btnRokPrevUctu); });
         EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést převod počátečního stavu rozvahy ?"))) << zpravy(p).toStdString();
         EXPECT_TRUE(p.odpovedi().saw(u("Byl převeden počáteční stav obratové předvahy !"))) << zpravy(p).toStdString();
-        // both received invoices unpaid, the second but for the offset
-        prevodSalda(p, f, {u("321000|20260001|-12100"), u("321000|20260002|-1124")});
+        // both received invoices unpaid, the second but for the offset, and the German customer's FV3
+        prevodSalda(p, f, {u("311000|20260003|10000"), u("321000|20260001|-12100"), u("321000|20260002|-1124")});
     }));
     ASSERT_TRUE(DataModule1->DBDalsiRok.connected());
     db::Database& rok2027 = DataModule1->DBDalsiRok;
     EXPECT_EQ(testsupport::orezaneRadky(rok2027, u("select UCET, PSMD, PSDAL from H053 order by UCET")),
-              (QStringList{u("221000|1210|0"), u("321000|0|13224"), u("343015|0|9.22"), u("343021|2100|0"),
-                           u("431000|9923.22|0")}));
+              (QStringList{u("221000|1210|0"), u("311000|10000|0"), u("321000|0|13224"), u("343015|0|9.22"),
+                           u("343021|2100|0"), u("431000|0|76.78")}));
     // every balance-sheet account opens with its closing balance, the result on the account awaiting approval
     QStringList rozvaha2026;
     for (const QString& r : zustatky2026)
@@ -436,7 +437,7 @@ inline void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
                                         {TU001.UcetHVVR.str().trimmed()}),
               rozvaha2026);
     EXPECT_EQ(TU001.UcetHVVR.str().trimmed().toStdString(), "431000");
-    EXPECT_EQ(testsupport::orezaneRadky(rok2027, u("select sum(PSMD), sum(PSDAL) from H053")), QStringList{u("13233.22|13233.22")});
+    EXPECT_EQ(testsupport::orezaneRadky(rok2027, u("select sum(PSMD), sum(PSDAL) from H053")), QStringList{u("13310|13310")});
 
     // ---- in 2027 again: its balance sheet opens balanced
     ASSERT_NO_FATAL_FAILURE(archivFirmy(p, u("2025"), u("2027")));
@@ -445,8 +446,8 @@ inline void konecRoku(UzivatelskyProgram& p, const QString& vysledekVykazu)
     TStrankaVykazu* vykazy = nullptr;
     ASSERT_NO_FATAL_FAILURE(vykazyObdobi(p, QStringLiteral("202701"), vykazy));
     EXPECT_FALSE(p.odpovedi().saw(u("Při výpočtu výkazu nalezeny chyby číselníků !"))) << zpravy(p).toStdString();
-    EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 1)).section(QLatin1Char(' '), 0, 0), u("3300,78"));
-    EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 78)).section(QLatin1Char(' '), 0, 0), u("3300,78"));
+    EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 1)).section(QLatin1Char(' '), 0, 0), u("13300,78"));
+    EXPECT_EQ(QString::fromStdString(radekVykazu(vykazy->CRDBGridA91, 78)).section(QLatin1Char(' '), 0, 0), u("13300,78"));
 }
 
 } // namespace mesic

@@ -1,11 +1,12 @@
 // A bookkeeper's month, walked as the bookkeeper walks it: December 2026 of a
 // monthly VAT payer from a fresh first start, every step through its window
 // and menu command. The firm's identity in "Správce → Firmy", its bank
-// account, the customer and the supplier in the address book; two issued
-// invoices (one priced with VAT) and two received ones, each posted; the
+// account, the customer and the supplier in the address book; three issued
+// invoices (one priced with VAT, one of goods to a customer in Germany) and
+// two received ones, each posted; the
 // bank's statement file read in and posted, paying the first invoice; the
 // offset of the second against a received invoice of the same firm; the VAT
-// return and the control statement filed as XML (checked against the tax
+// return, the control statement and the EU summary report filed as XML (checked against the tax
 // portal's official schemas and against the files kept beside this test); the balance sheet
 // and the profit and loss of the month; then the year's end: December's
 // monthly closing, the income tax, the year-end closing posted, the next year
@@ -102,6 +103,24 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     EXPECT_EQ(vypis(u("select KCBD2, KCDPH2, KCBD1, KCDPH1, FAKTCELK, ZAUCT, OBDOBIDPH from H023 where FAKTURA = ") + fv2), "0|0|76.78|9.22|86|A|202612");
     EXPECT_EQ(vypis(u("select count(*) from H024 where CISLO = 'ZAOK' and FAKTURA = ") + fv2), "1");
     EXPECT_EQ(zauctovani("FV", fv2), "311000|343015|9.22 / 311000|602000|76.78");
+
+    // ---- FV3: goods to a customer in Germany, 1 × 10 000,00 of type 410
+    // (a supply to another member state: no Czech VAT, reported in the EU
+    // summary report)
+    ASSERT_NO_FATAL_FAILURE(novaFirmaAdresare(p, {"Kunde GmbH", "Hauptstraße 7", "München", "80331", "", "DE123456789"}));
+    const QString fv3 = fakturaVydana(
+        p,
+        [](TFormU13* k) {
+            ASSERT_NO_FATAL_FAILURE(radekFaktury(k->FrameUF3, k->U224, {{"POPIS", "Lis"}, {"MNOZ", "1"},
+                                                                         {"PCENA", "10000"}, {"TYPDPH", "410"}}));
+        },
+        "10000,00", kDenFaktur, "Kunde", "");
+    ASSERT_FALSE(fv3.isEmpty()) << zpravy(p).toStdString();
+    ASSERT_NE(fv3, fv2) << zpravy(p).toStdString();
+    EXPECT_EQ(vypis(u("select DIC, FAKTCELK, ZAUCT, OBDOBIDPH from H023 where FAKTURA = ") + fv3), "DE123456789|10000|A|202612");
+    EXPECT_EQ(vypis(u("select TYPDPH, KCBD from H024 where FAKTURA = ") + fv3), "410|10000");
+    // goods sold: the receivable against the sales of goods, no VAT
+    EXPECT_EQ(zauctovani("FV", fv3), "311000|604000|10000");
 
     // ---- both invoices sent to the customer as ISDOC files: the schema
     // takes them, they name the customer and carry the totals of the book
@@ -283,9 +302,35 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     const QString hlaseni = maskovane(obsah(kh1));
     EXPECT_EQ(atribut(hlaseni, "VetaB2", "dic_dod").toStdString(), "26030110");
 
-    // ---- both filings: the schemas take them, the golden files hold them
+    // ---- the EU summary report of December: FV3's goods to its VAT number
+    {
+        QTabBar* tb = dph->PageControl1->tabBar();
+        UzivatelskyProgram::klikni(tb, tb->tabRect(3).center());
+        zpracuj();
+        ASSERT_EQ(dph->PageControl1->currentIndex(), 3);
+    }
+    // the period's VAT dates
+    EXPECT_EQ(dph->DBEdit1->text().toStdString(), "01.12.2026");
+    EXPECT_EQ(dph->DBEdit2->text().toStdString(), "31.12.2026");
+    p.odpovedi().clear();
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(dph->vypHlaseni) << zpravy(p).toStdString();
+    EXPECT_EQ(bezMezer(dph->EditSHcelkem->text()).toStdString(), "10000");
+    const QString shv = prace.filePath(QStringLiteral("DPHSHV.xml"));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(shv);
+    klikni(dph->btnVystup);
+    ASSERT_TRUE(QFileInfo::exists(shv)) << zpravy(p).toStdString();
+    EXPECT_EQ(maskovane(obsah(shv)).count(u("<VetaR ")), 1);
+    EXPECT_TRUE(maskovane(obsah(shv)).contains(u("<VetaR por_c_stran=\"1\" c_rad=\"1\" k_stat=\"DE\" c_vat=\"123456789\" "
+                                                  "k_pln_eu=\"0\" pln_pocet=\"1\" pln_hodnota=\"10000\" />")))
+        << maskovane(obsah(shv)).toStdString();
+
+    // ---- the filings: the schemas take them, the golden files hold them
     for (const auto& [soubor, uradni, vzor] :
-         {std::tuple{dp3, "dphdp3_epo2.xsd", "DPHDP3.xml"}, {kh1, "dphkh1_epo2.xsd", "DPHKH1.xml"}}) {
+         {std::tuple{dp3, "dphdp3_epo2.xsd", "DPHDP3.xml"}, {kh1, "dphkh1_epo2.xsd", "DPHKH1.xml"},
+          {shv, "dphshv_epo2.xsd", "DPHSHV.xml"}}) {
         SCOPED_TRACE(vzor);
         const QString xsd = testsupport::UradniSchema(uradni);
         ASSERT_TRUE(QFileInfo::exists(xsd)) << xsd.toStdString();
@@ -307,21 +352,23 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
                       "sum(case when UCETD starting with '343' then KC else 0 end) from H052")), "2090.78");
     // In Czech format, 343 on its row, FP2 posted, the offset posted: FV2's
     // receivable settled, FP2's payable 86,00 less. Assets (bank 1 210,00,
-    // the VAT receivable 2 090,78) = liabilities (payables 12 100,00 +
-    // 1 124,00, the loss of the month -9 923,22)
-    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 1), "3300,78 0,00 3300,78");
-    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 78), "3300,78 0,00 0,00");
-    // the result: revenues 1 076,78 less costs 11 000,00, the same in both statements
-    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 99), "-9923,22 0,00 0,00");
-    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA92, 55), "-9923,22 0,00 0,00");
+    // the VAT receivable 2 090,78, FV3's receivable 10 000,00) = liabilities
+    // (payables 12 100,00 + 1 124,00, the profit of the month 76,78)
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 1), "13300,78 0,00 13300,78");
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 78), "13300,78 0,00 0,00");
+    // the result: revenues 1 076,78 of services and 10 000,00 of FV3 less
+    // costs 11 000,00, the same in both statements
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 99), "76,78 0,00 0,00");
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA92, 55), "76,78 0,00 0,00");
     EXPECT_EQ(radekVykazu(vykazy->CRDBGridA92, 1), "1076,78 0,00 0,00");
     const QString vysledekVykazu = QString::fromStdString(radekVykazu(vykazy->CRDBGridA92, 55)).section(QLatin1Char(' '), 0, 0);
 
-    // ---- the month's turnovers of the receivables are the ledger's: FV1 and
-    // FV2 debited, the bank's payment and the offset credited, nil at the end
-    EXPECT_EQ(vypis(u("select sum(KC) from H052 where UCETM = '311000' and OBDOBI = 202612")), "1296");
+    // ---- the month's turnovers of the receivables are the ledger's: FV1, FV2
+    // and FV3 debited, the bank's payment and the offset credited, FV3's
+    // 10 000,00 open at the end
+    EXPECT_EQ(vypis(u("select sum(KC) from H052 where UCETM = '311000' and OBDOBI = 202612")), "11296");
     EXPECT_EQ(vypis(u("select sum(KC) from H052 where UCETD = '311000' and OBDOBI = 202612")), "1296");
-    EXPECT_EQ(obratyUctu(p, u("311000"), 202612), "0,00|0,00|1296,00|1296,00|0,00|0,00");
+    EXPECT_EQ(obratyUctu(p, u("311000"), 202612), "0,00|0,00|11296,00|1296,00|10000,00|0,00");
     // and of the payables: what the offset paid on the debit side, FP1 and FP2 on the credit side
     EXPECT_EQ(obratyUctu(p, u("321000"), 202612), "0,00|0,00|86,00|13310,00|0,00|13224,00");
 

@@ -1,4 +1,5 @@
 #include "accounting/dph/formu51.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include "accounting/dph/formu51_vzory.h"
 #include "accounting/dph/priznanixml.h"
@@ -48,7 +50,9 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
 
     // The top panel: the period and the buttons.
     auto* panel = new QHBoxLayout;
-    panel->addWidget(new QLabel(QStringLiteral("Období DPH"), this));
+    LabelObdobi = new QLabel(QStringLiteral("Období DPH"), this);
+    LabelObdobi->setObjectName(QStringLiteral("LabelObdobi"));
+    panel->addWidget(LabelObdobi);
     DBEdit1 = new QLineEdit(this);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
     DBEdit2 = new QLineEdit(this);
@@ -66,13 +70,14 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
     };
     btnObdobi = tlacitko(QStringLiteral("btnObdobi"), QStringLiteral("Změnit období"));
     btnVypocet = tlacitko(QStringLiteral("btnVypocet"), QStringLiteral("Výpočet"));
-    // The filing waits for a computation; the print and the settlement
-    // coefficient come later: shown, not offered.
+    // The filing and the settlement coefficient wait for a computation; the
+    // print comes later: shown, not offered.
     btnVystup = tlacitko(QStringLiteral("btnVystup"), QStringLiteral("Výstup dat"));
     btnTisk = tlacitko(QStringLiteral("btnTisk"), QStringLiteral("Tisk"));
     btnVypVyporKoef = tlacitko(QStringLiteral("btnVypVyporKoef"), QStringLiteral("Výpočet vypoř.koef."));
     btnVystup->setEnabled(false);
     btnTisk->setEnabled(false);
+    btnTisk->setToolTip(QStringLiteral("Tisk záložek okna DPH, přehled DPH po střediskách a úřední formuláře PDF se připravují."));
     btnVypVyporKoef->setEnabled(false);
     CheckBoxDodatecne = new QCheckBox(QStringLiteral("Dodatečné"), this);
     CheckBoxDodatecne->setObjectName(QStringLiteral("CheckBoxDodatecne"));
@@ -99,12 +104,14 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
     connect(btnVypocet, &QPushButton::clicked, this, [this] { btnVypocetClick(); });
     connect(btnObdobi, &QPushButton::clicked, this, [this] { btnObdobiClick(); });
     connect(btnVystup, &QPushButton::clicked, this, [this] { btnVystupClick(); });
+    connect(btnVypVyporKoef, &QPushButton::clicked, this, [this] { btnVypVyporKoefClick(); });
     connect(btnKonec, &QPushButton::clicked, this, [this] { deleteLater(); });
     connect(CheckBoxDodatecne, &QCheckBox::clicked, this, [this](bool z) { CheckBoxDodatecneClick(z); });
     connect(DBEdit1, &QLineEdit::returnPressed, this, [this] {
         if (DBEdit2->isEnabled()) DBEdit2->setFocus(); else PageControl1->setFocus();
     });
     connect(DBEdit2, &QLineEdit::returnPressed, this, [this] { PageControl1->setFocus(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { zmenaZalozky(); });
     auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
     f8->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f8, &QShortcut::activated, this, [this] { btnVypocetClick(); });
@@ -275,11 +282,14 @@ void TFormU51::vytvorStranky()
     PageControl11->setObjectName(QStringLiteral("PageControl11"));
     l->addWidget(PageControl11);
     PageControl1->addTab(priznani, QString::fromUtf8(nazvyZalozek[0]));
-    // The other tabs but the records, the documents and the control statement come later: shown, not offered.
     for (int i = 1; i < 7; ++i) {
-        PageControl1->addTab(i == 5 ? strankaKH() : i == 2 ? strankaDokladu() : i == 1 ? strankaZaznamu() : new QWidget,
-                             QString::fromUtf8(nazvyZalozek[i]));
-        PageControl1->setTabEnabled(i, i == 5 || i == 2 || i == 1);
+        QWidget* z = i == 6   ? strankaOSS()
+                     : i == 5 ? strankaKH()
+                     : i == 4 ? strankaP92()
+                     : i == 3 ? strankaSH()
+                     : i == 2 ? strankaDokladu()
+                              : strankaZaznamu();
+        PageControl1->addTab(z, QString::fromUtf8(nazvyZalozek[i]));
     }
     PageControl11->addTab(strankaHlavicky(0), QStringLiteral("A. Oddíl"));
     PageControl11->addTab(strankaRadku(0), QStringLiteral("B. Oddíl"));
@@ -462,8 +472,44 @@ void TFormU51::zobrazU004()
 {
     for (const QString& p : boxy_.uniqueKeys()) zobrazPole(p);
     if (memoDuvod_) memoDuvod_->setPlainText(text(QStringLiteral("Duvod")));
+    if (naDatech()) {
+        const auto datum = [this](const char* pole) {
+            const MemField f = U004.FieldByName(QLatin1String(pole));
+            return f.isNull() ? QString() : f.AsDate().toString(QStringLiteral("dd.MM.yyyy"));
+        };
+        DBEdit1->setText(datum("DatDPH1"));
+        DBEdit2->setText(datum("DatDPH2"));
+        return;
+    }
     DBEdit1->setText(QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger()));
     DBEdit2->setText(QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger()));
+}
+
+bool TFormU51::naDatech() const
+{
+    if (vazbaNaData_) return *vazbaNaData_;
+    return PageControl1 && PageControl1->currentIndex() == 3 && rokDPH > 2009;
+}
+
+void TFormU51::zmenaZalozky()
+{
+    // A period typed and not yet left when another tab is clicked (the tabs
+    // take no focus) is taken as the tab it was typed on binds it.
+    QWidget* f = QApplication::focusWidget();
+    if ((f == DBEdit1 || f == DBEdit2) && !DBEdit1->isReadOnly() && !vOdchodu_) {
+        vOdchodu_ = true;
+        vazbaNaData_ = zalozkaNaDatech_;
+        DBEdit1Exit(static_cast<QLineEdit*>(f));
+        vazbaNaData_.reset();
+        vOdchodu_ = false;
+    }
+    zalozkaNaDatech_ = naDatech();
+    zalozkaPred_ = PageControl1->currentIndex();
+    LabelObdobi->setText(naDatech() ? QStringLiteral("Datum DPH") : QStringLiteral("Období DPH"));
+    DBEdit1->setMaximumWidth(naDatech() ? 110 : 90);
+    DBEdit2->setMaximumWidth(naDatech() ? 110 : 90);
+    zobrazU004();
+    if (PageControl1->currentIndex() == 3) CRDBGrid41->setFocus();
 }
 
 void TFormU51::uzamkniObdobi(bool zamek)
@@ -494,6 +540,13 @@ void TFormU51::btnObdobiClick()
     // the documents listed and the records are the period's left
     DatDok.Close();
     vypPrehledu = false;
+    U074.Close();
+    DatHlas.Close();
+    vypHlaseni = false;
+    U076.Close();
+    U077.Close();
+    vypPrilohy92 = false;
+    if (EditSHcelkem) EditSHcelkem->clear();
     StatusPanel0->clear();
     btnVystup->setEnabled(false);
     btnVypVyporKoef->setEnabled(false);
@@ -503,6 +556,7 @@ void TFormU51::btnObdobiClick()
 void TFormU51::DBEdit1Exit(QLineEdit* pole)
 {
     if (DBEdit1->isReadOnly()) return;
+    if (naDatech()) return DatumHlaseniExit(pole);
     // A period that is no month (or quarter) of a year is refused and the one
     // in force stays.
     const auto obd = dph::PlatneObdobi(pole->text(), platce());
@@ -515,13 +569,21 @@ void TFormU51::DBEdit1Exit(QLineEdit* pole)
     int obdobi2 = U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger();
     if (pole == DBEdit1) {
         obdobi = *obd;
-        const int zal = PageControl1->currentIndex();
+        // the tab the period was typed on, when it is taken as another is shown
+        const int zal = vazbaNaData_ ? zalozkaPred_ : PageControl1->currentIndex();
         obdobi2 = (platce() == u'M' && (zal == 3 || zal == 6)) ? obdobi + 2 : obdobi;
     } else {
         obdobi2 = *obd;
     }
     nastav(QStringLiteral("ObdobiDPH"), obdobi);
     nastav(QStringLiteral("ObdobiDPH2"), obdobi2);
+    // The VAT dates of the EU summary report follow the period range typed,
+    // so that its tab reports the months the return does.
+    const auto mesic = [this](int o) { return platce() == u'Q' ? (o % 100) * 3 - 2 : o % 100; };
+    const QDate od(obdobi / 100, std::clamp(mesic(obdobi), 1, 12), 1);
+    const QDate posledni(obdobi2 / 100, std::clamp(mesic(obdobi2) + (platce() == u'Q' ? 2 : 0), 1, 12), 1);
+    nastav(QStringLiteral("DatDPH1"), od);
+    nastav(QStringLiteral("DatDPH2"), posledni.addMonths(1).addDays(-1));
     rokDPH = obdobi / 100;
     NastavSestavyDPH();
     btnObdobi->setEnabled(true);
@@ -560,6 +622,9 @@ void TFormU51::DBEdit1Exit(QLineEdit* pole)
 void TFormU51::btnVypocetClick()
 {
     if (PageControl1->currentIndex() == 5) VypocetKontrHlaseni();
+    if (PageControl1->currentIndex() == 3) VypocetHlaseni();
+    if (PageControl1->currentIndex() == 4) VypocetPrilohy92a();
+    if (PageControl1->currentIndex() == 6) VypocetPrehledOSS();
     if (PageControl1->currentIndex() == 1) {
         const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
         if (rokDPH >= 2009) VypocetPrehledu2009(obdobi, U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger());
@@ -626,6 +691,8 @@ void TFormU51::proved(const QString& kde, const std::function<dph::VysledekPrizn
     PageControl11->setCurrentIndex(stranka);
     vypPriznani = true;
     btnVystup->setEnabled(true);
+    // the settlement of the year's coefficient belongs to the layout from 2011
+    btnVypVyporKoef->setEnabled(rokDPH > 2010);
     UkazStav1(QStringLiteral("Výpočet přiznání DPH proveden !"));
     zobrazU004();
 }
@@ -692,6 +759,8 @@ void TFormU51::odchodBoxu(QLineEdit* e)
 bool TFormU51::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && klavesaZaznamu(o, static_cast<QKeyEvent*>(e))) return true;
+    if (CRDBGrid41 && klavesaSH(o, e)) return true;
+    if (klavesaP92(o, e)) return true;
     // The boxes take keys by the type of their field: a number or a date that
     // is none is refused when the box is left by Enter or Tab.
     if (e->type() == QEvent::KeyPress) {

@@ -4,11 +4,12 @@
 // U004, computed by the return service and shown on the layout pages of the
 // year; the VAT documents of the period by source with the check of their
 // posting, the records of purchases and sales with their sums and the search
-// by VAT type, and the control statement. The other tabs (EU summary report,
-// reverse-charge annex, OSS) and the filing and printing buttons come later
-// and are shown disabled.
+// by VAT type, the EU summary report, the reverse-charge annex, the control
+// statement and the OSS overview, and the settlement coefficient of the
+// year. The printing comes later and is shown disabled.
 #include <QHash>
 #include <functional>
+#include <optional>
 #include <QPointer>
 #include <QStringList>
 #include "accounting/dph/kontrolnihlaseni.h"
@@ -18,7 +19,9 @@
 #include "platform/memtable/memtable.h"
 #include "shared/context/seznamoken.h"
 
+class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +31,7 @@ class QTableWidget;
 class QTableView;
 class MemTableModel;
 class PatickaMrizky;
+namespace dph { struct ObdobiHlaseni; }
 class QKeyEvent;
 
 class TFormU51 : public OknoModulu {
@@ -51,6 +55,9 @@ public:
     void VypocetPriznani2009(int obdobi1, int obdobi2);
     void VypocetPriznani(const QString& obdobi);
     void FormActivate(QObject* sender) override;
+    // "Výpočet vypoř.koef.": the year's settlement coefficient in its dialog;
+    // taken over into line 53 only when the dialog is left with it.
+    void btnVypVyporKoefClick();
 
     // "Výstup dat": the filing of the tab in view. The return is written
     // only once computed in the window (a file of an uncomputed return is
@@ -98,6 +105,61 @@ public:
     int ObdobiKH();
     // The box of a control line ("KcR01", "R210" …).
     QLineEdit* boxKHC1(const QString& pole) const;
+
+    // ---- the EU summary report (tab "Souhrnné hlášení EU")
+    // The rows of the period's EU supplies, in pages of 20; a computation
+    // replaces every row corrected by hand.
+    void VypocetHlaseni();
+    // "Opravit souhrnné hlášení": the rows typed into (two empty pages when
+    // there are none).
+    void btnOpravaSHClick();
+    // The report as the portal's filing; refused until computed or typed,
+    // and while a row cannot be filed.
+    bool ZapisDPHSHV(const QString& soubor = QString());
+    MemTable U074{QStringLiteral("U074")};
+    MemTable DatHlas{QStringLiteral("DatHlas")};   // the invoices behind the current row
+    int pocetStranSH = 0;
+    bool vypHlaseni = false;
+    QTableView* CRDBGrid41 = nullptr;
+    QTableView* CRDBGrid42 = nullptr;
+    QPushButton* btnOpravaSH = nullptr;
+    QCheckBox* CheckBox41 = nullptr;     // "Následné souhrnné hlášení"
+    QLineEdit* EditSHcelkem = nullptr;   // "Celkem:"
+    QLabel* LabelObdobi = nullptr;       // "Období DPH", or "Datum DPH" on the report's tab
+    bool editaceSH() const { return editaceSH_; }
+
+    // ---- the reverse-charge annex (tab "Příloha §92a")
+    // The supplies received (U076) and made (U077) of the period range.
+    void VypocetPrilohy92a();
+    // "Sumarizace podle Dokladu a Kódu plnění" on the page shown.
+    void btnSum51Click();
+    // "Oprava vypočtených údajů": the page shown typed into.
+    void btnOpravy51Click();
+    // The statement of the recipient ("O", U076) or the supplier ("D", U077).
+    bool ZapisDPHEVD(QChar druh, const QString& soubor = QString());
+    MemTable U076{QStringLiteral("U076")};
+    MemTable U077{QStringLiteral("U077")};
+    bool vypPrilohy92 = false;
+    QTabWidget* PageControl51 = nullptr;
+    QTableView* CRDBGrid51 = nullptr;
+    QTableView* CRDBGrid52 = nullptr;
+    QPushButton* btnOpravy51 = nullptr;
+    QPushButton* btnSum51 = nullptr;
+
+    // ---- the OSS overview (tab "Přehled OSS")
+    // The invoices of distance sales of the period range by band (U081) and
+    // their sums per country, currency and rate (U082).
+    void VypocetPrehledOSS();
+    // "Podle země": the list of one country, or of all.
+    void ComboBox71Change();
+    // "Opravit kód země": the current invoice's country code corrected.
+    void mnuA71_1Click();
+    MemTable U081{QStringLiteral("U081")};
+    MemTable U082{QStringLiteral("U082")};
+    QComboBox* ComboBox71 = nullptr;
+    QTableView* CRDBGrid71 = nullptr;
+    QTableView* CRDBGrid72 = nullptr;
+    QAction* mnuA71_1 = nullptr;
 
     // ---- the VAT documents (tab "Doklady DPH")
     // A source's button: its documents of the period, or with "Kontrola
@@ -159,6 +221,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    friend class TFormUDE;
     void vytvorU004();
     void vytvorStranky();
     QWidget* strankaHlavicky(int vzor);
@@ -185,6 +248,31 @@ private:
     void nastavZO(int obdobi);
     void nastavObdobiKH(int obdobiDPH);
     QWidget* strankaKH();
+    QWidget* strankaSH();
+    QWidget* strankaP92();
+    QWidget* strankaOSS();
+    MemTableModel *model081_ = nullptr, *model082_ = nullptr;
+    void prohlizeniP92(bool prohlizeni);
+    bool klavesaP92(QObject* o, QEvent* e);
+    MemTableModel *model076_ = nullptr, *model077_ = nullptr;
+    void prohlizeniSH(bool prohlizeni);
+    dph::ObdobiHlaseni obdobiHlaseni() const;
+    void zobrazSoucetSH();
+    void rozvrhniSH();
+    void nactiDatHlas();
+    bool klavesaSH(QObject* o, QEvent* e);
+    void dalsiBunkaSH();
+    // The report's tab of a VAT year from 2010 takes the VAT dates of the
+    // range in the period fields.
+    bool naDatech() const;
+    void zmenaZalozky();
+    void DatumHlaseniExit(QLineEdit* pole);
+    std::optional<bool> vazbaNaData_;   // the binding of the period fields while a typed one is taken
+    bool zalozkaNaDatech_ = false;      // the binding of the tab left
+    int zalozkaPred_ = 0;               // the tab left
+    bool editaceSH_ = false;
+    MemTableModel *model074_ = nullptr, *modelDatHlas_ = nullptr;
+    PatickaMrizky* patickaSH_ = nullptr;
     QWidget* strankaDokladu();
     QWidget* strankaZaznamu();
     void propojZaznamy();

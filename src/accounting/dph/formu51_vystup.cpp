@@ -40,8 +40,9 @@ void TFormU51::btnVystupClick()
         if (rokDPH > 2010) ZapisDPHDP3();
         else ZapisDPHDP2();
     }
-    // The EU summary report, the reverse-charge statements and the OSS
-    // overview have no filing yet: their tabs are not offered.
+    if (PageControl1->currentIndex() == 3) ZapisDPHSHV();
+    if (PageControl1->currentIndex() == 4) ZapisDPHEVD(PageControl51->currentIndex() == 0 ? u'O' : u'D');
+    // The OSS overview has no filing yet: its tab is not offered.
     if (PageControl1->currentIndex() == 5) ZapisDPHKH1();
 }
 

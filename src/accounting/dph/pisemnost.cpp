@@ -57,8 +57,13 @@ QString Pisemnost::Unik(const QString& text)
 
 QByteArray Pisemnost::bajty() const
 {
-    const QString text = radky_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    if (o_.utf8) return text.toUtf8();
+    return BajtyRadku(radky_, o_.utf8);
+}
+
+QByteArray BajtyRadku(const QStringList& radky, bool utf8)
+{
+    const QString text = radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    if (utf8) return text.toUtf8();
     // Windows-1250 replaces what it cannot hold by a look-alike letter: such a
     // character goes as a character reference instead, so the portal reads it
     // as it was typed. Reference text is plain ASCII.

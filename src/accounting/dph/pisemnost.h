@@ -60,6 +60,10 @@ private:
     QStringList radky_;
 };
 
+// Lines as a filing's file holds them (joined and ended by CR LF, in
+// windows-1250 with references for what it cannot hold, or in UTF-8).
+QByteArray BajtyRadku(const QStringList& radky, bool utf8);
+
 // An amount as the portal reads it: the shortest decimal form with a point,
 // no separators, no point for a whole amount, a leading minus; empty for null.
 QString Castka(const QVariant& v);

@@ -1,4 +1,5 @@
 #include "accounting/dph/priznanixml.h"
+#include "accounting/dph/radkydph.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
@@ -83,6 +84,7 @@ void ZapisVetuP(Pisemnost& p, const MemTable& u, const UdajeFirmy& f, DruhVetyP 
 {
     const bool dp2 = druh == DruhVetyP::DP2;
     const bool kh1 = druh == DruhVetyP::KH1;
+    const bool shv = druh == DruhVetyP::SHV;
     // The current layouts take no empty text for a field left blank: such a
     // field is left out. The older return keeps its every field.
     const auto udaj = [&](const char* nazev, const QString& text) {
@@ -95,6 +97,7 @@ void ZapisVetuP(Pisemnost& p, const MemTable& u, const UdajeFirmy& f, DruhVetyP 
     p.kod(QStringLiteral("typ_ds"), t(u, "NazevPO1").trimmed().isEmpty() ? QStringLiteral("F") : QStringLiteral("P"));
     udaj("zkrobchjm", t(u, "NazevPO1"));
     if (dp2) p.udaj(QStringLiteral("dodobchjm"), t(u, "NazevPO2"));
+    if (shv) udaj("dodobchjm", t(u, "NazevPO2"));
     const std::pair<const char*, const char*> osoba[] = {
         {"prijmeni", "PrijmFO"}, {"jmeno", "JmenoFO"}, {"titul", "TitulFO"}, {"naz_obce", "Misto"},
         {"ulice", "Ulice"}, {"c_pop", "CPop"}, {"c_orient", "COri"}, {"psc", "PSC"}};
@@ -102,9 +105,9 @@ void ZapisVetuP(Pisemnost& p, const MemTable& u, const UdajeFirmy& f, DruhVetyP 
         if (qstrcmp(a, "c_pop") == 0) cisloJeLiJake(p, a, t(u, pole));
         else udaj(a, t(u, pole));
     }
-    if (!kh1) udaj("stat", QStringLiteral("ČESKÁ REPUBLIKA"));
-    udaj("email", t(u, "Email"));
-    if (!kh1) udaj("c_telef", t(u, "Telefon1"));
+    if (!kh1 && !shv) udaj("stat", QStringLiteral("ČESKÁ REPUBLIKA"));
+    if (!shv) udaj("email", t(u, "Email"));
+    if (!kh1 && !shv) udaj("c_telef", t(u, "Telefon1"));
     // The firm's data box is no field of the control statement's layout: the
     // portal knows it from the filer's registration.
     if (!f.zastTyp.trimmed().isEmpty()) {

@@ -48,9 +48,10 @@ QStringList RadkyDuvodu(const QString& duvod);
 QString FormaPriznani(const QString& p2, const QString& p3);
 
 // The taxpayer record VetaP: the return's record (DP3), the older return's
-// (no office branch, the second name line) or the control statement's (no
-// country and phone, the data box).
-enum class DruhVetyP { DP3, DP2, KH1 };
+// (no office branch, the second name line), the control statement's (no
+// country and phone, the data box) or the EU summary report's (the second
+// name line, no country, mail or phone).
+enum class DruhVetyP { DP3, DP2, KH1, SHV };
 void ZapisVetuP(pisemnost::Pisemnost& p, const MemTable& u004, const UdajeFirmy& firma, DruhVetyP druh);
 
 // Why the return record cannot go out in the layout from 2011: an amount in

@@ -1,9 +1,13 @@
 #pragma once
 // Tax documents written straight into a firm database for the VAT return:
 // a received invoice with its VAT lines, an issued invoice head, a cash
-// document with its lines and a general VAT document line.
+// document with its lines and a general VAT document line; and a row of any
+// table by its columns.
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
 #include <vector>
 #include "platform/currency.h"
 #include "platform/db/database.h"
@@ -15,6 +19,23 @@ struct RadekDPH {
     QString typ;
     Currency kcbd, kcdph;
 };
+
+// A row of any table, its columns by name with their values bound.
+inline void vlozRadek(db::Database& d, const char* tabulka, const QList<std::pair<const char*, QVariant>>& sloupce)
+{
+    QStringList jmena, parametry;
+    for (const auto& [n, v] : sloupce) {
+        jmena << QString::fromLatin1(n);
+        parametry << QLatin1Char(':') + QString::fromLatin1(n);
+    }
+    db::Transaction tr(d);
+    tr.start();
+    db::Query q(tr, QStringLiteral("insert into %1 (%2) values (%3)")
+                        .arg(QLatin1String(tabulka), jmena.join(QLatin1Char(',')), parametry.join(QLatin1Char(','))));
+    for (const auto& [n, v] : sloupce) q.ParamByName(QString::fromLatin1(n)).setValue(v);
+    q.ExecQuery();
+    tr.commit();
+}
 
 inline void zapis(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& vazby)
 {

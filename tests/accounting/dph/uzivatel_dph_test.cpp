@@ -100,10 +100,9 @@ TEST_F(UzivatelDPH, ObdobiVypocetRadkyADodatecne)
     const dph::VychoziObdobi v = dph::VychoziObdobiDPH(programtime::today(), w->rokDPH, platce());
     EXPECT_EQ(w->DBEdit1->text(), QString::number(v.obdobiDPH));
     EXPECT_EQ(w->U004.FieldByName(QStringLiteral("DatDPH1")).AsDate(), v.datDPH1);
-    // The other tabs but the records, the VAT documents and the control
-    // statement, and the filing and print buttons, are not offered before a
+    // Every tab is offered; the filing and print buttons not before a
     // computation.
-    for (int i = 1; i < w->PageControl1->count(); ++i) EXPECT_EQ(w->PageControl1->isTabEnabled(i), i <= 2 || i == 5) << i;
+    for (int i = 1; i < w->PageControl1->count(); ++i) EXPECT_TRUE(w->PageControl1->isTabEnabled(i)) << i;
     EXPECT_FALSE(w->btnVystup->isEnabled());
     EXPECT_FALSE(w->btnTisk->isEnabled());
     EXPECT_FALSE(w->btnVypVyporKoef->isEnabled());
