@@ -27,6 +27,7 @@
 #include "shared/printing/tisk.h"
 #include "shared/records/parametry.h"
 #include "shared/text/systemove.h"
+#include <optional>
 
 namespace {
 
@@ -66,8 +67,18 @@ QString ulozVyber(QWidget* rodic, const QString& titulek, const QString& klic, c
     return cesta;
 }
 
+// The filing client set up on this workstation when the user wants the
+// files handed to it; none when it is not set up or the user declines (the
+// files are then saved where the user chooses).
+std::optional<PredaniPodani::Klient> klientKPredani()
+{
+    auto k = PredaniPodani::NastavenyKlient();
+    if (k && ui::Question(Tv("Odeslat data pomocí AlisPVS ?"))) return k;
+    return std::nullopt;
+}
+
 // The file into the client's folder and the client started with it; false
-// when the file could not be written (said so).
+// when the file could not be written or the client not started (said so).
 bool predejKlientovi(const PredaniPodani::Klient& k, const QString& jmeno, const QByteArray& bajty)
 {
     const QString soubor = QDir(k.slozka).filePath(jmeno);
@@ -77,8 +88,9 @@ bool predejKlientovi(const PredaniPodani::Klient& k, const QString& jmeno, const
         ui::ShowMessage(QString::fromUtf8(e.what()));
         return false;
     }
-    PredaniPodani::PredejKlientovi(k, soubor, TM001.CORG);
-    return true;
+    if (PredaniPodani::PredejKlientovi(k, soubor, TM001.CORG)) return true;
+    ui::ShowMessage(PredaniPodani::ZpravaBezKlienta());
+    return false;
 }
 
 // A number asked in the input box; false when the box is cancelled.
@@ -204,7 +216,7 @@ void TFormM21::VystupELDP(int cpracov, qint64 cislo)
         return ui::ShowMessage(Tv("Soubor ELDP nelze vytvořit, chybí údaje:\r") + s.chyby.join(QLatin1Char('\r')));
     // the record sheets go as UTF-8 with its byte-order mark
     const QByteArray bajty = QByteArray("\xEF\xBB\xBF") + s.bajty;
-    if (const auto klient = PredaniPodani::NastavenyKlient(); klient && ui::Question(Tv("Odeslat data pomocí AlisPVS ?"))) {
+    if (const auto klient = klientKPredani()) {
         predejKlientovi(*klient, QStringLiteral("ELDP09.XML"), bajty);
         return;
     }
@@ -242,7 +254,7 @@ void TFormM21::VystupONZ(int cpracov, qint64 cislo)
     }
     if (!s.chyby.isEmpty())
         return ui::ShowMessage(Tv("Soubor ONZ nelze vytvořit, chybí údaje:\r") + s.chyby.join(QLatin1Char('\r')));
-    if (const auto klient = PredaniPodani::NastavenyKlient(); klient && ui::Question(Tv("Odeslat data pomocí AlisPVS ?"))) {
+    if (const auto klient = klientKPredani()) {
         predejKlientovi(*klient, QStringLiteral("ONZ.XML"), s.bajty);
         return;
     }
@@ -282,6 +294,7 @@ void TFormM21::VystupHOZ(qint64 cislo)
         for (const auto& p : pojistovny) kody << p.kod;
     else
         kody << dlg.pojistovna();
+    const auto klient = klientKPredani();
     for (const QString& zp : kody) {
         hoz::Soubor s;
         try {
@@ -296,8 +309,13 @@ void TFormM21::VystupHOZ(qint64 cislo)
             ui::ShowMessage(Tv("Oznámení pro pojišťovnu ") + zp + Tv(" nelze vytvořit, chybí údaje:\r") + s.chyby.join(QLatin1Char('\r')));
             continue;
         }
-        const QString cesta = ulozVyber(this, Tv("Výstup dat pro zdravotní pojišťovnu ") + zp, QStringLiteral("HOZ_2026"),
-                                        QStringLiteral("HOZ_") + zp + QStringLiteral(".XML"), s.bajty);
+        // one file per insurer: the client is started with each of them
+        const QString jmeno = QStringLiteral("HOZ_") + zp + QStringLiteral(".XML");
+        if (klient) {
+            if (!predejKlientovi(*klient, jmeno, s.bajty)) return;
+            continue;
+        }
+        const QString cesta = ulozVyber(this, Tv("Výstup dat pro zdravotní pojišťovnu ") + zp, QStringLiteral("HOZ_2026"), jmeno, s.bajty);
         if (!cesta.isEmpty())
             ui::ShowMessage(Tv("Byl zapsán soubor ") + cesta + QStringLiteral("\r") +
                             Tv("Podejte jej na portále pojišťovny nebo do její datové schránky"));

@@ -2,7 +2,9 @@
 #include <QDir>
 #include "support/soubory.h"
 #include <QFile>
+#include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace testsupport {
 
@@ -40,6 +42,29 @@ void nakopirujPredlohy(const QString& programDir)
     QDir().mkpath(programDir + QStringLiteral("tisksest"));
     for (const QString& f : predlohy.entryList(QDir::Files))
         QFile::copy(predlohy.filePath(f), programDir + QStringLiteral("tisksest/") + f);
+}
+
+QString vnejsiProgram(const QString& slozka, const QString& jmeno, const QString& vystup)
+{
+    const QString cesta = QDir(slozka).filePath(jmeno);
+    const QString v = QStringLiteral("\"$(dirname \"$0\")/") + vystup;
+    const QString text = QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > ") + v + QStringLiteral(".tmp\" && mv ") + v +
+                         QStringLiteral(".tmp\" ") + v + QStringLiteral("\"\n");
+    if (!zapisSoubor(cesta, text.toUtf8())) return {};
+    QFile f(cesta);
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    return cesta;
+}
+
+QByteArray pockejNaSoubor(const QString& cesta)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        if (const QByteArray b = obsahSouboru(cesta); !b.isEmpty()) return b;
+        QThread::msleep(20);
+    }
+    return {};
 }
 
 } // namespace testsupport

@@ -19,5 +19,12 @@ bool zapisIni(const QString& programDir, const QStringList& lines, const QString
 QStringList readLines(const QString& path);
 // Whether a program of that name is on the search path.
 bool maProgram(const QString& nazev);
+// A small program standing for an outside one: a shell script `jmeno` in
+// `slozka` that writes its arguments, one a line, into `vystup` beside itself
+// (whole, through a temporary name). Its path; empty when it cannot be made.
+QString vnejsiProgram(const QString& slozka, const QString& jmeno, const QString& vystup);
+// The bytes of a file another program writes, waited for up to ten seconds;
+// empty when it does not come.
+QByteArray pockejNaSoubor(const QString& cesta);
 
 } // namespace testsupport

@@ -42,6 +42,7 @@
 #include "support/tiskovyseznam.h"
 #include "support/prostredi.h"
 #include "support/schemata.h"
+#include "support/soubory.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 
@@ -126,37 +127,9 @@ struct OknoELDP : ::testing::Test {
     std::string zpravy() { return program.odpovedi().texts().join('\n').toStdString(); }
 };
 
-QByteArray obsahEldp(const QString& soubor)
-{
-    QFile f(soubor);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// What an outside program wrote once it ran: empty when it did not within 10 s.
-QByteArray pockejNaSouborEldp(const QString& soubor)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 10000) {
-        if (const QByteArray b = obsahEldp(soubor); !b.isEmpty()) return b;
-        QThread::msleep(20);
-    }
-    return {};
-}
-
-// A small program standing for an outside one: it writes its arguments, one a
-// line, into `vystup` beside itself.
-QString vnejsiProgram(const QString& slozka, const QString& jmeno, const char* vystup)
-{
-    const QString cesta = QDir(slozka).filePath(jmeno);
-    QFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly)) return {};
-    f.write(QByteArray("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/") + vystup + ".tmp\" && mv \"$(dirname \"$0\")/" + vystup +
-            ".tmp\" \"$(dirname \"$0\")/" + vystup + "\"\n");
-    f.close();
-    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    return cesta;
-}
+QByteArray obsahEldp(const QString& soubor) { return testsupport::obsahSouboru(soubor); }
+QByteArray pockejNaSouborEldp(const QString& soubor) { return testsupport::pockejNaSoubor(soubor); }
+using testsupport::vnejsiProgram;
 
 } // namespace
 
@@ -314,7 +287,7 @@ TEST_F(OknoELDP, TheSheetsGoToTheFilingClientOrToTheFormFillerWhenTheyAreSetUp)
     UzivatelskyProgram::klikni(okno->btnZapsat);
     ASSERT_FALSE(okno->bF2) << zpravy();
     QTemporaryDir misto;
-    const QString klient = vnejsiProgram(misto.path(), QStringLiteral("alis-pvs.sh"), "args.txt");
+    const QString klient = vnejsiProgram(misto.path(), QStringLiteral("alis-pvs.sh"), QStringLiteral("args.txt"));
     ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kKlientProgram), klient);
     const auto tiskELDP = [](QWidget* w) {
         auto* d = qobject_cast<TFormTD1*>(w);
@@ -344,7 +317,7 @@ TEST_F(OknoELDP, TheSheetsGoToTheFilingClientOrToTheFormFillerWhenTheyAreSetUp)
     zfo.close();
     ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kSlozkaFormularu), formulare);
     ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kVyplnovacProgram),
-               vnejsiProgram(misto.path(), QStringLiteral("filler602.sh"), "filler.txt"));
+               vnejsiProgram(misto.path(), QStringLiteral("filler602.sh"), QStringLiteral("filler.txt")));
     program.odpovedi().clear();
     program.odpovedi().answer(ui::No);
     program.odpovedi().answer(ui::Yes);

@@ -37,6 +37,7 @@
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/schemata.h"
+#include "support/soubory.h"
 #include "support/uzivatel.h"
 
 using testsupport::UzivatelskyProgram;
@@ -332,6 +333,81 @@ TEST_F(OknoONZ, TheInsurersNoticeOfTheMonthIsWrittenAndSavedForTheInsurer)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(okno->RadioHOZ->isChecked());
     EXPECT_EQ(okno->M059->RecordCount(), 1);
+}
+
+// The filing client set up on the workstation takes the insurer's notice
+// when the user says so, started with the file and the organisation's number;
+// declined, the save dialog follows (here cancelled: nothing written, nothing
+// remembered); a client that cannot be started is named.
+TEST_F(OknoONZ, TheInsurersNoticeGoesToTheFilingClientWhenItIsSetUp)
+{
+    naSeznamu(Qt::Key_F2);
+    ASSERT_TRUE(okno->bF2) << zpravy();
+    okno->RadioHOZ->click();
+    UzivatelskyProgram::klikni(okno->btnVypocet);
+    ASSERT_EQ(okno->M059->RecordCount(), 1) << zpravy();
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(okno->btnZapsat);
+    ASSERT_FALSE(okno->bF2) << zpravy();
+    // the organisation's number as "Nastavení parametrů" keeps it
+    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("update M001 set CORG = '7'"));
+    TM001.CORG = QStringLiteral("7");
+    QTemporaryDir misto;
+    const QString klient = testsupport::vnejsiProgram(misto.path(), QStringLiteral("alis-pvs.sh"), QStringLiteral("args.txt"));
+    ASSERT_FALSE(klient.isEmpty());
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kKlientProgram), klient);
+    // F6, the insurer's file chosen in the insurer dialog; the save dialog cancelled where it comes
+    const auto souborPojistovne = [this](bool ulozit) {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->ListBox1->setCurrentItem(d->ListBox1->findItems(To("HOZ - soubor pro zdravotní pojišťovnu"), Qt::MatchExactly).value(0));
+            d->btnPreview->click();
+        });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD9*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            UzivatelskyProgram::klikni(d->findChild<QRadioButton*>(QStringLiteral("RadioTisk1")));
+            UzivatelskyProgram::klikni(d->findChild<QPushButton*>(QStringLiteral("btnTisk")));
+        });
+        if (ulozit)
+            s.pak([](QWidget* w) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                EXPECT_EQ(d->windowTitle(), To("Výstup dat pro zdravotní pojišťovnu 111"));
+                d->reject();
+            });
+        naSeznamu(Qt::Key_F6);
+    };
+    const QString otazka = To("Odeslat data pomocí AlisPVS ?");
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    souborPojistovne(false);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{otazka});
+    const QString data = misto.filePath(QStringLiteral("HOZ_111.XML"));
+    EXPECT_EQ(testsupport::pockejNaSoubor(misto.filePath(QStringLiteral("args.txt"))), data.toUtf8() + "\n-o\n7\n");
+    EXPECT_EQ(testsupport::ChybySchematu(data, testsupport::UradniSchema("hromadneOznameniZamestnavatele_2025_v8.xsd")), QString());
+    const QByteArray obsah = testsupport::obsahSouboru(data);
+    for (const char* r : {"<kodZdravotniPojistovny>111</kodZdravotniPojistovny>", "<datumZmeny>2026-01-15</datumZmeny>"})
+        EXPECT_TRUE(obsah.contains(r)) << r << "\n" << obsah.toStdString();
+
+    // declined: the save dialog as without the client, cancelled
+    QFile::remove(data);
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::No);
+    souborPojistovne(true);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{otazka});
+    EXPECT_FALSE(QFileInfo::exists(data));
+    EXPECT_TRUE(VratParam(VlastnikInstalace, QStringLiteral("HOZ_2026")).trimmed().isEmpty()) << "no path remembered";
+
+    // a client that cannot be started (no longer executable) is named
+    QFile::setPermissions(klient, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    souborPojistovne(false);
+    EXPECT_EQ(program.odpovedi().texts(), (QStringList{otazka, PredaniPodani::ZpravaBezKlienta()}));
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kKlientProgram), QString());
 }
 
 TEST_F(OknoONZ, WhatAUserMistypesIsRefusedAndNothingIsWritten)
