@@ -752,6 +752,12 @@ void TFormS31::btnZapsatClick(QObject*)
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
+    // An internal order of material the stock lacks: the list of it first.
+    if (TS001.ObjPVnitro == 9 && pamet.DatP1.isActive() && pamet.DatP1.RecordCount() > 0) {
+        QStringList klice;
+        for (const int64_t c : zapsana.isEmpty() ? QList<int64_t>{cislo} : zapsana) klice << QString::number(c);
+        TiskNedostatku(klice, TiskNahled);
+    }
     NahledPoZapisu(zapsana.isEmpty() ? QList<int64_t>{cislo} : zapsana);
 }
 
@@ -859,6 +865,7 @@ void TFormS31::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         konecTisk = true;
     } else if (r == QLatin1String("TPROBJ81")) {
         const QStringList cisla = !f5key.isEmpty() ? f5key : QStringList{klice.trimmed()};
+        if (pamet.DatP1.isActive()) pamet.DatP1.EmptyTable();
         TiskNedostatku(cisla, zpus);
         konecTisk = true;
     }

@@ -159,6 +159,7 @@ public:
     void TiskExpPruvodky(const QString& cislo, const QString& cisloObj);
     // The shortage list of the orders `klice` in mode `zpus`; under the
     // internal orders (ObjPVnitro 9) mailed as a PDF to the people of its groups.
+    // A list the order's write filled (DatP1) is printed as it is, unmailed.
     void TiskNedostatku(const QStringList& klice, int zpus);
     // ---- order data files (forms31_soubory.cpp)
     // "Uložit objednávky do souboru": the marked orders as the pair of data files.
