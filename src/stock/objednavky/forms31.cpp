@@ -242,6 +242,7 @@ void TFormS31::postavRamec()
     f->btnB9->setText(QStringLiteral("Položka           (SF9)"));
     for (QPushButton* b : {f->btnB6, f->btnB7, f->btnB8, f->btnB9}) b->setVisible(true);
     postavVnitro();
+    postavNastrojeRadku();
     f->NastavZdroje();
     rozvrhniRadky(Volby.ObjCeleKusy ? QStringLiteral("K") : QStringLiteral("A"));
     f->DBGridA3Init();

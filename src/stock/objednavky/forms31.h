@@ -24,6 +24,7 @@ class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QAction;
+class QMenu;
 
 class TFormS31 : public TFormH90 {
     Q_OBJECT
@@ -182,6 +183,35 @@ public:
     // "Zadat poznámku k souhrnu výdeje": a note per item, written to its lines.
     void mnuF8A31Click();
     QAction *mnuF8A32 = nullptr, *mnuF8A31 = nullptr;
+    // ---- the tools of the lines grid (forms31_nastroje.cpp)
+    // The pop-up of the lines: the selected cell copied or pasted, multiple
+    // selection and sorting by a title click switched on and off.
+    QMenu* PopupMenuS242 = nullptr;
+    QAction *mnuS242_Kopirovat = nullptr, *mnuS242_Vlozit = nullptr, *mnuS242_1 = nullptr, *mnuS242_Trideni = nullptr;
+    // The captions of the two switches as the grid stands.
+    void PopupMenuS242Popup();
+    void mnuS242_KopirovatClick();
+    void mnuS242_VlozitClick();
+    void mnuS242_1Click();
+    void mnuS242_TrideniClick();
+    // "Přepočet cen" in the order's currency: the frame's recalculation,
+    // the currency it ends with written into the head.
+    void FrameSF5btnB4Click();
+    // ---- the action menu's views and the state note (forms31_pohledy.cpp)
+    // What the action menu offers for the current order, as it opens.
+    void MenuF8Popup();
+    // "Zobrazit nově přijaté objednávky": they are marked and shown, their
+    // mark cleared when the user says so.
+    void mnuF8A21Click();
+    // The open orders due by a term typed, of kind 0 all, 1 unconfirmed,
+    // 2 confirmed, marked and shown.
+    void VyberPodleTerminu(int druh);
+    // "Zadat poznámku": the firm's state texts offered; the one chosen
+    // ("*" asks for it) becomes the order's state note.
+    void mnuF8A3Click();
+    void mnuZDClick(const QString& text);
+    QAction* mnuF8A3 = nullptr;
+    QMenu* PopupMenuZD = nullptr;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -209,6 +239,11 @@ private:
     bool pravoImportu();
     void obnovSeznam();
     void postavRamec();
+    void postavNastrojeRadku();
+    void postavPohledy();
+    int sloupecNabidky_ = -1;   // the lines' column the pop-up was opened over
+    // The state and origin filters back at "Všechny", the list reopened.
+    void obnovFiltryPohledu();
     void postavVnitro();
     void ukazPotvrzeni(bool ano);
     void rozvrhniRadky(const QString& varianta);
