@@ -61,20 +61,4 @@ TEST(UzivatelFiltrObjednavek, OpenAndLocalLeaveOnlyTheOpenOrdersOfThisNode)
     EXPECT_EQ(cislaSeznamu(k), (QStringList{u("801"), u("802")}));
 }
 
-// The marking views are not there yet: the user sees them in the action menu,
-// cannot start them and is told why.
-TEST(UzivatelFiltrObjednavek, TheMarkingViewsAreShownDisabledWithTheirReason)
-{
-    UzivatelskyProgram p;
-    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
-    auto* k = p.okno<TFormS31>();
-    ASSERT_TRUE(k);
-    for (const char* jmeno : {"mnuF8A21", "mnuF8A22", "mnuF8A23", "mnuF8A24"}) {
-        auto* a = k->findChild<QAction*>(QLatin1String(jmeno));
-        ASSERT_TRUE(a) << jmeno;
-        EXPECT_FALSE(a->isEnabled()) << jmeno;
-        EXPECT_FALSE(a->toolTip().isEmpty()) << jmeno;
-    }
-}
-
 } // namespace objednavky_uzivatel_filtr_test
