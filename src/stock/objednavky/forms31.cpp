@@ -106,6 +106,7 @@ TFormS31::TFormS31(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavTlacitka();
     postavAkce();
     postavRamec();
+    postavBarvy();
     nastavFormaty();
     editMnozDod = false;
     q21dotaz = Q1dotazX;

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <cstdint>
 #include "books/formh90.h"
+#include "stock/objednavky/pokrytiobjednavek.h"
 #include "stock/objednavky/zaznamobjednavky.h"
 
 class TFrameSF5;
@@ -212,9 +213,24 @@ public:
     void mnuZDClick(const QString& text);
     QAction* mnuF8A3 = nullptr;
     QMenu* PopupMenuZD = nullptr;
+    // ---- the list's colours and keys (forms31_barvy.cpp)
+    // What the stock covers of the open orders, read when the list opens.
+    stock::objednavky::PokrytiObjednavek pokryti;
+    void pFIBDataSet1AfterOpen();
+    // "Dodáno-oprav" and the lines tab follow the free reservations' row.
+    void pFIBDataSet1AfterScroll();
+    // "Karta       (SF8)", "Položka (SF9)", "Stav položky": the stock card,
+    // the item and the item state of the line at hand.
+    void btnSF8Click();
+    void btnSF9Click();
+    void btnStavPolClick();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // F7 "Připraveno" of internal orders, F8 invoicing (the stock card
+    // during an entry), Shift+F8 the card (the reservations), Shift+F9 the
+    // item, Alt+F8 the item state; the rest the book's.
+    void keyPressEvent(QKeyEvent* e) override;
     // Shown again (another window wrote meanwhile: the invoice of an order,
     // its delivery note), the list reads the orders afresh, on the same order.
     void showEvent(QShowEvent* e) override;
@@ -241,6 +257,14 @@ private:
     void postavRamec();
     void postavNastrojeRadku();
     void postavPohledy();
+    void postavBarvy();
+    // The item and warehouse of the line at hand, and the order's customer.
+    struct RadekPolozky {
+        QString cislo, nazevDO;
+        int sklad = 1;
+    };
+    RadekPolozky polozkaKarty();
+    TTblQ2 radkyObjednavek_;   // the lines variant while the reservations' one is shown
     int sloupecNabidky_ = -1;   // the lines' column the pop-up was opened over
     // The state and origin filters back at "Všechny", the list reopened.
     void obnovFiltryPohledu();
