@@ -650,6 +650,7 @@ void TFormS31::S242AfterScroll()
 
 bool TFormS31::eventFilter(QObject* o, QEvent* e)
 {
+    if (hledaniRezervace(o, e)) return true;
     if (!FrameSF5) return TFormH90::eventFilter(o, e);
     QTableView* g = FrameSF5->DBGridA2;
     QTableView* vyber = FrameSF5->DBGridA3;

@@ -264,6 +264,10 @@ private:
         int sklad = 1;
     };
     RadekPolozky polozkaKarty();
+    // F3 on the free reservations' row of the lines tab searches the
+    // reservations' notes (with a modifier the next one); true when it did.
+    bool hledaniRezervace(QObject* o, QEvent* e);
+    QString f3text;
     TTblQ2 radkyObjednavek_;   // the lines variant while the reservations' one is shown
     int sloupecNabidky_ = -1;   // the lines' column the pop-up was opened over
     // The state and origin filters back at "Všechny", the list reopened.

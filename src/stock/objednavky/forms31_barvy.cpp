@@ -3,6 +3,8 @@
 // cells by it and by the orders' dates and marks, the free reservations'
 // row with its own lines, and the book's hot keys with the stock card, the
 // item and the item state of the line at hand.
+#include <QFont>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -11,6 +13,8 @@
 #include "books/seznamknihy.h"
 #include "documents/obchod/framesf5.h"
 #include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
 #include "platform/programtime.h"
 #include "shared/context/cteni.h"
 #include "shared/context/globaly.h"
@@ -78,6 +82,59 @@ void TFormS31::postavBarvy()
     connect(btnSF9, &QPushButton::clicked, this, [this] { btnSF9Click(); });
     btnStavPol->setEnabled(true);
     connect(btnStavPol, &QPushButton::clicked, this, [this] { btnStavPolClick(); });
+    // The lines of the order shown or typed: linked items and foreign units in their colours.
+    if (FrameSF5 && FrameSF5->DataSourceA2)
+        FrameSF5->DataSourceA2->setCellStyle([this](int radek, const QString& pole, int role) -> QVariant {
+            if (role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole) return {};
+            const MemTable& t = pamet.S242;
+            const auto hodnota = [&](const char* p) {
+                const int f = t.fieldIndex(QLatin1String(p));
+                return f < 0 ? QString() : t.shownValueAt(radek, f).toString();
+            };
+            const objp::BarvaObjednavky c =
+                objp::BarvaRadkuObjednavky(pole.toUpper(), hodnota("TYPALTPOL"), hodnota("MJ"), hodnota("EVIDMJ"));
+            if (role == Qt::BackgroundRole && c.pozadi.isValid()) return QBrush(c.pozadi);
+            if (role == Qt::ForegroundRole && c.text.isValid()) return QBrush(c.text);
+            if (role == Qt::FontRole && c.tucne) {
+                QFont p = FrameSF5->DBGridA2->font();
+                p.setBold(true);
+                return p;
+            }
+            return {};
+        });
+}
+
+bool TFormS31::hledaniRezervace(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || (o != DBGrid1 && (!DBGrid2 || o != DBGrid2))) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_F3 || aktualniObjednavka() != objp::kVolneRezervace || !TabControlH1
+        || TabControlH1->currentIndex() != 1 || !DBGrid2)
+        return false;
+    // With a modifier the next reservation of the text searched last.
+    const bool dalsi = (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    int od = 0;
+    if (dalsi) {
+        if (f3text.isEmpty()) return true;
+        od = DBGrid2->currentIndex().isValid() ? DBGrid2->currentIndex().row() + 1 : 0;
+    } else {
+        QInputDialog d(this);
+        d.setWindowTitle(QStringLiteral("Hledání rezervace"));
+        d.setLabelText(QStringLiteral("Zadej text"));
+        d.setInputMode(QInputDialog::TextInput);
+        d.setTextValue(f3text);
+        if (SpustDialog(d) != QDialog::Accepted) return true;
+        f3text = d.textValue();
+    }
+    const int f = pFIBDataSet2->fieldIndex(QStringLiteral("POZNAMKA2"));
+    for (int r = od; f >= 0 && r < DataSource2->rowCount(); ++r)
+        if (objp::PoznamkaObsahuje(pFIBDataSet2->text(r, f), f3text)) {
+            DBGrid2->setCurrentIndex(DataSource2->index(r, std::max(0, DBGrid2->currentIndex().column())));
+            break;
+        }
+    if (PageControl1->currentIndex() == 1 && FrameSF5) FrameSF5->DBGridA2->setFocus();
+    else DBGrid2->setFocus();
+    return true;
 }
 
 void TFormS31::pFIBDataSet1AfterOpen()

@@ -2,6 +2,7 @@
 #include "stock/objednavky/pokrytiobjednavek.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include <QRegularExpression>
 
 namespace stock::objednavky {
 
@@ -106,6 +107,34 @@ BarvaObjednavky BarvaBunkyObjednavky(const BunkaObjednavky& b, const PokrytiObje
     }
     if (b.pole == QLatin1String("DATUM")) znackaDatumu(r, b, otevrena);
     return r;
+}
+
+BarvaObjednavky BarvaRadkuObjednavky(const QString& pole, const QString& typAltPol, const QString& mj, const QString& evidMJ)
+{
+    BarvaObjednavky r;
+    const QString typ = typAltPol.trimmed();
+    if (!typ.isEmpty() && (pole == QLatin1String("CISLO") || pole == QLatin1String("NAZEV") || pole == QLatin1String("POPIS"))) {
+        if (typ == QLatin1String("#")) {
+            r.tucne = true;
+        } else {
+            r.text = QColor(Qt::black);
+            r.pozadi = QStringLiteral("3467").contains(typ) ? QColor(164, 255, 255) : QColor(255, 198, 255);
+        }
+    }
+    if (pole == QLatin1String("MJ") && !evidMJ.trimmed().isEmpty() && mj.trimmed() != evidMJ.trimmed()) r.pozadi = QColor(255, 203, 230);
+    return r;
+}
+
+bool PoznamkaObsahuje(const QString& poznamka, const QString& text)
+{
+    QString vzor;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%')) vzor += QStringLiteral(".*");
+        else if (c == QLatin1Char('_')) vzor += QLatin1Char('.');
+        else vzor += QRegularExpression::escape(QString(c));
+    }
+    const QRegularExpression re(vzor, QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return re.match(poznamka).hasMatch();
 }
 
 } // namespace stock::objednavky

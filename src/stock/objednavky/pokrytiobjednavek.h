@@ -42,4 +42,13 @@ struct BarvaObjednavky {
 // `ted` the program's clock.
 BarvaObjednavky BarvaBunkyObjednavky(const BunkaObjednavky& b, const PokrytiObjednavek& p, int pokryti, const QDateTime& ted);
 
+// A cell of an order's line on the detail page: the linked items in the
+// item's columns (the main item bold, the linked ones on their type's
+// colour), a unit other than the card's in the unit's.
+BarvaObjednavky BarvaRadkuObjednavky(const QString& pole, const QString& typAltPol, const QString& mj, const QString& evidMJ);
+
+// Whether a reservation's note holds `text`, as a user searches it: letter
+// case ignored, "%" any run of characters and "_" any one.
+bool PoznamkaObsahuje(const QString& poznamka, const QString& text);
+
 } // namespace stock::objednavky

@@ -5,12 +5,16 @@
 // "Dodáno-oprav"; Shift+F8, Shift+F9 and Alt+F8 on a line of an order.
 #include <gtest/gtest.h>
 #include <QButtonGroup>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTableView>
 #include "books/kresleniseznamu.h"
 #include "books/seznamknihy.h"
+#include "documents/obchod/framesf5.h"
+#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
 #include "shared/records/ts001.h"
 #include "stock/objednavky/forms31.h"
 #include "support/modalni.h"
@@ -240,6 +244,109 @@ TEST(UzivatelBarvyObjednavek, ShiftF8ShiftF9AndAltF8OpenTheCardTheItemAndTheStat
         }
         EXPECT_EQ(trida, QLatin1String(c.trida));
         EXPECT_TRUE(texty.contains(u("SROUB"))) << texty.toStdString();
+    }
+}
+
+TEST(UzivatelBarvyObjednavek, F3OnTheFreeReservationsSearchesTheirNotes)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, MENA) values (9999999999, 1, '2026-12-01', 'Volné rezervace', 'CZK')"));
+    const char* poznamky[] = {"pro Gamu", "Beta - sklad 2", "GAMA s.r.o. Brno", "bez poznámky"};
+    for (int r = 0; r < 4; ++r)
+        // reserved one day after another: the list shows them in this order
+        proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD, PCENA, TYPD, POZNAMKA2, DATREZ)"
+                 " values (9999999999, %1, 1, 'P%1', 'P%1', 'm', 8, 0, 10, '2', '%2', '2026-12-0%1 08:00')")
+                   .arg(r + 1)
+                   .arg(u(poznamky[r])));
+    TFormS31* k = kniha(p);
+    ASSERT_TRUE(k);
+    k->TabControlH1->setCurrentIndex(1);
+    zpracuj();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {u("9999999999")}));
+    zpracuj();
+    const auto nalezena = [&] {
+        const QModelIndex i = k->DBGrid2->currentIndex();
+        return i.isValid() ? k->pFIBDataSet2->text(i.row(), k->pFIBDataSet2->fieldIndex(QStringLiteral("POZNAMKA2"))).trimmed() : QString();
+    };
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), u("Hledání rezervace"));
+            d->setTextValue(u("gam"));
+            d->accept();
+        });
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F3);
+        zpracuj();
+    }
+    EXPECT_EQ(nalezena(), u("pro Gamu"));
+    EXPECT_TRUE(k->DBGrid2->hasFocus());
+    // Shift+F3 the next one, letter case aside; none further leaves it there.
+    UzivatelskyProgram::klavesa(Qt::Key_F3, Qt::ShiftModifier);
+    zpracuj();
+    EXPECT_EQ(nalezena(), u("GAMA s.r.o. Brno"));
+    UzivatelskyProgram::klavesa(Qt::Key_F3, Qt::ShiftModifier);
+    zpracuj();
+    EXPECT_EQ(nalezena(), u("GAMA s.r.o. Brno"));
+    // "%" stands for any text: the proposal is the text searched last.
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->textValue(), u("gam"));
+            d->setTextValue(u("beta%2"));
+            d->accept();
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F3);
+        zpracuj();
+    }
+    EXPECT_EQ(nalezena(), u("Beta - sklad 2"));
+}
+
+TEST(UzivatelBarvyObjednavek, TheLinesOfAnOrderShowItsLinkedItemsAndForeignUnitsInTheirColours)
+{
+    UzivatelskyProgram p;
+    for (const char* c : {"PC", "KABEL", "MYS", "KRABICE"}) {
+        proved(u("insert into S010 (CISLO, NAZEV, MJ, TYPD, SK, DRUH, TYP1) values ('%1', '%1', 'ks', '2', '30', '1', '1')").arg(QLatin1String(c)));
+        proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD) values (1, '%1', '%1', 'ks', 5, 50, 10, 10, 12.1)")
+                   .arg(QLatin1String(c)));
+    }
+    objednavka(841, "Alfa", {}, {});
+    const char* radky[][3] = {{"PC", "#", "ks"}, {"KABEL", "2", "ks"}, {"MYS", "5", "ks"}, {"KRABICE", "", "bal"}};
+    for (int r = 0; r < 4; ++r)
+        proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD, PCENA, TYPD, TYPALTPOL)"
+                 " values (841, %1, 1, '%2', '%2', '%3', 1, 0, 10, '2', '%4')")
+                   .arg(r + 1)
+                   .arg(QLatin1String(radky[r][0]), QLatin1String(radky[r][2]), QLatin1String(radky[r][1])));
+    TFormS31* k = kniha(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {u("841")}));
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    MemTableModel* m = k->FrameSF5->DataSourceA2;
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->rowCount(), 4);
+    const auto barva = [&](int radek, const char* pole, int role) {
+        const int c = m->columnOf(QLatin1String(pole));
+        EXPECT_GE(c, 0) << pole;
+        return m->data(m->index(radek, std::max(0, c)), role);
+    };
+    EXPECT_TRUE(barva(0, "CISLO", Qt::FontRole).value<QFont>().bold()) << "the main item";
+    EXPECT_FALSE(barva(0, "CISLO", Qt::BackgroundRole).isValid());
+    EXPECT_EQ(barva(1, "NAZEV", Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 198, 255));
+    EXPECT_EQ(barva(2, "CISLO", Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 198, 255));
+    EXPECT_EQ(barva(1, "NAZEV", Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
+    EXPECT_FALSE(barva(3, "CISLO", Qt::BackgroundRole).isValid());
+    EXPECT_EQ(barva(3, "MJ", Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 203, 230)) << "a box where the card counts pieces";
+    EXPECT_FALSE(barva(0, "MJ", Qt::BackgroundRole).isValid());
+    // the link types 3, 4, 6 and 7 on their own colour, the others on the linked lines'
+    for (const char* typ : {"1", "2", "3", "4", "6", "7", "8", "9"}) {
+        const bool vlastni = QByteArray("3467").contains(typ);
+        EXPECT_EQ(stock::objednavky::BarvaRadkuObjednavky(u("POPIS"), u(typ), u("ks"), u("ks")).pozadi,
+                  vlastni ? QColor(164, 255, 255) : QColor(255, 198, 255)) << typ;
     }
 }
 
