@@ -65,6 +65,10 @@ public:
     // its auto-save file as ".bak" and the book browses at its number. A
     // refused or failed write keeps the entry with its lines.
     void btnZapsatClick(QObject* sender = nullptr) override;
+    // "Opravit  (F9)": the order read afresh; a settled one is corrected only
+    // when the user says so (in the book of internal issues not by a user of
+    // code 2 or more), one picked by an issue list likewise.
+    void btnOpravitClick(QObject* sender = nullptr) override;
     // A cancelled new entry takes its auto-save file with it.
     void btnZrusitClick(QObject* sender = nullptr) override;
 

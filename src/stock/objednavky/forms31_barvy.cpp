@@ -18,6 +18,8 @@
 #include "platform/programtime.h"
 #include "shared/context/cteni.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "books/dotazyoknem.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "stock/forms01.h"
@@ -239,4 +241,29 @@ void TFormS31::btnStavPolClick()
     QWidget* zpet = focusWidget();
     FormS01->StavPolozky(r.cislo, Currency());
     if (zpet && zpet->isVisible()) zpet->setFocus();
+}
+
+void TFormS31::btnOpravitClick(QObject* sender)
+{
+    // The order as the firm's data hold it now: another workstation may have settled it.
+    if (!porizuje()) obnovSeznam();
+    const int64_t cislo = aktualniObjednavka();
+    if (cislo > 0 && !porizuje()) {
+        TDotazyOknem dotazy;
+        const QDate vyrizena = poleRadku("DATVYRIZ").toDate();
+        if (vyrizena.isValid()) {
+            const QString text = QStringLiteral("Objednávka již byla vyřízena ") + vyrizena.toString(QStringLiteral("dd.MM.yyyy"));
+            if (TS001.ObjPVnitro == 9 && TH002.Kod >= 2) {
+                dotazy.Oznameni(text + QStringLiteral("\rOprava vyřízené objednávky je zakázána !"));
+                return;
+            }
+            if (!dotazy.Otazka(text + QStringLiteral("\rOpravdu chcete provést opravu objednávky ?"), true)) return;
+        }
+        if (!poleRadku("DATVLIST").isNull()
+            && !dotazy.Otazka(QStringLiteral("Z objednávky byl vytvořen výdejní list ") + poleRadku("DOKVLIST").toString().trimmed()
+                                  + QStringLiteral("\rOpravdu chcete provést opravu objednávky ?"),
+                              false))
+            return;
+    }
+    TFormH90::btnOpravitClick(sender);
 }

@@ -13,6 +13,8 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
 #include "stock/objednavky/forms31.h"
 #include "stock/pohyb/forms21.h"
 #include "support/modalni.h"
@@ -175,6 +177,61 @@ TEST(UzivatelOpravyObjednavek, AnOrdersInvoiceIsPaidUnderItsOwnNumber)
     EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed(), u("202600001"));
     EXPECT_FALSE(k->pFIBDataSet1->FieldText(QStringLiteral("DATVYRIZ")).trimmed().isEmpty())
         << radky(u("select DATVYRIZ from S041")).join(u(",")).toStdString();
+}
+
+// "Opravit" of a settled order asks first (Yes opens the correction, No
+// leaves the list); the book of internal issues refuses it to a user of code
+// 2; an order an issue list picked asks too, No being its default.
+TEST(UzivatelOpravyObjednavek, ASettledOrderOrOnePickedIsCorrectedOnlyWhenTheUserSaysSo)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, NAZEV1, MENA, DATVYRIZ) values (901, 1, '2026-12-01', 'Delta s.r.o.', 'Delta s.r.o.', 'CZK', '2026-12-10')"));
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, NAZEV1, MENA, DATVLIST, DOKVLIST) values (902, 1, '2026-12-01', 'Delta s.r.o.', 'Delta s.r.o.', 'CZK', '2026-12-11 09:00', 55)"));
+    for (int c : {901, 902})
+        proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD, PCENA, TYPD) values (%1, 1, 1, 'SROUB', 'SROUB', 'ks', 2, 0, 10, '2')").arg(c));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    auto* k = p.okno<TFormS31>();
+    ASSERT_TRUE(k);
+    struct Nastaveni {
+        int16_t vnitro = TS001.ObjPVnitro, kod = TH002.Kod;
+        ~Nastaveni() { TS001.ObjPVnitro = vnitro; TH002.Kod = kod; }
+    } n;
+    struct Pripad {
+        const char* cislo;
+        int16_t vnitro, kod;
+        ui::Answer odpoved;
+        const char* zprava;
+        bool oprava;
+    };
+    const Pripad pripady[] = {
+        {"901", 0, 1, ui::No, "Objednávka již byla vyřízena 10.12.2026\rOpravdu chcete provést opravu objednávky ?", false},
+        {"901", 0, 1, ui::Yes, "Objednávka již byla vyřízena 10.12.2026\rOpravdu chcete provést opravu objednávky ?", true},
+        {"901", 9, 2, ui::Yes, "Objednávka již byla vyřízena 10.12.2026\rOprava vyřízené objednávky je zakázána !", false},
+        {"901", 9, 1, ui::Yes, "Objednávka již byla vyřízena 10.12.2026\rOpravdu chcete provést opravu objednávky ?", true},
+        {"902", 0, 2, ui::No, "Z objednávky byl vytvořen výdejní list 55\rOpravdu chcete provést opravu objednávky ?", false},
+        {"902", 0, 2, ui::Yes, "Z objednávky byl vytvořen výdejní list 55\rOpravdu chcete provést opravu objednávky ?", true},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(std::string(c.cislo) + " " + std::to_string(c.vnitro) + "/" + std::to_string(c.kod));
+        TS001.ObjPVnitro = c.vnitro;
+        TH002.Kod = c.kod;
+        ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {u(c.cislo)}));
+        k->DBGrid1->setFocus();
+        p.odpovedi().clear();
+        // A refusal asks nothing: no answer is left waiting for the next case.
+        if (u(c.zprava).endsWith(u("?"))) p.odpovedi().answer(c.odpoved);
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        zpracuj();
+        EXPECT_EQ(p.odpovedi().texts().value(0), u(c.zprava)) << zpravy(p).toStdString();
+        EXPECT_EQ(k->bF9, c.oprava);
+        EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed(), u(c.cislo));
+        if (k->bF9) {
+            klikni(k->btnZrusit);
+            zpracuj();
+        }
+        ASSERT_FALSE(k->bF9);
+    }
 }
 
 } // namespace objednavky_uzivatel_opravy_test
