@@ -154,7 +154,8 @@ void TFormS31::postavFiltry()
     ComboBoxSkladnik = new QComboBox(Panel2);
     ComboBoxSkladnik->setObjectName(QStringLiteral("ComboBoxSkladnik"));
     ComboBoxSkladnik->setVisible(Volby.ObjWMS);
-    ComboBoxSkladnik->addItem(QString());
+    // The first choice is every storekeeper; the list shows 5 to 20 of them at once.
+    ComboBoxSkladnik->addItem(QStringLiteral("Všechno"));
     if (Volby.ObjWMS) {
         try {
             ComboBoxSkladnik->addItems(VCteniFirmy([](db::Transaction& tr) { return objp::SkladniciObjednavek(tr); }));
@@ -162,6 +163,7 @@ void TFormS31::postavFiltry()
             ZapisLog(QString::fromUtf8(e.what()));
         }
     }
+    ComboBoxSkladnik->setMaxVisibleItems(std::clamp(ComboBoxSkladnik->count(), 5, 20));
     connect(ComboBoxSkladnik, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!ComboBoxSkladnik->isHidden()) RadioGroupS31AClick();
     });

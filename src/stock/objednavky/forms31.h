@@ -272,7 +272,8 @@ private:
     // reservations' notes (with a modifier the next one); true when it did.
     bool hledaniRezervace(QObject* o, QEvent* e);
     QString f3text;
-    TTblQ2 radkyObjednavek_;   // the lines variant while the reservations' one is shown
+    TTblQ2 radkyObjednavek_;   // the lines variant while the reservations' query is shown
+    bool ukazujiRezervace_ = false;
     int sloupecNabidky_ = -1;   // the lines' column the pop-up was opened over
     // The state and origin filters back at "Všechny", the list reopened.
     void obnovFiltryPohledu();

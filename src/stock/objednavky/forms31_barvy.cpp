@@ -160,12 +160,13 @@ void TFormS31::pFIBDataSet1AfterScroll()
     const bool rezervace = aktualniObjednavka() == objp::kVolneRezervace;
     btnMnozDod->setEnabled(!rezervace);
     if (!TabControlH1 || TabControlH1->currentIndex() != 1 || PocTbl2 < 1) return;
-    // The free reservations show their open lines; an order its own lines again.
-    const bool ukazujiRezervace = TableQ2[1].Varianta == QLatin1String("R");
-    if (rezervace == ukazujiRezervace) return;
+    // The free reservations show their open lines (in the lines' layout); an order its own lines again.
+    if (rezervace == ukazujiRezervace_) return;
+    ukazujiRezervace_ = rezervace;
     if (rezervace) {
         radkyObjednavek_ = TableQ2[1];
-        TableQ2[1] = {QStringLiteral("S042"), QStringLiteral("R"), q22dotaz, q22trideni};
+        TableQ2[1].Dotaz = q22dotaz;
+        TableQ2[1].Trideni = q22trideni;
     } else {
         TableQ2[1] = radkyObjednavek_;
     }

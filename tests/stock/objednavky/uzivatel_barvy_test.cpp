@@ -193,7 +193,7 @@ TEST(UzivatelBarvyObjednavek, TheFreeReservationsRowShowsItsOpenLinesAndTakesNoD
     zpracuj();
     EXPECT_FALSE(k->btnMnozDod->isEnabled());
     EXPECT_EQ(radkyVarianty(), QStringList{u("KABEL")}) << "only what is still reserved";
-    // the titles of the reservations' own layout
+    // under the titles of the lines' layout
     QStringList titulky;
     for (int c = 0; c < k->DataSource2->columnCount(); ++c) titulky << k->DataSource2->headerData(c, Qt::Horizontal).toString();
     EXPECT_TRUE(titulky.contains(u("Zbývá"))) << titulky.join(u(",")).toStdString();
