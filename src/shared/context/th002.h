@@ -142,6 +142,8 @@ struct TH002Rec {
     /* customer orders */                                                                              \
     X(ObjFrontaZmen)                                                                                    \
     X(ObjWMS) X(ObjCeleKusy) X(ObjTextDodani) X(ObjImportEshop1) X(ObjPartnerXml)                       \
+    /* "Export do CSV" of the orders writes the web customers' contacts */                              \
+    X(ObjExportKontakty)                                                                                \
     /* supplier orders */                                                                              \
     X(NavrhZasob) X(ObjVRamcove)                                                                        \
     /* production: exploded rows numbered by the item's InfoA; the daily production's lines sorted by   \

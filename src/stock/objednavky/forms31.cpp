@@ -106,6 +106,7 @@ TFormS31::TFormS31(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavTlacitka();
     postavAkce();
     postavRamec();
+    postavBarvy();
     nastavFormaty();
     editMnozDod = false;
     q21dotaz = Q1dotazX;
@@ -153,7 +154,8 @@ void TFormS31::postavFiltry()
     ComboBoxSkladnik = new QComboBox(Panel2);
     ComboBoxSkladnik->setObjectName(QStringLiteral("ComboBoxSkladnik"));
     ComboBoxSkladnik->setVisible(Volby.ObjWMS);
-    ComboBoxSkladnik->addItem(QString());
+    // The first choice is every storekeeper; the list shows 5 to 20 of them at once.
+    ComboBoxSkladnik->addItem(QStringLiteral("Všechno"));
     if (Volby.ObjWMS) {
         try {
             ComboBoxSkladnik->addItems(VCteniFirmy([](db::Transaction& tr) { return objp::SkladniciObjednavek(tr); }));
@@ -161,6 +163,7 @@ void TFormS31::postavFiltry()
             ZapisLog(QString::fromUtf8(e.what()));
         }
     }
+    ComboBoxSkladnik->setMaxVisibleItems(std::clamp(ComboBoxSkladnik->count(), 5, 20));
     connect(ComboBoxSkladnik, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!ComboBoxSkladnik->isHidden()) RadioGroupS31AClick();
     });
@@ -242,6 +245,7 @@ void TFormS31::postavRamec()
     f->btnB9->setText(QStringLiteral("Položka           (SF9)"));
     for (QPushButton* b : {f->btnB6, f->btnB7, f->btnB8, f->btnB9}) b->setVisible(true);
     postavVnitro();
+    postavNastrojeRadku();
     f->NastavZdroje();
     rozvrhniRadky(Volby.ObjCeleKusy ? QStringLiteral("K") : QStringLiteral("A"));
     f->DBGridA3Init();
@@ -648,6 +652,7 @@ void TFormS31::S242AfterScroll()
 
 bool TFormS31::eventFilter(QObject* o, QEvent* e)
 {
+    if (hledaniRezervace(o, e)) return true;
     if (!FrameSF5) return TFormH90::eventFilter(o, e);
     QTableView* g = FrameSF5->DBGridA2;
     QTableView* vyber = FrameSF5->DBGridA3;
@@ -751,6 +756,12 @@ void TFormS31::btnZapsatClick(QObject*)
         pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cislo)});
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
+    }
+    // An internal order of material the stock lacks: the list of it first.
+    if (TS001.ObjPVnitro == 9 && pamet.DatP1.isActive() && pamet.DatP1.RecordCount() > 0) {
+        QStringList klice;
+        for (const int64_t c : zapsana.isEmpty() ? QList<int64_t>{cislo} : zapsana) klice << QString::number(c);
+        TiskNedostatku(klice, TiskNahled);
     }
     NahledPoZapisu(zapsana.isEmpty() ? QList<int64_t>{cislo} : zapsana);
 }
@@ -859,6 +870,7 @@ void TFormS31::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         konecTisk = true;
     } else if (r == QLatin1String("TPROBJ81")) {
         const QStringList cisla = !f5key.isEmpty() ? f5key : QStringList{klice.trimmed()};
+        if (pamet.DatP1.isActive()) pamet.DatP1.EmptyTable();
         TiskNedostatku(cisla, zpus);
         konecTisk = true;
     }

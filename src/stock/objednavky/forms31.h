@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <cstdint>
 #include "books/formh90.h"
+#include "stock/objednavky/pokrytiobjednavek.h"
 #include "stock/objednavky/zaznamobjednavky.h"
 
 class TFrameSF5;
@@ -24,6 +25,7 @@ class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QAction;
+class QMenu;
 
 class TFormS31 : public TFormH90 {
     Q_OBJECT
@@ -63,6 +65,10 @@ public:
     // its auto-save file as ".bak" and the book browses at its number. A
     // refused or failed write keeps the entry with its lines.
     void btnZapsatClick(QObject* sender = nullptr) override;
+    // "Opravit  (F9)": the order read afresh; a settled one is corrected only
+    // when the user says so (in the book of internal issues not by a user of
+    // code 2 or more), one picked by an issue list likewise.
+    void btnOpravitClick(QObject* sender = nullptr) override;
     // A cancelled new entry takes its auto-save file with it.
     void btnZrusitClick(QObject* sender = nullptr) override;
 
@@ -159,6 +165,7 @@ public:
     void TiskExpPruvodky(const QString& cislo, const QString& cisloObj);
     // The shortage list of the orders `klice` in mode `zpus`; under the
     // internal orders (ObjPVnitro 9) mailed as a PDF to the people of its groups.
+    // A list the order's write filled (DatP1) is printed as it is, unmailed.
     void TiskNedostatku(const QStringList& klice, int zpus);
     // ---- order data files (forms31_soubory.cpp)
     // "Uložit objednávky do souboru": the marked orders as the pair of data files.
@@ -181,9 +188,53 @@ public:
     // "Zadat poznámku k souhrnu výdeje": a note per item, written to its lines.
     void mnuF8A31Click();
     QAction *mnuF8A32 = nullptr, *mnuF8A31 = nullptr;
+    // ---- the tools of the lines grid (forms31_nastroje.cpp)
+    // The pop-up of the lines: the selected cell copied or pasted, multiple
+    // selection and sorting by a title click switched on and off.
+    QMenu* PopupMenuS242 = nullptr;
+    QAction *mnuS242_Kopirovat = nullptr, *mnuS242_Vlozit = nullptr, *mnuS242_1 = nullptr, *mnuS242_Trideni = nullptr;
+    // The captions of the two switches as the grid stands.
+    void PopupMenuS242Popup();
+    void mnuS242_KopirovatClick();
+    void mnuS242_VlozitClick();
+    void mnuS242_1Click();
+    void mnuS242_TrideniClick();
+    // "Přepočet cen" in the order's currency: the frame's recalculation,
+    // the currency it ends with written into the head.
+    void FrameSF5btnB4Click();
+    // ---- the action menu's views and the state note (forms31_pohledy.cpp)
+    // What the action menu offers for the current order, as it opens.
+    void MenuF8Popup();
+    // "Zobrazit nově přijaté objednávky": they are marked and shown, their
+    // mark cleared when the user says so.
+    void mnuF8A21Click();
+    // The open orders due by a term typed, of kind 0 all, 1 unconfirmed,
+    // 2 confirmed, marked and shown.
+    void VyberPodleTerminu(int druh);
+    // "Zadat poznámku": the firm's state texts offered; the one chosen
+    // ("*" asks for it) becomes the order's state note.
+    void mnuF8A3Click();
+    void mnuZDClick(const QString& text);
+    QAction* mnuF8A3 = nullptr;
+    QMenu* PopupMenuZD = nullptr;
+    // ---- the list's colours and keys (forms31_barvy.cpp)
+    // What the stock covers of the open orders, read when the list opens.
+    stock::objednavky::PokrytiObjednavek pokryti;
+    void pFIBDataSet1AfterOpen();
+    // "Dodáno-oprav" and the lines tab follow the free reservations' row.
+    void pFIBDataSet1AfterScroll();
+    // "Karta       (SF8)", "Položka (SF9)", "Stav položky": the stock card,
+    // the item and the item state of the line at hand.
+    void btnSF8Click();
+    void btnSF9Click();
+    void btnStavPolClick();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // F7 "Připraveno" of internal orders, F8 invoicing (the stock card
+    // during an entry), Shift+F8 the card (the reservations), Shift+F9 the
+    // item, Alt+F8 the item state; the rest the book's.
+    void keyPressEvent(QKeyEvent* e) override;
     // Shown again (another window wrote meanwhile: the invoice of an order,
     // its delivery note), the list reads the orders afresh, on the same order.
     void showEvent(QShowEvent* e) override;
@@ -208,6 +259,24 @@ private:
     bool pravoImportu();
     void obnovSeznam();
     void postavRamec();
+    void postavNastrojeRadku();
+    void postavPohledy();
+    void postavBarvy();
+    // The item and warehouse of the line at hand, and the order's customer.
+    struct RadekPolozky {
+        QString cislo, nazevDO;
+        int sklad = 1;
+    };
+    RadekPolozky polozkaKarty();
+    // F3 on the free reservations' row of the lines tab searches the
+    // reservations' notes (with a modifier the next one); true when it did.
+    bool hledaniRezervace(QObject* o, QEvent* e);
+    QString f3text;
+    TTblQ2 radkyObjednavek_;   // the lines variant while the reservations' query is shown
+    bool ukazujiRezervace_ = false;
+    int sloupecNabidky_ = -1;   // the lines' column the pop-up was opened over
+    // The state and origin filters back at "Všechny", the list reopened.
+    void obnovFiltryPohledu();
     void postavVnitro();
     void ukazPotvrzeni(bool ano);
     void rozvrhniRadky(const QString& varianta);

@@ -98,16 +98,11 @@ void TFormS31::postavAkce()
     connect(mnuF8XLS, &QAction::triggered, this, [this] { mnuF8XLSClick(); });
     akce(mnuF8DenVyr, "mnuF8DenVyr", txtA("Naplnit denní výrobu"));
     connect(mnuF8DenVyr, &QAction::triggered, this, [this] { mnuF8DenVyrClick(); });
-    // The marking views are not offered yet: shown, disabled, their tooltip saying so.
-    const QString pohledyPozdeji = txtA("Označování nově přijatých objednávek a objednávek podle termínu zatím není hotové.");
     for (auto [a, jmeno, text] : {std::tuple{&mnuF8A21, "mnuF8A21", "Zobrazit nově přijaté objednávky"},
                                   std::tuple{&mnuF8A22, "mnuF8A22", "Zobrazit objednávky podle termínu"},
                                   std::tuple{&mnuF8A23, "mnuF8A23", "Nepotvrzené objednávky podle termínu"},
-                                  std::tuple{&mnuF8A24, "mnuF8A24", "Potvrzené objednávky podle termínu"}}) {
+                                  std::tuple{&mnuF8A24, "mnuF8A24", "Potvrzené objednávky podle termínu"}})
         akce(*a, jmeno, txtA(text));
-        (*a)->setEnabled(false);
-        (*a)->setToolTip(pohledyPozdeji);
-    }
     postavImport();
     postavSoubory();
     connect(mnuF8A1, &QAction::triggered, this, [this] { mnuF8A1Click(); });
@@ -116,10 +111,7 @@ void TFormS31::postavAkce()
     connect(mnuF8A15, &QAction::triggered, this, [this] { OznacitDatXObj(2); });
     connect(mnuF8A17, &QAction::triggered, this, [this] { OznacitStavObj(0); });
     connect(mnuF8A18, &QAction::triggered, this, [this] { OznacitStavObj(7); });
-    connect(MenuF8, &QMenu::aboutToShow, this, [this] {
-        // The free reservations are no order to settle.
-        mnuF8A2->setEnabled(aktualniObjednavka() != objp::kVolneRezervace);
-    });
+    postavPohledy();
     btnF8->setEnabled(true);
     connect(btnF8, &QPushButton::clicked, this, [this] { btnF8Click(); });
     btnZalFa->setEnabled(true);

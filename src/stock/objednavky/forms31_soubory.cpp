@@ -147,7 +147,8 @@ void TFormS31::mnuF8CSVClick()
     for (const QString& k : f5key) cisla << k.trimmed().toLongLong();
     cisla.removeAll(0);
     if (cisla.isEmpty() && aktualniObjednavka() != 0) cisla << aktualniObjednavka();
-    if (cisla.isEmpty()) return;
+    // The customers' contacts are read from every order, whatever is marked.
+    if (cisla.isEmpty() && !Volby.ObjExportKontakty) return;
     QString soubor = ui::ChooseFile(QStringLiteral("Uložit vybrané objednávky do CSV souboru"),
                                     QDir::homePath() + QStringLiteral("/objednavky.csv"), QStringLiteral("CSV soubory (*.csv)"), true);
     if (soubor.trimmed().isEmpty()) return;
@@ -155,7 +156,10 @@ void TFormS31::mnuF8CSVClick()
     QString chyba;
     int radku = 0;
     try {
-        VCteniFirmy([&](db::Transaction& tr) { return obj::ExportujObjednavkyCSV(tr, cisla, soubor, radku, chyba); });
+        VCteniFirmy([&](db::Transaction& tr) {
+            return Volby.ObjExportKontakty ? obj::ExportujKontaktyCSV(tr, soubor, radku, chyba)
+                                           : obj::ExportujObjednavkyCSV(tr, cisla, soubor, radku, chyba);
+        });
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
     }

@@ -123,11 +123,15 @@ void TFormS31::TiskNedostatku(const QStringList& klice, int zpus)
     if (!datP1.isActive()) datP1.Open();
     QStringList skupiny;
     QString adresy;
+    // A list the write filled is printed as it is, and mailed to nobody: the
+    // people of its groups are told by the list of the print menu.
+    const bool zeZapisu = datP1.RecordCount() > 0;
     try {
-        VCteniFirmy([&](db::Transaction& tr) {
-            obj::NactiNedostatky(tr, cisla(klice), datP1, skupiny);
-            if (TS001.ObjPVnitro == 9) adresy = obj::AdresyNedostatku(tr, skupiny);
-        });
+        if (!zeZapisu)
+            VCteniFirmy([&](db::Transaction& tr) {
+                obj::NactiNedostatky(tr, cisla(klice), datP1, skupiny);
+                if (TS001.ObjPVnitro == 9) adresy = obj::AdresyNedostatku(tr, skupiny);
+            });
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS31.TiskNedostatku: ") + QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));

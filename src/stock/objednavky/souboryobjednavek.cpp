@@ -183,6 +183,33 @@ QString sfCsvHodnota(const db::Query& q, int i)
 
 } // namespace
 
+namespace {
+
+// The rows written whole or not at all, CP1250, each ended by CR LF.
+bool sfZapisCSV(const QString& soubor, const QStringList& radky, QString& chyba)
+{
+    QSaveFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly)) {
+        chyba = sfP("Soubor ") + soubor + sfP(" nelze zapsat !");
+        return false;
+    }
+    f.write(codepage::encode(radky.join(sfP("\r\n")) + sfP("\r\n"), QByteArrayLiteral("CP1250")));
+    if (!f.commit()) {
+        chyba = sfP("Soubor ") + soubor + sfP(" nelze zapsat !");
+        return false;
+    }
+    return true;
+}
+
+QString sfCsvText(const QString& t)
+{
+    QString v = t;
+    v.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + v + QLatin1Char('"');
+}
+
+} // namespace
+
 bool ExportujObjednavkyCSV(db::Transaction& tr, const QList<int64_t>& cisla, const QString& soubor, int& radku, QString& chyba)
 {
     radku = 0;
@@ -199,17 +226,55 @@ bool ExportujObjednavkyCSV(db::Transaction& tr, const QList<int64_t>& cisla, con
         radky << r.join(QLatin1Char(';'));
         ++radku;
     }
-    QSaveFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly)) {
-        chyba = sfP("Soubor ") + soubor + sfP(" nelze zapsat !");
-        return false;
+    return sfZapisCSV(soubor, radky, chyba);
+}
+
+JmenoKontaktu RozdelJmenoKontaktu(const QString& nazev, const QString& ico, const QString& jmeno2, int64_t evidCis)
+{
+    QString t = nazev.trimmed();
+    const QString kontakt = jmeno2.trimmed();
+    if (ico.trimmed().toLongLong() > 0 && !kontakt.isEmpty() && kontakt != t) t = kontakt;
+    const qsizetype mezera = t.indexOf(QLatin1Char(' '));
+    if (mezera < 0) return {t, QString()};
+    const QString prvni = t.left(mezera).trimmed(), zbytek = t.mid(mezera + 1).trimmed();
+    if (evidCis < PrvniObjednavkaPrijmeniPredJmenem) return {prvni, zbytek};
+    return {zbytek, prvni};
+}
+
+bool ExportujKontaktyCSV(db::Transaction& tr, const QString& soubor, int& radku, QString& chyba)
+{
+    radku = 0;
+    // A country left empty is a home customer, not one to leave out.
+    db::Query q(tr, sfP("select NazevDO as Nazev, Email, max(Telefon) as Telefon, max(PSC) as PSC, max(Zeme) as Zeme,"
+                        " max(ICO) as ICO,\nmax(Datum) as Datum, max(DodNazev1) as DodNazev1, max(Jmeno) as Jmeno2,"
+                        " min(EvidCis) as EvidCis\nfrom S041\n where KodOZ >= :OdOZ and KodOZ <= :DoOZ\n"
+                        "and Datum is not null\nand (coalesce(Email,'') <> '')\n"
+                        "and substring(upper(coalesce(Zeme, '') collate PXW_CSY) from 1 for 4) <> :Zeme\n group by 1,2"));
+    q.ParamByName(sfP("OdOZ")).setInteger(98);
+    q.ParamByName(sfP("DoOZ")).setInteger(99);
+    q.ParamByName(sfP("Zeme")).setString(sfP("SLOV"));
+    q.ExecQuery();
+    struct Sloupec {
+        const char* jmeno;
+        int sirka;
+    };
+    static constexpr Sloupec sloupce[] = {{"JMENO", 40}, {"PRIJMENI", 40}, {"EMAIL", 100}, {"TELEFON", 20}, {"ZEME", 40},
+                                          {"PSC", 10},   {"ICO", 10},      {"NAZEV", 40},  {"JMENO2", 40}};
+    QStringList hlava;
+    for (const Sloupec& s : sloupce) hlava << sfCsvText(QLatin1String(s.jmeno));
+    QStringList radky{hlava.join(QLatin1Char(';'))};
+    for (; !q.Eof(); q.Next()) {
+        auto t = [&q](const char* pole) { return q.FieldByName(QLatin1String(pole)).AsString().trimmed(); };
+        const JmenoKontaktu j =
+            RozdelJmenoKontaktu(t("NAZEV"), t("ICO"), t("JMENO2"), q.FieldByName(sfP("EVIDCIS")).AsInt64());
+        const QString hodnoty[] = {j.jmeno, j.prijmeni, t("EMAIL"), t("TELEFON"), t("ZEME"),
+                                   t("PSC"),   t("ICO"),      t("NAZEV"), t("JMENO2")};
+        QStringList r;
+        for (size_t i = 0; i < std::size(sloupce); ++i) r << sfCsvText(hodnoty[i].left(sloupce[i].sirka));
+        radky << r.join(QLatin1Char(';'));
+        ++radku;
     }
-    f.write(codepage::encode(radky.join(sfP("\r\n")) + sfP("\r\n"), QByteArrayLiteral("CP1250")));
-    if (!f.commit()) {
-        chyba = sfP("Soubor ") + soubor + sfP(" nelze zapsat !");
-        return false;
-    }
-    return true;
+    return sfZapisCSV(soubor, radky, chyba);
 }
 
 } // namespace stock::objednavky

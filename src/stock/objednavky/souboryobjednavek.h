@@ -51,4 +51,25 @@ QStringList SloupceNacteni(const QString& tabulka, const QStringList& vDatabazi,
 // gets the number of rows.
 bool ExportujObjednavkyCSV(db::Transaction& tr, const QList<int64_t>& cisla, const QString& soubor, int& radku, QString& chyba);
 
+// Orders numbered from this one on carry the customer's surname first.
+inline constexpr int64_t PrvniObjednavkaPrijmeniPredJmenem = 21420658;
+
+struct JmenoKontaktu {
+    QString jmeno, prijmeni;
+};
+
+// The person of a contact: the customer's name, or the order's contact name
+// when the customer has a company number and the contact is someone else;
+// split at its first blank, the first part the first name on orders before
+// PrvniObjednavkaPrijmeniPredJmenem and the surname on later ones.
+JmenoKontaktu RozdelJmenoKontaktu(const QString& nazev, const QString& ico, const QString& jmeno2, int64_t evidCis);
+
+// "Export do CSV" under ObjExportKontakty: instead of the order lines, one
+// row per customer name and e-mail among the dated orders of sales
+// representatives 98 and 99 (the web shops' orders), whatever is marked, and
+// none of a country beginning "SLOV"; the columns JMENO, PRIJMENI, EMAIL,
+// TELEFON, ZEME, PSC, ICO, NAZEV, JMENO2 (cut to 40, 40, 100, 20, 40, 10,
+// 10, 40, 40), all texts, written as ExportujObjednavkyCSV writes.
+bool ExportujKontaktyCSV(db::Transaction& tr, const QString& soubor, int& radku, QString& chyba);
+
 } // namespace stock::objednavky

@@ -115,7 +115,7 @@ private:
     void radek(int64_t evidCis, int cisloRadku, QSet<int64_t>& ponechane);
     void katalog();
     void volnaRezervace(int64_t evidCis);
-    void nedostatek(Currency mnozObj, int sklad);
+    void nedostatek(int64_t evidCis, Currency mnozObj, int sklad);
 
     db::Transaction& tr_;
     PametObjednavky& p_;
@@ -296,7 +296,7 @@ void ZapisJedne::radek(int64_t evidCis, int cisloRadku, QSet<int64_t>& ponechane
     if (cislo(h, "ZAKAZKA") > 0 && !cisloPol.isEmpty()) volnaRezervace(evidCis);
     // The quantity written stands for a new line's ordered quantity, which it
     // does not carry yet.
-    if (z_.vnitro && !cisloPol.isEmpty()) nedostatek(mnoz, sklad);
+    if (z_.vnitro && !cisloPol.isEmpty()) nedostatek(evidCis, mnoz, sklad);
 }
 
 void ZapisJedne::katalog()
@@ -340,7 +340,7 @@ void ZapisJedne::volnaRezervace(int64_t evidCis)
     u.ExecQuery();
 }
 
-void ZapisJedne::nedostatek(Currency mnozObj, int sklad)
+void ZapisJedne::nedostatek(int64_t evidCis, Currency mnozObj, int sklad)
 {
     const MemTable& r = p_.S242;
     db::Query q(tr_, QStringLiteral("select Zust, ZustSkut, MnozRez as CelkObj\n  from S011\n where Cislo = :Cislo\n"
@@ -358,7 +358,11 @@ void ZapisJedne::nedostatek(Currency mnozObj, int sklad)
         const QString jmeno = d.fieldDef(i).name;
         if (r.hasField(jmeno) && !r.FieldByName(jmeno).isNull()) d.field(i).setValue(r.FieldByName(jmeno).AsVariant());
     }
+    // The list shows the order written and what of the line remains to deliver.
+    nastav(d, "EVIDCIS", QVariant::fromValue<qint64>(evidCis));
     nastav(d, "MNOZOBJ", QVariant::fromValue(mnozObj));
+    nastav(d, "MNOZDOD", QVariant::fromValue(castka(r, "PORIZNAK")));
+    nastav(d, "MNOZPOZ", QVariant::fromValue(mnozObj - castka(r, "PORIZNAK")));
     nastav(d, "SKLAD", sklad);
     nastav(d, "ZUSTSKUT", QVariant::fromValue(zustSkut));
     nastav(d, "CELKOBJ", QVariant::fromValue(celkObj));

@@ -99,6 +99,9 @@ void DefinujPametObjednavky(db::Transaction& tr, PametObjednavky& p)
     p.DatP1.Close();
     p.DatP1.clearFields();
     p.DatP1.addFields(kPoleNedostatku);
+    // The list shows its quantities as the book's prints do, whoever filled it.
+    for (int i = 0; i < p.DatP1.fieldCount(); ++i)
+        if (p.DatP1.fieldDef(i).type == T::Currency) p.DatP1.fieldDef(i).displayFormat = QStringLiteral("#,##0.00");
 }
 
 bool NactiObjednavku(db::Transaction& tr, int64_t evidCis, PametObjednavky& p, bool kopie)

@@ -22,6 +22,10 @@
 #include "shared/records/ts001.h"
 #include "stock/objednavky/forms31.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
+#include "platform/netservers.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -180,13 +184,35 @@ TEST(ObjednavkyOkno, AnInternalIssueIsTypedWithItsKindAndPurposeAndWritten)
     klikni(f->DBGridA2->viewport());
     napisRadek(p, kniha, "RUKAVICE", "4");
     p.odpovedi().fallback = ui::Yes;
+    // The gloves have no stock: the list of the shortage comes first, mailed
+    // to nobody even where their group has its people.
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("sklad@firma.cz");
+    testsupport::proved(DataModule1->pFIBDBData, u("update S010 set STAT3 = 'OOP' where CISLO = 'RUKAVICE'"));
+    testsupport::proved(DataModule1->pFIBDBData, u("insert into SC09 (DRUH, KOD, NAZEV) values ('3', 'OOP', 'zasob')"));
+    testsupport::proved(DataModule1->pFIBDBData, u("insert into H011 (CU, UZIVATEL, EMAIL) values (71, 'zasobovac', 'zasobovac@firma.cz')"));
+    QTemporaryDir vystup;
+    QString titulek;
     {
         testsupport::ModalniSkript s;
-        s.pak(zavriNahled());   // the order written, in the preview
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("nedostatek")));
+        s.pak(zavriNahled(&titulek));   // the order written, in the preview
         klikni(kniha->btnZapsat);
         zpracuj();
     }
     ASSERT_FALSE(kniha->bF2) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("POZOR ! Byl objednán nedostatkový materiál !"))) << zpravy(p).toStdString();
+    if (testsupport::maProgram(QStringLiteral("pdftotext"))) {
+        const QString pdf = vystup.filePath(QStringLiteral("nedostatek.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        const QString text = testsupport::textPdf(pdf);
+        const QString cislo = radky(u("select EVIDCIS from S041")).value(0);
+        for (const QString& co : {u("Seznam nedostatkového materiálu"), u("RUKAVICE"), u("4,00"), cislo})
+            EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    }
+    EXPECT_EQ(smtp.mails().size(), 0);
     const QStringList hlava =
         radky(u("select NAZEVDO, ZPUSODBERU, ZKRATKA, ZAKAZKA, STRED, cast(DATREZER as varchar(30)) from S041"));
     ASSERT_EQ(hlava.size(), 1) << zpravy(p).toStdString();

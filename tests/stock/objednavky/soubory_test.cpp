@@ -159,4 +159,92 @@ TEST_F(SouboryTest, TheCsvExportGivesARowPerLineWithItsHeadsColumns)
     EXPECT_TRUE(radky[3].contains(";1,5")) << radky[3].toStdString();
 }
 
+TEST(KontaktyObjednavek, TheNameIsSplitByTheOrdersNumber)
+{
+    struct Pripad {
+        const char *nazev, *ico, *jmeno2;
+        int64_t cislo;
+        const char *jmeno, *prijmeni;
+    };
+    const int64_t h = PrvniObjednavkaPrijmeniPredJmenem;
+    for (const Pripad& c : std::vector<Pripad>{
+             {"Novák Jan", "", "", h + 1, "Jan", "Novák"},
+             {"Novák Jan", "", "", h, "Jan", "Novák"},
+             {"Novák Jan", "", "", h - 1, "Novák", "Jan"},
+             {"  Kovář ", "", "", h + 1, "Kovář", ""},
+             {"Jan  de Vries", "", "", h - 1, "Jan", "de Vries"},
+             {"Alfa s.r.o.", "25596641", "Svoboda Petr", h + 1, "Petr", "Svoboda"},
+             {"Alfa s.r.o.", "25596641", "Svoboda Petr", h - 1, "Svoboda", "Petr"},
+             {"Alfa s.r.o.", "0", "Svoboda Petr", h + 1, "s.r.o.", "Alfa"},
+             {"Alfa s.r.o.", "", "Svoboda Petr", h + 1, "s.r.o.", "Alfa"},
+             {"Beta", "25596641", " Beta ", h + 1, "Beta", ""},
+             {"Beta", "25596641", "", h + 1, "Beta", ""},
+         }) {
+        const JmenoKontaktu j = RozdelJmenoKontaktu(QString::fromUtf8(c.nazev), QString::fromUtf8(c.ico),
+                                                    QString::fromUtf8(c.jmeno2), c.cislo);
+        EXPECT_EQ(j.jmeno, QString::fromUtf8(c.jmeno)) << c.nazev << " " << c.cislo;
+        EXPECT_EQ(j.prijmeni, QString::fromUtf8(c.prijmeni)) << c.nazev << " " << c.cislo;
+    }
+}
+
+// The contacts of the web customers: one row per name and e-mail, the
+// first of their orders deciding the split, whatever orders are marked.
+TEST_F(SouboryTest, TheContactsCsvHasARowPerCustomerAndEmail)
+{
+    const int64_t h = PrvniObjednavkaPrijmeniPredJmenem;
+    struct Obj {
+        int64_t cislo;
+        const char *datum, *nazev, *email, *zeme, *ico, *jmeno, *telefon;
+        int oz;
+    };
+    for (const Obj& o : std::vector<Obj>{
+             {h + 1, "2026-12-01", "Novák Jan", "jan@novak.cz", "CZ", nullptr, nullptr, "777111222", 99},
+             {h - 5, "2026-01-10", "Novák Jan", "stary@novak.cz", "Česko", nullptr, nullptr, nullptr, 98},
+             {h + 2, "2026-12-02", "Horváth Peter", "peter@horvath.sk", "Slovenská republika", nullptr, nullptr, nullptr, 99},
+             {h + 3, "2026-12-03", "Alfa s.r.o.", "nakup@alfa.cz", "CZ", "25596641", "Svoboda Petr", nullptr, 99},
+             {h + 4, "2026-12-04", "Kovář", "kovar@post.cz", nullptr, nullptr, nullptr, "+420 123 456 789 000 111", 99},
+             {h + 5, "2026-12-05", "Dvořák Petr", "petr@dvorak.cz", "CZ", nullptr, nullptr, "111", 99},
+             {h - 9, "2026-02-05", "Dvořák Petr", "petr@dvorak.cz", "CZ", nullptr, nullptr, "222", 99},
+             {h + 6, nullptr, "Bez Data", "bez@data.cz", "CZ", nullptr, nullptr, nullptr, 99},
+             {h + 7, "2026-12-07", "Jiný Zástupce", "jiny@zastupce.cz", "CZ", nullptr, nullptr, nullptr, 97},
+             {h + 8, "2026-12-08", "Bez Mailu", "", "CZ", nullptr, nullptr, nullptr, 99},
+         }) {
+        auto t = [](const char* v) { return v ? QStringLiteral("'%1'").arg(QString::fromUtf8(v)) : QStringLiteral("null"); };
+        proved(QStringLiteral("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, EMAIL, ZEME, ICO, JMENO, TELEFON, KODOZ, MENA)"
+                              " values (%1, 5, %2, %3, %4, %5, %6, %7, %8, %9, 'CZK')")
+                   .arg(o.cislo)
+                   .arg(t(o.datum), t(o.nazev), t(o.email), t(o.zeme), t(o.ico), t(o.jmeno), t(o.telefon))
+                   .arg(o.oz));
+    }
+    const QString soubor = dir.filePath("kontakty.csv");
+    int radku = 0;
+    QString chyba;
+    ASSERT_TRUE(VCteniFirmy([&](db::Transaction& tr) { return ExportujKontaktyCSV(tr, soubor, radku, chyba); }))
+        << chyba.toStdString();
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList radky = codepage::decode(f.readAll(), QByteArrayLiteral("CP1250")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_FALSE(radky.isEmpty());
+    EXPECT_EQ(radky.takeFirst(), QStringLiteral("\"JMENO\";\"PRIJMENI\";\"EMAIL\";\"TELEFON\";\"ZEME\";\"PSC\";\"ICO\";\"NAZEV\";\"JMENO2\""));
+    radky.sort();
+    EXPECT_EQ(radky, (QStringList{
+                         QString::fromUtf8("\"Dvořák\";\"Petr\";\"petr@dvorak.cz\";\"222\";\"CZ\";\"\";\"\";\"Dvořák Petr\";\"\""),
+                         QString::fromUtf8("\"Jan\";\"Novák\";\"jan@novak.cz\";\"777111222\";\"CZ\";\"\";\"\";\"Novák Jan\";\"\""),
+                         QString::fromUtf8("\"Kovář\";\"\";\"kovar@post.cz\";\"+420 123 456 789 000\";\"\";\"\";\"\";\"Kovář\";\"\""),
+                         QString::fromUtf8("\"Novák\";\"Jan\";\"stary@novak.cz\";\"\";\"Česko\";\"\";\"\";\"Novák Jan\";\"\""),
+                         QString::fromUtf8("\"Petr\";\"Svoboda\";\"nakup@alfa.cz\";\"\";\"CZ\";\"\";\"25596641\";\"Alfa s.r.o.\";\"Svoboda Petr\""),
+                     }));
+    EXPECT_EQ(radku, 5);
+}
+
+TEST_F(SouboryTest, AContactsFileThatCannotBeWrittenIsNotThere)
+{
+    const QString soubor = dir.filePath("chybi/kontakty.csv");
+    int radku = 0;
+    QString chyba;
+    EXPECT_FALSE(VCteniFirmy([&](db::Transaction& tr) { return ExportujKontaktyCSV(tr, soubor, radku, chyba); }));
+    EXPECT_FALSE(chyba.isEmpty());
+    EXPECT_FALSE(QFile::exists(soubor));
+}
+
 } // namespace soubory_test

@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QTableView>
 #include <QTest>
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "stock/objednavky/forms31.h"
 #include "support/uzivatel.h"
@@ -61,20 +63,46 @@ TEST(UzivatelFiltrObjednavek, OpenAndLocalLeaveOnlyTheOpenOrdersOfThisNode)
     EXPECT_EQ(cislaSeznamu(k), (QStringList{u("801"), u("802")}));
 }
 
-// The marking views are not there yet: the user sees them in the action menu,
-// cannot start them and is told why.
-TEST(UzivatelFiltrObjednavek, TheMarkingViewsAreShownDisabledWithTheirReason)
+// Under WMS the storekeeper's box offers every storekeeper of the items, all
+// of them first; one chosen leaves the orders of items in their keeping.
+TEST(UzivatelFiltrObjednavek, TheStorekeeperChosenLeavesTheOrdersOfTheirItems)
 {
     UzivatelskyProgram p;
+    struct Wms {
+        bool puvodni = Volby.ObjWMS;
+        Wms() { Volby.ObjWMS = true; }
+        ~Wms() { Volby.ObjWMS = puvodni; }
+    } wms;
+    for (const char* c : {"SROUB|Novák", "KABEL|Dvořák", "LEPIDLO|"}) {
+        const QStringList x = u(c).split(u("|"));
+        proved(u("insert into S010 (CISLO, NAZEV, MJ, INFO8) values ('%1', '%1', 'ks', '%2')").arg(x[0], x[1]));
+    }
+    for (const auto& [cislo, polozka] : {std::pair{811, "SROUB"}, std::pair{812, "KABEL"}, std::pair{813, "LEPIDLO"}}) {
+        proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, NAZEV1, MENA) values (%1, 1, '2026-12-15', 'Delta s.r.o.', 'Delta s.r.o.', 'CZK')").arg(cislo));
+        proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, PCENA, TYPD) values (%1, 1, 1, '%2', '%2', 'ks', 1, 10, '2')")
+                   .arg(cislo)
+                   .arg(QLatin1String(polozka)));
+    }
     ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
     auto* k = p.okno<TFormS31>();
     ASSERT_TRUE(k);
-    for (const char* jmeno : {"mnuF8A21", "mnuF8A22", "mnuF8A23", "mnuF8A24"}) {
-        auto* a = k->findChild<QAction*>(QLatin1String(jmeno));
-        ASSERT_TRUE(a) << jmeno;
-        EXPECT_FALSE(a->isEnabled()) << jmeno;
-        EXPECT_FALSE(a->toolTip().isEmpty()) << jmeno;
-    }
+    QComboBox* c = k->ComboBoxSkladnik;
+    ASSERT_TRUE(c->isVisible());
+    QStringList polozky;
+    for (int i = 0; i < c->count(); ++i) polozky << c->itemText(i);
+    EXPECT_EQ(polozky, (QStringList{u("Všechno"), u("Dvořák"), u("Novák")}));
+    EXPECT_EQ(c->currentIndex(), 0);
+    EXPECT_EQ(c->maxVisibleItems(), 5);
+    EXPECT_EQ(cislaSeznamu(k), (QStringList{u("811"), u("812"), u("813")}));
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Down);
+    QTest::keyClick(c, Qt::Key_Down);
+    zpracuj();
+    EXPECT_EQ(c->currentText(), u("Novák"));
+    EXPECT_EQ(cislaSeznamu(k), QStringList{u("811")});
+    QTest::keyClick(c, Qt::Key_Home);
+    zpracuj();
+    EXPECT_EQ(cislaSeznamu(k), (QStringList{u("811"), u("812"), u("813")}));
 }
 
 } // namespace objednavky_uzivatel_filtr_test

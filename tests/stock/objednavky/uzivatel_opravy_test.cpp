@@ -13,18 +13,22 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
 #include "stock/objednavky/forms31.h"
 #include "stock/pohyb/forms21.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "stock/objednavky/porizeni.h"
 
 using testsupport::UzivatelskyProgram;
 
 namespace objednavky_uzivatel_opravy_test {
 
 using namespace cesta;
+using namespace porizeni;
 
 void udaje()
 {
@@ -32,80 +36,6 @@ void udaje()
     proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, ULICE, MISTO, PSC) values (32, 'Beta a.s.', 'Beta a.s.', 'Dlouhá 8', 'Brno', '60200')"));
     for (const char* c : {"SROUB", "MATICE"})
         proved(u("insert into S010 (CISLO, NAZEV, MJ, TYPD, PCENA, PCENAD, SK, DRUH, TYP1) values ('%1', '%1', 'ks', '2', 10, 12.1, '30', '1', '1')").arg(QLatin1String(c)));
-}
-
-QString sloupec(QTableView* g)
-{
-    auto* m = qobject_cast<MemTableModel*>(g->model());
-    return m ? m->fieldName(g->currentIndex().column()).toUpper() : QString();
-}
-
-TFormS31* nova(UzivatelskyProgram& p)
-{
-    EXPECT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
-    auto* k = p.okno<TFormS31>();
-    if (!k) return nullptr;
-    k->DBGrid1->setFocus();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    zpracuj();
-    EXPECT_TRUE(k->bF2);
-    return k;
-}
-
-void zakaznik(TFormS31* k, const char* nazev, Qt::Key konec = Qt::Key_Tab)
-{
-    testsupport::ModalniSkript s;
-    s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
-    napis(k->FrameSF5->DBEditA02, u(nazev), konec);
-}
-
-// The item and its quantity typed into the line; Enter until the line is
-// posted or `kolik` Enters are spent.
-void napisRadek(TFormS31* k, const char* cislo, const char* mnoz, UzivatelskyProgram* odmitnuti = nullptr)
-{
-    QTableView* g = k->FrameSF5->DBGridA2;
-    const int pred = k->pamet.S242.RecordCount();
-    if (sloupec(g) == QLatin1String("SKLAD")) {
-        UzivatelskyProgram::pis(QStringLiteral("1"));
-        UzivatelskyProgram::klavesa(Qt::Key_Return);
-    }
-    ASSERT_EQ(sloupec(g), QStringLiteral("CISLO"));
-    UzivatelskyProgram::pis(u(cislo));
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    for (int i = 0; i < 20 && sloupec(g) != QLatin1String("MNOZ"); ++i) UzivatelskyProgram::klavesa(Qt::Key_Return);
-    ASSERT_EQ(sloupec(g), QStringLiteral("MNOZ"));
-    UzivatelskyProgram::pis(u(mnoz));
-    for (int i = 0; i < 25 && k->pamet.S242.RecordCount() == pred; ++i) {
-        // A refused line stays where it is: Enter again would only be refused again.
-        if (odmitnuti && !odmitnuti->odpovedi().texts().isEmpty()) break;
-        UzivatelskyProgram::klavesa(Qt::Key_Return);
-    }
-}
-
-// The lines as the grid shows them, without moving in them (a line being
-// typed stays so); a new line nothing was typed into is no line yet.
-QStringList radkyPameti(TFormS31* k)
-{
-    QStringList v;
-    const MemTable& t = k->pamet.S242;
-    const int c = t.fieldIndex(QStringLiteral("CISLO")), m = t.fieldIndex(QStringLiteral("MNOZ"));
-    for (int r = 0; r < t.shownRowCount(); ++r) {
-        const QString cislo = t.shownValueAt(r, c).toString().trimmed();
-        if (cislo.isEmpty()) continue;
-        QString mnoz = t.shownValueAt(r, m).value<Currency>().toString();
-        while (mnoz.contains(QLatin1Char('.')) && (mnoz.endsWith(QLatin1Char('0')) || mnoz.endsWith(QLatin1Char('.')))) mnoz.chop(1);
-        v << cislo + u("|") + mnoz;
-    }
-    return v;
-}
-
-void zapis(UzivatelskyProgram& p, TFormS31* k)
-{
-    p.odpovedi().fallback = ui::Yes;
-    testsupport::ModalniSkript s;
-    s.jinak([](QWidget* w) { w->close(); });
-    klikni(k->btnZapsat);
-    zpracuj();
 }
 
 TEST(UzivatelOpravyObjednavek, QuantitiesBelowAndAtNothingAreRefusedAndCtrlDelTakesALineAway)
@@ -247,6 +177,61 @@ TEST(UzivatelOpravyObjednavek, AnOrdersInvoiceIsPaidUnderItsOwnNumber)
     EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed(), u("202600001"));
     EXPECT_FALSE(k->pFIBDataSet1->FieldText(QStringLiteral("DATVYRIZ")).trimmed().isEmpty())
         << radky(u("select DATVYRIZ from S041")).join(u(",")).toStdString();
+}
+
+// "Opravit" of a settled order asks first (Yes opens the correction, No
+// leaves the list); the book of internal issues refuses it to a user of code
+// 2; an order an issue list picked asks too, No being its default.
+TEST(UzivatelOpravyObjednavek, ASettledOrderOrOnePickedIsCorrectedOnlyWhenTheUserSaysSo)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, NAZEV1, MENA, DATVYRIZ) values (901, 1, '2026-12-01', 'Delta s.r.o.', 'Delta s.r.o.', 'CZK', '2026-12-10')"));
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, NAZEV1, MENA, DATVLIST, DOKVLIST) values (902, 1, '2026-12-01', 'Delta s.r.o.', 'Delta s.r.o.', 'CZK', '2026-12-11 09:00', 55)"));
+    for (int c : {901, 902})
+        proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD, PCENA, TYPD) values (%1, 1, 1, 'SROUB', 'SROUB', 'ks', 2, 0, 10, '2')").arg(c));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    auto* k = p.okno<TFormS31>();
+    ASSERT_TRUE(k);
+    struct Nastaveni {
+        int16_t vnitro = TS001.ObjPVnitro, kod = TH002.Kod;
+        ~Nastaveni() { TS001.ObjPVnitro = vnitro; TH002.Kod = kod; }
+    } n;
+    struct Pripad {
+        const char* cislo;
+        int16_t vnitro, kod;
+        ui::Answer odpoved;
+        const char* zprava;
+        bool oprava;
+    };
+    const Pripad pripady[] = {
+        {"901", 0, 1, ui::No, "Objednávka již byla vyřízena 10.12.2026\rOpravdu chcete provést opravu objednávky ?", false},
+        {"901", 0, 1, ui::Yes, "Objednávka již byla vyřízena 10.12.2026\rOpravdu chcete provést opravu objednávky ?", true},
+        {"901", 9, 2, ui::Yes, "Objednávka již byla vyřízena 10.12.2026\rOprava vyřízené objednávky je zakázána !", false},
+        {"901", 9, 1, ui::Yes, "Objednávka již byla vyřízena 10.12.2026\rOpravdu chcete provést opravu objednávky ?", true},
+        {"902", 0, 2, ui::No, "Z objednávky byl vytvořen výdejní list 55\rOpravdu chcete provést opravu objednávky ?", false},
+        {"902", 0, 2, ui::Yes, "Z objednávky byl vytvořen výdejní list 55\rOpravdu chcete provést opravu objednávky ?", true},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(std::string(c.cislo) + " " + std::to_string(c.vnitro) + "/" + std::to_string(c.kod));
+        TS001.ObjPVnitro = c.vnitro;
+        TH002.Kod = c.kod;
+        ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {u(c.cislo)}));
+        k->DBGrid1->setFocus();
+        p.odpovedi().clear();
+        // A refusal asks nothing: no answer is left waiting for the next case.
+        if (u(c.zprava).endsWith(u("?"))) p.odpovedi().answer(c.odpoved);
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        zpracuj();
+        EXPECT_EQ(p.odpovedi().texts().value(0), u(c.zprava)) << zpravy(p).toStdString();
+        EXPECT_EQ(k->bF9, c.oprava);
+        EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed(), u(c.cislo));
+        if (k->bF9) {
+            klikni(k->btnZrusit);
+            zpracuj();
+        }
+        ASSERT_FALSE(k->bF9);
+    }
 }
 
 } // namespace objednavky_uzivatel_opravy_test
