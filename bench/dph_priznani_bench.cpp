@@ -175,11 +175,6 @@ RawSoucty rawPriznani(IMaster* master, IAttachment* att)
     return s;
 }
 
-void vypis(const char* nazev, const std::vector<double>& ms)
-{
-    const bench::BestMedian t = bench::bestMedian(ms);
-    std::printf("%-44s best %8.1f ms   median %8.1f ms\n", nazev, t.best, t.median);
-}
 
 }   // namespace
 
@@ -226,8 +221,8 @@ int main(int argc, char** argv)
     }
     std::printf("\nVAT return over %d documents (R210Z %s; raw check %lld), %d rounds\n", kDokladu,
                 qPrintable(r210.toString(2)), static_cast<long long>(rawKontrola), kKol);
-    vypis("service (VypocetPriznani2009)", sluzbaMs);
-    vypis("raw Firebird API, same four statements", rawMs);
+    bench::printBestMedian("service (VypocetPriznani2009)", sluzbaMs);
+    bench::printBestMedian("raw Firebird API, same four statements", rawMs);
     std::printf("median ratio service / raw: %.2f\n", bench::bestMedian(sluzbaMs).median / bench::bestMedian(rawMs).median);
     rawapi::detach(master, raw);
     return 0;

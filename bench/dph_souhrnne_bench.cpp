@@ -86,18 +86,7 @@ int64_t rawHlaseni(IMaster* master, IAttachment* att, const std::string& sql)
     q.setDate(st, 0, iscDatum(QDate(2026, 1, 1)));
     q.setDate(st, 1, iscDatum(QDate(2026, 12, 31)));
     IResultSet* rs = q.stmt->openCursor(&st, tra, q.in, q.inBuf.data(), q.out, 0);
-    unsigned char* b = q.outBuf.data();
-    const unsigned n = q.out->getCount(&st);
-    while (rs->fetchNext(&st, b) == IStatus::RESULT_OK) {
-        for (unsigned c = 0; c < n; ++c) {
-            if ((q.out->getType(&st, c) & ~1u) != SQL_INT64) continue;
-            int16_t null = 0;
-            std::memcpy(&null, b + q.out->getNullOffset(&st, c), 2);
-            int64_t v = 0;
-            if (!null) std::memcpy(&v, b + q.out->getOffset(&st, c), 8);
-            kontrola += v;
-        }
-    }
+    kontrola += rawapi::sumInt64Columns(st, q, rs);
     rs->close(&st);
     q.free(st);
     tra->rollback(&st);
@@ -105,11 +94,6 @@ int64_t rawHlaseni(IMaster* master, IAttachment* att, const std::string& sql)
     return kontrola;
 }
 
-void vypis(const char* nazev, const std::vector<double>& ms)
-{
-    const bench::BestMedian t = bench::bestMedian(ms);
-    std::printf("%-48s best %8.1f ms   median %8.1f ms\n", nazev, t.best, t.median);
-}
 
 }   // namespace
 
@@ -162,8 +146,8 @@ int main(int argc, char** argv)
     }
     std::printf("\nEU summary report of a year over %d issued invoices (%d rows in %d pages; raw check %lld), %d rounds\n",
                 kDokladu, radku, stran, static_cast<long long>(rawKontrola), kKol);
-    vypis("service (NactiPlneni + SestavHlaseni)", sluzbaMs);
-    vypis("raw Firebird API, same statement", rawMs);
+    bench::printBestMedian("service (NactiPlneni + SestavHlaseni)", sluzbaMs);
+    bench::printBestMedian("raw Firebird API, same statement", rawMs);
     std::printf("median ratio raw / service: %.2f (goal 0.5 or more)\n",
                 bench::bestMedian(rawMs).median / bench::bestMedian(sluzbaMs).median);
     rawapi::detach(master, raw);

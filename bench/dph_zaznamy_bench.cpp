@@ -100,18 +100,7 @@ int64_t rawZaznamy(IMaster* master, IAttachment* att, const std::vector<std::str
         q.setInt(st, 0, 202401);
         q.setInt(st, 1, 202412);
         IResultSet* rs = q.stmt->openCursor(&st, tra, q.in, q.inBuf.data(), q.out, 0);
-        unsigned char* b = q.outBuf.data();
-        const unsigned n = q.out->getCount(&st);
-        while (rs->fetchNext(&st, b) == IStatus::RESULT_OK) {
-            for (unsigned c = 0; c < n; ++c) {
-                if ((q.out->getType(&st, c) & ~1u) != SQL_INT64) continue;
-                int16_t null = 0;
-                std::memcpy(&null, b + q.out->getNullOffset(&st, c), 2);
-                int64_t v = 0;
-                if (!null) std::memcpy(&v, b + q.out->getOffset(&st, c), 8);
-                kontrola += v;
-            }
-        }
+        kontrola += rawapi::sumInt64Columns(st, q, rs);
         rs->close(&st);
         q.free(st);
     }
@@ -120,11 +109,6 @@ int64_t rawZaznamy(IMaster* master, IAttachment* att, const std::vector<std::str
     return kontrola;
 }
 
-void vypis(const char* nazev, const std::vector<double>& ms)
-{
-    const bench::BestMedian t = bench::bestMedian(ms);
-    std::printf("%-48s best %8.1f ms   median %8.1f ms\n", nazev, t.best, t.median);
-}
 
 }   // namespace
 
@@ -179,8 +163,8 @@ int main(int argc, char** argv)
     }
     std::printf("\nVAT records of a year over %d invoices (%d purchase and %d sales records; raw check %lld), %d rounds\n",
                 kDokladu, nakupu, prodeju, static_cast<long long>(rawKontrola), kKol);
-    vypis("service (VypocetZaznamu)", sluzbaMs);
-    vypis("raw Firebird API, same four statements", rawMs);
+    bench::printBestMedian("service (VypocetZaznamu)", sluzbaMs);
+    bench::printBestMedian("raw Firebird API, same four statements", rawMs);
     std::printf("median ratio raw / service: %.2f (goal 0.5 or more)\n",
                 bench::bestMedian(rawMs).median / bench::bestMedian(sluzbaMs).median);
     rawapi::detach(master, raw);

@@ -208,6 +208,27 @@ inline int64_t fetchAllRows(ThrowStatusWrapper& st, IAttachment* att, ITransacti
     return rows;
 }
 
+// The sum of every 64-bit column (BIGINT, NUMERIC(18, x)) of every row the
+// open cursor `rs` of `q` gives: the check figure of a raw side, which must
+// read what the program's side reads.
+inline int64_t sumInt64Columns(ThrowStatusWrapper& st, RawStatement& q, IResultSet* rs)
+{
+    int64_t soucet = 0;
+    unsigned char* b = q.outBuf.data();
+    const unsigned n = q.out->getCount(&st);
+    while (rs->fetchNext(&st, b) == IStatus::RESULT_OK) {
+        for (unsigned c = 0; c < n; ++c) {
+            if ((q.out->getType(&st, c) & ~1u) != SQL_INT64) continue;
+            int16_t null = 0;
+            std::memcpy(&null, b + q.out->getNullOffset(&st, c), 2);
+            int64_t v = 0;
+            if (!null) std::memcpy(&v, b + q.out->getOffset(&st, c), 8);
+            soucet += v;
+        }
+    }
+    return soucet;
+}
+
 // The text of a failure of the raw side, as the server words it.
 inline std::string TextChyby(IMaster* master, const FbException& e)
 {

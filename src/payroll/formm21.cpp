@@ -1,4 +1,5 @@
 #include "payroll/formm21.h"
+#include <functional>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,22 @@ namespace {
 
 QString T21(const char* t) { return QString::fromUtf8(t); }
 db::Database& firma21() { return DataModule1->pFIBDBData; }
+
+// A computation of the lines in a read-only transaction of the firm; a
+// failure is logged and told: false.
+bool vypocitej(const std::function<void(db::Transaction&)>& vypocet)
+{
+    try {
+        db::Transaction tr(firma21(), db::Transaction::ReadOnly);
+        tr.start();
+        vypocet(tr);
+        return true;
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
 QString datum21(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 const MemFieldSpec kNavicM026[] = {{"NAZEVAKCE", MemFieldType::String, 50}, {"POCPRILOH", MemFieldType::Integer, 0}};
@@ -400,21 +417,21 @@ void TFormM21::vypocetELDP()
     f.psc = TM001.PNU;
     M024->EmptyTable();
     eldp::VysledekVypoctu v;
-    try {
-        db::Transaction tr(firma21(), db::Transaction::ReadOnly);
-        tr.start();
-        v = eldp::Vypocet(tr, z, f, cu, programtime::today(), *M024);
-        LabelOSSZ->setText(eldp::NazevUradu(tr, TM001.DEP));
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
+    if (!vypocitej([&](db::Transaction& tr) {
+            v = eldp::Vypocet(tr, z, f, cu, programtime::today(), *M024);
+            LabelOSSZ->setText(eldp::NazevUradu(tr, TM001.DEP));
+        }))
         return;
-    }
+    poVypoctu(v.pridano, v.odmitnuto);
+    GridELDP->setFocus();
+}
+
+void TFormM21::poVypoctu(int pridano, int odmitnuto)
+{
     spocitano_ = true;
     ukaz();
-    if (v.pridano == 0) ui::ShowMessage(T21("Nebyl vybrán žádný pracovník podle zadání !"));
-    if (v.odmitnuto > 0) ui::ShowMessage(T21("Některé řádky hlášení nebyly přijaty (%1) !").arg(v.odmitnuto));
-    GridELDP->setFocus();
+    if (pridano == 0) ui::ShowMessage(T21("Nebyl vybrán žádný pracovník podle zadání !"));
+    if (odmitnuto > 0) ui::ShowMessage(T21("Některé řádky hlášení nebyly přijaty (%1) !").arg(odmitnuto));
 }
 
 void TFormM21::vypocetHOZ()
@@ -428,19 +445,11 @@ void TFormM21::vypocetHOZ()
     if (z.oznaceni) z.oznaceniPracovnici = oznaceniVPersonalistice();
     z.datumZmeny = doklad.datZapis.date();
     hoz::VysledekVypoctu v;
-    try {
-        db::Transaction tr(firma21(), db::Transaction::ReadOnly);
-        tr.start();
-        v = hoz::Vypocet(tr, z, *M059);
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
+    if (!vypocitej([&](db::Transaction& tr) {
+            v = hoz::Vypocet(tr, z, *M059);
+        }))
         return;
-    }
-    spocitano_ = true;
-    ukaz();
-    if (v.pridano == 0) ui::ShowMessage(T21("Nebyl vybrán žádný pracovník podle zadání !"));
-    if (v.odmitnuto > 0) ui::ShowMessage(T21("Některé řádky hlášení nebyly přijaty (%1) !").arg(v.odmitnuto));
+    poVypoctu(v.pridano, v.odmitnuto);
     GridHOZ->setFocus();
 }
 
@@ -471,19 +480,11 @@ void TFormM21::vypocetONZ()
     f.ico = TH002.ICO.str();
     f.zahranicni = VratParam(VlastnikInstalace, QLatin1String(kZahranicniZamestnavatel)).trimmed().toUpper() == QLatin1String("A");
     onz::VysledekVypoctu v;
-    try {
-        db::Transaction tr(firma21(), db::Transaction::ReadOnly);
-        tr.start();
-        v = onz::Vypocet(tr, z, f, programtime::today(), *M026);
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
+    if (!vypocitej([&](db::Transaction& tr) {
+            v = onz::Vypocet(tr, z, f, programtime::today(), *M026);
+        }))
         return;
-    }
-    spocitano_ = true;
-    ukaz();
-    if (v.pridano == 0) ui::ShowMessage(T21("Nebyl vybrán žádný pracovník podle zadání !"));
-    if (v.odmitnuto > 0) ui::ShowMessage(T21("Některé řádky hlášení nebyly přijaty (%1) !").arg(v.odmitnuto));
+    poVypoctu(v.pridano, v.odmitnuto);
     if (!v.bezZdravotniPojistovny.isEmpty())
         ui::ShowMessage(T21("POZOR ! U některých pracovníků není zadán kód ZP !\r(") +
                         v.bezZdravotniPojistovny.join(QLatin1Char(',')) + QLatin1Char(')'));

@@ -86,6 +86,8 @@ private:
     void vypocetELDP();
     void vypocetONZ();
     void vypocetHOZ();
+    // After a computation: the lines shown, and a word when none came or some were refused.
+    void poVypoctu(int pridano, int odmitnuto);
     void ukazRozsah();
     bool jeELDP() const;
     void ulozELDP(const QByteArray& bajty);

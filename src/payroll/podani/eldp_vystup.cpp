@@ -154,14 +154,7 @@ Soubor Vystup(db::Transaction& tr, qint64 doklad, int cpracov, int od, int po, c
     }
     q.ExecQuery();
     MemTable t(QStringLiteral("M024"));
-    KopirujFieldDefs(t, q);
-    t.Open();
-    for (; !q.Eof(); q.Next()) {
-        t.Append();
-        KopirujVetu(t, q);
-        t.Post();
-    }
-    q.Close();
+    NaplnZDotazu(t, q);
     return VystupRadku(t, nazevUradu);
 }
 

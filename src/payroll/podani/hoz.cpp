@@ -201,14 +201,7 @@ Soubor Vystup2026(db::Transaction& tr, qint64 doklad, const QString& zdravPoj, c
     q.ParamByName(QStringLiteral("ZP")).setString(zdravPoj.trimmed());
     q.ExecQuery();
     MemTable t(QStringLiteral("M059"));
-    KopirujFieldDefs(t, q);
-    t.Open();
-    for (; !q.Eof(); q.Next()) {
-        t.Append();
-        KopirujVetu(t, q);
-        t.Post();
-    }
-    q.Close();
+    NaplnZDotazu(t, q);
     return Vystup2026Radku(t, zdravPoj, z);
 }
 

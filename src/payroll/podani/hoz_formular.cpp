@@ -118,14 +118,7 @@ QByteArray FormularXdp(db::Transaction& tr, qint64 doklad, const QString& zdravP
     q.ParamByName(QStringLiteral("ZP")).setString(zdravPoj.trimmed());
     q.ExecQuery();
     MemTable t(QStringLiteral("M059"));
-    KopirujFieldDefs(t, q);
-    t.Open();
-    for (; !q.Eof(); q.Next()) {
-        t.Append();
-        KopirujVetu(t, q);
-        t.Post();
-    }
-    q.Close();
+    NaplnZDotazu(t, q);
     return FormularXdpRadku(t, zdravPoj, z, dnes);
 }
 

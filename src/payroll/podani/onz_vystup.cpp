@@ -210,14 +210,7 @@ Soubor Vystup(db::Transaction& tr, qint64 doklad, int cpracov)
     if (cpracov > 0) q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
     q.ExecQuery();
     MemTable t(QStringLiteral("M026"));
-    KopirujFieldDefs(t, q);
-    t.Open();
-    for (; !q.Eof(); q.Next()) {
-        t.Append();
-        KopirujVetu(t, q);
-        t.Post();
-    }
-    q.Close();
+    NaplnZDotazu(t, q);
     return VystupRadku(t);
 }
 
