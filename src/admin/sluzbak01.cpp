@@ -40,18 +40,11 @@ constexpr PoleNastaveni pole[] = {
 #undef SMTP
 #undef CESTY
 
-QString popisPole(const PoleNastaveni& p)
-{
-    QString s = QString::fromUtf8(p.popis);
-    const int z = s.indexOf(QLatin1String(" ("));
-    return z > 0 ? s.left(z) : s.trimmed();
-}
-
 // The password typed, in the form the row keeps: sealed under the
 // installation's key, which every workstation of the firm opens.
 ChybaHodnoty zapecetiHeslo(const PoleNastaveni& p, const QString& heslo, ParamRow& radek)
 {
-    if (heslo.size() > 40) return {QStringLiteral("Heslo v poli „%1“ může mít nejvýše 40 znaků !").arg(popisPole(p)), &p};
+    if (heslo.size() > 40) return {QStringLiteral("Heslo v poli „%1“ může mít nejvýše 40 znaků !").arg(NazevPole(p)), &p};
     try {
         radek.set(QStringLiteral("SMTP_PASW"), heslo.isEmpty() ? QVariant() : QVariant(secrets::sealShared(heslo)));
     } catch (const std::exception&) {
@@ -76,7 +69,7 @@ ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& k001)
     for (const Zmena& z : zmeny) {
         const PoleNastaveni& p = *z.pole;
         if (!r.has(QString::fromLatin1(p.sloupec))) continue;
-        const QString nazev = popisPole(p);
+        const QString nazev = NazevPole(p);
         if (p.priznaky & Heslo) {
             if (const ChybaHodnoty ch = zapecetiHeslo(p, z.text, r)) return ch;
             continue;

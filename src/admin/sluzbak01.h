@@ -29,15 +29,8 @@ std::span<const PoleNastaveni> Pole();
 // The digits an edit of `Volby` takes ("123", "012").
 QString VolbyPole(const PoleNastaveni& p);
 
-struct Zmena {
-    const PoleNastaveni* pole = nullptr;
-    QString text;
-};
-struct ChybaHodnoty {
-    QString zprava;
-    const PoleNastaveni* pole = nullptr;
-    explicit operator bool() const { return !zprava.isEmpty(); }
-};
+using Zmena = ZmenaPole;
+using ChybaHodnoty = ChybaPole;
 // Puts the typed texts into a copy of the row; on the first text that does not
 // fit the row stays as given and the message says why.
 ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& k001);

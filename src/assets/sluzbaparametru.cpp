@@ -58,13 +58,6 @@ constexpr PoleNastaveni pole[] = {
 #undef DM
 #undef DINV
 
-QString popisPole(const PoleNastaveni& p)
-{
-    QString s = QString::fromUtf8(p.popis);
-    const int z = s.indexOf(QLatin1String(" ("));
-    return z > 0 ? s.left(z) : s.trimmed();
-}
-
 } // namespace
 
 std::span<const char* const> Zalozky() { return zalozky; }
@@ -86,7 +79,7 @@ ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& i001, ParamRow& 
         ParamRow& radek = p.tabulka == I ? r1 : r2;
         const QString sloupec = QString::fromLatin1(p.sloupec);
         if (!radek.has(sloupec) || (p.priznaky & JenCteni)) continue;
-        const QString nazev = popisPole(p);
+        const QString nazev = NazevPole(p);
         QString text = z.text;
         if (p.priznaky & AnoNe) {
             text = text.trimmed().toUpper();

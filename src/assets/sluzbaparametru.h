@@ -28,15 +28,8 @@ std::span<const PoleNastaveni> Pole();
 // The characters an edit of `Volby` takes ("RZ", "12", "01").
 QString VolbyPole(const PoleNastaveni& p);
 
-struct Zmena {
-    const PoleNastaveni* pole = nullptr;
-    QString text;
-};
-struct ChybaHodnoty {
-    QString zprava;
-    const PoleNastaveni* pole = nullptr;
-    explicit operator bool() const { return !zprava.isEmpty(); }
-};
+using Zmena = ZmenaPole;
+using ChybaHodnoty = ChybaPole;
 // Puts the typed texts into copies of the rows; on the first text that does
 // not fit the rows stay as given and the message says why.
 ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& i001, ParamRow& d001);

@@ -37,10 +37,7 @@ const PoleNastaveni* NajdiPole(char tabulka, const QString& sloupec);
 bool KlavesaAnoNe(QChar c);
 
 // One edit's typed text that differs from what was loaded.
-struct Zmena {
-    const PoleNastaveni* pole = nullptr;
-    QString text;
-};
+using Zmena = ZmenaPole;
 // Why a text typed into an edit the authorities' forms limit (the OSSZ code,
 // the variable symbol of the premium payment, the house number) cannot be
 // taken, naming the edit; empty when it fits or is empty (a missing code is
@@ -54,11 +51,7 @@ int DelkaKodu(const PoleNastaveni& p);
 bool OmezenePole(const PoleNastaveni& p);
 
 // The first text that does not fit its column and its edit.
-struct ChybaHodnoty {
-    QString zprava;
-    const PoleNastaveni* pole = nullptr;
-    explicit operator bool() const { return !zprava.isEmpty(); }
-};
+using ChybaHodnoty = ChybaPole;
 // Puts the typed texts into copies of the rows; on the first text that does
 // not fit (not a number, out of range, a month outside 1 to 12, a yes/no
 // other than A or N, too long) the rows stay as given and the message says why.

@@ -89,13 +89,6 @@ constexpr PoleNastaveni pole[] = {
 #undef DENNI
 #undef TYPCENY
 
-QString popisPole(const PoleNastaveni& p)
-{
-    QString s = QString::fromUtf8(p.popis);
-    const int z = s.indexOf(QLatin1String(" ("));
-    return z > 0 ? s.left(z) : s.trimmed();
-}
-
 } // namespace
 
 std::span<const char* const> Zalozky() { return zalozky; }
@@ -120,7 +113,7 @@ ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& v001)
         const PoleNastaveni& p = *z.pole;
         const QString sloupec = QString::fromLatin1(p.sloupec);
         if (!r.has(sloupec) || (p.priznaky & JenCteni)) continue;
-        const QString nazev = popisPole(p);
+        const QString nazev = NazevPole(p);
         QString text = z.text;
         if (p.priznaky & Volby) {
             text = text.trimmed();

@@ -28,15 +28,8 @@ std::span<const PoleNastaveni> Pole();
 // The characters an edit of `Volby` takes ("01", "12", "0123456").
 QString VolbyPole(const PoleNastaveni& p);
 
-struct Zmena {
-    const PoleNastaveni* pole = nullptr;
-    QString text;
-};
-struct ChybaHodnoty {
-    QString zprava;
-    const PoleNastaveni* pole = nullptr;
-    explicit operator bool() const { return !zprava.isEmpty(); }
-};
+using Zmena = ZmenaPole;
+using ChybaHodnoty = ChybaPole;
 // Puts the typed texts into a copy of the row; on the first text that does not
 // fit the row stays as given and the message says why.
 ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& v001);

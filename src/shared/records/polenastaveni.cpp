@@ -90,3 +90,10 @@ QString ZapisHodnotu(ParamRow& radek, const PoleNastaveni& p, const QVariant& ho
     radek.set(sloupec, puvodni);
     return chyba;
 }
+
+QString NazevPole(const PoleNastaveni& p)
+{
+    QString s = QString::fromUtf8(p.popis);
+    const int z = s.indexOf(QLatin1String(" ("));
+    return z > 0 ? s.left(z) : s.trimmed();
+}

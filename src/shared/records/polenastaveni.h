@@ -61,3 +61,17 @@ HodnotaPole PrectiHodnotu(const PoleNastaveni& p, const QString& text, const QSt
 // (a folder or an account cut short names another one): the column keeps its
 // value and the message says so; empty when the value went in.
 QString ZapisHodnotu(ParamRow& radek, const PoleNastaveni& p, const QVariant& hodnota, const QString& nazev);
+
+// An edit's typed text that differs from what was loaded, and the first such
+// text a settings service does not take: its message and its edit.
+struct ZmenaPole {
+    const PoleNastaveni* pole = nullptr;
+    QString text;
+};
+struct ChybaPole {
+    QString zprava;
+    const PoleNastaveni* pole = nullptr;
+    explicit operator bool() const { return !zprava.isEmpty(); }
+};
+// The edit's caption as its messages name it: up to the hint in brackets.
+QString NazevPole(const PoleNastaveni& p);
