@@ -349,7 +349,7 @@ END^
 SET TERM ; ^
 
 -- Schema version of the system database this template provides.
-INSERT INTO HVER (VERZE, DATZMENY) VALUES (655, CURRENT_TIMESTAMP);
+INSERT INTO HVER (VERZE, DATZMENY) VALUES (656, CURRENT_TIMESTAMP);
 
 -- Book types. DRUH 1: a series is made in every new firm database; the cash
 -- books (PP) get their own row there, so they are 2 like the types whose books
