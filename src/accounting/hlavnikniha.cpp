@@ -11,7 +11,6 @@
 #include "accounting/formu01.h"
 #include "accounting/formudu.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -214,18 +213,7 @@ QString SouborXLS_HK(const QString& klic, const QString& vychozi)
 
 bool MaKlicoveRadky(const QString& tabulka)
 {
-    static const QStringList zname = {QStringLiteral("HC51"), QStringLiteral("HC52"), QStringLiteral("HC53"), QStringLiteral("V021")};
-    if (!zname.contains(tabulka) || !DataModule1 || !DataModule1->pFIBDBData.connected()) return false;
-    try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        t.start();
-        // One of the four names above: no outside text reaches the statement.
-        db::Query q(t, QStringLiteral("select first 1 1 from ") + tabulka);
-        q.ExecQuery();
-        return !q.Eof();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return DataModule1 && DataModule1->pFIBDBData.connected() && KodovnikMaRadky(DataModule1->pFIBDBData, tabulka);
 }
 
 void ZaradKliceDoPoradi(QLineEdit* stred1, QLineEdit* stred2, QLineEdit* anal1, QLineEdit* anal2,

@@ -522,3 +522,19 @@ VysledekU053 VypocetU053(MemTable& P053, const ParametryU053& vstup, db::Transac
     P053.First();
     return v;
 }
+
+bool KodovnikMaRadky(db::Database& db, const QString& tabulka)
+{
+    static const QStringList zname = {QStringLiteral("HC51"), QStringLiteral("HC52"), QStringLiteral("HC53"), QStringLiteral("V021")};
+    if (!zname.contains(tabulka)) return false;
+    try {
+        db::Transaction t(db, db::Transaction::ReadOnly);
+        t.start();
+        // One of the four names above: no outside text reaches the statement.
+        db::Query q(t, QStringLiteral("select first 1 1 from ") + tabulka);
+        q.ExecQuery();
+        return !q.Eof();
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -70,3 +70,8 @@ VysledekU053 VypocetU053(MemTable& P053, const ParametryU053& p, db::Transaction
 // before or in the range, of the open year.
 QString SqlPocatecnichStavu(const ParametryU053& p);
 QString SqlObratu(const ParametryU053& p, bool predObdobim, bool datovyZacatek, QChar strana);
+
+// Whether one of the key code lists of the ledger's selection (centres HC51,
+// analytics HC52, outputs HC53, orders V021) has any row; another name is
+// refused, so no outside text reaches the statement.
+bool KodovnikMaRadky(db::Database& db, const QString& tabulka);
