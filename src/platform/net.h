@@ -103,6 +103,9 @@ struct HttpRequest {
     // make the connection, and for the whole exchange after it.
     int connectTimeoutMs = 0;
     int transferTimeoutMs = 0;
+    // The largest answer taken, in bytes (0: the layer's 256 MiB): a server
+    // that sends more is cut off rather than filling the memory.
+    qint64 maxBytes = 0;
 };
 
 struct HttpResponse : Result {
@@ -113,7 +116,8 @@ struct HttpResponse : Result {
 };
 
 // Redirects are followed (to http and https only, at most 10); a status of
-// 400 or above is a failure, with the answer's body kept.
+// 400 or above is a failure, with the answer's body kept. An answer larger
+// than maxBytes is a failure with no body.
 HttpResponse http(const HttpRequest& request);
 
 // ---- FTP

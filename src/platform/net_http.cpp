@@ -5,9 +5,20 @@
 
 namespace nethttp {
 
+struct Collected {
+    QByteArray* body;
+    qint64 limit;
+    bool over = false;
+};
+
 size_t httpCollect(char* data, size_t size, size_t n, void* userp)
 {
-    static_cast<QByteArray*>(userp)->append(data, qsizetype(size * n));
+    auto* c = static_cast<Collected*>(userp);
+    if (c->body->size() + qint64(size * n) > c->limit) {
+        c->over = true;
+        return 0;   // libcurl stops the transfer with a write error
+    }
+    c->body->append(data, qsizetype(size * n));
     return size * n;
 }
 
@@ -78,7 +89,8 @@ HttpResponse http(const HttpRequest& q)
     if (q.transferTimeoutMs > 0)
         curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(q.transferTimeoutMs + qMax(q.connectTimeoutMs, 0)));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, httpCollect);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &r.body);
+    Collected collected{&r.body, q.maxBytes > 0 ? q.maxBytes : qint64(256) << 20};
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &collected);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, httpHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &r);
     const CURLcode rc = curl_easy_perform(h);
@@ -92,7 +104,10 @@ HttpResponse http(const HttpRequest& q)
     r.redirects = int(redirects);
     r.finalUrl = last ? QString::fromUtf8(last) : QString();
     r.connected = rc == CURLE_OK || !beforeConnection(rc);
-    if (rc != CURLE_OK) {
+    if (collected.over) {
+        r.body.clear();
+        r.error = QStringLiteral("Odpověď serveru je větší než povolených %1 bajtů: ").arg(collected.limit) + q.url;
+    } else if (rc != CURLE_OK) {
         r.error = errorText(rc, e);
     } else if (status >= 400) {
         r.error = QStringLiteral("HTTP/1.1 %1").arg(status);

@@ -204,6 +204,24 @@ TEST_F(NetTest, HttpStatusesRedirectsPostsAndLogins)
     r = get(QStringLiteral("https://127.0.0.1:%1/ok").arg(untrusted.port()));
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.connected);
+    // an answer larger than the caller takes is cut off, not half kept
+    {
+        QFile velky(web.folder() + QStringLiteral("/velky.bin"));
+        ASSERT_TRUE(velky.open(QIODevice::WriteOnly));
+        velky.write(QByteArray(300000, 'x'));
+    }
+    net::HttpRequest omezeny;
+    omezeny.url = base + QStringLiteral("/files/velky.bin");
+    omezeny.maxBytes = 100000;
+    r = net::http(omezeny);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.connected);
+    EXPECT_TRUE(r.body.isEmpty());
+    EXPECT_TRUE(r.error.contains(QStringLiteral("větší"))) << r.error.toStdString();
+    omezeny.maxBytes = 300000;
+    r = net::http(omezeny);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.body.size(), 300000);
     r = get(QStringLiteral("file:///etc/passwd"));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.body.isEmpty());
