@@ -49,6 +49,7 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     vytvorPaletu(pruh, pruhLay);
     vytvorFunkce(pruh, pruhLay);
     pruhLay->addWidget(FCBMeritka);
+    vytvorData(pruh, pruhLay);
     lay->addWidget(pruh);
     NastavMeritkoNavrhu(1.0f);
     FScroll = new TScrollBoxVelor(this);
@@ -66,8 +67,19 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     for (int i = 0; i < kPevnychOddilu; ++i) FPapir->PridejOddilIndex(i);
     resize(900, 650);
     FVarianty.setMaxVariant(Konfigurace().PocUndo);
+    // expressions computed while the designer is open read the report's row through it
+    FPredchoziZdroj = dataProvider();
+    setDataProvider(this);
+    PosunDat(0);
     NactiNavrh();
+    if (FSestava.FPrintDisabled) DoDisablePrint();
     connect(FCBMeritka, &QComboBox::currentIndexChanged, this, [this](int i) { NastavMeritko(i, true); });
+}
+
+TFormSestE::~TFormSestE()
+{
+    // the report's own values again for whoever computes after the designer
+    if (dataProvider() == this) setDataProvider(FPredchoziZdroj);
 }
 
 void TFormSestE::nastavTitulek()
@@ -102,9 +114,7 @@ void TFormSestE::vytvorMenu()
     (void)upravy;
     soubor->addSeparator();
     akce(soubor, QStringLiteral("ActionPreview"), QStringLiteral("Náhled sestavy"), {}, &TFormSestE::NahledSestavy);
-    QAction* tisk = akce(soubor, QStringLiteral("ActionPrint"), QStringLiteral("Tisk sestavy"), {}, nullptr);
-    tisk->setEnabled(false);
-    tisk->setToolTip(QStringLiteral("Tisk sestavy z návrhu zatím není k dispozici (tiskne se z náhledu)"));
+    akce(soubor, QStringLiteral("ActionPrint"), QStringLiteral("Tisk sestavy"), {}, &TFormSestE::TiskSestavy);
     soubor->addSeparator();
     QAction* nastav = akce(soubor, QStringLiteral("ActionKonfSest"), QStringLiteral("Nastavení předlohy..."),
                            QStringLiteral("Nastavit vlastnosti sestavy"), nullptr);
@@ -125,6 +135,8 @@ QMenu* TFormSestE::vytvorMenuUprav(QMenu* predloha)
     connect(Akce(QStringLiteral("ActionAlignSel")), &QAction::triggered, this, [this] { ZarovnejDoRastru(false); });
     sub->addSeparator();
     akce(sub, QStringLiteral("ActionRotateLeft"), QStringLiteral("Otočit předlohu o 90° vlevo"), {}, &TFormSestE::OtocPredlohu);
+    akce(sub, QStringLiteral("ActionReferText"), QStringLiteral("Přesměrovat odkazy podle názvu"), {},
+         &TFormSestE::PresmerujOdkazy);
 
     auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar());
     QMenu* m = bar->addMenu(QStringLiteral("Ú&pravy"));
@@ -194,6 +206,7 @@ TSesPrvek* TFormSestE::VytvorPrvek(TOddil* odd, const QString& radek, int dx, in
     prv->setOLeft(prv->OLeft() + dx);
     prv->setOTop(prv->OTop() + dy);
     prv->NastavMeritko(FPapir->Meritko());
+    obnovHodnotu(prv);
     if (!novy) return prv;
     FPapir->PridejPrvek(odd, prv);
     // a band not yet on the screen shows its elements with it
@@ -309,9 +322,13 @@ void TFormSestE::EditujPrvek(TSesPrvek* APrv)
         ZaznamenejZmenu(15);
         return;
     }
-    // the properties of one element; several at once change on the panels
-    if (APrv->FViceVybr) return;
-    if (APrv->Typ() >= 1 && APrv->Typ() <= 6) EditujTextovyPrvek(APrv);
+    // several text-like elements at once take a font; the rest is edited one by one
+    if (APrv->FViceVybr) {
+        if (APrv->Typ() >= 1 && APrv->Typ() <= 6) ZmenPismo();
+        return;
+    }
+    if (APrv->Typ() == 12) EditujCarovyKod(APrv);
+    else if (APrv->Typ() >= 1 && APrv->Typ() <= 6) EditujTextovyPrvek(APrv);
     else if ((APrv->Typ() >= 7 && APrv->Typ() <= 11) || APrv->Typ() == 13) EditujGrafickyPrvek(APrv);
 }
 
@@ -368,8 +385,8 @@ int TFormSestE::SestEEventSou(int Typ, int PoX, int PoY)
 {
     using namespace udalostnavrhu;
     if ((Typ == Poloha || Typ == Velikost) && FEditX) {
-        (Typ == Poloha ? FEditX : FEditW)->setText(QString::number(PoX));
-        (Typ == Poloha ? FEditY : FEditH)->setText(QString::number(PoY));
+        (Typ == Poloha ? FEditX : FEditW)->setText(delkaNaText(PoX));
+        (Typ == Poloha ? FEditY : FEditH)->setText(delkaNaText(PoY));
     } else if (Typ == PosunOstatnich) {
         for (TSesPrvek* p : vybrane())
             if (p != FAktivni && p->FViceVybr) p->ViceMove(float(PoX), float(PoY));
@@ -379,6 +396,11 @@ int TFormSestE::SestEEventSou(int Typ, int PoX, int PoY)
         zmenaVyskyOddilu(PoX, PoY);
     } else if (Typ == NastaveniOddilu) {
         nastavOddilSkupiny(PoX);
+    } else if (Typ == PolohaKurzoru) {
+        zobrazSouradnice(PoX, PoY);
+    } else if (Typ == MysNadOddilem) {
+        FInfoIndexOdd = PoX;
+        FSouradniceOdd->setText(FPapir->OddCaption(PoX));
     } else if (Typ == UlozeniPredlohy) {
         return uloz(false) ? 0 : 5;
     } else if (Typ >= VlozeniDoOddilu && Typ < VlozeniDoOddilu + 2000) {

@@ -14,6 +14,7 @@
 #include "reports/navrh/platno.h"
 #include "reports/navrh/tlistvariant.h"
 #include "reports/navrh/uschova.h"
+#include "reports/vyraz.h"
 
 class QAction;
 class QComboBox;
@@ -29,9 +30,12 @@ class TSestDlg;
 void InstalujNavrhar();
 class TSestavaTyp;
 
-class TFormSestE : public QDialog, public TNavrharSestavy {
+class QLabel;
+
+class TFormSestE : public QDialog, public TNavrharSestavy, public ReportDataProvider {
 public:
     TFormSestE(TSestavaTyp& ASestava, QWidget* parent = nullptr);
+    ~TFormSestE() override;
 
     // The report's template onto the sheet (the history starts from it).
     void NactiNavrh();
@@ -45,6 +49,10 @@ public:
     void EditujPrvek(TSesPrvek* APrv);
     void EditujTextovyPrvek(TSesPrvek* p);
     void EditujGrafickyPrvek(TSesPrvek* p);
+    // The barcode's properties: position, size, what it encodes and how.
+    void EditujCarovyKod(TSesPrvek* p);
+    // "Písmo...": the font of the active element, or of every text-like element of a multiple selection.
+    void ZmenPismo();
     // The sheet written as template lines (the report's model takes them).
     TPredloha NavrhDoRadku();
     // Template lines onto the sheet, as undo and redo load their steps.
@@ -115,6 +123,23 @@ public:
     void NovaPredloha();
     bool PrazdnaPredloha() const { return FUlozeno.isEmpty(); }
 
+    // ---- printing, data rows, units and references (tformseste_data.cpp)
+    // "Tisk sestavy": the design laid out and printed; the report keeps the template it had.
+    void TiskSestavy();
+    // A report that may not print: "Tisk sestavy" stays off.
+    void DoDisablePrint();
+    // The design's data moved (1 first, 2 prior, 3 next, 4 last; 0 the start) and its sample values shown anew.
+    void PosunDat(int Smer);
+    // The sample values of the elements computed anew from the report's current row.
+    void ObnovHodnotyPrvku();
+    // The unit of the size fields and the coordinates (0 "0,01 inch" … 4 "10 twips").
+    void NastavJednotky(int u);
+    int Jednotky() const { return FSestava.FJednotky; }
+    // "Přesměrovat odkazy podle názvu": item and function elements refer by name.
+    void PresmerujOdkazy();
+    // While the designer is open, expressions read the report's current row through it.
+    int PoskytniData(int code, TCalcType& value) override;
+
     // ---- history
     // Records the design as it now stands as a step named by the kind of change.
     void ZaznamenejZmenu(int Druh);
@@ -170,6 +195,13 @@ private:
     void nastavTitulek();
     void nactiRadky(const TPredloha& radky);
     void ZrusVsechnyPrvky();
+    void vytvorData(QWidget* pruh, QHBoxLayout* lay);
+    void zobrazSouradnice(int x, int y);
+    // The element's sample value from the report's current row.
+    void obnovHodnotu(TSesPrvek* p);
+    void nastavSkupiny();
+    // The lengths of the size fields in the current unit, and back.
+    QString delkaNaText(int delka) const;
     TSesPrvek* VytvorPrvek(TOddil* odd, const QString& radek, int dx = 0, int dy = 0);
     void vlozUschovu(TOddil* odd, int x, int y);
     void ukonciVkladani();
@@ -192,6 +224,15 @@ private:
     std::array<QToolButton*, 3> FZarovnani{};
     QComboBox* FCBVyberPrvku = nullptr;
     QComboBox* FCbVyberFunkce = nullptr;
+    QComboBox* FCbVyberSkup = nullptr;
+    QComboBox* FCbVyberDetail = nullptr;
+    QComboBox* FComboBoxUnits = nullptr;
+    QLabel* FSouradniceOdd = nullptr;
+    QLabel* FSouradniceXY = nullptr;
+    std::array<QToolButton*, 4> FNavigace{};
+    int FInfoIndexOdd = 0;
+    bool FTiskZakazan = false;
+    ReportDataProvider* FPredchoziZdroj = nullptr;
     QLineEdit *FEditX = nullptr, *FEditY = nullptr, *FEditW = nullptr, *FEditH = nullptr, *FEditText = nullptr;
     int FDrawingTool = 0;
     TSestDlg* FSestDlg = nullptr;

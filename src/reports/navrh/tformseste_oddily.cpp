@@ -166,6 +166,7 @@ void TFormSestE::zrusSkupiny()
         if (QListWidgetItem* i = FSestDlg->LBSkupPol->takeItem(k)) delete i;
         FSkupiny.Delete(k);
     }
+    nastavSkupiny();
 }
 
 void TFormSestE::PridejSkupinu(std::unique_ptr<TPolSkupE> Sku)
@@ -177,6 +178,7 @@ void TFormSestE::PridejSkupinu(std::unique_ptr<TPolSkupE> Sku)
     FSkupiny.Add(nazev, std::move(Sku));
     FSestDlg->LBSkupPol->addItem(nazev);
     FPapir->Presun();
+    nastavSkupiny();
 }
 
 void TFormSestE::VynechSkupinu(int IdxSku)
@@ -188,6 +190,7 @@ void TFormSestE::VynechSkupinu(int IdxSku)
     if (QListWidgetItem* i = FSestDlg->LBSkupPol->takeItem(IdxSku)) delete i;
     FSkupiny.Delete(IdxSku);
     FPapir->Presun();
+    nastavSkupiny();
 }
 
 TPolSkupE* TFormSestE::skupinaOddilu(int IndexOdd) const

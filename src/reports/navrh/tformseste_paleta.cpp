@@ -35,18 +35,35 @@ const Nastroj kNastroje[] = {
     {"ActionNoSelect", "Výběr prvku", 0},
     {"ActionDb", "Prvek databáze", 2000},
     {"ActionLb", "Popis prvku databáze", 4000},
+    {"ActionPar", "Parametr sestavy", 6000},
     {"ActionDate", "Datum tisku", 8000},
     {"ActionTime", "Čas tisku", 8001},
     {"ActionRadek", "Pořadové číslo řádku", 8002},
     {"ActionStr", "Pořadové číslo strany", 8003},
     {"ActionStrCelk", "Celkový počet stran", 8004},
+    {"ActionRadSk", "Číslo řádku ve skupině", 8005},
+    {"ActionSkCis", "Pořadové číslo skupiny", 8006},
     {"ActionFn", "Uživatelská funkce", 10000},
     {"ActionGrText", "Grafický text", 1},
     {"ActionGrCara", "Úsečka", 2},
     {"ActionGrRect", "Obdélník", 3},
     {"ActionRoRect", "Zaoblený obdélník", 4},
     {"ActionElip", "Elipsa", 5},
+    {"ActionObr", "Obrázek", 6},
+    {"ActionBarc", "Čárový kód", 7},
+    {"ActionPaintB", "Kreslicí plocha", 8},
+    {"ActionDetail", "Detail sestavy", 12000},
 };
+
+// Fields 9 to 14 of a new element's line by its kind: the settings' font, or a
+// shape's line and fill.
+QList<int> konecRadku(int druh, int zarovnani, const TKonfigurace& k)
+{
+    if (druh >= 7 && druh <= 10) return {1, k.ImplFBa, 0, k.ImplZar, 15, 0};
+    if (druh == 11 || druh == 15) return {k.ImplFH, k.ImplFBa, k.ImplFS, 0, 0, k.ImplSkr};
+    if (druh == 12 || druh == 13) return {k.ImplFH, k.ImplFBa, k.ImplFS, k.ImplZar, 0, k.ImplSkr};
+    return {k.ImplFH, k.ImplFBa, k.ImplFS, zarovnani, 0, k.ImplSkr};
+}
 
 // A length typed into a size field: a whole number, else none.
 bool delkaZPole(const QString& text, int& v)
@@ -86,6 +103,9 @@ void TFormSestE::vytvorPaletu(QWidget* pruh, QHBoxLayout* lay)
     const bool polozky = FSestava.PocetPolozek() > 0;
     Akce(QStringLiteral("ActionDb"))->setEnabled(polozky);
     Akce(QStringLiteral("ActionLb"))->setEnabled(polozky);
+    Akce(QStringLiteral("ActionPar"))->setEnabled(!FSestava.Parametry().isEmpty());
+    Akce(QStringLiteral("ActionDetail"))->setEnabled(FSestava.Detaily().Count() > 0);
+    Akce(QStringLiteral("ActionDetail"))->setVisible(FSestava.Detaily().Count() > 0);
 
     for (auto [pole, jmeno, hint] : {std::tuple{&FEditX, "EditX", "Levý okraj"}, std::tuple{&FEditY, "EditY", "Horní okraj"},
                                      std::tuple{&FEditW, "EditW", "Šířka"}, std::tuple{&FEditH, "EditH", "Výška"}}) {
@@ -131,11 +151,12 @@ void TFormSestE::zvolNastroj(int kod)
         if (n.kod == kod) Akce(QString::fromLatin1(n.jmeno))->setChecked(true);
     FPapir->setCursor(kod == 0 ? Qt::ArrowCursor : Qt::CrossCursor);
     // the item chooser for the data tools, its entry the tool's index
-    if (kod >= 2000 && kod < 6000) {
+    if (kod >= 2000 && kod < 8000) {
         const QSignalBlocker b(FCBVyberPrvku);
         FCBVyberPrvku->clear();
-        const int druh = kod < 4000 ? 2 : 3;
-        for (int i = 0; i < FSestava.PocetPolozek(); ++i) FCBVyberPrvku->addItem(PopisPrvku(druh, i));
+        const int druh = kod < 4000 ? 2 : kod < 6000 ? 3 : 4;
+        const int pocet = druh == 4 ? int(FSestava.Parametry().size()) : FSestava.PocetPolozek();
+        for (int i = 0; i < pocet; ++i) FCBVyberPrvku->addItem(PopisPrvku(druh, i));
         FCBVyberPrvku->setCurrentIndex(std::min(kod % 2000, FCBVyberPrvku->count() - 1));
         FCBVyberPrvku->show();
     } else {
@@ -162,6 +183,13 @@ QString TFormSestE::PopisPrvku(int druh, int index) const
     case 9: return QStringLiteral("Zaoblený rámeček");
     case 6: return FSestava.Funkce.NazevPopis(index);
     case 10: return QStringLiteral("Elipsa");
+    case 11: return QStringLiteral("Obrázek");
+    case 12: return QStringLiteral("Čárový kód");
+    case 13: return QStringLiteral("Kreslicí plocha");
+    case 15: {
+        const TSestavaTyp* d = index >= 0 && index < FSestava.Detaily().Count() ? FSestava.Detaily().Detail(index) : nullptr;
+        return QStringLiteral("Detail %1: %2").arg(index + 1).arg(d ? d->Popis() : QString());
+    }
     default: return QStringLiteral("Neznamy");
     }
 }
@@ -179,7 +207,19 @@ void TFormSestE::novyPrvek(TOddil* odd, int x, int y)
         sirka = std::clamp(FSestava.DisplayWidthPolozky(index) * k.ImplFH * 3 / 4, 3, std::max(3, FPapir->OWidth / 2));
         zarovnani = int(FSestava.AlignmentPolozky(index)) & 127;
         pole3 = k.SledPodle ? FSestava.NazevPolozky(index) : QString::number(index);
+    } else if (druh == 4) {
+        index = std::max(0, FCBVyberPrvku->currentIndex());
+        if (index >= FSestava.Parametry().size()) return;
+        pole3 = QString::number(index);
+    } else if (druh == 15) {
+        index = std::max(0, FCbVyberDetail->currentIndex());
+        sirka = FPapir->OWidth;
+        x = 0;
+        zarovnani = 0;
+        pole3 = QString::number(index);
     } else {
+        // a group's row or group number counts in the group chosen
+        if (druh == 5 && index > 4 && FCbVyberSkup->currentIndex() > 0) index += 2 * FCbVyberSkup->currentIndex();
         pole3 = QString::number(index);
     }
     if (druh == 5) {
@@ -194,9 +234,7 @@ void TFormSestE::novyPrvek(TOddil* odd, int x, int y)
         pole3 = k.SledPodle ? f->Nazev() : QString::number(index);
         if (f->Typ() == 0) zarovnani = k.ImplZarCi;
     }
-    QList<int> konec;
-    if (druh >= 7 && druh <= 10) konec = {1, k.ImplFBa, 0, k.ImplZar, 15, 0};
-    else konec = {k.ImplFH, k.ImplFBa, k.ImplFS, zarovnani, 0, k.ImplSkr};
+    const QList<int> konec = konecRadku(druh, zarovnani, k);
     QString radek = QStringLiteral("T,%1,%2,%3,%4,%5,%6,%7").arg(druh).arg(pole3).arg(x).arg(y).arg(sirka).arg(k.ImplH).arg(k.ImplFNa);
     for (int v : konec) radek += QLatin1Char(',') + QString::number(v);
     TSesPrvek* p = VytvorPrvek(odd, radek);
@@ -215,10 +253,10 @@ void TFormSestE::zobrazVlastnosti()
         if (!p) e->clear();
     }
     if (!p) return;
-    FEditX->setText(QString::number(p->OLeft()));
-    FEditY->setText(QString::number(p->OTop()));
-    FEditW->setText(QString::number(p->OWidth()));
-    FEditH->setText(QString::number(p->OHeight()));
+    FEditX->setText(delkaNaText(p->OLeft()));
+    FEditY->setText(delkaNaText(p->OTop()));
+    FEditW->setText(delkaNaText(p->OWidth()));
+    FEditH->setText(delkaNaText(p->OHeight()));
     // a graphic text is typed here; the other kinds show what they are
     const int druh = p->Typ();
     FEditText->setReadOnly(druh != 1);
@@ -233,6 +271,7 @@ void TFormSestE::zmenaVelikosti(QLineEdit* e)
         zobrazVlastnosti();
         return;
     }
+    v = PrevedZJednotek(v, FSestava.FJednotky);
     auto hodnota = [e, this](TSesPrvek* p) {
         return e == FEditX ? p->OLeft() : e == FEditY ? p->OTop() : e == FEditW ? p->OWidth() : p->OHeight();
     };

@@ -1,0 +1,311 @@
+// The designer's remaining tools as the user works them: every palette tool
+// places its kind of element where the click was, "Tisk sestavy" prints the
+// design as it stands on the workstation's printer, the data buttons walk the
+// rows of a real query so that the sheet shows each row's values, the unit box
+// turns the size fields and the mouse position into another unit, and
+// "Přesměrovat odkazy podle názvu" turns references by number into names.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include "platform/codepage.h"
+#include "platform/ui.h"
+#include "reports/nastavenistrany.h"
+#include "reports/navrh/konfigurace.h"
+#include "reports/navrh/tformseste.h"
+#include "reports/tsestava.h"
+#include "reports/tsestavad.h"
+#include "reports/tsireportelement.h"
+#include "reports/vyraz.h"
+#include "reports/vystupy.h"
+#include "reports/vystupy_instalace.h"
+#include "support/cupsserver.h"
+#include "support/soubory.h"
+#include "../zdrojdb.h"
+
+namespace nastroje_test {
+
+const QStringList kZaklad = {
+    R"~(I,3,0,1,100,0)~", R"~(I,3,1,1,80,0)~", R"~(I,3,2,1,40,0)~", R"~(I,3,3,1,60,0)~", R"~(I,3,4,1,40,0)~",
+    R"~(I,4,0,"#CISLO",1,30,1,20,0)~",       R"~(I,4,1,"#CENA",1,30,1,20,0)~",
+    R"~(Z,1,0,10,10,300,30,Arial,14,0,1,0,0,238,"Kontrolní opis",0,0,0,"",0,"")~",
+};
+
+struct NastrojeNavrhu : ::testing::Test {
+    TNastaveniStrany puvodni = NastaveniStrany;
+    TSestava s;
+    ui::Responder odpovedi;
+    void SetUp() override
+    {
+        NastaveniStrany = TNastaveniStrany{};
+        Konfigurace() = TKonfigurace{};
+        s.NastavNazvyPolozek({"CISLO", "CENA"});
+        s.setParametry({"Období 12/2026"});
+        s.setPredloha(kZaklad);
+        s.OnUlozPredlohu = [](TSestava&) { return true; };
+    }
+    void TearDown() override
+    {
+        NastaveniStrany = puvodni;
+        Konfigurace() = TKonfigurace{};
+    }
+    static QStringList pole(TSesPrvek* p) { return p->Ps()->GetPTS(QStringLiteral("X")).split(QLatin1Char(',')); }
+};
+
+// ---------------------------------------------------------------- palette
+
+TEST_F(NastrojeNavrhu, EveryPaletteToolPlacesItsKindWhereTheClickWas)
+{
+    TSestDetail polozky;
+    polozky.setPopis(QStringLiteral("Položky dokladu"));
+    polozky.setMasterSestava(&s);
+    struct Pripad {
+        const char* nastroj;
+        const char* chooser;   // the chooser set before the click, and its entry
+        int entry;
+        int druh, index;
+        const char* hint;
+        const char* konec;     // fields 9 to 14 of the new line
+    };
+    const TKonfigurace& k = Konfigurace();
+    const QString pismo = QStringLiteral("%1,%2,%3").arg(k.ImplFH).arg(k.ImplFBa).arg(k.ImplFS);
+    const Pripad pripady[] = {
+        {"ActionPar", "CBVyberPrvku", 0, 4, 0, "Parametr 1: Období 12/2026", nullptr},
+        {"ActionRadSk", "CbVyberSkup", 1, 5, 7, "Číslo řádku ve skupině 2", nullptr},
+        {"ActionSkCis", "CbVyberSkup", 0, 5, 6, "Číslo skupiny 1", nullptr},
+        {"ActionObr", nullptr, 0, 11, 0, "Obrázek", "0,0"},
+        {"ActionBarc", nullptr, 0, 12, 0, "Čárový kód", nullptr},
+        {"ActionPaintB", nullptr, 0, 13, 0, "Kreslicí plocha", nullptr},
+        {"ActionDetail", "CbVyberDetail", 0, 15, 0, "Detail 1: Položky dokladu", nullptr},
+    };
+    TFormSestE o(s);
+    o.show();
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nastroj);
+        QAction* a = o.Akce(QString::fromLatin1(c.nastroj));
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        if (c.chooser) {
+            auto* cb = o.findChild<QComboBox*>(QString::fromLatin1(c.chooser));
+            ASSERT_TRUE(cb);
+            ASSERT_GT(cb->count(), c.entry);
+            cb->setCurrentIndex(c.entry);
+        }
+        const int pred = o.Papir()->PocetPrvku();
+        QTest::mouseClick(o.Papir()->GetOddil(2), Qt::LeftButton, {}, {120, 10});
+        ASSERT_EQ(o.Papir()->PocetPrvku(), pred + 1);
+        TSesPrvek* p = o.AktivniPrvek();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->Typ(), c.druh);
+        EXPECT_EQ(p->Ps()->Index, c.index);
+        EXPECT_EQ(p->toolTip(), QString::fromUtf8(c.hint));
+        const QStringList f = pole(p);
+        ASSERT_GE(f.size(), c.druh == 15 ? 6 : 14);
+        if (c.druh == 15) {
+            EXPECT_EQ(f[3], QStringLiteral("0")) << "a detail spans the paper";
+            EXPECT_EQ(f[5].toInt(), o.Papir()->OWidth);
+        } else {
+            EXPECT_GT(f[3].toInt(), 0);
+        }
+        if (c.druh != 12 && c.druh != 13 && c.druh != 15) EXPECT_EQ(f.mid(8, 3).join(','), pismo);
+        if (c.konec) EXPECT_EQ(f.mid(11, 2).join(','), QString::fromLatin1(c.konec));
+    }
+    o.AkceUlozit()->trigger();
+    const QStringList ulozeno = s.Predloha();
+    EXPECT_EQ(ulozeno.filter(QRegularExpression(QStringLiteral("^T,(4|5|11|12|13|15),"))).size(), 7)
+        << ulozeno.join('\n').toStdString();
+    polozky.setMasterSestava(nullptr);
+}
+
+TEST_F(NastrojeNavrhu, ToolsWithoutWhatTheyPlaceStayOff)
+{
+    TSestava prazdna;
+    prazdna.setPredloha({kZaklad.first(), kZaklad.last()});
+    TFormSestE o(prazdna);
+    for (const char* j : {"ActionPar", "ActionRadSk", "ActionSkCis", "ActionDetail", "ActionDb"})
+        EXPECT_FALSE(o.Akce(QString::fromLatin1(j))->isEnabled()) << j;
+    EXPECT_TRUE(o.Akce(QStringLiteral("ActionBarc"))->isEnabled());
+}
+
+// ---------------------------------------------------------------- print
+
+TEST_F(NastrojeNavrhu, PrintSendsTheDesignAsItStandsAndTheReportKeepsItsTemplate)
+{
+    testsupport::CupsServer cups;
+    if (const QString proc = cups.spust(); !proc.isEmpty()) GTEST_SKIP() << proc.toStdString();
+    ASSERT_TRUE(cups.pridejFrontu(QStringLiteral("Navrh_laser")).isEmpty());
+    InstalujVystupySestavy();
+    struct Odinstaluj {
+        ~Odinstaluj() { VystupySestavy() = TVystupySestavy{}; }
+    } odinstaluj;
+    const QStringList pred = s.Predloha();
+    TFormSestE o(s);
+    o.show();
+    o.Akce(QStringLiteral("ActionGrText"))->trigger();
+    QTest::mouseClick(o.Papir()->GetOddil(0), Qt::LeftButton, {}, {40, 60});
+    ASSERT_TRUE(o.AktivniPrvek());
+    o.AktivniPrvek()->Ps()->setFormat(QStringLiteral("Přidaný řádek"));
+    QAction* tisk = o.Akce(QStringLiteral("ActionPrint"));
+    ASSERT_TRUE(tisk->isEnabled());
+    tisk->trigger();
+    const QList<QByteArray> ulohy = cups.ulohy(QStringLiteral("Navrh_laser"));
+    ASSERT_EQ(ulohy.size(), 1) << odpovedi.texts().join('|').toStdString();
+    // a queue without a driver is a text printer: it gets the page's character grid
+    const QString text = codepage::decode(ulohy.first(), "CP1250");
+    for (const char* co : {"Kontrolní opis", "Přidaný řádek"}) EXPECT_TRUE(text.contains(QString::fromUtf8(co))) << co << text.toStdString();
+    EXPECT_EQ(s.Predloha(), pred) << "the report goes on with its own template";
+    EXPECT_TRUE(tisk->isEnabled());
+    EXPECT_TRUE(o.Zmena());
+}
+
+TEST_F(NastrojeNavrhu, AReportThatMayNotPrintKeepsPrintOff)
+{
+    s.FPrintDisabled = true;
+    TFormSestE o(s);
+    QAction* tisk = o.Akce(QStringLiteral("ActionPrint"));
+    EXPECT_FALSE(tisk->isEnabled());
+    tisk->trigger();
+    EXPECT_TRUE(odpovedi.texts().isEmpty());
+}
+
+// ---------------------------------------------------------------- data rows
+
+struct DataNavrhu : NastrojeNavrhu, reporttest::ZdrojDb {};
+
+TEST_F(DataNavrhu, TheDataButtonsWalkTheRowsAndTheSheetShowsEachRow)
+{
+    otevriRadky(QStringLiteral("select 1 as CISLO, 'Alfa' as NAZEV from RDB$DATABASE union all "
+                               "select 2, 'Beta' from RDB$DATABASE union all select 3, 'Gama' from RDB$DATABASE"));
+    TSestava r;
+    r.setDataSource(&source);
+    r.Bridge().Open();
+    ASSERT_TRUE(r.NastavSestavu());
+    r.setPredloha({kZaklad[0], kZaklad[1], kZaklad[2], kZaklad[3], kZaklad[4],
+                   R"~(T,2,NAZEV,10,0,100,20,Arial,10,0,1,0,0,238,"",0,0,0,"",0,"")~"});
+    ReportDataProvider* predtim = dataProvider();
+    {
+        TFormSestE o(r);
+        o.show();
+        ASSERT_EQ(o.Papir()->GetOddil(2)->PocetPrvku(), 1);
+        TSiReportElement* nazev = o.Papir()->GetOddil(2)->GetPrvek(0)->Ps();
+        auto tlacitko = [&](const char* j) { return o.findChild<QToolButton*>(QString::fromLatin1(j)); };
+        struct Krok {
+            const char* tlacitko;
+            const char* hodnota;
+            bool zpet, dal;   // first/prior and next/last enabled afterwards
+        };
+        const Krok kroky[] = {
+            {nullptr, "Alfa", false, true}, {"BtnN1", "Beta", true, true}, {"BtnL1", "Gama", true, false},
+            {"BtnP1", "Beta", true, true},  {"BtnF1", "Alfa", false, true},
+        };
+        for (const Krok& k : kroky) {
+            SCOPED_TRACE(k.hodnota);
+            if (k.tlacitko) QTest::mouseClick(tlacitko(k.tlacitko), Qt::LeftButton);
+            EXPECT_EQ(nazev->Text(), QString::fromLatin1(k.hodnota));
+            // expressions computed meanwhile read the same row through the designer
+            EXPECT_EQ(dataProvider(), &o);
+            EXPECT_EQ(VyrazJakoText(QStringLiteral("#NAZEV")), QString::fromLatin1(k.hodnota));
+            EXPECT_EQ(tlacitko("BtnF1")->isEnabled(), k.zpet);
+            EXPECT_EQ(tlacitko("BtnP1")->isEnabled(), k.zpet);
+            EXPECT_EQ(tlacitko("BtnN1")->isEnabled(), k.dal);
+            EXPECT_EQ(tlacitko("BtnL1")->isEnabled(), k.dal);
+        }
+        EXPECT_FALSE(o.Zmena()) << "walking the data changes no design";
+    }
+    EXPECT_EQ(dataProvider(), predtim) << "the report's own values after the designer";
+}
+
+// ---------------------------------------------------------------- units
+
+TEST_F(NastrojeNavrhu, TheUnitBoxTurnsTheSizeFieldsAndThePositionIntoTheUnit)
+{
+    TFormSestE o(s);
+    o.show();
+    TSesPrvek* nadpis = o.Papir()->GetOddil(0)->GetPrvek(0);
+    QTest::mouseClick(nadpis, Qt::LeftButton, {}, {5, 5});
+    ASSERT_EQ(o.AktivniPrvek(), nadpis);
+    auto* x = o.findChild<QLineEdit*>(QStringLiteral("EditX"));
+    auto* w = o.findChild<QLineEdit*>(QStringLiteral("EditW"));
+    QComboBox* jednotky = nullptr;
+    for (QComboBox* cb : o.findChildren<QComboBox*>(QStringLiteral("ComboBoxUnits")))
+        if (cb->window() == &o) jednotky = cb;
+    ASSERT_TRUE(x && w && jednotky);
+    EXPECT_EQ(x->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->text(), QStringLiteral("300"));
+    const int kroky = o.Varianty().Count();
+    jednotky->setCurrentIndex(1);
+    emit jednotky->activated(1);
+    EXPECT_EQ(o.Jednotky(), 1);
+    EXPECT_EQ(x->text(), QStringLiteral("25"));
+    EXPECT_EQ(w->text(), QStringLiteral("762"));
+    EXPECT_EQ(o.Varianty().Count(), kroky + 1) << "a unit change is a step of the history";
+    // 508 tenths of a millimetre are two inches
+    x->setFocus();
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("508"));
+    QTest::keyClick(x, Qt::Key_Return);
+    EXPECT_EQ(nadpis->OLeft(), 200);
+    // the mouse over the report start in centimetres
+    QTest::mouseMove(o.Papir()->GetOddil(0), {300, 90});
+    auto* xy = o.findChild<QLabel*>(QStringLiteral("PanelSouradnicXY"));
+    ASSERT_TRUE(xy);
+    EXPECT_TRUE(xy->text().endsWith(QStringLiteral("] cm"))) << xy->text().toStdString();
+    o.AkceUlozit()->trigger();
+    EXPECT_TRUE(s.Predloha().contains(QStringLiteral("I,5,1"))) << s.Predloha().join('\n').toStdString();
+    EXPECT_TRUE(s.Predloha().filter(QStringLiteral("Kontrolní opis")).value(0).startsWith(QStringLiteral("Z,1,0,200,10,300,30")));
+}
+
+TEST(NavrhSouradnice, ThePositionPanelWritesEachUnitAsItsOwn)
+{
+    TNastaveniStrany puvodni = NastaveniStrany;
+    TSestava s;
+    s.setPredloha(kZaklad);
+    struct Pripad {
+        int jednotky;
+        const char* text;
+    };
+    // 254 and 127 hundredths of an inch
+    const Pripad pripady[] = {{0, "[ 2.54; 1.27] inch"}, {1, "[ 6.45; 3.23] cm"}, {2, "[ 15.2;  7.6] pica"},
+                              {3, "[  183;   91] point"}, {4, "[ 3660; 1830] twip"}};
+    TFormSestE o(s);
+    auto* xy = o.findChild<QLabel*>(QStringLiteral("PanelSouradnicXY"));
+    for (const Pripad& c : pripady) {
+        o.NastavJednotky(c.jednotky);
+        o.SestEEventSou(udalostnavrhu::PolohaKurzoru, 254, 127);
+        EXPECT_EQ(xy->text(), QString::fromLatin1(c.text)) << c.jednotky;
+    }
+    o.SestEEventSou(udalostnavrhu::PolohaKurzoru, -1, -1);
+    EXPECT_TRUE(xy->text().isEmpty());
+    NastaveniStrany = puvodni;
+}
+
+// ---------------------------------------------------------------- references
+
+TEST_F(NastrojeNavrhu, RedirectingTurnsNumbersIntoNamesUnlessFunctionNamesRepeat)
+{
+    for (bool dvojice : {false, true}) {
+        SCOPED_TRACE(dvojice);
+        QStringList predloha = kZaklad;
+        predloha << R"~(F,0,Soucet,"Součet",0,"",0,"#CENA",0,10,2,2)~";
+        if (dvojice) predloha << R"~(F,1,SOUCET,"Druhý součet",0,"",0,"#CENA",0,10,2,2)~";
+        predloha << R"~(T,2,1,10,0,100,20,Arial,10,0,1,0,0,238,"",0,0,0,"",0,"")~"
+                 << R"~(T,6,0,200,0,100,20,Arial,10,0,1,0,0,238,"",0,0,0,"",0,"")~";
+        s.setPredloha(predloha);
+        odpovedi.clear();
+        TFormSestE o(s);
+        o.Akce(QStringLiteral("ActionReferText"))->trigger();
+        EXPECT_EQ(odpovedi.texts(), dvojice ? QStringList{"Pojmenování funkcí není jednoznačné."} : QStringList{});
+        o.AkceUlozit()->trigger();
+        const QStringList telo = s.Predloha().filter(QRegularExpression(QStringLiteral("^T,")));
+        EXPECT_TRUE(telo.filter(QRegularExpression(QStringLiteral("^T,2,CENA,10,"))).size() == 1) << telo.join('\n').toStdString();
+        EXPECT_EQ(telo.filter(QRegularExpression(QStringLiteral("^T,6,Soucet,200,"))).size(), dvojice ? 0 : 1)
+            << telo.join('\n').toStdString();
+    }
+}
+
+} // namespace nastroje_test
