@@ -23,7 +23,9 @@
 #include "reports/vyraz.h"
 #include "reports/vystupy.h"
 #include "reports/vystupy_instalace.h"
+#include "reports/navrh/tdlgkonfprvku.h"
 #include "support/cupsserver.h"
+#include "support/modalni.h"
 #include "support/soubory.h"
 #include "../zdrojdb.h"
 
@@ -306,6 +308,77 @@ TEST_F(NastrojeNavrhu, RedirectingTurnsNumbersIntoNamesUnlessFunctionNamesRepeat
         EXPECT_EQ(telo.filter(QRegularExpression(QStringLiteral("^T,6,Soucet,200,"))).size(), dvojice ? 0 : 1)
             << telo.join('\n').toStdString();
     }
+}
+
+// ---------------------------------------------------------------- font and barcode
+
+TEST_F(NastrojeNavrhu, TheFontButtonGivesEveryTextOfTheSelectionTheFont)
+{
+    s.setPredloha(kZaklad + QStringList{R"~(Z,1,0,10,50,100,20,Arial,10,0,0,0,0,238,"Druhý",0,0,0,"",0,"")~",
+                                        R"~(Z,7,0,10,80,200,3,Arial,1,0,0,0,15,0)~"});
+    TFormSestE o(s);
+    o.show();
+    TOddil* zacatek = o.Papir()->GetOddil(0);
+    ASSERT_EQ(zacatek->PocetPrvku(), 3);
+    TSesPrvek *nadpis = zacatek->GetPrvek(0), *druhy = zacatek->GetPrvek(1), *cara = zacatek->GetPrvek(2);
+    QTest::mouseClick(nadpis, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseClick(druhy, Qt::LeftButton, Qt::ControlModifier, {5, 5});
+    QTest::mouseClick(cara, Qt::LeftButton, Qt::ControlModifier, {5, 1});
+    ASSERT_EQ(o.PocetVybr(), 3);
+    const QString caraPred = pole(cara).join(',');
+    auto* pismo = o.findChild<QToolButton*>(QStringLiteral("SBPismo"));
+    ASSERT_TRUE(pismo);
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* d = dynamic_cast<TDlgKonfPrvku*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->StrankaVidet(TDlgKonfPrvku::StrPismo));
+            EXPECT_FALSE(d->StrankaVidet(TDlgKonfPrvku::StrZakladni));
+            d->CBBold->setChecked(true);
+            d->CBVyska->setCurrentText(QStringLiteral("12"));
+            d->accept();
+        });
+        QTest::mouseClick(pismo, Qt::LeftButton);
+    }
+    for (TSesPrvek* t : {nadpis, druhy}) {
+        EXPECT_TRUE(t->Ps()->OFnt.font.bold());
+        EXPECT_EQ(t->Ps()->OFnt.font.pointSize(), 12);
+    }
+    EXPECT_EQ(pole(cara).join(','), caraPred) << "a line has no font";
+    EXPECT_EQ(o.Varianty().HintUndo(), QStringLiteral("Zrušit změna písma"));
+}
+
+TEST_F(NastrojeNavrhu, TheBarcodeDialogShowsAndKeepsKindWidthAndText)
+{
+    // kind 30 is beyond the list, module width 32 is 4,00
+    s.setPredloha(kZaklad + QStringList{R"~(T,12,0,10,0,300,40,,32,0,30,0,15,0,"#CISLO",0,0,0,"",0,"")~"});
+    TFormSestE o(s);
+    o.show();
+    TSesPrvek* kod = o.Papir()->GetOddil(2)->GetPrvek(0);
+    ASSERT_EQ(kod->Typ(), 12);
+    const int sirka = kod->Ps()->SirkaCary();
+    QTest::mouseClick(kod, Qt::LeftButton, {}, {5, 5});
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* d = dynamic_cast<TDlgKonfPrvku*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->StrankaVidet(TDlgKonfPrvku::StrKod));
+            EXPECT_EQ(d->CBBcTypBarCode->currentText(), QStringLiteral("EAN 13"));
+            EXPECT_EQ(d->EditBcBarText->text(), QStringLiteral("#CISLO"));
+            EXPECT_EQ(d->EdBcS->text(), QStringLiteral("300"));
+            d->EdBcL->setText(QStringLiteral("40"));
+            d->EditBcBarText->setText(QStringLiteral("#CENA"));
+            d->accept();
+        });
+        QTest::mouseDClick(kod, Qt::LeftButton, {}, {20, 10});
+    }
+    EXPECT_EQ(kod->OLeft(), 40);
+    EXPECT_EQ(kod->Ps()->Format(), QStringLiteral("#CENA"));
+    EXPECT_EQ(kod->Ps()->StylCary(), int(14)) << "EAN 13 taken";
+    EXPECT_EQ(kod->Ps()->SirkaCary(), sirka) << "the module width kept";
+    EXPECT_EQ(o.Varianty().HintUndo(), QStringLiteral("Zrušit nastavení prvku"));
 }
 
 } // namespace nastroje_test
