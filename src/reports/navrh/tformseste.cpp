@@ -14,6 +14,7 @@
 #include "reports/nastavenistrany.h"
 #include "reports/generatorutils.h"
 #include "reports/navrh/konfigurace.h"
+#include "reports/navrh/panelynastroju.h"
 #include "reports/navrh/tsestdlg.h"
 #include "reports/navrhar.h"
 #include "reports/toddilsestavy.h"
@@ -78,6 +79,9 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
 
 TFormSestE::~TFormSestE()
 {
+    // the fields losing the focus as the window goes must not show anything any more
+    for (QLineEdit* e : {FEditX, FEditY, FEditW, FEditH, FEditText})
+        if (e) e->disconnect(this);
     // the report's own values again for whoever computes after the designer
     if (dataProvider() == this) setDataProvider(FPredchoziZdroj);
 }

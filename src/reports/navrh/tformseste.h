@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QHash>
 #include <array>
+#include <memory>
 #include "reports/navrh/navrharsestavy.h"
 #include "reports/navrh/platno.h"
 #include "reports/navrh/tlistvariant.h"
@@ -25,6 +26,7 @@ class QToolButton;
 class QTreeWidget;
 class TOddilSestavy;
 class TSestDlg;
+struct TPanelyNastroju;
 
 // Makes this window the report's designer (the program's start installs it).
 void InstalujNavrhar();
@@ -196,6 +198,16 @@ private:
     void nactiRadky(const TPredloha& radky);
     void ZrusVsechnyPrvky();
     void vytvorData(QWidget* pruh, QHBoxLayout* lay);
+    void vytvorPanelyNastroju(QWidget* pruh, QHBoxLayout* lay);
+    void vytvorPanelyObrazu(QWidget* pruh, QHBoxLayout* lay);
+    void zobrazPanelyNastroju();
+    // The active element, or the elements of a multiple selection of kinds od..po.
+    QList<TSesPrvek*> prvkyPanelu(int od, int po) const;
+    void zmenaCary();
+    void zmenaObdelniku();
+    void zmenaObrazu(const QString* soubor);
+    void zmenaCarovehoKodu(bool jenText);
+    void zmenaKresliciPlochy();
     void zobrazSouradnice(int x, int y);
     // The element's sample value from the report's current row.
     void obnovHodnotu(TSesPrvek* p);
@@ -220,6 +232,7 @@ private:
     QComboBox* FCBMeritka = nullptr;
     QTreeWidget* FStrom = nullptr;
     QWidget* FPanelTexty = nullptr;
+    std::unique_ptr<TPanelyNastroju> FPanely;
     std::array<QToolButton*, 4> FHrany{};
     std::array<QToolButton*, 3> FZarovnani{};
     QComboBox* FCBVyberPrvku = nullptr;

@@ -123,6 +123,7 @@ void TFormSestE::vytvorPaletu(QWidget* pruh, QHBoxLayout* lay)
     FEditText->setObjectName(QStringLiteral("EditText"));
     lay->addWidget(FEditText, 1);
     vytvorPanelTextu(pruh, lay);
+    vytvorPanelyNastroju(pruh, lay);
     connect(FEditText, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (FAktivni && FAktivni->Typ() == 1) {
             FAktivni->Ps()->setFormat(t);
@@ -248,6 +249,7 @@ void TFormSestE::zobrazVlastnosti()
 {
     TSesPrvek* p = FAktivni;
     zobrazPanelTextu();
+    zobrazPanelyNastroju();
     for (QLineEdit* e : {FEditX, FEditY, FEditW, FEditH, FEditText}) {
         e->setEnabled(p != nullptr);
         if (!p) e->clear();

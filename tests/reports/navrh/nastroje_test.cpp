@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -114,8 +116,12 @@ TEST_F(NastrojeNavrhu, EveryPaletteToolPlacesItsKindWhereTheClickWas)
         } else {
             EXPECT_GT(f[3].toInt(), 0);
         }
-        if (c.druh != 12 && c.druh != 13 && c.druh != 15) EXPECT_EQ(f.mid(8, 3).join(','), pismo);
-        if (c.konec) EXPECT_EQ(f.mid(11, 2).join(','), QString::fromLatin1(c.konec));
+        if (c.druh != 12 && c.druh != 13 && c.druh != 15) {
+            EXPECT_EQ(f.mid(8, 3).join(','), pismo);
+        }
+        if (c.konec) {
+            EXPECT_EQ(f.mid(11, 2).join(','), QString::fromLatin1(c.konec));
+        }
     }
     o.AkceUlozit()->trigger();
     const QStringList ulozeno = s.Predloha();
@@ -379,6 +385,138 @@ TEST_F(NastrojeNavrhu, TheBarcodeDialogShowsAndKeepsKindWidthAndText)
     EXPECT_EQ(kod->Ps()->StylCary(), int(14)) << "EAN 13 taken";
     EXPECT_EQ(kod->Ps()->SirkaCary(), sirka) << "the module width kept";
     EXPECT_EQ(o.Varianty().HintUndo(), QStringLiteral("Zrušit nastavení prvku"));
+}
+
+// ---------------------------------------------------------------- tool panels
+
+struct PanelyNavrhu : NastrojeNavrhu {
+    std::unique_ptr<TFormSestE> o;
+    void otevri(const QStringList& prvky)
+    {
+        s.setPredloha(kZaklad + prvky);
+        o = std::make_unique<TFormSestE>(s);
+        o->show();
+    }
+    void TearDown() override
+    {
+        o.reset();
+        NastrojeNavrhu::TearDown();
+    }
+    TSesPrvek* prvekZ(int i) const { return o->Papir()->GetOddil(0)->GetPrvek(i); }
+    template <class T>
+    T* ovladac(const char* jmeno) const
+    {
+        return o->findChild<T*>(QString::fromLatin1(jmeno));
+    }
+    bool videt(const char* panel) const { return ovladac<QWidget>(panel)->isVisible(); }
+    void vyber(QComboBox* c, const QString& text)
+    {
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+};
+
+TEST_F(PanelyNavrhu, EachGraphicKindShowsItsOwnPanelAndShowingChangesNothing)
+{
+    otevri({R"~(Z,7,0,10,50,200,3,,1,0,0,2,15,0,"",0,0,0,"",0,"")~",
+            R"~(Z,8,0,10,60,100,40,,1,0,0,15,12,0,"",0,0,0,"",0,"")~",
+            R"~(Z,11,0,120,60,100,40,,1,0,0,0,15,0,"logo.bmp",0,0,0,"",0,"")~",
+            R"~(Z,12,0,240,60,100,40,,8,0,14,0,15,0,"#CISLO",0,0,0,"",0,"")~",
+            R"~(Z,13,2,360,60,100,40,,1,0,0,0,15,3,"",0,0,0,"",0,"")~"});
+    const char* const panely[] = {"PanelCary", "PanelObdelniky", "PanelObraz", "PanelBarCode", "PanelPaintBox"};
+    const int kroky = o->Varianty().Count();
+    const QStringList pred = o->NavrhDoRadku();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(panely[i]);
+        QTest::mouseClick(prvekZ(i + 1), Qt::LeftButton, {}, {5, 1});
+        ASSERT_EQ(o->AktivniPrvek(), prvekZ(i + 1));
+        for (int j = 0; j < 5; ++j) EXPECT_EQ(videt(panely[j]), i == j) << panely[j];
+        EXPECT_FALSE(videt("PanelTexty"));
+    }
+    EXPECT_EQ(ovladac<QLineEdit>("EPaintBoxIndex")->text(), QStringLiteral("2"));
+    EXPECT_EQ(ovladac<QLineEdit>("EPaintBoxZoom")->text(), QStringLiteral("3"));
+    EXPECT_EQ(ovladac<QComboBox>("CBObrazFile")->currentText(), QStringLiteral("logo.bmp"));
+    EXPECT_EQ(o->Varianty().Count(), kroky);
+    EXPECT_EQ(o->NavrhDoRadku(), pred);
+    QTest::mouseClick(o->Papir()->GetOddil(3), Qt::LeftButton, {}, {300, 5});
+    for (const char* p : panely) EXPECT_FALSE(videt(p)) << p;
+}
+
+TEST_F(PanelyNavrhu, TheLinePanelSetsLinesColourWidthAndAWideLineIsSolid)
+{
+    otevri({R"~(Z,7,0,10,50,200,3,,1,0,2,2,15,0,"",0,0,0,"",0,"")~"});
+    TSesPrvek* cara = prvekZ(1);
+    QTest::mouseClick(cara, Qt::LeftButton, {}, {5, 1});
+    EXPECT_EQ(ovladac<QComboBox>("CBStylCary")->currentText(), QStringLiteral("tečkovaná"));
+    QTest::mouseClick(ovladac<QToolButton>("SBCar4"), Qt::LeftButton);
+    vyber(ovladac<QComboBox>("CBBarvaCary"), QStringLiteral("červená"));
+    ovladac<QSpinBox>("SBSirkaCary")->setValue(3);
+    const TSiReportElement& e = *cara->Ps();
+    EXPECT_EQ(e.FOkraj, 2 | 8);
+    EXPECT_EQ(e.FBarvaCary, VratBarvu(9));
+    EXPECT_EQ(e.SirkaCary(), 3);
+    EXPECT_EQ(e.StylCary(), 0);
+    EXPECT_EQ(ovladac<QComboBox>("CBStylCary")->currentText(), QStringLiteral("plná"));
+    EXPECT_EQ(o->Varianty().HintUndo(), QStringLiteral("Zrušit nastavení prvku"));
+}
+
+TEST_F(PanelyNavrhu, TheShapePanelChangesEveryShapeOfTheSelectionAndKeepsAnOwnColour)
+{
+    otevri({R"~(Z,8,0,10,60,100,40,,1,0,0,15,1193046,0,"",0,0,0,"",0,"")~",
+            R"~(Z,9,0,120,60,100,40,,1,0,0,15,15,0,"",0,0,0,"",0,"")~",
+            R"~(Z,10,0,240,60,100,40,,1,0,0,15,15,0,"",0,0,0,"",0,"")~",
+            R"~(Z,1,0,360,60,100,20,Arial,10,0,0,0,0,238,"Text",0,0,0,"",0,"")~"});
+    QTest::mouseClick(prvekZ(1), Qt::LeftButton, {}, {5, 5});
+    auto* vypln = ovladac<QComboBox>("CBRamBarvaVypl");
+    EXPECT_EQ(vypln->currentText(), QStringLiteral("jiná barva..."));
+    for (int i = 2; i <= 4; ++i) QTest::mouseClick(prvekZ(i), Qt::LeftButton, Qt::ControlModifier, {5, 5});
+    ASSERT_EQ(o->PocetVybr(), 4);
+    vyber(ovladac<QComboBox>("CBRamStyl"), QStringLiteral("svislé"));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(prvekZ(i)->Ps()->FStylVypl, 3) << i;
+    vyber(vypln, QStringLiteral("žlutá"));
+    EXPECT_EQ(prvekZ(2)->Ps()->FBarvaVypl, VratBarvu(11));
+    vyber(vypln, QStringLiteral("jiná barva..."));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(prvekZ(i)->Ps()->FBarvaVypl, 1193046u) << i;
+    EXPECT_EQ(prvekZ(4)->Ps()->FStylVypl, 0) << "a text is no shape";
+}
+
+TEST_F(PanelyNavrhu, PictureBarcodeAndDrawingAreaOptionsChangeTheActiveElement)
+{
+    otevri({R"~(Z,11,0,120,60,100,40,,1,0,0,0,15,0,"logo.bmp",0,0,0,"",0,"")~",
+            R"~(Z,12,0,240,60,100,40,,8,0,14,0,15,0,"#CISLO",0,0,0,"",0,"")~",
+            R"~(Z,13,2,360,60,100,40,,1,0,0,0,15,3,"",0,0,0,"",0,"")~"});
+    QTest::mouseClick(prvekZ(1), Qt::LeftButton, {}, {5, 5});
+    auto* pomer = ovladac<QCheckBox>("CBObrPomer");
+    EXPECT_FALSE(pomer->isVisible());
+    QTest::mouseClick(ovladac<QCheckBox>("CBObrStretch"), Qt::LeftButton, {}, {4, 4});
+    EXPECT_TRUE(prvekZ(1)->Ps()->Stretch());
+    EXPECT_TRUE(pomer->isVisible()) << "the aspect ratio goes with stretching";
+
+    QTest::mouseClick(prvekZ(2), Qt::LeftButton, {}, {5, 5});
+    vyber(ovladac<QComboBox>("CBTypBarCode"), ovladac<QComboBox>("CBTypBarCode")->itemText(13));
+    EXPECT_EQ(prvekZ(2)->Ps()->StylCary(), 13);
+    auto* text = ovladac<QLineEdit>("EditBarText");
+    text->setFocus();
+    text->selectAll();
+    QTest::keyClicks(text, QStringLiteral("#CENA"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(prvekZ(2)->Ps()->Format(), QStringLiteral("#CENA"));
+    EXPECT_EQ(o->Varianty().HintUndo(), QStringLiteral("Zrušit změna textu"));
+
+    QTest::mouseClick(prvekZ(3), Qt::LeftButton, {}, {5, 5});
+    auto* index = ovladac<QLineEdit>("EPaintBoxIndex");
+    auto* zoom = ovladac<QLineEdit>("EPaintBoxZoom");
+    index->setText(QStringLiteral("4"));
+    zoom->setText(QStringLiteral("x"));
+    emit zoom->editingFinished();
+    const TSiReportElement& e = *prvekZ(3)->Ps();
+    EXPECT_EQ(e.Index, 4);
+    EXPECT_EQ(e.FStylVypl, 1) << "a zoom that is no number is 1";
+    EXPECT_TRUE(e.LsPh());
+    o->AkceUlozit()->trigger();
+    EXPECT_EQ(s.Predloha().filter(QRegularExpression(QStringLiteral("^Z,(11|12|13),"))).size(), 3);
 }
 
 } // namespace nastroje_test
