@@ -59,7 +59,7 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     FScroll->setWidget(FPapir);
     auto* split = new QSplitter(this);
     vytvorStrom(new QTreeWidget(split));
-    split->addWidget(FScroll);
+    split->addWidget(vytvorPoleEditace(split));
     split->setStretchFactor(1, 1);
     lay->addWidget(split);
     // the window's keys come first, before the scroll box takes the arrows

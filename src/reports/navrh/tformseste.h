@@ -26,6 +26,7 @@ class QToolButton;
 class QTreeWidget;
 class TOddilSestavy;
 class TSestDlg;
+class TPravitko;
 struct TPanelyNastroju;
 
 // Makes this window the report's designer (the program's start installs it).
@@ -137,6 +138,8 @@ public:
     // The unit of the size fields and the coordinates (0 "0,01 inch" … 4 "10 twips").
     void NastavJednotky(int u);
     int Jednotky() const { return FSestava.FJednotky; }
+    // The rulers: left, right, top, bottom.
+    const std::array<TPravitko*, 4>& Pravitka() const;
     // "Přesměrovat odkazy podle názvu": item and function elements refer by name.
     void PresmerujOdkazy();
     // While the designer is open, expressions read the report's current row through it.
@@ -198,6 +201,11 @@ private:
     void nactiRadky(const TPredloha& radky);
     void ZrusVsechnyPrvky();
     void vytvorData(QWidget* pruh, QHBoxLayout* lay);
+    // The editing field: the scroll box with the sheet between the four rulers.
+    QWidget* vytvorPoleEditace(QWidget* rodic);
+    void nastavPozadi();
+    void nastavPravitka();
+    void oznacPravitka(int x, int y);
     void vytvorPanelyNastroju(QWidget* pruh, QHBoxLayout* lay);
     void vytvorPanelyObrazu(QWidget* pruh, QHBoxLayout* lay);
     void zobrazPanelyNastroju();
@@ -243,6 +251,7 @@ private:
     QLabel* FSouradniceOdd = nullptr;
     QLabel* FSouradniceXY = nullptr;
     std::array<QToolButton*, 4> FNavigace{};
+    std::array<TPravitko*, 4> FPravitka{};
     int FInfoIndexOdd = 0;
     bool FTiskZakazan = false;
     ReportDataProvider* FPredchoziZdroj = nullptr;

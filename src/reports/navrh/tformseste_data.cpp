@@ -206,6 +206,7 @@ void TFormSestE::zobrazSouradnice(int x, int y)
         return;
     }
     FSouradniceXY->setText(souradniceVJednotkach(x, y, FSestava.FJednotky));
+    oznacPravitka(x, y);
 }
 
 // ---------------------------------------------------------------- references by name

@@ -232,6 +232,7 @@ void TFormSestE::NastavMeritko(int IdMeritko, bool Vzdy)
     FPapir->NastavMeritko(m);
     for (int i = 0; i < FPapir->PocetPrvku(); ++i) FPapir->GetPrvek(i)->NastavMeritko(m);
     FPapir->Presun();
+    nastavPravitka();
 }
 
 void TFormSestE::NastavRastry()
@@ -239,6 +240,8 @@ void TFormSestE::NastavRastry()
     const float rx = FRastrX > 0 ? FRastrX : 8.0f, ry = FRastrY > 0 ? FRastrY : 8.0f;
     for (int i = 0; i < FPapir->PocetOddilu(); ++i)
         FPapir->GetOddil(i)->NastavRastr(FSestava.FJednotky, rx, ry, FRastrZob, FRastrZar, FSestava.FTypRastru != 0);
+    nastavPozadi();
+    nastavPravitka();
 }
 
 void TFormSestE::nastavOddilSkupiny(int IndexOdd)

@@ -25,6 +25,7 @@
 #include "reports/vyraz.h"
 #include "reports/vystupy.h"
 #include "reports/vystupy_instalace.h"
+#include "reports/navrh/pravitko.h"
 #include "reports/navrh/tdlgkonfprvku.h"
 #include "support/cupsserver.h"
 #include "support/modalni.h"
@@ -517,6 +518,46 @@ TEST_F(PanelyNavrhu, PictureBarcodeAndDrawingAreaOptionsChangeTheActiveElement)
     EXPECT_TRUE(e.LsPh());
     o->AkceUlozit()->trigger();
     EXPECT_EQ(s.Predloha().filter(QRegularExpression(QStringLiteral("^Z,(11|12|13),"))).size(), 3);
+}
+
+// ---------------------------------------------------------------- rulers and background
+
+TEST_F(NastrojeNavrhu, RulersListTheVisibleSectionsInPageOrderAndTheBackgroundLiesAsPrinted)
+{
+    Konfigurace().ShowRulLR = true;
+    Konfigurace().ShowRulTB = true;
+    // the report end hidden; two groups with their heads 30 and feet 20 high
+    QStringList predloha = kZaklad;
+    predloha[3] = QStringLiteral("I,3,3,0,60,0");
+    s.setPredloha(predloha);
+    TFormSestE o(s);
+    o.show();
+    const auto& r = o.Pravitka();
+    for (TPravitko* p : r) EXPECT_TRUE(p->isVisible()) << p->objectName().toStdString();
+    std::vector<int> poradi;
+    for (const TPravitkoOdd& x : r[0]->Oddily()) poradi.push_back(x.OddIndex);
+    EXPECT_EQ(poradi, (std::vector<int>{0, 1, 5, 7, 2, 8, 6, 4})) << "heads in group order, feet in reverse";
+    EXPECT_EQ(r[1]->Oddily().size(), poradi.size());
+    EXPECT_TRUE(r[3]->isVisible());
+
+    // the page's origin seen from each band: margins 50 and 70, the foot aligned to the paper's bottom
+    const std::vector<std::pair<int, int>> pocatky = {{0, -70}, {1, -170}, {5, -250}, {7, -280}, {2, -310},
+                                                      {8, -350}, {6, -370}, {4, 40 + 70 - 1169}};
+    for (const auto& [oddil, y] : pocatky) {
+        const TOddil* odd = nullptr;
+        for (int i = 0; i < o.Papir()->PocetOddilu(); ++i)
+            if (o.Papir()->GetOddil(i)->IndexOdd() == oddil) odd = o.Papir()->GetOddil(i);
+        ASSERT_TRUE(odd) << oddil;
+        EXPECT_EQ(odd->PocatekPozadi(), QPoint(-50, y)) << oddil;
+        EXPECT_EQ(odd->ObdelnikPozadi(), QRect(0, 0, 826, 1169)) << "the whole paper";
+    }
+
+    // the settings off hide them
+    Konfigurace().ShowRulLR = false;
+    Konfigurace().ShowRulTB = false;
+    o.NastavRastry();
+    for (TPravitko* p : r) EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(r[0]->Oddily().empty());
 }
 
 } // namespace nastroje_test
