@@ -37,8 +37,15 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     lay->setContentsMargins(0, 0, 0, 0);
     vytvorMenu();
     FSestDlg = new TSestDlg(*this, this);
-    // the zoom box of the tool strip; every binding starts at 100 %
+    // the element's strip: its size, text and tool panels
+    auto* objekty = new QWidget(this);
+    objekty->setObjectName(QStringLiteral("PanelObjektu"));
+    FObjekty = new QHBoxLayout(objekty);
+    FObjekty->setContentsMargins(4, 2, 4, 2);
+    lay->addWidget(objekty);
+    // the palette's strip with the zoom box; every binding starts at 100 %
     auto* pruh = new QWidget(this);
+    pruh->setObjectName(QStringLiteral("Panel1"));
     auto* pruhLay = new QHBoxLayout(pruh);
     pruhLay->setContentsMargins(4, 2, 4, 2);
     FCBMeritka = new QComboBox(pruh);

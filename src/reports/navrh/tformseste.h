@@ -181,6 +181,8 @@ private:
     void nastavOddilSkupiny(int IndexOdd);
     void naplnNastaveni(int AStrana);
     void vytvorPaletu(QWidget* pruh, QHBoxLayout* lay);
+    // The row of a palette page: 0 data items, 1 variables, 2 functions, 3 graphics, 4 details.
+    QHBoxLayout* strankaPalety(int i) const;
     void vytvorStrom(QTreeWidget* strom);
     void vytvorFunkce(QWidget* pruh, QHBoxLayout* lay);
     void vytvorPanelTextu(QWidget* pruh, QHBoxLayout* lay);
@@ -240,6 +242,8 @@ private:
     QComboBox* FCBMeritka = nullptr;
     QTreeWidget* FStrom = nullptr;
     QWidget* FPanelTexty = nullptr;
+    QHBoxLayout* FObjekty = nullptr;   // the element's strip
+    class QTabWidget* FPaleta = nullptr;
     std::unique_ptr<TPanelyNastroju> FPanely;
     std::array<QToolButton*, 4> FHrany{};
     std::array<QToolButton*, 3> FZarovnani{};

@@ -43,13 +43,12 @@ void TFormSestE::vytvorData(QWidget* pruh, QHBoxLayout* lay)
     FCbVyberSkup = new QComboBox(pruh);
     FCbVyberSkup->setObjectName(QStringLiteral("CbVyberSkup"));
     FCbVyberSkup->setToolTip(QStringLiteral("Skupina pro číslo řádku a číslo skupiny"));
-    lay->addWidget(FCbVyberSkup);
+    strankaPalety(1)->addWidget(FCbVyberSkup);
     FCbVyberDetail = new QComboBox(pruh);
     FCbVyberDetail->setObjectName(QStringLiteral("CbVyberDetail"));
     for (int i = 0; i < FSestava.Detaily().Count(); ++i)
         FCbVyberDetail->addItem(QStringLiteral("Detail %1: %2").arg(i + 1).arg(FSestava.Detaily().Detail(i)->Popis()));
-    FCbVyberDetail->setVisible(FSestava.Detaily().Count() > 0);
-    lay->addWidget(FCbVyberDetail);
+    strankaPalety(4)->addWidget(FCbVyberDetail);
     FComboBoxUnits = new QComboBox(pruh);
     FComboBoxUnits->setObjectName(QStringLiteral("ComboBoxUnits"));
     for (int i = 0; i < MeasuringUnitCount; ++i) FComboBoxUnits->addItem(measuringUnitLabel(i));
@@ -78,8 +77,8 @@ void TFormSestE::vytvorData(QWidget* pruh, QHBoxLayout* lay)
     FSouradniceXY = new QLabel(pruh);
     FSouradniceXY->setObjectName(QStringLiteral("PanelSouradnicXY"));
     FSouradniceXY->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("[00000.00;00000.00] point")));
-    lay->addWidget(FSouradniceOdd);
-    lay->addWidget(FSouradniceXY);
+    FObjekty->addWidget(FSouradniceOdd);
+    FObjekty->addWidget(FSouradniceXY);
 }
 
 void TFormSestE::nastavSkupiny()

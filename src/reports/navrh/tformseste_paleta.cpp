@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QToolButton>
 #include "platform/ui.h"
 #include "reports/generatorutils.h"
@@ -30,6 +31,18 @@ struct Nastroj {
     const char* hint;
     int kod;
 };
+
+constexpr const char* kStranky[] = {"Datové prvky", "Proměnné", "Funkce", "Grafické prvky", "Detaily"};
+
+// The palette page of a tool (the selection tool is on every page).
+int strankaNastroje(int kod)
+{
+    if (kod >= 2000 && kod < 8000) return 0;
+    if (kod >= 8000 && kod < 10000) return 1;
+    if (kod >= 10000 && kod < 12000) return 2;
+    if (kod >= 1 && kod <= 8) return 3;
+    return 4;
+}
 // The palette's tools with their palette codes (a kind and an index, DekodujTypPrvku).
 const Nastroj kNastroje[] = {
     {"ActionNoSelect", "Výběr prvku", 0},
@@ -79,8 +92,20 @@ bool delkaZPole(const QString& text, int& v)
 
 using namespace navrh_paleta;
 
+QHBoxLayout* TFormSestE::strankaPalety(int i) const { return static_cast<QHBoxLayout*>(FPaleta->widget(i)->layout()); }
+
 void TFormSestE::vytvorPaletu(QWidget* pruh, QHBoxLayout* lay)
 {
+    FPaleta = new QTabWidget(pruh);
+    FPaleta->setObjectName(QStringLiteral("PageControlPrv"));
+    for (const char* nazev : kStranky) {
+        auto* w = new QWidget(FPaleta);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->setAlignment(Qt::AlignLeft);
+        FPaleta->addTab(w, QString::fromUtf8(nazev));
+    }
+    lay->addWidget(FPaleta, 1);
     auto* skupina = new QActionGroup(this);
     for (const Nastroj& n : kNastroje) {
         auto* a = new QAction(QString::fromUtf8(n.hint), this);
@@ -89,16 +114,25 @@ void TFormSestE::vytvorPaletu(QWidget* pruh, QHBoxLayout* lay)
         a->setCheckable(true);
         a->setData(n.kod);
         skupina->addAction(a);
-        auto* b = new QToolButton(pruh);
-        b->setDefaultAction(a);
-        lay->addWidget(b);
+        for (int st = 0; st < FPaleta->count(); ++st) {
+            if (n.kod != 0 && strankaNastroje(n.kod) != st) continue;
+            auto* b = new QToolButton(FPaleta->widget(st));
+            b->setDefaultAction(a);
+            strankaPalety(st)->addWidget(b);
+        }
         connect(a, &QAction::triggered, this, [this, kod = n.kod] { zvolNastroj(kod); });
     }
     Akce(QStringLiteral("ActionNoSelect"))->setChecked(true);
-    FCBVyberPrvku = new QComboBox(pruh);
+    FCBVyberPrvku = new QComboBox(FPaleta->widget(0));
     FCBVyberPrvku->setObjectName(QStringLiteral("CBVyberPrvku"));
     FCBVyberPrvku->hide();
-    lay->addWidget(FCBVyberPrvku);
+    strankaPalety(0)->addWidget(FCBVyberPrvku);
+    // another page: the selection tool again, the chooser away
+    connect(FPaleta, &QTabWidget::currentChanged, this, [this] {
+        FCBVyberPrvku->hide();
+        StiskniSipku();
+    });
+    FPaleta->setTabVisible(4, FSestava.Detaily().Count() > 0);
     // the data tools need data items
     const bool polozky = FSestava.PocetPolozek() > 0;
     Akce(QStringLiteral("ActionDb"))->setEnabled(polozky);
@@ -114,16 +148,16 @@ void TFormSestE::vytvorPaletu(QWidget* pruh, QHBoxLayout* lay)
         (*pole)->setToolTip(QString::fromUtf8(hint));
         (*pole)->setMaxLength(4);
         (*pole)->setFixedWidth(48);
-        lay->addWidget(*pole);
+        FObjekty->addWidget(*pole);
         QLineEdit* e = *pole;
         connect(e, &QLineEdit::returnPressed, this, [this, e] { zmenaVelikosti(e); });
         connect(e, &QLineEdit::editingFinished, this, [this] { zobrazVlastnosti(); });
     }
+    vytvorPanelTextu(pruh, FObjekty);
     FEditText = new QLineEdit(pruh);
     FEditText->setObjectName(QStringLiteral("EditText"));
-    lay->addWidget(FEditText, 1);
-    vytvorPanelTextu(pruh, lay);
-    vytvorPanelyNastroju(pruh, lay);
+    FObjekty->addWidget(FEditText, 1);
+    vytvorPanelyNastroju(pruh, FObjekty);
     connect(FEditText, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (FAktivni && FAktivni->Typ() == 1) {
             FAktivni->Ps()->setFormat(t);

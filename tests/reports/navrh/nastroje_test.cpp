@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include "platform/codepage.h"
@@ -141,6 +142,38 @@ TEST_F(NastrojeNavrhu, ToolsWithoutWhatTheyPlaceStayOff)
     EXPECT_TRUE(o.Akce(QStringLiteral("ActionBarc"))->isEnabled());
 }
 
+TEST_F(NastrojeNavrhu, AnotherPalettePageArmsTheSelectionToolAndHidesTheChooser)
+{
+    TFormSestE o(s);
+    o.show();
+    auto* stranky = o.findChild<QTabWidget*>(QStringLiteral("PageControlPrv"));
+    ASSERT_TRUE(stranky);
+    QStringList nazvy;
+    for (int i = 0; i < stranky->count(); ++i) nazvy << stranky->tabText(i);
+    EXPECT_EQ(nazvy, (QStringList{"Datové prvky", "Proměnné", "Funkce", "Grafické prvky", "Detaily"}));
+    EXPECT_FALSE(stranky->isTabVisible(4)) << "a report without details";
+    // each page has the selection tool and its own tools
+    auto naStrance = [&](int st, const char* akce) {
+        for (QToolButton* b : stranky->widget(st)->findChildren<QToolButton*>())
+            if (b->defaultAction() == o.Akce(QString::fromLatin1(akce))) return true;
+        return false;
+    };
+    for (int st = 0; st < 5; ++st) EXPECT_TRUE(naStrance(st, "ActionNoSelect")) << st;
+    EXPECT_TRUE(naStrance(0, "ActionPar"));
+    EXPECT_TRUE(naStrance(1, "ActionSkCis"));
+    EXPECT_TRUE(naStrance(2, "ActionFnInsert"));
+    EXPECT_TRUE(naStrance(3, "ActionBarc"));
+    EXPECT_FALSE(naStrance(3, "ActionDb"));
+    o.Akce(QStringLiteral("ActionDb"))->trigger();
+    auto* vyber = o.findChild<QComboBox*>(QStringLiteral("CBVyberPrvku"));
+    EXPECT_TRUE(vyber->isVisible());
+    EXPECT_EQ(o.DrawingTool(), 2000);
+    stranky->setCurrentIndex(3);
+    EXPECT_EQ(o.DrawingTool(), 0);
+    EXPECT_TRUE(o.Akce(QStringLiteral("ActionNoSelect"))->isChecked());
+    EXPECT_FALSE(vyber->isVisible());
+}
+
 // ---------------------------------------------------------------- print
 
 TEST_F(NastrojeNavrhu, PrintSendsTheDesignAsItStandsAndTheReportKeepsItsTemplate)
@@ -260,7 +293,7 @@ TEST_F(NastrojeNavrhu, TheUnitBoxTurnsTheSizeFieldsAndThePositionIntoTheUnit)
     QTest::keyClick(x, Qt::Key_Return);
     EXPECT_EQ(nadpis->OLeft(), 200);
     // the mouse over the report start in centimetres
-    QTest::mouseMove(o.Papir()->GetOddil(0), {300, 90});
+    QTest::mouseMove(o.Papir()->GetOddil(0), {60, 20});
     auto* xy = o.findChild<QLabel*>(QStringLiteral("PanelSouradnicXY"));
     ASSERT_TRUE(xy);
     EXPECT_TRUE(xy->text().endsWith(QStringLiteral("] cm"))) << xy->text().toStdString();
