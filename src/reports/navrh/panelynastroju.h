@@ -1,7 +1,7 @@
 #pragma once
 // The tool panels of the designer's strip for the graphic elements: lines,
 // shapes, pictures, barcodes and drawing areas. At most one shows, the one of
-// the active element's kind.
+// the active element's kind; a data item shown as rich text has its own.
 #include <array>
 
 class QCheckBox;
@@ -29,6 +29,10 @@ struct TPanelyNastroju {
     QComboBox *CBTypBarCode = nullptr, *CBSirkaBarCary = nullptr;
     QCheckBox *CBCheckSum = nullptr, *CBBarText = nullptr, *CBBarZ = nullptr;
     QLineEdit* EditBarText = nullptr;
+
+    QWidget* PanelRtf = nullptr;
+    std::array<QToolButton*, 4> SBCarR{};   // left, top, right, bottom
+    QCheckBox *CbZarBlok = nullptr, *CbPromVys = nullptr;
 
     QWidget* PanelPaintBox = nullptr;
     QLineEdit *EPaintBoxIndex = nullptr, *EPaintBoxZoom = nullptr;

@@ -218,6 +218,7 @@ private:
     void zmenaObrazu(const QString* soubor);
     void zmenaCarovehoKodu(bool jenText);
     void zmenaKresliciPlochy();
+    void zmenaRtf();
     void zobrazSouradnice(int x, int y);
     // The element's sample value from the report's current row.
     void obnovHodnotu(TSesPrvek* p);

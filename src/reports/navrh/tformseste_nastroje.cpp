@@ -1,7 +1,8 @@
 // The tool panels of the graphic elements: a line's lines, colour, width and
 // style; a shape's fill, fill style, frame colour and width (for every shape
 // of a multiple selection); a picture's file and how it fits; a barcode's
-// kind, module width, text and check digit; a drawing area's index and zoom.
+// kind, module width, text and check digit; a drawing area's index and zoom;
+// a rich-text data item's frame, justification and growing height.
 // Showing an element fills its panel and changes nothing; each change the
 // user makes is a step of the history.
 #include <QCheckBox>
@@ -140,6 +141,19 @@ void TFormSestE::vytvorPanelyObrazu(QWidget* pruh, QHBoxLayout* lay)
         if (FAktivni && FAktivni->Typ() == 12) ZaznamenejZmenu(npn::ZmenaTextu);
     });
 
+    n.PanelRtf = npn::panel(pruh, lay, "PanelRtf");
+    const char* const hrany[4][3] = {{"SBCarR1", "▏", "Levá čára"}, {"SBCarR2", "▔", "Horní čára"},
+                                     {"SBCarR3", "▕", "Pravá čára"}, {"SBCarR4", "▁", "Spodní čára"}};
+    for (size_t i = 0; i < 4; ++i) {
+        n.SBCarR[i] = npn::prvek<QToolButton>(n.PanelRtf, hrany[i][0], hrany[i][2]);
+        n.SBCarR[i]->setText(QString::fromUtf8(hrany[i][1]));
+        n.SBCarR[i]->setCheckable(true);
+        connect(n.SBCarR[i], &QToolButton::clicked, this, [this] { zmenaRtf(); });
+    }
+    n.CbZarBlok = npn::volba(n.PanelRtf, "CbZarBlok", "Zarovnávat do bloku");
+    n.CbPromVys = npn::volba(n.PanelRtf, "CbPromVys", "Proměnná výška");
+    for (QCheckBox* c : {n.CbZarBlok, n.CbPromVys}) connect(c, &QCheckBox::clicked, this, [this] { zmenaRtf(); });
+
     n.PanelPaintBox = npn::panel(pruh, lay, "PanelPaintBox");
     npn::prvek<QLabel>(n.PanelPaintBox, "LabelPaintBoxIndex")->setText(QStringLiteral("Index:"));
     n.EPaintBoxIndex = npn::prvek<QLineEdit>(n.PanelPaintBox, "EPaintBoxIndex");
@@ -157,6 +171,8 @@ void TFormSestE::zobrazPanelyNastroju()
     TPanelyNastroju& n = *FPanely;
     const int druh = FAktivni ? FAktivni->Typ() : 0;
     const bool obrazPolozky = druh == 2 && FAktivni->Ps()->IsGraphic();
+    const bool rtfPolozky = druh == 2 && !obrazPolozky && FAktivni->Ps()->IsRTF();
+    n.PanelRtf->setVisible(rtfPolozky);
     n.PanelCary->setVisible(druh == 7);
     n.PanelObdelniky->setVisible(druh >= 8 && druh <= 10);
     n.PanelObraz->setVisible(druh == 11 || obrazPolozky);
@@ -186,6 +202,11 @@ void TFormSestE::zobrazPanelyNastroju()
         n.CBObrPomer->setVisible(e.Stretch());
         n.CBObrVariable->setChecked(druh == 11 && e.VariableImage());
         n.CBObrVariable->setVisible(druh == 11);
+    } else if (rtfPolozky) {
+        const bool bity[4] = {e.Leva(), e.Horni(), e.Prava(), e.Spodni()};
+        for (size_t i = 0; i < 4; ++i) n.SBCarR[i]->setChecked(bity[i]);
+        n.CbZarBlok->setChecked(e.ZarovBlo());
+        n.CbPromVys->setChecked(e.VariableHeight());
     } else if (druh == 12) {
         n.EditBarText->setText(e.Format());
         n.CBTypBarCode->setCurrentIndex(e.StylCary() >= 0 && e.StylCary() < n.CBTypBarCode->count() ? e.StylCary() : int(ckEAN13));
@@ -263,6 +284,21 @@ void TFormSestE::zmenaObrazu(const QString* soubor)
     npn::nastavBit(e.FOkraj, 32, n.CBObrPomer->isChecked());
     if (e.Typ == 11) npn::nastavBit(e.FOkraj, 64, n.CBObrVariable->isChecked());
     n.CBObrPomer->setVisible(n.CBObrStretch->isChecked());
+    FAktivni->update();
+    ZaznamenejZmenu(npn::ZmenaNastaveni);
+}
+
+void TFormSestE::zmenaRtf()
+{
+    TPanelyNastroju& n = *FPanely;
+    if (n.plnim || !FAktivni || !n.PanelRtf->isVisible()) return;
+    TSiReportElement& e = *FAktivni->Ps();
+    int okraj = e.FOkraj & ~15;
+    for (size_t i = 0; i < 4; ++i)
+        if (n.SBCarR[i]->isChecked()) okraj |= 1 << i;
+    e.FOkraj = okraj;
+    e.setZarovBlo(n.CbZarBlok->isChecked());
+    e.setVariableHeight(n.CbPromVys->isChecked());
     FAktivni->update();
     ZaznamenejZmenu(npn::ZmenaNastaveni);
 }

@@ -16,6 +16,11 @@ constexpr int ZmenaZarovnani = 8;
 constexpr int ZmenaNastaveniPanelu = 14;
 
 bool jeTextovy(const TSesPrvek* p) { return p && p->Typ() >= 1 && p->Typ() <= 6; }
+// A data item shown as a picture or as rich text has its own panel.
+bool maPanelTextu(const TSesPrvek* p)
+{
+    return jeTextovy(p) && !(p->Typ() == 2 && (p->Ps()->IsGraphic() || p->Ps()->IsRTF()));
+}
 
 } // namespace navrh_panely
 
@@ -65,7 +70,7 @@ void TFormSestE::vytvorPanelTextu(QWidget* pruh, QHBoxLayout* lay)
 void TFormSestE::zobrazPanelTextu()
 {
     if (!FPanelTexty) return;
-    const bool videt = jeTextovy(FAktivni);
+    const bool videt = maPanelTextu(FAktivni);
     FPanelTexty->setVisible(videt);
     if (!videt) return;
     const TSiReportElement& e = *FAktivni->Ps();

@@ -593,4 +593,22 @@ TEST_F(NastrojeNavrhu, RulersListTheVisibleSectionsInPageOrderAndTheBackgroundLi
     EXPECT_TRUE(r[0]->Oddily().empty());
 }
 
+TEST_F(PanelyNavrhu, ARichTextItemHasItsOwnPanelInsteadOfTheTextPanel)
+{
+    otevri({R"~(Z,2,CISLO,10,50,200,40,Arial,10,0,0,8,0,238,"",0,0,0,"",0,"")~",
+            R"~(Z,2,CENA,10,100,200,20,Arial,10,0,0,0,0,238,"",0,0,0,"",0,"")~"});
+    QTest::mouseClick(prvekZ(1), Qt::LeftButton, {}, {5, 5});
+    EXPECT_TRUE(videt("PanelRtf"));
+    EXPECT_FALSE(videt("PanelTexty"));
+    QTest::mouseClick(ovladac<QToolButton>("SBCarR2"), Qt::LeftButton);
+    QTest::mouseClick(ovladac<QCheckBox>("CbPromVys"), Qt::LeftButton, {}, {4, 4});
+    const TSiReportElement& e = *prvekZ(1)->Ps();
+    EXPECT_EQ(e.FOkraj & 15, 2);
+    EXPECT_TRUE(e.VariableHeight());
+    EXPECT_TRUE(e.IsRTF());
+    QTest::mouseClick(prvekZ(2), Qt::LeftButton, {}, {5, 5});
+    EXPECT_FALSE(videt("PanelRtf"));
+    EXPECT_TRUE(videt("PanelTexty")) << "a plain item keeps the text panel";
+}
+
 } // namespace nastroje_test
