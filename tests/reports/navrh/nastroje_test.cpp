@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QPrinterInfo>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTabWidget>
@@ -181,6 +182,9 @@ TEST_F(NastrojeNavrhu, PrintSendsTheDesignAsItStandsAndTheReportKeepsItsTemplate
     testsupport::CupsServer cups;
     if (const QString proc = cups.spust(); !proc.isEmpty()) GTEST_SKIP() << proc.toStdString();
     ASSERT_TRUE(cups.pridejFrontu(QStringLiteral("Navrh_laser")).isEmpty());
+    // the print system's client keeps the server it first spoke to for the whole process
+    if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("Navrh_laser")))
+        GTEST_SKIP() << "this process looked for printers before the test's print server ran";
     InstalujVystupySestavy();
     struct Odinstaluj {
         ~Odinstaluj() { VystupySestavy() = TVystupySestavy{}; }
