@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSplitter>
@@ -135,6 +136,30 @@ void TFormSestE::vytvorMenu()
     soubor->addSeparator();
     FKonec = akce(soubor, QStringLiteral("ActionClose"), QStringLiteral("Konec oprav"),
                   QStringLiteral("Ukončit práci v editoru předloh"), &TFormSestE::konec);
+    vytvorPopupMenu();
+}
+
+void TFormSestE::vytvorPopupMenu()
+{
+    // the template's commands also on the right button, anywhere in the window
+    auto* m = new QMenu(this);
+    m->setObjectName(QStringLiteral("PopupMenuFunkci"));
+    auto pridej = [this, m](std::initializer_list<const char*> jmena) {
+        for (const char* j : jmena) m->addAction(Akce(QString::fromLatin1(j)));
+        m->addSeparator();
+    };
+    pridej({"ActionNew", "ActionSave", "ActionSaveAs"});
+    QMenu* upravy = m->addMenu(QStringLiteral("Úpravy"));
+    for (const char* j : {"ActionAlignAll", "ActionAlignSel", "", "ActionRotateLeft", "ActionReferText"}) {
+        if (!*j) upravy->addSeparator();
+        else upravy->addAction(Akce(QString::fromLatin1(j)));
+    }
+    m->addSeparator();
+    pridej({"ActionPreview", "ActionPrint"});
+    pridej({"ActionKonfSest", "ActionKonfig"});
+    m->addAction(Akce(QStringLiteral("ActionClose")));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this, m](const QPoint& p) { m->popup(mapToGlobal(p)); });
 }
 
 QMenu* TFormSestE::vytvorMenuUprav(QMenu* predloha)
@@ -346,7 +371,10 @@ void TFormSestE::EditujPrvek(TSesPrvek* APrv)
 void TFormSestE::NahledSestavy()
 {
     QAction* nahled = Akce(QStringLiteral("ActionPreview"));
+    QAction* tisk = Akce(QStringLiteral("ActionPrint"));
+    const bool tiskJde = tisk->isEnabled();
     nahled->setEnabled(false);
+    tisk->setEnabled(false);
     // the report lays out the design as it stands, and keeps it after the preview
     FSestava.setPredloha(NavrhDoRadku());
     bool zavrit = false;
@@ -356,6 +384,8 @@ void TFormSestE::NahledSestavy()
                               int(MeritkoNavrhu() * 100), true) == seClose;
     }
     nahled->setEnabled(true);
+    tisk->setEnabled(tiskJde);
+    setDataProvider(this);
     // "Konec" of the preview ends the editing as well
     if (zavrit) konec();
 }
@@ -387,6 +417,7 @@ int TFormSestE::SestEEventPrv(int ATyp, TSesPrvek* APrv)
     case u::OdeberZVyberu: ZrusVyberPrvku(APrv); break;
     case u::PridejDoVyberu: PridejDoVyberu(APrv); break;
     case u::VlastnostiPrvku: EditujPrvek(APrv); break;
+    case u::DalsiPolozka: DalsiVyberPrvku(); break;
     default: break;
     }
     return 0;

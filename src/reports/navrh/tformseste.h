@@ -7,6 +7,7 @@
 // asking about unsaved changes. While the designer is open the report holds
 // the template of the last recorded change; leaving without saving gives it
 // back the template last stored.
+#include <QCursor>
 #include <QDialog>
 #include <QHash>
 #include <array>
@@ -103,6 +104,8 @@ public:
     QTreeWidget* Strom() const { return FStrom; }
     // Fills the tree anew when it is shown.
     void NaplnStromPrvku();
+    // The selected elements' nodes red, the others as the text.
+    void OznacVybraneVeStromu();
 
     // ---- sections, groups, zoom, grid (tformseste_oddily.cpp)
     // The zoom step 0..10 ("32 %" … "300 %"); without Vzdy nothing when it is in effect already.
@@ -118,6 +121,10 @@ public:
     // The selection tool again.
     void StiskniSipku();
     int DrawingTool() const { return FDrawingTool; }
+    // The sheet's cursor while a tool is armed (the arrow for the selection tool).
+    static QCursor KurzorNastroje(int kod);
+    // Ctrl+click on the sheet: the chooser of the page shown steps to its next entry.
+    void DalsiVyberPrvku();
     // "Grafický text", "Položka CISLO" …: what an element of a kind and index is.
     QString PopisPrvku(int druh, int index) const;
     // The wizard "Návrh nové předlohy"; its result (QDialog::Accepted, TDlgNovaSestava::Rucne or Rejected).
@@ -166,6 +173,7 @@ protected:
 
 private:
     void vytvorMenu();
+    void vytvorPopupMenu();
     bool uloz(bool jako);
     QMenu* vytvorMenuUprav(QMenu* predloha);
     QAction* akce(QMenu* menu, const QString& jmeno, const QString& text, const QString& hint,

@@ -68,6 +68,19 @@ const Nastroj kNastroje[] = {
     {"ActionDetail", "Detail sestavy", 12000},
 };
 
+// The cursor of an armed tool, by its palette code (the engine's cursor ids).
+int kurzorKodu(int kod)
+{
+    if (kod >= 1 && kod <= 8) return 12 + kod;
+    if (kod >= 8000 && kod <= 8006) return 6 + (kod - 8000);
+    const struct {
+        int od, kurzor;
+    } rozsahy[] = {{2000, 2}, {4000, 3}, {6000, 4}, {10000, 5}, {12000, 21}};
+    for (const auto& r : rozsahy)
+        if (kod >= r.od && kod < r.od + 2000) return r.kurzor;
+    return 0;
+}
+
 // Fields 9 to 14 of a new element's line by its kind: the settings' font, or a
 // shape's line and fill.
 QList<int> konecRadku(int druh, int zarovnani, const TKonfigurace& k)
@@ -184,7 +197,7 @@ void TFormSestE::zvolNastroj(int kod)
     FDrawingTool = kod;
     for (const Nastroj& n : kNastroje)
         if (n.kod == kod) Akce(QString::fromLatin1(n.jmeno))->setChecked(true);
-    FPapir->setCursor(kod == 0 ? Qt::ArrowCursor : Qt::CrossCursor);
+    FPapir->setCursor(KurzorNastroje(kod));
     // the item chooser for the data tools, its entry the tool's index
     if (kod >= 2000 && kod < 8000) {
         const QSignalBlocker b(FCBVyberPrvku);
@@ -197,6 +210,20 @@ void TFormSestE::zvolNastroj(int kod)
     } else {
         FCBVyberPrvku->hide();
     }
+}
+
+QCursor TFormSestE::KurzorNastroje(int kod)
+{
+    const int id = kurzorKodu(kod);
+    return id > 0 ? VratKurzor(id) : QCursor(Qt::ArrowCursor);
+}
+
+void TFormSestE::DalsiVyberPrvku()
+{
+    // the chooser of the page shown steps on, the first again after the last
+    QComboBox* cb = FPaleta->currentIndex() == 0 ? FCBVyberPrvku : FPaleta->currentIndex() == 2 ? FCbVyberFunkce : nullptr;
+    if (!cb || cb->count() == 0) return;
+    cb->setCurrentIndex((cb->currentIndex() + 1) % cb->count());
 }
 
 QString TFormSestE::PopisPrvku(int druh, int index) const
@@ -284,6 +311,7 @@ void TFormSestE::zobrazVlastnosti()
     TSesPrvek* p = FAktivni;
     zobrazPanelTextu();
     zobrazPanelyNastroju();
+    OznacVybraneVeStromu();
     for (QLineEdit* e : {FEditX, FEditY, FEditW, FEditH, FEditText}) {
         e->setEnabled(p != nullptr);
         if (!p) e->clear();

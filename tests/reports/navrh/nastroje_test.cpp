@@ -14,7 +14,9 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTabWidget>
+#include <QMenu>
 #include <QTest>
+#include <QTreeWidget>
 #include <QToolButton>
 #include "platform/codepage.h"
 #include "platform/ui.h"
@@ -173,6 +175,83 @@ TEST_F(NastrojeNavrhu, AnotherPalettePageArmsTheSelectionToolAndHidesTheChooser)
     EXPECT_EQ(o.DrawingTool(), 0);
     EXPECT_TRUE(o.Akce(QStringLiteral("ActionNoSelect"))->isChecked());
     EXPECT_FALSE(vyber->isVisible());
+}
+
+TEST_F(NastrojeNavrhu, CtrlClickPlacesTheChosenItemAndStepsTheChooserOn)
+{
+    TFormSestE o(s);
+    o.show();
+    o.Akce(QStringLiteral("ActionDb"))->trigger();
+    auto* vyber = o.findChild<QComboBox*>(QStringLiteral("CBVyberPrvku"));
+    ASSERT_EQ(vyber->currentIndex(), 0);
+    TOddil* telo = o.Papir()->GetOddil(2);
+    QTest::mouseClick(telo, Qt::LeftButton, Qt::ControlModifier, {20, 10});
+    EXPECT_EQ(vyber->currentIndex(), 1) << "the next item for the next click";
+    EXPECT_EQ(o.DrawingTool(), 2000) << "Ctrl keeps the tool";
+    QTest::mouseClick(telo, Qt::LeftButton, Qt::ControlModifier, {300, 10});
+    EXPECT_EQ(vyber->currentIndex(), 0) << "after the last item the first";
+    ASSERT_EQ(telo->PocetPrvku(), 2);
+    EXPECT_EQ(telo->GetPrvek(0)->Ps()->Index, 0);
+    EXPECT_EQ(telo->GetPrvek(1)->Ps()->Index, 1);
+    // without Ctrl the selection tool comes back
+    QTest::mouseClick(telo, Qt::LeftButton, {}, {500, 10});
+    EXPECT_EQ(o.DrawingTool(), 0);
+}
+
+TEST_F(NastrojeNavrhu, TheRightButtonOffersTheTemplatesCommands)
+{
+    TFormSestE o(s);
+    auto* m = o.findChild<QMenu*>(QStringLiteral("PopupMenuFunkci"));
+    ASSERT_TRUE(m);
+    QStringList texty;
+    for (QAction* a : m->actions()) texty << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(texty, (QStringList{"Nová předloha...", "Uložit předlohu", "Uložit předlohu jako...", "-", "Úpravy", "-",
+                                  "Náhled sestavy", "Tisk sestavy", "-", "Nastavení předlohy...", "Nastavení prostředí...", "-",
+                                  "Konec oprav"}));
+    QStringList upravy;
+    for (QAction* a : m->actions().at(4)->menu()->actions()) upravy << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(upravy, (QStringList{"Vyrovnat vše do rastru", "Vyrovnat vybrané do rastru", "-", "Otočit předlohu o 90° vlevo",
+                                   "Přesměrovat odkazy podle názvu"}));
+    EXPECT_EQ(o.contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+TEST_F(NastrojeNavrhu, TheTreeShowsHiddenSectionsInItalicsAndTheSelectionInRed)
+{
+    Konfigurace().ShowTree = true;
+    QStringList predloha = kZaklad;
+    predloha[3] = QStringLiteral("I,3,3,0,60,0");
+    predloha << R"~(K,1,0,10,10,100,20,Arial,10,0,0,0,0,238,"Konec",0,0,0,"",0,"")~";
+    s.setPredloha(predloha);
+    TFormSestE o(s);
+    o.show();
+    QTreeWidget* strom = o.Strom();
+    ASSERT_TRUE(strom && strom->isVisible());
+    QTreeWidgetItem* koren = strom->topLevelItem(0);
+    ASSERT_TRUE(koren);
+    ASSERT_EQ(koren->childCount(), 9) << "every section, the hidden one too";
+    QTreeWidgetItem* konec = nullptr;
+    for (int i = 0; i < koren->childCount(); ++i)
+        if (koren->child(i)->data(0, Qt::UserRole + 1).toInt() == 3)
+            konec = koren->child(i);
+    ASSERT_TRUE(konec);
+    EXPECT_TRUE(konec->font(0).italic());
+    EXPECT_TRUE(konec->font(0).bold());
+    ASSERT_EQ(konec->childCount(), 1);
+    EXPECT_TRUE(konec->child(0)->font(0).italic());
+    QTreeWidgetItem* nadpis = koren->child(0)->child(0);
+    EXPECT_NE(nadpis->foreground(0).color(), QColor(Qt::red));
+    QTest::mouseClick(o.Papir()->GetOddil(0)->GetPrvek(0), Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(nadpis->foreground(0).color(), QColor(Qt::red));
+    {
+        bool vlastnosti = false;
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            vlastnosti = dynamic_cast<TDlgKonfPrvku*>(w) != nullptr;
+            static_cast<QDialog*>(w)->reject();
+        });
+        emit strom->itemDoubleClicked(nadpis, 0);
+        EXPECT_TRUE(vlastnosti) << "the element's node opens its properties";
+    }
 }
 
 // ---------------------------------------------------------------- print
