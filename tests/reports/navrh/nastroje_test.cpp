@@ -240,6 +240,12 @@ TEST_F(NastrojeNavrhu, TheTreeShowsHiddenSectionsInItalicsAndTheSelectionInRed)
     EXPECT_TRUE(konec->child(0)->font(0).italic());
     QTreeWidgetItem* nadpis = koren->child(0)->child(0);
     EXPECT_NE(nadpis->foreground(0).color(), QColor(Qt::red));
+    // pictures by kind: the text and the end's text alike, a section another
+    auto obrazek = [](QTreeWidgetItem* i) { return i->icon(0).pixmap(16, 16).toImage(); };
+    EXPECT_FALSE(nadpis->icon(0).isNull());
+    EXPECT_EQ(obrazek(nadpis), obrazek(konec->child(0)));
+    EXPECT_NE(obrazek(nadpis), obrazek(konec));
+    EXPECT_FALSE(koren->icon(0).isNull());
     QTest::mouseClick(o.Papir()->GetOddil(0)->GetPrvek(0), Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(nadpis->foreground(0).color(), QColor(Qt::red));
     {
