@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include "platform/ui.h"
@@ -38,11 +40,13 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     lay->setContentsMargins(0, 0, 0, 0);
     vytvorMenu();
     FSestDlg = new TSestDlg(*this, this);
+    lay->addWidget(vytvorPrikazy(this));
     // the element's strip: its size, text and tool panels
     auto* objekty = new QWidget(this);
     objekty->setObjectName(QStringLiteral("PanelObjektu"));
     FObjekty = new QHBoxLayout(objekty);
     FObjekty->setContentsMargins(4, 2, 4, 2);
+    objekty->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lay->addWidget(objekty);
     // the palette's strip with the zoom box; every binding starts at 100 %
     auto* pruh = new QWidget(this);
@@ -55,6 +59,7 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     NaplnMeritka(meritka);
     FCBMeritka->addItems(meritka);
     FCBMeritka->setCurrentIndex(6);
+    pruh->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     vytvorPaletu(pruh, pruhLay);
     vytvorFunkce(pruh, pruhLay);
     pruhLay->addWidget(FCBMeritka);
@@ -69,7 +74,7 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     vytvorStrom(new QTreeWidget(split));
     split->addWidget(vytvorPoleEditace(split));
     split->setStretchFactor(1, 1);
-    lay->addWidget(split);
+    lay->addWidget(split, 1);
     // the window's keys come first, before the scroll box takes the arrows
     FPapir->installEventFilter(this);
     FScroll->installEventFilter(this);
@@ -162,6 +167,41 @@ void TFormSestE::vytvorPopupMenu()
     connect(this, &QWidget::customContextMenuRequested, this, [this, m](const QPoint& p) { m->popup(mapToGlobal(p)); });
 }
 
+QToolBar* TFormSestE::vytvorPrikazy(QWidget* rodic)
+{
+    // the commands at hand in a row of their own, with the pictures of the style
+    auto* t = new QToolBar(rodic);
+    t->setObjectName(QStringLiteral("ToolBarPrikazu"));
+    t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    t->setIconSize(QSize(16, 16));
+    const struct {
+        const char* jmeno;
+        QStyle::StandardPixmap obrazek;
+    } prikazy[] = {
+        {"ActionNew", QStyle::SP_FileIcon},           {"ActionSave", QStyle::SP_DialogSaveButton},
+        {nullptr, {}},                                 {"ActionUndo", QStyle::SP_ArrowBack},
+        {"ActionRedo", QStyle::SP_ArrowForward},       {nullptr, {}},
+        {"ActionCut", QStyle::SP_DialogDiscardButton}, {"ActionCopy", QStyle::SP_FileLinkIcon},
+        {"ActionPaste", QStyle::SP_DialogApplyButton}, {"ActionDel", QStyle::SP_TrashIcon},
+        {"ActionKonfPrv", QStyle::SP_FileDialogDetailedView}, {nullptr, {}},
+        {"ActionPreview", QStyle::SP_FileDialogContentsView}, {"ActionPrint", QStyle::SP_DriveFDIcon},
+        {nullptr, {}},                                 {"ActionKonfSest", QStyle::SP_FileDialogInfoView},
+        {"ActionKonfig", QStyle::SP_ComputerIcon},     {nullptr, {}},
+        {"ActionClose", QStyle::SP_DialogCloseButton},
+    };
+    for (const auto& p : prikazy) {
+        if (!p.jmeno) {
+            t->addSeparator();
+            continue;
+        }
+        QAction* a = Akce(QString::fromLatin1(p.jmeno));
+        if (!a) continue;
+        if (a->icon().isNull()) a->setIcon(style()->standardIcon(p.obrazek));
+        t->addAction(a);
+    }
+    return t;
+}
+
 QMenu* TFormSestE::vytvorMenuUprav(QMenu* predloha)
 {
     QMenu* sub = predloha->addMenu(QStringLiteral("Úpravy"));
@@ -188,6 +228,11 @@ QMenu* TFormSestE::vytvorMenuUprav(QMenu* predloha)
     vloz->setCheckable(true);
     akce(m, QStringLiteral("ActionDel"), QStringLiteral("Smazat prvek"), QStringLiteral("Smazat vybraný prvek"),
          &TFormSestE::SmazPrvek);
+    QAction* vlastnosti = akce(m, QStringLiteral("ActionKonfPrv"), QStringLiteral("Vlastnosti prvku..."),
+                               QStringLiteral("Opravit vlastnosti prvku"), nullptr);
+    connect(vlastnosti, &QAction::triggered, this, [this] {
+        if (FAktivni) EditujPrvek(FAktivni);
+    });
     m->addSeparator();
     akce(m, QStringLiteral("SBPrenesP"), QStringLiteral("Přenést dopředu"), {}, nullptr);
     akce(m, QStringLiteral("SBPrenesZ"), QStringLiteral("Přesunout dozadu"), {}, nullptr);

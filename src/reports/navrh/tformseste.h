@@ -9,6 +9,7 @@
 // back the template last stored.
 #include <QCursor>
 #include <QDialog>
+#include <QIcon>
 #include <QHash>
 #include <array>
 #include <memory>
@@ -23,6 +24,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 class QMenu;
+class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class TOddilSestavy;
@@ -106,6 +108,9 @@ public:
     void NaplnStromPrvku();
     // The selected elements' nodes red, the others as the text.
     void OznacVybraneVeStromu();
+    // The picture of an element kind (and print variable index) in the tree
+    // and on the palette; kind 0 the selection tool.
+    static QIcon IkonaPrvku(int druh, int index);
 
     // ---- sections, groups, zoom, grid (tformseste_oddily.cpp)
     // The zoom step 0..10 ("32 %" … "300 %"); without Vzdy nothing when it is in effect already.
@@ -174,6 +179,7 @@ protected:
 private:
     void vytvorMenu();
     void vytvorPopupMenu();
+    QToolBar* vytvorPrikazy(QWidget* rodic);
     bool uloz(bool jako);
     QMenu* vytvorMenuUprav(QMenu* predloha);
     QAction* akce(QMenu* menu, const QString& jmeno, const QString& text, const QString& hint,

@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -111,6 +112,8 @@ void TFormSestE::vytvorPaletu(QWidget* pruh, QHBoxLayout* lay)
 {
     FPaleta = new QTabWidget(pruh);
     FPaleta->setObjectName(QStringLiteral("PageControlPrv"));
+    // a strip as high as its buttons: the sheet takes the height
+    FPaleta->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     for (const char* nazev : kStranky) {
         auto* w = new QWidget(FPaleta);
         auto* l = new QHBoxLayout(w);
@@ -126,6 +129,10 @@ void TFormSestE::vytvorPaletu(QWidget* pruh, QHBoxLayout* lay)
         a->setToolTip(QString::fromUtf8(n.hint));
         a->setCheckable(true);
         a->setData(n.kod);
+        // the buttons show the pictures of the tree, the hint names the tool
+        int druh = 0, index = 0;
+        if (n.kod != 0) DekodujTypPrvku(n.kod, druh, index);
+        a->setIcon(IkonaPrvku(druh, index));
         skupina->addAction(a);
         for (int st = 0; st < FPaleta->count(); ++st) {
             if (n.kod != 0 && strankaNastroje(n.kod) != st) continue;
@@ -156,6 +163,9 @@ void TFormSestE::vytvorPaletu(QWidget* pruh, QHBoxLayout* lay)
 
     for (auto [pole, jmeno, hint] : {std::tuple{&FEditX, "EditX", "Levý okraj"}, std::tuple{&FEditY, "EditY", "Horní okraj"},
                                      std::tuple{&FEditW, "EditW", "Šířka"}, std::tuple{&FEditH, "EditH", "Výška"}}) {
+        // the field's letter before it: L, H, Š, V
+        auto* pismeno = new QLabel(QString::fromUtf8(jmeno[4] == 'X' ? "L" : jmeno[4] == 'Y' ? "H" : jmeno[4] == 'W' ? "Š" : "V"), pruh);
+        FObjekty->addWidget(pismeno);
         *pole = new QLineEdit(pruh);
         (*pole)->setObjectName(QString::fromLatin1(jmeno));
         (*pole)->setToolTip(QString::fromUtf8(hint));

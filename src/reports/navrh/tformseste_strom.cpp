@@ -21,9 +21,17 @@ constexpr int RoleOddil = Qt::UserRole + 1;
 // A description of 80 characters or more is cut to 76 and "...".
 QString ZkratText(const QString& t) { return t.size() >= 80 ? t.left(76) + QStringLiteral("...") : t; }
 
-// The node's picture: the root "S", sections by their place on the page,
-// elements by kind (the print variables by which one, the groups' by pairs).
-// The key: -1 root, 100 + section index, else kind * 1000 + index.
+// The key of an element's picture: kind * 1000 + index, the index only for
+// the print variables (the groups' two kinds alternate, whatever the group).
+int klicIkony(int druh, int index)
+{
+    if (druh != 5) return druh * 1000;
+    return 5000 + (index < 5 ? std::max(0, index) : 5 + (index + 1) % 2);
+}
+
+// The node's and the palette's picture: the root "S", sections by their place
+// on the page, elements by kind, the selection tool an arrow.
+// The key: -1 root, 0 the selection tool, 100 + section index, else klicIkony.
 QIcon kreslenaIkona(int klic)
 {
     QPixmap pm(16, 16);
@@ -44,6 +52,10 @@ QIcon kreslenaIkona(int klic)
     };
     if (klic < 0) {
         znacka(QColor(64, 64, 64), QStringLiteral("S"));
+    } else if (klic == 0) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({{4, 1}, {4, 13}, {7, 10}, {9, 15}, {11, 14}, {9, 9}, {13, 9}}));
     } else if (klic >= 100 && klic < 1000) {
         const int odd = klic - 100;
         const char* text = odd == 0 || odd == 3 ? "ZK" : odd == 1 || odd == 4 ? "HP" : odd == 2 ? "T" : "SU";
@@ -85,6 +97,8 @@ QIcon kreslenaIkona(int klic)
 } // namespace navrh_strom
 
 using namespace navrh_strom;
+
+QIcon TFormSestE::IkonaPrvku(int druh, int index) { return kreslenaIkona(druh == 0 ? 0 : klicIkony(druh, index)); }
 
 void TFormSestE::vytvorStrom(QTreeWidget* strom)
 {
@@ -153,10 +167,7 @@ void TFormSestE::NaplnStromPrvku()
             TSesPrvek* p = odd->GetPrvek(k);
             auto* prvek = new QTreeWidgetItem(uzel, {ZkratText(popisPrvku(p))});
             prvek->setData(0, RolePrvek, QVariant::fromValue<void*>(p));
-            const int druh = p->Ps()->Typ;
-            // the print variables by which one; the groups' two kinds alternate
-            const int idx = druh != 5 ? 0 : p->Ps()->Index < 5 ? p->Ps()->Index : 5 + (p->Ps()->Index + 1) % 2;
-            prvek->setIcon(0, ikona(druh * 1000 + std::max(0, idx)));
+            prvek->setIcon(0, ikona(klicIkony(std::max(1, p->Ps()->Typ), p->Ps()->Index)));
             QFont fp = FStrom->font();
             fp.setItalic(odd->isHidden());
             prvek->setFont(0, fp);

@@ -64,7 +64,7 @@ QList<TSesPrvek*> TFormSestE::vybrane() const
 
 void TFormSestE::povolOvladaniPrvku(bool povol)
 {
-    for (const char* j : {"ActionDel", "ActionCut", "ActionCopy", "ActionAlignSel", "SBPrenesP", "SBPrenesZ"})
+    for (const char* j : {"ActionDel", "ActionKonfPrv", "ActionCut", "ActionCopy", "ActionAlignSel", "SBPrenesP", "SBPrenesZ"})
         if (QAction* a = Akce(QString::fromLatin1(j))) a->setEnabled(povol);
     if (FEditX) zobrazVlastnosti();
 }

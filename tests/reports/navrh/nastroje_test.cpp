@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include "platform/codepage.h"
 #include "platform/ui.h"
@@ -196,6 +197,41 @@ TEST_F(NastrojeNavrhu, CtrlClickPlacesTheChosenItemAndStepsTheChooserOn)
     // without Ctrl the selection tool comes back
     QTest::mouseClick(telo, Qt::LeftButton, {}, {500, 10});
     EXPECT_EQ(o.DrawingTool(), 0);
+}
+
+// The commands stand in a row of their own; the palette shows pictures and
+// keeps to the height of its buttons, so that the sheet gets the window's height.
+TEST_F(NastrojeNavrhu, TheCommandRowAndAPaletteOfPicturesLeaveTheSheetTheHeight)
+{
+    TFormSestE o(s);
+    o.show();
+    auto* prikazy = o.findChild<QToolBar*>(QStringLiteral("ToolBarPrikazu"));
+    ASSERT_TRUE(prikazy);
+    QStringList jmena;
+    for (QAction* a : prikazy->actions())
+        if (!a->isSeparator()) jmena << a->objectName();
+    EXPECT_EQ(jmena, (QStringList{"ActionNew", "ActionSave", "ActionUndo", "ActionRedo", "ActionCut", "ActionCopy", "ActionPaste",
+                                  "ActionDel", "ActionKonfPrv", "ActionPreview", "ActionPrint", "ActionKonfSest", "ActionKonfig",
+                                  "ActionClose"}));
+    auto* paleta = o.findChild<QTabWidget*>(QStringLiteral("PageControlPrv"));
+    for (QToolButton* b : paleta->findChildren<QToolButton*>())
+        if (b->defaultAction() && b->defaultAction()->data().isValid())
+            EXPECT_FALSE(b->icon().isNull()) << b->defaultAction()->objectName().toStdString();
+    EXPECT_LT(paleta->height(), 100);
+    EXPECT_GT(o.Strom()->parentWidget()->height(), o.height() / 2) << "the sheet's part of the window";
+    // the element's properties from the command: off without an element
+    QAction* vlastnosti = o.Akce(QStringLiteral("ActionKonfPrv"));
+    EXPECT_FALSE(vlastnosti->isEnabled());
+    QTest::mouseClick(o.Papir()->GetOddil(0)->GetPrvek(0), Qt::LeftButton, {}, {5, 5});
+    ASSERT_TRUE(vlastnosti->isEnabled());
+    bool otevreno = false;
+    testsupport::ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        otevreno = dynamic_cast<TDlgKonfPrvku*>(w) != nullptr;
+        static_cast<QDialog*>(w)->reject();
+    });
+    vlastnosti->trigger();
+    EXPECT_TRUE(otevreno);
 }
 
 TEST_F(NastrojeNavrhu, TheRightButtonOffersTheTemplatesCommands)
