@@ -149,6 +149,13 @@ TSestError Print(TSestava& S, TSestVystup& V)
     return PrintTo(S, V, currentPrinterIndex());
 }
 
+TSestError PrintPrepared(TSestavaTyp& S, TSestVystup& V)
+{
+    if (TiskBezi) return seBusy;
+    BusyGuard busy;
+    return tiskni(S, V, currentPrinterIndex(), QString());
+}
+
 TSestError PrintTo(TSestava& S, TSestVystup& V, int APrinterIndex) { return PrintToFile(S, V, APrinterIndex, QString()); }
 
 TSestError PrintToFile(TSestava& S, TSestVystup& V, int APrinterIndex, const QString& AFileName)

@@ -44,6 +44,8 @@ TSestError Prepare(TSestava& S, TSestVystup& V);
 
 TSestError Print(TSestava& S, TSestVystup& V);
 TSestError PrintTo(TSestava& S, TSestVystup& V, int APrinterIndex);
+// Prints on the current printer the pages the report has laid out already (no layout run of its own).
+TSestError PrintPrepared(TSestavaTyp& S, TSestVystup& V);
 TSestError PrintToFile(TSestava& S, TSestVystup& V, int APrinterIndex, const QString& AFileName);
 
 // The preview window over the output; a rectangle with left edge −1 prepares without showing.

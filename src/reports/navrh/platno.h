@@ -115,6 +115,9 @@ public:
     void NastavRastr(int AJednotky, float ARastrX, float ARastrY, bool ARastrZob, bool ARastrZar, bool ARastrZn);
     // The page background behind the band (not owned; none removes it).
     void SetBackground(const TPicture* APicture, const QRect& ARect, const QPoint& AOrigin);
+    // Where the page's origin lies from the band's top-left corner, and the page's picture rectangle.
+    QPoint PocatekPozadi() const { return FBackgroundOrigin; }
+    QRect ObdelnikPozadi() const { return FBackgroundRect; }
     // To the front (the end of the list) or to the back.
     void PrenesPrvek(TSesPrvek* Prv, bool Dopredu);
     // Applies a click to every element whose rectangle overlaps the block.

@@ -5,15 +5,19 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include "platform/ui.h"
 #include "reports/nastavenistrany.h"
 #include "reports/generatorutils.h"
 #include "reports/navrh/konfigurace.h"
+#include "reports/navrh/panelynastroju.h"
 #include "reports/navrh/tsestdlg.h"
 #include "reports/navrhar.h"
 #include "reports/toddilsestavy.h"
@@ -36,8 +40,17 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     lay->setContentsMargins(0, 0, 0, 0);
     vytvorMenu();
     FSestDlg = new TSestDlg(*this, this);
-    // the zoom box of the tool strip; every binding starts at 100 %
+    lay->addWidget(vytvorPrikazy(this));
+    // the element's strip: its size, text and tool panels
+    auto* objekty = new QWidget(this);
+    objekty->setObjectName(QStringLiteral("PanelObjektu"));
+    FObjekty = new QHBoxLayout(objekty);
+    FObjekty->setContentsMargins(4, 2, 4, 2);
+    objekty->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    lay->addWidget(objekty);
+    // the palette's strip with the zoom box; every binding starts at 100 %
     auto* pruh = new QWidget(this);
+    pruh->setObjectName(QStringLiteral("Panel1"));
     auto* pruhLay = new QHBoxLayout(pruh);
     pruhLay->setContentsMargins(4, 2, 4, 2);
     FCBMeritka = new QComboBox(pruh);
@@ -46,9 +59,11 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     NaplnMeritka(meritka);
     FCBMeritka->addItems(meritka);
     FCBMeritka->setCurrentIndex(6);
+    pruh->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     vytvorPaletu(pruh, pruhLay);
     vytvorFunkce(pruh, pruhLay);
     pruhLay->addWidget(FCBMeritka);
+    vytvorData(pruh, pruhLay);
     lay->addWidget(pruh);
     NastavMeritkoNavrhu(1.0f);
     FScroll = new TScrollBoxVelor(this);
@@ -57,17 +72,31 @@ TFormSestE::TFormSestE(TSestavaTyp& ASestava, QWidget* parent) : QDialog(parent)
     FScroll->setWidget(FPapir);
     auto* split = new QSplitter(this);
     vytvorStrom(new QTreeWidget(split));
-    split->addWidget(FScroll);
+    split->addWidget(vytvorPoleEditace(split));
     split->setStretchFactor(1, 1);
-    lay->addWidget(split);
+    lay->addWidget(split, 1);
     // the window's keys come first, before the scroll box takes the arrows
     FPapir->installEventFilter(this);
     FScroll->installEventFilter(this);
     for (int i = 0; i < kPevnychOddilu; ++i) FPapir->PridejOddilIndex(i);
     resize(900, 650);
     FVarianty.setMaxVariant(Konfigurace().PocUndo);
+    // expressions computed while the designer is open read the report's row through it
+    FPredchoziZdroj = dataProvider();
+    setDataProvider(this);
+    PosunDat(0);
     NactiNavrh();
+    if (FSestava.FPrintDisabled) DoDisablePrint();
     connect(FCBMeritka, &QComboBox::currentIndexChanged, this, [this](int i) { NastavMeritko(i, true); });
+}
+
+TFormSestE::~TFormSestE()
+{
+    // the fields losing the focus as the window goes must not show anything any more
+    for (QLineEdit* e : {FEditX, FEditY, FEditW, FEditH, FEditText})
+        if (e) e->disconnect(this);
+    // the report's own values again for whoever computes after the designer
+    if (dataProvider() == this) setDataProvider(FPredchoziZdroj);
 }
 
 void TFormSestE::nastavTitulek()
@@ -102,9 +131,7 @@ void TFormSestE::vytvorMenu()
     (void)upravy;
     soubor->addSeparator();
     akce(soubor, QStringLiteral("ActionPreview"), QStringLiteral("Náhled sestavy"), {}, &TFormSestE::NahledSestavy);
-    QAction* tisk = akce(soubor, QStringLiteral("ActionPrint"), QStringLiteral("Tisk sestavy"), {}, nullptr);
-    tisk->setEnabled(false);
-    tisk->setToolTip(QStringLiteral("Tisk sestavy z návrhu zatím není k dispozici (tiskne se z náhledu)"));
+    akce(soubor, QStringLiteral("ActionPrint"), QStringLiteral("Tisk sestavy"), {}, &TFormSestE::TiskSestavy);
     soubor->addSeparator();
     QAction* nastav = akce(soubor, QStringLiteral("ActionKonfSest"), QStringLiteral("Nastavení předlohy..."),
                            QStringLiteral("Nastavit vlastnosti sestavy"), nullptr);
@@ -114,6 +141,65 @@ void TFormSestE::vytvorMenu()
     soubor->addSeparator();
     FKonec = akce(soubor, QStringLiteral("ActionClose"), QStringLiteral("Konec oprav"),
                   QStringLiteral("Ukončit práci v editoru předloh"), &TFormSestE::konec);
+    vytvorPopupMenu();
+}
+
+void TFormSestE::vytvorPopupMenu()
+{
+    // the template's commands also on the right button, anywhere in the window
+    auto* m = new QMenu(this);
+    m->setObjectName(QStringLiteral("PopupMenuFunkci"));
+    auto pridej = [this, m](std::initializer_list<const char*> jmena) {
+        for (const char* j : jmena) m->addAction(Akce(QString::fromLatin1(j)));
+        m->addSeparator();
+    };
+    pridej({"ActionNew", "ActionSave", "ActionSaveAs"});
+    QMenu* upravy = m->addMenu(QStringLiteral("Úpravy"));
+    for (const char* j : {"ActionAlignAll", "ActionAlignSel", "", "ActionRotateLeft", "ActionReferText"}) {
+        if (!*j) upravy->addSeparator();
+        else upravy->addAction(Akce(QString::fromLatin1(j)));
+    }
+    m->addSeparator();
+    pridej({"ActionPreview", "ActionPrint"});
+    pridej({"ActionKonfSest", "ActionKonfig"});
+    m->addAction(Akce(QStringLiteral("ActionClose")));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this, m](const QPoint& p) { m->popup(mapToGlobal(p)); });
+}
+
+QToolBar* TFormSestE::vytvorPrikazy(QWidget* rodic)
+{
+    // the commands at hand in a row of their own, with the pictures of the style
+    auto* t = new QToolBar(rodic);
+    t->setObjectName(QStringLiteral("ToolBarPrikazu"));
+    t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    t->setIconSize(QSize(16, 16));
+    const struct {
+        const char* jmeno;
+        QStyle::StandardPixmap obrazek;
+    } prikazy[] = {
+        {"ActionNew", QStyle::SP_FileIcon},           {"ActionSave", QStyle::SP_DialogSaveButton},
+        {nullptr, {}},                                 {"ActionUndo", QStyle::SP_ArrowBack},
+        {"ActionRedo", QStyle::SP_ArrowForward},       {nullptr, {}},
+        {"ActionCut", QStyle::SP_DialogDiscardButton}, {"ActionCopy", QStyle::SP_FileLinkIcon},
+        {"ActionPaste", QStyle::SP_DialogApplyButton}, {"ActionDel", QStyle::SP_TrashIcon},
+        {"ActionKonfPrv", QStyle::SP_FileDialogDetailedView}, {nullptr, {}},
+        {"ActionPreview", QStyle::SP_FileDialogContentsView}, {"ActionPrint", QStyle::SP_DriveFDIcon},
+        {nullptr, {}},                                 {"ActionKonfSest", QStyle::SP_FileDialogInfoView},
+        {"ActionKonfig", QStyle::SP_ComputerIcon},     {nullptr, {}},
+        {"ActionClose", QStyle::SP_DialogCloseButton},
+    };
+    for (const auto& p : prikazy) {
+        if (!p.jmeno) {
+            t->addSeparator();
+            continue;
+        }
+        QAction* a = Akce(QString::fromLatin1(p.jmeno));
+        if (!a) continue;
+        if (a->icon().isNull()) a->setIcon(style()->standardIcon(p.obrazek));
+        t->addAction(a);
+    }
+    return t;
 }
 
 QMenu* TFormSestE::vytvorMenuUprav(QMenu* predloha)
@@ -125,6 +211,8 @@ QMenu* TFormSestE::vytvorMenuUprav(QMenu* predloha)
     connect(Akce(QStringLiteral("ActionAlignSel")), &QAction::triggered, this, [this] { ZarovnejDoRastru(false); });
     sub->addSeparator();
     akce(sub, QStringLiteral("ActionRotateLeft"), QStringLiteral("Otočit předlohu o 90° vlevo"), {}, &TFormSestE::OtocPredlohu);
+    akce(sub, QStringLiteral("ActionReferText"), QStringLiteral("Přesměrovat odkazy podle názvu"), {},
+         &TFormSestE::PresmerujOdkazy);
 
     auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar());
     QMenu* m = bar->addMenu(QStringLiteral("Ú&pravy"));
@@ -140,6 +228,11 @@ QMenu* TFormSestE::vytvorMenuUprav(QMenu* predloha)
     vloz->setCheckable(true);
     akce(m, QStringLiteral("ActionDel"), QStringLiteral("Smazat prvek"), QStringLiteral("Smazat vybraný prvek"),
          &TFormSestE::SmazPrvek);
+    QAction* vlastnosti = akce(m, QStringLiteral("ActionKonfPrv"), QStringLiteral("Vlastnosti prvku..."),
+                               QStringLiteral("Opravit vlastnosti prvku"), nullptr);
+    connect(vlastnosti, &QAction::triggered, this, [this] {
+        if (FAktivni) EditujPrvek(FAktivni);
+    });
     m->addSeparator();
     akce(m, QStringLiteral("SBPrenesP"), QStringLiteral("Přenést dopředu"), {}, nullptr);
     akce(m, QStringLiteral("SBPrenesZ"), QStringLiteral("Přesunout dozadu"), {}, nullptr);
@@ -194,6 +287,7 @@ TSesPrvek* TFormSestE::VytvorPrvek(TOddil* odd, const QString& radek, int dx, in
     prv->setOLeft(prv->OLeft() + dx);
     prv->setOTop(prv->OTop() + dy);
     prv->NastavMeritko(FPapir->Meritko());
+    obnovHodnotu(prv);
     if (!novy) return prv;
     FPapir->PridejPrvek(odd, prv);
     // a band not yet on the screen shows its elements with it
@@ -309,16 +403,23 @@ void TFormSestE::EditujPrvek(TSesPrvek* APrv)
         ZaznamenejZmenu(15);
         return;
     }
-    // the properties of one element; several at once change on the panels
-    if (APrv->FViceVybr) return;
-    if (APrv->Typ() >= 1 && APrv->Typ() <= 6) EditujTextovyPrvek(APrv);
+    // several text-like elements at once take a font; the rest is edited one by one
+    if (APrv->FViceVybr) {
+        if (APrv->Typ() >= 1 && APrv->Typ() <= 6) ZmenPismo();
+        return;
+    }
+    if (APrv->Typ() == 12) EditujCarovyKod(APrv);
+    else if (APrv->Typ() >= 1 && APrv->Typ() <= 6) EditujTextovyPrvek(APrv);
     else if ((APrv->Typ() >= 7 && APrv->Typ() <= 11) || APrv->Typ() == 13) EditujGrafickyPrvek(APrv);
 }
 
 void TFormSestE::NahledSestavy()
 {
     QAction* nahled = Akce(QStringLiteral("ActionPreview"));
+    QAction* tisk = Akce(QStringLiteral("ActionPrint"));
+    const bool tiskJde = tisk->isEnabled();
     nahled->setEnabled(false);
+    tisk->setEnabled(false);
     // the report lays out the design as it stands, and keeps it after the preview
     FSestava.setPredloha(NavrhDoRadku());
     bool zavrit = false;
@@ -328,6 +429,8 @@ void TFormSestE::NahledSestavy()
                               int(MeritkoNavrhu() * 100), true) == seClose;
     }
     nahled->setEnabled(true);
+    tisk->setEnabled(tiskJde);
+    setDataProvider(this);
     // "Konec" of the preview ends the editing as well
     if (zavrit) konec();
 }
@@ -359,6 +462,7 @@ int TFormSestE::SestEEventPrv(int ATyp, TSesPrvek* APrv)
     case u::OdeberZVyberu: ZrusVyberPrvku(APrv); break;
     case u::PridejDoVyberu: PridejDoVyberu(APrv); break;
     case u::VlastnostiPrvku: EditujPrvek(APrv); break;
+    case u::DalsiPolozka: DalsiVyberPrvku(); break;
     default: break;
     }
     return 0;
@@ -368,8 +472,8 @@ int TFormSestE::SestEEventSou(int Typ, int PoX, int PoY)
 {
     using namespace udalostnavrhu;
     if ((Typ == Poloha || Typ == Velikost) && FEditX) {
-        (Typ == Poloha ? FEditX : FEditW)->setText(QString::number(PoX));
-        (Typ == Poloha ? FEditY : FEditH)->setText(QString::number(PoY));
+        (Typ == Poloha ? FEditX : FEditW)->setText(delkaNaText(PoX));
+        (Typ == Poloha ? FEditY : FEditH)->setText(delkaNaText(PoY));
     } else if (Typ == PosunOstatnich) {
         for (TSesPrvek* p : vybrane())
             if (p != FAktivni && p->FViceVybr) p->ViceMove(float(PoX), float(PoY));
@@ -379,6 +483,11 @@ int TFormSestE::SestEEventSou(int Typ, int PoX, int PoY)
         zmenaVyskyOddilu(PoX, PoY);
     } else if (Typ == NastaveniOddilu) {
         nastavOddilSkupiny(PoX);
+    } else if (Typ == PolohaKurzoru) {
+        zobrazSouradnice(PoX, PoY);
+    } else if (Typ == MysNadOddilem) {
+        FInfoIndexOdd = PoX;
+        FSouradniceOdd->setText(FPapir->OddCaption(PoX));
     } else if (Typ == UlozeniPredlohy) {
         return uloz(false) ? 0 : 5;
     } else if (Typ >= VlozeniDoOddilu && Typ < VlozeniDoOddilu + 2000) {

@@ -7,31 +7,41 @@
 // asking about unsaved changes. While the designer is open the report holds
 // the template of the last recorded change; leaving without saving gives it
 // back the template last stored.
+#include <QCursor>
 #include <QDialog>
+#include <QIcon>
 #include <QHash>
 #include <array>
+#include <memory>
 #include "reports/navrh/navrharsestavy.h"
 #include "reports/navrh/platno.h"
 #include "reports/navrh/tlistvariant.h"
 #include "reports/navrh/uschova.h"
+#include "reports/vyraz.h"
 
 class QAction;
 class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 class QMenu;
+class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class TOddilSestavy;
 class TSestDlg;
+class TPravitko;
+struct TPanelyNastroju;
 
 // Makes this window the report's designer (the program's start installs it).
 void InstalujNavrhar();
 class TSestavaTyp;
 
-class TFormSestE : public QDialog, public TNavrharSestavy {
+class QLabel;
+
+class TFormSestE : public QDialog, public TNavrharSestavy, public ReportDataProvider {
 public:
     TFormSestE(TSestavaTyp& ASestava, QWidget* parent = nullptr);
+    ~TFormSestE() override;
 
     // The report's template onto the sheet (the history starts from it).
     void NactiNavrh();
@@ -45,6 +55,10 @@ public:
     void EditujPrvek(TSesPrvek* APrv);
     void EditujTextovyPrvek(TSesPrvek* p);
     void EditujGrafickyPrvek(TSesPrvek* p);
+    // The barcode's properties: position, size, what it encodes and how.
+    void EditujCarovyKod(TSesPrvek* p);
+    // "Písmo...": the font of the active element, or of every text-like element of a multiple selection.
+    void ZmenPismo();
     // The sheet written as template lines (the report's model takes them).
     TPredloha NavrhDoRadku();
     // Template lines onto the sheet, as undo and redo load their steps.
@@ -92,6 +106,11 @@ public:
     QTreeWidget* Strom() const { return FStrom; }
     // Fills the tree anew when it is shown.
     void NaplnStromPrvku();
+    // The selected elements' nodes red, the others as the text.
+    void OznacVybraneVeStromu();
+    // The picture of an element kind (and print variable index) in the tree
+    // and on the palette; kind 0 the selection tool.
+    static QIcon IkonaPrvku(int druh, int index);
 
     // ---- sections, groups, zoom, grid (tformseste_oddily.cpp)
     // The zoom step 0..10 ("32 %" … "300 %"); without Vzdy nothing when it is in effect already.
@@ -107,6 +126,10 @@ public:
     // The selection tool again.
     void StiskniSipku();
     int DrawingTool() const { return FDrawingTool; }
+    // The sheet's cursor while a tool is armed (the arrow for the selection tool).
+    static QCursor KurzorNastroje(int kod);
+    // Ctrl+click on the sheet: the chooser of the page shown steps to its next entry.
+    void DalsiVyberPrvku();
     // "Grafický text", "Položka CISLO" …: what an element of a kind and index is.
     QString PopisPrvku(int druh, int index) const;
     // The wizard "Návrh nové předlohy"; its result (QDialog::Accepted, TDlgNovaSestava::Rucne or Rejected).
@@ -114,6 +137,25 @@ public:
     // "Nová předloha...": the design emptied (asked first when it holds elements), then the wizard.
     void NovaPredloha();
     bool PrazdnaPredloha() const { return FUlozeno.isEmpty(); }
+
+    // ---- printing, data rows, units and references (tformseste_data.cpp)
+    // "Tisk sestavy": the design laid out and printed; the report keeps the template it had.
+    void TiskSestavy();
+    // A report that may not print: "Tisk sestavy" stays off.
+    void DoDisablePrint();
+    // The design's data moved (1 first, 2 prior, 3 next, 4 last; 0 the start) and its sample values shown anew.
+    void PosunDat(int Smer);
+    // The sample values of the elements computed anew from the report's current row.
+    void ObnovHodnotyPrvku();
+    // The unit of the size fields and the coordinates (0 "0,01 inch" … 4 "10 twips").
+    void NastavJednotky(int u);
+    int Jednotky() const { return FSestava.FJednotky; }
+    // The rulers: left, right, top, bottom.
+    const std::array<TPravitko*, 4>& Pravitka() const;
+    // "Přesměrovat odkazy podle názvu": item and function elements refer by name.
+    void PresmerujOdkazy();
+    // While the designer is open, expressions read the report's current row through it.
+    int PoskytniData(int code, TCalcType& value) override;
 
     // ---- history
     // Records the design as it now stands as a step named by the kind of change.
@@ -136,6 +178,8 @@ protected:
 
 private:
     void vytvorMenu();
+    void vytvorPopupMenu();
+    QToolBar* vytvorPrikazy(QWidget* rodic);
     bool uloz(bool jako);
     QMenu* vytvorMenuUprav(QMenu* predloha);
     QAction* akce(QMenu* menu, const QString& jmeno, const QString& text, const QString& hint,
@@ -151,6 +195,8 @@ private:
     void nastavOddilSkupiny(int IndexOdd);
     void naplnNastaveni(int AStrana);
     void vytvorPaletu(QWidget* pruh, QHBoxLayout* lay);
+    // The row of a palette page: 0 data items, 1 variables, 2 functions, 3 graphics, 4 details.
+    QHBoxLayout* strankaPalety(int i) const;
     void vytvorStrom(QTreeWidget* strom);
     void vytvorFunkce(QWidget* pruh, QHBoxLayout* lay);
     void vytvorPanelTextu(QWidget* pruh, QHBoxLayout* lay);
@@ -170,6 +216,29 @@ private:
     void nastavTitulek();
     void nactiRadky(const TPredloha& radky);
     void ZrusVsechnyPrvky();
+    void vytvorData(QWidget* pruh, QHBoxLayout* lay);
+    // The editing field: the scroll box with the sheet between the four rulers.
+    QWidget* vytvorPoleEditace(QWidget* rodic);
+    void nastavPozadi();
+    void nastavPravitka();
+    void oznacPravitka(int x, int y);
+    void vytvorPanelyNastroju(QWidget* pruh, QHBoxLayout* lay);
+    void vytvorPanelyObrazu(QWidget* pruh, QHBoxLayout* lay);
+    void zobrazPanelyNastroju();
+    // The active element, or the elements of a multiple selection of kinds od..po.
+    QList<TSesPrvek*> prvkyPanelu(int od, int po) const;
+    void zmenaCary();
+    void zmenaObdelniku();
+    void zmenaObrazu(const QString* soubor);
+    void zmenaCarovehoKodu(bool jenText);
+    void zmenaKresliciPlochy();
+    void zmenaRtf();
+    void zobrazSouradnice(int x, int y);
+    // The element's sample value from the report's current row.
+    void obnovHodnotu(TSesPrvek* p);
+    void nastavSkupiny();
+    // The lengths of the size fields in the current unit, and back.
+    QString delkaNaText(int delka) const;
     TSesPrvek* VytvorPrvek(TOddil* odd, const QString& radek, int dx = 0, int dy = 0);
     void vlozUschovu(TOddil* odd, int x, int y);
     void ukonciVkladani();
@@ -188,10 +257,23 @@ private:
     QComboBox* FCBMeritka = nullptr;
     QTreeWidget* FStrom = nullptr;
     QWidget* FPanelTexty = nullptr;
+    QHBoxLayout* FObjekty = nullptr;   // the element's strip
+    class QTabWidget* FPaleta = nullptr;
+    std::unique_ptr<TPanelyNastroju> FPanely;
     std::array<QToolButton*, 4> FHrany{};
     std::array<QToolButton*, 3> FZarovnani{};
     QComboBox* FCBVyberPrvku = nullptr;
     QComboBox* FCbVyberFunkce = nullptr;
+    QComboBox* FCbVyberSkup = nullptr;
+    QComboBox* FCbVyberDetail = nullptr;
+    QComboBox* FComboBoxUnits = nullptr;
+    QLabel* FSouradniceOdd = nullptr;
+    QLabel* FSouradniceXY = nullptr;
+    std::array<QToolButton*, 4> FNavigace{};
+    std::array<TPravitko*, 4> FPravitka{};
+    int FInfoIndexOdd = 0;
+    bool FTiskZakazan = false;
+    ReportDataProvider* FPredchoziZdroj = nullptr;
     QLineEdit *FEditX = nullptr, *FEditY = nullptr, *FEditW = nullptr, *FEditH = nullptr, *FEditText = nullptr;
     int FDrawingTool = 0;
     TSestDlg* FSestDlg = nullptr;

@@ -26,19 +26,23 @@ using namespace navrh_funkceokna;
 
 void TFormSestE::vytvorFunkce(QWidget* pruh, QHBoxLayout* lay)
 {
+    (void)lay;
+    QHBoxLayout* stranka = strankaPalety(2);
     FCbVyberFunkce = new QComboBox(pruh);
     FCbVyberFunkce->setObjectName(QStringLiteral("CbVyberFunkce"));
-    lay->addWidget(FCbVyberFunkce);
+    // after the selection tool and before the function tool
+    int kam = 1;
     for (const auto& [jmeno, text] : {std::pair{"ActionFnInsert", "Přidat uživatelskou funkci"},
-                                      std::pair{"ActionFnEdit", "Upravit uživatelskou funkci"},
-                                      std::pair{"ActionFnDelete", "Zrušit uživatelskou funkci"}}) {
+                                      std::pair{"ActionFnDelete", "Zrušit uživatelskou funkci"},
+                                      std::pair{"ActionFnEdit", "Upravit uživatelskou funkci"}}) {
         auto* a = new QAction(QString::fromUtf8(text), this);
         a->setObjectName(QString::fromLatin1(jmeno));
         a->setToolTip(QString::fromUtf8(text));
         auto* b = new QToolButton(pruh);
         b->setDefaultAction(a);
-        lay->addWidget(b);
+        stranka->insertWidget(kam++, b);
     }
+    stranka->addWidget(FCbVyberFunkce);
     connect(Akce(QStringLiteral("ActionFnInsert")), &QAction::triggered, this, [this] { PridejFunkci(); });
     connect(Akce(QStringLiteral("ActionFnEdit")), &QAction::triggered, this, [this] { UpravFunkci(); });
     connect(Akce(QStringLiteral("ActionFnDelete")), &QAction::triggered, this, [this] { ZrusFunkci(); });

@@ -166,6 +166,7 @@ void TFormSestE::zrusSkupiny()
         if (QListWidgetItem* i = FSestDlg->LBSkupPol->takeItem(k)) delete i;
         FSkupiny.Delete(k);
     }
+    nastavSkupiny();
 }
 
 void TFormSestE::PridejSkupinu(std::unique_ptr<TPolSkupE> Sku)
@@ -177,6 +178,7 @@ void TFormSestE::PridejSkupinu(std::unique_ptr<TPolSkupE> Sku)
     FSkupiny.Add(nazev, std::move(Sku));
     FSestDlg->LBSkupPol->addItem(nazev);
     FPapir->Presun();
+    nastavSkupiny();
 }
 
 void TFormSestE::VynechSkupinu(int IdxSku)
@@ -188,6 +190,7 @@ void TFormSestE::VynechSkupinu(int IdxSku)
     if (QListWidgetItem* i = FSestDlg->LBSkupPol->takeItem(IdxSku)) delete i;
     FSkupiny.Delete(IdxSku);
     FPapir->Presun();
+    nastavSkupiny();
 }
 
 TPolSkupE* TFormSestE::skupinaOddilu(int IndexOdd) const
@@ -229,6 +232,7 @@ void TFormSestE::NastavMeritko(int IdMeritko, bool Vzdy)
     FPapir->NastavMeritko(m);
     for (int i = 0; i < FPapir->PocetPrvku(); ++i) FPapir->GetPrvek(i)->NastavMeritko(m);
     FPapir->Presun();
+    nastavPravitka();
 }
 
 void TFormSestE::NastavRastry()
@@ -236,6 +240,8 @@ void TFormSestE::NastavRastry()
     const float rx = FRastrX > 0 ? FRastrX : 8.0f, ry = FRastrY > 0 ? FRastrY : 8.0f;
     for (int i = 0; i < FPapir->PocetOddilu(); ++i)
         FPapir->GetOddil(i)->NastavRastr(FSestava.FJednotky, rx, ry, FRastrZob, FRastrZar, FSestava.FTypRastru != 0);
+    nastavPozadi();
+    nastavPravitka();
 }
 
 void TFormSestE::nastavOddilSkupiny(int IndexOdd)

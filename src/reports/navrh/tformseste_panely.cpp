@@ -3,15 +3,24 @@
 // selection.
 #include <QHBoxLayout>
 #include <QToolButton>
+#include "platform/ui.h"
+#include "reports/generatorutils.h"
+#include "reports/navrh/tdlgkonfprvku.h"
 #include "reports/navrh/tformseste.h"
 #include "reports/tsireportelement.h"
 
 namespace navrh_panely {
 
+constexpr int ZmenaPisma = 2;
 constexpr int ZmenaZarovnani = 8;
 constexpr int ZmenaNastaveniPanelu = 14;
 
 bool jeTextovy(const TSesPrvek* p) { return p && p->Typ() >= 1 && p->Typ() <= 6; }
+// A data item shown as a picture or as rich text has its own panel.
+bool maPanelTextu(const TSesPrvek* p)
+{
+    return jeTextovy(p) && !(p->Typ() == 2 && (p->Ps()->IsGraphic() || p->Ps()->IsRTF()));
+}
 
 } // namespace navrh_panely
 
@@ -23,6 +32,11 @@ void TFormSestE::vytvorPanelTextu(QWidget* pruh, QHBoxLayout* lay)
     FPanelTexty->setObjectName(QStringLiteral("PanelTexty"));
     auto* l = new QHBoxLayout(FPanelTexty);
     l->setContentsMargins(0, 0, 0, 0);
+    auto* pismo = new QToolButton(FPanelTexty);
+    pismo->setObjectName(QStringLiteral("SBPismo"));
+    pismo->setText(QStringLiteral("Písmo..."));
+    l->addWidget(pismo);
+    connect(pismo, &QToolButton::clicked, this, [this] { ZmenPismo(); });
     const char* const hrany[4][3] = {{"SBCarT1", "▏", "Levá čára"}, {"SBCarT2", "▔", "Horní čára"},
                                      {"SBCarT3", "▕", "Pravá čára"}, {"SBCarT4", "▁", "Spodní čára"}};
     for (int i = 0; i < 4; ++i) {
@@ -56,7 +70,7 @@ void TFormSestE::vytvorPanelTextu(QWidget* pruh, QHBoxLayout* lay)
 void TFormSestE::zobrazPanelTextu()
 {
     if (!FPanelTexty) return;
-    const bool videt = jeTextovy(FAktivni);
+    const bool videt = maPanelTextu(FAktivni);
     FPanelTexty->setVisible(videt);
     if (!videt) return;
     const TSiReportElement& e = *FAktivni->Ps();
@@ -87,6 +101,22 @@ void TFormSestE::zmenaHran()
         p->update();
     }
     ZaznamenejZmenu(ZmenaNastaveniPanelu);
+}
+
+void TFormSestE::ZmenPismo()
+{
+    const QList<TSesPrvek*> prvky = textovePrvky();
+    if (prvky.isEmpty()) return;
+    TDlgKonfPrvku d(this);
+    d.SetViewFont();
+    d.SetFont(FAktivni->Ps()->OFnt);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    for (TSesPrvek* p : prvky) {
+        p->Ps()->OFnt = d.VFont;
+        p->NastavMeritko(p->Meritko());
+        p->update();
+    }
+    ZaznamenejZmenu(ZmenaPisma);
 }
 
 void TFormSestE::zmenaZarovnani(int hodnota)

@@ -64,7 +64,7 @@ QList<TSesPrvek*> TFormSestE::vybrane() const
 
 void TFormSestE::povolOvladaniPrvku(bool povol)
 {
-    for (const char* j : {"ActionDel", "ActionCut", "ActionCopy", "ActionAlignSel", "SBPrenesP", "SBPrenesZ"})
+    for (const char* j : {"ActionDel", "ActionKonfPrv", "ActionCut", "ActionCopy", "ActionAlignSel", "SBPrenesP", "SBPrenesZ"})
         if (QAction* a = Akce(QString::fromLatin1(j))) a->setEnabled(povol);
     if (FEditX) zobrazVlastnosti();
 }
@@ -211,7 +211,7 @@ void TFormSestE::VlozZUschovy()
         return;
     }
     FDelamPaste = true;
-    FPapir->setCursor(Qt::CrossCursor);
+    FPapir->setCursor(VratKurzor(1));
     Akce(QStringLiteral("ActionPaste"))->setChecked(true);
 }
 
@@ -420,7 +420,13 @@ void TFormSestE::Napoveda()
 
 bool TFormSestE::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && klavesa(static_cast<QKeyEvent*>(e))) return true;
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // the arrows walk the tree's nodes; they move elements only on the paper
+        const bool sipka = k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Up
+                           || k->key() == Qt::Key_Down;
+        if (!(o == FStrom && sipka) && klavesa(k)) return true;
+    }
     // entering the paper offers what another designer put on the clipboard
     if (o == FPapir && (e->type() == QEvent::Enter || e->type() == QEvent::FocusIn) && JeVUschove())
         Akce(QStringLiteral("ActionPaste"))->setEnabled(true);

@@ -11,6 +11,7 @@
 #include "reports/generatorutils.h"
 #include "reports/navrh/konfigurace.h"
 #include "reports/navrh/tdlgkonfprvku.h"
+#include "reports/carovekody.h"
 #include "reports/navrh/tformseste.h"
 #include "reports/tlistfunkci.h"
 #include "reports/tradekfunkce.h"
@@ -159,6 +160,42 @@ void TFormSestE::EditujTextovyPrvek(TSesPrvek* p)
     const int uhel = d.EAngleT->text().trimmed().toInt(&ok);
     e.FAngleT = ok ? uhel : 0;
     p->setToolTip(PopisPrvku(druh, e.Index));
+    prevezmiDialogPrvku(d, p);
+}
+
+void TFormSestE::EditujCarovyKod(TSesPrvek* p)
+{
+    TSiReportElement& e = *p->Ps();
+    const int j = std::clamp(FSestava.FJednotky, 0, 4);
+    TDlgKonfPrvku d(this);
+    d.SetViewBarCode();
+    naplnDialogPrvku(d, p);
+    d.EdBcL->setText(PrevedDelkuNaText(e.OLeft, j));
+    d.EdBcH->setText(PrevedDelkuNaText(e.OTop, j));
+    d.EdBcS->setText(PrevedDelkuNaText(e.OWidth, j));
+    d.EdBcV->setText(PrevedDelkuNaText(e.OHeight, j));
+    d.EditBcBarText->setText(e.Format());
+    // a kind beyond the list shows as EAN 13
+    d.CBBcTypBarCode->setCurrentIndex(e.StylCary() >= 0 && e.StylCary() < d.CBBcTypBarCode->count() ? e.StylCary() : int(ckEAN13));
+    d.CBBcSirkaBarCary->setCurrentIndex(std::max(0, d.CBBcSirkaBarCary->findText(VratTextSirkyModulu(e.SirkaCary()))));
+    d.CBBcCheckSum->setChecked(e.LsPh());
+    d.CBBcBarText->setChecked(e.LhPs());
+    d.CBBcBarZ->setChecked(e.Kruznice());
+    d.EBcAngleT->setText(QString::number(e.FAngleT));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    // the barcode page's own fields hold the position and size
+    d.EdL->setText(d.EdBcL->text());
+    d.EdH->setText(d.EdBcH->text());
+    d.EdS->setText(d.EdBcS->text());
+    d.EdV->setText(d.EdBcV->text());
+    e.setBarCodeExpresion(d.EditBcBarText->text());
+    e.setStylCary(std::max(0, d.CBBcTypBarCode->currentIndex()));
+    e.setSirkaCary(VratSirkuModulu(d.CBBcSirkaBarCary->currentIndex()));
+    e.FOkraj = (e.FOkraj & ~(16 | 32 | 64)) | (d.CBBcCheckSum->isChecked() ? 16 : 0) | (d.CBBcBarText->isChecked() ? 32 : 0)
+               | (d.CBBcBarZ->isChecked() ? 64 : 0);
+    bool ok = false;
+    const int uhel = d.EBcAngleT->text().trimmed().toInt(&ok);
+    e.FAngleT = ok ? uhel : 0;
     prevezmiDialogPrvku(d, p);
 }
 

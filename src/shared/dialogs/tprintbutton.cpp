@@ -2,15 +2,61 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QBitmap>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTextStream>
 #include "platform/ui.h"
+
+namespace {
+
+const QColor kOlive(128, 128, 0);
+
+// The button's own pictures, 16 x 16 each on olive: a printer, the printer
+// with a magnifier, a pencil on a sheet, and the printer greyed.
+QPixmap vychoziObrazky()
+{
+    QPixmap strip(64, 16);
+    strip.fill(kOlive);
+    QPainter p(&strip);
+    auto tiskarna = [&p](int x, const QColor& telo, const QColor& papir) {
+        p.fillRect(x + 4, 1, 8, 5, papir);
+        p.fillRect(x + 1, 6, 14, 6, telo);
+        p.fillRect(x + 4, 10, 8, 5, papir);
+        p.setPen(Qt::black);
+        p.drawRect(x + 1, 6, 13, 5);
+    };
+    tiskarna(0, QColor(160, 160, 160), Qt::white);
+    tiskarna(16, QColor(160, 160, 160), Qt::white);
+    p.setPen(QPen(QColor(0, 0, 128), 2));
+    p.drawEllipse(22, 5, 6, 6);
+    p.drawLine(28, 11, 31, 14);
+    p.fillRect(34, 1, 10, 14, Qt::white);
+    p.setPen(Qt::black);
+    p.drawRect(34, 1, 9, 13);
+    p.setPen(QPen(QColor(192, 0, 0), 3));
+    p.drawLine(38, 12, 46, 3);
+    tiskarna(48, QColor(200, 200, 200), QColor(230, 230, 230));
+    return strip;
+}
+
+// Square i of a strip, its olive see-through.
+QPixmap ctverec(const QPixmap& strip, int i)
+{
+    const int h = strip.height();
+    QPixmap c = strip.copy(i * h, 0, h, h);
+    c.setMask(c.createMaskFromColor(kOlive, Qt::MaskInColor));
+    return c;
+}
+
+} // namespace
 
 tPrintButton::tPrintButton(QWidget* parent) : QPushButton(parent)
 {
     resize(75, 25);
     fillCaptions();
     showCaption();
+    setGlyph(vychoziObrazky());
     // the form's click handlers run first; the report follows them (event())
     connect(this, &QAbstractButton::clicked, this, [this] { ++FKliku; });
 }
@@ -35,7 +81,35 @@ void tPrintButton::setState(tPrintButtonState s)
     if (s == FState) return;
     FState = s;
     showCaption();
+    showGlyph();
     update();
+}
+
+void tPrintButton::setGlyph(const QPixmap& strip)
+{
+    FGlyph = strip;
+    showGlyph();
+}
+
+void tPrintButton::setShowGlyph(bool v)
+{
+    if (v == FShowGlyph) return;
+    FShowGlyph = v;
+    showGlyph();
+}
+
+void tPrintButton::showGlyph()
+{
+    // a strip of fewer than four squares shows nothing
+    if (!FShowGlyph || FGlyph.isNull() || FGlyph.width() < 4 * FGlyph.height()) {
+        setIcon(QIcon());
+        return;
+    }
+    QIcon ikona;
+    ikona.addPixmap(ctverec(FGlyph, int(FState)), QIcon::Normal);
+    ikona.addPixmap(ctverec(FGlyph, 3), QIcon::Disabled);
+    setIconSize(QSize(FGlyph.height(), FGlyph.height()));
+    setIcon(ikona);
 }
 
 void tPrintButton::setEditEnabled(bool v)

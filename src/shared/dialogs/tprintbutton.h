@@ -5,6 +5,7 @@
 // report itself, after filling the report's parameter lines from an ini
 // file's section of the report's name; a form that prints through its own
 // routine reads State in its click handler, which runs before the report.
+#include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
 #include <functional>
@@ -45,6 +46,14 @@ public:
     // Fewer than three captions are refused (false), the old ones kept.
     bool setUserCaptions(const QStringList& c);
 
+    // The pictures: a strip of four squares side by side (print, preview,
+    // editing, disabled), olive (128, 128, 0) showing through; the button
+    // shows the square of its way, the fourth while disabled.
+    const QPixmap& Glyph() const { return FGlyph; }
+    void setGlyph(const QPixmap& strip);
+    bool ShowGlyph() const { return FShowGlyph; }
+    void setShowGlyph(bool v);
+
     TiskTlacitka* Report() const { return FReport; }
     void setReport(TiskTlacitka* r) { FReport = r; }
     // The ini file of the report parameters, relative to the program's folder.
@@ -64,6 +73,7 @@ protected:
 private:
     void fillCaptions();
     void showCaption();
+    void showGlyph();
     // The parameter lines from the ini file; false when a line of it is wrong (told to the user).
     bool nactiParametry();
 
@@ -75,5 +85,7 @@ private:
     QStringList FUserCaptions{QStringLiteral("&Tisk"), QStringLiteral("&Předtisk"), QStringLiteral("&Editace")};
     TiskTlacitka* FReport = nullptr;
     bool FIsAbort = false;
+    QPixmap FGlyph;
+    bool FShowGlyph = true;
     int FKliku = 0;   // clicks so far: a click during an event runs the report after it
 };

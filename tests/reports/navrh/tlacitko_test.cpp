@@ -4,6 +4,8 @@
 // parameter lines come from the ini file's section of the report's name.
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include "platform/ui.h"
@@ -129,6 +131,45 @@ TEST_F(Tlacitko, TheParametersComeFromTheIniSectionOfTheReportName)
         EXPECT_EQ(behy, 1);
         EXPECT_EQ(poParametrech, 1);
     }
+}
+
+// The picture follows the way shown and the fourth square the disabled button;
+// olive shows through, a strip too short for four squares shows nothing.
+TEST_F(Tlacitko, ThePictureFollowsTheWayAndTheDisabledButtonShowsTheFourth)
+{
+    QPixmap strip(32, 8);
+    strip.fill(QColor(128, 128, 0));
+    const QColor barvy[] = {Qt::red, Qt::green, Qt::blue, Qt::gray};
+    {
+        QPainter p(&strip);
+        for (int i = 0; i < 4; ++i) p.fillRect(i * 8 + 2, 2, 4, 4, barvy[i]);
+    }
+    b.setEditEnabled(true);
+    b.setGlyph(strip);
+    auto obrazek = [this](QIcon::Mode m) { return b.icon().pixmap(QSize(8, 8), m).toImage(); };
+    for (int i = 0; i < 3; ++i) {
+        const QImage o = obrazek(QIcon::Normal);
+        ASSERT_EQ(o.size(), QSize(8, 8));
+        EXPECT_EQ(o.pixelColor(4, 4), barvy[i]) << "way " << i;
+        EXPECT_EQ(o.pixelColor(0, 0).alpha(), 0) << "olive shows through";
+        pravym();
+    }
+    EXPECT_EQ(obrazek(QIcon::Disabled).pixelColor(4, 4), barvy[3]);
+    // the button's own pictures differ by way
+    tPrintButton vlastni;
+    vlastni.setEditEnabled(true);
+    QList<QImage> vlastniObrazky;
+    for (tPrintButtonState st : {bsPrint, bsPreview, bsEdit}) {
+        vlastni.setState(st);
+        vlastniObrazky << vlastni.icon().pixmap(QSize(16, 16)).toImage();
+    }
+    EXPECT_NE(vlastniObrazky[0], vlastniObrazky[1]);
+    EXPECT_NE(vlastniObrazky[1], vlastniObrazky[2]);
+    b.setShowGlyph(false);
+    EXPECT_TRUE(b.icon().isNull());
+    b.setShowGlyph(true);
+    b.setGlyph(QPixmap(20, 8));
+    EXPECT_TRUE(b.icon().isNull());
 }
 
 } // namespace tlacitko_test

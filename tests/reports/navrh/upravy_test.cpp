@@ -383,6 +383,31 @@ TEST_F(Upravy, TheElementTreeListsTheSectionsAndSelects)
     EXPECT_EQ(t->topLevelItem(0)->child(0)->childCount(), 1);
 }
 
+// In the tree the editing keys copy and delete the elements, not the node's
+// text, and the arrows walk the nodes without moving anything.
+TEST_F(Upravy, TheEditingKeysWorkInTheTreeAndTheArrowsWalkIt)
+{
+    Konfigurace().ShowTree = true;
+    TFormSestE okno(s);
+    okno.show();
+    QTreeWidget* t = okno.Strom();
+    QTreeWidgetItem* nadpis = t->topLevelItem(0)->child(0)->child(0);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(nadpis).center());
+    ASSERT_TRUE(okno.AktivniPrvek());
+    const int levy = okno.AktivniPrvek()->OLeft(), horni = okno.AktivniPrvek()->OTop();
+    QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
+    const QStringList schranka = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    ASSERT_GE(schranka.size(), 5);
+    EXPECT_EQ(schranka.at(0), QStringLiteral("VelorEditor"));
+    EXPECT_EQ(schranka.at(4), QStringLiteral("X") + bezPismene(kNadpis));
+    QTest::keyClick(t, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(okno.AktivniPrvek()->OLeft(), levy);
+    EXPECT_EQ(okno.AktivniPrvek()->OTop(), horni) << "the arrows belong to the tree there";
+    QTest::keyClick(t, Qt::Key_Delete);
+    EXPECT_EQ(t->topLevelItem(0)->child(0)->childCount(), 1);
+    EXPECT_FALSE(okno.AktivniPrvek());
+}
+
 } // namespace upravy_test
 
 namespace upravy_test {

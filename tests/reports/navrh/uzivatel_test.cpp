@@ -156,6 +156,21 @@ TEST(NavrhUzivatel, ACodeListsPrintButtonEditsANewTemplateThatThenPrints)
             auto* n = dynamic_cast<TFormSestE*>(w);
             ASSERT_TRUE(n) << w->metaObject()->className();
             navrh = true;
+            // the sheet shows the list's rows: the first, then the next by the data buttons
+            TOddil* telo = n->Papir()->GetOddil(2);
+            ASSERT_EQ(telo->PocetPrvku(), 2);
+            TSiReportElement* nazev = telo->GetPrvek(1)->Ps();
+            const QString prvni = nazev->Text();
+            EXPECT_FALSE(prvni.isEmpty());
+            auto* dalsi = n->findChild<QToolButton*>(u("BtnN1"));
+            auto* prvniTl = n->findChild<QToolButton*>(u("BtnF1"));
+            ASSERT_TRUE(dalsi && prvniTl);
+            EXPECT_FALSE(prvniTl->isEnabled());
+            QTest::mouseClick(dalsi, Qt::LeftButton);
+            EXPECT_NE(nazev->Text(), prvni) << prvni.toStdString();
+            EXPECT_TRUE(prvniTl->isEnabled());
+            QTest::mouseClick(prvniTl, Qt::LeftButton);
+            EXPECT_EQ(nazev->Text(), prvni);
             n->Akce(u("ActionGrText"))->trigger();
             QTest::mouseClick(n->Papir()->GetOddil(0), Qt::LeftButton, {}, {16, 8});
             TSesPrvek* text = n->AktivniPrvek();
