@@ -242,6 +242,17 @@ TEST_F(UzivatelTiskDPH, TheReturnFillsTheOfficialFormOfItsYear)
     EXPECT_TRUE(obsah.contains("U5401_22.pdf\"/>"));
     EXPECT_TRUE(obsah.contains("obrat23=\"1000\"")) << obsah.toStdString();
 
+    // a folder in the package's place: the file cannot be written, it is told and nothing is started
+    ASSERT_TRUE(QFile::remove(balicek));
+    ASSERT_TRUE(QDir().mkpath(balicek));
+    p.odpovedi().clear();
+    w->souborFormulare.clear();
+    EXPECT_TRUE(tisk({nahledPoKontrole(u("TDPHPR09"), u("TDPHPR09"))}, "pr1", false).isEmpty());
+    ASSERT_EQ(p.odpovedi().texts().size(), 1) << cesta::zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().texts().first().startsWith(u("Soubor ") + balicek + u(" nelze zapsat"))) << cesta::zpravy(p).toStdString();
+    EXPECT_TRUE(w->souborFormulare.isEmpty());
+    ASSERT_TRUE(QDir(balicek).removeRecursively());
+
     // a reader set up on the workstation gets the package's path as one argument
     const QString skript = vystup.filePath(QStringLiteral("ctenar.sh"));
     const QString argumenty = vystup.filePath(QStringLiteral("argumenty.txt"));

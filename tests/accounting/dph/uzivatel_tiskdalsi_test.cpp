@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -213,6 +214,46 @@ TEST_F(UzivatelTiskDalsi, TheOssOverviewPrintsTheCountryShown)
     EXPECT_TRUE(pdf.contains(u("Přehled OSS"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(u("202600301")));
     EXPECT_FALSE(pdf.contains(u("202600302"))) << pdf.toStdString();
+}
+
+TEST_F(UzivatelTiskDalsi, TheControlStatementBySectionAndItsSummary)
+{
+    cesta::proved(u("insert into H023 (FAKTURA, DATVYST, DATDPH, OBDOBIDPH, OBDOBIKH, NAZEV, DIC, KURZ, KOEFKURZU, KCBD2, KCDPH2, "
+                    "KCCELC, FAKTCELK) values (202600401, '2026-12-03', '2026-12-03', 202612, 202612, 'Odběratel', 'CZ12345678', "
+                    "1, 1, 20000, 4200, 24200, 24200)"));
+    cesta::proved(u("insert into H024 (FAKTURA, RADEK, TYPDPH, KCBD, SAZBADPH) values (202600401, 1, '210', 20000, 21)"));
+    ASSERT_NO_FATAL_FAILURE(otevri());
+    ASSERT_NO_FATAL_FAILURE(zalozka(5));
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(w->vypKH) << cesta::zpravy(p).toStdString();
+    const auto tiskKH = [&](const char* sestava, const char* sekce, const char* jmeno) {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QLatin1String(sestava)));
+        if (sekce)
+            s.pak([=](QWidget* w0) {
+                auto* d = qobject_cast<QInputDialog*>(w0);
+                ASSERT_TRUE(d) << w0->metaObject()->className();
+                EXPECT_EQ(d->windowTitle(), u("Výběr sekce (A1,A2,...,B3)"));
+                d->setTextValue(QLatin1String(sekce));
+                d->accept();
+            });
+        s.pak(cesta::ulozNahled(vystup.path(), QLatin1String(jmeno)));
+        cesta::klikni(w->btnTisk);
+        const QString pdf = vystup.filePath(QLatin1String(jmeno) + QStringLiteral(".pdf"));
+        return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf, true).replace(QChar(0xa0), QLatin1Char(' ')) : QString();
+    };
+    // the section typed in lower case is that section; one of none is every section
+    const QString a4 = tiskKH("TDPHKH11", "a4", "kh_a4");
+    EXPECT_TRUE(a4.contains(u("12345678")) && a4.contains(u("20 000,00"))) << a4.toStdString();
+    const QString b2 = tiskKH("TDPHKH11", "B2", "kh_b2");
+    ASSERT_FALSE(b2.isEmpty());
+    EXPECT_FALSE(b2.contains(u("12345678"))) << b2.toStdString();
+    const QString vse = tiskKH("TDPHKH11", "X9", "kh_vse");
+    EXPECT_TRUE(vse.contains(u("12345678"))) << vse.toStdString();
+    const QString souhrn = tiskKH("TDPHKH21", nullptr, "kh21");
+    EXPECT_TRUE(souhrn.contains(u("Kontrolní hlášení - souhrn oddílů"))) << souhrn.toStdString();
+    EXPECT_TRUE(souhrn.contains(u("A4")) && souhrn.contains(u("20 000,00"))) << souhrn.toStdString();
 }
 
 } // namespace
