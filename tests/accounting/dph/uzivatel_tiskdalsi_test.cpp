@@ -256,5 +256,63 @@ TEST_F(UzivatelTiskDalsi, TheControlStatementBySectionAndItsSummary)
     EXPECT_TRUE(souhrn.contains(u("A4")) && souhrn.contains(u("20 000,00"))) << souhrn.toStdString();
 }
 
+TEST_F(UzivatelTiskDalsi, AReturnOf2014GoesToTheFormFillerOfItsYear)
+{
+    ASSERT_NO_FATAL_FAILURE(cesta::rokFirmy(p, "2014"));
+    ASSERT_NO_FATAL_FAILURE(cesta::udajePodaniDPH(p, {{"KODFU", "451"}, {"OKEC", "620000"}}));
+    cesta::proved(u("insert into H023 (FAKTURA, DATVYST, DATDPH, OBDOBIDPH, NAZEV, DIC, KURZ, KOEFKURZU, KCBD2, KCDPH2, KCCELC, "
+                    "FAKTCELK) values (201400501, '2014-12-03', '2014-12-03', 201412, 'Odběratel', 'CZ12345678', 1, 1, 1000, 210, "
+                    "1210, 1210)"));
+    cesta::proved(u("insert into H024 (FAKTURA, RADEK, TYPDPH, KCBD, SAZBADPH) values (201400501, 1, '210', 1000, 21)"));
+    const QString skript = vystup.filePath(QStringLiteral("filler.sh"));
+    const QString argumenty = vystup.filePath(QStringLiteral("argumenty.txt"));
+    {
+        QFile f(skript);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\n").arg(argumenty).toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ZapisParam(TH002.LanCisloPC, QLatin1String(dph::kVyplnovacProgram), skript);
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("DPH")}));
+    zpracuj();
+    w = p.okno<TFormU51>();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->rokDPH, 2014);
+    UzivatelskyProgram::klikni(w->DBEdit1);
+    testsupport::prepis(w->DBEdit1, QStringLiteral("201412"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zpracuj();
+    w->DBEdit1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(w->vypPriznani) << cesta::zpravy(p).toStdString();
+    QString popis;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w0) {
+            auto* d = qobject_cast<TFormTD1*>(w0);
+            ASSERT_TRUE(d);
+            const int i = testsupport::radekSestavy(d, u("TDPHPR09"));
+            ASSERT_EQ(d->ListBox1->currentRow(), i);
+            popis = d->ListBox1->item(i)->text();
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        cesta::klikni(w->btnTisk);
+    }
+    EXPECT_EQ(popis, u("Přiznání k DPH - formulář 602XML 18"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+    const QString soubor = QDir(dph::SlozkaDatFormularu()).filePath(u("DPHDP3-201412.XML"));
+    EXPECT_EQ(w->souborFormulare, soubor);
+    EXPECT_TRUE(obsah(soubor).contains(u("<DPHDP3"))) << obsah(soubor).toStdString();
+    QDeadlineTimer konec(10000);
+    while (!QFile::exists(argumenty) && !konec.hasExpired()) QThread::msleep(20);
+    QThread::msleep(100);
+    // the filler's form of 2014, then the return's file
+    EXPECT_EQ(obsah(argumenty), dph::SouborFormulare602(u("U5401_18_2014.zfo")) + u("\n") + soubor + u("\n"));
+}
+
 } // namespace
 } // namespace uzivatel_tiskdalsi
