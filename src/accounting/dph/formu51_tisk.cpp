@@ -22,6 +22,7 @@
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "reports/udalostitisku.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/formtd1.h"
@@ -93,6 +94,12 @@ void TFormU51::btnTiskClick()
         PripravDataTisk(zpus, uloha.nazev, konecTisk, uloha);
         if (!konecTisk) {
             uloha.parametry[0] = uloha.nazev;
+            UdalostiUlohy udalosti;
+            if (uloha.nazev.startsWith(QLatin1String("TDPHZP")))
+                udalosti.TiskOddilu = [&uloha](OddilTisku& o) {
+                    if (dph::NovaStranaSkupiny(o.sekce, o.stranaMaVystup, uloha.parametry)) o.novaStrana = true;
+                };
+            const RegistraceUdalosti registrace(uloha, std::move(udalosti));
             SpustSestavu(uloha, zpus);
         }
     } catch (const std::exception& e) {

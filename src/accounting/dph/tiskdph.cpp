@@ -78,6 +78,14 @@ QStringList ZakladParametruDPH(const QString& sestava, const QString& firma, con
     return {sestava, firma, dic, SazbaProTisk(zakladni), SazbaProTisk(snizena), QString::number(obdobi1), QString::number(obdobi2)};
 }
 
+bool NovaStranaSkupiny(int sekce, bool stranaMaVystup, QStringList& parametry)
+{
+    if (sekce != 5 || !stranaMaVystup || parametry.size() < 10 || parametry.at(8) != QLatin1String("A")) return false;
+    const bool nova = parametry.at(9) == QLatin1String("A");
+    parametry[9] = QStringLiteral("A");
+    return nova;
+}
+
 int StranaHlaseni(const QString& zadano, int pocetStran)
 {
     bool ok = false;

@@ -44,6 +44,12 @@ QStringList ZakladParametruDPH(const QString& sestava, const QString& firma, con
                                double snizena, int obdobi1, int obdobi2);
 QString SazbaProTisk(double sazba);
 
+// The records' reports paged by group: before group head `sekce` 5, when
+// the page holds output and the report's paging flag (parameter 8) is "A",
+// the first group stays on the page and marks it (parameter 9 "A"); every
+// later one starts a new page. True: the section starts a new page.
+bool NovaStranaSkupiny(int sekce, bool stranaMaVystup, QStringList& parametry);
+
 // The page of the EU summary report typed into the box (a text that is no
 // number counts as 1); 0 when it is above the page count or below 1.
 int StranaHlaseni(const QString& zadano, int pocetStran);

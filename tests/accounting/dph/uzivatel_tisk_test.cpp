@@ -214,6 +214,40 @@ TEST_F(UzivatelTiskDPH, RecordsComputedWhenAskedAndTheDocumentsOfOneCentre)
               Currency::fromInt(105));
 }
 
+TEST_F(UzivatelTiskDPH, TheSalesRecordsPagedByKindWhenAsked)
+{
+    fakturaVydana(202600211, "CZ26030110", "210", "1000", "210", "");
+    // a cash sale of the month: a kind of its own
+    cesta::proved(u("insert into H025 (KNIHA, ZNAK, DOKLAD, OBDOBIDPH, DATDPH, NAZEVDO, KURZ, KOEFKURZU) "
+                    "values (1, 'P', 26000777, 202612, '2026-12-09', 'Hotovost', 1, 1)"));
+    cesta::proved(u("insert into H026 (KNIHA, ZNAK, DOKLAD, RADEK, TYPDPH, KCBD, KCDPH) values (1, 'P', 26000777, 1, '210', 500, 105)"));
+    ASSERT_NO_FATAL_FAILURE(zalozka(1));
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(w->vypPrehledu) << cesta::zpravy(p).toStdString();
+    w->PageControl12->setCurrentIndex(1);
+    zpracuj();
+    ASSERT_EQ(w->U072.RecordCount(), 2);
+    // the pages of the preview, each with the grid's head
+    const auto strany = [](const QString& text) { return text.split(QChar(u'\f'), Qt::SkipEmptyParts).filter(u("Doklad")); };
+
+    // unticked: both kinds on one page, each under its own head
+    p.odpovedi().clear();
+    const QString spolu = tisk({nahledPoKontrole(u("TDPHZP21"), u("TDPHZP21"))}, "zp21spolu");
+    ASSERT_FALSE(spolu.isEmpty()) << cesta::zpravy(p).toStdString();
+    EXPECT_EQ(strany(spolu).size(), 1) << spolu.toStdString();
+    EXPECT_EQ(spolu.count(u("Druh dokladu:")), 2) << spolu.toStdString();
+
+    // "Stránkovat skupiny": the second kind starts a page of its own
+    UzivatelskyProgram::klikni(w->CheckBox224, QPoint(6, w->CheckBox224->height() / 2));
+    ASSERT_TRUE(w->CheckBox224->isChecked());
+    const QString strankovane = tisk({nahledPoKontrole(u("TDPHZP21"), u("TDPHZP21"))}, "zp21strany");
+    const QStringList s = strany(strankovane);
+    ASSERT_EQ(s.size(), 2) << strankovane.toStdString();
+    EXPECT_TRUE(s.at(0).contains(u("202600211")) && !s.at(0).contains(u("26000777"))) << s.at(0).toStdString();
+    EXPECT_TRUE(s.at(1).contains(u("26000777")) && !s.at(1).contains(u("202600211"))) << s.at(1).toStdString();
+}
+
 TEST_F(UzivatelTiskDPH, TheReturnFillsTheOfficialFormOfItsYear)
 {
     fakturaVydana(202600301, "CZ26030110", "210", "1000", "210", "");
