@@ -26,6 +26,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/formtd1.h"
+#include "shared/records/ts002.h"
 #include "shared/journal/log.h"
 
 namespace {
@@ -67,9 +68,10 @@ void TFormU51::btnTiskClick()
     // the return's entry names the form it fills
     f6param[0].POPIS = dph::PopisFormulare(f6param[0].POPIS.str(), rokDPH,
                                            dph::VerzeFormulare(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger(), platce()));
+    // an address left by another book's print is no addressee of the VAT reports
+    TS002.MailAdr.clear();
+    TS002.Predmet.clear();
     TFormTD1* d = VratFormTD1();
-    d->Edit2->clear();
-    d->Edit3->clear();
     d->NaplnSeznam(f6param, f6pocet);
     d->setWindowTitle(QStringLiteral("DPH"));
     dph::ZalozkaTisku z;

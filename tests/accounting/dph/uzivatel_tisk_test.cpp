@@ -32,6 +32,7 @@
 #include "shared/dialogs/formtd1.h"
 #include "shared/dialogs/tprintbutton.h"
 #include "shared/records/parametry.h"
+#include "shared/records/ts002.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/tiskovyseznam.h"
@@ -64,6 +65,8 @@ Krok nahledPoKontrole(const QString& vybrana, const QString& nazev, QString* pop
         auto* d = qobject_cast<TFormTD1*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
         EXPECT_EQ(d->windowTitle(), QStringLiteral("DPH"));
+        // no addressee of another book's print
+        EXPECT_TRUE(d->Edit2->text().isEmpty() && d->Edit3->text().isEmpty()) << d->Edit2->text().toStdString();
         EXPECT_EQ(d->ListBox1->currentRow(), testsupport::radekSestavy(d, vybrana)) << vybrana.toStdString();
         const int i = testsupport::radekSestavy(d, nazev);
         ASSERT_GE(i, 0) << nazev.toStdString();
@@ -103,6 +106,9 @@ protected:
         UzivatelskyProgram::klavesa(Qt::Key_Tab);
         zpracuj();
         ASSERT_EQ(w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger(), 202612) << cesta::zpravy(p).toStdString();
+        // as an invoice's print before leaves them
+        TS002.MailAdr = QStringLiteral("odberatel@example.cz");
+        TS002.Predmet = QStringLiteral("Faktura 202600001");
     }
     void TearDown() override { QStandardPaths::setTestModeEnabled(false); }
     void zalozka(int i)
