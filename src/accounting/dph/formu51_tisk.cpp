@@ -385,7 +385,6 @@ void TFormU51::tiskKH(const QString& r, bool& konecTisk, TiskovaUloha& uloha, in
             for (Currency c : {KHC1.KcR01, KHC1.KcR02, KHC1.KcR40, KHC1.KcR41, KHC1.KcR25, KHC1.KcR10, KHC1.KcR11, KHC1.KcR03})
                 uloha.parametry << format::formatCurrency(QStringLiteral("#,##0.00"), c);
         } else {
-            QString veta = QStringLiteral("A1");
             QInputDialog dotaz(this);
             dotaz.setObjectName(QStringLiteral("SekceKH"));
             dotaz.setWindowTitle(txtT("Výběr sekce (A1,A2,...,B3)"));
@@ -394,7 +393,7 @@ void TFormU51::tiskKH(const QString& r, bool& konecTisk, TiskovaUloha& uloha, in
                 konecTisk = true;
                 return;
             }
-            veta = dotaz.textValue().trimmed().toUpper();
+            QString veta = dotaz.textValue().trimmed().toUpper();
             static const QStringList sekce{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4"),
                                            QStringLiteral("A5"), QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")};
             if (!sekce.contains(veta)) veta.clear();
