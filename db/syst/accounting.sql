@@ -1405,3 +1405,17 @@ INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLE
 -- The financial plan (U121 … U123 of the firm database): its print list. Its
 -- grids take the window's own columns until a layout is stored for them.
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('U121', 1, 'TFPLAN11', 'Finanční plán - denní');
+
+-- the VAT window's print list (book UDPH)
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 1, 'TDPHPR09', 'Přiznání k DPH - formulář 602XML 17');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 2, 'TDPHZP11', 'Záznamní povinnost - přehled nákupů');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 3, 'TDPHZP21', 'Záznamní povinnost - přehled prodejů');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 4, 'TDPHZP31', 'Záznamní povinnost - podle kódu DPH');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 5, 'TDPHSH41', 'Souhrnné hlášení EU');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 6, 'TDPHKZ51', 'Kontrola zaúčtování dokladů DPH');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 7, 'TDPHZP61', 'Přehled DPH po střediskách');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 8, 'TDPHP921', 'Výpis §92a - příjemce plnění');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 9, 'TDPHP922', 'Výpis §92a - poskytovatel plnění');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 10, 'TDPHKH11', 'Kontrolní hlášení - položky');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 11, 'TDPHKH21', 'Kontrolní hlášení - souhrn oddílů');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('UDPH', 12, 'TDPHOSS1', 'Přehled OSS');

@@ -17,6 +17,10 @@
 #include "uzivatel/mesic_kroky.h"
 #include "platform/xml.h"
 #include "support/schemata.h"
+#include "support/tiskovyseznam.h"
+#include "support/pdftext.h"
+#include <QInputDialog>
+#include "shared/dialogs/formtd1.h"
 
 namespace mesic {
 
@@ -326,6 +330,32 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     EXPECT_TRUE(maskovane(obsah(shv)).contains(u("<VetaR por_c_stran=\"1\" c_rad=\"1\" k_stat=\"DE\" c_vat=\"123456789\" "
                                                   "k_pln_eu=\"0\" pln_pocet=\"1\" pln_hodnota=\"10000\" />")))
         << maskovane(obsah(shv)).toStdString();
+    // and printed: "Tisk" offers the report of the tab, its first page previewed
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            ASSERT_EQ(d->ListBox1->currentRow(), testsupport::radekSestavy(d, u("TDPHSH41")));
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->textValue().toStdString(), "1");
+            d->accept();
+        });
+        s.pak(ulozNahled(prace.path(), QStringLiteral("souhrnne")));
+        p.odpovedi().clear();
+        klikni(dph->btnTisk);
+    }
+    {
+        const QString pdf = prace.filePath(QStringLiteral("souhrnne.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+        const QString text = testsupport::textPdf(pdf, true).replace(QChar(0xa0), QLatin1Char(' '));
+        EXPECT_TRUE(text.contains(u("Souhrnné hlášení"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(u("123456789")) && text.contains(u("10 000"))) << text.toStdString();
+    }
 
     // ---- the filings: the schemas take them, the golden files hold them
     for (const auto& [soubor, uradni, vzor] :

@@ -70,14 +70,11 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
     };
     btnObdobi = tlacitko(QStringLiteral("btnObdobi"), QStringLiteral("Změnit období"));
     btnVypocet = tlacitko(QStringLiteral("btnVypocet"), QStringLiteral("Výpočet"));
-    // The filing and the settlement coefficient wait for a computation; the
-    // print comes later: shown, not offered.
+    // The filing and the settlement coefficient wait for a computation.
     btnVystup = tlacitko(QStringLiteral("btnVystup"), QStringLiteral("Výstup dat"));
     btnTisk = tlacitko(QStringLiteral("btnTisk"), QStringLiteral("Tisk"));
     btnVypVyporKoef = tlacitko(QStringLiteral("btnVypVyporKoef"), QStringLiteral("Výpočet vypoř.koef."));
     btnVystup->setEnabled(false);
-    btnTisk->setEnabled(false);
-    btnTisk->setToolTip(QStringLiteral("Tisk záložek okna DPH, přehled DPH po střediskách a úřední formuláře PDF se připravují."));
     btnVypVyporKoef->setEnabled(false);
     CheckBoxDodatecne = new QCheckBox(QStringLiteral("Dodatečné"), this);
     CheckBoxDodatecne->setObjectName(QStringLiteral("CheckBoxDodatecne"));
@@ -104,6 +101,7 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
     connect(btnVypocet, &QPushButton::clicked, this, [this] { btnVypocetClick(); });
     connect(btnObdobi, &QPushButton::clicked, this, [this] { btnObdobiClick(); });
     connect(btnVystup, &QPushButton::clicked, this, [this] { btnVystupClick(); });
+    connect(btnTisk, &QPushButton::clicked, this, [this] { btnTiskClick(); });
     connect(btnVypVyporKoef, &QPushButton::clicked, this, [this] { btnVypVyporKoefClick(); });
     connect(btnKonec, &QPushButton::clicked, this, [this] { deleteLater(); });
     connect(CheckBoxDodatecne, &QCheckBox::clicked, this, [this](bool z) { CheckBoxDodatecneClick(z); });
@@ -540,6 +538,8 @@ void TFormU51::btnObdobiClick()
     // the documents listed and the records are the period's left
     DatDok.Close();
     vypPrehledu = false;
+    U078.Close();
+    U079.Close();
     U074.Close();
     DatHlas.Close();
     vypHlaseni = false;

@@ -6,7 +6,8 @@
 // posting, the records of purchases and sales with their sums and the search
 // by VAT type, the EU summary report, the reverse-charge annex, the control
 // statement and the OSS overview, and the settlement coefficient of the
-// year. The printing comes later and is shown disabled.
+// year; "Tisk" prints every tab, the per-centre overview, or fills the
+// official form.
 #include <QHash>
 #include <functional>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "accounting/dph/pisemnost.h"
 #include "accounting/dph/radkydph.h"
 #include "accounting/dph/vypocetdph.h"
+#include "shared/printing/tisk.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/seznamoken.h"
 
@@ -66,6 +68,8 @@ public:
     // The return as DPHDP3 (from 2011) or DPHDP2; with `soubor` written there
     // silently. True when a file was written.
     bool ZapisDPHDP3(const QString& soubor = QString());
+    // The return's filing once it can be filed; nothing (and told) before.
+    std::optional<pisemnost::Pisemnost> PisemnostDPHDP3();
     bool ZapisDPHDP2();
     // The save step of every filing: the file chosen in the save dialog from
     // the last path of the document (`klic`, one value for the installation;
@@ -78,6 +82,19 @@ public:
                        const QString& navrh, const QString& soubor, bool portal, const QString& hostitel);
     // The path the save dialog of the last filing was opened with.
     QString navrhUlozeni;
+
+    // ---- printing ("Tisk"), see formu51_tisk.cpp
+    void btnTiskClick();
+    // The data and parameters of the report chosen; `konecTisk` set when the
+    // caller prints nothing more (asked off, refused, or a form filled).
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk, TiskovaUloha& uloha);
+    TPoleTisku f6par2{}, f6param{};
+    int f6pocet = 0;
+    MemTable U078{QStringLiteral("U078")};   // VAT by cost centre
+    MemTable U079{QStringLiteral("U079")};   // the documents of a centre range
+    MemTable DatTisk{QStringLiteral("DatTisk")};   // rows built for one print
+    // The form's data file last written by a print (the package or the XML).
+    QString souborFormulare;
 
     // ---- the control statement (tab "Kontrolní hlášení")
     // Computes the statement of the period for this workstation and shows it.
@@ -294,6 +311,12 @@ private:
     int obdobiKH_ = 0;   // the period of the statement computed
     std::vector<dph::SoucetSekce> souctyKH_;
     QChar platce() const;
+    void tiskFormulare(bool& konecTisk);
+    void tiskPrilohy(QChar druh, bool& konecTisk, TiskovaUloha& uloha);
+    bool tiskZaznamu(const QString& r, bool& konecTisk, TiskovaUloha& uloha);
+    bool tiskHlaseni(bool& konecTisk, TiskovaUloha& uloha);
+    void tiskStredisek(bool& konecTisk, TiskovaUloha& uloha);
+    void tiskKH(const QString& r, bool& konecTisk, TiskovaUloha& uloha, int zpus);
     QString text(const QString& pole) const;
     void nastav(const QString& pole, const QVariant& v);
 

@@ -57,28 +57,40 @@ static dph::ZdrojPisemnosti zdrojPisemnosti(const MemTable& u004)
     return z;
 }
 
-bool TFormU51::ZapisDPHDP3(const QString& soubor)
+std::optional<pisemnost::Pisemnost> TFormU51::PisemnostDPHDP3()
 {
     if (!vypPriznani) {
         ui::ShowMessage(QStringLiteral("Nejprve proveďte výpočet přiznání k DPH !"));
-        return false;
+        return std::nullopt;
     }
     const QString mimo = dph::RadkyMimoDP3(U004);
     if (!mimo.isEmpty()) {
         ui::ShowMessage(mimo);
-        return false;
+        return std::nullopt;
     }
-    const pisemnost::Pisemnost p = dph::ZapisDPHDP3(zdrojPisemnosti(U004));
+    pisemnost::Pisemnost p = dph::ZapisDPHDP3(zdrojPisemnosti(U004));
     // The return names the filer's economic activity: a firm that has not set
     // it is told where, and no file is written (a filing the structure refuses
     // is named by its own field first).
-    if (pisemnost::PoruseniStruktury(p.bajty()).isEmpty() && TU001.OKEC.str().trimmed().isEmpty()) {
+    const QString poruseni = pisemnost::PoruseniStruktury(p.bajty());
+    if (!poruseni.isEmpty()) {
+        ui::ShowMessage(poruseni);
+        return std::nullopt;
+    }
+    if (TU001.OKEC.str().trimmed().isEmpty()) {
         ui::ShowMessage(QStringLiteral("Není zadán kód ekonomické činnosti (OKEC) - vyplňte ho v Nastavení parametrů "
                                        "účetnictví, záložka DPH, „Kód ekonomické činnosti“ !"));
-        return false;
+        return std::nullopt;
     }
+    return p;
+}
+
+bool TFormU51::ZapisDPHDP3(const QString& soubor)
+{
+    const std::optional<pisemnost::Pisemnost> p = PisemnostDPHDP3();
+    if (!p) return false;
     const QString obdobi = QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger());
-    return UlozPisemnost(p, QStringLiteral("DPHDP3FILE"), QStringLiteral("DPHDP3.XML"),
+    return UlozPisemnost(*p, QStringLiteral("DPHDP3FILE"), QStringLiteral("DPHDP3.XML"),
                          QStringLiteral("DPHDP3_") + obdobi + QStringLiteral(".XML"), soubor, true,
                          HostitelEPO());
 }

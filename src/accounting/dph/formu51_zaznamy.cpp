@@ -246,6 +246,8 @@ void TFormU51::vypocetZaznamu(int obdobi1, int obdobi2, bool stary)
     }
     QApplication::restoreOverrideCursor();
     vypPrehledu = hotovo;
+    // the per-centre overview is made again from the records now shown
+    U078.Close();
     PageControl12->setCurrentIndex(0);
     for (MemTable* t : {&U071, &U072, &U171, &U172}) {
         t->setIndexFieldNames(QStringLiteral("ZNAK;KNIHA;DOKLAD"));

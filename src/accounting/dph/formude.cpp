@@ -12,6 +12,8 @@
 #include "accounting/dph/radkydph.h"
 #include "platform/format.h"
 #include "platform/ui.h"
+#include "shared/dialogs/tprintbutton.h"
+#include "shared/printing/tisk.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 
@@ -101,12 +103,16 @@ TFormUDE::TFormUDE(TFormU51& okno) : QDialog(&okno), okno_(okno)
         return b;
     };
     btnVypocet = tlacitko("btnVypocet", "Výpočet");
-    btnTisk = tlacitko("btnTisk", "&TISK");
+    auto* tisk = new tPrintButton(this);
+    tisk->setObjectName(QStringLiteral("btnTisk"));
+    tisk->setAutoDefault(false);
+    tisk->setCaptionType(ctCzech);
+    tlacitka->addWidget(tisk);
+    btnTisk = tisk;
     btnPrevzit = tlacitko("btnPrevzit", "Převzít vypořádání");
     btnKonec = tlacitko("btnKonec", "Konec");
-    // the print of the computation comes with the printing of the VAT window
-    btnTisk->setEnabled(false);
-    btnTisk->setToolTip(txtUDE("Tisk výpočtu koeficientu (sestava TDPHVVK1) přijde s tiskem okna DPH."));
+    // the way shown (print, preview, template editing) is the output
+    tisk->OnReport = [this, tisk] { btnTiskClick(tisk->State()); };
     btnPrevzit->setEnabled(false);
     connect(btnVypocet, &QPushButton::clicked, this, [this] { btnVypocetClick(); });
     connect(btnPrevzit, &QPushButton::clicked, this, [this] { accept(); });
@@ -184,6 +190,17 @@ void TFormUDE::VypocetKoeficientu()
     U005.Post();
     zobraz();
     if (!k) ui::ShowMessage(dph::TextBezPlneni());
+}
+
+void TFormUDE::btnTiskClick(int stav)
+{
+    TiskovaUloha u;
+    u.nazev = QStringLiteral("TDPHVVK1");
+    u.parametry = {u.nazev, TH002.Nazev.str(), QString::number(TU001.Rok)};
+    u.radky = &U005;
+    u.tiskarna = AktualniTiskarna();
+    U005.First();
+    SpustSestavu(u, stav == bsPreview ? TiskNahled : stav == bsEdit ? TiskPredloha : TiskTiskarna);
 }
 
 void TFormUDE::odchod(QLineEdit* e)

@@ -3,7 +3,7 @@
 // the return of every period of the year, the settlement coefficient of the
 // deduction in a reduced amount and the change of the deduction for line 53
 // of the year's last return. The return the VAT window shows is left as it
-// was; "Převzít vypořádání" closes the dialog with OK for the window to take
+// was; "TISK" prints the computation; "Převzít vypořádání" closes the dialog with OK for the window to take
 // the settlement.
 #include <QDialog>
 #include <QHash>
@@ -27,6 +27,8 @@ public:
     // The coefficient from the sums as they stand (b and d typed by the user).
     void VypocetKoeficientu();
     bool vypocteno() const { return vypocteno_; }
+    // "TISK": the computation as it stands, in the way the button shows.
+    void btnTiskClick(int stav);
 
     QPushButton* btnVypocet = nullptr;
     QPushButton* btnTisk = nullptr;

@@ -110,23 +110,62 @@ QString SlozkaDatFormularu()
     return QDir().mkpath(s) ? s : QString();
 }
 
-QString SouborFormulare(const QString& verze)
-{
-    const QString nastaveno = nastaveniXFA("FORMULARE").trimmed();
-    const QString slozka = nastaveno.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/form") : nastaveno;
-    return QDir(slozka).filePath(QStringLiteral("U5401_") + verze + QStringLiteral(".pdf"));
-}
 
-std::optional<CtenarXFA> NastavenyCtenarXFA()
+namespace {
+
+std::optional<CtenarXFA> nastavenyProgram(const char* program, const char* argumenty)
 {
     CtenarXFA c;
-    c.program = nastaveniXFA(kCtenarProgram).trimmed();
+    c.program = nastaveniXFA(program).trimmed();
     if (c.program.isEmpty() || !QFileInfo(c.program).isFile()) return std::nullopt;
-    for (QString s : nastaveniXFA(kCtenarArgumenty).split(QLatin1Char('\n'))) {
+    for (QString s : nastaveniXFA(argumenty).split(QLatin1Char('\n'))) {
         if (s.endsWith(QLatin1Char('\r'))) s.chop(1);
         if (!s.trimmed().isEmpty()) c.argumenty << s;
     }
     return c;
+}
+
+QString slozkaFormularu()
+{
+    const QString nastaveno = nastaveniXFA("FORMULARE").trimmed();
+    return nastaveno.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/form") : nastaveno;
+}
+
+}   // namespace
+
+std::optional<CtenarXFA> NastavenyCtenarXFA() { return nastavenyProgram(kCtenarProgram, kCtenarArgumenty); }
+
+std::optional<CtenarXFA> NastavenyVyplnovac602() { return nastavenyProgram(kVyplnovacProgram, kVyplnovacArgumenty); }
+
+QStringList ArgumentyVyplnovace(const QStringList& vzor, const QString& formular, const QString& soubor)
+{
+    if (vzor.isEmpty()) return {formular, soubor};
+    QStringList a;
+    // each value is put in whole, so a path of either never splits or runs as a command
+    for (const QString& s : vzor) {
+        QString v;
+        for (qsizetype i = 0; i < s.size();) {
+            if (s.mid(i, 10) == QLatin1String("%FORMULAR%")) v += formular, i += 10;
+            else if (s.mid(i, 8) == QLatin1String("%SOUBOR%")) v += soubor, i += 8;
+            else v += s.at(i++);
+        }
+        a << v;
+    }
+    return a;
+}
+
+bool OtevriVeVyplnovaci(const CtenarXFA& c, const QString& formular, const QString& soubor)
+{
+    return procesy::SpustOdpojene(c.program, ArgumentyVyplnovace(c.argumenty, formular, soubor), QFileInfo(soubor).absolutePath());
+}
+
+QString SouborFormulare602(const QString& nazev) { return QDir(slozkaFormularu()).filePath(nazev); }
+
+QString TextBezVyplnovace(const QString& soubor)
+{
+    return QString::fromUtf8("Byl zapsán soubor %1\rProgram 602 pro vyplnění formuláře není nastaven "
+                             "(hodnota %2 pracoviště) - otevřete soubor ve formuláři sami.")
+        .arg(QDir::toNativeSeparators(soubor), QLatin1String(kVyplnovacProgram));
 }
 
 QStringList ArgumentyCtenare(const QStringList& vzor, const QString& soubor)
@@ -140,6 +179,11 @@ QStringList ArgumentyCtenare(const QStringList& vzor, const QString& soubor)
 bool OtevriVeCtenari(const CtenarXFA& c, const QString& soubor)
 {
     return procesy::SpustOdpojene(c.program, ArgumentyCtenare(c.argumenty, soubor), QFileInfo(soubor).absolutePath());
+}
+
+QString SouborFormulare(const QString& verze)
+{
+    return QDir(slozkaFormularu()).filePath(QStringLiteral("U5401_") + verze + QStringLiteral(".pdf"));
 }
 
 QString TextBezCtenare(const QString& soubor)

@@ -52,4 +52,18 @@ bool OtevriVeCtenari(const CtenarXFA& c, const QString& soubor);
 // The message when no reader is set up, naming where it is set.
 QString TextBezCtenare(const QString& soubor);
 
+// The 602 form filler of the returns of 2011 to 2014 and of the
+// reverse-charge statements: none by default, a program and its arguments
+// set on the workstation ("%FORMULAR%" the filler's form, "%SOUBOR%" the data
+// file; the form and the file when the list is empty). It gets the XML file
+// the window wrote.
+inline constexpr char kVyplnovacProgram[] = "DPH_602_PRG";
+inline constexpr char kVyplnovacArgumenty[] = "DPH_602_ARG";
+std::optional<CtenarXFA> NastavenyVyplnovac602();
+QStringList ArgumentyVyplnovace(const QStringList& vzor, const QString& formular, const QString& soubor);
+bool OtevriVeVyplnovaci(const CtenarXFA& c, const QString& formular, const QString& soubor);
+// The filler's form ("U5401_18.zfo", "UDPHEVD.zfo") where the forms are kept.
+QString SouborFormulare602(const QString& nazev);
+QString TextBezVyplnovace(const QString& soubor);
+
 } // namespace dph

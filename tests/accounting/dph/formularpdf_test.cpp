@@ -62,6 +62,20 @@ TEST(FormularPDF, BalicekXDPJeXML)
     EXPECT_EQ(xml::name(deti.back()), QStringLiteral("Prilohy"));
     EXPECT_EQ(xml::attribute(xml::child(x.root(), "pdf"), "href"), QStringLiteral("/opt/korvan/form/U5401_22.pdf"));
     EXPECT_TRUE(b.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<?xfa generator=\"XFA2_4\""));
+
+    // a supplementary return: its reasons' records come before the attachments
+    u.NastavPole(QStringLiteral("P1"), QString());
+    u.NastavPole(QStringLiteral("P3"), QStringLiteral("X"));
+    u.NastavPole(QStringLiteral("DatDuvodu"), QStringLiteral("02.04.2021"));
+    u.NastavPole(QStringLiteral("Duvod"), QString::fromUtf8("opravená faktura"));
+    const QByteArray d = dph::BalicekXDP(dph::ZapisDPHDP3(z), QStringLiteral("U5401_22.pdf"));
+    const xml::Document xd = xml::parse(d, &chyba);
+    ASSERT_FALSE(xd.isNull()) << chyba.toStdString() << "\n" << d.toStdString();
+    const auto vety = xml::children(xml::child(xml::child(xml::child(xml::child(xd.root(), "datasets"), "data"), "Pisemnost"), "DPHDP3"));
+    ASSERT_GE(vety.size(), 2u);
+    EXPECT_EQ(xml::name(vety.at(vety.size() - 2)), QStringLiteral("VetaR"));
+    EXPECT_EQ(xml::attribute(vety.at(vety.size() - 2), "t_prilohy"), QString::fromUtf8("opravená faktura"));
+    EXPECT_EQ(xml::name(vety.back()), QStringLiteral("Prilohy"));
 }
 
 TEST(CtenarXFA, ZadnyAzDoNastaveniPakSeznamArgumentu)

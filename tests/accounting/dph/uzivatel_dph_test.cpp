@@ -100,11 +100,11 @@ TEST_F(UzivatelDPH, ObdobiVypocetRadkyADodatecne)
     const dph::VychoziObdobi v = dph::VychoziObdobiDPH(programtime::today(), w->rokDPH, platce());
     EXPECT_EQ(w->DBEdit1->text(), QString::number(v.obdobiDPH));
     EXPECT_EQ(w->U004.FieldByName(QStringLiteral("DatDPH1")).AsDate(), v.datDPH1);
-    // Every tab is offered; the filing and print buttons not before a
-    // computation.
+    // Every tab is offered; the filing not before a computation, the print
+    // at once (it offers the computation a report lacks).
     for (int i = 1; i < w->PageControl1->count(); ++i) EXPECT_TRUE(w->PageControl1->isTabEnabled(i)) << i;
     EXPECT_FALSE(w->btnVystup->isEnabled());
-    EXPECT_FALSE(w->btnTisk->isEnabled());
+    EXPECT_TRUE(w->btnTisk->isEnabled());
     EXPECT_FALSE(w->btnVypVyporKoef->isEnabled());
 
     // A period that is no month is refused and the old one stays.
