@@ -4,12 +4,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include "payroll/formmd2.h"
+#include "payroll/podani/jmhz.h"
 #include "payroll/podani/portal.h"
 #include "payroll/podani/pvpoj.h"
 #include "payroll/predanipodani.h"
@@ -20,6 +22,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/records/parametry.h"
 #include "shared/printing/tisk.h"
 #include "shared/text/systemove.h"
 #include "platform/programtime.h"
@@ -179,6 +182,79 @@ void vystupEPortal(QWidget* rodic, int obdobi, int ucetKod)
         podani::OtevriStranku(podani::StrankaPortaluCSSZ(stranka));
 }
 
+// The municipality code of the place of work the report must state: the one
+// kept in the settings, else asked for by name and kept; empty when the user
+// gives none.
+QString kodObce(QWidget* rodic)
+{
+    QString kod = VratParam(VlastnikInstalace, QLatin1String(jmhz::ParametrKoduObce)).trimmed();
+    while (!jmhz::ProcNeniKodObce(kod).isEmpty()) {
+        QInputDialog d(rodic);
+        d.setObjectName(QStringLiteral("KodObce"));
+        d.setWindowTitle(Tso("Jednotné měsíční hlášení zaměstnavatele"));
+        d.setLabelText(Tso("Hlášení uvádí %1 (číselník obcí RÚIAN):").arg(jmhz::NazevKoduObce()) +
+                       (kod.isEmpty() ? QString() : QStringLiteral("\n„%1“ %2").arg(kod, jmhz::ProcNeniKodObce(kod))));
+        d.setTextValue(kod);
+        if (SpustDialog(d) != QDialog::Accepted) return {};
+        kod = d.textValue().trimmed();
+    }
+    ZapisParam(VlastnikInstalace, QLatin1String(jmhz::ParametrKoduObce), kod);
+    return kod;
+}
+
+// The unified monthly report of a closed month, saved where the user chooses.
+void vystupJednotneHlaseni(QWidget* rodic, int obdobi)
+{
+    std::optional<podani::XmlZapisovac> dokument;
+    QString chyba;
+    try {
+        std::optional<jmhz::Mesic> m;
+        {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            m = jmhz::Nacti(tr, obdobi, TM001.TYP, &chyba);
+        }
+        if (!m) return ui::ShowMessage(chyba);
+        jmhz::Firma f;
+        f.z = zamestnavatel(QString());
+        f.kodObce = kodObce(rodic);
+        if (f.kodObce.isEmpty()) return;
+        f.vyplneno = programtime::now();
+        dokument = jmhz::Dokument(*m, f, &chyba);
+    } catch (const std::exception& e) {
+        return ui::ErrorBox(QString::fromUtf8(e.what()));
+    }
+    if (!dokument) return ui::ShowMessage(chyba);
+    QFileDialog d(rodic, Tso("Jednotné měsíční hlášení zaměstnavatele"));
+    d.setObjectName(QStringLiteral("SaveDialogJmhz"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix(QStringLiteral("XML"));
+    d.setNameFilters({Tso("Soubory XML (*.xml *.XML)")});
+    const QString navrh = jmhz::NavrhSouboru(obdobi, VratSlozkuDokumentu());
+    if (QDir(QFileInfo(navrh).absolutePath()).exists()) d.setDirectory(QFileInfo(navrh).absolutePath());
+    d.selectFile(QFileInfo(navrh).fileName());
+    if (SpustDialog(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    ui::ShowMessage(jmhz::Uloz(*dokument, QDir::toNativeSeparators(d.selectedFiles().constFirst())).zprava);
+}
+
+// The outputs the month is filed by: the separate overview before the unified
+// report, the report from its first month; a choice the month has not passes
+// to the one it has.
+void nabidkaObdobi(TFormMD2& d)
+{
+    const int obdobi = d.obdobi();
+    if (obdobi % 100 < 1 || obdobi % 100 > 12) return;
+    const bool jednotne = jmhz::PlatiProObdobi(obdobi);
+    const auto volba = [&d](int v) { return d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(v)); };
+    for (int v : {int(PdfFormular), int(EPortal), int(AlisPvs)})
+        if (auto* b = volba(v)) b->setEnabled(!jednotne);
+    if (auto* b = volba(JednotneHlaseni)) b->setEnabled(jednotne);
+    const int zvolena = d.volba();
+    if (auto* b = volba(zvolena); b && !b->isEnabled())
+        if (auto* jina = volba(jednotne ? JednotneHlaseni : EPortal)) jina->setChecked(true);
+}
+
 void vystupPoPracovnicich(int obdobi, bool podleJmena, int zpus, MemTable& datTisk, const QString& tiskarna)
 {
     try {
@@ -233,17 +309,26 @@ void Spust(QWidget* rodic, int cPracov, int zpus, MemTable& datTisk, const QStri
     if (auto* l = qobject_cast<QVBoxLayout*>(d.layout())) l->insertWidget(1, ucet);
     d.NastavVolby({Tso("Přehled o výši pojistného - tisk PDF"), Tso("Přehled o výši pojistného - výstup + EPortál ČSSZ"),
                    Tso("Přehled o výši pojistného - výstup + Alis PVS"), Tso("Odvody na sociální pojištění po pracovnících"),
-                   Tso("Oznámení záměru uplat. slevu - EPortál ČSSZ")});
+                   Tso("Oznámení záměru uplat. slevu - EPortál ČSSZ"), Tso("Jednotné měsíční hlášení - výstup")});
     // the discount notice comes with its own work
     if (auto* b = d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(int(OznameniSlevy)))) b->setEnabled(false);
     if (auto* b = d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(int(EPortal)))) b->setChecked(true);
+    nabidkaObdobi(d);
+    for (QLineEdit* e : {d.Mes1, d.Rok})
+        if (e) QObject::connect(e, &QLineEdit::textChanged, &d, [&d] { nabidkaObdobi(d); });
     if (SpustDialog(d) != QDialog::Accepted) return;
     const int obdobi = d.obdobi();
     if (obdobi % 100 < 1 || obdobi % 100 > 12) {
         ui::ShowMessage(Tso("Chybně zadaný měsíc !"));
         return;
     }
+    const bool prehled = d.volba() == PdfFormular || d.volba() == EPortal || d.volba() == AlisPvs;
+    if (prehled && jmhz::PlatiProObdobi(obdobi)) return ui::ShowMessage(jmhz::ZpravaNahrazeno(obdobi));
+    if (d.volba() == JednotneHlaseni && !jmhz::PlatiProObdobi(obdobi)) return ui::ShowMessage(jmhz::ZpravaPredPlatnosti(obdobi));
     switch (d.volba()) {
+    case JednotneHlaseni:
+        vystupJednotneHlaseni(rodic, obdobi);
+        return;
     case PdfFormular:
         vystupFormular(obdobi, dp1->text().trimmed().toInt());
         return;

@@ -343,7 +343,8 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_EQ(stranky.size(), 1);
     EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(pvpoj::ParametrCesty)), cesta);
 
-    // a month after the newest known layout: a message, no save dialog, no file, no page
+    // a month of the unified monthly report: the overview's outputs cannot be
+    // chosen, the report's is, and refuses the month not closed; no save dialog, no file, no page
     program.odpovedi().clear();
     stranky.clear();
     {
@@ -353,7 +354,8 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
         QTest::mouseClick(f->btnF6, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
     }
-    EXPECT_EQ(program.odpovedi().texts(), QStringList{podani::ZpravaNeznameRozvrzeni(QStringLiteral("PVPOJ"), 202701)});
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{Tso("Jednotné měsíční hlášení nebylo zapsáno: mzdy období 01/2027 nejsou uzavřeny (Mzdy → Uzávěrka) !")});
     EXPECT_TRUE(stranky.isEmpty());
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("PVPOJ_leden.XML")});
 
