@@ -101,6 +101,22 @@ QString ZpravaNahrazeno(int obdobi)
         .arg(mesicRok(obdobi));
 }
 
+QString ProcNeniSamostatneELDP(int obdobi2)
+{
+    if (!PlatiProObdobi(obdobi2)) return {};
+    return Tx("Od období %1 se údaje evidenčního listu podávají v jednotném měsíčním hlášení zaměstnavatele "
+              "(Sociální pojištění - Jednotné měsíční hlášení), ELDP se vyplňují jen za období do %2 !")
+        .arg(mesicRok(PrvniObdobi), mesicRok(PrvniObdobi % 100 == 1 ? PrvniObdobi - 100 + 11 : PrvniObdobi - 1));
+}
+
+QString ProcNeniSamostatneONZ(const QDate& datum2)
+{
+    if (!datum2.isValid() || !PlatiProObdobi(datum2.year() * 100 + datum2.month())) return {};
+    return Tx("Od období %1 se nástupy a skončení zaměstnání hlásí v jednotném měsíčním hlášení zaměstnavatele "
+              "(Sociální pojištění - Jednotné měsíční hlášení), ONZ se podávají jen za dny před %2 !")
+        .arg(mesicRok(PrvniObdobi), QDate(PrvniObdobi / 100, PrvniObdobi % 100, 1).toString(QStringLiteral("d.M.yyyy")));
+}
+
 Udalost Pomer::udalost(int obdobi) const
 {
     const auto vMesici = [obdobi](const QDate& d) { return d.isValid() && d.year() * 100 + d.month() == obdobi; };

@@ -29,6 +29,13 @@ inline bool PlatiProObdobi(int obdobi) { return obdobi >= PrvniObdobi; }
 QString ZpravaPredPlatnosti(int obdobi);
 QString ZpravaNahrazeno(int obdobi);
 
+// Why the separate record sheets of the months up to `obdobi2`, or the
+// registration notices of the days up to `datum2`, are no longer made: the
+// range reaches into the months the unified report carries them for; empty
+// when it does not (the months before and corrections of them).
+QString ProcNeniSamostatneELDP(int obdobi2);
+QString ProcNeniSamostatneONZ(const QDate& datum2);
+
 // The kind of the relationship's month, as the form tells it by its dates.
 enum class Udalost { Mesic, Nastup, Ukonceni, NastupAUkonceni };
 

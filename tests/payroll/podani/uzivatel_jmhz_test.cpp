@@ -6,7 +6,9 @@
 // closed) is refused naming the month; April's report asks for the
 // municipality of the place of work by name, then is saved where the save
 // dialog says, valid under the labour ministry's schema, its premium overview
-// the month's wage records' sums.
+// the month's wage records' sums. A registration notice or a record sheet
+// reaching into the report's months is refused, naming the months it is
+// still made for.
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileDialog>
@@ -199,4 +201,36 @@ TEST(UzivatelJednotneHlaseni, AprilsReportIsOfferedAskedForAndSavedMarchKeepsThe
     const QStringList zdr = hodnoty("form:zdravotniPojisteni");
     ASSERT_EQ(zdr.size(), 4);
     EXPECT_EQ(zdr[1].toInt() + zdr[3].toInt(), s.value(2).toInt());
+
+    // the registration notices and record sheets of the report's months are no
+    // longer made; the sheets of the months before are
+    okno->activateWindow();
+    okno->PageControl1->setCurrentIndex(0);
+    okno->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(okno->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(okno->RadioONZ, QPoint(8, okno->RadioONZ->height() / 2));   // on its indicator
+    ASSERT_TRUE(okno->RadioONZ->isChecked());
+    UzivatelskyProgram::klikni(okno->btnVypocet);
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{Tj("Od období 04/2026 se nástupy a skončení zaměstnání hlásí v jednotném měsíčním hlášení zaměstnavatele "
+                             "(Sociální pojištění - Jednotné měsíční hlášení), ONZ se podávají jen za dny před 1.4.2026 !")});
+    EXPECT_EQ(okno->M026->RecordCount(), 0);
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(okno->RadioELDP, QPoint(8, okno->RadioELDP->height() / 2));
+    ASSERT_TRUE(okno->RadioELDP->isChecked());
+    EXPECT_EQ(okno->EditDo->text(), QStringLiteral("202605"));
+    UzivatelskyProgram::klikni(okno->btnVypocet);
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{Tj("Od období 04/2026 se údaje evidenčního listu podávají v jednotném měsíčním hlášení zaměstnavatele "
+                             "(Sociální pojištění - Jednotné měsíční hlášení), ELDP se vyplňují jen za období do 03/2026 !")});
+    EXPECT_EQ(okno->M024->RecordCount(), 0);
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(okno->EditDo, QStringLiteral("202603")));
+    UzivatelskyProgram::klikni(okno->btnVypocet);
+    // computed: the months before hold no wages of these employees
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{Tj("Nebyl vybrán žádný pracovník podle zadání !")});
 }
