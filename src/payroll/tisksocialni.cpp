@@ -202,6 +202,31 @@ QString kodObce(QWidget* rodic)
     return kod;
 }
 
+// The firm's variable symbol the report must state: the one in the payroll
+// parameters, else asked for by name and written there; empty when the user
+// gives none or it cannot be kept.
+QString symbolZamestnavatele(QWidget* rodic)
+{
+    QString vs = TM001.VS1.trimmed();
+    if (pvpoj::ProcNeniSymbol(vs).isEmpty()) return vs;
+    while (!pvpoj::ProcNeniSymbol(vs).isEmpty()) {
+        QInputDialog d(rodic);
+        d.setObjectName(QStringLiteral("SymbolZamestnavatele"));
+        d.setWindowTitle(Tso("Jednotné měsíční hlášení zaměstnavatele"));
+        d.setLabelText(Tso("Hlášení uvádí %1:").arg(jmhz::NazevSymbolu()) +
+                       (vs.isEmpty() ? QString() : QStringLiteral("\n„%1“ %2").arg(vs, pvpoj::ProcNeniSymbol(vs))));
+        d.setTextValue(vs);
+        if (SpustDialog(d) != QDialog::Accepted) return {};
+        vs = d.textValue().trimmed();
+    }
+    if (const TVysledekUkonu v = jmhz::ZapisSymbol(DataModule1->pFIBDBData, vs); !v.hotovo()) {
+        ui::ShowMessage(v.zprava);
+        return {};
+    }
+    TM001.VS1 = vs;
+    return vs;
+}
+
 // The unified monthly report of a closed month, saved where the user chooses.
 void vystupJednotneHlaseni(QWidget* rodic, int obdobi)
 {
@@ -216,6 +241,8 @@ void vystupJednotneHlaseni(QWidget* rodic, int obdobi)
         if (!m) return ui::ShowMessage(chyba);
         jmhz::Firma f;
         f.z = zamestnavatel(QString());
+        f.z.vs = symbolZamestnavatele(rodic);
+        if (f.z.vs.isEmpty()) return;
         f.kodObce = kodObce(rodic);
         if (f.kodObce.isEmpty()) return;
         f.vyplneno = programtime::now();

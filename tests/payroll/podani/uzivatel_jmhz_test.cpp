@@ -10,6 +10,7 @@
 // reaching into the report's months is refused, naming the months it is
 // still made for.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -25,6 +26,7 @@
 #include "payroll/formmd2.h"
 #include "payroll/podani/jmhz.h"
 #include "payroll/podani/portal.h"
+#include "payroll/jmhztest.h"
 #include "payroll/pracovnicitest.h"
 #include "payroll/tisksocialni.h"
 #include "payroll/tm001.h"
@@ -44,44 +46,6 @@ namespace {
 QString Tj(const char* t) { return QString::fromUtf8(t); }
 QStringList radkyJm(const QString& sql) { return testsupport::radky(DataModule1->pFIBDBData, sql); }
 
-// "Mzdy → Uzávěrka": the monthly closing confirmed.
-void uzavriMesic(UzivatelskyProgram& program)
-{
-    testsupport::ModalniSkript s;
-    s.pak([&program](QWidget* w) {
-        auto* f = qobject_cast<TFormM61*>(w);
-        ASSERT_TRUE(f) << w->metaObject()->className();
-        program.odpovedi().answer(ui::Yes);
-        UzivatelskyProgram::klikni(f->btnMUzav);
-    });
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tj("Uzávěrka")}));
-    program.odpovedi().clear();
-}
-
-// The print dialog: the month typed, the outputs it offers checked, the one chosen, OK.
-testsupport::ModalniSkript::Krok dialogJm(const QString& mesic, bool jednotne, int volba)
-{
-    return [=](QWidget* w) {
-        auto* d = qobject_cast<TFormMD2*>(w);
-        ASSERT_TRUE(d) << w->metaObject()->className();
-        EXPECT_EQ(d->windowTitle(), Tj("Sociální pojištění"));
-        d->Mes1->selectAll();
-        QTest::keyClicks(d->Mes1, mesic);
-        d->Rok->selectAll();
-        QTest::keyClicks(d->Rok, QStringLiteral("2026"));
-        const auto volbaD = [d](int i) { return d->findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(i)); };
-        ASSERT_TRUE(volbaD(TiskSocialni::JednotneHlaseni));
-        EXPECT_EQ(volbaD(TiskSocialni::JednotneHlaseni)->text(), Tj("Jednotné měsíční hlášení - výstup"));
-        EXPECT_EQ(volbaD(TiskSocialni::JednotneHlaseni)->isEnabled(), jednotne) << mesic.toStdString();
-        for (int i : {0, 1, 2}) EXPECT_EQ(volbaD(i)->isEnabled(), !jednotne) << i << " " << mesic.toStdString();
-        EXPECT_TRUE(volbaD(TiskSocialni::PoPracovnicich)->isEnabled());
-        // the choice the month has not passed to the one it has
-        EXPECT_EQ(d->volba(), jednotne ? int(TiskSocialni::JednotneHlaseni) : int(TiskSocialni::EPortal));
-        QTest::mouseClick(volbaD(volba), Qt::LeftButton);
-        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
-    };
-}
-
 }   // namespace
 
 TEST(UzivatelJednotneHlaseni, AprilsReportIsOfferedAskedForAndSavedMarchKeepsTheOverview)
@@ -99,82 +63,56 @@ TEST(UzivatelJednotneHlaseni, AprilsReportIsOfferedAskedForAndSavedMarchKeepsThe
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
     ASSERT_EQ(radkyJm(QStringLiteral("select CPRACOV, ZDRAVPOJ from M020 order by 1")), (QStringList{"1|111", "2|111"}));
-    for (int m = 1; m <= 3; ++m) ASSERT_NO_FATAL_FAILURE(uzavriMesic(program));
+    for (int m = 1; m <= 3; ++m) ASSERT_NO_FATAL_FAILURE(jmhztest::uzavriMesic(program));
     ASSERT_EQ(TM001.ObdobiMzdy, 202604);
     // April starts a quarter without averages of the last one: the wage pass asks, the user goes on
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tj("Výpočet mezd")}));
-    auto* m12 = program.okno<TFormM12>();
-    ASSERT_TRUE(m12);
-    for (int radek : {0, 1}) {
-        program.odpovedi().answer(ui::Yes);
-        ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, radek));
-    }
-    m12->close();
-    ASSERT_NO_FATAL_FAILURE(uzavriMesic(program));
+    ASSERT_NO_FATAL_FAILURE(jmhztest::spocitejMzdy(program, 2));
+    ASSERT_NO_FATAL_FAILURE(jmhztest::uzavriMesic(program));
     ASSERT_EQ(TM001.ObdobiMzdy, 202605);
     const QStringList soucty = radkyJm(QStringLiteral(
         "select cast(sum(ZPS) as integer), cast(sum(POJSOC) as integer), cast(sum(POJZDRPRAC) as integer) from M030 where OBDOBI = 202604"));
     ASSERT_EQ(soucty.size(), 1);
     const QStringList s = soucty[0].split(QLatin1Char('|'));
     ASSERT_EQ(s.value(0), QStringLiteral("60000"));
-    // the variable symbol as "Nastavení parametrů" keeps it (typed there in its own test)
-    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("update M001 set DEP = '891', VS1 = '1234567890'"));
+    // the district office as "Nastavení parametrů" keeps it (typed there in its own test);
+    // the fresh firm has no variable symbol yet: the report asks for it
+    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("update M001 set DEP = '891'"));
     TM001.DEP = QStringLiteral("891");
-    TM001.VS1 = QStringLiteral("1234567890");
+    ASSERT_EQ(radkyJm(QStringLiteral("select coalesce(VS1, '') from M001")), QStringList{QString()});
 
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tj("Komunikace - ČSSZ, ZP")}));
     auto* okno = program.okno<TFormM21>();
     ASSERT_TRUE(okno);
     const auto tisk = [&](const testsupport::ModalniSkript::Krok& dialog, const std::vector<testsupport::ModalniSkript::Krok>& dalsi) {
-        program.odpovedi().clear();
-        testsupport::ModalniSkript sk;
-        sk.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
-        sk.pak(dialog);
-        for (const auto& k : dalsi) sk.pak(k);
-        UzivatelskyProgram::klikni(okno->btnF6);
-        UzivatelskyProgram::zpracujUdalosti();
+        jmhztest::tiskSocialni(program, okno, dialog, dalsi);
+    };
+    const auto dialogJm = [](const char* mesic, bool jednotne, int volba) {
+        return jmhztest::dialogSocialni(QLatin1String(mesic), QStringLiteral("2026"), jednotne, volba);
     };
 
-    // March: the separate overview, no unified report (the per-employee report taken to leave)
-    ASSERT_NO_FATAL_FAILURE(tisk(dialogJm(QStringLiteral("3"), false, TiskSocialni::EPortal), {[](QWidget* w) {
-        auto* d = qobject_cast<QFileDialog*>(w);
-        ASSERT_TRUE(d) << w->metaObject()->className();
-        EXPECT_EQ(d->windowTitle(), Tj("Výstup dat pro portál ČSSZ"));
-        d->reject();
-    }}));
-    EXPECT_EQ(stranky, QStringList{QStringLiteral("https://eportal.cssz.cz/web/portal/tiskopisy-pvpoj-2025")});
     // May is not closed: named, no file, nothing asked
-    ASSERT_NO_FATAL_FAILURE(tisk(dialogJm(QStringLiteral("5"), true, TiskSocialni::JednotneHlaseni), {}));
+    ASSERT_NO_FATAL_FAILURE(tisk(dialogJm("5", true, TiskSocialni::JednotneHlaseni), {}));
     EXPECT_EQ(program.odpovedi().texts(),
               QStringList{Tj("Jednotné měsíční hlášení nebylo zapsáno: mzdy období 05/2026 nejsou uzavřeny (Mzdy → Uzávěrka) !")});
 
-    // April: the municipality code asked for by name (a wrong one asked again), then the file saved
+    // April: the variable symbol and the municipality code asked for by name (a wrong one
+    // asked again; given up, no file), then the file saved
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("duben.XML"));
-    const auto kod = [](const char* text) {
-        return [text](QWidget* w) {
-            auto* d = qobject_cast<QInputDialog*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            EXPECT_TRUE(d->labelText().contains(Tj("„Kód obce místa výkonu práce (6 číslic)“"))) << d->labelText().toStdString();
-            auto* e = d->findChild<QLineEdit*>();
-            ASSERT_TRUE(e);
-            e->selectAll();
-            QTest::keyClicks(e, QLatin1String(text));
-            QTest::keyClick(e, Qt::Key_Return);
-        };
-    };
-    ASSERT_NO_FATAL_FAILURE(tisk(dialogJm(QStringLiteral("4"), true, TiskSocialni::JednotneHlaseni),
-                                 {kod("5548"), kod("554821"), [cesta](QWidget* w) {
-                                      auto* d = qobject_cast<QFileDialog*>(w);
-                                      ASSERT_TRUE(d) << w->metaObject()->className();
-                                      auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                                      ASSERT_TRUE(jmeno);
-                                      EXPECT_EQ(jmeno->text(), QStringLiteral("JMHZ_202604.XML"));
-                                      jmeno->setFocus();
-                                      jmeno->selectAll();
-                                      QTest::keyClicks(jmeno, cesta);
-                                      QTest::keyClick(jmeno, Qt::Key_Return);
-                                  }}));
+    ASSERT_NO_FATAL_FAILURE(tisk(dialogJm("4", true, TiskSocialni::JednotneHlaseni), {[](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_TRUE(d->labelText().contains(Tj("Variabilní symbol"))) << d->labelText().toStdString();
+        d->reject();
+    }}));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{});
+    EXPECT_FALSE(QDir(slozka.path()).exists(QStringLiteral("duben.XML")));
+    ASSERT_NO_FATAL_FAILURE(tisk(dialogJm("4", true, TiskSocialni::JednotneHlaseni),
+                                 {jmhztest::symbolZamestnavatele(QStringLiteral("0123")),
+                                  jmhztest::symbolZamestnavatele(QStringLiteral("1234567890")),
+                                  jmhztest::kodObce(QStringLiteral("5548")), jmhztest::kodObce(QStringLiteral("554821")),
+                                  jmhztest::ulozeniHlaseni(QStringLiteral("JMHZ_202604.XML"), cesta)}));
+    EXPECT_EQ(radkyJm(QStringLiteral("select VS1 from M001")), QStringList{QStringLiteral("1234567890")});
     EXPECT_EQ(program.odpovedi().texts(),
               QStringList{Tj("Byl zapsán soubor ") + cesta + Tj("\rPodejte jej na portálu jednotného měsíčního hlášení zaměstnavatele")});
     EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(jmhz::ParametrKoduObce)), QStringLiteral("554821"));
@@ -201,6 +139,15 @@ TEST(UzivatelJednotneHlaseni, AprilsReportIsOfferedAskedForAndSavedMarchKeepsThe
     const QStringList zdr = hodnoty("form:zdravotniPojisteni");
     ASSERT_EQ(zdr.size(), 4);
     EXPECT_EQ(zdr[1].toInt() + zdr[3].toInt(), s.value(2).toInt());
+
+    // March: the separate overview, no unified report (the per-employee report taken to leave)
+    ASSERT_NO_FATAL_FAILURE(tisk(dialogJm("3", false, TiskSocialni::EPortal), {[](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), Tj("Výstup dat pro portál ČSSZ"));
+        d->reject();
+    }}));
+    EXPECT_EQ(stranky, QStringList{QStringLiteral("https://eportal.cssz.cz/web/portal/tiskopisy-pvpoj-2025")});
 
     // the registration notices and record sheets of the report's months are no
     // longer made; the sheets of the months before are
