@@ -22,9 +22,10 @@ QString druhZPomeru(int druh)
     return QStringLiteral("1");
 }
 
-// The relationships of the month: the counted wage records (as the premium
-// overview counts them) with the cards kept for the closed month, the
-// present card where the archive has none.
+// The relationships of the month: every wage record of the month (an
+// agreement to complete a job below its limit too: the report carries its
+// income as that of an uninsured activity) with the cards kept for the closed
+// month, the present card where the archive has none.
 std::vector<Pomer> nactiPomery(db::Transaction& t, int obdobi)
 {
     db::Query q(t, QStringLiteral(
@@ -38,7 +39,6 @@ std::vector<Pomer> nactiPomery(db::Transaction& t, int obdobi)
         "  left join MA20 B on B.ObdobiA = A.Obdobi and B.CPracov = A.CPracov\n"
         "  left join M020 C on C.CPracov = A.CPracov\n"
         " where A.Obdobi = :Obd\n"
-        "   and not (coalesce(A.DrPracPom, '') = '708' and coalesce(A.ZPS, 0) = 0)\n"
         "   and coalesce(A.DrPracPom, '') <> '191'\n"
         " order by A.Prijmeni, A.Jmeno, A.CPracov"));
     q.ParamByName(QStringLiteral("Obd")).setInteger(obdobi);

@@ -51,6 +51,9 @@ struct Pomer {
     Currency zakladDane, zaloha, slevaDane, bonus, srazkovaDan;
     Currency odpracHodin, fondDnu, uvazek, prumerHod;
     bool prohlaseni = false;     // the employee signed the tax declaration
+    // An agreement to complete a job below its limit: no insurance, its
+    // income reported as that of an uninsured activity.
+    bool nepojisteny() const { return druhPomeru == 708 && zakladSoc.isZero(); }
     // The kind of this month for the relationship.
     Udalost udalost(int obdobi) const;
     // "pracovník 12 Novák Jan", as messages name him.

@@ -205,15 +205,19 @@ void pojisteni(podani::XmlZapisovac& x, const Formular& f)
     x.text(Lj("form:pojisteniOd"), o + 4, datumX(f.od));
     x.text(Lj("form:pojisteniDo"), o + 4, datumX(f.po));
     x.konec(Lj("form:trvani"), o + 2);
+    // an uninsured agreement states its income and no days of pension insurance
+    const bool nepojisteny = f.p->nepojisteny();
     x.zacni(Lj("form:vymerovaciZaklad"), o + 2);
-    x.text(Lj("form:castkaOdvodPojistneho"), o + 4, f.zakladSoc);
+    if (nepojisteny) x.text(Lj("form:prijemNepojistenaCinnost"), o + 4, f.hruba);
+    else x.text(Lj("form:castkaOdvodPojistneho"), o + 4, f.zakladSoc);
     x.konec(Lj("form:vymerovaciZaklad"), o + 2);
     x.zacni(Lj("form:eldpSeznam"), o + 2);
     x.zacni(Lj("form:eldp"), o + 4);
-    x.cislo(Lj("form:pocetDnu"), o + 6, dnu);
-    x.text(Lj("form:vymerovaciZaklad"), o + 6, f.zakladSoc);
+    x.cislo(Lj("form:pocetDnu"), o + 6, nepojisteny ? 0 : dnu);
+    if (!nepojisteny) x.text(Lj("form:vymerovaciZaklad"), o + 6, f.zakladSoc);
     x.konec(Lj("form:eldp"), o + 4);
     x.konec(Lj("form:eldpSeznam"), o + 2);
+    if (nepojisteny) return x.konec(Lj("form:pojisteni"), o);
     x.zacni(Lj("form:pojisteniZamestnanec"), o + 2);
     x.text(Lj("form:socialniPojisteni"), o + 4, f.pojSoc);
     x.konec(Lj("form:pojisteniZamestnanec"), o + 2);

@@ -191,6 +191,41 @@ TEST_F(HlaseniZDatabaze, TheReportOfThreeEmployeesEqualsTheStoredFileValidatesAn
     }
 }
 
+// An agreement to complete a job below its limit has no insurance, yet it is a
+// relationship of the month: its form carries the income as that of an
+// uninsured activity, no days of pension insurance and the withholding tax;
+// the premium overview stays the insured ones'.
+TEST_F(HlaseniZDatabaze, AnAgreementBelowItsLimitHasItsFormAsUninsuredIncome)
+{
+    naplnDuben();
+    karta(4, "Zelený", "Karel", "7505050004", "2026-04-01", "2026-04-30", "T", "N");
+    // 10 000 (not above 12 000): no premiums, 15 % withheld: 1 500; net 8 500
+    mzda({4, "Zelený", "Karel", "708", "10000", "8500", "0", "0", "0", "0", "0", "0", "0", "20", "0", "0", "500"});
+    testsupport::proved(data(), QStringLiteral("update M030 set SRAZDAN = 1500 where CPRACOV = 4"));
+    QString chyba;
+    const auto m = mesic(202604, &chyba);
+    ASSERT_TRUE(m.has_value()) << chyba.toStdString();
+    ASSERT_EQ(m->pomery.size(), 4u);
+    const auto d = jmhz::Dokument(*m, firma(), &chyba);
+    ASSERT_TRUE(d.has_value()) << chyba.toStdString();
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("JMHZ_202604.XML"));
+    ASSERT_TRUE(d->zapis(cesta));
+    EXPECT_EQ(testsupport::ChybySchematu(cesta, jSchema()), QString());
+    const QString text = QString::fromUtf8(jObsah(cesta));
+    EXPECT_EQ(jHodnoty(text, QStringLiteral("form:prijmeni")).value(3), QString::fromUtf8("Zelený"));
+    EXPECT_EQ(jHodnoty(text, QStringLiteral("form:prijemNepojistenaCinnost")), QStringList{"10000"});
+    EXPECT_EQ(jHodnoty(text, QStringLiteral("form:castkaOdvodPojistneho")), (QStringList{"8000", "15000", "40000"}));
+    EXPECT_EQ(jHodnoty(text, QStringLiteral("form:pocetDnu")), (QStringList{"16", "20", "30", "0"}));
+    EXPECT_EQ(jHodnoty(text, QStringLiteral("form:srazenaDan")), QStringList{"1500"});
+    EXPECT_EQ(jHodnoty(text, QStringLiteral("form:mzdaCista")).value(3), QStringLiteral("8500"));
+    EXPECT_EQ(jHodnoty(text, QStringLiteral("formularePocetCelkem")), QStringList{"6"});
+    // the withholding tax is not an advance: the month's advances after the credits stay
+    EXPECT_EQ(jHodnoty(text, QStringLiteral("so:danZalohaPoSleve")), QStringList{"4413"});
+    EXPECT_EQ(jHodnoty(text, QStringLiteral("pvpoj:zakladZamestnavateleA")), QStringList{"63000"});
+    EXPECT_EQ(jHodnoty(text, QStringLiteral("pvpoj:pojistneUhrada")), QStringList{"20097"});
+}
+
 // Bad input: an employee without a birth number or an insurer, a month not
 // closed, the firm's variable symbol or the municipality of the place of work
 // missing; each named in the message, no report made. The month chooses the
