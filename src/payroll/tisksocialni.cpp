@@ -14,6 +14,7 @@
 #include "payroll/podani/jmhz.h"
 #include "payroll/podani/portal.h"
 #include "payroll/podani/pvpoj.h"
+#include "payroll/podani/udajefirmy.h"
 #include "payroll/predanipodani.h"
 #include "payroll/sluzbaparametrum.h"
 #include "payroll/tm001.h"
@@ -89,6 +90,39 @@ Podklady nactiPodklady(int obdobi, int ucetKod)
     return p;
 }
 
+// A value of the firm the filing must state (`hodnota`, as the payroll
+// parameters keep it): when missing or unfit, asked for by name and written
+// into the parameters; false when the user gives none or it cannot be kept.
+bool doplnUdaj(QWidget* rodic, podani::UdajFirmy u, const QString& nazevPodani, QString& hodnota)
+{
+    QString h = hodnota.trimmed();
+    if (podani::ProcNeniUdaj(u, h).isEmpty()) return true;
+    while (!podani::ProcNeniUdaj(u, h).isEmpty()) {
+        QInputDialog d(rodic);
+        d.setObjectName(u == podani::UdajFirmy::KodOSSZ ? QStringLiteral("KodOSSZ") : QStringLiteral("SymbolZamestnavatele"));
+        d.setWindowTitle(nazevPodani);
+        d.setLabelText(Tso("Podání uvádí %1:").arg(podani::NazevUdaje(u)) +
+                       (h.isEmpty() ? QString() : QStringLiteral("\n„%1“ %2").arg(h, podani::ProcNeniUdaj(u, h))));
+        d.setTextValue(h);
+        if (SpustDialog(d) != QDialog::Accepted) return false;
+        h = d.textValue().trimmed();
+    }
+    if (const TVysledekUkonu v = podani::ZapisUdaj(DataModule1->pFIBDBData, u, h); !v.hotovo()) {
+        ui::ShowMessage(v.zprava);
+        return false;
+    }
+    hodnota = h;
+    return true;
+}
+
+// The firm's values the separate premium overview states, asked for where missing.
+bool udajePrehledu(QWidget* rodic)
+{
+    const QString nazev = Tso("Přehled o výši pojistného");
+    return doplnUdaj(rodic, podani::UdajFirmy::KodOSSZ, nazev, TM001.DEP) &&
+           doplnUdaj(rodic, podani::UdajFirmy::Symbol, nazev, TM001.VS1);
+}
+
 // The summary of the month in its layout; a message and none when it cannot be made.
 std::optional<podani::XmlZapisovac> dokumentMesice(int obdobi, int ucetKod)
 {
@@ -135,13 +169,14 @@ void vystupFormular(int obdobi, int ucetKod)
 
 // The summary handed to the outside filing client: written whole into its
 // folder, then the client started with it.
-void vystupKlientovi(int obdobi, int ucetKod)
+void vystupKlientovi(QWidget* rodic, int obdobi, int ucetKod)
 {
     const auto klient = PredaniPodani::NastavenyKlient();
     if (!klient) {
         ui::ShowMessage(PredaniPodani::ZpravaBezKlienta());
         return;
     }
+    if (!udajePrehledu(rodic)) return;
     const auto dokument = dokumentMesice(obdobi, ucetKod);
     if (!dokument) return;
     const QString soubor = QDir(klient->slozka).filePath(QLatin1String(pvpoj::SouborKlienta));
@@ -160,6 +195,7 @@ void vystupKlientovi(int obdobi, int ucetKod)
 // it, then the portal page of its layout.
 void vystupEPortal(QWidget* rodic, int obdobi, int ucetKod)
 {
+    if (!udajePrehledu(rodic)) return;
     const auto dokument = dokumentMesice(obdobi, ucetKod);
     if (!dokument) return;
     QFileDialog d(rodic, Tso("Výstup dat pro portál ČSSZ"));
@@ -202,31 +238,6 @@ QString kodObce(QWidget* rodic)
     return kod;
 }
 
-// The firm's variable symbol the report must state: the one in the payroll
-// parameters, else asked for by name and written there; empty when the user
-// gives none or it cannot be kept.
-QString symbolZamestnavatele(QWidget* rodic)
-{
-    QString vs = TM001.VS1.trimmed();
-    if (pvpoj::ProcNeniSymbol(vs).isEmpty()) return vs;
-    while (!pvpoj::ProcNeniSymbol(vs).isEmpty()) {
-        QInputDialog d(rodic);
-        d.setObjectName(QStringLiteral("SymbolZamestnavatele"));
-        d.setWindowTitle(Tso("Jednotné měsíční hlášení zaměstnavatele"));
-        d.setLabelText(Tso("Hlášení uvádí %1:").arg(jmhz::NazevSymbolu()) +
-                       (vs.isEmpty() ? QString() : QStringLiteral("\n„%1“ %2").arg(vs, pvpoj::ProcNeniSymbol(vs))));
-        d.setTextValue(vs);
-        if (SpustDialog(d) != QDialog::Accepted) return {};
-        vs = d.textValue().trimmed();
-    }
-    if (const TVysledekUkonu v = jmhz::ZapisSymbol(DataModule1->pFIBDBData, vs); !v.hotovo()) {
-        ui::ShowMessage(v.zprava);
-        return {};
-    }
-    TM001.VS1 = vs;
-    return vs;
-}
-
 // The unified monthly report of a closed month, saved where the user chooses.
 void vystupJednotneHlaseni(QWidget* rodic, int obdobi)
 {
@@ -240,9 +251,8 @@ void vystupJednotneHlaseni(QWidget* rodic, int obdobi)
         }
         if (!m) return ui::ShowMessage(chyba);
         jmhz::Firma f;
+        if (!doplnUdaj(rodic, podani::UdajFirmy::Symbol, Tso("Jednotné měsíční hlášení zaměstnavatele"), TM001.VS1)) return;
         f.z = zamestnavatel(QString());
-        f.z.vs = symbolZamestnavatele(rodic);
-        if (f.z.vs.isEmpty()) return;
         f.kodObce = kodObce(rodic);
         if (f.kodObce.isEmpty()) return;
         f.vyplneno = programtime::now();
@@ -360,7 +370,7 @@ void Spust(QWidget* rodic, int cPracov, int zpus, MemTable& datTisk, const QStri
         vystupFormular(obdobi, dp1->text().trimmed().toInt());
         return;
     case AlisPvs:
-        vystupKlientovi(obdobi, dp1->text().trimmed().toInt());
+        vystupKlientovi(rodic, obdobi, dp1->text().trimmed().toInt());
         return;
     case EPortal:
         vystupEPortal(rodic, obdobi, dp1->text().trimmed().toInt());

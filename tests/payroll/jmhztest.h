@@ -103,6 +103,12 @@ inline testsupport::ModalniSkript::Krok kodObce(const QString& kod)
     return odpovedNaDotaz(QString::fromUtf8("„Kód obce místa výkonu práce (6 číslic)“"), kod);
 }
 
+// The question for the district social-security office, answered with `kod`.
+inline testsupport::ModalniSkript::Krok kodOSSZ(const QString& kod)
+{
+    return odpovedNaDotaz(QString::fromUtf8("„Okres (podle číselníku)“"), kod);
+}
+
 // The question for the employer's variable symbol, answered with `vs`.
 inline testsupport::ModalniSkript::Krok symbolZamestnavatele(const QString& vs)
 {

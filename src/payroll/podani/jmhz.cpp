@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include "payroll/vypocet/zaokrouhleni.h"
-#include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/records/parametry.h"
 
@@ -129,29 +128,6 @@ Udalost Pomer::udalost(int obdobi) const
 }
 
 QString Pomer::popis() const { return Tx("pracovník %1 %2 %3").arg(cpracov).arg(prijmeni, jmeno).trimmed(); }
-
-QString NazevSymbolu()
-{
-    return Tx("„Odvod sociálního pojištění - Variabilní symbol“ (Nastavení parametrů mezd, Sociální pojištění)");
-}
-
-TVysledekUkonu ZapisSymbol(db::Database& data, const QString& vs)
-{
-    TUkonKnihy u;
-    u.zmena = QStringLiteral("Nastavení parametrů");
-    u.popis = Tx("Mzdy - variabilní symbol zaměstnavatele");
-    u.klice = vs;
-    u.rutina = QStringLiteral("jmhz.ZapisSymbol");
-    u.zprava = Tx("Variabilní symbol zaměstnavatele se nepodařilo uložit !");
-    u.prace = [vs](TTransakceKnihy& t) {
-        db::Query q(t.rok, QStringLiteral("update M001 set VS1 = :VS"));
-        q.ParamByName(QStringLiteral("VS")).setString(vs);
-        q.ExecQuery();
-    };
-    db::Transaction rok(data);
-    TProvadecUkonu provadec(rok);
-    return provadec.Proved(u, QStringLiteral("M001"));
-}
 
 QString NazevKoduObce()
 {

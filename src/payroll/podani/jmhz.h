@@ -11,12 +11,11 @@
 #include <QString>
 #include <optional>
 #include <vector>
-#include "books/provadecukonu.h"
 #include "payroll/podani/pvpoj.h"
 #include "payroll/podani/zapisovac.h"
 #include "platform/currency.h"
 
-namespace db { class Database; class Transaction; }
+namespace db { class Transaction; }
 
 namespace jmhz {
 
@@ -66,13 +65,6 @@ struct Firma {
     QString kodObce;             // the municipality of the place of work (six digits)
     QDateTime vyplneno;          // when the report was filled in (the program's clock)
 };
-
-// The firm's variable symbol for the premiums as the report asks for it by
-// name (it is kept in the payroll parameters).
-QString NazevSymbolu();
-// Writes the variable symbol into the payroll parameters through the
-// piece-of-work runner; the outcome carries the message of a failure.
-TVysledekUkonu ZapisSymbol(db::Database& data, const QString& vs);
 
 // The setting that keeps the municipality code of the place of work.
 inline constexpr const char* ParametrKoduObce = "JMHZ_KODOBCE";

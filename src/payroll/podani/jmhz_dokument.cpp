@@ -6,6 +6,7 @@
 #include <QUuid>
 #include <map>
 #include "payroll/podani/jmhz.h"
+#include "payroll/podani/udajefirmy.h"
 #include "payroll/vypocet/zaokrouhleni.h"
 
 namespace jmhz {
@@ -305,7 +306,7 @@ std::optional<podani::XmlZapisovac> Dokument(const Mesic& m, const Firma& f, QSt
     }
     // what the report requires of the firm is asked for by name, never written empty
     const QString vs = f.z.vs.trimmed();
-    const QString popisVS = NazevSymbolu();
+    const QString popisVS = podani::NazevUdaje(podani::UdajFirmy::Symbol);
     if (vs.isEmpty()) return odmitni(Td("v nastavení chybí variabilní symbol zaměstnavatele %1").arg(popisVS));
     if (const QString p = pvpoj::ProcNeniSymbol(vs); !p.isEmpty()) return odmitni(Td("variabilní symbol „%1“ %2 %3").arg(vs, popisVS, p));
     if (f.kodObce.trimmed().isEmpty()) return odmitni(Td("v nastavení chybí %1").arg(NazevKoduObce()));

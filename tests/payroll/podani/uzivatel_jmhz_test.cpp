@@ -74,11 +74,8 @@ TEST(UzivatelJednotneHlaseni, AprilsReportIsOfferedAskedForAndSavedMarchKeepsThe
     ASSERT_EQ(soucty.size(), 1);
     const QStringList s = soucty[0].split(QLatin1Char('|'));
     ASSERT_EQ(s.value(0), QStringLiteral("60000"));
-    // the district office as "Nastavení parametrů" keeps it (typed there in its own test);
-    // the fresh firm has no variable symbol yet: the report asks for it
-    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("update M001 set DEP = '891'"));
-    TM001.DEP = QStringLiteral("891");
-    ASSERT_EQ(radkyJm(QStringLiteral("select coalesce(VS1, '') from M001")), QStringList{QString()});
+    // the fresh firm has no variable symbol nor district office yet: the filings ask for them
+    ASSERT_EQ(radkyJm(QStringLiteral("select coalesce(DEP, ''), coalesce(VS1, '') from M001")), QStringList{QStringLiteral("|")});
 
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tj("Komunikace - ČSSZ, ZP")}));
     auto* okno = program.okno<TFormM21>();
@@ -141,13 +138,15 @@ TEST(UzivatelJednotneHlaseni, AprilsReportIsOfferedAskedForAndSavedMarchKeepsThe
     EXPECT_EQ(zdr[1].toInt() + zdr[3].toInt(), s.value(2).toInt());
 
     // March: the separate overview, no unified report (the per-employee report taken to leave)
-    ASSERT_NO_FATAL_FAILURE(tisk(dialogJm("3", false, TiskSocialni::EPortal), {[](QWidget* w) {
+    ASSERT_NO_FATAL_FAILURE(tisk(dialogJm("3", false, TiskSocialni::EPortal), {jmhztest::kodOSSZ(QStringLiteral("12")),
+                                                                              jmhztest::kodOSSZ(QStringLiteral("891")), [](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
         EXPECT_EQ(d->windowTitle(), Tj("Výstup dat pro portál ČSSZ"));
         d->reject();
     }}));
     EXPECT_EQ(stranky, QStringList{QStringLiteral("https://eportal.cssz.cz/web/portal/tiskopisy-pvpoj-2025")});
+    EXPECT_EQ(radkyJm(QStringLiteral("select DEP, VS1 from M001")), QStringList{QStringLiteral("891|1234567890")});
 
     // the registration notices and record sheets of the report's months are no
     // longer made; the sheets of the months before are
