@@ -5,6 +5,7 @@
 // labour ministry's schema package (read where it is kept beside the
 // checkout), its figures worked by hand from the wages and its premium
 // overview equal to the separate overview's; and what is refused, named.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include "payroll/podani/jmhz.h"
 #include "payroll/podani/pvpoj.h"
 #include "shared/firmatest.h"
+#include "shared/records/parametry.h"
 #include "support/schemata.h"
 
 namespace {
@@ -224,6 +226,42 @@ TEST_F(HlaseniZDatabaze, AnAgreementBelowItsLimitHasItsFormAsUninsuredIncome)
     EXPECT_EQ(jHodnoty(text, QStringLiteral("so:danZalohaPoSleve")), QStringList{"4413"});
     EXPECT_EQ(jHodnoty(text, QStringLiteral("pvpoj:zakladZamestnavateleA")), QStringList{"63000"});
     EXPECT_EQ(jHodnoty(text, QStringLiteral("pvpoj:pojistneUhrada")), QStringList{"20097"});
+}
+
+// A save that cannot be made (a folder that is a file, a file no one may
+// replace) leaves what was there whole, says so and remembers no path; a
+// save that can replaces the older file whole.
+TEST_F(HlaseniZDatabaze, ASaveThatCannotBeMadeLeavesTheOldFileAndRemembersNothing)
+{
+    naplnDuben();
+    const auto m = mesic(202604);
+    ASSERT_TRUE(m.has_value());
+    const auto d = jmhz::Dokument(*m, firma());
+    ASSERT_TRUE(d.has_value());
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("soubor"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stare");
+    }
+    const QString nikam = soubor + QStringLiteral("/JMHZ_202604.XML");
+    const pvpoj::Ulozeni u = jmhz::Uloz(*d, nikam);
+    EXPECT_FALSE(u.zapsano);
+    EXPECT_TRUE(u.zprava.startsWith(QStringLiteral("Soubor ") + nikam + QStringLiteral(" nelze zapsat"))) << u.zprava.toStdString();
+    EXPECT_EQ(jObsah(soubor), QByteArray("stare"));
+    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(jmhz::ParametrCesty)), QString());
+    // an older report of the month is replaced whole, and its path remembered
+    const QString cesta = slozka.filePath(QStringLiteral("JMHZ_202604.XML"));
+    {
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(100000, 'x'));
+    }
+    EXPECT_TRUE(jmhz::Uloz(*d, cesta).zapsano);
+    EXPECT_EQ(jObsah(cesta), d->bajty());
+    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(jmhz::ParametrCesty)), cesta);
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << QDir(slozka.path()).entryList().join(',').toStdString();
 }
 
 // Bad input: an employee without a birth number or an insurer, a month not
