@@ -112,9 +112,13 @@ QString ProcNeniSamostatneELDP(int obdobi2)
 QString ProcNeniSamostatneONZ(const QDate& datum2)
 {
     if (!datum2.isValid() || !PlatiProObdobi(datum2.year() * 100 + datum2.month())) return {};
-    return Tx("Od období %1 se nástupy a skončení zaměstnání hlásí v jednotném měsíčním hlášení zaměstnavatele "
-              "(Sociální pojištění - Jednotné měsíční hlášení), ONZ se podávají jen za dny před %2 !")
-        .arg(mesicRok(PrvniObdobi), QDate(PrvniObdobi / 100, PrvniObdobi % 100, 1).toString(QStringLiteral("d.M.yyyy")));
+    // the starts and ends of those days go into the register of employees the
+    // same act keeps (its own filing on the authority's portal), their months
+    // into the unified report
+    const QString den = QDate(PrvniObdobi / 100, PrvniObdobi % 100, 1).toString(QStringLiteral("d.M.yyyy"));
+    return Tx("Od %1 se nástupy a skončení zaměstnání hlásí do evidence zaměstnanců podle zákona o jednotném měsíčním "
+              "hlášení zaměstnavatele (ePortál ČSSZ), ONZ se podávají jen za dny před %1 !")
+        .arg(den);
 }
 
 Udalost Pomer::udalost(int obdobi) const

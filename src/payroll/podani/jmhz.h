@@ -31,8 +31,9 @@ QString ZpravaNahrazeno(int obdobi);
 
 // Why the separate record sheets of the months up to `obdobi2`, or the
 // registration notices of the days up to `datum2`, are no longer made: the
-// range reaches into the months the unified report carries them for; empty
-// when it does not (the months before and corrections of them).
+// range reaches into the months the unified report carries the sheets' data
+// for, and the days the act's register of employees takes the starts and
+// ends for; empty when it does not (the months before and corrections of them).
 QString ProcNeniSamostatneELDP(int obdobi2);
 QString ProcNeniSamostatneONZ(const QDate& datum2);
 

@@ -162,8 +162,8 @@ TEST(UzivatelJednotneHlaseni, AprilsReportIsOfferedAskedForAndSavedMarchKeepsThe
     ASSERT_TRUE(okno->RadioONZ->isChecked());
     UzivatelskyProgram::klikni(okno->btnVypocet);
     EXPECT_EQ(program.odpovedi().texts(),
-              QStringList{Tj("Od období 04/2026 se nástupy a skončení zaměstnání hlásí v jednotném měsíčním hlášení zaměstnavatele "
-                             "(Sociální pojištění - Jednotné měsíční hlášení), ONZ se podávají jen za dny před 1.4.2026 !")});
+              QStringList{Tj("Od 1.4.2026 se nástupy a skončení zaměstnání hlásí do evidence zaměstnanců podle zákona o jednotném "
+                             "měsíčním hlášení zaměstnavatele (ePortál ČSSZ), ONZ se podávají jen za dny před 1.4.2026 !")});
     EXPECT_EQ(okno->M026->RecordCount(), 0);
     program.odpovedi().clear();
     UzivatelskyProgram::klikni(okno->RadioELDP, QPoint(8, okno->RadioELDP->height() / 2));
