@@ -21,16 +21,26 @@ QString druhZPomeru(int druh)
     return QStringLiteral("1");
 }
 
+// Whether the wage record deducts a distraint (a deduction slot of a kind "2…"
+// with an amount), as the distraint calculation files it: one SQL term.
+QString exekuceVeMzde()
+{
+    QStringList v;
+    for (int n = 1; n <= 10; ++n)
+        v << QStringLiteral("(coalesce(A.DruhSraz%1, '') starting with '2' and coalesce(A.Srazka%1, 0) > 0)").arg(n);
+    return QStringLiteral("iif(") + v.join(QStringLiteral(" or ")) + QStringLiteral(", 1, 0)");
+}
+
 // The relationships of the month: every wage record of the month (an
 // agreement to complete a job below its limit too: the report carries its
 // income as that of an uninsured activity) with the cards kept for the closed
 // month, the present card where the archive has none.
 std::vector<Pomer> nactiPomery(db::Transaction& t, int obdobi)
 {
-    db::Query q(t, QStringLiteral(
+    const QString sql = QStringLiteral(
         "select A.CPracov, A.Prijmeni, A.Jmeno, A.DrPracPom, A.ZdravPoj, A.HrMzda, A.CiMzda, A.ZPS, A.PojSoc,\n"
         "  A.PojSocFirma, A.PojZdrPrac, A.PojZdrFirma, A.ZakladDane, A.ZalohaDan, A.SlevaDan, A.Bonus, A.SrazDan,\n"
-        "  A.Odprac_Hod, A.FondDny, A.Uvazek, A.PrumPPHod,\n"
+        "  A.Odprac_Hod, A.FondDny, A.Uvazek, A.PrumPPHod, %1 as Exekuce,\n"
         "  coalesce(B.RodCis, C.RodCis) as RodCis, coalesce(B.DatNar, C.DatNar) as DatNar,\n"
         "  coalesce(B.DatNast, C.DatNast) as DatNast, coalesce(B.DatUkon, C.DatUkon) as DatUkon,\n"
         "  coalesce(B.DruhVD, C.DruhVD) as DruhVD, coalesce(B.DanProh, C.DanProh) as DanProh\n"
@@ -39,7 +49,8 @@ std::vector<Pomer> nactiPomery(db::Transaction& t, int obdobi)
         "  left join M020 C on C.CPracov = A.CPracov\n"
         " where A.Obdobi = :Obd\n"
         "   and coalesce(A.DrPracPom, '') <> '191'\n"
-        " order by A.Prijmeni, A.Jmeno, A.CPracov"));
+        " order by A.Prijmeni, A.Jmeno, A.CPracov").arg(exekuceVeMzde());
+    db::Query q(t, sql);
     q.ParamByName(QStringLiteral("Obd")).setInteger(obdobi);
     q.ExecQuery();
     std::vector<Pomer> v;
@@ -80,6 +91,7 @@ std::vector<Pomer> nactiPomery(db::Transaction& t, int obdobi)
         p.uvazek = c("UVAZEK");
         p.prumerHod = c("PRUMPPHOD");
         p.prohlaseni = s("DANPROH").toUpper() == QLatin1String("A");
+        p.exekuce = q.FieldByName(QStringLiteral("EXEKUCE")).AsInteger() == 1;
         v.push_back(p);
     }
     return v;

@@ -51,6 +51,7 @@ struct Pomer {
     Currency zakladDane, zaloha, slevaDane, bonus, srazkovaDan;
     Currency odpracHodin, fondDnu, uvazek, prumerHod;
     bool prohlaseni = false;     // the employee signed the tax declaration
+    bool exekuce = false;        // the month's wage deducts a distraint
     // An agreement to complete a job below its limit: no insurance, its
     // income reported as that of an uninsured activity.
     bool nepojisteny() const { return druhPomeru == 708 && zakladSoc.isZero(); }

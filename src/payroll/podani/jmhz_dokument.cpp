@@ -186,7 +186,7 @@ void souhrnZamestnance(podani::XmlZapisovac& x, const Formular& f)
     x.text(Lj("form:prohlaseniPoplatnika"), o + 2, pravda(f.p->prohlaseni));
     x.zacni(Lj("form:mzdaCista"), o + 2);
     x.text(Lj("form:mzdaCista"), o + 4, f.cista);
-    x.text(Lj("form:srazkyZeMzdyEvidovany"), o + 4, pravda(false));
+    x.text(Lj("form:srazkyZeMzdyEvidovany"), o + 4, pravda(f.p->exekuce));
     x.konec(Lj("form:mzdaCista"), o + 2);
     x.zacni(Lj("form:zdravPojZamestnavatel"), o + 2);
     x.text(Lj("form:zdravotniPojisteni"), o + 4, f.pojZdrFirma);

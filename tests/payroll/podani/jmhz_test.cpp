@@ -228,6 +228,29 @@ TEST_F(HlaseniZDatabaze, AnAgreementBelowItsLimitHasItsFormAsUninsuredIncome)
     EXPECT_EQ(jHodnoty(text, QStringLiteral("pvpoj:pojistneUhrada")), QStringList{"20097"});
 }
 
+// A distraint deducted from the month's wage (a deduction slot of a kind "2…",
+// as the distraint calculation files it) is stated on the employee's form;
+// another deduction (a union fee) and an empty distraint slot are not.
+TEST_F(HlaseniZDatabaze, ADistraintDeductedInTheMonthIsStatedOnTheForm)
+{
+    naplnDuben();
+    testsupport::proved(data(), QStringLiteral("update M030 set DRUHSRAZ3 = '20', SRAZKA3 = 2500 where CPRACOV = 1"));
+    testsupport::proved(data(), QStringLiteral("update M030 set DRUHSRAZ1 = '10', SRAZKA1 = 300 where CPRACOV = 2"));
+    testsupport::proved(data(), QStringLiteral("update M030 set DRUHSRAZ10 = '21', SRAZKA10 = 0 where CPRACOV = 3"));
+    const auto m = mesic(202604);
+    ASSERT_TRUE(m.has_value());
+    QString chyba;
+    const auto d = jmhz::Dokument(*m, firma(), &chyba);
+    ASSERT_TRUE(d.has_value()) << chyba.toStdString();
+    const QString text = QString::fromUtf8(d->bajty());
+    // Dvořák, Malá, Nováková
+    EXPECT_EQ(jHodnoty(text, QStringLiteral("form:srazkyZeMzdyEvidovany")), (QStringList{"false", "false", "true"}));
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("JMHZ_202604.XML"));
+    ASSERT_TRUE(d->zapis(cesta));
+    EXPECT_EQ(testsupport::ChybySchematu(cesta, jSchema()), QString());
+}
+
 // A save that cannot be made (a folder that is a file, a file no one may
 // replace) leaves what was there whole, says so and remembers no path; a
 // save that can replaces the older file whole.
