@@ -20,6 +20,9 @@ QString Lj(const char* t) { return QLatin1String(t); }
 // same moment gets the same identifiers, any other report other ones.
 QUuid nsIdentifikatoru() { return QUuid(QStringLiteral("{5b0f8f5e-3c1d-4a7e-9a51-2f6c1e0d4a90}")); }
 
+// The forms of employees one package of the report may carry.
+const int formularuVBaliku = 1500;
+
 // The statutory weekly working time of a full-time employee and its day (hours).
 const int tydenniDoba = 40;
 const int hodinDenne = 8;
@@ -315,6 +318,11 @@ std::optional<podani::XmlZapisovac> Dokument(const Mesic& m, const Firma& f, QSt
     Hodnoty h;
     h.proc(pvpoj::ProcNeniText(Td("„Adresa - město“ (Nastavení parametrů mezd)"), f.z.obec.trimmed(), 1, 255));
     if (!f.vyplneno.isValid()) h.odmitni(Td("chybí datum vyplnění"));
+    // one package holds the summary, the overview and up to 1 500 forms; more
+    // are split into packages, which this report does not do
+    if (m.pomery.size() > std::size_t(formularuVBaliku))
+        h.odmitni(Td("v období je %1 pracovních poměrů, jeden balík hlášení jich nese nejvýše %2 a dělení do balíků "
+                     "program nepodporuje").arg(m.pomery.size()).arg(formularuVBaliku));
 
     // one person's first relationship carries his month's sums
     std::vector<Formular> formulare;

@@ -343,6 +343,15 @@ TEST_F(HlaseniZDatabaze, WhatTheReportLacksIsNamedAndNothingIsMade)
     EXPECT_FALSE(jmhz::Dokument(zaporny, firma(), &chyba).has_value());
     EXPECT_TRUE(chyba.contains(QString::fromUtf8("Čistá mzda (pracovník 2 Dvořák Petr)"))) << chyba.toStdString();
 
+    // more relationships than one package carries: named, nothing made
+    jmhz::Mesic velky = *m;
+    while (velky.pomery.size() <= 1500) velky.pomery.push_back(m->pomery[velky.pomery.size() % 3]);
+    EXPECT_FALSE(jmhz::Dokument(velky, firma(), &chyba).has_value());
+    EXPECT_TRUE(chyba.contains(QString::fromUtf8("v období je 1501 pracovních poměrů, jeden balík hlášení jich nese nejvýše 1500")))
+        << chyba.toStdString();
+    velky.pomery.pop_back();
+    EXPECT_TRUE(jmhz::Dokument(velky, firma(), &chyba).has_value()) << chyba.toStdString();
+
     // the period chooses the filing
     EXPECT_FALSE(mesic(202603, &chyba).has_value());
     EXPECT_TRUE(chyba.contains(QString::fromUtf8("od 04/2026"))) << chyba.toStdString();
