@@ -22,6 +22,7 @@
 #include "books/vyber.h"
 #include "payroll/formm11.h"
 #include "payroll/mzdovelisty.h"
+#include "payroll/podani/jmhz.h"
 #include "payroll/podani/eldp.h"
 #include "payroll/podani/hoz.h"
 #include "payroll/podani/onz.h"
@@ -389,6 +390,10 @@ void TFormM21::btnVypocetClick()
     if (!bF2) return;
     QString chyba;
     if (!prevezmi(chyba)) return ui::ShowMessage(chyba);
+    // the months the unified monthly report carries have no separate sheets or notices
+    if (jeELDP()) chyba = jmhz::ProcNeniSamostatneELDP(doklad.obdobi2);
+    else if (!RadioHOZ->isChecked()) chyba = jmhz::ProcNeniSamostatneONZ(doklad.datum2);
+    if (!chyba.isEmpty()) return ui::ShowMessage(chyba);
     if (jeELDP()) vypocetELDP();
     else if (RadioHOZ->isChecked()) vypocetHOZ();
     else vypocetONZ();

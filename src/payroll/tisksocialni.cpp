@@ -4,14 +4,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include "payroll/formmd2.h"
+#include "payroll/podani/jmhz.h"
 #include "payroll/podani/portal.h"
 #include "payroll/podani/pvpoj.h"
+#include "payroll/podani/udajefirmy.h"
 #include "payroll/predanipodani.h"
 #include "payroll/sluzbaparametrum.h"
 #include "payroll/tm001.h"
@@ -20,6 +23,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/records/parametry.h"
 #include "shared/printing/tisk.h"
 #include "shared/text/systemove.h"
 #include "platform/programtime.h"
@@ -86,6 +90,39 @@ Podklady nactiPodklady(int obdobi, int ucetKod)
     return p;
 }
 
+// A value of the firm the filing must state (`hodnota`, as the payroll
+// parameters keep it): when missing or unfit, asked for by name and written
+// into the parameters; false when the user gives none or it cannot be kept.
+bool doplnUdaj(QWidget* rodic, podani::UdajFirmy u, const QString& nazevPodani, QString& hodnota)
+{
+    QString h = hodnota.trimmed();
+    if (podani::ProcNeniUdaj(u, h).isEmpty()) return true;
+    while (!podani::ProcNeniUdaj(u, h).isEmpty()) {
+        QInputDialog d(rodic);
+        d.setObjectName(u == podani::UdajFirmy::KodOSSZ ? QStringLiteral("KodOSSZ") : QStringLiteral("SymbolZamestnavatele"));
+        d.setWindowTitle(nazevPodani);
+        d.setLabelText(Tso("Podání uvádí %1:").arg(podani::NazevUdaje(u)) +
+                       (h.isEmpty() ? QString() : QStringLiteral("\n„%1“ %2").arg(h, podani::ProcNeniUdaj(u, h))));
+        d.setTextValue(h);
+        if (SpustDialog(d) != QDialog::Accepted) return false;
+        h = d.textValue().trimmed();
+    }
+    if (const TVysledekUkonu v = podani::ZapisUdaj(DataModule1->pFIBDBData, u, h); !v.hotovo()) {
+        ui::ShowMessage(v.zprava);
+        return false;
+    }
+    hodnota = h;
+    return true;
+}
+
+// The firm's values the separate premium overview states, asked for where missing.
+bool udajePrehledu(QWidget* rodic)
+{
+    const QString nazev = Tso("Přehled o výši pojistného");
+    return doplnUdaj(rodic, podani::UdajFirmy::KodOSSZ, nazev, TM001.DEP) &&
+           doplnUdaj(rodic, podani::UdajFirmy::Symbol, nazev, TM001.VS1);
+}
+
 // The summary of the month in its layout; a message and none when it cannot be made.
 std::optional<podani::XmlZapisovac> dokumentMesice(int obdobi, int ucetKod)
 {
@@ -132,13 +169,14 @@ void vystupFormular(int obdobi, int ucetKod)
 
 // The summary handed to the outside filing client: written whole into its
 // folder, then the client started with it.
-void vystupKlientovi(int obdobi, int ucetKod)
+void vystupKlientovi(QWidget* rodic, int obdobi, int ucetKod)
 {
     const auto klient = PredaniPodani::NastavenyKlient();
     if (!klient) {
         ui::ShowMessage(PredaniPodani::ZpravaBezKlienta());
         return;
     }
+    if (!udajePrehledu(rodic)) return;
     const auto dokument = dokumentMesice(obdobi, ucetKod);
     if (!dokument) return;
     const QString soubor = QDir(klient->slozka).filePath(QLatin1String(pvpoj::SouborKlienta));
@@ -157,6 +195,7 @@ void vystupKlientovi(int obdobi, int ucetKod)
 // it, then the portal page of its layout.
 void vystupEPortal(QWidget* rodic, int obdobi, int ucetKod)
 {
+    if (!udajePrehledu(rodic)) return;
     const auto dokument = dokumentMesice(obdobi, ucetKod);
     if (!dokument) return;
     QFileDialog d(rodic, Tso("Výstup dat pro portál ČSSZ"));
@@ -177,6 +216,80 @@ void vystupEPortal(QWidget* rodic, int obdobi, int ucetKod)
     // the portal page follows whether saved or not: the user may upload an older file
     if (const QString stranka = podani::CestaTiskopisuPvPoj(obdobi); !stranka.isEmpty())
         podani::OtevriStranku(podani::StrankaPortaluCSSZ(stranka));
+}
+
+// The municipality code of the place of work the report must state: the one
+// kept in the settings, else asked for by name and kept; empty when the user
+// gives none.
+QString kodObce(QWidget* rodic)
+{
+    QString kod = VratParam(VlastnikInstalace, QLatin1String(jmhz::ParametrKoduObce)).trimmed();
+    while (!jmhz::ProcNeniKodObce(kod).isEmpty()) {
+        QInputDialog d(rodic);
+        d.setObjectName(QStringLiteral("KodObce"));
+        d.setWindowTitle(Tso("Jednotné měsíční hlášení zaměstnavatele"));
+        d.setLabelText(Tso("Hlášení uvádí %1 (číselník obcí RÚIAN):").arg(jmhz::NazevKoduObce()) +
+                       (kod.isEmpty() ? QString() : QStringLiteral("\n„%1“ %2").arg(kod, jmhz::ProcNeniKodObce(kod))));
+        d.setTextValue(kod);
+        if (SpustDialog(d) != QDialog::Accepted) return {};
+        kod = d.textValue().trimmed();
+    }
+    ZapisParam(VlastnikInstalace, QLatin1String(jmhz::ParametrKoduObce), kod);
+    return kod;
+}
+
+// The unified monthly report of a closed month, saved where the user chooses.
+void vystupJednotneHlaseni(QWidget* rodic, int obdobi)
+{
+    std::optional<podani::XmlZapisovac> dokument;
+    QString chyba;
+    try {
+        std::optional<jmhz::Mesic> m;
+        {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            m = jmhz::Nacti(tr, obdobi, TM001.TYP, &chyba);
+        }
+        if (!m) return ui::ShowMessage(chyba);
+        jmhz::Firma f;
+        if (!doplnUdaj(rodic, podani::UdajFirmy::Symbol, Tso("Jednotné měsíční hlášení zaměstnavatele"), TM001.VS1)) return;
+        f.z = zamestnavatel(QString());
+        f.kodObce = kodObce(rodic);
+        if (f.kodObce.isEmpty()) return;
+        f.vyplneno = programtime::now();
+        dokument = jmhz::Dokument(*m, f, &chyba);
+    } catch (const std::exception& e) {
+        return ui::ErrorBox(QString::fromUtf8(e.what()));
+    }
+    if (!dokument) return ui::ShowMessage(chyba);
+    QFileDialog d(rodic, Tso("Jednotné měsíční hlášení zaměstnavatele"));
+    d.setObjectName(QStringLiteral("SaveDialogJmhz"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix(QStringLiteral("XML"));
+    d.setNameFilters({Tso("Soubory XML (*.xml *.XML)")});
+    const QString navrh = jmhz::NavrhSouboru(obdobi, VratSlozkuDokumentu());
+    if (QDir(QFileInfo(navrh).absolutePath()).exists()) d.setDirectory(QFileInfo(navrh).absolutePath());
+    d.selectFile(QFileInfo(navrh).fileName());
+    if (SpustDialog(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    ui::ShowMessage(jmhz::Uloz(*dokument, QDir::toNativeSeparators(d.selectedFiles().constFirst())).zprava);
+}
+
+// The outputs the month is filed by: the separate overview before the unified
+// report, the report from its first month; a choice the month has not passes
+// to the one it has.
+void nabidkaObdobi(TFormMD2& d)
+{
+    const int obdobi = d.obdobi();
+    if (obdobi % 100 < 1 || obdobi % 100 > 12) return;
+    const bool jednotne = jmhz::PlatiProObdobi(obdobi);
+    const auto volba = [&d](int v) { return d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(v)); };
+    for (int v : {int(PdfFormular), int(EPortal), int(AlisPvs)})
+        if (auto* b = volba(v)) b->setEnabled(!jednotne);
+    if (auto* b = volba(JednotneHlaseni)) b->setEnabled(jednotne);
+    const int zvolena = d.volba();
+    if (auto* b = volba(zvolena); b && !b->isEnabled())
+        if (auto* jina = volba(jednotne ? JednotneHlaseni : EPortal)) jina->setChecked(true);
 }
 
 void vystupPoPracovnicich(int obdobi, bool podleJmena, int zpus, MemTable& datTisk, const QString& tiskarna)
@@ -233,22 +346,31 @@ void Spust(QWidget* rodic, int cPracov, int zpus, MemTable& datTisk, const QStri
     if (auto* l = qobject_cast<QVBoxLayout*>(d.layout())) l->insertWidget(1, ucet);
     d.NastavVolby({Tso("Přehled o výši pojistného - tisk PDF"), Tso("Přehled o výši pojistného - výstup + EPortál ČSSZ"),
                    Tso("Přehled o výši pojistného - výstup + Alis PVS"), Tso("Odvody na sociální pojištění po pracovnících"),
-                   Tso("Oznámení záměru uplat. slevu - EPortál ČSSZ")});
+                   Tso("Oznámení záměru uplat. slevu - EPortál ČSSZ"), Tso("Jednotné měsíční hlášení - výstup")});
     // the discount notice comes with its own work
     if (auto* b = d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(int(OznameniSlevy)))) b->setEnabled(false);
     if (auto* b = d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(int(EPortal)))) b->setChecked(true);
+    nabidkaObdobi(d);
+    for (QLineEdit* e : {d.Mes1, d.Rok})
+        if (e) QObject::connect(e, &QLineEdit::textChanged, &d, [&d] { nabidkaObdobi(d); });
     if (SpustDialog(d) != QDialog::Accepted) return;
     const int obdobi = d.obdobi();
     if (obdobi % 100 < 1 || obdobi % 100 > 12) {
         ui::ShowMessage(Tso("Chybně zadaný měsíc !"));
         return;
     }
+    const bool prehled = d.volba() == PdfFormular || d.volba() == EPortal || d.volba() == AlisPvs;
+    if (prehled && jmhz::PlatiProObdobi(obdobi)) return ui::ShowMessage(jmhz::ZpravaNahrazeno(obdobi));
+    if (d.volba() == JednotneHlaseni && !jmhz::PlatiProObdobi(obdobi)) return ui::ShowMessage(jmhz::ZpravaPredPlatnosti(obdobi));
     switch (d.volba()) {
+    case JednotneHlaseni:
+        vystupJednotneHlaseni(rodic, obdobi);
+        return;
     case PdfFormular:
         vystupFormular(obdobi, dp1->text().trimmed().toInt());
         return;
     case AlisPvs:
-        vystupKlientovi(obdobi, dp1->text().trimmed().toInt());
+        vystupKlientovi(rodic, obdobi, dp1->text().trimmed().toInt());
         return;
     case EPortal:
         vystupEPortal(rodic, obdobi, dp1->text().trimmed().toInt());

@@ -290,6 +290,20 @@ QString ProcNeniSymbol(const QString& vs)
     return deset.match(vs.trimmed()).hasMatch() ? QString() : Tx("musí mít deset číslic a nezačínat nulou");
 }
 
+QString ProcNeniJmeno(const QString& pole, const QString& h, int od, int po)
+{
+    Kontrola k;
+    k.text(pole, h, od, po, Znaky::Jmeno);
+    return k.chyba();
+}
+
+QString ProcNeniText(const QString& pole, const QString& h, int od, int po)
+{
+    Kontrola k;
+    k.text(pole, h, od, po, Znaky::SMezerami);
+    return k.chyba();
+}
+
 std::optional<QDate> DatumZRodnehoCisla(const QString& rodneCislo)
 {
     QString rc = rodneCislo.trimmed();
@@ -307,6 +321,24 @@ std::optional<QDate> DatumZRodnehoCisla(const QString& rodneCislo)
     const QDate d(rok, mm, dd);
     if (!d.isValid()) return std::nullopt;
     return d;
+}
+
+
+CastkyPrehledu CastkyVKorunach(const Soucty& s, const Odvody& o)
+{
+    CastkyPrehledu c;
+    c.zakladA = mzdy::Zaokrouhli(s.ZPS_B3N, 0);
+    c.pojistneA = mzdy::Zaokrouhli(o.pojistneBezni, 0);
+    c.zakladB = mzdy::Zaokrouhli(s.ZPS_B3A, 0);
+    c.pojistneB = mzdy::Zaokrouhli(o.pojistneZachranari, 0);
+    c.zamestnavatel = c.pojistneA + c.pojistneB;
+    c.zamestnanci = mzdy::Zaokrouhli(s.PojSoc_A + s.PojSoc_B, 0);
+    c.celkem = c.zamestnavatel + c.zamestnanci;
+    c.sleva = o.pojistneSleva > Currency();
+    c.zakladSlevy = mzdy::Zaokrouhli(s.ZPS_SlevaSP, 0);
+    c.pojistneSleva = mzdy::Zaokrouhli(o.pojistneSleva, 0);
+    c.uhrada = c.celkem - (c.sleva ? c.pojistneSleva : Currency());
+    return c;
 }
 
 namespace {
@@ -373,18 +405,19 @@ std::optional<Prehled2025> prehled2025(const Soucty& s, const Odvody& o, const s
 
     // The amounts as the form takes them: each rounded once; the totals are
     // the sums of what the file states, so that they add up on the form.
-    h.zakladA = k.castka(Tx("Úhrn vyměřovacích základů (běžní zaměstnanci)"), s.ZPS_B3N);
-    h.pojistneA = k.castka(Tx("Pojistné zaměstnavatele (běžní zaměstnanci)"), o.pojistneBezni);
-    h.zakladB = k.castka(Tx("Úhrn vyměřovacích základů (záchranáři)"), s.ZPS_B3A);
-    h.pojistneB = k.castka(Tx("Pojistné zaměstnavatele (záchranáři)"), o.pojistneZachranari);
-    h.zamestnavatel = mzdy::Zaokrouhli(o.pojistneBezni, 0) + mzdy::Zaokrouhli(o.pojistneZachranari, 0);
-    h.zamestnanci = mzdy::Zaokrouhli(s.PojSoc_A + s.PojSoc_B, 0);
+    const CastkyPrehledu c = CastkyVKorunach(s, o);
+    h.zakladA = k.castka(Tx("Úhrn vyměřovacích základů (běžní zaměstnanci)"), c.zakladA);
+    h.pojistneA = k.castka(Tx("Pojistné zaměstnavatele (běžní zaměstnanci)"), c.pojistneA);
+    h.zakladB = k.castka(Tx("Úhrn vyměřovacích základů (záchranáři)"), c.zakladB);
+    h.pojistneB = k.castka(Tx("Pojistné zaměstnavatele (záchranáři)"), c.pojistneB);
+    h.zamestnavatel = c.zamestnavatel;
+    h.zamestnanci = c.zamestnanci;
     h.pojistneZamestnance = k.castka(Tx("Pojistné zaměstnanců"), h.zamestnanci);
-    h.celkem = k.castka(Tx("Pojistné celkem"), h.zamestnavatel + h.zamestnanci);
-    h.sleva = o.pojistneSleva > Currency();
+    h.celkem = k.castka(Tx("Pojistné celkem"), c.celkem);
+    h.sleva = c.sleva;
     const bool sleva = h.sleva;
-    h.slevaKc = mzdy::Zaokrouhli(o.pojistneSleva, 0);
-    h.zakladSlevy = sleva ? k.castka(Tx("Úhrn vyměřovacích základů zaměstnanců se slevou"), s.ZPS_SlevaSP) : QString();
+    h.slevaKc = c.pojistneSleva;
+    h.zakladSlevy = sleva ? k.castka(Tx("Úhrn vyměřovacích základů zaměstnanců se slevou"), c.zakladSlevy) : QString();
     h.pojistneSleva = sleva ? k.castka(Tx("Sleva na pojistném"), h.slevaKc) : QString();
     if (sleva && QString::number(s.ZPS_SlevaSPPocZam).size() > 6) k.odmitni(Tx("počet zaměstnanců se slevou má víc než 6 číslic"));
 

@@ -66,6 +66,18 @@ struct SazbyMesice {
 };
 void NactiPracovniky(db::Transaction& t, int obdobi, bool podleJmena, const SazbyMesice& sazby, MemTable& radky);
 
+// The summary's amounts as its files state them from 2025: each rounded once
+// to whole crowns, the totals the sums of what the file states, so that they
+// add up on the form (and equal in every filing that carries the summary).
+struct CastkyPrehledu {
+    Currency zakladA, pojistneA, zakladB, pojistneB;   // ordinary employees, rescue services
+    Currency zamestnavatel, zamestnanci, celkem;
+    bool sleva = false;
+    Currency zakladSlevy, pojistneSleva;
+    Currency uhrada;                                      // the total less the discount
+};
+CastkyPrehledu CastkyVKorunach(const Soucty& s, const Odvody& o);
+
 // The employer's data the summary names.
 struct Zamestnavatel {
     // nazevOSSZ: the office as typed in the payroll settings; okresOSSZ: the
@@ -101,6 +113,12 @@ std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const 
 // digits, the first not a nought); empty when it can.
 QString ProcNeniKodOSSZ(const QString& kod);
 QString ProcNeniSymbol(const QString& vs);
+// Why a text named `pole` cannot go into an element of the authority's 2025
+// and later layouts that takes from `od` to `po` characters: a name (letters,
+// - , . ' and words parted by blanks) or a text (letters, digits, the signs
+// - , . + ' / and words parted by blanks); empty when it can.
+QString ProcNeniJmeno(const QString& pole, const QString& h, int od, int po);
+QString ProcNeniText(const QString& pole, const QString& h, int od, int po);
 // The birth date a birth number holds (women's months raised by 50, or by 20
 // and 70 from 2004); none for a text that is no birth number.
 std::optional<QDate> DatumZRodnehoCisla(const QString& rodneCislo);

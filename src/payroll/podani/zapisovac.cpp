@@ -22,7 +22,10 @@ const std::vector<Rozvrzeni>& ZnameRozvrzeni()
         {QStringLiteral("PVPOJ"), 202009, 202102, 2016, ns("2016"), QStringLiteral("2016.0")},
         {QStringLiteral("PVPOJ"), 202103, 202212, 2021, ns("2021"), QStringLiteral("2021.0")},
         {QStringLiteral("PVPOJ"), 202301, 202412, 2023, ns("2023"), QStringLiteral("2023.0")},
-        {QStringLiteral("PVPOJ"), 202501, 202612, 2025, ns("2025"), QStringLiteral("2025.0")},
+        // from April 2026 the premium overview is a part of the unified monthly report
+        {QStringLiteral("PVPOJ"), 202501, 202603, 2025, ns("2025"), QStringLiteral("2025.0")},
+        {QStringLiteral("JMHZ"), 202604, 202712, 2026, QStringLiteral("http://schemas.cssz.cz/JMHZ/podani/1.0"),
+         QStringLiteral("01.04.03"), "UTF-8", QStringLiteral("UTF-8")},
     };
     return t;
 }
@@ -95,7 +98,7 @@ QString XmlZapisovac::hodnota(const QString& kde, const QString& text)
             znak += s.at(++i);
         }
         const QByteArray b = codepage::encode(znak, r_.kodovaStranka, '?');
-        if (b.size() == 1 && codepage::decode(b, r_.kodovaStranka) == znak) {
+        if (r_.kodovaStranka == "UTF-8" || (b.size() == 1 && codepage::decode(b, r_.kodovaStranka) == znak)) {
             v += znak;
         } else {
             // kept as a reference so the authority reads what was typed; the
@@ -134,8 +137,10 @@ void XmlZapisovac::prazdny(const QString& nazev, int odsazeni, const Atributy& a
 
 QByteArray XmlZapisovac::bajty() const
 {
+    const QString text = radky_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    if (r_.kodovaStranka == "UTF-8") return text.toUtf8();
     // every character outside ASCII has been checked against the code page
-    return codepage::encode(radky_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), r_.kodovaStranka, '?');
+    return codepage::encode(text, r_.kodovaStranka, '?');
 }
 
 bool XmlZapisovac::zapis(const QString& cesta, QString* chyba) const { return ZapisCely(bajty(), cesta, chyba); }

@@ -17,9 +17,9 @@ namespace podani {
 
 // One layout of a filing, valid for the months from `od` to `po` (yyyymm).
 struct Rozvrzeni {
-    QString druh;           // "PVPOJ"
+    QString druh;           // "PVPOJ", "JMHZ"
     int od = 0, po = 0;
-    int rocnik = 0;         // the year that names the layout (2013, 2015, 2016, 2020, 2021, 2023, 2025)
+    int rocnik = 0;         // the year that names the layout (2013, 2015, 2016, 2020, 2021, 2023, 2025, 2026)
     QString jmennyProstor;  // the root element's namespace
     QString verze;          // the version the document states
     QByteArray kodovaStranka = "CP1250";

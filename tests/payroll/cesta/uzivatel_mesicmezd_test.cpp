@@ -9,7 +9,8 @@
 // and names the insurer while it is not; the ledger card of January printed
 // from the personnel book. At the year's end the employer's statement of the
 // advances made of the months is saved for the tax portal and the employee's
-// annual settlement computed from the ledger and printed.
+// annual settlement computed from the ledger and printed. The months then go on
+// to April, whose unified monthly employer report is written for the portal.
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QRadioButton>
@@ -31,6 +32,7 @@
 #include "payroll/formmc1.h"
 #include "payroll/formmd2.h"
 #include "payroll/formmd3.h"
+#include "payroll/jmhztest.h"
 #include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
 #include "platform/memtable/memtablemodel.h"
@@ -41,6 +43,7 @@
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
+#include "support/schemata.h"
 #include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -365,4 +368,33 @@ TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHea
         << zpravyCm(p).toStdString();
     p.odpovedi().clear();
     ASSERT_NO_FATAL_FAILURE(rocniVyuctovani(p, vystup.path()));
+
+    // ---- the months go on to April, the first month of the unified monthly employer
+    // report: January to March closed, April's wage computed and closed, its report written
+    f->close();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().clear();
+    for (int m = 1; m <= 3; ++m) ASSERT_NO_FATAL_FAILURE(jmhztest::uzavriMesic(p));
+    ASSERT_EQ(TM001.ObdobiMzdy, 202604);
+    ASSERT_NO_FATAL_FAILURE(jmhztest::spocitejMzdy(p, 1));
+    ASSERT_NO_FATAL_FAILURE(jmhztest::uzavriMesic(p));
+    ASSERT_EQ(TM001.ObdobiMzdy, 202605);
+    ASSERT_TRUE(p.menu({QStringLiteral("Mzdy"), u("Komunikace - ČSSZ, ZP")}));
+    auto* podani = p.okno<TFormM21>();
+    ASSERT_TRUE(podani);
+    const QString hlaseni = vystup.filePath(QStringLiteral("JMHZ_202604.XML"));
+    ASSERT_NO_FATAL_FAILURE(jmhztest::tiskSocialni(
+        p, podani, jmhztest::dialogSocialni(QStringLiteral("4"), QStringLiteral("2026"), true, TiskSocialni::JednotneHlaseni),
+        {jmhztest::symbolZamestnavatele(QStringLiteral("1234567890")), jmhztest::kodObce(QStringLiteral("554821")),
+         jmhztest::ulozeniHlaseni(QStringLiteral("JMHZ_202604.XML"), hlaseni)}));
+    EXPECT_EQ(p.odpovedi().texts(),
+              QStringList{u("Byl zapsán soubor ") + hlaseni + u("\rPodejte jej na portálu jednotného měsíčního hlášení zaměstnavatele")});
+    EXPECT_EQ(testsupport::ChybySchematu(hlaseni, testsupport::UradniSchema("jmhz-1.4.3.4/jmhzPodani.xsd")), QString());
+    const QString text = QString::fromUtf8(testsupport::obsahSouboru(hlaseni));
+    const QString zps = radkyCm(QStringLiteral("select cast(ZPS as integer) from M030 where OBDOBI = 202604")).value(0);
+    ASSERT_FALSE(zps.isEmpty());
+    for (const QString& radek : {u("<form:prijmeni>Nováková</form:prijmeni>"), u("<form:datumNastupu>2026-01-01</form:datumNastupu>"),
+                                 u("<form:pocetDnu>30</form:pocetDnu>"), u("<form:castkaOdvodPojistneho>%1<").arg(zps),
+                                 u("<pvpoj:zakladZamestnavateleA>%1<").arg(zps)})
+        EXPECT_TRUE(text.contains(radek)) << radek.toStdString() << "\n" << text.toStdString();
 }

@@ -428,9 +428,9 @@ TEST_F(OknoONZ, WhatAUserMistypesIsRefusedAndNothingIsWritten)
     program.odpovedi().clear();
     UzivatelskyProgram::klikni(okno->btnZapsat);
     EXPECT_TRUE(program.odpovedi().saw(To("Nebyl proveden výpočet - nejsou data pro zápis !"))) << zpravy();
-    // a month nobody started or left in
-    napis(okno->EditOd, QStringLiteral("01.06.2026"));
-    napis(okno->EditDo, QStringLiteral("30.06.2026"));
+    // a month nobody started or left in (before the unified monthly report carries the starts)
+    napis(okno->EditOd, QStringLiteral("01.03.2026"));
+    napis(okno->EditDo, QStringLiteral("31.03.2026"));
     program.odpovedi().clear();
     UzivatelskyProgram::klikni(okno->btnVypocet);
     EXPECT_TRUE(program.odpovedi().saw(To("Nebyl vybrán žádný pracovník podle zadání !"))) << zpravy();

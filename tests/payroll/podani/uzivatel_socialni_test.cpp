@@ -280,19 +280,26 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     const QString zps = soucty[0].section(QLatin1Char('|'), 0, 0), pojSoc = soucty[0].section(QLatin1Char('|'), 1, 1);
     ASSERT_EQ(zps, QStringLiteral("60000"));
 
-    // a fresh firm has no OSSZ code nor variable symbol yet: the overview is
-    // refused naming the setting, before any file is asked for
+    // a fresh firm has no OSSZ code nor variable symbol yet: the overview asks
+    // for the code by name before any file is asked for; not given, nothing is made
     {
         testsupport::ModalniSkript s;
         s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
         s.pak(dialog(TiskSocialni::EPortal));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), Tso("Přehled o výši pojistného"));
+            EXPECT_TRUE(d->labelText().contains(Tso("„Okres (podle číselníku)“ (Nastavení parametrů mezd, Sociální pojištění)")))
+                << d->labelText().toStdString();
+            d->reject();
+        });
         QTest::mouseClick(f->btnF6, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
     }
-    EXPECT_EQ(program.odpovedi().texts(),
-              QStringList{Tso("Přehled o výši pojistného nebyl zapsán: v nastavení chybí kód OSSZ „Okres (podle číselníku)“ "
-                              "(Nastavení parametrů mezd, Sociální pojištění) !")});
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{});
     EXPECT_TRUE(stranky.isEmpty());
+    EXPECT_EQ(radkySo(QStringLiteral("select coalesce(DEP, ''), coalesce(VS1, '') from M001")), QStringList{QStringLiteral("|")});
     // the codes typed in the payroll settings, a wrong one refused at its edit
     ASSERT_NO_FATAL_FAILURE(zadejKodyOSSZ(program));
     EXPECT_EQ(radkySo(QStringLiteral("select DEP, VS1 from M001")), QStringList{QStringLiteral("891|1234567890")});
@@ -343,7 +350,8 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_EQ(stranky.size(), 1);
     EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(pvpoj::ParametrCesty)), cesta);
 
-    // a month after the newest known layout: a message, no save dialog, no file, no page
+    // a month of the unified monthly report: the overview's outputs cannot be
+    // chosen, the report's is, and refuses the month not closed; no save dialog, no file, no page
     program.odpovedi().clear();
     stranky.clear();
     {
@@ -353,7 +361,8 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
         QTest::mouseClick(f->btnF6, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
     }
-    EXPECT_EQ(program.odpovedi().texts(), QStringList{podani::ZpravaNeznameRozvrzeni(QStringLiteral("PVPOJ"), 202701)});
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{Tso("Jednotné měsíční hlášení nebylo zapsáno: mzdy období 01/2027 nejsou uzavřeny (Mzdy → Uzávěrka) !")});
     EXPECT_TRUE(stranky.isEmpty());
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("PVPOJ_leden.XML")});
 

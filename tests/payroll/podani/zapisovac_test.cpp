@@ -19,7 +19,7 @@ TEST(ZapisovacPodani, RozvrzeniPodleMesiceSouhrnu)
         {201301, 2013, "2013.0"}, {201412, 2013, "2013.0"}, {201501, 2015, "2015.0"}, {201601, 2016, "2016.0"},
         {202005, 2016, "2016.0"}, {202006, 2020, "2016.0"}, {202008, 2020, "2016.0"}, {202009, 2016, "2016.0"},
         {202102, 2016, "2016.0"}, {202103, 2021, "2021.0"}, {202212, 2021, "2021.0"}, {202301, 2023, "2023.0"},
-        {202412, 2023, "2023.0"}, {202501, 2025, "2025.0"}, {202601, 2025, "2025.0"}, {202612, 2025, "2025.0"},
+        {202412, 2023, "2023.0"}, {202501, 2025, "2025.0"}, {202601, 2025, "2025.0"}, {202603, 2025, "2025.0"},
     };
     for (const Pripad& p : pripady) {
         const auto r = podani::RozvrzeniProObdobi(QStringLiteral("PVPOJ"), p.obdobi);
@@ -29,8 +29,16 @@ TEST(ZapisovacPodani, RozvrzeniPodleMesiceSouhrnu)
         EXPECT_TRUE(r->jmennyProstor.endsWith(QString::number(p.rocnik))) << p.obdobi;
     }
     // before the first layout and after the newest known one: none, never an older one
-    for (int obdobi : {201212, 202701, 203001})
+    // from April 2026 the overview is a part of the unified monthly report, whose layout takes the months on
+    for (int obdobi : {201212, 202604, 202612, 202701, 203001})
         EXPECT_FALSE(podani::RozvrzeniProObdobi(QStringLiteral("PVPOJ"), obdobi).has_value()) << obdobi;
+    for (int obdobi : {202604, 202612, 202712}) {
+        const auto r = podani::RozvrzeniProObdobi(QStringLiteral("JMHZ"), obdobi);
+        ASSERT_TRUE(r.has_value()) << obdobi;
+        EXPECT_EQ(r->jmennyProstor, QStringLiteral("http://schemas.cssz.cz/JMHZ/podani/1.0"));
+        EXPECT_EQ(r->kodovani, QStringLiteral("UTF-8"));
+    }
+    for (int obdobi : {202603, 202801}) EXPECT_FALSE(podani::RozvrzeniProObdobi(QStringLiteral("JMHZ"), obdobi).has_value()) << obdobi;
     EXPECT_FALSE(podani::RozvrzeniProObdobi(QStringLiteral("NEZNAMY"), 202601).has_value());
 }
 
