@@ -500,7 +500,9 @@ void TFormSE3::btnZapisCenClick()
     cen::TNastaveniAktualizace n;
     n.cil = cbAktualizovat->currentIndex();
     n.cisDod = EditDodavatel->text().trimmed().isEmpty() ? 0 : Par1.FieldByName(QStringLiteral("CISDOD")).AsInteger();
-    n.sazba = Currency::fromDouble(TH002.DPH2);
+    n.sazba1 = Currency::fromDouble(TH002.DPH1);
+    n.sazba2 = Currency::fromDouble(TH002.DPH2);
+    n.sazba3 = Currency::fromDouble(TH002.DPH3);
     n.pneu = Volby.ObchodPneu;
     n.dnes = programtime::today();
     btnZapisCen->setEnabled(false);

@@ -13,6 +13,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
+#include "stock/ceniky/formsdi.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/formse8.h"
 #include "stock/karty/formsgj.h"
@@ -29,10 +30,7 @@ void TFormS12::postavHromadnePrikazy(QMenu* menu)
         return a;
     };
     prikaz("mnuF8A31", "Aktualizace údajů", [this] { mnuF8A31Click(); });
-    QAction* ceny = menu->addAction(QStringLiteral("Tvorba cen"));
-    ceny->setObjectName(QStringLiteral("mnuF8A3"));
-    ceny->setEnabled(false);
-    ceny->setToolTip(QStringLiteral("Tvorba cen skladových karet přijde s dalším vydáním"));
+    prikaz("mnuF8A3", "Tvorba cen", [this] { TvorbaCenKaret(); });
     prikaz("mnuF8A11", "Skrýt skladovou kartu", [this] { SkryjKarty(true); });
     prikaz("mnuF8A12", "Odkrýt skladovou kartu", [this] { SkryjKarty(false); });
     prikaz("mnuF8A1B", "Vybrat skladové karty podle dodavatele", [this] { mnuF8A1BClick(); });
@@ -55,6 +53,17 @@ QStringList TFormS12::kartyPrikazu(QString& popis) const
     const QString klic = stock::KlicKarty(sklad, cislo);
     popis = QStringLiteral("skladovou kartu ") + klic;
     return {klic};
+}
+
+void TFormS12::TvorbaCenKaret()
+{
+    bool zapsano = false;
+    {
+        TFormSDU d(f5key, this);
+        zapsano = SpustDialog(d) == QDialog::Accepted;
+    }
+    if (zapsano) btnObnovitClick(nullptr);
+    SetFocus1();
 }
 
 void TFormS12::mnuF8A31Click()

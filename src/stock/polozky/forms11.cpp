@@ -1,6 +1,7 @@
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/opravypolozky.h"
 #include "stock/ceniky/formse3.h"
+#include "stock/ceniky/formsdi.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/polozky/formsdb.h"
 #include "stock/sluzby/chyba.h"
@@ -386,6 +387,12 @@ void TFormS11::postavPrikazy()
         if (QString::fromUtf8(t) == QStringLiteral("Import ceníku")) {
             a->setObjectName(QStringLiteral("mnuImpCenik"));
             connect(a, &QAction::triggered, this, [this] { btnImpCenikClick(); });
+            continue;
+        }
+        // "Tvorba cen": the price levels of the marked items or of all of them.
+        if (QString::fromUtf8(t) == QStringLiteral("Tvorba cen")) {
+            a->setObjectName(QStringLiteral("mnuTvorbaCen"));
+            connect(a, &QAction::triggered, this, [this] { TvorbaCen(); });
             continue;
         }
         a->setEnabled(false);
@@ -878,6 +885,17 @@ void TFormS11::DodavatelskeCeny()
     }
     // The suppliers' rows under the list show what was written.
     if (vybranaVarianta() > 0) OtevriVariantu();
+    SetFocus1();
+}
+
+void TFormS11::TvorbaCen()
+{
+    bool zapsano = false;
+    {
+        TFormSDI d(f5key, this);
+        zapsano = SpustDialog(d) == QDialog::Accepted;
+    }
+    if (zapsano) OpenDS1();
     SetFocus1();
 }
 
