@@ -115,7 +115,7 @@ TFormSE3::TFormSE3(QWidget* parent) : QDialog(parent)
 
 TFormSE3::~TFormSE3()
 {
-    for (MemTable* t : {&Cen1, &Cen2, &Par1}) t->ZrusUdalosti();
+    for (MemTable* t : {&Cen1, &Cen2, &Par1, &Cen3}) t->ZrusUdalosti();
 }
 
 void TFormSE3::postavCenik()
@@ -355,13 +355,7 @@ void TFormSE3::postavPolozky()
     radek("Sazba DPH", cbCen4);
     radek("Sklad / množství", cbCen5, EditSklad);
     g->addWidget(CheckBoxOpravy, r++, 1);
-    auto* tl = new QHBoxLayout();
-    btnPripravPol = stub(TabSheet3, "btnPripravPol", QStringLiteral("Připrav položky"));
-    btnImportPol = stub(TabSheet3, "btnImportPol", QStringLiteral("Import položek"));
-    tl->addWidget(btnPripravPol);
-    tl->addWidget(btnImportPol);
-    g->addLayout(tl, r++, 0, 1, 3);
-    g->setRowStretch(r, 1);
+    postavPrehledPolozek(g, r);
     PageControl1->addTab(TabSheet3, QStringLiteral("Import položek"));
     pevne_.insert(cbZak1, {QStringLiteral("-"), QStringLiteral("automat")});
     pevne_.insert(cbZak2, {QStringLiteral("-"), QStringLiteral("pevný název")});
