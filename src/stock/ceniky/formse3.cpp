@@ -404,8 +404,8 @@ void TFormSE3::postavObjednavku()
     radek("Nákupní cena", cbO424);
     radek("Měna / Kurz", EditMena, EditKurz);
     btnNactiPolozky = stub(TabSheet4, "btnNactiPolozky", QStringLiteral("Načíst položky"));
-    g->addWidget(btnNactiPolozky, r++, 1);
-    g->setRowStretch(r, 1);
+    btnNactiPolozky->setToolTip(QStringLiteral("Převzetí připravených řádků do vydané objednávky přijde s oknem vydaných objednávek"));
+    postavPrehledObjednavky(g, r);
     PageControl1->addTab(TabSheet4, QStringLiteral("Import položek objednávky"));
     pevne_.insert(cbO411, {});
     for (QComboBox* c : {cbO2Kod, cbO3Kod, cbO422, cbO423}) pevne_.insert(c, {QStringLiteral("-")});

@@ -92,6 +92,11 @@ public:
               *cbO422 = nullptr, *cbO423 = nullptr, *cbO424 = nullptr;
     QLineEdit *EditMena = nullptr, *EditKurz = nullptr;
     QPushButton* btnNactiPolozky = nullptr;
+    QPushButton* btnPripravPol2 = nullptr;   // "Připrav data" of the order page
+    QTableView* DBGridCen4 = nullptr;
+    enum { Pohled4Puvodni = 0, Pohled4Priprava, Pohled4Nalezene, Pohled4Nezname };
+    void RadioGroup41Click(int pohled);
+    void btnPripravPol2Click();
 
     // "Načíst ceník": the file chosen in the file dialog, then read.
     void btnImportClick();
@@ -136,11 +141,12 @@ private:
     void postavPolozky();
     void postavObjednavku();
     void postavPrehledPolozek(QGridLayout* g, int& r);
+    void postavPrehledObjednavky(QGridLayout* g, int& r);
     void naplnPickery(int n);
     QList<QComboBox*> pickeryBezPevnych() const;
     bool eventFilter(QObject* o, QEvent* e) override;
     MemTableModel *modelCen1_ = nullptr, *modelCen2_ = nullptr, *modelCen3_ = nullptr;
-    QButtonGroup *pohledy_ = nullptr, *pohledy3_ = nullptr;
+    QButtonGroup *pohledy_ = nullptr, *pohledy3_ = nullptr, *pohledy4_ = nullptr;
     QMap<QComboBox*, QString> klicePickeru_;
     QMap<QComboBox*, QStringList> pevne_;
 };

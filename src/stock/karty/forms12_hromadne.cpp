@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include "books/dotazyoknem.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
@@ -20,6 +21,7 @@
 #include "stock/karty/hromadne.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/forms11_sek.h"
+#include "stock/sluzby/ceny.h"
 
 void TFormS12::postavHromadnePrikazy(QMenu* menu)
 {
@@ -31,6 +33,13 @@ void TFormS12::postavHromadnePrikazy(QMenu* menu)
     };
     prikaz("mnuF8A31", "Aktualizace údajů", [this] { mnuF8A31Click(); });
     prikaz("mnuF8A3", "Tvorba cen", [this] { TvorbaCenKaret(); });
+    // The key C of the list does the same under the tyre trade; the list's own search takes letters.
+    prikaz("mnuInfoCen", "Informace o cenách položky", [this] {
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        TDotazyOknem dotazy;
+        stock::UkazInfoCeny(pFIBDataSet1->FieldText(QStringLiteral("CISLO")), dotazy);
+        SetFocus1();
+    });
     prikaz("mnuF8A11", "Skrýt skladovou kartu", [this] { SkryjKarty(true); });
     prikaz("mnuF8A12", "Odkrýt skladovou kartu", [this] { SkryjKarty(false); });
     prikaz("mnuF8A1B", "Vybrat skladové karty podle dodavatele", [this] { mnuF8A1BClick(); });

@@ -109,6 +109,7 @@ public:
     // list is read again afterwards, whatever the import did.
     void btnImpCenikClick();
     void TvorbaCen();   // "Tvorba cen" of the action menu
+    void CenyVariant();   // "Ceny položek - varianty" of the action menu
     // The item data files (the action menu) and the name-group CSV ("Export CSV").
     void ExportDatPol();
     void ImportDatPol();
