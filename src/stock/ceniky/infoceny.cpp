@@ -1,11 +1,10 @@
 #include "stock/ceniky/infoceny.h"
+#include "documents/pravidladph.h"
 #include "platform/db/query.h"
 
 namespace stock::ceniky {
 
 namespace infoceny_p {
-
-const Currency kStoIC = Currency::fromInt(100);
 
 // The amount in a foreign currency of `kurz` crowns per unit, to hellers.
 std::optional<Currency> prevodIC(Currency czk, Currency kurz)
@@ -18,8 +17,9 @@ std::optional<Currency> prevodIC(Currency czk, Currency kurz)
 std::optional<Currency> sDaniIC(Currency bezDane, Currency sazba, Currency kurz)
 {
     if (kurz <= Currency()) return std::nullopt;
-    const Currency s = bezDane * (kStoIC + sazba) / kStoIC;
-    return Currency::checkedMulDiv(s, Currency::Scale, kurz.raw(), rounding::Hellers);
+    const std::optional<Currency> s = doklad::CenaSDani(bezDane, sazba, doklad::NaDesetinna(4));
+    if (!s) return std::nullopt;
+    return Currency::checkedMulDiv(*s, Currency::Scale, kurz.raw(), rounding::Hellers);
 }
 
 Currency kurzIC(db::Transaction& tr, const char* mena)

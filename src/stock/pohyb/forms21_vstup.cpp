@@ -83,9 +83,7 @@ public:
         if (r_.hasField(QLatin1String(pole)) && otevri()) r_.FieldByName(QLatin1String(pole)).setAsCurrency(c);
     }
     void text(const char* pole, const QString& t)
-    {
-        if (r_.hasField(QLatin1String(pole)) && otevri()) r_.FieldByName(QLatin1String(pole)).setAsString(t);
-    }
+    { if (r_.hasField(QLatin1String(pole)) && otevri()) r_.FieldByName(QLatin1String(pole)).setAsString(t); }
 
 private:
     MemTable& r_;
@@ -745,10 +743,8 @@ void TFormS21::KontrolaPrirazky(bool zadano)
     // A price just typed was posted by the grid already; a line merely passed over must be in editing.
     if (!p.nizkaCena || (!zadano && !upravovany(r))) return;
     // Confirmed, the line is marked as sold below cost; otherwise it keeps the card's sale price.
-    if (stock::PotvrdNizkouCenu({p.pn, p.c1, p.c2, p.c3, p.s}, dotazy)) {
-        UpravaRadku(r).text("KODSLEVY", QStringLiteral("NC"));
-        return;
-    }
+    if (stock::PotvrdNizkouCenu({p.pn, p.c1, p.c2, p.c3, p.s}, dotazy))
+        return UpravaRadku(r).text("KODSLEVY", QStringLiteral("NC"));
     UpravaRadku(r).castka("PCENA", castka(r, "MPCENA"));
     DopocitejProdCenu(QStringLiteral("PCENA"));
 }
