@@ -1,6 +1,8 @@
 #include "stock/knihy.h"
 #include "stock/pravidla.h"
 #include "stock/sluzbyobchodu.h"
+#include "stock/ceniky/formse1.h"
+#include "stock/ceniky/formse5.h"
 #include "books/pravidlaknih.h"
 #include "books/popisknihy.h"
 #include "stock/forms01.h"
@@ -65,6 +67,9 @@ void registrujSluzbySkladu()
     RegistrujSluzbyObchodu();
     // "/" and "*" in a line's quantity: the package and other-unit dialogs.
     stock::RegistrujDialogyMnozstvi();
+    // The price calculator of the stock cards and the stock documents.
+    stock::ceniky::RegistrujDialogyCen();
+    stock::ceniky::RegistrujInfoCen();
     // The item search trees of the books' tree panels.
     stock::RegistrujSluzbyStromu();
     // The books' search formats a typed tyre size in the "Název+popis" field.

@@ -10,11 +10,20 @@
 // table lent and its rental settled. A
 // later stock road extends it rather than copy it.
 #include <gtest/gtest.h>
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include "documents/sklad/zapisradku.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/ts001.h"
+#include "stock/ceniky/formsdi.h"
+#include "stock/polozky/forms11.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "shared/dialogs/formhdi.h"
 #include "platform/memtable/memtable.h"
@@ -177,6 +186,49 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
     const int64_t prodej = novyDoklad(p, o, "52", {{"lak", "1"}});
     ASSERT_GT(prodej, 0) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select CISLO, PCENA from S022 where DOKLAD = %1").arg(prodej)), QStringList{u("LAK|250")});
+    o->close();
+    zpracuj();
+
+    // The dealers' price of the lacquer made by "Tvorba cen" of the items
+    // book: the marked lacquer's C1 is its C0 × 0,9, 225,0 (tenths between
+    // 50 and 500); the other items keep theirs.
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* polozky = p.okno<TFormS11>();
+    ASSERT_TRUE(polozky);
+    polozky->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(polozky->pFIBDataSet1->Locate(QStringLiteral("CISLO"), {u("LAK")}));
+    polozky->activateWindow();
+    polozky->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+    ASSERT_EQ(polozky->f5key, QStringList{u("LAK")});
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDI*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            TFormSDI::RadekUrovne* r = d->radek(u("C1"));
+            ASSERT_TRUE(r);
+            klikni(r->zapnout);
+            testsupport::prepis(r->zaklad, u("C0"));
+            testsupport::prepis(r->koeficient, u("0,9"));
+            klikni(d->rbOznacene);
+            klikni(d->btnVypocet);
+        });
+        polozky->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        QAction* a = polozky->findChild<QAction*>(u("mnuTvorbaCen"));
+        ASSERT_TRUE(a && a->isEnabled());
+        if (polozky->MenuF8) polozky->MenuF8->close();
+        a->trigger();
+        zpracuj();
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Přepočet cen byl proveden !")});
+    EXPECT_EQ(radky(u("select CISLO, PCENA, PCENA1 from S010 where CISLO in ('LAK', 'PRKNO') order by CISLO")),
+              (QStringList{u("LAK|250|225"), u("PRKNO|0|0")}));
 }
 
 // Another workstation's issue of `mnoz` boards, written through the one

@@ -5,6 +5,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/text/rounding.h"
 #include "stock/ceniky/pripravaceniku.h"
+#include "stock/doklady/odvozeni.h"
 
 namespace stock::ceniky {
 
@@ -51,6 +52,17 @@ void zapisVariantu(db::Transaction& tr, const TRadekAktualizace& r, bool stitek)
         i.ParamByName(QStringLiteral("EUSTITEK")).setString(q.Eof() ? QString() : q.field(0).AsString().trimmed());
     }
     proved(i);
+}
+
+// The rate of the item's VAT kind, 0 for an item the database lacks.
+Currency sazbaPolozky(db::Transaction& tr, const QString& cislo, const TNastaveniAktualizace& n)
+{
+    db::Query q(tr, QStringLiteral("select TYPD from S010 where CISLO = :CISLO"));
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+    q.ExecQuery();
+    const QString typD = q.Eof() ? QString() : q.field(0).AsString().trimmed();
+    q.Close();
+    return stock::doklady::SazbaPodleTypD(typD, n.sazba1, n.sazba2, n.sazba3);
 }
 
 } // namespace aktcen_p
@@ -140,14 +152,16 @@ TUkonKnihy UkonAktualizaceCeniku(const std::vector<TRadekAktualizace>& radky, co
                 break;
             }
             default: {
-                // a price of the item; the other selling price follows by the basic rate
+                // a price of the item; the other selling price follows by the rate of its VAT kind
                 QString sql = QStringLiteral("update S010 set ") + sloupec + QStringLiteral(" = :C");
                 Currency druha;
+                const bool obe = n.cil == CilPCena || n.cil == CilPCenaD;
+                const Currency sazba = obe ? ac::sazbaPolozky(tr, r.cislo, n) : Currency();
                 if (n.cil == CilPCena) {
-                    druha = ZaokrouhliCenu(doklad::CenaSDani(r.cena2, n.sazba, doklad::NaDesetinna(3)).value_or(Currency()));
+                    druha = ZaokrouhliCenu(doklad::CenaSDani(r.cena2, sazba, doklad::NaDesetinna(3)).value_or(Currency()));
                     sql += QStringLiteral(", PCENAD = :D");
                 } else if (n.cil == CilPCenaD) {
-                    druha = ZaokrouhliCenu(doklad::CenaBezDane(r.cena2, n.sazba, doklad::NaDesetinna(3)).value_or(Currency()));
+                    druha = ZaokrouhliCenu(doklad::CenaBezDane(r.cena2, sazba, doklad::NaDesetinna(3)).value_or(Currency()));
                     sql += QStringLiteral(", PCENA = :D");
                 }
                 if (!n.pneu) sql += QStringLiteral(", INFOA = :INFOA");

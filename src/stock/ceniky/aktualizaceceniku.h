@@ -25,7 +25,9 @@ std::vector<TRadekAktualizace> RadkyKAktualizaci(MemTable& cen2);
 struct TNastaveniAktualizace {
     int cil = 0;             // the update target (TCilAktualizace)
     int cisDod = 0;          // the supplier of targets 8 and 9
-    Currency sazba;          // the firm's basic VAT rate
+    // The firm's rates of today (reduced, basic, second reduced): the other
+    // selling price follows by the rate of the item's own VAT kind.
+    Currency sazba1, sazba2, sazba3;
     bool pneu = false;       // the tyre option keeps the item's date of change
     QDate dnes;
 };

@@ -115,7 +115,7 @@ TFormSE3::TFormSE3(QWidget* parent) : QDialog(parent)
 
 TFormSE3::~TFormSE3()
 {
-    for (MemTable* t : {&Cen1, &Cen2, &Par1}) t->ZrusUdalosti();
+    for (MemTable* t : {&Cen1, &Cen2, &Par1, &Cen3}) t->ZrusUdalosti();
 }
 
 void TFormSE3::postavCenik()
@@ -355,13 +355,7 @@ void TFormSE3::postavPolozky()
     radek("Sazba DPH", cbCen4);
     radek("Sklad / množství", cbCen5, EditSklad);
     g->addWidget(CheckBoxOpravy, r++, 1);
-    auto* tl = new QHBoxLayout();
-    btnPripravPol = stub(TabSheet3, "btnPripravPol", QStringLiteral("Připrav položky"));
-    btnImportPol = stub(TabSheet3, "btnImportPol", QStringLiteral("Import položek"));
-    tl->addWidget(btnPripravPol);
-    tl->addWidget(btnImportPol);
-    g->addLayout(tl, r++, 0, 1, 3);
-    g->setRowStretch(r, 1);
+    postavPrehledPolozek(g, r);
     PageControl1->addTab(TabSheet3, QStringLiteral("Import položek"));
     pevne_.insert(cbZak1, {QStringLiteral("-"), QStringLiteral("automat")});
     pevne_.insert(cbZak2, {QStringLiteral("-"), QStringLiteral("pevný název")});
@@ -410,8 +404,8 @@ void TFormSE3::postavObjednavku()
     radek("Nákupní cena", cbO424);
     radek("Měna / Kurz", EditMena, EditKurz);
     btnNactiPolozky = stub(TabSheet4, "btnNactiPolozky", QStringLiteral("Načíst položky"));
-    g->addWidget(btnNactiPolozky, r++, 1);
-    g->setRowStretch(r, 1);
+    btnNactiPolozky->setToolTip(QStringLiteral("Převzetí připravených řádků do vydané objednávky přijde s oknem vydaných objednávek"));
+    postavPrehledObjednavky(g, r);
     PageControl1->addTab(TabSheet4, QStringLiteral("Import položek objednávky"));
     pevne_.insert(cbO411, {});
     for (QComboBox* c : {cbO2Kod, cbO3Kod, cbO422, cbO423}) pevne_.insert(c, {QStringLiteral("-")});
@@ -500,7 +494,9 @@ void TFormSE3::btnZapisCenClick()
     cen::TNastaveniAktualizace n;
     n.cil = cbAktualizovat->currentIndex();
     n.cisDod = EditDodavatel->text().trimmed().isEmpty() ? 0 : Par1.FieldByName(QStringLiteral("CISDOD")).AsInteger();
-    n.sazba = Currency::fromDouble(TH002.DPH2);
+    n.sazba1 = Currency::fromDouble(TH002.DPH1);
+    n.sazba2 = Currency::fromDouble(TH002.DPH2);
+    n.sazba3 = Currency::fromDouble(TH002.DPH3);
     n.pneu = Volby.ObchodPneu;
     n.dnes = programtime::today();
     btnZapisCen->setEnabled(false);

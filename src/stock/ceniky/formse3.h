@@ -5,10 +5,10 @@
 // supplier picked from the address book.
 //
 // "Připrav data" matches the lines to the items into Cen2, which the
-// price-lists window takes over ("Převzít"). The work on the items that the
-// pages start (the price update itself, the comparison with purchase
-// prices, the item import and the order-line import) comes with those
-// steps: their buttons are shown disabled until then.
+// price-lists window takes over ("Převzít") or the update writes; the
+// comparison sets them beside the purchases; "Import položek" prepares new
+// items into Cen3 and writes them. The order-line import comes with its own
+// step: its button is shown disabled until then.
 #include <QDate>
 #include <QDialog>
 #include <QMap>
@@ -52,6 +52,7 @@ public:
     MemTable Cen1{QStringLiteral("Cen1")};
     MemTable Cen2{QStringLiteral("Cen2")};
     MemTable Par1{QStringLiteral("Par1")};
+    MemTable Cen3{QStringLiteral("Cen3")};   // the lines of "Import položek"
 
     // ---- widgets
     QTabWidget* PageControl1 = nullptr;
@@ -75,12 +76,27 @@ public:
     QComboBox *cbCen1 = nullptr, *cbCen2 = nullptr, *cbCen3 = nullptr, *cbCen4 = nullptr, *cbCen5 = nullptr;
     QLineEdit *EditNazevPol = nullptr, *EditMJ = nullptr, *EditSklad = nullptr;
     QCheckBox* CheckBoxOpravy = nullptr;
-    QPushButton *btnPripravPol = nullptr, *btnImportPol = nullptr;
+    QPushButton *btnPripravPol = nullptr, *btnImportPol = nullptr;   // "Připrav data", "Zápis položek"
+    QTableView* DBGridCen3 = nullptr;
+    // "Připrav data": the lines of the price list as new items into Cen3.
+    void btnPripravImportClick();
+    // "Zápis položek": the new items of Cen3 written with their cards.
+    void btnZapisPolClick();
+    // "Povolit opravy": the grid of Cen3 editable or read-only with row selection.
+    void CheckBoxOpravyClick();
+    // "Zobrazit" of the page: the read file, all lines, the new, the found.
+    enum { Pohled3Puvodni = 0, Pohled3Priprava, Pohled3Nove, Pohled3Nalezene };
+    void RadioGroup31Click(int pohled);
     // "Import položek objednávky"
     QComboBox *cbO411 = nullptr, *cbO412 = nullptr, *cbO2Kod = nullptr, *cbO3Kod = nullptr, *cbO421 = nullptr,
               *cbO422 = nullptr, *cbO423 = nullptr, *cbO424 = nullptr;
     QLineEdit *EditMena = nullptr, *EditKurz = nullptr;
     QPushButton* btnNactiPolozky = nullptr;
+    QPushButton* btnPripravPol2 = nullptr;   // "Připrav data" of the order page
+    QTableView* DBGridCen4 = nullptr;
+    enum { Pohled4Puvodni = 0, Pohled4Priprava, Pohled4Nalezene, Pohled4Nezname };
+    void RadioGroup41Click(int pohled);
+    void btnPripravPol2Click();
 
     // "Načíst ceník": the file chosen in the file dialog, then read.
     void btnImportClick();
@@ -124,11 +140,13 @@ private:
     void navazAktualizaci();
     void postavPolozky();
     void postavObjednavku();
+    void postavPrehledPolozek(QGridLayout* g, int& r);
+    void postavPrehledObjednavky(QGridLayout* g, int& r);
     void naplnPickery(int n);
     QList<QComboBox*> pickeryBezPevnych() const;
     bool eventFilter(QObject* o, QEvent* e) override;
-    MemTableModel *modelCen1_ = nullptr, *modelCen2_ = nullptr;
-    QButtonGroup* pohledy_ = nullptr;
+    MemTableModel *modelCen1_ = nullptr, *modelCen2_ = nullptr, *modelCen3_ = nullptr;
+    QButtonGroup *pohledy_ = nullptr, *pohledy3_ = nullptr, *pohledy4_ = nullptr;
     QMap<QComboBox*, QString> klicePickeru_;
     QMap<QComboBox*, QStringList> pevne_;
 };

@@ -34,12 +34,7 @@ const char* kSloupcePolozky =
     "A.PCENA5, A.VAHA, A.KOEFMJ, A.POZNAMKA1, A.INFO8, A.INFOK, D.CENA3, D.CENA2 as DCENA2, "
     "(select coalesce(sum(K.ZUSTSKUT), 0) from S011 K where K.CISLO = A.CISLO) as ZUST ";
 
-QString sloupecCen1(const MemTable& cen1, int k)
-{
-    if (k < 0) return {};
-    const QString n = QStringLiteral("A%1").arg(k + 1);
-    return cen1.hasField(n) ? cen1.TextPole(n) : QString();
-}
+QString sloupecCen1(const MemTable& cen1, int k) { return TextSloupceCeniku(cen1, k); }
 
 int delkaSloupce(db::Transaction& tr, const QString& sloupec)
 {
@@ -77,7 +72,11 @@ void kopirujPolozku(db::Query& q, MemTable& cen2)
     }
 }
 
-Currency cenaZTextu(QString t)
+Currency cenaZTextu(const QString& t) { return CenaZTextuCeniku(t); }
+
+} // namespace
+
+Currency CenaZTextuCeniku(QString t)
 {
     t.remove(QStringLiteral("Kč"), Qt::CaseInsensitive);
     t.remove(QLatin1Char(' '));
@@ -86,7 +85,12 @@ Currency cenaZTextu(QString t)
     return Currency::parse(t).value_or(Currency());
 }
 
-} // namespace
+QString TextSloupceCeniku(const MemTable& cen1, int k)
+{
+    if (k < 0) return {};
+    const QString n = QStringLiteral("A%1").arg(k + 1);
+    return cen1.hasField(n) ? cen1.TextPole(n) : QString();
+}
 
 QString CilovySloupec(int cil)
 {

@@ -24,6 +24,12 @@ enum TVazbaKodu {
     VazbaCislo = 0, VazbaCastCisla = 1, VazbaJK = 2, VazbaKatalog = 3, VazbaEAN = 4, VazbaVariantyEAN = 5, VazbaVariantyJK = 6
 };
 
+// An amount of a price list's cell: without "Kč" and blanks, "." read as
+// the decimal comma; 0 when it is still no number.
+Currency CenaZTextuCeniku(QString t);
+// The text of column `k` (0 = A1) of the current row of Cen1; empty for -1.
+QString TextSloupceCeniku(const MemTable& cen1, int k);
+
 // The target's name: the column it writes, passed to the prints.
 QString CilovySloupec(int cil);
 

@@ -218,6 +218,7 @@ public:
     // ---- commands on many cards (forms12_hromadne.cpp)
     // "Aktualizace údajů" with its dialog.
     void mnuF8A31Click();
+    void TvorbaCenKaret();   // "Tvorba cen" of the action menu
     // Hides (or shows again) the marked cards or the current one.
     void SkryjKarty(bool skryt);
     // Marks the cards of a check: 1 pending movements, 2 negative balances, 3 price differences.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include "books/dotazyoknem.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
@@ -13,12 +14,14 @@
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
+#include "stock/ceniky/formsdi.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/formse8.h"
 #include "stock/karty/formsgj.h"
 #include "stock/karty/hromadne.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/forms11_sek.h"
+#include "stock/sluzby/ceny.h"
 
 void TFormS12::postavHromadnePrikazy(QMenu* menu)
 {
@@ -29,10 +32,14 @@ void TFormS12::postavHromadnePrikazy(QMenu* menu)
         return a;
     };
     prikaz("mnuF8A31", "Aktualizace údajů", [this] { mnuF8A31Click(); });
-    QAction* ceny = menu->addAction(QStringLiteral("Tvorba cen"));
-    ceny->setObjectName(QStringLiteral("mnuF8A3"));
-    ceny->setEnabled(false);
-    ceny->setToolTip(QStringLiteral("Tvorba cen skladových karet přijde s dalším vydáním"));
+    prikaz("mnuF8A3", "Tvorba cen", [this] { TvorbaCenKaret(); });
+    // The key C of the list does the same under the tyre trade; the list's own search takes letters.
+    prikaz("mnuInfoCen", "Informace o cenách položky", [this] {
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        TDotazyOknem dotazy;
+        stock::UkazInfoCeny(pFIBDataSet1->FieldText(QStringLiteral("CISLO")), dotazy);
+        SetFocus1();
+    });
     prikaz("mnuF8A11", "Skrýt skladovou kartu", [this] { SkryjKarty(true); });
     prikaz("mnuF8A12", "Odkrýt skladovou kartu", [this] { SkryjKarty(false); });
     prikaz("mnuF8A1B", "Vybrat skladové karty podle dodavatele", [this] { mnuF8A1BClick(); });
@@ -55,6 +62,17 @@ QStringList TFormS12::kartyPrikazu(QString& popis) const
     const QString klic = stock::KlicKarty(sklad, cislo);
     popis = QStringLiteral("skladovou kartu ") + klic;
     return {klic};
+}
+
+void TFormS12::TvorbaCenKaret()
+{
+    bool zapsano = false;
+    {
+        TFormSDU d(f5key, this);
+        zapsano = SpustDialog(d) == QDialog::Accepted;
+    }
+    if (zapsano) btnObnovitClick(nullptr);
+    SetFocus1();
 }
 
 void TFormS12::mnuF8A31Click()

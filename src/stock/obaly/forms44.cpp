@@ -2,6 +2,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"

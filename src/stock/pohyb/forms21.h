@@ -685,10 +685,11 @@ public:
     // The grid's column `pole` was left.
     void DBGrid1ColExit(const QString& pole);
     // The markup check of the current line's sale price: a warning below the
-    // firm's minimum markup; a sale below the card's purchase prices marks
-    // the line "NC". A receipt's purchase price from its currency price has
+    // firm's minimum markup; a sale below the card's purchase prices asks
+    // the low-price warning: confirmed, the line is marked "NC", else it
+    // keeps the card's sale price. A receipt's purchase price from its currency price has
     // no rules in the program yet (it does nothing).
-    void KontrolaPrirazky();
+    void KontrolaPrirazky(bool zadano = false);   // `zadano`: the price was just typed
     void PrepocetCenyCM();
     bool tridPol = false;           // sorting the lines by a title click is allowed
     bool slevaPP = false;           // the discount column is shown in the cash sale

@@ -82,6 +82,8 @@ public:
     {
         if (r_.hasField(QLatin1String(pole)) && otevri()) r_.FieldByName(QLatin1String(pole)).setAsCurrency(c);
     }
+    void text(const char* pole, const QString& t)
+    { if (r_.hasField(QLatin1String(pole)) && otevri()) r_.FieldByName(QLatin1String(pole)).setAsString(t); }
 
 private:
     MemTable& r_;
@@ -669,7 +671,7 @@ void TFormS21::KontrolaCenyRadku(const QString& pole, bool shift)
                                                    ? doklad::PoStupnichCen({TS001.ZaokPC0, TS001.ZaokPC1, TS001.ZaokPC2})
                                                    : doklad::NaDesetinna(2);
             if (const std::optional<Currency> c = doklad::CenaPoSleve(zaklad, proc, z)) nastavCastku(r, "PCENA", *c);
-            if (pr && TS001.KontrProdC >= 1) KontrolaPrirazky();
+            if (pr && TS001.KontrProdC >= 1) KontrolaPrirazky(true);
         }
         UkazCenuMJ();
         return;
@@ -701,7 +703,7 @@ void TFormS21::KontrolaCenyRadku(const QString& pole, bool shift)
                 nastavCastku(r, "PCENA", minimum);
             }
         } else if (pr && TS001.KontrProdC >= 1) {
-            KontrolaPrirazky();
+            KontrolaPrirazky(true);
         }
         if (pr && skryta && !castka(r, "PCENA").isZero()) {
             dotazy.Oznameni(tVs("U skryté položky nesmí být zadána prodejní cena !"));
@@ -711,7 +713,7 @@ void TFormS21::KontrolaCenyRadku(const QString& pole, bool shift)
     }
 }
 
-void TFormS21::KontrolaPrirazky()
+void TFormS21::KontrolaPrirazky(bool zadano)
 {
     MemTable& r = pamet.S092;
     if (!r.isActive() || (r.IsEmpty() && r.state() == MemTable::State::Browse) || text(r, "CISLO").isEmpty()) return;
@@ -738,9 +740,13 @@ void TFormS21::KontrolaPrirazky()
     u.typ1 = text(r, "TYP1");
     const stock::pohyb::Prirazka p = stock::pohyb::KontrolaPrirazky(u);
     if (!p.varovani.isEmpty()) dotazy.Oznameni(p.varovani);
-    // The low-price dialog is not in the program yet: the line is marked as it would be after it.
-    if (p.nizkaCena && r.hasField(QStringLiteral("KODSLEVY")) && upravovany(r))
-        r.FieldByName(QStringLiteral("KODSLEVY")).setAsString(QStringLiteral("NC"));
+    // A price just typed was posted by the grid already; a line merely passed over must be in editing.
+    if (!p.nizkaCena || (!zadano && !upravovany(r))) return;
+    // Confirmed, the line is marked as sold below cost; otherwise it keeps the card's sale price.
+    if (stock::PotvrdNizkouCenu({p.pn, p.c1, p.c2, p.c3, p.s}, dotazy))
+        return UpravaRadku(r).text("KODSLEVY", QStringLiteral("NC"));
+    UpravaRadku(r).castka("PCENA", castka(r, "MPCENA"));
+    DopocitejProdCenu(QStringLiteral("PCENA"));
 }
 
 void TFormS21::DalsiSloupecRadku()

@@ -1,6 +1,8 @@
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/opravypolozky.h"
 #include "stock/ceniky/formse3.h"
+#include "stock/ceniky/formsdi.h"
+#include "stock/ceniky/formseq.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/polozky/formsdb.h"
 #include "stock/sluzby/chyba.h"
@@ -380,12 +382,24 @@ void TFormS11::postavPrikazy()
     QAction* zrusit = MenuS11->addAction(QStringLiteral("&Zrušit položku"));
     connect(zrusit, &QAction::triggered, this, [this] { btnZrusitClick(nullptr); });
     postavAkce(MenuS11);
-    for (const char* t : {"Tvorba cen", "Import ceníku", "Tisk ceníku", "Stromy položek", "Fotografie položek", "Parametry položek"}) {
+    for (const char* t : {"Tvorba cen", "Ceny položek - varianty", "Import ceníku", "Tisk ceníku", "Stromy položek", "Fotografie položek", "Parametry položek"}) {
         QAction* a = MenuS11->addAction(QString::fromUtf8(t));
         // "Import ceníku": the price-list import window.
         if (QString::fromUtf8(t) == QStringLiteral("Import ceníku")) {
             a->setObjectName(QStringLiteral("mnuImpCenik"));
             connect(a, &QAction::triggered, this, [this] { btnImpCenikClick(); });
+            continue;
+        }
+        // "Tvorba cen": the price levels of the marked items or of all of them.
+        if (QString::fromUtf8(t) == QStringLiteral("Tvorba cen")) {
+            a->setObjectName(QStringLiteral("mnuTvorbaCen"));
+            connect(a, &QAction::triggered, this, [this] { TvorbaCen(); });
+            continue;
+        }
+        // "Ceny položek - varianty": the prices of the marked items per price code.
+        if (QString::fromUtf8(t) == QStringLiteral("Ceny položek - varianty")) {
+            a->setObjectName(QStringLiteral("mnuCenyVariant"));
+            connect(a, &QAction::triggered, this, [this] { CenyVariant(); });
             continue;
         }
         a->setEnabled(false);
@@ -878,6 +892,35 @@ void TFormS11::DodavatelskeCeny()
     }
     // The suppliers' rows under the list show what was written.
     if (vybranaVarianta() > 0) OtevriVariantu();
+    SetFocus1();
+}
+
+void TFormS11::TvorbaCen()
+{
+    bool zapsano = false;
+    {
+        TFormSDI d(f5key, this);
+        zapsano = SpustDialog(d) == QDialog::Accepted;
+    }
+    if (zapsano) OpenDS1();
+    SetFocus1();
+}
+
+void TFormS11::CenyVariant()
+{
+    QStringList polozky = f5key;
+    if (polozky.isEmpty() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+        polozky << pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed();
+    {
+        TFormSEQ d(polozky, this);
+        // Without a price code there is nothing to keep prices under.
+        if (d.ComboKodC->count() == 0) {
+            ui::ShowMessage(QStringLiteral("Není zadán žádný kód cen položek (číselník \"Ceny položek\") !"));
+            SetFocus1();
+            return;
+        }
+        SpustDialog(d);
+    }
     SetFocus1();
 }
 

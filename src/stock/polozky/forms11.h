@@ -108,6 +108,8 @@ public:
     // "Import ceníku" of the action menu: the price-list import window; the
     // list is read again afterwards, whatever the import did.
     void btnImpCenikClick();
+    void TvorbaCen();   // "Tvorba cen" of the action menu
+    void CenyVariant();   // "Ceny položek - varianty" of the action menu
     // The item data files (the action menu) and the name-group CSV ("Export CSV").
     void ExportDatPol();
     void ImportDatPol();

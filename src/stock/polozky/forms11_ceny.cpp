@@ -18,6 +18,7 @@
 #include "platform/ui.h"
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
+#include "stock/ceniky/formsdv.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/polozky/sluzbas11.h"
@@ -254,8 +255,12 @@ void TFormS11::postavMrizkyOprav()
     btnNastavA31->setObjectName(QStringLiteral("btnNastavA31"));
     btnNastavA31->setFocusPolicy(Qt::NoFocus);
     connect(btnNastavA31, &QPushButton::clicked, this, [this] {
-        stock::NeniKDispozici(QStringLiteral("Nastavení oprav cen"));
-        NastavSloupceCen();
+        bool nastaveno = false;
+        {
+            TFormSDV d(this);
+            nastaveno = SpustDialog(d) == QDialog::Accepted;
+        }
+        if (nastaveno) NastavSloupceCen();
     });
     horni->addWidget(LabelTabelator);
     horni->addStretch();

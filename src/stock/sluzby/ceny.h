@@ -112,6 +112,13 @@ struct VysledekNabidky {
     Currency mnozP;    // and its quantity
 };
 
+// What the low-price warning of a line's sale price shows: the average
+// acquisition costs per unit, the last purchase price and the last average
+// price with them, the average stock price, and the sale price without VAT.
+struct VstupNizkeCeny {
+    Currency pn, c1, c2, c3, pc;
+};
+
 // The dialogs of the price services, filled by the subsystems that build
 // them; a slot left empty makes its service tell the caller's answerer that
 // the dialog is not available yet and go on as if the user had cancelled it.
@@ -122,6 +129,8 @@ struct DialogyCen {
     std::function<VysledekNabidky(const VstupNabidky&)> cenovaNabidka;
     // "Informace o cenách položky": computes the item's prices and shows them modally.
     std::function<void(const QString& cislo)> infoCeny;
+    // "Upozornění - nízká prodejní cena !": shown modally; true when the user confirms the price.
+    std::function<bool(const VstupNizkeCeny&)> nizkaCena;
 };
 DialogyCen& dialogyCen();
 
@@ -134,5 +143,8 @@ void CenikSF1(int& eb, int vybSkl, int vybCen, int sklad, const QString& cislo, 
               Currency& mnozP, TDotazyUkonu& dotazy);
 // The price information of an item.
 void UkazInfoCeny(const QString& cislo, TDotazyUkonu& dotazy);
+// The low-price warning; true when the user confirms the price below cost.
+// Without the dialog the caller's answerer is asked.
+bool PotvrdNizkouCenu(const VstupNizkeCeny& v, TDotazyUkonu& dotazy);
 
 } // namespace stock

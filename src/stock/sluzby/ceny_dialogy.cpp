@@ -89,4 +89,13 @@ void UkazInfoCeny(const QString& cislo, TDotazyUkonu& dotazy)
     d.infoCeny(cislo);
 }
 
+bool PotvrdNizkouCenu(const VstupNizkeCeny& v, TDotazyUkonu& dotazy)
+{
+    const DialogyCen& d = dialogyCen();
+    if (d.nizkaCena) return d.nizkaCena(v);
+    return dotazy.Otazka(QStringLiteral("Upozornění - nízká prodejní cena !\rProdejní cena bez DPH ") + format::currToStr(v.pc)
+                             + QStringLiteral(" je nižší než pořizovací cena.\rPotvrzujete nízkou prodejní cenu ?"),
+                         false);
+}
+
 } // namespace stock

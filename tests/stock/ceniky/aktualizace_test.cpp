@@ -152,7 +152,7 @@ TEST(CenikyAktualizace, EachTargetWritesItsColumn)
         cen::TNastaveniAktualizace n;
         n.cil = c.cil;
         n.cisDod = 31;
-        n.sazba = Currency::fromInt(21);
+        n.sazba2 = Currency::fromInt(21);
         n.dnes = programtime::today();
         auto pocet = std::make_shared<int>(0);
         db::Transaction tr(DataModule1->pFIBDBData);
@@ -172,6 +172,41 @@ TEST(CenikyAktualizace, EachTargetWritesItsColumn)
     EXPECT_EQ(radky(u("select INFO8 from S010")), QStringList{u("C/B/70")});
     EXPECT_EQ(radky(u("select CISLO, POR, JK, CARKOD, EUSTITEK from S112")), QStringList{u("MONT|1|M2|8590000000024|C/B/70")});
     EXPECT_EQ(cen::ZpravaAktualizace(cen::CilStitekEU, 1), u("Byly aktualizovány údaje štítku EU u položek (1)"));
+}
+
+// The other selling price follows the rate of each item's own VAT kind
+// (reduced 12, basic 21, second reduced 10, none), not the basic rate for all.
+TEST(CenikyAktualizace, TheOtherPriceFollowsTheRateOfTheItemsVatKind)
+{
+    UzivatelskyProgram p;
+    for (const char* c : {"R1", "R2", "R8", "R0"})
+        proved(u("insert into S010 (CISLO, NAZEV, MJ, TYPD, SK, DRUH) values ('%1', 'N', 'ks', '%2', '30', '1')")
+                   .arg(u(c), u(c).mid(1)));
+    namespace cen = stock::ceniky;
+    std::vector<cen::TRadekAktualizace> rr;
+    for (const char* c : {"R1", "R2", "R8", "R0"}) {
+        cen::TRadekAktualizace r;
+        r.cislo = u(c);
+        r.cena2 = Currency::fromInt(100);
+        rr.push_back(r);
+    }
+    cen::TNastaveniAktualizace n;
+    n.sazba1 = Currency::fromInt(12);
+    n.sazba2 = Currency::fromInt(21);
+    n.sazba3 = Currency::fromInt(10);
+    n.dnes = programtime::today();
+    for (const int cil : {int(cen::CilPCena), int(cen::CilPCenaD)}) {
+        n.cil = cil;
+        db::Transaction tr(DataModule1->pFIBDBData);
+        TProvadecUkonu prov(tr);
+        ASSERT_TRUE(prov.Proved(cen::UkonAktualizaceCeniku(rr, n, std::make_shared<int>(0)), u("S010")).hotovo());
+        if (cil == cen::CilPCena)
+            EXPECT_EQ(radky(u("select CISLO, PCENA, PCENAD from S010 order by CISLO")),
+                      (QStringList{u("R0|100|100"), u("R1|100|112"), u("R2|100|121"), u("R8|100|110")}));
+        else
+            EXPECT_EQ(radky(u("select CISLO, PCENA, PCENAD from S010 order by CISLO")),
+                      (QStringList{u("R0|100|100"), u("R1|89.3|100"), u("R2|82.6|100"), u("R8|90.9|100")}));
+    }
 }
 
 // "Porovnání cen": the price list beside the period's receipts of its items.

@@ -390,14 +390,14 @@ TEST(CenikyOkno, ThePriceListImportOfTheItemBookReadsAFile)
         EXPECT_EQ(dlg->EditKoef->text(), u("1"));
         EXPECT_EQ(dlg->EditDatum1->text(), programtime::today().toString(u("dd.MM.yyyy")));
         EXPECT_EQ(dlg->EditDatum2->text(), programtime::today().toString(u("dd.MM.yyyy")));
-        // The lines can be prepared and compared; the update waits for them,
-        // the item imports for their own steps.
+        // The lines can be prepared and compared, the new items prepared;
+        // the update and the item write wait for their lines.
         EXPECT_TRUE(dlg->btnPriprav->isEnabled());
         EXPECT_TRUE(dlg->btnPorovnani->isEnabled());
-        for (QPushButton* b : {dlg->btnZapisCen, dlg->btnPripravPol, dlg->btnImportPol}) {
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-            EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
-        }
+        EXPECT_TRUE(dlg->btnPripravPol->isEnabled());
+        EXPECT_FALSE(dlg->btnImportPol->isEnabled());
+        EXPECT_FALSE(dlg->btnZapisCen->isEnabled());
+        EXPECT_FALSE(dlg->btnZapisCen->toolTip().isEmpty());
         // A supplier's Excel workbook is no delimited price list: refused with
         // a message, the file read before stays.
         p.odpovedi().answerFile(xlsx);
