@@ -10,6 +10,7 @@
 #include "payroll/heslaevl.h"
 #include "payroll/seznampracovniku.h"
 #include "payroll/tiskmezd.h"
+#include "payroll/tiskpotvrzenizam.h"
 #include "payroll/tiskymezdokna.h"
 #include "payroll/tm001.h"
 #include "payroll/trinactyplat.h"
@@ -31,6 +32,9 @@ void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         return;
     case TiskMezd::Rutina::SeznamPracovniku:
         TiskSeznamuPracovniku(zpus);
+        return;
+    case TiskMezd::Rutina::PotvrzeniZam:
+        TiskyMezdOkna::PotvrzeniZamestnani(knihaTisku(), zpus);
         return;
     default:
         // the other payroll reports are not offered yet (left out of the print list)

@@ -211,7 +211,8 @@ TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmploye
     }
     EXPECT_EQ(nabidka, (QStringList{QStringLiteral("TMZVYPL1"), QStringLiteral("TMZSEVL1"), QStringLiteral("TMZZALI1"),
                                     QStringLiteral("TMZVYLI1"), QStringLiteral("TMZLIST1"), QStringLiteral("TMZ13PL1"),
-                                    QStringLiteral("TMZPRAC1"), QStringLiteral("TMZMVYM1"), QStringLiteral("TMZPSLE1")}));
+                                    QStringLiteral("TMZPRAC1"), QStringLiteral("TMZMVYM1"), QStringLiteral("TMZPSLE1"),
+                                    QStringLiteral("TMZPZAM1")}));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     const QString text = testsupport::textPdf(vystup.path() + QStringLiteral("/personalistika.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
     EXPECT_TRUE(text.contains(Tvl("Dvořák Petr"))) << text.toStdString();
