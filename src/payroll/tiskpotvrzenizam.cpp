@@ -5,7 +5,11 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include "payroll/formmd2.h"
+#include "books/provadecukonu.h"
 #include "payroll/potvrzenizam.h"
+#include "payroll/prumernycisty.h"
+#include "payroll/vypocet/danmzdy.h"
+#include "payroll/zakonnehodnoty.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
@@ -42,6 +46,63 @@ QString srazkyNaposledy(QWidget* rodic, const QString& nabidka)
     return SpustDialog(dotaz) == QDialog::Accepted ? dotaz.textValue() : nabidka;
 }
 
+// The correction of the gross wage the clerk types: a point or a comma
+// before the decimals, anything that is no amount is none.
+bool korekce(QWidget* rodic, Currency& kolik, QString& text)
+{
+    QInputDialog dotaz(rodic);
+    dotaz.setObjectName(QStringLiteral("Korekce"));
+    dotaz.setWindowTitle(Tpz("Korekce hrubé mzdy"));
+    dotaz.setLabelText(Tpz("Korekce hrubé mzdy (+/-)"));
+    dotaz.setTextValue(QStringLiteral("0"));
+    if (SpustDialog(dotaz) != QDialog::Accepted) return false;
+    bool ok = false;
+    const double v = dotaz.textValue().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    kolik = ok ? Currency::fromDouble(v) : Currency();
+    text.clear();
+    if (kolik == Currency()) return true;
+    QInputDialog duvod(rodic);
+    duvod.setObjectName(QStringLiteral("KorekceText"));
+    duvod.setWindowTitle(Tpz("Korekce hrubé mzdy"));
+    duvod.setLabelText(Tpz("Text (důvod změny):"));
+    if (SpustDialog(duvod) == QDialog::Accepted) text = duvod.textValue().trimmed();
+    return true;
+}
+
+// The average net earnings into the report's row and the employee's record;
+// false when there is nothing to print.
+bool prumerVydelku(const KnihaTisku& k, int cpracov, const PotvrzeniZam::Ctvrtleti& c)
+{
+    const int obd1 = c.rok * 100 + c.mes1, obd2 = c.rok * 100 + c.mes2;
+    PrumernyCisty::Soucty s;
+    TM001Rec hodnoty;
+    std::vector<PasmoDane> pasma;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        s = PrumernyCisty::NactiSoucty(tr, cpracov, obd1, obd2, TM001.ObdobiMzdy);
+        if (s.mzdy == 0) {
+            // no wage: an average of nothing is no earnings to be notified
+            k.zprava(Tpz("Pracovník nemá v období %1 - %2 žádnou mzdu, průměrný výdělek nelze vypočítat !").arg(obd1).arg(obd2));
+            return false;
+        }
+        if (const QStringList chybi = NaplnZakonneHodnoty(tr, obd1, hodnoty); !chybi.isEmpty()) {
+            k.zprava(ZpravaChybejicichHodnot(obd1, chybi));
+            return false;
+        }
+        pasma = PasmaDaneObdobi(tr, obd1, hodnoty);
+    }
+    Currency kor;
+    QString korText;
+    if (!korekce(k.rodic, kor, korText)) return false;
+    const PrumernyCisty::Sazby sazby{hodnoty.SZN1 + TM001.SZD1 + TM001.SZZ1, TM001.ZP1, TM001.ZP2};
+    const PrumernyCisty::Prumer p = PrumernyCisty::Vypocti(s, kor, obd1, sazby, hodnoty, pasma);
+    PrumernyCisty::NaplnRadek(cpracov, s, p, korText, k.datTisk);
+    const TVysledekUkonu v = PrumernyCisty::Uloz(DataModule1->pFIBDBData, cpracov, p.ciMzdaPrum);
+    if (v) k.zprava(Tpz(" Průměrná čistá měsíční mzda se uložila\r do personalistiky - použije se pro ONZ"));
+    else k.chyba(v.zprava + QStringLiteral("\r") + v.chyba);
+    return true;
+}
+
 }   // namespace
 
 void PotvrzeniZamestnani(const KnihaTisku& k, int zpus)
@@ -54,11 +115,6 @@ void PotvrzeniZamestnani(const KnihaTisku& k, int zpus)
     d.CheckBox1->setChecked(k.cPracov == 0);
     d.NastavVolby(PotvrzeniZam::Volby());
     d.RadioGroup1->setTitle(Tpz("Potvrzení o zaměstnání"));
-    if (auto* prumer = d.RadioGroup1->findChild<QRadioButton*>(QStringLiteral("Volba1"))) {
-        // the average net earnings come with their own computation
-        prumer->setEnabled(false);
-        prumer->setToolTip(QString::fromUtf8("Výpočet průměrného čistého výdělku zatím není k dispozici"));
-    }
     if (SpustDialog(d) != QDialog::Accepted) return;
     const int volba = std::max(0, d.volba());
     const int cpracov = pracovnikDialogu(d);
@@ -69,7 +125,14 @@ void PotvrzeniZamestnani(const KnihaTisku& k, int zpus)
     p.psc = TH002.PSC.str().trimmed();
     p.ico = TH002.ICO.str().trimmed();
     p.obdobi = {d.Mes1->text().toInt(), d.Mes2->text().toInt(), d.Rok->text().toInt()};
-    try {
+    if (volba == PotvrzeniZam::PrumernyVydelek) {
+        try {
+            if (!prumerVydelku(k, cpracov, p.obdobi)) return;
+        } catch (const std::exception& e) {
+            k.chyba(QString::fromUtf8(e.what()));
+            return;
+        }
+    } else try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         const bool listek = volba != PotvrzeniZam::PrubehNemoci;
         if (!PotvrzeniZam::NactiPracovnika(tr, cpracov, k.datTisk, listek ? &k.polozky : nullptr)) {
@@ -99,7 +162,7 @@ void PotvrzeniZamestnani(const KnihaTisku& k, int zpus)
     uloha.mailAdresa = k.mailAdresa.trimmed();
     uloha.mailPredmet = k.mailPredmet.trimmed();
     UdalostiUlohy udalosti;
-    udalosti.detaily[0] = DetailUlohy{&k.polozky, QStringLiteral("CPRACOV")};
+    if (volba != PotvrzeniZam::PrumernyVydelek) udalosti.detaily[0] = DetailUlohy{&k.polozky, QStringLiteral("CPRACOV")};
     const RegistraceUdalosti registrace(uloha, std::move(udalosti));
     SpustSestavu(uloha, zpus);
 }

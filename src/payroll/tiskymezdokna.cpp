@@ -6,6 +6,7 @@
 #include "books/provadecukonu.h"
 #include "payroll/evl.h"
 #include "payroll/evlrozeslani.h"
+#include "payroll/kontrolnisestavy.h"
 #include "payroll/formmd2.h"
 #include "payroll/mzdovelisty.h"
 #include "payroll/prehledslev.h"
@@ -298,6 +299,52 @@ void PrehledSlevNaDani(const KnihaTisku& k, int zpus)
     uloha.mailPredmet = k.mailPredmet.trimmed();
     UdalostiUlohy udalosti;
     if (druh == 1) udalosti.detaily[0] = DetailUlohy{&k.polozky, QStringLiteral("CPRACOV")};
+    const RegistraceUdalosti registrace(uloha, std::move(udalosti));
+    SpustSestavu(uloha, zpus);
+}
+
+void KontrolniSestavy(const KnihaTisku& k, int zpus)
+{
+    TFormMD2 d(Tx("Kontrolní sestavy"), TM001.ObdobiMzdy, 0, int(k.oznaceni.size()), k.podleJmena, k.rodic);
+    // the marked employees restrict every report without being offered as a choice
+    d.SkryjVyberPracovniku();
+    d.CheckBox1->setChecked(k.oznaceni.isEmpty());
+    d.CheckBoxOzn->setChecked(!k.oznaceni.isEmpty());
+    d.UkazCastku(Tx("Výška platu >"), QStringLiteral("20000"));
+    d.NastavVolby(::KontrolniSestavy::Volby());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const int druh = std::max(0, d.volba());
+    ::KontrolniSestavy::Zadani z;
+    z.obdobi = d.obdobi();
+    z.obdobiMzdy = TM001.ObdobiMzdy;
+    z.limit = Currency::fromInt(d.Castka->text().trimmed().toLongLong());
+    z.podleJmena = d.rbJmena->isChecked();
+    if (z.obdobi % 100 < 1 || z.obdobi % 100 > 12 || z.obdobi / 100 < 1900) {
+        k.zprava(Tx("Zadejte měsíc 1 až 12 a rok !"));
+        return;
+    }
+    try {
+        z.vyber = d.vyberPracovniku(k.oznaceni);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        if (const QString m = ::KontrolniSestavy::Nacti(tr, druh, z, k.datTisk, k.polozky); !m.isEmpty()) {
+            k.zprava(m);
+            return;
+        }
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = ::KontrolniSestavy::Sestava(druh);
+    uloha.parametry = ::KontrolniSestavy::Parametry(druh, z,
+                                                    {TH002.Nazev.str().trimmed(), TH002.TypOrg.str().trimmed(), TH002.Ulice.str().trimmed(),
+                                                     TH002.PSC.str().trimmed(), TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()});
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed();
+    UdalostiUlohy udalosti;
+    if (druh == ::KontrolniSestavy::DetiNaDani) udalosti.detaily[0] = DetailUlohy{&k.polozky, QStringLiteral("CPRACOV")};
     const RegistraceUdalosti registrace(uloha, std::move(udalosti));
     SpustSestavu(uloha, zpus);
 }

@@ -52,6 +52,10 @@ void MzdoveVymery(const KnihaTisku& k, int zpus);
 // benefit with the children, of all, the marked or a range of employees.
 void PrehledSlevNaDani(const KnihaTisku& k, int zpus);
 
+// "Kontrolní sestavy" of a month of the wage book: the six checks of the
+// calculation, restricted to the marked employees when there are any.
+void KontrolniSestavy(const KnihaTisku& k, int zpus);
+
 // The prints both books route alike (payslips, advance and payout lists): run
 // for `rutina` and true, or false for a routine of the book's own.
 bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus);

@@ -2,8 +2,13 @@
 // employment in whole years and days, the quarter proposed by the payroll
 // month, the course of sickness joined from absences day after day and cut
 // 380 days before the end, the employee's row with an empty or a known
-// reason of leaving, the sentences and parameters of the report.
+// reason of leaving, the sentences and parameters of the report, the average
+// net earnings of a quarter kept in the employee's record.
 #include "payroll/potvrzenizam.h"
+#include "payroll/prumernycisty.h"
+#include "payroll/tm001.h"
+#include "payroll/vypocet/danmzdy.h"
+#include "payroll/zakonnehodnoty.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "shared/firmatest.h"
@@ -131,4 +136,73 @@ TEST(PotvrzeniZamestnaniTexty, TheSentencesTheEducationAndTheParameters)
     const QStringList n = PotvrzeniZam::ParametrySestavy(PotvrzeniZam::PrubehNemoci, p);
     EXPECT_EQ(n[0], QStringLiteral("TMZPZAM3"));
     EXPECT_EQ(n.mid(9, 6), (QStringList{"0", "0", "", "", "", ""}));
+}
+
+// Before 2021 the advance's base went up to whole hundreds above 100 crowns:
+// any part of a hundred makes the next one, not from 50 crowns on.
+TEST(PrumernyCistyVydelek, TheAdvancesBaseIsRoundedUpAsTheLawOfTheYearSays)
+{
+    struct Pripad {
+        double zaklad;
+        int obdobi;
+        double ocekavano;
+    };
+    for (const Pripad& p : {Pripad{99.20, 202004, 100}, Pripad{100, 202004, 100}, Pripad{100.50, 202004, 200}, Pripad{150.20, 202004, 200},
+                            Pripad{32610.01, 202004, 32700}, Pripad{150.20, 202104, 151}, Pripad{32611, 202404, 32611}})
+        EXPECT_EQ(PrumernyCisty::ZakladZalohy(Currency::fromDouble(p.zaklad), p.obdobi), Currency::fromDouble(p.ocekavano))
+            << p.zaklad << " " << p.obdobi;
+    EXPECT_EQ(PrumernyCisty::SazbaSocialniFirmy(201906), Currency::fromInt(25));
+    EXPECT_EQ(PrumernyCisty::SazbaSocialniFirmy(201907), Currency::fromDouble(24.8));
+}
+
+// A quarter of 2024 from the employee's wage records: the hours' gross wage to
+// a month of 21.74 days of eight hours, less his premiums at the rates given
+// and the advance after the basic credit of the year's statutory values; the
+// average kept in his record. An employee without wages has no average.
+TEST_F(PotvrzeniZamestnani, TheAverageNetEarningsOfAQuarterAreComputedAndKept)
+{
+    testsupport::proved(data(), QStringLiteral("update M020 set UVAZEK = 8, ZSD = 'A', DATUKON = null"));
+    for (int obdobi : {202404, 202405, 202406})
+        testsupport::vloz(data(), "M030", {{"CPRACOV", 1}, {"OBDOBI", obdobi}, {"HRMZDA", 31000}, {"CIMZDA", 24000}, {"ODPRACKC", 30000},
+                                           {"ODPRAC_HOD", 160}, {"PRESC_HOD", 0}, {"OSOBNI", 1000}});
+    testsupport::vloz(data(), "M030", {{"CPRACOV", 1}, {"OBDOBI", 202407}, {"HRMZDA", 99000}, {"ODPRACKC", 99000}, {"ODPRAC_HOD", 1}});
+    PrumernyCisty::Soucty s;
+    TM001Rec hodnoty;
+    std::vector<PasmoDane> pasma;
+    {
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        s = PrumernyCisty::NactiSoucty(tr, 1, 202404, 202406, 202601);
+        ASSERT_TRUE(NaplnZakonneHodnoty(tr, 202404, hodnoty).isEmpty());
+        pasma = PasmaDaneObdobi(tr, 202404, hodnoty);
+        EXPECT_EQ(PrumernyCisty::NactiSoucty(tr, 2, 202404, 202406, 202601).mzdy, 0);
+    }
+    ASSERT_EQ(s.mzdy, 3);
+    EXPECT_EQ(s.hrMzdaBezN, Currency::fromInt(93000));
+    EXPECT_EQ(s.odpracHod, Currency::fromInt(480));
+    const PrumernyCisty::Sazby sazby{Currency::fromDouble(7.1), Currency::fromDouble(4.5), Currency::fromInt(9)};
+    const PrumernyCisty::Prumer p = PrumernyCisty::Vypocti(s, Currency::fromInt(-3000), 202404, sazby, hodnoty, pasma);
+    // 90 000 / 480 hours = 187.50 an hour; * 8 * 21.74 = 32 610, the 0.99 added makes 32 611
+    EXPECT_EQ(p.hrMzdaKor, Currency::fromInt(90000));
+    EXPECT_EQ(p.hrMzdaHod, Currency::fromDouble(187.5));
+    EXPECT_EQ(p.hrMzdaPrum, Currency::fromInt(32611));
+    EXPECT_EQ(p.soc, Currency::fromInt(2316));     // 7.1 % of 32 611 = 2 315.38, up
+    EXPECT_EQ(p.zdrav, Currency::fromInt(1468));   // 4.5 % = 1 467.50, up
+    EXPECT_EQ(p.pojFirmaX, Currency());            // no employer premiums in the base from 2021
+    EXPECT_EQ(p.danZakladU, Currency::fromInt(32611));
+    EXPECT_EQ(p.zalohaDanX, Currency::fromInt(4892));   // 15 % = 4 891.65, up
+    EXPECT_EQ(p.zsdKc, Currency::fromInt(2570));
+    EXPECT_EQ(p.ciMzdaPrum, Currency::fromInt(32611 - 2316 - 1468 - (4892 - 2570)));
+    // a health rate of the firm's parameters is the one taken, not a fixed one
+    const PrumernyCisty::Prumer jinak =
+        PrumernyCisty::Vypocti(s, Currency::fromInt(-3000), 202404, {sazby.socialniZam, Currency::fromInt(5), sazby.zdravotniFirma}, hodnoty, pasma);
+    EXPECT_EQ(jinak.zdrav, Currency::fromInt(1631));   // 5 % of 32 611 = 1 630.55, up
+
+    ASSERT_TRUE(PrumernyCisty::Uloz(data(), 1, p.ciMzdaPrum));
+    EXPECT_EQ(testsupport::hodnota(data(), QStringLiteral("select cast(ONZ_PRUMCM as integer) from M020 where CPRACOV = 1")),
+              QString::number(32611 - 2316 - 1468 - 2322));
+    MemTable radek(QStringLiteral("M031"));
+    PrumernyCisty::NaplnRadek(1, s, p, QStringLiteral("odměna za rok"), radek);
+    EXPECT_EQ(radek.RecordCount(), 1);
+    EXPECT_EQ(radek.FieldByName(QStringLiteral("JMENPRAC")).AsString(), upz("Nováková Jana"));
+    EXPECT_EQ(radek.FieldByName(QStringLiteral("CIMZDAPRUM")).AsCurrency(), p.ciMzdaPrum);
 }

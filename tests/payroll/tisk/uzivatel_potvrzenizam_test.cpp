@@ -14,6 +14,7 @@
 #include "payroll/nemoctest.h"
 #include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
+#include "shared/context/datamodule1.h"
 #include "support/hodiny.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
@@ -44,7 +45,7 @@ void potvrzeniPzu(TFormM11* okno, int volba, const QString& slozka, const QStrin
         EXPECT_EQ(d->CPracov1->text(), QStringLiteral("1"));
         auto* prumer = d->findChild<QRadioButton*>(QStringLiteral("Volba1"));
         ASSERT_TRUE(prumer);
-        EXPECT_FALSE(prumer->isEnabled());
+        EXPECT_TRUE(prumer->isEnabled());
         auto* b = d->findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(volba));
         ASSERT_TRUE(b);
         QTest::mouseClick(b, Qt::LeftButton);
@@ -93,6 +94,24 @@ TEST(PotvrzeniOZamestnani, TheCourseOfSicknessAndTheLengthOfTheEmploymentArePrin
     for (const char* t : {"průběh nemoci", "Nováková Jana", "05.01.2026", "14.01.2026", "10"})
         EXPECT_TRUE(nemoci.contains(Tpzu(t))) << t << "\n" << nemoci.toStdString();
     EXPECT_FALSE(nemoci.contains(QStringLiteral("09.01.2026"))) << "one period, not two";
+
+    // the average net earnings of the last quarter: he has no wage in it, so none is kept
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZPZAM1")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::mouseClick(d->findChild<QRadioButton*>(QStringLiteral("Volba1")), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        QTest::mouseClick(okno->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(program.odpovedi().texts().join(QLatin1Char('|')).contains(Tpzu("nemá v období 202510 - 202512 žádnou mzdu")))
+        << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select coalesce(ONZ_PRUMCM, 0) from M020 where CPRACOV = 1")).toDouble(), 0.0);
+    program.odpovedi().clear();
 
     // printed on 30 June: eleven years and the 108 days from 15 March
     {
