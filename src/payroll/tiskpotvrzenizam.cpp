@@ -73,6 +73,10 @@ bool korekce(QWidget* rodic, Currency& kolik, QString& text)
 // false when there is nothing to print.
 bool prumerVydelku(const KnihaTisku& k, int cpracov, const PotvrzeniZam::Ctvrtleti& c)
 {
+    if (c.mes1 < 1 || c.mes2 > 12 || c.mes1 > c.mes2 || c.rok < 1900) {
+        k.zprava(Tpz("Zadejte měsíce od - do v rozsahu 1 až 12 a rok !"));
+        return false;
+    }
     const int obd1 = c.rok * 100 + c.mes1, obd2 = c.rok * 100 + c.mes2;
     PrumernyCisty::Soucty s;
     TM001Rec hodnoty;

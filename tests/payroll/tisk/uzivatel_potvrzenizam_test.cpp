@@ -5,11 +5,13 @@
 // the day it is printed; the PDF text read back.
 #include <gtest/gtest.h>
 #include <QInputDialog>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include "payroll/formm11.h"
+#include "payroll/formm12.h"
 #include "payroll/formmd2.h"
 #include "payroll/nemoctest.h"
 #include "payroll/pracovnicitest.h"
@@ -123,4 +125,74 @@ TEST(PotvrzeniOZamestnani, TheCourseOfSicknessAndTheLengthOfTheEmploymentArePrin
     for (const char* t : {"zápočtový list", "Nováková Jana", "15.03.2015", "11", "108", "roků", "dnů", "důchodového pojištění", "2026/01",
                           "Vzdělání"})
         EXPECT_TRUE(listek.contains(Tpzu(t))) << t << "\n" << listek.toStdString();
+}
+
+// The average net earnings of January 2026 after the month's wage: a range of
+// months the wrong way round is refused and keeps nothing; the right one asks
+// for the correction, keeps the average in the employee's record and prints it.
+TEST(PotvrzeniOZamestnani, TheAverageNetEarningsAreKeptForTheRegistrationNotices)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    pracovnicitest::Pracovnik p;
+    p.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p));
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tpzu("Výpočet mezd")}));
+    TFormM12* mzdy = program.okno<TFormM12>();
+    ASSERT_TRUE(mzdy);
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, mzdy, 0));
+    mzdy->close();
+    UzivatelskyProgram::zpracujUdalosti();
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* okno = program.okno<TFormM11>();
+    ASSERT_TRUE(okno);
+    auto prumer = [&](const char* mes1, const char* mes2, bool dale) {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZPZAM1")));
+        s.pak([=](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::mouseClick(d->findChild<QRadioButton*>(QStringLiteral("Volba1")), Qt::LeftButton);
+            for (auto [pole, text] : {std::pair{d->Mes1, mes1}, std::pair{d->Mes2, mes2}, std::pair{d->Rok, "2026"}}) {
+                pole->selectAll();
+                QTest::keyClicks(pole, QString::fromLatin1(text));
+            }
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        if (dale) {
+            s.pak([](QWidget* w) {
+                auto* d = qobject_cast<QInputDialog*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                EXPECT_EQ(d->labelText(), Tpzu("Korekce hrubé mzdy (+/-)"));
+                EXPECT_EQ(d->textValue(), QStringLiteral("0"));
+                d->accept();
+            });
+        }
+        QTemporaryDir vystup;
+        if (dale) s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("prumer")));
+        QTest::mouseClick(okno->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+        return dale ? testsupport::textPdf(vystup.filePath(QStringLiteral("prumer.pdf"))).replace(QChar(0xA0), QLatin1Char(' ')) : QString();
+    };
+    auto ulozeno = [] {
+        return testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select coalesce(ONZ_PRUMCM, 0) from M020 where CPRACOV = 1")).toDouble();
+    };
+    prumer("2", "1", false);
+    EXPECT_TRUE(program.odpovedi().texts().join(QLatin1Char('|')).contains(Tpzu("Zadejte měsíce od - do")))
+        << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ulozeno(), 0.0);
+    program.odpovedi().clear();
+
+    const QString text = prumer("1", "1", true);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{Tpzu(" Průměrná čistá měsíční mzda se uložila\r do personalistiky - použije se pro ONZ")});
+    const double cista = ulozeno();
+    // a full month's 30 000 gross, less about a fifth
+    EXPECT_GT(cista, 20000.0);
+    EXPECT_LT(cista, 30000.0);
+    QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
+    const QString castka = cz.toString(cista, 'f', 2).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const QString& t : {Tpzu("Průměrná čistá měsíční mzda"), Tpzu("Nováková Jana"), castka})
+        EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
 }
