@@ -11,6 +11,7 @@
 #include "payroll/seznampracovniku.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/tiskpotvrzenizam.h"
+#include "payroll/tiskpotvrzenizp.h"
 #include "payroll/tiskymezdokna.h"
 #include "payroll/tm001.h"
 #include "payroll/trinactyplat.h"
@@ -35,6 +36,9 @@ void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         return;
     case TiskMezd::Rutina::PotvrzeniZam:
         TiskyMezdOkna::PotvrzeniZamestnani(knihaTisku(), zpus);
+        return;
+    case TiskMezd::Rutina::PotvrzeniZP:
+        TiskyMezdOkna::PotvrzeniZdanitelnychPrijmu(knihaTisku(), zpus);
         return;
     default:
         // the other payroll reports are not offered yet (left out of the print list)

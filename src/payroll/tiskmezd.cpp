@@ -41,7 +41,7 @@ const std::vector<PrefixTisku>& PrefixyPersonalistiky()
     static const std::vector<PrefixTisku> p = {
         {"TMZZALI1", Rutina::ZalohListina, true},  {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZVYPL1", Rutina::VypListek, true},     {"TMZLIST", Rutina::MzdList, true},
-        {"TMZPZDP", Rutina::PotvrzeniZP, false},   {"TMZPZAM", Rutina::PotvrzeniZam, true},
+        {"TMZPZDP", Rutina::PotvrzeniZP, true},   {"TMZPZAM", Rutina::PotvrzeniZam, true},
         {"TMZPSLE", Rutina::PrehledSlev, true},   {"TMZSEVL", Rutina::SouhlasEVL, true},
         {"TMZ13PL", Rutina::Vypocet13platu, true}, {"TMZMVYM", Rutina::MzdoveVymery, true},
         {"TMZPRAC", Rutina::SeznamPracovniku, true},

@@ -73,7 +73,7 @@ TEST(TiskyMezd, EachPrefixOfThePersonnelBookReachesItsRoutine)
     const struct { const char* nazev; Rutina rutina; bool hotovo; } pripady[] = {
         {"TMZVYPL1", Rutina::VypListek, true},         {"TMZZALI1", Rutina::ZalohListina, true}, 
         {"TMZVYLI1", Rutina::VypListina, true},        {"TMZLIST1", Rutina::MzdList, true},
-        {"TMZPZDP1", Rutina::PotvrzeniZP, false},      {"TMZPZAM1", Rutina::PotvrzeniZam, true},
+        {"TMZPZDP1", Rutina::PotvrzeniZP, true},      {"TMZPZAM1", Rutina::PotvrzeniZam, true},
         {"TMZPSLE1", Rutina::PrehledSlev, true},       {"TMZSEVL1", Rutina::SouhlasEVL, true},
         {"TMZ13PL1", Rutina::Vypocet13platu, true},    {"TMZMVYM1", Rutina::MzdoveVymery, true},
         // the wage book's own reports lead nowhere here
