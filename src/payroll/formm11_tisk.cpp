@@ -37,9 +37,12 @@ void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     case TiskMezd::Rutina::PotvrzeniZam:
         TiskyMezdOkna::PotvrzeniZamestnani(knihaTisku(), zpus);
         return;
-    case TiskMezd::Rutina::PotvrzeniZP:
-        TiskyMezdOkna::PotvrzeniZdanitelnychPrijmu(knihaTisku(), zpus);
+    case TiskMezd::Rutina::PotvrzeniZP: {
+        TiskyMezdOkna::KnihaTisku k = knihaTisku();
+        k.dotaz = [](const QString& t) { return ui::Question(t); };
+        TiskyMezdOkna::PotvrzeniZdanitelnychPrijmu(k, zpus);
         return;
+    }
     default:
         // the other payroll reports are not offered yet (left out of the print list)
         return;

@@ -159,7 +159,7 @@ bool potvrzeniPracovnika(const KnihaTisku& k, int zpus, bool formular, int cPrac
     p.jmenPrac = (z.prijmeni + QLatin1Char(' ') + z.jmeno).left(40);
     if (varianta == PotvrzeniZP::Srazkova) {
         if (p.zalohy) k.zprava(Tpzp("Upozornění: Vybraný pracovník má v zadaném období i zálohovou daň !"));
-        if (!p.srazkova && !ui::Question(Tpzp("Pracovník neměl v zadaném období srážkovou daň !\rPokračovat v tisku potvrzení ?")))
+        if (!p.srazkova && !(k.dotaz && k.dotaz(Tpzp("Pracovník neměl v zadaném období srážkovou daň !\rPokračovat v tisku potvrzení ?"))))
             return false;
     }
     TFormMD7 d(p, k.rodic);

@@ -27,6 +27,8 @@ struct KnihaTisku {
     std::function<void(const QString&)> chyba;
     // the e-mail address and subject typed in the book's print dialog
     QString mailAdresa, mailPredmet;
+    // how the book asks the user yes or no (none: the answer is no)
+    std::function<bool(const QString&)> dotaz;
 };
 
 // The payslips of a month for all, the marked or a range of employees,
