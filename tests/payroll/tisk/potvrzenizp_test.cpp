@@ -6,6 +6,7 @@
 #include "payroll/mzdovelisty.h"
 #include "payroll/potvrzenizp.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
 #include "shared/firmatest.h"
 #include "support/prostredi.h"
 
@@ -129,4 +130,29 @@ TEST(PotvrzeniZdanitelnychNavrh, TheMonthsTheVariantAndTheRefusedPeriods)
     EXPECT_TRUE(PotvrzeniZP::KontrolaObdobi({1, 12, 2024}).isEmpty());
     EXPECT_FALSE(PotvrzeniZP::KontrolaObdobi({1, 13, 2024}).isEmpty());
     EXPECT_FALSE(PotvrzeniZP::KontrolaObdobi({5, 4, 2024}).isEmpty());
+}
+
+// The ledger card's marital status by the code and the sex of the birth
+// number: a widow and a widower are named, not taken for an unknown code.
+TEST(MzdovyListStav, TheMaritalStatusOfTheCard)
+{
+    struct Pripad {
+        const char* stav;
+        const char* rodCis;
+        const char* text;
+    };
+    for (const Pripad& p : {Pripad{"5", "8556120001", "Vdova"}, Pripad{"5", "8001010006", "Vdovec"}, Pripad{"1", "8556120001", "Svobodná"},
+                            Pripad{"2", "8001010006", "Ženatý"}, Pripad{"4", "8556120001", "Rozvedená"}, Pripad{"", "8001010006", "nevím"}})
+        EXPECT_EQ(MzdoveListy::TextStavu(QLatin1String(p.stav), QLatin1String(p.rodCis)), Uzp(p.text)) << p.stav << " " << p.rodCis;
+}
+
+TEST_F(PotvrzeniZdanitelnych, TheLedgerCardNamesAWidow)
+{
+    testsupport::proved(data(), QStringLiteral("update M020 set STAV = '5' where CPRACOV = 7"));
+    ASSERT_TRUE(MzdoveListy::PostavListy(data(), 202401, 202412, 7, 3, {}));
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    MemTable pracovnici(QStringLiteral("DatTisk")), radky(QStringLiteral("DatTisk1"));
+    MzdoveListy::NactiKarty(tr, 3, TiskMezd::VyberPracovniku{}, false, pracovnici, radky);
+    ASSERT_EQ(pracovnici.RecordCount(), 1);
+    EXPECT_EQ(pracovnici.FieldByName(QStringLiteral("STAVTEXT")).AsString(), QStringLiteral("Vdova"));
 }
