@@ -19,7 +19,7 @@ const std::vector<PrefixTisku>& PrefixyKnihyMezd()
         {"TMZZDR01", Rutina::Zdravotni, true},     {"TMZSOC01", Rutina::Socialni, true},
         {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZVYPL1", Rutina::VypListek, true},
         {"TMZCEP01", Rutina::Rozbory, false},      {"TMZOPP", Rutina::OperPrehl, false},
-        {"TMZTABR1", Rutina::TabRozbor, false},    {"TMZSRA", Rutina::Srazky, true},
+        {"TMZTABR1", Rutina::TabRozbor, true},    {"TMZSRA", Rutina::Srazky, true},
         {"TMZZPOJ1", Rutina::ZakPojOdp, false},    {"TMZKONT1", Rutina::KontSest, true},
         {"TMZDAN01", Rutina::DanZPrijmu, true},
     };

@@ -58,6 +58,10 @@ void PrehledSlevNaDani(const KnihaTisku& k, int zpus);
 // calculation, restricted to the marked employees when there are any.
 void KontrolniSestavy(const KnihaTisku& k, int zpus);
 
+// "Tabulkový rozbor mezd": one ledger line over the months for each employee,
+// or the hours of the agreements to perform work, the ledger rebuilt first.
+void TabulkovyRozborMezd(const KnihaTisku& k, int zpus);
+
 // The prints both books route alike (payslips, advance and payout lists): run
 // for `rutina` and true, or false for a routine of the book's own.
 bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus);

@@ -5,6 +5,7 @@
 // the health bases below the minimum wage (none: the calculation raised the
 // lower one) and the day counts read back from the PDF.
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,4 +118,53 @@ TEST(UzivatelKontrolniSestavy, TheChecksOfTheMonthListWhatTheClerkMustLookAt)
     const QString dny = kontrolniSestava(f, vystup.path(), QStringLiteral("dny"), 4);
     EXPECT_TRUE(dny.contains(Tks("Kontrola počtu dní"))) << dny.toStdString();
     EXPECT_TRUE(dny.contains(Tks("Dvořák Petr")) && dny.contains(Tks("Nováková Jana"))) << dny.toStdString();
+}
+
+// "Tabulkový rozbor mezd" of the wage book: the gross wage line over the
+// months for each employee, the ledger rebuilt first; the hour check of the
+// agreements lists no employment contract.
+TEST(UzivatelKontrolniSestavy, TheTabularAnalysisShowsALedgerLineOverTheMonths)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    const auto [p1, p2] = pracovnicitest::dvaPracovnici();
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
+    program.odpovedi().clear();
+    TFormM12* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, f));
+    QTemporaryDir vystup;
+    auto rozbor = [&](const QString& jmeno, int volba, const QString& radek) {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZTABR1")));
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), Tks("Tabulkový rozbor mezd"));
+            EXPECT_EQ(d->Mes1->text(), QStringLiteral("1"));
+            EXPECT_EQ(d->Mes2->text(), QStringLiteral("1"));
+            EXPECT_EQ(d->Castka->text(), QStringLiteral("59"));
+            auto* b = d->findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(volba));
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            d->Castka->selectAll();
+            QTest::keyClicks(d->Castka, radek);
+            d->CheckBox1->setChecked(true);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), jmeno));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+        return testsupport::textPdf(vystup.filePath(jmeno + QStringLiteral(".pdf"))).replace(QChar(0xA0), QLatin1Char(' '));
+    };
+    const QString hruba = rozbor(QStringLiteral("hruba"), 0, QStringLiteral("59"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    for (const char* t : {"Tabulkový rozbor mezd", "Nováková Jana", "Dvořák Petr", "60 000,00"})
+        EXPECT_TRUE(hruba.contains(Tks(t))) << t << "\n" << hruba.toStdString();
+    EXPECT_GE(hruba.count(QStringLiteral("30 000,00")), 4) << hruba.toStdString();   // each one's January and year
+
+    f->activateWindow();
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString dpp = rozbor(QStringLiteral("dpp"), 1, QStringLiteral("59"));
+    EXPECT_TRUE(dpp.contains(Tks("Kontrola hodin DPP"))) << dpp.toStdString();
+    EXPECT_FALSE(dpp.contains(Tks("Nováková Jana"))) << dpp.toStdString();
 }
