@@ -326,6 +326,28 @@ TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHea
         EXPECT_TRUE(listek.contains(u(t))) << t << "\n" << listek.toStdString();
     p.odpovedi().clear();
 
+    // ---- the month checked before closing: her salary is at the limit typed
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZKONT1")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            auto* b = d->findChild<QRadioButton*>(QStringLiteral("Volba2"));
+            ASSERT_TRUE(b);
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(d->Castka, QStringLiteral("30001")));
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("kontrola")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravyCm(p).toStdString();
+    const QString kontrola = testsupport::textPdf(vystup.path() + QStringLiteral("/kontrola.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const char* t : {"Kontrola vysokých platů", "30 001,00", "30001"})
+        EXPECT_TRUE(kontrola.contains(u(t))) << t << "\n" << kontrola.toStdString();
+
     // ---- the ledger card of January from "Mzdy → Personalistika"
     ASSERT_TRUE(p.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
     TFormM11* personalistika = p.okno<TFormM11>();
