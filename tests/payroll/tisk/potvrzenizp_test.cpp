@@ -156,3 +156,28 @@ TEST_F(PotvrzeniZdanitelnych, TheLedgerCardNamesAWidow)
     ASSERT_EQ(pracovnici.RecordCount(), 1);
     EXPECT_EQ(pracovnici.FieldByName(QStringLiteral("STAVTEXT")).AsString(), QStringLiteral("Vdova"));
 }
+
+// A child claimed as the second child to June and as the first from July is
+// one child of the certificate with both periods.
+TEST_F(PotvrzeniZdanitelnych, AChildClaimedInTwoOrdersIsOneChildWithBothPeriods)
+{
+    testsupport::vloz(data(), "M021", {{"CPRACOV", 7}, {"PORADI", 2}, {"JMENO", "Petr"}, {"RC", "1501010000"},
+                                       {"UPLATNUJEOD", QDate(2023, 5, 1)}, {"UPLATNUJEDO", QDate(2024, 6, 30)}});
+    testsupport::vloz(data(), "M021", {{"CPRACOV", 7}, {"PORADI", 1}, {"JMENO", "Petr"}, {"RC", "1501010000"},
+                                       {"UPLATNUJEOD", QDate(2024, 7, 1)}, {"ZTP", "A"}});
+    const PotvrzeniZP::Potvrzeni p = spocti(PotvrzeniZP::Zalohova);
+    ASSERT_EQ(p.deti.size(), 1u);
+    EXPECT_EQ(p.deti[0].od[1], QDate(2024, 1, 1));   // cut to the year
+    EXPECT_EQ(p.deti[0].doDne[1], QDate(2024, 6, 30));
+    EXPECT_EQ(p.deti[0].od[0], QDate(2024, 7, 1));
+    EXPECT_EQ(p.deti[0].doDne[0], QDate(2024, 12, 31));   // an open claim to the year's end
+    PotvrzeniZP::Zamestnanec z;
+    {
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        z = PotvrzeniZP::NactiZamestnance(tr, 7, 202412, 202601);
+    }
+    QStringList deti;
+    for (const auto& [k, v] : PotvrzeniZP::Pole(p, z, {}, QDate(2025, 2, 10)))
+        if (k.startsWith(QLatin1String("R16"))) deti << k + QLatin1Char('=') + v;
+    EXPECT_EQ(deti, (QStringList{"R16aa=Petr", "R16ab=150101/0000", "R16ac=01.07-31.12", "R16ad=01.01-30.06", "R16af=01.07-31.12"}));
+}
