@@ -65,6 +65,12 @@ void poleDeti(PredaniPodani::PoleFormulare& pole, const Potvrzeni& p)
     for (size_t i = 0; i < p.deti.size() && i < 4; ++i) {
         const Dite& d = p.deti[i];
         const QString z = QStringLiteral("R16") + QChar(u'a' + int(i));
+        if (p.rok == 2014) {
+            // the form of 2014: the first order's period and the child in one field
+            if (d.od[0].isValid()) pole.emplace_back(z + QLatin1Char('a'), datumZp(d.od[0]) + QLatin1Char('-') + datumZp(d.doDne[0]));
+            pole.emplace_back(z + QLatin1Char('b'), d.jmeno + QStringLiteral(" - ") + d.rc);
+            continue;
+        }
         pole.emplace_back(z + QLatin1Char('a'), d.jmeno);
         pole.emplace_back(z + QLatin1Char('b'), rodneCisloZp(d.rc));
         for (int k = 0; k < 3; ++k)
@@ -115,7 +121,7 @@ PredaniPodani::PoleFormulare Pole(const Potvrzeni& p, const Zamestnanec& z, cons
     }
     const QString obdobi = rozsahMesicu(p.prubeh1);
     add(QStringLiteral("Obdobi1"), obdobi);
-    add(QStringLiteral("Jmeno"), z.prijmeni + QLatin1Char(' ') + z.jmeno + titul);
+    add(QStringLiteral("Jmeno"), z.prijmeni + QLatin1Char(' ') + z.jmeno + (p.rok == 2014 ? QString() : titul));
     add(QStringLiteral("RC"), rodneCisloZp(z.rodCis));
     add(QStringLiteral("Adresa"), z.ulice + QLatin1Char(' ') + z.cp + QStringLiteral(",  ") + z.mesto);
     add(QStringLiteral("PSC"), z.psc);
@@ -128,7 +134,9 @@ PredaniPodani::PoleFormulare Pole(const Potvrzeni& p, const Zamestnanec& z, cons
                                                       {"R9", p.r9},  {"R10", p.r10}, {"R11", p.r11}, {"R12", p.r12}, {"R13", p.r13}};
     for (const auto& [n, c] : radky) kc(n, c);
     add(QStringLiteral("R14"), p.prubeh2);
-    kc("R15", p.r53);
+    // the form of 2014 had the course of the year here (none kept), later the life insurance
+    if (p.rok == 2014) add(QStringLiteral("R15"), QString());
+    else kc("R15", p.r53);
     poleDeti(pole, p);
     if (z.invalidita == QLatin1String("1") || z.invalidita == QLatin1String("2") || z.invalidita == QLatin1String("3")) {
         add(QStringLiteral("R17aa"), obdobiVRoce(z, p));

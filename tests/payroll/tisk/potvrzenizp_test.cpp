@@ -180,4 +180,16 @@ TEST_F(PotvrzeniZdanitelnych, AChildClaimedInTwoOrdersIsOneChildWithBothPeriods)
     for (const auto& [k, v] : PotvrzeniZP::Pole(p, z, {}, QDate(2025, 2, 10)))
         if (k.startsWith(QLatin1String("R16"))) deti << k + QLatin1Char('=') + v;
     EXPECT_EQ(deti, (QStringList{"R16aa=Petr", "R16ab=150101/0000", "R16ac=01.07-31.12", "R16ad=01.01-30.06", "R16af=01.07-31.12"}));
+    // the form of 2014: the name without the title, the child in two fields
+    PotvrzeniZP::Potvrzeni p14 = p;
+    p14.rok = 2014;
+    z.titul = QStringLiteral("Ing.");
+    QStringList deti14;
+    QString jmeno14;
+    for (const auto& [k, v] : PotvrzeniZP::Pole(p14, z, {}, QDate(2015, 2, 10))) {
+        if (k.startsWith(QLatin1String("R16"))) deti14 << k + QLatin1Char('=') + v;
+        if (k == QLatin1String("Jmeno")) jmeno14 = v;
+    }
+    EXPECT_EQ(deti14, (QStringList{"R16aa=01.07.2024-31.12.2024", "R16ab=Petr - 1501010000"}));
+    EXPECT_EQ(jmeno14, Uzp("Černá Eva"));
 }
