@@ -162,6 +162,8 @@ INSERT INTO HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALU
 INSERT INTO HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'M061', 80, 'DNUKAL', 'Kal.dnů', 55);
 INSERT INTO HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'M061', 90, 'HOD', 'Hodin', 60);
 INSERT INTO HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'M061', 100, 'KCNAHRDPN', 'Náhrada Kč', 90);
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M061', 1, 'TMZABSP1', 'NEMPRI - příloha k žádosti o nemocenské pro ČSSZ');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M061', 2, 'TMZABSH1', 'HZUPN - hlášení zaměstnavatele o pracovní neschopnosti');
 
 -- The wage entry book: its list query with the employee's and the wage type's
 -- names, its keys (document, period), sort orders and list columns.
@@ -270,9 +272,13 @@ INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M020', 6, 'TMZ13PL1', 
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M020', 7, 'TMZPRAC1', 'Tisk seznamu pracovníků');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M020', 8, 'TMZMVYM1', 'Mzdové výměry');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M020', 9, 'TMZPSLE1', 'Přehled slev na dani');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M020', 10, 'TMZPZAM1', 'Potvrzení o zaměstnání');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M020', 11, 'TMZPZDP1', 'Potvrzení o zdanitelných příjmech');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 4, 'TMZZDR01', 'Zdravotní pojištění');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 5, 'TMZVYUC1', 'Zaúčtování mezd');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 12, 'TMZSOC01', 'Sociální pojištění');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 13, 'TMZKONT1', 'Kontrolní sestavy');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 14, 'TMZTABR1', 'Tabulkový rozbor mezd');
 
 -- The medical checks and trainings: the list of the actions by number, their
 -- search fields, sort orders, filters and list columns, the participants'

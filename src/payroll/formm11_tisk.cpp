@@ -10,6 +10,8 @@
 #include "payroll/heslaevl.h"
 #include "payroll/seznampracovniku.h"
 #include "payroll/tiskmezd.h"
+#include "payroll/tiskpotvrzenizam.h"
+#include "payroll/tiskpotvrzenizp.h"
 #include "payroll/tiskymezdokna.h"
 #include "payroll/tm001.h"
 #include "payroll/trinactyplat.h"
@@ -32,6 +34,15 @@ void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     case TiskMezd::Rutina::SeznamPracovniku:
         TiskSeznamuPracovniku(zpus);
         return;
+    case TiskMezd::Rutina::PotvrzeniZam:
+        TiskyMezdOkna::PotvrzeniZamestnani(knihaTisku(), zpus);
+        return;
+    case TiskMezd::Rutina::PotvrzeniZP: {
+        TiskyMezdOkna::KnihaTisku k = knihaTisku();
+        k.dotaz = [](const QString& t) { return ui::Question(t); };
+        TiskyMezdOkna::PotvrzeniZdanitelnychPrijmu(k, zpus);
+        return;
+    }
     default:
         // the other payroll reports are not offered yet (left out of the print list)
         return;

@@ -95,6 +95,12 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     case TiskMezd::Rutina::DanZPrijmu:
         TiskDanZPrijmu(zpus);
         return;
+    case TiskMezd::Rutina::TabRozbor:
+        TiskyMezdOkna::TabulkovyRozborMezd(knihaTisku(), zpus);
+        return;
+    case TiskMezd::Rutina::KontSest:
+        TiskyMezdOkna::KontrolniSestavy(knihaTisku(), zpus);
+        return;
     default:
         // the other payroll reports are not offered yet (left out of the print list)
         return;

@@ -107,9 +107,6 @@ TFormM14::TFormM14(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     zahlaviTisku = Tm14("Absence - tiskové sestavy");
     postavStranku();
     postavObdobi();
-    // The overview of compensations and the sickness filings come with their
-    // print dialogs: until then F6 has nothing to print.
-    btnF6->setEnabled(false);
 }
 
 void TFormM14::postavStranku()
@@ -752,11 +749,6 @@ void TFormM14::TestZrusit(bool& zrusit)
         StartProhlizeni();
         ui::ShowMessage(Tm14("Požadovaná absence byla zrušena !"));
     }
-}
-
-void TFormM14::PripravDataTisk(int, const QString&, bool& konecTisk)
-{
-    konecTisk = false;
 }
 
 void RegistrujAbsence()

@@ -8,6 +8,7 @@
 #include <optional>
 #include "books/formh90.h"
 #include "payroll/absencesluzba.h"
+#include "payroll/podani/nemocenska.h"
 
 class QAction;
 class QLabel;
@@ -53,6 +54,12 @@ public:
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
+    // The sickness papers of the list's current absence for the social-security
+    // office: the attachment to the benefit claim and the employer's notice,
+    // asked for in "Tisk přílohy pro OSSZ", saved where the user chooses.
+    void VystupNEMPRI();
+    void VystupHZUPN();
+
     // The employee number or surname left: the employee picked from those not
     // gone before the payroll month, into the header with his lines of the period.
     void PracovnikZadan(QLineEdit* zdroj = nullptr);
@@ -89,6 +96,10 @@ private:
     // The current line's rate set from the rate menu and its values recomputed.
     void nastavSazbu(int procent);
     void prepocti(TRadekAbsence& x, bool dnyZadane);
+    // The entries of a sickness paper for the current absence; false when
+    // there is none, the dialog was left or the entries were refused.
+    bool zadaniPrilohy(nemocenska::Zadani& z);
+    void vystupPrilohy(bool hzupn);
 };
 
 // Registers the book's descriptor on "Mzdy → Absence".

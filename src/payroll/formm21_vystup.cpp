@@ -17,6 +17,7 @@
 #include "payroll/tisksocialni.h"
 #include "payroll/tiskzdravotni.h"
 #include "payroll/tm001.h"
+#include "payroll/ulozenipodani.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "platform/programtime.h"
@@ -39,31 +40,9 @@ db::Database& firmaV() { return DataModule1->pFIBDBData; }
 // when the file could not be written (then nothing is remembered).
 QString ulozVyber(QWidget* rodic, const QString& titulek, const QString& klic, const QString& jmeno, const QByteArray& bajty)
 {
-    QFileDialog d(rodic, titulek);
-    d.setObjectName(QStringLiteral("SaveDialog1"));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
-    d.setDefaultSuffix(QStringLiteral("XML"));
-    d.setNameFilters({Tv("Soubory XML (*.xml *.XML)")});
-    const QString posledni = VratParam(VlastnikInstalace, klic).trimmed();
-    QString slozka;
-    try {
-        slozka = posledni.isEmpty() ? VratSlozkuDokumentu() : QFileInfo(posledni).absolutePath();
-    } catch (const std::exception&) {
-        // no documents folder: the dialog's own start
-    }
-    if (!slozka.isEmpty() && QDir(slozka).exists()) d.setDirectory(slozka);
-    d.selectFile(jmeno);
-    if (SpustDialog(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    const QString cesta = QDir::toNativeSeparators(d.selectedFiles().constFirst());
-    try {
-        PredaniPodani::ZapisSoubor(cesta, bajty);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-        return {};
-    }
-    ZapisParam(VlastnikInstalace, klic, cesta);
+    QString chyba;
+    const QString cesta = UlozPodani(rodic, titulek, klic, jmeno, bajty, &chyba);
+    if (!chyba.isEmpty()) ui::ShowMessage(chyba);
     return cesta;
 }
 

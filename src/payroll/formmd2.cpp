@@ -35,6 +35,8 @@ TFormMD2::TFormMD2(const QString& titulek, int obdobi, int cPracov, int oznaceny
     edit(Rok, "Rok", "Rok", QString::number(obdobi / 100), 9999);
     edit(CPracov1, "CPracov1", "Číslo pracovníka", cPracov > 0 ? QString::number(cPracov) : QString(), 999999999);
     edit(CPracov2, "CPracov2", "-", QString(), 999999999);
+    edit(Castka, "Castka", "", QString(), 999999999);
+    f->setRowVisible(Castka, false);
     l->addLayout(f);
     strediska_ = new QWidget(this);
     auto* sl = new QHBoxLayout(strediska_);
@@ -118,6 +120,13 @@ void TFormMD2::UkazMes2()
 void TFormMD2::UkazStrediska()
 {
     strediska_->show();
+}
+
+void TFormMD2::UkazCastku(const QString& popis, const QString& hodnota)
+{
+    if (auto* l = qobject_cast<QLabel*>(obdobi_->labelForField(Castka))) l->setText(popis);
+    Castka->setText(hodnota);
+    obdobi_->setRowVisible(Castka, true);
 }
 
 void TFormMD2::NastavVolby(const QStringList& volby)

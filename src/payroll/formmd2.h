@@ -33,6 +33,9 @@ public:
     // The centre range ("Středisko"), hidden until a print offers it.
     QLineEdit *Stred1 = nullptr, *Stred2 = nullptr;
     void UkazStrediska();
+    // An amount the print asks for (a limit), hidden until the print gives its caption and value.
+    QLineEdit* Castka = nullptr;
+    void UkazCastku(const QString& popis, const QString& hodnota);
     // A print of every employee: the employee range and the marking boxes hidden.
     void SkryjVyberPracovniku();
     // The print's variants in the choice group (hidden until given), the first chosen.

@@ -225,12 +225,24 @@ void Souhrn(db::Transaction& t, int cu, MemTable& radky)
     NastavFormatyPoli(radky);
 }
 
+QString TextStavu(const QString& stav, const QString& rodCis)
+{
+    // a woman's birth number has 50 added to the month
+    const bool zena = rodCis.trimmed().mid(2, 2) > QLatin1String("12");
+    const QString k = stav.trimmed();
+    if (k == QLatin1String("1")) return zena ? QString::fromUtf8("Svobodná") : QString::fromUtf8("Svobodný");
+    if (k == QLatin1String("2")) return zena ? QString::fromUtf8("Vdaná") : QString::fromUtf8("Ženatý");
+    if (k == QLatin1String("4")) return zena ? QString::fromUtf8("Rozvedená") : QString::fromUtf8("Rozvedený");
+    if (k == QLatin1String("5")) return zena ? QStringLiteral("Vdova") : QStringLiteral("Vdovec");
+    return QString::fromUtf8("nevím");
+}
+
 void NactiKarty(db::Transaction& t, int cu, const TiskMezd::VyberPracovniku& vyber, bool podleJmena, MemTable& pracovnici,
                 MemTable& radky)
 {
     QString sql = QStringLiteral(
         "select A.CPracov, (trim(A.Prijmeni) || ' ' || trim(A.Jmeno)) as JmenPrac, A.RodCis, A.DatNar, A.DatNast, A.DatUkon,"
-        " A.Stred, A.Uvazek, B.Zkratka\n"
+        " A.Stred, A.Uvazek, B.Zkratka, A.Stav, cast('' as varchar(20)) as StavText\n"
         "  from M020 A left join MC06 B on B.PPVDR = A.DrPracPom\n"
         " where exists (select 1 from M078 L where L.CU = :CU and L.CPracov = A.CPracov)\n");
     const bool oznaceni = !vyber.vsichni && !vyber.oznaceni.empty();
@@ -249,6 +261,13 @@ void NactiKarty(db::Transaction& t, int cu, const TiskMezd::VyberPracovniku& vyb
     pracovnici.Close();
     NaplnZDotazu(pracovnici, q);
     NastavFormatyPoli(pracovnici);
+    for (pracovnici.First(); !pracovnici.Eof(); pracovnici.Next()) {
+        pracovnici.Edit();
+        pracovnici.FieldByName(QStringLiteral("STAVTEXT"))
+            .setAsString(TextStavu(pracovnici.FieldByName(QStringLiteral("STAV")).AsString(), pracovnici.FieldByName(QStringLiteral("RODCIS")).AsString()));
+        pracovnici.Post();
+    }
+    pracovnici.First();
     Souhrn(t, cu, radky);
     for (radky.First(); !radky.Eof();) {
         if (radky.FieldByName(QStringLiteral("RADEK")).AsInteger() == 61) radky.Delete();

@@ -75,10 +75,13 @@ TVysledekUkonu PostavListy(db::Database& data, int obdobi1, int obdobi2, int cPr
 // DRPRACPOM and the line's NAZEVRADKU and JEDNOTKA; by employee and line.
 void Souhrn(db::Transaction& t, int cu, MemTable& radky);
 
+// The marital status the card prints for the record's code and the sex of
+// the birth number ("nevím" for a code it does not know).
+QString TextStavu(const QString& stav, const QString& rodCis);
 // The ledger cards of this workstation's M078 for the print: `pracovnici` one
 // row per employee of the selection that has ledger rows (CPRACOV, JMENPRAC,
 // RODCIS, DATNAR, DATNAST, DATUKON, STRED, UVAZEK, the employment kind's
-// ZKRATKA), by name or by number; `radky` the employees' summed lines but
+// ZKRATKA, STAVTEXT), by name or by number; `radky` the employees' summed lines but
 // line 61 (the base of the averages, which the card does not show).
 void NactiKarty(db::Transaction& t, int cu, const TiskMezd::VyberPracovniku& vyber, bool podleJmena, MemTable& pracovnici,
                 MemTable& radky);

@@ -19,8 +19,8 @@ const std::vector<PrefixTisku>& PrefixyKnihyMezd()
         {"TMZZDR01", Rutina::Zdravotni, true},     {"TMZSOC01", Rutina::Socialni, true},
         {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZVYPL1", Rutina::VypListek, true},
         {"TMZCEP01", Rutina::Rozbory, false},      {"TMZOPP", Rutina::OperPrehl, false},
-        {"TMZTABR1", Rutina::TabRozbor, false},    {"TMZSRA", Rutina::Srazky, true},
-        {"TMZZPOJ1", Rutina::ZakPojOdp, false},    {"TMZKONT1", Rutina::KontSest, false},
+        {"TMZTABR1", Rutina::TabRozbor, true},    {"TMZSRA", Rutina::Srazky, true},
+        {"TMZZPOJ1", Rutina::ZakPojOdp, false},    {"TMZKONT1", Rutina::KontSest, true},
         {"TMZDAN01", Rutina::DanZPrijmu, true},
     };
     return p;
@@ -41,7 +41,7 @@ const std::vector<PrefixTisku>& PrefixyPersonalistiky()
     static const std::vector<PrefixTisku> p = {
         {"TMZZALI1", Rutina::ZalohListina, true},  {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZVYPL1", Rutina::VypListek, true},     {"TMZLIST", Rutina::MzdList, true},
-        {"TMZPZDP", Rutina::PotvrzeniZP, false},   {"TMZPZAM", Rutina::PotvrzeniZam, false},
+        {"TMZPZDP", Rutina::PotvrzeniZP, true},   {"TMZPZAM", Rutina::PotvrzeniZam, true},
         {"TMZPSLE", Rutina::PrehledSlev, true},   {"TMZSEVL", Rutina::SouhlasEVL, true},
         {"TMZ13PL", Rutina::Vypocet13platu, true}, {"TMZMVYM", Rutina::MzdoveVymery, true},
         {"TMZPRAC", Rutina::SeznamPracovniku, true},

@@ -6,6 +6,8 @@
 #include "books/provadecukonu.h"
 #include "payroll/evl.h"
 #include "payroll/evlrozeslani.h"
+#include "payroll/kontrolnisestavy.h"
+#include "payroll/tabulkovyrozbor.h"
 #include "payroll/formmd2.h"
 #include "payroll/mzdovelisty.h"
 #include "payroll/prehledslev.h"
@@ -299,6 +301,106 @@ void PrehledSlevNaDani(const KnihaTisku& k, int zpus)
     UdalostiUlohy udalosti;
     if (druh == 1) udalosti.detaily[0] = DetailUlohy{&k.polozky, QStringLiteral("CPRACOV")};
     const RegistraceUdalosti registrace(uloha, std::move(udalosti));
+    SpustSestavu(uloha, zpus);
+}
+
+void KontrolniSestavy(const KnihaTisku& k, int zpus)
+{
+    TFormMD2 d(Tx("Kontrolní sestavy"), TM001.ObdobiMzdy, 0, int(k.oznaceni.size()), k.podleJmena, k.rodic);
+    // the marked employees restrict every report without being offered as a choice
+    d.SkryjVyberPracovniku();
+    d.CheckBox1->setChecked(k.oznaceni.isEmpty());
+    d.CheckBoxOzn->setChecked(!k.oznaceni.isEmpty());
+    d.UkazCastku(Tx("Výška platu >"), QStringLiteral("20000"));
+    d.NastavVolby(::KontrolniSestavy::Volby());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const int druh = std::max(0, d.volba());
+    ::KontrolniSestavy::Zadani z;
+    z.obdobi = d.obdobi();
+    z.obdobiMzdy = TM001.ObdobiMzdy;
+    z.limit = Currency::fromInt(d.Castka->text().trimmed().toLongLong());
+    z.podleJmena = d.rbJmena->isChecked();
+    if (z.obdobi % 100 < 1 || z.obdobi % 100 > 12 || z.obdobi / 100 < 1900) {
+        k.zprava(Tx("Zadejte měsíc 1 až 12 a rok !"));
+        return;
+    }
+    try {
+        z.vyber = d.vyberPracovniku(k.oznaceni);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        if (const QString m = ::KontrolniSestavy::Nacti(tr, druh, z, k.datTisk, k.polozky); !m.isEmpty()) {
+            k.zprava(m);
+            return;
+        }
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = ::KontrolniSestavy::Sestava(druh);
+    uloha.parametry = ::KontrolniSestavy::Parametry(druh, z,
+                                                    {TH002.Nazev.str().trimmed(), TH002.TypOrg.str().trimmed(), TH002.Ulice.str().trimmed(),
+                                                     TH002.PSC.str().trimmed(), TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()});
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed();
+    UdalostiUlohy udalosti;
+    if (druh == ::KontrolniSestavy::DetiNaDani) udalosti.detaily[0] = DetailUlohy{&k.polozky, QStringLiteral("CPRACOV")};
+    const RegistraceUdalosti registrace(uloha, std::move(udalosti));
+    SpustSestavu(uloha, zpus);
+}
+
+void TabulkovyRozborMezd(const KnihaTisku& k, int zpus)
+{
+    TFormMD2 d(Tx("Tabulkový rozbor mezd"), TM001.ObdobiMzdy, k.cPracov, int(k.oznaceni.size()), k.podleJmena, k.rodic);
+    d.Mes1->setText(QStringLiteral("1"));
+    d.UkazMes2();
+    d.Mes2->setText(QString::number(TM001.Mes));
+    d.UkazStrediska();
+    if (k.cPracov > 0) d.CPracov2->setText(QString::number(k.cPracov));
+    d.UkazCastku(Tx("Rozborový řádek"), QStringLiteral("59"));
+    d.NastavVolby(TabulkovyRozbor::Volby());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    TabulkovyRozbor::Zadani z;
+    z.volba = std::max(0, d.volba());
+    z.radek = TabulkovyRozbor::RadekRozboru(z.volba, d.Castka->text().trimmed().toInt());
+    z.stred1 = d.Stred1->text();
+    z.stred2 = d.Stred2->text();
+    z.podleJmena = d.rbJmena->isChecked();
+    const int rok = d.Rok->text().trimmed().toInt(), mes1 = d.Mes1->text().trimmed().toInt(), mes2 = d.Mes2->text().trimmed().toInt();
+    if (mes1 < 1 || mes2 > 12 || mes1 > mes2 || rok < 1900 || z.radek < 1 || z.radek > MzdoveListy::PocetRadku) {
+        k.zprava(Tx("Zadejte měsíce od - do v rozsahu 1 až 12, rok a rozborový řádek 1 až 99 !"));
+        return;
+    }
+    const int cu = TH002.LanCisloPC;
+    QString nazevRadku;
+    try {
+        z.vyber = d.vyberPracovniku(k.oznaceni);
+        const bool jeden = !z.vyber.vsichni && z.vyber.oznaceni.empty() && z.vyber.cPracov1 > 0 &&
+                           (z.vyber.cPracov2 <= 0 || z.vyber.cPracov2 == z.vyber.cPracov1);
+        const TVysledekUkonu v = MzdoveListy::PostavListy(DataModule1->pFIBDBData, rok * 100 + mes1, rok * 100 + mes2,
+                                                         jeden ? z.vyber.cPracov1 : 0, cu, MzdoveListy::SazbyParametru());
+        if (!v) {
+            k.chyba(v.zprava);
+            return;
+        }
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        TabulkovyRozbor::Nacti(tr, cu, z, k.datTisk);
+        nazevRadku = TabulkovyRozbor::NazevRadku(tr, z.radek);
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TMZTABR1");
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(mes1), QString::number(mes2),
+                                  QString::number(rok), TH002.ICO.str().trimmed(),
+                                  z.volba == TabulkovyRozbor::HodinyDpp ? Tx("Kontrola hodin DPP") : QString(),
+                                  QString::number(z.radek) + QStringLiteral(" ") + nazevRadku};
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    uloha.mailAdresa = k.mailAdresa.trimmed();
+    uloha.mailPredmet = k.mailPredmet.trimmed();
     SpustSestavu(uloha, zpus);
 }
 

@@ -27,6 +27,8 @@ struct KnihaTisku {
     std::function<void(const QString&)> chyba;
     // the e-mail address and subject typed in the book's print dialog
     QString mailAdresa, mailPredmet;
+    // how the book asks the user yes or no (none: the answer is no)
+    std::function<bool(const QString&)> dotaz;
 };
 
 // The payslips of a month for all, the marked or a range of employees,
@@ -51,6 +53,14 @@ void MzdoveVymery(const KnihaTisku& k, int zpus);
 // "Přehled slev na dani" of the payroll month: every credit, or the child
 // benefit with the children, of all, the marked or a range of employees.
 void PrehledSlevNaDani(const KnihaTisku& k, int zpus);
+
+// "Kontrolní sestavy" of a month of the wage book: the six checks of the
+// calculation, restricted to the marked employees when there are any.
+void KontrolniSestavy(const KnihaTisku& k, int zpus);
+
+// "Tabulkový rozbor mezd": one ledger line over the months for each employee,
+// or the hours of the agreements to perform work, the ledger rebuilt first.
+void TabulkovyRozborMezd(const KnihaTisku& k, int zpus);
 
 // The prints both books route alike (payslips, advance and payout lists): run
 // for `rutina` and true, or false for a routine of the book's own.

@@ -7,6 +7,7 @@ namespace podani {
 
 namespace {
 QString ns(const char* rocnik) { return QStringLiteral("http://schemas.cssz.cz/POJ/PVPOJ") + QLatin1String(rocnik); }
+QString nem(const char* schema) { return QStringLiteral("http://schemas.cssz.cz/nem/") + QLatin1String(schema); }
 }   // namespace
 
 const std::vector<Rozvrzeni>& ZnameRozvrzeni()
@@ -26,6 +27,11 @@ const std::vector<Rozvrzeni>& ZnameRozvrzeni()
         {QStringLiteral("PVPOJ"), 202501, 202603, 2025, ns("2025"), QStringLiteral("2025.0")},
         {QStringLiteral("JMHZ"), 202604, 202712, 2026, QStringLiteral("http://schemas.cssz.cz/JMHZ/podani/1.0"),
          QStringLiteral("01.04.03"), "UTF-8", QStringLiteral("UTF-8")},
+        // the sickness papers: the attachment to the benefit claim changed its
+        // layout in 2020 (the payment block), the employer's notice has one layout
+        {QStringLiteral("NEMPRI"), 201801, 201912, 2018, nem("NEMPRI18"), QStringLiteral("2018.0")},
+        {QStringLiteral("NEMPRI"), 202001, 202712, 2020, nem("NEMPRI20"), QStringLiteral("2020.0")},
+        {QStringLiteral("HZUPN"), 202001, 202712, 2020, nem("HZUPN20"), QStringLiteral("2020.0")},
     };
     return t;
 }

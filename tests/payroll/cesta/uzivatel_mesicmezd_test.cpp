@@ -10,7 +10,9 @@
 // from the personnel book. At the year's end the employer's statement of the
 // advances made of the months is saved for the tax portal and the employee's
 // annual settlement computed from the ledger and printed. The months then go on
-// to April, whose unified monthly employer report is written for the portal.
+// to April, whose unified monthly employer report is written for the portal. A sickness in
+// February gives the social-security office its attachment to the benefit
+// claim, the January wage in its decisive period.
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QRadioButton>
@@ -33,6 +35,8 @@
 #include "payroll/formmd2.h"
 #include "payroll/formmd3.h"
 #include "payroll/jmhztest.h"
+#include "payroll/nemoctest.h"
+#include "payroll/podani/portal.h"
 #include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
 #include "platform/memtable/memtablemodel.h"
@@ -225,6 +229,34 @@ void rocniVyuctovani(UzivatelskyProgram& p, const QString& slozka)
 
 }   // namespace
 
+// "Mzdy → Absence": a sickness from 2 to 13 February, F6 on it, the
+// attachment saved; its decisive period is her January with its wage.
+void nemocVUnoru(UzivatelskyProgram& p, const QString& soubor)
+{
+    podani::NastavOtviraniStranek([](const QUrl&) { return true; });
+    TFormM14* okno = nullptr;
+    ASSERT_NO_FATAL_FAILURE(nemoctest::zapisAbsence(p, 1, {{QStringLiteral("02.02.2026"), QStringLiteral("13.02.2026"), QStringLiteral("E"),
+                                                           QStringLiteral("EB7654321")}},
+                                                    okno));
+    ASSERT_NO_FATAL_FAILURE(nemoctest::vyberAbsenci(okno, QStringLiteral("02.02.2026")));
+    nemoctest::priloha(okno, QStringLiteral("TMZABSP1"), [](TFormMDC* d) {
+        EXPECT_EQ(d->Obdobi1->text(), QStringLiteral("202601"));
+        EXPECT_EQ(d->Obdobi2->text(), QStringLiteral("202601"));
+    }, soubor);
+    podani::NastavOtviraniStranek({});
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Byl zapsán soubor ") + soubor + u("\rPokračujte ve zpracování souboru na portále ČSSZ")})
+        << zpravyCm(p).toStdString();
+    QFile x(soubor);
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QByteArray b = x.readAll();
+    const QString hruba = radkyCm(QStringLiteral("select cast(HRMZDA + coalesce(OSTP1, 0) + coalesce(OSTP2, 0) as integer) from M030")).value(0);
+    for (const QString& t : {QStringLiteral("<cisloPotvrzeni>EB7654321</cisloPotvrzeni>"), QStringLiteral("<kalendarniMesic>1</kalendarniMesic>"),
+                             QStringLiteral("<zapocitatelnyPrijem>%1</zapocitatelnyPrijem>").arg(hruba)})
+        EXPECT_TRUE(b.contains(t.toLatin1())) << t.toStdString() << "\n" << b.toStdString();
+    okno->close();
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
 TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHealthInsurance)
 {
     UzivatelskyProgram p;
@@ -297,6 +329,28 @@ TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHea
         EXPECT_TRUE(listek.contains(u(t))) << t << "\n" << listek.toStdString();
     p.odpovedi().clear();
 
+    // ---- the month checked before closing: her salary is at the limit typed
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZKONT1")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            auto* b = d->findChild<QRadioButton*>(QStringLiteral("Volba2"));
+            ASSERT_TRUE(b);
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(d->Castka, QStringLiteral("30001")));
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("kontrola")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravyCm(p).toStdString();
+    const QString kontrola = testsupport::textPdf(vystup.path() + QStringLiteral("/kontrola.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const char* t : {"Kontrola vysokých platů", "30 001,00", "30001"})
+        EXPECT_TRUE(kontrola.contains(u(t))) << t << "\n" << kontrola.toStdString();
+
     // ---- the ledger card of January from "Mzdy → Personalistika"
     ASSERT_TRUE(p.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
     TFormM11* personalistika = p.okno<TFormM11>();
@@ -327,6 +381,10 @@ TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHea
         EXPECT_TRUE(list.contains(u(t))) << t << "\n" << list.toStdString();
     personalistika->close();
     UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().clear();
+
+    // ---- her sickness in February: the attachment to the benefit claim for the social-security office
+    ASSERT_NO_FATAL_FAILURE(nemocVUnoru(p, vystup.filePath(QStringLiteral("NEMPRI-2020.XML"))));
     f->activateWindow();
     p.odpovedi().clear();
 

@@ -22,9 +22,9 @@ TEST(TiskyMezd, EachPrefixOfTheWageBookReachesItsRoutine)
         {"TMZZALI1", Rutina::ZalohListina, true},  {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZZDR01", Rutina::Zdravotni, true},     {"TMZSOC01", Rutina::Socialni, true},
         {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZCEP01", Rutina::Rozbory, false},
-        {"TMZOPP61", Rutina::OperPrehl, false},    {"TMZTABR1", Rutina::TabRozbor, false},
+        {"TMZOPP61", Rutina::OperPrehl, false},    {"TMZTABR1", Rutina::TabRozbor, true},
         {"TMZSRA03", Rutina::Srazky, true},        {"TMZZPOJ1", Rutina::ZakPojOdp, false},
-        {"TMZKONT1", Rutina::KontSest, false},     {"TMZDAN01", Rutina::DanZPrijmu, true},
+        {"TMZKONT1", Rutina::KontSest, true},     {"TMZDAN01", Rutina::DanZPrijmu, true},
         {"TMZVYP", Rutina::Zadna, true},
     };
     for (const auto& p : pripady) {
@@ -60,19 +60,20 @@ TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
     EXPECT_EQ(nabidka, (QStringList{QStringLiteral("TMZVYPL1"), QStringLiteral("TMZZALI1"), QStringLiteral("TMZVYLI1"),
                                     QStringLiteral("TMZZDR01"), QStringLiteral("TMZVYUC1"), QStringLiteral("TMZDAN01"),
                                     QStringLiteral("TMZSRA01"), QStringLiteral("TMZDUCH1"),
-                                    QStringLiteral("TMZSOC01")}));
+                                    QStringLiteral("TMZSOC01"), QStringLiteral("TMZKONT1"), QStringLiteral("TMZTABR1")}));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 }
 
 // The personnel book reaches the payslips through the same routine as the
-// wage book, and its ledger card and 13th-salary list; its other payroll
+// wage book, and its ledger card, 13th-salary list and confirmation of
+// employment; its other payroll
 // reports are still to come.
 TEST(TiskyMezd, EachPrefixOfThePersonnelBookReachesItsRoutine)
 {
     const struct { const char* nazev; Rutina rutina; bool hotovo; } pripady[] = {
         {"TMZVYPL1", Rutina::VypListek, true},         {"TMZZALI1", Rutina::ZalohListina, true}, 
         {"TMZVYLI1", Rutina::VypListina, true},        {"TMZLIST1", Rutina::MzdList, true},
-        {"TMZPZDP1", Rutina::PotvrzeniZP, false},      {"TMZPZAM1", Rutina::PotvrzeniZam, false},
+        {"TMZPZDP1", Rutina::PotvrzeniZP, true},      {"TMZPZAM1", Rutina::PotvrzeniZam, true},
         {"TMZPSLE1", Rutina::PrehledSlev, true},       {"TMZSEVL1", Rutina::SouhlasEVL, true},
         {"TMZ13PL1", Rutina::Vypocet13platu, true},    {"TMZMVYM1", Rutina::MzdoveVymery, true},
         // the wage book's own reports lead nowhere here

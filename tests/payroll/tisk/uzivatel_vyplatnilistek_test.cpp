@@ -165,9 +165,6 @@ TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmploye
     program.odpovedi().clear();
     TFormM12* m12 = nullptr;
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, m12));
-    // an installation whose personnel print list also names a report still to come
-    testsupport::proved(DataModule1->pFIBDBSys,
-                        QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M020', 2, 'TMZPZDP1', 'Potvrzení o zdanitelných příjmech')"));
 
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
     TFormM11* f = program.okno<TFormM11>();
@@ -211,7 +208,8 @@ TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmploye
     }
     EXPECT_EQ(nabidka, (QStringList{QStringLiteral("TMZVYPL1"), QStringLiteral("TMZSEVL1"), QStringLiteral("TMZZALI1"),
                                     QStringLiteral("TMZVYLI1"), QStringLiteral("TMZLIST1"), QStringLiteral("TMZ13PL1"),
-                                    QStringLiteral("TMZPRAC1"), QStringLiteral("TMZMVYM1"), QStringLiteral("TMZPSLE1")}));
+                                    QStringLiteral("TMZPRAC1"), QStringLiteral("TMZMVYM1"), QStringLiteral("TMZPSLE1"),
+                                    QStringLiteral("TMZPZAM1"), QStringLiteral("TMZPZDP1")}));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     const QString text = testsupport::textPdf(vystup.path() + QStringLiteral("/personalistika.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
     EXPECT_TRUE(text.contains(Tvl("Dvořák Petr"))) << text.toStdString();

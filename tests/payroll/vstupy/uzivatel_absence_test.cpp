@@ -96,7 +96,7 @@ TEST(Absence, ASicknessIsTypedRefusedWithoutItsLastDayAndWritten)
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Absence")}));
     TFormM14* f = program.okno<TFormM14>();
     ASSERT_TRUE(f);
-    EXPECT_FALSE(f->btnF6->isEnabled());   // the prints come with their dialogs
+    EXPECT_TRUE(f->btnF6->isEnabled());   // the sickness papers
     UzivatelskyProgram::klikni(f->btnNova);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(f->EditObdobi->text(), QString::number(obdobi));
