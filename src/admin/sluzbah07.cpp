@@ -1,4 +1,9 @@
 #include "admin/sluzbah07.h"
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include "admin/sluzbaf01.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/startup/formh02.h"
@@ -125,6 +130,27 @@ QString TSluzbaUzivatelu::Kontrola(const TUzivatel& u, bool novy, const std::opt
     return {};
 }
 
+bool TSluzbaUzivatelu::NactiRazitko(const QString& soubor, QByteArray& obsah, QString& zprava)
+{
+    QByteArray b;
+    if (!TSluzbaFirem::NactiObrazek(soubor, b, zprava)) return false;
+    // Only a picture goes into the row: the prints would show nothing of
+    // anything else, and a wrong file chosen is better told at once.
+    QBuffer buf(&b);
+    QImageReader cteni(&buf);
+    if (b.isEmpty() || !cteni.canRead() || cteni.read().isNull()) {
+        zprava = txtH07("Soubor není obrázek: ") + QFileInfo(soubor).fileName();
+        return false;
+    }
+    obsah = b;
+    return true;
+}
+
+QString TSluzbaUzivatelu::SouborRazitka(const QString& workDir, int cu)
+{
+    return workDir + QStringLiteral("razitko") + QString::number(cu) + QStringLiteral(".bmp");
+}
+
 TVysledekUkonu TSluzbaUzivatelu::ZapisUzivatele(const TUzivatel& u, bool novy, const std::optional<TNoveHeslo>& heslo,
                                                 const QString& hesloOprav) const
 {
@@ -166,15 +192,22 @@ TVysledekUkonu TSluzbaUzivatelu::ZapisUzivatele(const TUzivatel& u, bool novy, c
         q.ParamByName(QStringLiteral("PRODCENY")).setInteger(u.prodCeny);
         q.ParamByName(QStringLiteral("LOGOUTTIME")).setInteger(u.logoutTime);
         q.ExecQuery();
-        // Passwords only as their digests, as the login compares them.
+        // Passwords only as their salted hashes, as the login checks them.
         const auto uloz = [&](const char* sloupec, const QString& napsane) {
             db::Query h(t.rok, QStringLiteral("UPDATE H011 SET %1 = :OTISK WHERE CU = :CU").arg(QLatin1String(sloupec)));
-            h.ParamByName(QStringLiteral("OTISK")).setString(OtiskHesla(napsane));
+            h.ParamByName(QStringLiteral("OTISK")).setString(SoleneHeslo(napsane));
             h.ParamByName(QStringLiteral("CU")).setInteger(u.cu);
             h.ExecQuery();
         };
         if (heslo) uloz("HESLO", heslo->heslo);
         if (!hesloOprav.trimmed().isEmpty()) uloz("HESLOF9", hesloOprav);
+        if (u.razitko) {
+            db::Query r(t.rok, QStringLiteral("UPDATE H011 SET RAZITKO = :RAZITKO WHERE CU = :CU"));
+            if (u.razitko->isEmpty()) r.ParamByName(QStringLiteral("RAZITKO")).setNull();
+            else r.ParamByName(QStringLiteral("RAZITKO")).setBytes(*u.razitko);
+            r.ParamByName(QStringLiteral("CU")).setInteger(u.cu);
+            r.ExecQuery();
+        }
     };
     return provadec.Proved(ukon, QStringLiteral("H011"), QString::number(u.cu));
 }

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <functional>
@@ -38,6 +40,48 @@ bool prihlasenVLogu(const QString& jmeno)
     return false;
 }
 
+// In with the initial password of a fresh installation, which asks for a new
+// one before the program opens: `nove` typed twice.
+void prihlasPocatecnim(TFormHD1* d, const QString& nove = QStringLiteral("Vlastni-heslo-1"))
+{
+    napisAOdesli(d->EditHeslo, QStringLiteral("pelmik"));
+    ASSERT_TRUE(d->isVisible());
+    ASSERT_TRUE(d->zmenaVynucena);
+    pis(d->Edit1, nove);
+    pis(d->Edit2, nove);
+    d->btnUlozitZmenu->click();
+}
+
+// The databases of a first start whose administrator replaced the initial
+// password by `heslo`, put into the data folder of `cil`, as a user's first
+// start and end leave them.
+void prvniStartSHeslem(ZkusebniInstalace& cil, const QString& heslo)
+{
+    ZkusebniInstalace prvni;
+    prvni.writeIni(ini(prvni, {}));
+    {
+        ui::Responder r;
+        ModalniSkript s;
+        s.pak([&heslo](QWidget* w) {
+            auto* d = qobject_cast<TFormHD1*>(w);
+            ASSERT_NE(d, nullptr);
+            prihlasPocatecnim(d, heslo);
+        });
+        prvni.h02().H02_Init();
+        ASSERT_FALSE(AplikaceKonci()) << r.texts().join('\n').toStdString();
+    }
+    prvni.ukonciProgram();
+    obnovSmycku();
+    const QDir z(prvni.dataDir());
+    QDirIterator it(prvni.dataDir(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = z.relativeFilePath(it.next());
+        if (f.contains(QStringLiteral("fblock/"))) continue;
+        const QString kam = cil.dataDir() + f;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(kam).path()) && QFile::copy(z.filePath(f), kam)) << f.toStdString();
+    }
+}
+
 class StartLogin : public ::testing::Test {
 protected:
     void SetUp() override
@@ -49,7 +93,7 @@ protected:
 
 } // namespace
 
-TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsIn)
+TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsInOnceReplaced)
 {
     ZkusebniInstalace inst;
     inst.writeIni(ini(inst, {}));
@@ -60,7 +104,8 @@ TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsIn)
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->ComboBox1->count(), 1);
         EXPECT_EQ(d->ComboBox1->currentText(), QStringLiteral("SPRÁVCE"));
-        napisAOdesli(d->EditHeslo, QStringLiteral("pelmik"));
+        prihlasPocatecnim(d);
+        EXPECT_FALSE(d->isVisible());
     });
     inst.h02().H02_Init();
     EXPECT_TRUE(prihlasenVLogu(QStringLiteral("správce (0)"))) << LogRadky().join('\n').toStdString();
@@ -73,8 +118,9 @@ TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsIn)
 TEST_F(StartLogin, StoredKeyLogsInAtTheStartWithoutTheDialog)
 {
     ZkusebniInstalace inst;
+    ASSERT_NO_FATAL_FAILURE(prvniStartSHeslem(inst, QStringLiteral("Vlastni-heslo-1")));
     inst.writeIni(ini(inst, {QStringLiteral("CUzivatele=0"),
-                             QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("pelmik"))}));
+                             QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("Vlastni-heslo-1"))}));
     ui::Responder r;
     ModalniSkript nic;
     inst.h02().H02_Init();
@@ -134,7 +180,7 @@ TEST_F(StartLogin, StoredKeyLogsInByTheDialogsRuleWithoutMakingTheDialog)
         QStringList radky;
         bool prihlasen;
     };
-    const QString klic = QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("pelmik"));
+    const QString klic = QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("Vlastni-heslo-1"));
     const QString jinyKlic = QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("jine"));
     const std::vector<Pripad> pripady = {
         {"the administrator's key", {QStringLiteral("CUzivatele=0"), klic}, true},
@@ -148,6 +194,7 @@ TEST_F(StartLogin, StoredKeyLogsInByTheDialogsRuleWithoutMakingTheDialog)
         SCOPED_TRACE(p.nazev);
         obnovSmycku();
         ZkusebniInstalace inst;
+        ASSERT_NO_FATAL_FAILURE(prvniStartSHeslem(inst, QStringLiteral("Vlastni-heslo-1")));
         inst.writeIni(ini(inst, p.radky));
         ui::Responder r;
         ModalniSkript nic;
@@ -226,7 +273,7 @@ TEST_F(StartLogin, TheFirmDatabaseOfTheLastStartIsAttachedWhileTheUserLogsIn)
                 auto* d = qobject_cast<TFormHD1*>(w);
                 ASSERT_NE(d, nullptr);
                 predem = db::attachedAheadPending();
-                napisAOdesli(d->EditHeslo, QStringLiteral("pelmik"));
+                prihlasPocatecnim(d);
             });
             inst.h02().H02_Init();
             EXPECT_EQ(predem, p.predem);
