@@ -84,6 +84,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The rows of report `rname` by the print service, whose refusal PripravDataTisk tells.
+    void pripravRadkyTisku(int zpus, const QString& rname, bool& konecTisk);
     void postavStranku(QWidget* strana);
     void nactiSeznam(int naCu);
     void zobraz(const TUzivatel& u);

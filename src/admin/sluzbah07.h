@@ -22,6 +22,15 @@ struct TUzivatel {
     std::optional<QByteArray> razitko;
 };
 
+// The right to manage users, which every write, delete and print of the
+// users and their rights checks itself, not only the menu: the logged-in user
+// is an administrator (level 0, never by his name) and his stored row still
+// says so, so a level another administrator lowered meanwhile counts at once.
+// While no administrator is stored (an installation being set up, before its
+// first login) the first users may be entered. Otherwise throws
+// TOdmitnutiUkonu with "Nemáte oprávnění pro správu uživatelů !".
+void OverSpravceUzivatelu(db::Database& sys);
+
 // A newly typed password with its check field.
 struct TNoveHeslo {
     QString heslo, kontrola;

@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include "admin/formh07.h"
+#include "admin/tiskyuzivatelu.h"
+#include "platform/memtable/memtable.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/printing/soubory.h"
@@ -218,6 +220,24 @@ TEST_F(UzivatelSpravyUzivatelu, OnlyTheAdministratorWritesUsersAndBadNamesAreRef
     TH002.Kod = kod;
     EXPECT_EQ(hodnotaH07("select count(*) from H011"), QStringLiteral("1"));
     EXPECT_TRUE(sluzba.ZapisUzivatele(u, true, heslo).hotovo());
+    // an administrator whose level another administrator lowered meanwhile:
+    // his session still says 0, the stored row decides at once, prints too
+    testsupport::proved(DataModule1->pFIBDBSys, h07("update H011 set KOD = 0 where UZIVATEL = 'Kos'"));
+    const int kos = hodnotaH07("select CU from H011 where UZIVATEL = 'Kos'").toInt();
+    TH002.CU = kos;
+    TUzivatel dalsi;
+    dalsi.cu = sluzba.NoveCislo();
+    dalsi.uzivatel = QStringLiteral("Sova");
+    EXPECT_TRUE(sluzba.ZapisUzivatele(dalsi, true, heslo).hotovo());
+    testsupport::proved(DataModule1->pFIBDBSys, h07("update H011 set KOD = 1 where UZIVATEL = 'Kos'"));
+    dalsi.cu = sluzba.NoveCislo();
+    dalsi.uzivatel = QStringLiteral("Sýkora");
+    EXPECT_EQ(sluzba.ZapisUzivatele(dalsi, true, heslo).zprava, h07("Nemáte oprávnění pro správu uživatelů !"));
+    EXPECT_EQ(sluzba.Zrus(0, h07("správce")).zprava, h07("Nemáte oprávnění pro správu uživatelů !"));
+    MemTable tisk(QStringLiteral("DatTisk"));
+    EXPECT_THROW(TTiskyUzivatelu(DataModule1->pFIBDBSys, DataModule1->pFIBDBData).SeznamUzivatelu(tisk), TOdmitnutiUkonu);
+    TH002.CU = cu;
+    EXPECT_EQ(hodnotaH07("select count(*) from H011 where UZIVATEL = 'Sýkora'"), QStringLiteral("0"));
     // the administrator cannot make himself an ordinary user while he is the only one
     TUzivatel spravce;
     for (const TUzivatel& k : sluzba.Seznam())

@@ -19,6 +19,8 @@
 #include "shared/text/sluzby.h"
 #include "shared/dialogs/statusbar.h"
 #include "shell/formhd1.h"
+#include "admin/formh07.h"
+#include "shared/startup/hesla.h"
 #include "shared/context/th002.h"
 #include "platform/programtime.h"
 
@@ -113,6 +115,48 @@ TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsInOn
     EXPECT_EQ(TextPanelu(3), QStringLiteral("Uživatel: správce (1)"));
     EXPECT_EQ(settings::read(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("UserName")).toString(),
               QStringLiteral("SPRÁVCE"));
+}
+
+// An installation without users: the users window comes before the login,
+// with a new user begun, and only the users themselves can be entered (no firm
+// is open yet); the administrator is made after it as always.
+TEST_F(StartLogin, AnInstallationWithoutUsersEntersItsFirstUserBeforeTheLogin)
+{
+    ZkusebniInstalace inst;
+    inst.writeIni(ini(inst, {}));
+    ui::Responder r;
+    ModalniSkript s;
+    s.prijmiPrvniUzivatele = true;
+    s.pak([&r](QWidget* w) {
+        auto* f = qobject_cast<TFormH07*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Následuje zadání prvního uživatele !")});
+        ASSERT_TRUE(f->bF2);
+        EXPECT_FALSE(f->PageControl1->isTabEnabled(TFormH07::StrMenu));
+        EXPECT_FALSE(f->PageControl1->isTabEnabled(TFormH07::StrPC));
+        pis(f->pole.value(QStringLiteral("UZIVATEL")), QStringLiteral("Novák"));
+        pis(f->pole.value(QStringLiteral("HESLO")), QStringLiteral("Tajne1"));
+        pis(f->EditKontrola, QStringLiteral("Tajne1"));
+        r.clear();
+        f->btnZapsat->click();
+        EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join('|').toStdString();
+        EXPECT_FALSE(f->bF2);
+        f->btnKonec->click();
+    });
+    s.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormHD1*>(w);
+        ASSERT_NE(d, nullptr);
+        d->ComboBox1->setCurrentText(QStringLiteral("NOVÁK"));
+        napisAOdesli(d->EditHeslo, QStringLiteral("tajne1"));
+    });
+    inst.h02().H02_Init();
+    EXPECT_TRUE(prihlasenVLogu(QStringLiteral("Novák (1)"))) << LogRadky().join('\n').toStdString();
+    EXPECT_FALSE(LogRadky().join('\n').contains(QStringLiteral("zatím není k dispozici")));
+    db::Database& sys = inst.dm().pFIBDBSys;
+    EXPECT_EQ(hodnota(sys, QStringLiteral("select list(CU || '|' || UZIVATEL || '|' || KOD, ' ') from (select * from "
+                                          "H011 order by CU)")),
+              QStringLiteral("0|správce|0 1|Novák|1"));
+    EXPECT_TRUE(HesloSouhlasi(QStringLiteral("TAJNE1"), hodnota(sys, QStringLiteral("select HESLO from H011 where CU = 1"))));
 }
 
 TEST_F(StartLogin, StoredKeyLogsInAtTheStartWithoutTheDialog)
