@@ -361,9 +361,11 @@ void TFormHD1::LoginUziv(int zpus)
     }
 
     if (ok) {
+        const bool pocatecni = overeny.cu >= 0 && jePocatecniHeslo(overeny.ulozene);
+        if (pocatecni) predZmenou_ = std::make_unique<TH002Rec>(TH002);
         PrevezmiUzivatele(jmeno);
         konecS();
-        if (overeny.cu >= 0 && jePocatecniHeslo(overeny.ulozene)) {
+        if (pocatecni) {
             vyzadejZmenuHesla();
             return;
         }
@@ -548,6 +550,16 @@ void TFormHD1::btnUlozitZmenuClick()
         if (zmenaVynucena) return;
     }
     ukonci(QDialog::Accepted);
+}
+
+void TFormHD1::done(int vysledek)
+{
+    // Cancelled while the initial password waits for its replacement: the
+    // user it names is not logged in.
+    if (zmenaVynucena && vysledek != QDialog::Accepted && predZmenou_) TH002 = *predZmenou_;
+    predZmenou_.reset();
+    zmenaVynucena = false;
+    QDialog::done(vysledek);
 }
 
 void TFormHD1::vyzadejZmenuHesla()

@@ -12,6 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QLabel;
 class QPushButton;
+struct TH002Rec;
 class QWidget;
 namespace db { class Transaction; class Query; }
 
@@ -80,6 +81,10 @@ private:
     bool prihlasKartou();
     void ukonci(int vysledek);
     void vyzadejZmenuHesla();
+    // A login that ends without the new password asked for leaves the user
+    // who was logged in before it.
+    void done(int vysledek) override;
+    std::unique_ptr<TH002Rec> predZmenou_;
     std::unique_ptr<db::Transaction> Trans1;
     std::unique_ptr<db::Query> QryK1;
 };

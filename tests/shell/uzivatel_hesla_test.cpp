@@ -12,6 +12,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
+#include "shared/startup/formh02.h"
 #include "shared/startup/hesla.h"
 #include "shared/text/sluzby.h"
 #include "shared/text/tajemstvi.h"
@@ -85,6 +86,23 @@ TEST(UzivatelHesla, TheInitialPasswordLeftByAnOlderVersionMustBeChangedAndCannot
     testsupport::proved(DataModule1->pFIBDBSys, QStringLiteral("update H011 set HESLO = :P1 where CU = 0"),
                         {VratSHA1(PocatecniHesloSpravce().toUpper())});
     const QString nove = QStringLiteral("Vlastni-heslo-7");
+    // a clerk at work: the initial password asked for a new one, the dialog
+    // cancelled, and he is still the one logged in, not the administrator
+    testsupport::proved(DataModule1->pFIBDBSys,
+                        QStringLiteral("insert into H011 (CU, UZIVATEL, HESLO, KOD) values (5, 'Kos', :P1, 1)"),
+                        {SoleneHeslo(QStringLiteral("kos1"))});
+    zmenaUzivatele(p, [&](TFormHD1* d) { prihlasJako(d, hsl("KOS"), QStringLiteral("kos1")); });
+    ASSERT_EQ(TH002.CU, 5);
+    zmenaUzivatele(p, [&](TFormHD1* d) {
+        prihlasJako(d, hsl("SPRÁVCE"), PocatecniHesloSpravce());
+        ASSERT_TRUE(d->zmenaVynucena);
+        EXPECT_EQ(TH002.CU, 0) << "taken while the new password is asked for";
+        d->reject();
+    });
+    EXPECT_EQ(TH002.CU, 5);
+    EXPECT_EQ(TH002.Kod, 1);
+    EXPECT_EQ(TH002.Uzivatel.str(), QStringLiteral("Kos"));
+    EXPECT_FALSE(TFormH02::JeSpravce());
     zmenaUzivatele(p, [&](TFormHD1* d) {
         prihlasJako(d, hsl("SPRÁVCE"), PocatecniHesloSpravce());
         ASSERT_TRUE(d->isVisible());
