@@ -81,7 +81,7 @@ TEST(ProgramPodX, SigtermAfterTheLoginEndsTheProgramAtOnceWithItsEndRowWritten)
 
     testsupport::VolbyInstalace volby;
     volby.program = false;
-    volby.kopieDatabazi = false;   // the first start makes the system database and the firm
+    volby.kopieDatabazi = false;   // the first start makes the firm (the system database is made below)
     testsupport::ZkusebniInstalace inst(volby);
     const QString dir = inst.programDir();
     const QString korvan = dir + QStringLiteral("korvan");
