@@ -20,8 +20,8 @@ CREATE TABLE H011 (
   UZIVATEL     VARCHAR(30) COLLATE PXW_CSY,  -- login name
   TELEFON      VARCHAR(40) COLLATE PXW_CSY,
   EMAIL        VARCHAR(50) COLLATE PXW_CSY,
-  HESLO        VARCHAR(40) COLLATE PXW_CSY,  -- SHA-1 digest, 40 hex characters
-  HESLOF9      VARCHAR(40) COLLATE PXW_CSY,  -- password for corrections of older documents, SHA-1 digest
+  HESLO        VARCHAR(40) COLLATE PXW_CSY,  -- salted hash of the SHA-1 digest, or an older SHA-1 digest
+  HESLOF9      VARCHAR(40) COLLATE PXW_CSY,  -- password for corrections of older documents, hashed as HESLO
   KOD          SMALLINT,                     -- user level; 0 administrator, 9 and more not offered
   STUPEN       CHAR(1),
   ROLEU        VARCHAR(20) COLLATE PXW_CSY,  -- user group

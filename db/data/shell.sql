@@ -42,7 +42,7 @@ CREATE TABLE H010 (
   DATZAPIS  TIMESTAMP,
   BLOKACE   SMALLINT DEFAULT 0
 );
-CREATE INDEX H010_KARTA2 ON H010 (KARTA2);
+CREATE UNIQUE INDEX H010_KARTA2 ON H010 (KARTA2);   -- one holder per card
 CREATE INDEX H010_CU ON H010 (CU);
 
 -- Books and their number series: book type and book number, range, current

@@ -1,5 +1,6 @@
 #include "admin/formh07.h"
 #include "admin/formhdz.h"
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/statusbar.h"
+#include "shared/printing/soubory.h"
 #include "shared/startup/formh02.h"
 #include "platform/programtime.h"
 #include "platform/ui.h"
@@ -43,12 +45,6 @@ const PoleUzivatele kPoleH07[] = {
     {"PRODCENY", "Prodejní ceny", 1, true},
     {"LOGOUTTIME", "Logout (min.)", 6, true},
 };
-
-void pozdejiH07(QWidget* w, const QString& co)
-{
-    w->setEnabled(false);
-    w->setToolTip(co + txtH07(" zatím není k dispozici"));
-}
 
 } // namespace
 
@@ -96,6 +92,9 @@ TFormH07::TFormH07(QWidget* parent)
     connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
     nactiSeznam(-1);
     nastavRezim();
+    // An installation without users: the first start opens the window before
+    // anyone logs in, to enter them.
+    setProperty("prvniUzivatele", uzivatele_.isEmpty());
     resize(860, 620);
 }
 
@@ -145,9 +144,16 @@ void TFormH07::postavStranku(QWidget* strana)
     btnKarta->setObjectName(QStringLiteral("btnKarta"));
     btnKarta->setAutoDefault(false);
     connect(btnKarta, &QPushButton::clicked, this, &TFormH07::btnKartaClick);
-    pozdejiH07(btnRazitko, txtH07("Razítko s podpisem"));
-    pozdejiH07(btnRazitkoOdstranit, txtH07("Razítko s podpisem"));
-    for (QPushButton* b : {btnKarta, btnRazitko, btnRazitkoOdstranit}) karty->addWidget(b);
+    btnRazitko->setObjectName(QStringLiteral("btnRazitko"));
+    btnRazitkoOdstranit->setObjectName(QStringLiteral("btnRazitkoOdstranit"));
+    for (QPushButton* b : {btnRazitko, btnRazitkoOdstranit}) b->setAutoDefault(false);
+    connect(btnRazitko, &QPushButton::clicked, this, &TFormH07::btnRazitkoClick);
+    connect(btnRazitkoOdstranit, &QPushButton::clicked, this, &TFormH07::btnRazitkoOdstranitClick);
+    // The window's keys answer also after a click on one of these buttons.
+    for (QPushButton* b : {btnKarta, btnRazitko, btnRazitkoOdstranit}) {
+        karty->addWidget(b);
+        b->installEventFilter(this);
+    }
     karty->addStretch();
     lay->addLayout(mrizka);
     lay->addLayout(karty);
@@ -227,6 +233,7 @@ TUzivatel TFormH07::prevezmi() const
     u.ukazCeny = cislo("UKAZCENY");
     u.prodCeny = cislo("PRODCENY");
     u.logoutTime = cislo("LOGOUTTIME");
+    u.razitko = razitko_;
     return u;
 }
 
@@ -253,6 +260,15 @@ void TFormH07::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (zobrazen_) return;
     zobrazen_ = true;
+    // Before the first login (an installation without users) no firm is open:
+    // only the users themselves can be entered.
+    if (!DataModule1->pFIBDBData.connected())
+        for (int i = StrMenu; i <= StrPC; ++i) PageControl1->setTabEnabled(i, false);
+    if (uzivatele_.isEmpty()) {
+        ui::ShowMessage(txtH07("Následuje zadání prvního uživatele !"));
+        btnNovyClick();
+        return;
+    }
     DBGrid1->setFocus();
 }
 
@@ -261,6 +277,7 @@ void TFormH07::btnNovyClick()
     if (bF2 || bF9 || stranka() != StrUzivatele) return;
     bF2 = true;
     zmenaHesla_ = true;
+    razitko_.reset();
     upravovany_ = TUzivatel{};
     upravovany_.cu = sluzba_.NoveCislo();
     zobraz(upravovany_);
@@ -278,6 +295,7 @@ void TFormH07::btnOpravaClick()
     if (!aktualni()) return;
     bF9 = true;
     zmenaHesla_ = false;
+    razitko_.reset();
     upravovany_ = *aktualni();
     nastavRezim();
     pole.value(QStringLiteral("UZIVATEL"))->setFocus();
@@ -311,10 +329,14 @@ void TFormH07::btnZapsatClick()
     }
     if (!v) ui::ShowMessage(v.zprava);
     else FormH02->ZapisJmenoUziv(u.uzivatel);
+    // The prints keep the stamp as a file of the work folder; a changed one
+    // is made again from the row.
+    if (v && u.razitko) QFile::remove(TSluzbaUzivatelu::SouborRazitka(VratPracovniSlozku(), u.cu));
     // Whatever the outcome, the firm copies of the users know the list changed.
     ZapisParam(VlastnikInstalace, QStringLiteral("H011SYS"),
                programtime::now().toString(QStringLiteral("d.M.yyyy H:mm:ss")));
     bF2 = bF9 = zmenaHesla_ = false;
+    razitko_.reset();
     nactiSeznam(u.cu);
     nastavRezim();
     DBGrid1->setFocus();
@@ -329,6 +351,7 @@ void TFormH07::btnZrusitClick()
     }
     if (bF2 || bF9) {
         bF2 = bF9 = zmenaHesla_ = false;
+        razitko_.reset();
         nactiSeznam(upravovany_.cu);
         nastavRezim();
         DBGrid1->setFocus();
@@ -351,6 +374,33 @@ void TFormH07::btnZrusitClick()
     nactiSeznam(-1);
     nactiStranku();
     nastavRezim();
+}
+
+void TFormH07::btnRazitkoClick()
+{
+    if (!bF2 && !bF9) {
+        ui::ShowMessage(txtH07("Nelze načíst obrázek - režim prohlížení údajů !"));
+        return;
+    }
+    const QString soubor = ui::ChooseFile(txtH07("Načíst razítko pro tisk dokladů"), FormH02 ? FormH02->programDir : QString(),
+                                          txtH07("Obrázky JPEG (*.jpg);;Obrázky bitmap (*.bmp)"));
+    if (soubor.isEmpty()) return;
+    QByteArray obsah;
+    QString zprava;
+    if (!TSluzbaUzivatelu::NactiRazitko(soubor, obsah, zprava)) {
+        ui::ShowMessage(zprava);
+        return;
+    }
+    razitko_ = obsah;
+}
+
+void TFormH07::btnRazitkoOdstranitClick()
+{
+    if (!bF2 && !bF9) {
+        ui::ShowMessage(txtH07("Nelze smazat obrázek - režim prohlížení údajů !"));
+        return;
+    }
+    razitko_ = QByteArray();
 }
 
 void TFormH07::btnKartaClick()

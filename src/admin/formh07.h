@@ -67,6 +67,10 @@ public:
     // tabulky": the columns of the current book's table the user may see.
     void btnKartaClick();
     void btnPravaUdajuClick();
+    // "Načíst razítko" / "Odstranit": the stamp of the user entered or edited,
+    // stored with the user's row by "Zapsat".
+    void btnRazitkoClick();
+    void btnRazitkoOdstranitClick();
     // "Tisk": the print dialog on the four overviews, the current page's preselected.
     void btnTiskClick();
     // The rows of report `rname`; `konecTisk` set: nothing is printed.
@@ -80,6 +84,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The rows of report `rname` by the print service, whose refusal PripravDataTisk tells.
+    void pripravRadkyTisku(int zpus, const QString& rname, bool& konecTisk);
     void postavStranku(QWidget* strana);
     void nactiSeznam(int naCu);
     void zobraz(const TUzivatel& u);
@@ -112,5 +118,6 @@ private:
     QList<TUzivatel> uzivatele_;
     TUzivatel upravovany_;
     bool zmenaHesla_ = false;
+    std::optional<QByteArray> razitko_;   // the stamp chosen in this edit, empty: removed
     bool zobrazen_ = false;
 };

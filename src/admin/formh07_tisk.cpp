@@ -7,6 +7,7 @@
 #include <memory>
 #include "admin/formh07.h"
 #include "admin/tiskyuzivatelu.h"
+#include "books/provadecukonu.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -65,8 +66,18 @@ void TFormH07::btnTiskClick()
 
 void TFormH07::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    Q_UNUSED(zpus);
     konecTisk = false;
+    try {
+        pripravRadkyTisku(zpus, rname, konecTisk);
+    } catch (const TOdmitnutiUkonu& e) {
+        ui::ShowMessage(e.zprava);
+        konecTisk = true;
+    }
+}
+
+void TFormH07::pripravRadkyTisku(int zpus, const QString& rname, bool& konecTisk)
+{
+    Q_UNUSED(zpus);
     if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
     const TTiskyUzivatelu tisky(DataModule1->pFIBDBSys, DataModule1->pFIBDBData);
     const QString r = rname.trimmed().toUpper();

@@ -15,7 +15,7 @@ QString txtHdmF(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 TFormHDM::TFormHDM(int cu, const QString& tabulka, QWidget* parent)
-    : QDialog(parent), cu1_(cu), tab1_(tabulka.trimmed().toUpper()), sluzba_(DataModule1->pFIBDBData)
+    : QDialog(parent), cu1_(cu), tab1_(tabulka.trimmed().toUpper()), sluzba_(DataModule1->pFIBDBSys, DataModule1->pFIBDBData)
 {
     setObjectName(QStringLiteral("FormHDM"));
     setWindowTitle(txtHdmF("Nastavení přístupu k údajům tabulky"));

@@ -17,7 +17,7 @@ QString txtHdz(const char* t) { return QString::fromUtf8(t); }
 
 } // namespace
 
-TFormHDZ::TFormHDZ(const QString& jmeno, QWidget* parent) : QDialog(parent), sluzba_(DataModule1->pFIBDBData)
+TFormHDZ::TFormHDZ(const QString& jmeno, QWidget* parent) : QDialog(parent), sluzba_(DataModule1->pFIBDBSys, DataModule1->pFIBDBData)
 {
     setObjectName(QStringLiteral("FormHDZ"));
     setWindowTitle(txtHdz("Zadání přístupové karty"));

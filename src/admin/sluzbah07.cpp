@@ -1,6 +1,12 @@
 #include "admin/sluzbah07.h"
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include "admin/sluzbaf01.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
 #include "shared/startup/hesla.h"
 
@@ -11,10 +17,6 @@ QString txtH07(const char* t) { return QString::fromUtf8(t); }
 const QString kBezPravaH07 = QStringLiteral("Nemáte oprávnění pro správu uživatelů !");
 const QString kPosledniSpravceH07 = QStringLiteral("Nelze zrušit posledního správce !");
 
-void overSpravceH07()
-{
-    if (!TFormH02::JeSpravce()) throw TOdmitnutiUkonu(kBezPravaH07, false);
-}
 
 // Whether another user than `cu` has `jmeno` (upper case, Czech collation).
 bool jmenoObsazenoH07(db::Transaction& tr, const QString& jmeno, int cu)
@@ -125,6 +127,42 @@ QString TSluzbaUzivatelu::Kontrola(const TUzivatel& u, bool novy, const std::opt
     return {};
 }
 
+bool TSluzbaUzivatelu::NactiRazitko(const QString& soubor, QByteArray& obsah, QString& zprava)
+{
+    QByteArray b;
+    if (!TSluzbaFirem::NactiObrazek(soubor, b, zprava)) return false;
+    // Only a picture goes into the row: the prints would show nothing of
+    // anything else, and a wrong file chosen is better told at once.
+    QBuffer buf(&b);
+    QImageReader cteni(&buf);
+    if (b.isEmpty() || !cteni.canRead() || cteni.read().isNull()) {
+        zprava = txtH07("Soubor není obrázek: ") + QFileInfo(soubor).fileName();
+        return false;
+    }
+    obsah = b;
+    return true;
+}
+
+QString TSluzbaUzivatelu::SouborRazitka(const QString& workDir, int cu)
+{
+    return workDir + QStringLiteral("razitko") + QString::number(cu) + QStringLiteral(".bmp");
+}
+
+void OverSpravceUzivatelu(db::Database& sys)
+{
+    if (!TFormH02::JeSpravce()) throw TOdmitnutiUkonu(kBezPravaH07, false);
+    db::Transaction tr(sys, db::Transaction::ReadOnly);
+    db::TransactionGuard cteni(tr);
+    db::Query q(tr, QStringLiteral("select sum(case when CU = :CU and KOD = 0 then 1 else 0 end) as JA,\n"
+                                   "       sum(case when KOD = 0 then 1 else 0 end) as SPRAVCI\n  from H011"));
+    q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+    q.ExecQuery();
+    const bool ja = q.FieldByName(QStringLiteral("JA")).AsInteger() > 0;
+    const bool zadny = q.FieldByName(QStringLiteral("SPRAVCI")).AsInteger() == 0;
+    q.Close();
+    if (!ja && !zadny) throw TOdmitnutiUkonu(kBezPravaH07, false);
+}
+
 TVysledekUkonu TSluzbaUzivatelu::ZapisUzivatele(const TUzivatel& u, bool novy, const std::optional<TNoveHeslo>& heslo,
                                                 const QString& hesloOprav) const
 {
@@ -135,7 +173,7 @@ TVysledekUkonu TSluzbaUzivatelu::ZapisUzivatele(const TUzivatel& u, bool novy, c
     ukon.rutina = QStringLiteral("TFormH07.ZapisUzivatele");
     ukon.zprava = txtH07("Změnu se nepodařilo zapsat !");
     ukon.prace = [&](TTransakceKnihy& t) {
-        overSpravceH07();
+        OverSpravceUzivatelu(sys_);
         // The name is looked up only once it fits its column.
         QString zprava = Kontrola(u, novy, heslo, false);
         if (zprava.isEmpty()) zprava = Kontrola(u, novy, heslo, jmenoObsazenoH07(t.rok, u.uzivatel, u.cu));
@@ -166,15 +204,22 @@ TVysledekUkonu TSluzbaUzivatelu::ZapisUzivatele(const TUzivatel& u, bool novy, c
         q.ParamByName(QStringLiteral("PRODCENY")).setInteger(u.prodCeny);
         q.ParamByName(QStringLiteral("LOGOUTTIME")).setInteger(u.logoutTime);
         q.ExecQuery();
-        // Passwords only as their digests, as the login compares them.
+        // Passwords only as their salted hashes, as the login checks them.
         const auto uloz = [&](const char* sloupec, const QString& napsane) {
             db::Query h(t.rok, QStringLiteral("UPDATE H011 SET %1 = :OTISK WHERE CU = :CU").arg(QLatin1String(sloupec)));
-            h.ParamByName(QStringLiteral("OTISK")).setString(OtiskHesla(napsane));
+            h.ParamByName(QStringLiteral("OTISK")).setString(SoleneHeslo(napsane));
             h.ParamByName(QStringLiteral("CU")).setInteger(u.cu);
             h.ExecQuery();
         };
         if (heslo) uloz("HESLO", heslo->heslo);
         if (!hesloOprav.trimmed().isEmpty()) uloz("HESLOF9", hesloOprav);
+        if (u.razitko) {
+            db::Query r(t.rok, QStringLiteral("UPDATE H011 SET RAZITKO = :RAZITKO WHERE CU = :CU"));
+            if (u.razitko->isEmpty()) r.ParamByName(QStringLiteral("RAZITKO")).setNull();
+            else r.ParamByName(QStringLiteral("RAZITKO")).setBytes(*u.razitko);
+            r.ParamByName(QStringLiteral("CU")).setInteger(u.cu);
+            r.ExecQuery();
+        }
     };
     return provadec.Proved(ukon, QStringLiteral("H011"), QString::number(u.cu));
 }
@@ -189,8 +234,8 @@ TVysledekUkonu TSluzbaUzivatelu::Zrus(int cu, const QString& jmeno) const
     ukon.dalsiRok = true;
     ukon.rutina = QStringLiteral("TFormH07.btnZrusitClick");
     ukon.zprava = txtH07("Uživatele ") + jmeno + txtH07(" se nepodařilo zrušit !");
-    ukon.prace = [cu](TTransakceKnihy& t) {
-        overSpravceH07();
+    ukon.prace = [this, cu](TTransakceKnihy& t) {
+        OverSpravceUzivatelu(sys_);
         const std::optional<int> kod = ulozenyKodH07(t.rok, cu);
         if (!kod) throw TOdmitnutiUkonu(txtH07("Uživatel byl mezitím zrušen !"), false);
         if (*kod == 0 && dalsiSpravciH07(t.rok, cu) == 0) throw TOdmitnutiUkonu(kPosledniSpravceH07, false);

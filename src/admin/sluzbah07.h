@@ -4,6 +4,7 @@
 // with its password and the delete. Every write and delete checks the
 // administrator's right itself, not only the menu; the window TFormH07 only
 // shows and edits.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -16,7 +17,19 @@ struct TUzivatel {
     int cu = -1;
     QString uzivatel, telefon, email, stupen, roleu, seznamDP;
     int kod = 1, kodProd = 0, ukazCeny = 0, prodCeny = 0, logoutTime = 0;
+    // The stamp with signature for printed documents: nothing when kept as
+    // stored, an empty array when removed.
+    std::optional<QByteArray> razitko;
 };
+
+// The right to manage users, which every write, delete and print of the
+// users and their rights checks itself, not only the menu: the logged-in user
+// is an administrator (level 0, never by his name) and his stored row still
+// says so, so a level another administrator lowered meanwhile counts at once.
+// While no administrator is stored (an installation being set up, before its
+// first login) the first users may be entered. Otherwise throws
+// TOdmitnutiUkonu with "Nemáte oprávnění pro správu uživatelů !".
+void OverSpravceUzivatelu(db::Database& sys);
 
 // A newly typed password with its check field.
 struct TNoveHeslo {
@@ -42,6 +55,13 @@ public:
     // `jmenoObsazeno` tells whether another user has the name.
     static QString Kontrola(const TUzivatel& u, bool novy, const std::optional<TNoveHeslo>& heslo,
                             bool jmenoObsazeno);
+
+    // The stamp picture of file `soubor` as it is stored: a JPEG file
+    // becomes a bitmap, a bitmap stays as it is. A file that is no picture
+    // gives false and the message in `zprava`.
+    static bool NactiRazitko(const QString& soubor, QByteArray& obsah, QString& zprava);
+    // The stamp file the prints keep for user `cu` in the work folder.
+    static QString SouborRazitka(const QString& workDir, int cu);
 
     // Writes the user through the runner: a new row or the row of its number.
     // The password is stored only as its digest, the correction password

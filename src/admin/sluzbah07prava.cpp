@@ -1,4 +1,5 @@
 #include "admin/sluzbah07prava.h"
+#include "admin/sluzbah07.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -12,12 +13,6 @@ namespace {
 
 QString txtPr(const char* t) { return QString::fromUtf8(t); }
 
-const QString kBezPravaPr = QStringLiteral("Nemáte oprávnění pro správu uživatelů !");
-
-void overSpravcePr()
-{
-    if (!TFormH02::JeSpravce()) throw TOdmitnutiUkonu(kBezPravaPr, false);
-}
 
 // A right as stored: "N" refuses, anything else allows.
 bool odmitnutoH07(const QString& pravo) { return pravo.trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0; }
@@ -229,7 +224,7 @@ TVysledekUkonu TSluzbaPravUzivatelu::ZapisPravaMenu(int cu, const QList<TPravoMe
     ukon.rutina = QStringLiteral("TFormH07.ZapisPravaMenu");
     ukon.zprava = txtPr("Změnu se nepodařilo zapsat !");
     ukon.prace = [&](TTransakceKnihy& t) {
-        overSpravcePr();
+        OverSpravceUzivatelu(sys_);
         // Codes of the menu are numbers below 99, the books' actions letters above.
         db::Query d(t.rok, QStringLiteral("DELETE FROM H012\n  WHERE (CU = :CU) AND (KOD < :KOD)"));
         d.ParamByName(QStringLiteral("CU")).setInteger(cu);
@@ -256,7 +251,7 @@ TVysledekUkonu TSluzbaPravUzivatelu::ZapisPravaKnihy(int cu, const QList<TPravoK
     ukon.rutina = QStringLiteral("TFormH07.ZapisPravaKnihy");
     ukon.zprava = txtPr("Změnu se nepodařilo zapsat !");
     ukon.prace = [&](TTransakceKnihy& t) {
-        overSpravcePr();
+        OverSpravceUzivatelu(sys_);
         // Every condition is checked before anything is deleted.
         for (const TPravoKnihy& p : prava) {
             const bool vSeznamu = std::any_of(KnihyPrav().cbegin(), KnihyPrav().cend(), [&p](const TKnihaPrav& k) {
@@ -301,7 +296,7 @@ TVysledekUkonu TSluzbaPravUzivatelu::ZapisPravaFirmy(int cu, const QList<TPravoF
     ukon.rutina = QStringLiteral("TFormH07.ZapisPravaFirmy");
     ukon.zprava = txtPr("Změnu se nepodařilo zapsat !");
     ukon.prace = [&](TTransakceKnihy& t) {
-        overSpravcePr();
+        OverSpravceUzivatelu(sys_);
         db::Query d(t.rok, QStringLiteral("delete from H013\n where (CU = :CU)"));
         d.ParamByName(QStringLiteral("CU")).setInteger(cu);
         d.ExecQuery();
@@ -327,7 +322,7 @@ TVysledekUkonu TSluzbaPravUzivatelu::ZapisPravaPC(const QList<TSeznamPC>& seznam
     ukon.rutina = QStringLiteral("TFormH07.ZapisPravaPC");
     ukon.zprava = txtPr("Změnu se nepodařilo zapsat !");
     ukon.prace = [&](TTransakceKnihy& t) {
-        overSpravcePr();
+        OverSpravceUzivatelu(sys_);
         // A list holds user numbers joined by commas; nothing else reaches the login.
         static const QRegularExpression kSeznam(QStringLiteral("^\\s*(\\d+\\s*(,\\s*\\d+\\s*)*)?,?\\s*$"));
         QSet<int> cisla;

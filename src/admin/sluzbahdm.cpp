@@ -1,4 +1,5 @@
 #include "admin/sluzbahdm.h"
+#include "admin/sluzbah07.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/programtime.h"
@@ -9,11 +10,6 @@
 namespace {
 
 QString txtHdm(const char* t) { return QString::fromUtf8(t); }
-
-void overSpravceHdm()
-{
-    if (!TFormH02::JeSpravce()) throw TOdmitnutiUkonu(txtHdm("Nemáte oprávnění pro správu uživatelů !"), false);
-}
 
 } // namespace
 
@@ -56,7 +52,7 @@ TVysledekUkonu TSluzbaPravUdaju::ZapisOpravneni(int cu, const QString& tabulka, 
     ukon.zprava = txtHdm("Oprávnění na údaje tabulky ") + tab + txtHdm(" se nepodařilo zapsat !");
     ukon.kliceChyby = [tab] { return tab; };
     ukon.prace = [&](TTransakceKnihy& t) {
-        overSpravceHdm();
+        OverSpravceUzivatelu(sys_);
         if (pravo != kPovolit && pravo != kZakazat)
             throw TOdmitnutiUkonu(txtHdm("Neplatné oprávnění na údaje tabulky !"), false);
         if (vybrane.isEmpty()) throw TOdmitnutiUkonu(txtHdm("Pro zápis oprávnění nejsou vybrány žádné údaje !"), false);
@@ -114,7 +110,7 @@ TVysledekUkonu TSluzbaPravUdaju::ZapisKarty(int cu, const QString& karta) const
     ukon.zprava = txtHdm("Karty uživatele se nepodařilo zapsat !");
     ukon.kliceChyby = [kod] { return kod; };
     ukon.prace = [&](TTransakceKnihy& t) {
-        overSpravceHdm();
+        OverSpravceUzivatelu(sys_);
         if (cu <= 0) throw TOdmitnutiUkonu(txtHdm("Kartu lze přidělit jen uživateli !"), false);
         if (kod.isEmpty()) throw TOdmitnutiUkonu(txtHdm("Kód karty musí být zadán !"), false);
         if (kod.size() > kDelkaKarty) throw TOdmitnutiUkonu(txtHdm("Kód karty může mít nejvýše 20 znaků !"), false);

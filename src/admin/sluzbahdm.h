@@ -28,7 +28,7 @@ struct TKartaUzivatele {
 
 class TSluzbaPravUdaju {
 public:
-    explicit TSluzbaPravUdaju(db::Database& data) : data_(data) {}
+    TSluzbaPravUdaju(db::Database& sys, db::Database& data) : sys_(sys), data_(data) {}
 
     static constexpr int kPovolit = 1, kZakazat = 2;
     static constexpr int kDelkaKarty = 20;
@@ -48,5 +48,6 @@ public:
 
 private:
     QStringList sloupce(const QString& tabulka) const;
+    db::Database& sys_;   // the users, whose administrator alone writes
     db::Database& data_;
 };

@@ -96,6 +96,7 @@ QString VratTabulkuKnihy(const QString& skupina, int kod, bool jednoducheUcetnic
 
 void TTiskyUzivatelu::SeznamUzivatelu(MemTable& t) const
 {
+    OverSpravceUzivatelu(sys_);
     poleUzivatele(t);
     t.Open();
     for (const UzivatelTisku& u : uzivateleTisku(sys_, std::nullopt, 0)) {
@@ -108,6 +109,7 @@ void TTiskyUzivatelu::SeznamUzivatelu(MemTable& t) const
 void TTiskyUzivatelu::PravaMenu(const TVolbyTiskuPrav& v, const TPopisyMenu& popisy, bool jednoducheUcetnictvi,
                                 MemTable& t) const
 {
+    OverSpravceUzivatelu(sys_);
     poleUzivatele(t);
     t.addField(QStringLiteral("Tabulka"), MemFieldType::String, 4);
     t.addField(QStringLiteral("Kod"), MemFieldType::String, 2);
@@ -155,6 +157,7 @@ void TTiskyUzivatelu::PravaMenu(const TVolbyTiskuPrav& v, const TPopisyMenu& pop
 
 void TTiskyUzivatelu::PravaKnih(MemTable& t) const
 {
+    OverSpravceUzivatelu(sys_);
     poleUzivatele(t);
     t.addField(QStringLiteral("Tabulka"), MemFieldType::String, 4);
     t.addField(QStringLiteral("Nazev"), MemFieldType::String, 30);
@@ -179,6 +182,7 @@ void TTiskyUzivatelu::PravaKnih(MemTable& t) const
 
 void TTiskyUzivatelu::PravaFirem(MemTable& t) const
 {
+    OverSpravceUzivatelu(sys_);
     poleUzivatele(t);
     t.addField(QStringLiteral("CisFir"), MemFieldType::Integer);
     t.addField(QStringLiteral("Nazev"), MemFieldType::String, 60);

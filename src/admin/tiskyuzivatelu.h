@@ -28,6 +28,8 @@ QString VratTabulkuKnihy(const QString& skupina, int kod, bool jednoducheUcetnic
 // The captions of a menu command by its number (100 × group + code).
 using TPopisyMenu = std::function<QPair<QString, QString>(int cislo)>;
 
+// Each print is the administrator's (OverSpravceUzivatelu): anyone else gets
+// TOdmitnutiUkonu and no rows.
 class TTiskyUzivatelu {
 public:
     TTiskyUzivatelu(db::Database& sys, db::Database& data) : sys_(sys), data_(data) {}

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -302,6 +304,48 @@ QString mask(const QString& text, const QStringList& secretsToHide)
     for (const QString& s : secretsToHide)
         if (!s.isEmpty()) r.replace(s, QStringLiteral("*****"));
     return r;
+}
+
+QByteArray randomBytes(int n)
+{
+    // The system generator: the kernel's cryptographic source.
+    QByteArray b(n, '\0');
+    QRandomGenerator::system()->generate(b.begin(), b.end());
+    return b;
+}
+
+// Done with Qt's own HMAC rather than the cipher library: a password is
+// checked at every login, before the first paint, and the library is opened
+// only when a sealed secret is first used.
+QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations, int length)
+{
+    if (iterations < 1 || length < 1) return {};
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    QByteArray out;
+    for (quint32 blok = 1; out.size() < length; ++blok) {
+        const char cislo[4] = {char(blok >> 24), char(blok >> 16), char(blok >> 8), char(blok)};
+        mac.reset();
+        mac.addData(salt);
+        mac.addData(cislo, 4);
+        QByteArray u = mac.result();
+        QByteArray t = u;
+        for (int i = 1; i < iterations; ++i) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+            for (qsizetype j = 0; j < t.size(); ++j) t[j] = char(t[j] ^ u[j]);
+        }
+        out += t;
+    }
+    return out.left(length);
+}
+
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size()) return false;
+    unsigned char rozdil = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) rozdil |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return rozdil == 0;
 }
 
 } // namespace secrets

@@ -18,6 +18,7 @@
 // the stored passwords. Others never read it. Such a text starts
 // with "encd:". Without that key file nothing is sealed for a row (an error
 // with a message, never a clear value) and nothing sealed opens.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -66,5 +67,13 @@ QString keyFile();
 // `text` with every occurrence of each non-empty secret replaced by "*****",
 // for log lines and messages that may quote a command or a URL.
 QString mask(const QString& text, const QStringList& secretsToHide);
+
+// `n` bytes from the system's cryptographic random source.
+QByteArray randomBytes(int n);
+// PBKDF2-HMAC-SHA256 of `password` with `salt` and `iterations`: a key of
+// `length` bytes (empty when the library fails).
+QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations, int length = 32);
+// Equal contents, compared in a time that does not tell where they differ.
+bool sameBytes(const QByteArray& a, const QByteArray& b);
 
 } // namespace secrets

@@ -6,6 +6,8 @@
 #include "shared/context/datamodule1.h"
 #include "shared/records/paramrow.h"
 #include "shared/context/th002.h"
+#include "shared/startup/hesla.h"
+#include "shared/text/tajemstvi.h"
 #include "platform/db/query.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -221,45 +223,66 @@ QString jmenoUzivateleCU()
     return jmeno;
 }
 
+// What a successful password check stood on: the user's number, the digest
+// the attempt answered with and the row's stored value.
+struct OverenyUzivatel {
+    int cu = -1;
+    QString otisk, ulozene;
+};
+
+// Whether the attempt answers to a stored value: a digest or the salted hash
+// by the rule of the whole system, a clear value of older data by its text.
+bool odpovidaUlozenemu(const QString& vstup, const QString& zadane, const QString& ulozene)
+{
+    if (JeOtiskHesla(ulozene)) return OtiskSouhlasi(vstup, ulozene);
+    if (ulozene.size() >= 40) return false;
+    return asciiVelka(ulozene) == asciiVelka(orez(zadane));
+}
+
 // The password rule of a login attempt (zpus 1 typed into the dialog, 2 the
 // stored key): true when the user's row answers to it; that row is then the
-// current one of the shared system query.
-bool overHeslo(int zpus, const QString& jmeno, const QString& zadane)
+// current one of the shared system query, and `o` tells what it stood on.
+bool overHeslo(int zpus, const QString& jmeno, const QString& zadane, OverenyUzivatel& o)
 {
     // A password typed into the dialog is always digested: only the stored key
     // of the automatic login stands as a digest of its own.
     QString vstup = orez(zadane).left(40);
-    if (zpus != 2 || vstup.size() < 40) vstup = DigestHesla(zadane);
+    if (zpus != 2 || !JeStaryOtisk(vstup)) vstup = DigestHesla(zadane);
 
-    bool ok = false;
     QString sql = QStringLiteral("select CU,Uzivatel,HESLO,HesloF9,KOD,ROLEU,Stupen,LogoutTime,SeznamDP,UkazCeny,"
                                  "ProdCeny,TELEFON,EMAIL,KodProd from H011");
+    // A salted value is found only by checking it: the password-only login
+    // tries the users in turn, the first one answering is taken.
     if (TH002.ZadaniHesla == 1) {
-        sql += QStringLiteral(" where (Heslo = :Heslo) or (upper(Heslo collate PXW_CSY) = :HesloN)");
-        qs().setSql(sql);
-        qs().ParamByName(QStringLiteral("Heslo")).setString(vstup);
-        qs().ParamByName(QStringLiteral("HesloN")).setString(orez(zadane).toUpper());
-        qs().ExecQuery();
-        for (; !qs().Eof(); qs().Next()) {
-            const QString ulozene = orez(qs().FieldByName(QStringLiteral("HESLO")).AsString());
-            // A stored digest answers only to a digest: typing it as text opens nothing.
-            if (ulozene == vstup || zpus == 2 || ulozene.size() < 40) {
-                ok = true;
-                break;
-            }
-        }
+        qs().setSql(sql + QStringLiteral(" order by CU"));
     } else {
-        sql += QStringLiteral(" WHERE UPPER(UZIVATEL COLLATE PXW_CSY) = :UZIVATEL ORDER BY UZIVATEL");
-        qs().setSql(sql);
+        qs().setSql(sql + QStringLiteral(" WHERE UPPER(UZIVATEL COLLATE PXW_CSY) = :UZIVATEL ORDER BY UZIVATEL"));
         qs().ParamByName(QStringLiteral("UZIVATEL")).setString(jmeno.toUpper());
-        qs().ExecQuery();
-        if (!qs().Eof()) {
-            const QString ulozene = orez(qs().FieldByName(QStringLiteral("HESLO")).AsString());
-            if (ulozene.size() >= 40) ok = vstup == ulozene;
-            else ok = asciiVelka(ulozene) == zadane;
-        }
     }
-    return ok;
+    qs().ExecQuery();
+    for (; !qs().Eof(); qs().Next()) {
+        const QString ulozene = orez(qs().FieldByName(QStringLiteral("HESLO")).AsString());
+        if (odpovidaUlozenemu(vstup, zadane, ulozene)) {
+            o = {qs().FieldByName(QStringLiteral("CU")).AsInteger(), vstup, ulozene};
+            return true;
+        }
+        if (TH002.ZadaniHesla != 1) break;
+    }
+    return false;
+}
+
+// The initial password of the first administrator, still in the form the
+// first start stored it: a new one is required before the program opens.
+bool jePocatecniHeslo(const QString& ulozene)
+{
+    return JeStaryOtisk(ulozene) && OtiskSouhlasi(DigestHesla(PocatecniHesloSpravce()), ulozene);
+}
+
+// After a successful check: an older plain digest becomes the salted hash.
+void obnovStaryOtisk(const OverenyUzivatel& o)
+{
+    if (DataModule1 && o.cu >= 0 && JeStaryOtisk(o.ulozene) && !jePocatecniHeslo(o.ulozene))
+        ObnovHesloUzivatele(DataModule1->pFIBDBSys, o.cu, o.otisk, o.ulozene);
 }
 
 } // namespace
@@ -289,9 +312,16 @@ int PrihlasUlozenymKlicem(const QString& klic)
     QString jmeno = jmenoUzivateleCU();
     if (std::none_of(nabizeni.begin(), nabizeni.end(), [&](const QPair<QString, int>& u) { return u.first == jmeno; }))
         jmeno.clear();
-    if (overHeslo(2, jmeno, klic)) {
+    OverenyUzivatel overeny;
+    if (overHeslo(2, jmeno, klic, overeny)) {
+        // The initial password is changed in the dialog, which asks for it.
+        if (jePocatecniHeslo(overeny.ulozene)) {
+            konecS();
+            return TFormHD1::mrHeslem;
+        }
         TFormHD1::PrevezmiUzivatele(jmeno);
         konecS();
+        obnovStaryOtisk(overeny);
         return QDialog::Accepted;
     }
     konecS();
@@ -319,7 +349,8 @@ void TFormHD1::LoginUziv(int zpus)
     if (zpus == 2 && !vyberJmeno(jmenoUzivateleCU())) ComboBox1->setCurrentIndex(-1);
     QString jmeno = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().left(40) : QString();
     const QString zadane = EditHeslo->text();
-    bool ok = overHeslo(zpus, jmeno, zadane);
+    OverenyUzivatel overeny;
+    bool ok = overHeslo(zpus, jmeno, zadane, overeny);
 
     if (!ok && zadane.size() == 10) {
         qs().Close();
@@ -330,8 +361,15 @@ void TFormHD1::LoginUziv(int zpus)
     }
 
     if (ok) {
+        const bool pocatecni = overeny.cu >= 0 && jePocatecniHeslo(overeny.ulozene);
+        if (pocatecni) predZmenou_ = std::make_unique<TH002Rec>(TH002);
         PrevezmiUzivatele(jmeno);
         konecS();
+        if (pocatecni) {
+            vyzadejZmenuHesla();
+            return;
+        }
+        obnovStaryOtisk(overeny);
         ukonci(QDialog::Accepted);
         return;
     }
@@ -464,7 +502,7 @@ void TFormHD1::btnZmenaHeslaClick()
     bool ok = false;
     if (!qs().Eof()) {
         const QString ulozene = orez(qs().FieldByName(QStringLiteral("HESLO")).AsString());
-        ok = ulozene.size() >= 40 ? ulozene == DigestHesla(zadane) : asciiVelka(ulozene) == zadane.toUpper();
+        ok = odpovidaUlozenemu(DigestHesla(zadane), zadane, ulozene);
     }
     if (ok) PrevezmiUzivatele(jmeno);
     konecS();
@@ -487,11 +525,15 @@ void TFormHD1::btnUlozitZmenuClick()
         ui::ShowMessage(QStringLiteral("Kontrolní zadání hesla nesouhlasí !"));
         return;
     }
+    if (HesloSouhlasi(Edit1->text(), DigestHesla(PocatecniHesloSpravce()))) {
+        ui::ShowMessage(QStringLiteral("Nové heslo se musí lišit od počátečního hesla !"));
+        return;
+    }
     try {
         restartS();
         db::TransactionGuard zapis(ts());
         qs().setSql(QStringLiteral("update H011 set\n  Heslo = :Heslo\n where CU = :CU"));
-        qs().ParamByName(QStringLiteral("Heslo")).setString(DigestHesla(Edit1->text()));
+        qs().ParamByName(QStringLiteral("Heslo")).setString(SoleneHeslo(Edit1->text()));
         qs().ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
         qs().ExecQuery();
         zapis.commit();
@@ -504,8 +546,30 @@ void TFormHD1::btnUlozitZmenuClick()
         errText = errorText(e);
         msgText = QStringLiteral("Změnu hesla se nepodařilo uložit !");
         HlasChybu(QStringLiteral("H011"), QString(), QStringLiteral("TFormHD1.btnUlozitZmenu"), msgText, errText);
+        // Without the new password the initial one does not open the program.
+        if (zmenaVynucena) return;
     }
     ukonci(QDialog::Accepted);
+}
+
+void TFormHD1::done(int vysledek)
+{
+    // Cancelled while the initial password waits for its replacement: the
+    // user it names is not logged in.
+    if (zmenaVynucena && vysledek != QDialog::Accepted && predZmenou_) TH002 = *predZmenou_;
+    predZmenou_.reset();
+    zmenaVynucena = false;
+    QDialog::done(vysledek);
+}
+
+void TFormHD1::vyzadejZmenuHesla()
+{
+    zmenaVynucena = true;
+    Label3->setText(QStringLiteral("Počáteční heslo je nutné změnit - zadejte nové heslo !"));
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, EditHeslo, btnLogin, btnZmenaHesla}) w->setEnabled(false);
+    panelZmena->show();
+    resize(width(), std::max(320, sizeHint().height()));
+    Edit1->setFocus();
 }
 
 void TFormHD1::showEvent(QShowEvent* e)

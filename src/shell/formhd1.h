@@ -12,12 +12,14 @@ class QComboBox;
 class QLineEdit;
 class QLabel;
 class QPushButton;
+struct TH002Rec;
 class QWidget;
 namespace db { class Transaction; class Query; }
 
-// The stored form of a password: the typed text trimmed of spaces and control
-// characters, upper-cased (Czech letters too), as its SHA-1 digest in 40
-// upper-case hexadecimal digits (any non-ASCII character counts as '?').
+// The digest of a password the stored hash is made of: the typed text trimmed
+// of spaces and control characters, upper-cased (Czech letters too), as its
+// SHA-1 digest in 40 upper-case hexadecimal digits (any non-ASCII character
+// counts as '?'). The stored login key is this digest.
 QString DigestHesla(const QString& heslo);
 
 // The automatic login with the key stored for the user CU of TH002, without
@@ -25,14 +27,15 @@ QString DigestHesla(const QString& heslo);
 // dialog given the key (the user counts only when this workstation offers
 // him). Gives QDialog::Accepted with the user taken into TH002, or, refused,
 // tells "Nemáte oprávnění pro vstup !", asks the program to end and gives
-// TFormHD1::mrAbort.
+// TFormHD1::mrAbort. A user still on the initial password gives
+// TFormHD1::mrHeslem: the dialog is to be shown, which asks for a new one.
 int PrihlasUlozenymKlicem(const QString& klic);
 
 class TFormHD1 : public QDialog {
     Q_OBJECT
 public:
     // Modal results beside Accepted (OK) and Rejected (Cancel).
-    enum { mrAbort = 3 };
+    enum { mrAbort = 3, mrHeslem = 4 };
 
     explicit TFormHD1(QWidget* parent = nullptr);
     ~TFormHD1() override;
@@ -51,6 +54,9 @@ public:
     int kartaCU = 0;
     QString kartaJmeno;
     bool zadejUziv = false;
+    // The user logged in with the initial password: the login ends only by a
+    // new password stored.
+    bool zmenaVynucena = false;
     QString errText, msgText;
 
     QComboBox* ComboBox1 = nullptr;
@@ -74,6 +80,11 @@ private:
     bool pripojPrvniFirmu();
     bool prihlasKartou();
     void ukonci(int vysledek);
+    void vyzadejZmenuHesla();
+    // A login that ends without the new password asked for leaves the user
+    // who was logged in before it.
+    void done(int vysledek) override;
+    std::unique_ptr<TH002Rec> predZmenou_;
     std::unique_ptr<db::Transaction> Trans1;
     std::unique_ptr<db::Query> QryK1;
 };

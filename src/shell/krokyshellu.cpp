@@ -26,14 +26,15 @@ void InstalujKrokyShellu(TFormH02& h02)
         return nast.chybaCesty;
     };
     h02.prihlasovaciDialog = [](bool zadejUziv, std::unique_ptr<QObject>& drzeni) {
-        int vysledek = QDialog::Rejected;
+        int vysledek = TFormHD1::mrHeslem;
         if (TH002.KlicUziv.size() == 40) {
             // The stored login key serves once: a later change of user asks.
             // Nothing is shown for it, so no dialog is built.
             const QString klic = TH002.KlicUziv.str();
             vysledek = PrihlasUlozenymKlicem(klic);
             TH002.KlicUziv = QString();
-        } else {
+        }
+        if (vysledek == TFormHD1::mrHeslem) {
             auto* dialog = new TFormHD1(FormH01);
             drzeni.reset(dialog);
             dialog->zadejUziv = zadejUziv;

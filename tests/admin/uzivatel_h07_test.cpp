@@ -3,12 +3,20 @@
 // password typed twice, a mistyped check, a name another user has, a new
 // password with Ctrl+F9, the delete, and the new user logging in.
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include "admin/formh07.h"
+#include "admin/tiskyuzivatelu.h"
+#include "platform/memtable/memtable.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/printing/soubory.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/startup/hesla.h"
@@ -106,7 +114,7 @@ TEST_F(UzivatelSpravyUzivatelu, AUserAddedWithItsPasswordTypedTwiceLogsInWithIt)
         r.clear();
         cesta::klikni(f->btnZapsat);
         EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(hodnotaH07("select HESLO from H011 where UZIVATEL = 'Dvořák'"), OtiskHesla(QStringLiteral("heslo")));
+        EXPECT_TRUE(HesloSouhlasi(QStringLiteral("heslo"), hodnotaH07("select HESLO from H011 where UZIVATEL = 'Dvořák'")));
         // Ctrl+F9 opens the password for a new one, typed twice
         ASSERT_TRUE(naUzivateleH07(f, h07("Dvořák")));
         UzivatelskyProgram::klavesa(Qt::Key_F9);
@@ -118,13 +126,18 @@ TEST_F(UzivatelSpravyUzivatelu, AUserAddedWithItsPasswordTypedTwiceLogsInWithIt)
         cesta::klikni(f->btnZapsat);
         EXPECT_FALSE(f->bF9);
     }));
+    // the password kept as a salted, slow hash that answers to the typed text
+    // only: not as typed, not as its plain digest
     const QString heslo = hodnotaH07("select HESLO from H011 where UZIVATEL = 'Novák'");
-    EXPECT_EQ(heslo, OtiskHesla(QStringLiteral("Tajne1")));
+    EXPECT_TRUE(JeSoleneHeslo(heslo)) << heslo.toStdString();
+    EXPECT_TRUE(HesloSouhlasi(QStringLiteral("TAJNE1"), heslo));
+    EXPECT_FALSE(HesloSouhlasi(QStringLiteral("TAJNE2"), heslo));
     EXPECT_FALSE(heslo.contains(QStringLiteral("Tajne1"), Qt::CaseInsensitive));
+    EXPECT_FALSE(heslo.contains(OtiskHesla(QStringLiteral("Tajne1")), Qt::CaseInsensitive));
     EXPECT_EQ(hodnotaH07("select TELEFON || '/' || KOD || '/' || CU from H011 where UZIVATEL = 'Novák'"),
               QStringLiteral("777 111 222/1/1"));
     EXPECT_EQ(hodnotaH07("select ROLEU || '/' || CU from H011 where UZIVATEL = 'Dvořák'"), QStringLiteral("sklad/2"));
-    EXPECT_EQ(hodnotaH07("select HESLO from H011 where UZIVATEL = 'Dvořák'"), OtiskHesla(QStringLiteral("nove")));
+    EXPECT_TRUE(HesloSouhlasi(QStringLiteral("nove"), hodnotaH07("select HESLO from H011 where UZIVATEL = 'Dvořák'")));
 
     // Novák logs in with the password typed in any letter case, as the login takes it
     {
@@ -207,6 +220,24 @@ TEST_F(UzivatelSpravyUzivatelu, OnlyTheAdministratorWritesUsersAndBadNamesAreRef
     TH002.Kod = kod;
     EXPECT_EQ(hodnotaH07("select count(*) from H011"), QStringLiteral("1"));
     EXPECT_TRUE(sluzba.ZapisUzivatele(u, true, heslo).hotovo());
+    // an administrator whose level another administrator lowered meanwhile:
+    // his session still says 0, the stored row decides at once, prints too
+    testsupport::proved(DataModule1->pFIBDBSys, h07("update H011 set KOD = 0 where UZIVATEL = 'Kos'"));
+    const int kos = hodnotaH07("select CU from H011 where UZIVATEL = 'Kos'").toInt();
+    TH002.CU = kos;
+    TUzivatel dalsi;
+    dalsi.cu = sluzba.NoveCislo();
+    dalsi.uzivatel = QStringLiteral("Sova");
+    EXPECT_TRUE(sluzba.ZapisUzivatele(dalsi, true, heslo).hotovo());
+    testsupport::proved(DataModule1->pFIBDBSys, h07("update H011 set KOD = 1 where UZIVATEL = 'Kos'"));
+    dalsi.cu = sluzba.NoveCislo();
+    dalsi.uzivatel = QStringLiteral("Sýkora");
+    EXPECT_EQ(sluzba.ZapisUzivatele(dalsi, true, heslo).zprava, h07("Nemáte oprávnění pro správu uživatelů !"));
+    EXPECT_EQ(sluzba.Zrus(0, h07("správce")).zprava, h07("Nemáte oprávnění pro správu uživatelů !"));
+    MemTable tisk(QStringLiteral("DatTisk"));
+    EXPECT_THROW(TTiskyUzivatelu(DataModule1->pFIBDBSys, DataModule1->pFIBDBData).SeznamUzivatelu(tisk), TOdmitnutiUkonu);
+    TH002.CU = cu;
+    EXPECT_EQ(hodnotaH07("select count(*) from H011 where UZIVATEL = 'Sýkora'"), QStringLiteral("0"));
     // the administrator cannot make himself an ordinary user while he is the only one
     TUzivatel spravce;
     for (const TUzivatel& k : sluzba.Seznam())
@@ -236,4 +267,74 @@ TEST_F(UzivatelSpravyUzivatelu, ADeletedUsersNumberIsNotGivenAgainAndTheFirmCopi
     }));
     // the highest number left is 1, yet Kos does not inherit what Dvořák was given
     EXPECT_EQ(hodnotaH07("select CU from H011 where UZIVATEL = 'Kos'"), QStringLiteral("3"));
+}
+
+TEST_F(UzivatelSpravyUzivatelu, TheStampIsLoadedAsABitmapWhileEditingAndRemovedAgain)
+{
+    ui::Responder& r = p.odpovedi();
+    QTemporaryDir dir;
+    QImage obrazek(24, 12, QImage::Format_RGB32);
+    obrazek.fill(Qt::blue);
+    const QString jpg = dir.filePath(QStringLiteral("podpis.JPG"));
+    ASSERT_TRUE(obrazek.save(jpg, "JPEG"));
+    const QString neniObrazek = dir.filePath(QStringLiteral("podpis.bmp"));
+    {
+        QFile f(neniObrazek);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("BM these bytes are no picture");
+    }
+    const auto razitko = [] {
+        return testsupport::hodnota(DataModule1->pFIBDBSys,
+                                    h07("select coalesce(octet_length(RAZITKO), -1) from H011 where CU = 0"));
+    };
+    const QString soubor = TSluzbaUzivatelu::SouborRazitka(VratPracovniSlozku(), 0);
+    ASSERT_NO_FATAL_FAILURE(uzivateleH07(p, [&](TFormH07* f) {
+        ASSERT_TRUE(naUzivateleH07(f, h07("správce")));
+        // browsing loads and removes nothing
+        r.clear();
+        cesta::klikni(f->btnRazitko);
+        cesta::klikni(f->btnRazitkoOdstranit);
+        EXPECT_EQ(r.texts(), (QStringList{h07("Nelze načíst obrázek - režim prohlížení údajů !"),
+                                          h07("Nelze smazat obrázek - režim prohlížení údajů !")}));
+        // a file that is no picture is refused, the JPEG goes in as a bitmap
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        ASSERT_TRUE(f->bF9);
+        r.clear();
+        r.answerFile(neniObrazek);
+        cesta::klikni(f->btnRazitko);
+        EXPECT_EQ(r.texts().value(r.texts().size() - 1), h07("Soubor není obrázek: podpis.bmp"));
+        r.answerFile(jpg);
+        cesta::klikni(f->btnRazitko);
+        cesta::klikni(f->btnZapsat);
+        EXPECT_FALSE(f->bF9);
+    }));
+    db::Transaction t(DataModule1->pFIBDBSys);
+    t.start();
+    db::Query q(t, h07("select RAZITKO from H011 where CU = 0"));
+    q.ExecQuery();
+    const QByteArray ulozene = q.FieldByName(h07("RAZITKO")).AsBytes();
+    q.Close();
+    t.rollbackQuietly();
+    EXPECT_TRUE(ulozene.startsWith("BM"));
+    EXPECT_EQ(QImage::fromData(ulozene).size(), QSize(24, 12));
+
+    // the prints' file of the stamp goes with the removal, and so does the row's picture
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ulozene);
+    }
+    ASSERT_NO_FATAL_FAILURE(uzivateleH07(p, [&](TFormH07* f) {
+        ASSERT_TRUE(naUzivateleH07(f, h07("správce")));
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        cesta::klikni(f->btnRazitkoOdstranit);
+        // cancelled: the row keeps its stamp
+        cesta::klikni(f->btnZrusit);
+        EXPECT_NE(razitko(), QStringLiteral("-1"));
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        cesta::klikni(f->btnRazitkoOdstranit);
+        cesta::klikni(f->btnZapsat);
+    }));
+    EXPECT_EQ(razitko(), QStringLiteral("-1"));
+    EXPECT_FALSE(QFileInfo::exists(soubor));
 }

@@ -18,9 +18,11 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
+#include "shared/startup/hesla.h"
 #include "shell/formh01.h"
 #include "shell/formhd1.h"
 #include "support/modalni.h"
+#include "support/prihlaseni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -109,8 +111,13 @@ constexpr int kF9 = 5;   // Číslo, Tabulka, Kniha, F2, F6, F9, Fx
 
 TEST(UzivatelPravaUzivatelu, RefusedCommandAndBookActionsReachTheUserAtHisLogin)
 {
-    UzivatelskyProgram p;
+    // a first start of its own: the administrator, in with the initial
+    // password, has set one of his own before the program opened
+    UzivatelskyProgram p{UzivatelskyProgram::VlastniPrvniStart{}};
     ui::Responder& r = p.odpovedi();
+    ASSERT_EQ(TH002.CU, 0);
+    EXPECT_TRUE(HesloSouhlasi(testsupport::kNoveHesloSpravce,
+                              testsupport::hodnota(DataModule1->pFIBDBSys, h07p("select HESLO from H011 where CU = 0"))));
     ASSERT_NO_FATAL_FAILURE(oknoH07p(p, [&](TFormH07* f) {
         ASSERT_NO_FATAL_FAILURE(novyH07p(f, "Novák"));
         ASSERT_TRUE(naUzivateleH07p(f, h07p("Novák")));

@@ -147,7 +147,7 @@ TEST(UzivatelPravaUdaju, AllColumnsAllowedThenRefusedAndAnEmptyChoiceWritesNothi
         EXPECT_EQ(firmaHdm(hdm(kPravaS010)), sloupce + QStringLiteral("/2/2"));
     }));
     // a column the table lacks, and anybody but the administrator, write nothing
-    TSluzbaPravUdaju sluzba(DataModule1->pFIBDBData);
+    TSluzbaPravUdaju sluzba(DataModule1->pFIBDBSys, DataModule1->pFIBDBData);
     EXPECT_EQ(sluzba.ZapisOpravneni(1, QStringLiteral("S010"), {QStringLiteral("NEZNAMY")}, 1).zprava,
               hdm("Tabulka S010 nemá údaj NEZNAMY !"));
     const int kod = TH002.Kod;
@@ -193,7 +193,7 @@ TEST(UzivatelPravaUdaju, ACardTypedOnTheCzechLayoutIsStoredAsDigitsAndGivenOnlyO
     EXPECT_EQ(firmaHdm(QStringLiteral("select extract(day from DATZAPIS) || '.' || extract(month from DATZAPIS) || '.' "
                                       "|| extract(year from DATZAPIS) from H010")),
               programtime::today().toString(QStringLiteral("d.M.yyyy")));
-    TSluzbaPravUdaju sluzba(DataModule1->pFIBDBData);
+    TSluzbaPravUdaju sluzba(DataModule1->pFIBDBSys, DataModule1->pFIBDBData);
     const struct { QString karta; const char* zprava; } pripady[] = {
         {QString(21, QLatin1Char('7')), "Kód karty může mít nejvýše 20 znaků !"},
         {QStringLiteral("  "), "Kód karty musí být zadán !"},

@@ -320,3 +320,31 @@ TEST_F(InstallationKeyTest, TheKeyIsReadByTheGroupOfASharedDataFolderAndNeverByO
     }
     ::chmod(slozka.constData(), 0700);
 }
+
+// The published PBKDF2-HMAC-SHA256 vectors (RFC 7914, section 11): the
+// password hashes are the standard function, whatever computes it.
+TEST(SecretsHash, Pbkdf2Sha256GivesThePublishedKeys)
+{
+    struct Vektor {
+        const char *heslo, *sul;
+        int iterace;
+        const char* klic;
+    } vektory[] = {
+        {"passwd", "salt", 1,
+         "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
+        {"Password", "NaCl", 80000,
+         "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"},
+    };
+    for (const Vektor& v : vektory) {
+        SCOPED_TRACE(v.iterace);
+        EXPECT_EQ(secrets::pbkdf2Sha256(v.heslo, v.sul, v.iterace, 64).toHex(), QByteArray(v.klic));
+    }
+    EXPECT_EQ(secrets::pbkdf2Sha256("passwd", "salt", 1, 20).toHex(), QByteArray("55ac046e56e3089fec1691c22544b605f9418521"));
+    EXPECT_TRUE(secrets::pbkdf2Sha256("passwd", "salt", 0).isEmpty());
+    EXPECT_TRUE(secrets::sameBytes("abc", "abc"));
+    EXPECT_FALSE(secrets::sameBytes("abc", "abd"));
+    EXPECT_FALSE(secrets::sameBytes("abc", "ab"));
+    const QByteArray a = secrets::randomBytes(16), b = secrets::randomBytes(16);
+    EXPECT_EQ(a.size(), 16);
+    EXPECT_NE(a, b);
+}

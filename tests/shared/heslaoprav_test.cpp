@@ -1,7 +1,8 @@
-// The correction password of a user (H011.HESLOF9) kept as its SHA-1 digest:
-// a system database of the previous version with clear values gets the wider
-// column and the digests when it is opened, no row keeps the clear text,
-// and the correction dialog accepts the typed password by its digest only.
+// The correction password of a user (H011.HESLOF9) kept as the salted hash
+// of its digest: a system database of an older version with clear values gets
+// the wider column and the hashes when it is opened, no row keeps the clear
+// text, and the correction dialog accepts the typed password by its hash only
+// (an older plain digest too).
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,7 @@ QStringList radkyPrevodu()
 {
     QStringList out;
     for (const QString& l : LogRadky())
-        if (l.contains(QStringLiteral("převedena na otisk"))) out << l.mid(l.indexOf(QStringLiteral(" - ")));
+        if (l.contains(QStringLiteral("převedena na"))) out << l.mid(l.indexOf(QStringLiteral(" - ")));
     return out;
 }
 
@@ -78,20 +79,25 @@ TEST(HeslaOprav, OldSystemDatabaseGetsDigestsWhenOpenedAndKeepsNoClearText)
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB);
     EXPECT_EQ(sirkaSloupce(sys, "H011", "HESLOF9"), puvodni);
-    EXPECT_EQ(radky(sys, "select CU, coalesce(HESLOF9, '-') from H011 where CU between 7 and 10 order by CU"),
-              (QStringList{"7|" + VratSHA1("QZ7OPRAVY"), "8|" + VratSHA1("MIX8W"), "9|-", "10|"}));
-    EXPECT_EQ(radkyPrevodu(), QStringList{" - hesla H011.HESLOF9 převedena na otisk SHA-1: 2"});
+    const auto opravy = [&](int cu) { return hodnota(inst.dm().pFIBDBSys, QStringLiteral("select coalesce(HESLOF9, '-') from H011 where CU = %1").arg(cu)); };
+    const QString h7 = opravy(7);
+    EXPECT_TRUE(JeSoleneHeslo(h7)) << h7.toStdString();
+    EXPECT_TRUE(HesloSouhlasi(QStringLiteral("qz7opravy"), h7));
+    EXPECT_TRUE(HesloSouhlasi(QStringLiteral("MIX8W"), opravy(8)));
+    EXPECT_EQ(opravy(9), "-");
+    EXPECT_EQ(opravy(10), "");
+    EXPECT_EQ(radkyPrevodu(), QStringList{" - hesla H011.HESLOF9 převedena na solený otisk: 2"});
 
     // the next opening finds nothing left to turn
     inst.h02().H02_OpenSys();
     EXPECT_EQ(radkyPrevodu().size(), 1);
-    EXPECT_EQ(hodnota(inst.dm().pFIBDBSys, "select HESLOF9 from H011 where CU = 7"), VratSHA1("QZ7OPRAVY"));
+    EXPECT_EQ(opravy(7), h7);
 
-    // a new password is stored by its digest, an empty one as none
+    // a new password is stored by its hash, an empty one as none
     UlozHesloOprav(inst.dm().pFIBDBSys, 9, QStringLiteral(" nové9 "));
     UlozHesloOprav(inst.dm().pFIBDBSys, 8, QString());
-    EXPECT_EQ(radky(inst.dm().pFIBDBSys, "select CU, coalesce(HESLOF9, '-') from H011 where CU in (8, 9) order by CU"),
-              (QStringList{"8|-", "9|" + VratSHA1(QStringLiteral("NOVÉ9"))}));
+    EXPECT_EQ(opravy(8), "-");
+    EXPECT_TRUE(HesloSouhlasi(QStringLiteral("NOVÉ9"), opravy(9)));
 
     // no column of the users holds a clear value any more
     EXPECT_EQ(pocet(inst.dm().pFIBDBSys, "select count(*) from H011 where HESLOF9 containing 'opravy' or HESLOF9 "
@@ -113,6 +119,8 @@ TEST(HeslaOprav, TheDialogAcceptsTheTypedPasswordByItsDigest)
         {"opravy7", ulozene, 21},
         {"OPRAVY7", ulozene.toLower(), 21},
         {"opravy", ulozene, 1},
+        {"opravy7", SoleneHeslo(QStringLiteral("OPRAVY7")), 21},
+        {"opravy", SoleneHeslo(QStringLiteral("OPRAVY7")), 1},
         {"Qz7opravy", QStringLiteral("Qz7opravy"), 1},   // a clear value is no password
         {"", QString(), 1},                              // nor is an empty one
     };

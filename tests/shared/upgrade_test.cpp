@@ -8,6 +8,8 @@
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/startup/formh02.h"
+#include "shared/startup/hesla.h"
+#include "shared/text/sluzby.h"
 #include "shared/journal/log.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -121,6 +123,8 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     }
     proved(ins.datDb(), {"insert into K001 (SMTP_PASW) values ('Stare-heslo-z-K001')"});
     proved(ins.sysDb(), {"insert into H002 (CU, SMTP_PASW, FTP1_PASW) values (7, 'Stare-SMTP', 'Stare-FTP')"});
+    const QString staryOtisk = VratSHA1(QStringLiteral("STARE-HESLO"));
+    proved(ins.sysDb(), {"insert into H011 (CU, UZIVATEL, HESLO) values (77, 'Stary', '" + staryOtisk + "')"});
     dodaneFiremni(532);
     for (const QString& s : testsupport::skriptyOd('s', 564)) dodany(s);
     verzeDat(532);
@@ -140,6 +144,8 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     EXPECT_EQ(hodnota(ins.datDb(), "select SMTP_PASW from K001"), "Stare-heslo-z-K001");
     EXPECT_EQ(radky(ins.sysDb(), "select SMTP_PASW, FTP1_PASW from H002 where CU = 7"),
               QStringList{"Stare-SMTP|Stare-FTP"});
+    // a user's older digest still answers to his password
+    EXPECT_TRUE(HesloSouhlasi(QStringLiteral("stare-heslo"), hodnota(ins.sysDb(), "select HESLO from H011 where CU = 77")));
 }
 
 TEST_F(Upgrade, MissingScriptStopsWithItsPathAndTheRecommendation)

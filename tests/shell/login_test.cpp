@@ -13,6 +13,7 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "shared/startup/formh02.h"
+#include "shared/startup/hesla.h"
 #include "shared/context/prava.h"
 #include "shared/text/sluzby.h"
 #include "shared/dialogs/statusbar.h"
@@ -53,7 +54,9 @@ class Login : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        p.pridejUzivatele(0, QStringLiteral("správce"), VratSHA1(QStringLiteral("PELMIK")), 0);
+        // the administrator has set his password (the initial one, kept as a
+        // salted hash): a plain digest of the initial one asks for a new one first
+        p.pridejUzivatele(0, QStringLiteral("správce"), SoleneHeslo(QStringLiteral("pelmik")), 0);
         p.pridejUzivatele(3, QStringLiteral("Čermák"), DigestHesla(QStringLiteral("řepa")), 1, 15);
         p.pridejUzivatele(5, QStringLiteral("novák"), QStringLiteral("tajne"), 1);   // plain form from older data
         p.pridejUzivatele(7, QStringLiteral("Adámek"), DigestHesla(QStringLiteral("x")), 2);
@@ -197,8 +200,10 @@ TEST_F(Login, PasswordChangeStoresTheDigestAndLogsTheUserIn)
                                       QStringLiteral("Kontrolní zadání hesla nesouhlasí !"),
                                       QStringLiteral("Změna hesla byla uložena !")}));
     EXPECT_EQ(TH002.CU, 5);
-    EXPECT_EQ(ulozeneHeslo(p, 5), VratSHA1(QStringLiteral("NOV?")));
-    EXPECT_EQ(ulozeneHeslo(p, 5), DigestHesla(QStringLiteral("nové")));
+    // the salted hash of the digest, in which a non-ASCII letter counts as "?"
+    EXPECT_TRUE(JeSoleneHeslo(ulozeneHeslo(p, 5)));
+    EXPECT_TRUE(OtiskSouhlasi(VratSHA1(QStringLiteral("NOV?")), ulozeneHeslo(p, 5)));
+    EXPECT_TRUE(HesloSouhlasi(QStringLiteral("nové"), ulozeneHeslo(p, 5)));
     EXPECT_EQ(pocet(p.datDb(), QStringLiteral("select count(*) from H005 where TABULKA = 'H011' and POPISZMENY = :P1"),
                     {QStringLiteral("změna hesla")}),
               1);

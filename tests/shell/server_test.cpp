@@ -238,7 +238,8 @@ TEST(NaServeru, FirstStartMakesTheAccountAndTheDatabasesThenTwoWorkstationsWrite
         BeziciProgram prvni(a.programDir());
         const Vysledek v = prvni.dokonci();
         ASSERT_FALSE(v.konec) << v.popis();
-        EXPECT_TRUE(v.zpravy.isEmpty()) << v.popis();
+        // the first login replaced the initial password; nothing else is told
+        EXPECT_EQ(v.zpravy, QStringList{QString::fromUtf8("Změna hesla byla uložena !")}) << v.popis();
         EXPECT_TRUE(v.radky.contains("SYS=" + sys)) << v.popis();
         EXPECT_TRUE(v.radky.contains("DATA=" + firma)) << v.popis();
     }

@@ -211,7 +211,8 @@ TEST(StartUp, OnlyTheStartThatMakesDatabasesShowsItsPanel)
     inst.dm().pFIBDBSys.disconnect();
     ZrusPozadavekKonce();
     ui::Responder r;
-    Prihlaseni login({"pelmik"});
+    // the password the first start's login asked the administrator for
+    Prihlaseni login({testsupport::kNoveHesloSpravce});
     PocitadloZobrazeni panel(inst.h02().panel());
     inst.h02().H02_Init();
     ASSERT_FALSE(AplikaceKonci()) << r.texts().join(" | ").toStdString();

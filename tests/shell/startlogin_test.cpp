@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <functional>
@@ -17,6 +19,8 @@
 #include "shared/text/sluzby.h"
 #include "shared/dialogs/statusbar.h"
 #include "shell/formhd1.h"
+#include "admin/formh07.h"
+#include "shared/startup/hesla.h"
 #include "shared/context/th002.h"
 #include "platform/programtime.h"
 
@@ -38,6 +42,48 @@ bool prihlasenVLogu(const QString& jmeno)
     return false;
 }
 
+// In with the initial password of a fresh installation, which asks for a new
+// one before the program opens: `nove` typed twice.
+void prihlasPocatecnim(TFormHD1* d, const QString& nove = QStringLiteral("Vlastni-heslo-1"))
+{
+    napisAOdesli(d->EditHeslo, QStringLiteral("pelmik"));
+    ASSERT_TRUE(d->isVisible());
+    ASSERT_TRUE(d->zmenaVynucena);
+    pis(d->Edit1, nove);
+    pis(d->Edit2, nove);
+    d->btnUlozitZmenu->click();
+}
+
+// The databases of a first start whose administrator replaced the initial
+// password by `heslo`, put into the data folder of `cil`, as a user's first
+// start and end leave them.
+void prvniStartSHeslem(ZkusebniInstalace& cil, const QString& heslo)
+{
+    ZkusebniInstalace prvni;
+    prvni.writeIni(ini(prvni, {}));
+    {
+        ui::Responder r;
+        ModalniSkript s;
+        s.pak([&heslo](QWidget* w) {
+            auto* d = qobject_cast<TFormHD1*>(w);
+            ASSERT_NE(d, nullptr);
+            prihlasPocatecnim(d, heslo);
+        });
+        prvni.h02().H02_Init();
+        ASSERT_FALSE(AplikaceKonci()) << r.texts().join('\n').toStdString();
+    }
+    prvni.ukonciProgram();
+    obnovSmycku();
+    const QDir z(prvni.dataDir());
+    QDirIterator it(prvni.dataDir(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = z.relativeFilePath(it.next());
+        if (f.contains(QStringLiteral("fblock/"))) continue;
+        const QString kam = cil.dataDir() + f;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(kam).path()) && QFile::copy(z.filePath(f), kam)) << f.toStdString();
+    }
+}
+
 class StartLogin : public ::testing::Test {
 protected:
     void SetUp() override
@@ -49,7 +95,7 @@ protected:
 
 } // namespace
 
-TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsIn)
+TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsInOnceReplaced)
 {
     ZkusebniInstalace inst;
     inst.writeIni(ini(inst, {}));
@@ -60,7 +106,8 @@ TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsIn)
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->ComboBox1->count(), 1);
         EXPECT_EQ(d->ComboBox1->currentText(), QStringLiteral("SPRÁVCE"));
-        napisAOdesli(d->EditHeslo, QStringLiteral("pelmik"));
+        prihlasPocatecnim(d);
+        EXPECT_FALSE(d->isVisible());
     });
     inst.h02().H02_Init();
     EXPECT_TRUE(prihlasenVLogu(QStringLiteral("správce (0)"))) << LogRadky().join('\n').toStdString();
@@ -70,11 +117,54 @@ TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsIn)
               QStringLiteral("SPRÁVCE"));
 }
 
+// An installation without users: the users window comes before the login,
+// with a new user begun, and only the users themselves can be entered (no firm
+// is open yet); the administrator is made after it as always.
+TEST_F(StartLogin, AnInstallationWithoutUsersEntersItsFirstUserBeforeTheLogin)
+{
+    ZkusebniInstalace inst;
+    inst.writeIni(ini(inst, {}));
+    ui::Responder r;
+    ModalniSkript s;
+    s.prijmiPrvniUzivatele = true;
+    s.pak([&r](QWidget* w) {
+        auto* f = qobject_cast<TFormH07*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Následuje zadání prvního uživatele !")});
+        ASSERT_TRUE(f->bF2);
+        EXPECT_FALSE(f->PageControl1->isTabEnabled(TFormH07::StrMenu));
+        EXPECT_FALSE(f->PageControl1->isTabEnabled(TFormH07::StrPC));
+        pis(f->pole.value(QStringLiteral("UZIVATEL")), QStringLiteral("Novák"));
+        pis(f->pole.value(QStringLiteral("HESLO")), QStringLiteral("Tajne1"));
+        pis(f->EditKontrola, QStringLiteral("Tajne1"));
+        r.clear();
+        f->btnZapsat->click();
+        EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join('|').toStdString();
+        EXPECT_FALSE(f->bF2);
+        f->btnKonec->click();
+    });
+    s.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormHD1*>(w);
+        ASSERT_NE(d, nullptr);
+        d->ComboBox1->setCurrentText(QStringLiteral("NOVÁK"));
+        napisAOdesli(d->EditHeslo, QStringLiteral("tajne1"));
+    });
+    inst.h02().H02_Init();
+    EXPECT_TRUE(prihlasenVLogu(QStringLiteral("Novák (1)"))) << LogRadky().join('\n').toStdString();
+    EXPECT_FALSE(LogRadky().join('\n').contains(QStringLiteral("zatím není k dispozici")));
+    db::Database& sys = inst.dm().pFIBDBSys;
+    EXPECT_EQ(hodnota(sys, QStringLiteral("select list(CU || '|' || UZIVATEL || '|' || KOD, ' ') from (select * from "
+                                          "H011 order by CU)")),
+              QStringLiteral("0|správce|0 1|Novák|1"));
+    EXPECT_TRUE(HesloSouhlasi(QStringLiteral("TAJNE1"), hodnota(sys, QStringLiteral("select HESLO from H011 where CU = 1"))));
+}
+
 TEST_F(StartLogin, StoredKeyLogsInAtTheStartWithoutTheDialog)
 {
     ZkusebniInstalace inst;
+    ASSERT_NO_FATAL_FAILURE(prvniStartSHeslem(inst, QStringLiteral("Vlastni-heslo-1")));
     inst.writeIni(ini(inst, {QStringLiteral("CUzivatele=0"),
-                             QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("pelmik"))}));
+                             QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("Vlastni-heslo-1"))}));
     ui::Responder r;
     ModalniSkript nic;
     inst.h02().H02_Init();
@@ -134,7 +224,7 @@ TEST_F(StartLogin, StoredKeyLogsInByTheDialogsRuleWithoutMakingTheDialog)
         QStringList radky;
         bool prihlasen;
     };
-    const QString klic = QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("pelmik"));
+    const QString klic = QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("Vlastni-heslo-1"));
     const QString jinyKlic = QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("jine"));
     const std::vector<Pripad> pripady = {
         {"the administrator's key", {QStringLiteral("CUzivatele=0"), klic}, true},
@@ -148,6 +238,7 @@ TEST_F(StartLogin, StoredKeyLogsInByTheDialogsRuleWithoutMakingTheDialog)
         SCOPED_TRACE(p.nazev);
         obnovSmycku();
         ZkusebniInstalace inst;
+        ASSERT_NO_FATAL_FAILURE(prvniStartSHeslem(inst, QStringLiteral("Vlastni-heslo-1")));
         inst.writeIni(ini(inst, p.radky));
         ui::Responder r;
         ModalniSkript nic;
@@ -226,7 +317,7 @@ TEST_F(StartLogin, TheFirmDatabaseOfTheLastStartIsAttachedWhileTheUserLogsIn)
                 auto* d = qobject_cast<TFormHD1*>(w);
                 ASSERT_NE(d, nullptr);
                 predem = db::attachedAheadPending();
-                napisAOdesli(d->EditHeslo, QStringLiteral("pelmik"));
+                prihlasPocatecnim(d);
             });
             inst.h02().H02_Init();
             EXPECT_EQ(predem, p.predem);

@@ -12,6 +12,7 @@
 #include "support/prostredi.h"
 #include "shared/context/datamodule1.h"
 #include "shared/startup/formh02.h"
+#include "shared/startup/hesla.h"
 #include "shared/startup/formh02_knihy.h"
 #include "shared/journal/log.h"
 #include "shared/context/seznamoken.h"
@@ -55,7 +56,9 @@ class Udalosti : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        p.pridejUzivatele(0, QStringLiteral("správce"), VratSHA1(QStringLiteral("PELMIK")), 0);
+        // the administrator has set his password (the initial one, kept as a
+        // salted hash): a plain digest of the initial one asks for a new one first
+        p.pridejUzivatele(0, QStringLiteral("správce"), SoleneHeslo(QStringLiteral("pelmik")), 0);
         p.pridejUzivatele(3, QStringLiteral("Čermák"), DigestHesla(QStringLiteral("řepa")), 1, 5);
         p.pridejUzivatele(5, QStringLiteral("novák"), DigestHesla(QStringLiteral("tajne")), 1);
         TH002.CU = 3;

@@ -1,4 +1,4 @@
-// A user's correction password on a fresh installation: stored by its digest,
+// A user's correction password on a fresh installation: stored by its salted hash,
 // taken whole into the login context at the next login, and the correction
 // dialog lets the right typed password pass and refuses a wrong one.
 #include <gtest/gtest.h>
@@ -20,8 +20,9 @@ TEST(UzivatelHesloOprav, TheStoredDigestReachesTheLoginAndOnlyTheRightPasswordPa
     testsupport::UzivatelskyProgram program;
     db::Database& sys = program.instalace().dm().pFIBDBSys;
     UlozHesloOprav(sys, 0, QStringLiteral("Oprava-12"));
-    EXPECT_EQ(testsupport::hodnota(sys, QStringLiteral("select HESLOF9 from H011 where CU = 0")),
-              VratSHA1(QStringLiteral("OPRAVA-12")));
+    const QString ulozene = testsupport::hodnota(sys, QStringLiteral("select HESLOF9 from H011 where CU = 0"));
+    EXPECT_TRUE(JeSoleneHeslo(ulozene)) << ulozene.toStdString();
+    EXPECT_TRUE(HesloSouhlasi(QStringLiteral("oprava-12"), ulozene));
     {
         testsupport::ModalniSkript prihlaseni;
         prihlaseni.pak([](QWidget* w) {
@@ -32,7 +33,7 @@ TEST(UzivatelHesloOprav, TheStoredDigestReachesTheLoginAndOnlyTheRightPasswordPa
         ASSERT_TRUE(program.menu({QStringLiteral("Správce"), QStringLiteral("Změna uživatele")}));
     }
     ASSERT_EQ(TH002.CU, 0);
-    EXPECT_EQ(TH002.HesloF9.str(), VratSHA1(QStringLiteral("OPRAVA-12"))) << "the whole digest, not cut short";
+    EXPECT_EQ(TH002.HesloF9.str(), ulozene) << "the whole hash, not cut short";
 
     struct Pripad {
         const char* napsano;

@@ -34,6 +34,7 @@ void ModalniSkript::jinak(Krok odpoved) { jinak_ = std::move(odpoved); }
 
 int ModalniSkript::spust(QDialog& d)
 {
+    if (d.property("prvniUzivatele").toBool() && !prijmiPrvniUzivatele) return QDialog::Rejected;
     Krok krok;
     if (!kroky_.empty()) {
         krok = std::move(kroky_.front());

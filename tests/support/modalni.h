@@ -11,6 +11,11 @@
 // its step left open fails the test and is cancelled. Steps that no dialog
 // took fail the test when the script ends. Scripts nest: an inner one answers
 // until it ends, then the outer one again.
+//
+// The users window a first start opens before anyone logs in (the user table
+// empty) is closed unseen, as cancelled, unless the script takes it
+// (`prijmiPrvniUzivatele`): most tests start a fresh installation for
+// something else.
 #include <QString>
 #include <deque>
 #include <functional>
@@ -32,6 +37,8 @@ public:
     void pak(Krok krok);
     // Every dialog beyond the steps goes to this answer, any number of times or never.
     void jinak(Krok odpoved);
+    // The first start's users window goes to the steps like any dialog.
+    bool prijmiPrvniUzivatele = false;
 
 private:
     int spust(QDialog& d);

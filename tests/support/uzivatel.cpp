@@ -17,6 +17,8 @@
 #include <QTest>
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
+#include "shared/startup/hesla.h"
+#include "shared/text/tajemstvi.h"
 #include "shell/formh01.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
@@ -118,6 +120,10 @@ private:
         inst.pripoj(jenNastaveni);
         puvodni_ = inst.programDir();
         spust(inst, odpovedi).reset();
+        // The administrator set a password of his own at the first start, as
+        // it asks; the tests' programs log in with the known test password.
+        UlozOtiskHesla(inst.dm().pFIBDBSys, QStringLiteral("H011"), QStringLiteral("HESLO"),
+                       PocatecniHesloSpravce(), QStringLiteral("CU"), 0, true);
         inst.ukonciProgram();
         inst.odpoj();
         QFile ini(puvodni_ + iniSoubor());

@@ -82,7 +82,7 @@ struct TH002Rec {
     FixedText<40> TelefonU;
     FixedText<50> EmailU;
     FixedText<10> Heslo;
-    FixedText<40> HesloF9;   // SHA-1 digest of the correction password, empty when none
+    FixedText<40> HesloF9;   // stored hash of the correction password, empty when none
     int16_t Kod = 0;
     int16_t KodProd = 0;
     FixedText<20> RoleU;

@@ -1,5 +1,6 @@
 // The start-up sequence and the login step.
 #include "shared/startup/formh02.h"
+#include "shared/startup/formh02_knihy.h"
 #include "shared/startup/poobrazovce.h"
 #include "shared/startup/predem.h"
 #include "shared/startup/tichystart.h"
@@ -184,9 +185,9 @@ bool TFormH02::prihlasUzivatele(int& pocet, int& spravce)
     pocet = QryS3->FieldByName(QStringLiteral("Pocet")).AsInteger();
     spravce = QryS3->FieldByName(QStringLiteral("Spravce")).AsInteger();
     QryS3->Close();
-    if (pocet == 0) {
-        // The user management window comes with the user administration; until
-        // then the first administrator below is the only way in.
+    // An installation without users: whoever sets it up enters them before
+    // anyone logs in, in the user management window its module registered.
+    if (pocet == 0 && !OtevriKnihuTridy(QStringLiteral("TFormH07"), QStringLiteral("Uživatelé"))) {
         const QString t = QStringLiteral("Správa uživatelů zatím není k dispozici - přeskočeno");
         ZapisRutinniKrok(*this, t);
         ZapisLog(t);

@@ -1,5 +1,6 @@
 // The sellers of a sales desk and their unfinished receipts.
 #include "stock/pohyb/prodavajici.h"
+#include "shared/startup/hesla.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,8 +129,8 @@ bool OverHesloProdavajiciho(const UzivatelProdeje& u, const QString& zadane)
 {
     const QString typed = zadane.trimmed();
     if (u.heslo.isEmpty()) return typed.isEmpty();
-    // Stored passwords are digests; a typed text is never compared in plain.
-    return VratSHA1(typed.toUpper()).compare(u.heslo, Qt::CaseInsensitive) == 0;
+    // Stored passwords are hashes; a typed text is never compared in plain.
+    return HesloSouhlasi(typed, u.heslo);
 }
 
 QString ZapisZmenuProdavajiciho(db::Database& data, const UzivatelProdeje& novy, int predchozi,

@@ -1,5 +1,6 @@
 // The decisions of the desk closing dialog.
 #include "stock/pohyb/uzaverkapokladny.h"
+#include "shared/startup/hesla.h"
 #include <algorithm>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -26,12 +27,11 @@ int HledejUzivateleUzaverky(const QList<UzivatelProdeje>& uzivatele, int vybrany
 {
     const QString napsane = zadane.trimmed().toUpper();
     if (napsane.isEmpty()) return -1;
-    const QString otisk = VratSHA1(napsane);
+    const QString otisk = OtiskHesla(napsane);
     int nalezen = -1;
     for (int i = 0; i < uzivatele.size(); ++i) {
-        const QString ulozene = uzivatele[i].heslo.trimmed();
-        if (ulozene.size() < 40 || ulozene.compare(otisk, Qt::CaseInsensitive) != 0) continue;
         if (i != vybrany && !zadaniHesla) continue;
+        if (!OtiskSouhlasi(otisk, uzivatele[i].heslo)) continue;
         nalezen = i;   // the last matching row wins
     }
     return nalezen;

@@ -14,6 +14,7 @@
 #include <csignal>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "shared/startup/hesla.h"
 #include "shell/formhd1.h"
 #include "support/fixtures.h"
 #include "support/instalace.h"
@@ -80,23 +81,43 @@ TEST(ProgramPodX, SigtermAfterTheLoginEndsTheProgramAtOnceWithItsEndRowWritten)
 
     testsupport::VolbyInstalace volby;
     volby.program = false;
-    volby.kopieDatabazi = false;   // the first start makes the system database and the firm
+    volby.kopieDatabazi = false;   // the first start makes the firm (the system database is made below)
     testsupport::ZkusebniInstalace inst(volby);
     const QString dir = inst.programDir();
     const QString korvan = dir + QStringLiteral("korvan");
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAN_BIN_DIR "/korvan"), korvan));
     QFile::setPermissions(korvan, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir().mkpath(dir + QStringLiteral("config"));
+    // The administrator has replaced the initial password, as his first login
+    // asks him to (nobody answers a dialog here): the system database as that
+    // left it, the firm still to be made by the first start.
+    const QString heslo = QStringLiteral("Vlastni-heslo-1");
+    {
+        const QString sys = dir + QStringLiteral("data/sys/syst.fdb");
+        ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("data/sys")));
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("SYST.FDB")), sys));
+        QFile::setPermissions(sys, QFile::ReadOwner | QFile::WriteOwner);
+        db::Database d;
+        d.connect({}, sys, testsupport::dbUser(), testsupport::dbPassword());
+        db::Transaction t(d);
+        db::Query q(t, QStringLiteral("insert into H011 (CU, UZIVATEL, HESLO, KOD, ROLEU)"
+                                      " values (0, :U, :H, 0, 'administrator')"));
+        q.ParamByName("U").setString(QString::fromUtf8("správce"));
+        q.ParamByName("H").setString(SoleneHeslo(heslo));
+        q.ExecQuery();
+        t.commit();
+        d.disconnect();
+    }
     {
         QFile ini(dir + QStringLiteral("korvan.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(QStringLiteral("[DATABASE]\nServerName=\nDBpathName=%1data/\nLanCisloPC=1\nCisloFirmy=0\n"
                                  "CUzivatele=0\nKUzivatele=%2\n")
-                      .arg(dir, DigestHesla(QStringLiteral("pelmik")))
+                      .arg(dir, DigestHesla(heslo))
                       .toUtf8());
     }
 
-    // Two rounds: the first start (which makes the databases) and a later one.
+    // Two rounds: the first start (which makes the firm) and a later one.
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
         QProcess p;

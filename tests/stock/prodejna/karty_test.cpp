@@ -125,7 +125,10 @@ TEST_F(KartyOsobTest, AssigningAndReleasingACardNeedTheRightAndAGenuineCode)
     EXPECT_EQ(radky(u("select CU, CPRACOV, CISOSOBY, KARTA2 from H010")), QStringList{u("0|12|502|0088")});
     EXPECT_EQ(radky(u("select count(*) from H005 where ZMENA = 'Přiřazení přístupové karty'")), QStringList{u("1")});
 
-    // A second row of the same code (an older copy): the release takes both.
+    // A second row of the same code (an older copy, in a firm whose upgrade
+    // kept the plain index for it): the release takes both.
+    proved(u("drop index H010_KARTA2"));
+    proved(u("create index H010_KARTA2 on H010 (KARTA2)"));
     proved(u("insert into H010 (CU, CPRACOV, CISOSOBY, KARTA2) values (0, 12, 502, '0088')"));
     EXPECT_EQ(k.Prirazena(u("0088")).jmeno, u("Adámek Petr"));
     EXPECT_EQ(k.Uvolni(u("0088"), false), u("Nemáte oprávnění pro zrušení přístupové karty !"));
