@@ -230,6 +230,27 @@ bool NastavDodano(int64_t evidCis, const QString& dodavatel, bool dodanoUz, TDot
     return v.hotovo();
 }
 
+RadekPotvrzeni NactiRadekPotvrzeni(int64_t evidCis, int radek)
+{
+    return VCteniFirmy([&](db::Transaction& tr) {
+        db::Query q(tr, LD("select B.CISLO, B.NAZEV, B.POPIS, B.MJ, B.MNOZOBJ, cast(A.TERMIN as date) as TERMIN"
+                          " from S044 B join S043 A on A.EVIDCIS = B.EVIDCIS where B.EVIDCIS = :E and B.RADEK = :R"));
+        q.ParamByName(LD("E")).setInt64(evidCis);
+        q.ParamByName(LD("R")).setInteger(radek);
+        q.ExecQuery();
+        RadekPotvrzeni x;
+        if (q.Eof()) return x;
+        x.je = true;
+        x.cislo = q.FieldByName(LD("CISLO")).AsString().trimmed();
+        x.nazev = q.FieldByName(LD("NAZEV")).AsString().trimmed();
+        x.popis = q.FieldByName(LD("POPIS")).AsString().trimmed();
+        x.mj = q.FieldByName(LD("MJ")).AsString().trimmed();
+        x.mnozObj = q.FieldByName(LD("MNOZOBJ")).isNull() ? Currency() : q.FieldByName(LD("MNOZOBJ")).AsCurrency();
+        x.termin = q.FieldByName(LD("TERMIN")).AsDate();
+        return x;
+    });
+}
+
 QList<PotvrzeniRadku> NactiPotvrzeniRadku(int64_t evidCis, int radek)
 {
     return VCteniFirmy([&](db::Transaction& tr) {

@@ -65,6 +65,14 @@ struct PotvrzeniRadku {
     int zadaniDod = 0;
     QDate datDodaniPuv;        // the delivery date the row had when it was read
 };
+// The order line the confirmations are for, with the order's term.
+struct RadekPotvrzeni {
+    bool je = false;
+    QString cislo, nazev, popis, mj;
+    Currency mnozObj;
+    QDate termin;
+};
+RadekPotvrzeni NactiRadekPotvrzeni(int64_t evidCis, int radek);
 // The confirmations of line `radek` of order `evidCis`.
 QList<PotvrzeniRadku> NactiPotvrzeniRadku(int64_t evidCis, int radek);
 // Writes them back in place of the line's rows: one change-queue row per

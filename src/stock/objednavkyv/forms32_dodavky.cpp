@@ -37,7 +37,7 @@ void dodavkyDZ(TFormS32& k)
 void potvrzeniDZ(TFormS32& k)
 {
     if (k.bF2 || k.bF9 || !k.pFIBDataSet2 || !k.pFIBDataSet2->Active() || k.pFIBDataSet2->current() < 0) {
-        ui::ShowMessage(QStringLiteral("Není vybrána položka objednávky !"));
+        TDotazyOknem().Oznameni(QStringLiteral("Není vybrána položka objednávky !"));
         return;
     }
     const int64_t cislo = k.pFIBDataSet2->FieldText(QStringLiteral("EVIDCIS")).trimmed().toLongLong();

@@ -55,7 +55,7 @@ void exportOD(TFormS32& k, bool xls)
     }
     if (!ok) {
         ZapisLog(QStringLiteral("TFormS32.export: ") + chyba);
-        ui::ShowMessage(QStringLiteral("Soubor ") + soubor + QStringLiteral(" nelze zapsat !\n") + chyba);
+        TDotazyOknem().Oznameni(QStringLiteral("Soubor ") + soubor + QStringLiteral(" nelze zapsat !\n") + chyba);
         return;
     }
     ZapisParam(TH002.CU, QLatin1String(klic), soubor);

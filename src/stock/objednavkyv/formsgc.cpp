@@ -6,11 +6,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "books/dotazyoknem.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
-#include "shared/context/cteni.h"
 #include "shared/journal/log.h"
 #include "stock/objednavkyv/datumdodani.h"
 
@@ -172,32 +170,10 @@ bool TFormSGC::eventFilter(QObject* o, QEvent* e)
 
 bool PotvrzeniRadkuV(QWidget* rodic, int64_t evidCis, int radek)
 {
-    struct Radek {
-        QString cislo, nazev, popis, mj;
-        Currency mnoz;
-        QDate termin;
-        bool je = false;
-    };
-    Radek r;
+    objv::RadekPotvrzeni r;
     QList<objv::PotvrzeniRadku> potvrzeni;
     try {
-        r = VCteniFirmy([&](db::Transaction& tr) {
-            db::Query q(tr, SGC("select B.CISLO, B.NAZEV, B.POPIS, B.MJ, B.MNOZOBJ, cast(A.TERMIN as date) as TERMIN"
-                              " from S044 B join S043 A on A.EVIDCIS = B.EVIDCIS where B.EVIDCIS = :E and B.RADEK = :R"));
-            q.ParamByName(SGC("E")).setInt64(evidCis);
-            q.ParamByName(SGC("R")).setInteger(radek);
-            q.ExecQuery();
-            Radek x;
-            if (q.Eof()) return x;
-            x.je = true;
-            x.cislo = q.FieldByName(SGC("CISLO")).AsString().trimmed();
-            x.nazev = q.FieldByName(SGC("NAZEV")).AsString().trimmed();
-            x.popis = q.FieldByName(SGC("POPIS")).AsString().trimmed();
-            x.mj = q.FieldByName(SGC("MJ")).AsString().trimmed();
-            x.mnoz = q.FieldByName(SGC("MNOZOBJ")).AsCurrency();
-            x.termin = q.FieldByName(SGC("TERMIN")).AsDate();
-            return x;
-        });
+        r = objv::NactiRadekPotvrzeni(evidCis, radek);
         potvrzeni = objv::NactiPotvrzeniRadku(evidCis, radek);
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS32.mnuTab2_21Click: ") + QString::fromUtf8(e.what()));
@@ -206,7 +182,7 @@ bool PotvrzeniRadkuV(QWidget* rodic, int64_t evidCis, int radek)
     }
     if (!r.je) return false;
     TFormSGC d(rodic);
-    d.Napln(r.cislo, r.nazev, r.popis, r.mnoz, r.mj, r.termin, potvrzeni);
+    d.Napln(r.cislo, r.nazev, r.popis, r.mnozObj, r.mj, r.termin, potvrzeni);
     if (SpustDialog(d) != QDialog::Accepted) return false;
     TDotazyOknem dotazy;
     return objv::ZapisPotvrzeniRadku(evidCis, radek, r.cislo, d.Radky(), dotazy);
