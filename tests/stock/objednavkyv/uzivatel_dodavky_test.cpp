@@ -206,4 +206,54 @@ TEST(UzivatelDodavkyV, TheConfirmationDateAndTheStateTextOfAnOrder)
     EXPECT_TRUE(radky(u("select TEXT from S074")).contains(u("Zapsán stav objednávky - čeká na sklad")));
 }
 
+// "Potvrzení položky objednávky" of the order's line: two partial deliveries
+// typed into "Potvzení dodání položky objednávky", "Zapsat potvrzení"; the
+// rows, one change-queue row per date, the late-entered mark after 14:30.
+TEST(UzivatelDodavkyV, TheSupplierConfirmsALineInTwoDeliveries)
+{
+    testsupport::PevnyCas cas(kStreda, QTime(14, 31));
+    UzivatelskyProgram p;
+    TFormS32* k = objednavkaDO(p);
+    ASSERT_TRUE(k);
+    const QString cislo = radky(u("select EVIDCIS from S043")).value(0);
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(u("EVIDCIS"), {cislo}));
+    zpracuj();
+    ASSERT_TRUE(k->pFIBDataSet2 && k->pFIBDataSet2->Active() && k->pFIBDataSet2->RecordCount() == 1);
+    p.odpovedi().clear();
+    QString titulek, polozka;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSGC*>(w);
+            ASSERT_TRUE(d);
+            titulek = d->windowTitle();
+            polozka = d->LabelPolozka->text();
+            const auto radek = [&](const QString& datum, const QString& mnoz) {
+                UzivatelskyProgram::pis(datum);
+                UzivatelskyProgram::klavesa(Qt::Key_Tab);
+                UzivatelskyProgram::klavesa(Qt::Key_Tab);
+                UzivatelskyProgram::pis(mnoz);
+                UzivatelskyProgram::klavesa(Qt::Key_Tab);
+                zpracuj();
+            };
+            d->DBGrid1->setFocus();
+            radek(kStreda.addDays(1).toString(u("d.M.yyyy")), u("1"));
+            d->DBGrid1->setCurrentIndex(d->DBGrid1->model()->index(0, 6));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            zpracuj();
+            radek(kStreda.addDays(8).toString(u("d.M.yyyy")), u("2"));
+            klikni(d->btnZapsat);
+        });
+        ASSERT_NO_FATAL_FAILURE(prikazDO(k, "mnuTab2_21"));
+    }
+    EXPECT_EQ(titulek, u("Potvzení dodání položky objednávky"));
+    EXPECT_TRUE(polozka.startsWith(u("SROUB"))) << polozka.toStdString();
+    EXPECT_EQ(radky(u("select cast(DATDODANI as varchar(10)), MNOZPOT, ZADANIDOD from S049 order by DATDODANI")),
+              (QStringList{kStreda.addDays(1).toString(Qt::ISODate) + u("|1|1"),
+                           kStreda.addDays(8).toString(Qt::ISODate) + u("|2|0")}))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select IDKOD2 from HP21 where TABULKA = 'S049' order by IDKOD2")).size(), 2);
+    EXPECT_TRUE(radky(u("select TEXT from S074")).contains(u("Zápis potvrzení objednávky - položka SROUB, řádek 1")));
+}
+
 } // namespace objednavkyv_dodavky_okno_test
