@@ -1,4 +1,5 @@
 #include "stock/objednavkyv/datumdodani.h"
+#include <QRegularExpression>
 #include <optional>
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
@@ -54,6 +55,14 @@ QDate CtiDatumDodani(const QString& text, bool* platny)
     if (d.isValid() && d.year() < 1950) d = d.addYears(100);
     if (!d.isValid() && platny) *platny = false;
     return d;
+}
+
+bool PlatnyCasDodani(const QString& text)
+{
+    static const QRegularExpression hodiny(QStringLiteral("^(\\d{1,2})[:.](\\d{2})$"));
+    const QRegularExpressionMatch m = hodiny.match(text.trimmed());
+    if (!m.hasMatch()) return true;
+    return m.captured(1).toInt() <= 23 && m.captured(2).toInt() <= 59;
 }
 
 int ZadaniDodani(const QDate& datum, const QDateTime& ted)
@@ -281,6 +290,10 @@ bool NastavUdajDodani(UdajDodani udaj, int64_t evidCis, bool pravo, const Zadani
         // the column's length: a longer text would be cut or refused by the database
         if (text.size() > p.delka) {
             dotazy.Oznameni(QStringLiteral("Zadaný text je delší než %1 znaků !").arg(p.delka));
+            return false;
+        }
+        if (udaj == UdajDodani::Cas && !PlatnyCasDodani(text)) {
+            dotazy.Oznameni(QStringLiteral("Zadaný čas \"") + text + QStringLiteral("\" není platný čas !"));
             return false;
         }
         if (udaj == UdajDodani::Cas && text.isEmpty() &&

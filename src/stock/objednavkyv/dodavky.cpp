@@ -10,6 +10,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/text/rounding.h"
+#include "stock/objednavkyv/datumdodani.h"
 
 namespace stock::objednavkyv {
 
@@ -280,6 +281,11 @@ bool ZapisPotvrzeniRadku(int64_t evidCis, int radek, const QString& cislo, const
                          TDotazyUkonu& dotazy)
 {
     if (!DataModule1 || evidCis <= 0) return false;
+    for (const PotvrzeniRadku& p : radky)
+        if (!PlatnyCasDodani(p.casDodani)) {
+            dotazy.Oznameni(QStringLiteral("Zadaný čas \"") + p.casDodani + QStringLiteral("\" není platný čas !"));
+            return false;
+        }
     TUkonKnihy w;
     w.rutina = QStringLiteral("TFormS32.mnuTab2_21Click");
     w.zprava = QStringLiteral("Nemohu načíst položky opravované objednávky !");

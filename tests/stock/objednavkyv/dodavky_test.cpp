@@ -170,6 +170,15 @@ TEST(DodavkyZasob, LineConfirmationsAreWrittenBackWithOneQueueRowPerChangedDate)
     EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from S049 where EVIDCIS = 201")), 3);
     EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from HP21")), 2);
     EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from S074 where EVIDCIS = 201")), 2);
+    // A row with a time of 25:00: the message, nothing written.
+    QList<nz::PotvrzeniRadku> chybne = nz::NactiPotvrzeniRadku(201, 1);
+    chybne[0].casDodani = u("25:00");
+    chybne[0].datDodani = kDen.addDays(9);
+    TDotazyBezObsluhy e;
+    EXPECT_FALSE(nz::ZapisPotvrzeniRadku(201, 1, u("P1"), chybne, e));
+    EXPECT_EQ(e.texty, QStringList{u("Zadaný čas \"25:00\" není platný čas !")});
+    EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from HP21")), 2);
+    EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from S074 where EVIDCIS = 201")), 2);
 }
 
 } // namespace objednavkyv_dodavky_test
