@@ -1,11 +1,13 @@
 #include <QAction>
 #include <QInputDialog>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include "books/seznamknihy.h"
 #include "platform/programtime.h"
 #include "platform/ui.h"
+#include "shared/dialogs/formsem.h"
 #include "shared/startup/formh02.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/forms32_prikazy.h"
@@ -103,6 +105,25 @@ void stavDZ(TFormS32& k, const QString& text)
     if (objv::NastavStavObjV(cislo, text, zadej, dotazy)) znovuDZ(k, cislo);
 }
 
+void poznamkaDZ(TFormS32& k)
+{
+    const int64_t cislo = aktualniDZ(k);
+    if (cislo <= 0) return;
+    TDotazyOknem dotazy;
+    QString text;
+    try {
+        text = objv::InterniPoznamkaV(cislo);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        dotazy.Oznameni(QString::fromUtf8(e.what()));
+        return;
+    }
+    TFormSEM d(&k);
+    d.Memo1->setPlainText(text);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    if (objv::ZapisInterniPoznamkuV(cislo, d.Memo1->toPlainText(), dotazy)) znovuDZ(k, cislo);
+}
+
 } // namespace
 
 void PridejPotvrzeniS32(TFormS32& k, QMenu* menu)
@@ -111,12 +132,16 @@ void PridejPotvrzeniS32(TFormS32& k, QMenu* menu)
     QAction* potvrz = menu->addAction(QStringLiteral("Potvrzení objednávky"));
     potvrz->setObjectName(QStringLiteral("mnuF8A3"));
     QObject::connect(potvrz, &QAction::triggered, &k, [&k] { datPotvrzDZ(k); });
+    QAction* poznamka = menu->addAction(QStringLiteral("Zadat interní poznámku"));
+    poznamka->setObjectName(QStringLiteral("mnuF8A14"));
+    QObject::connect(poznamka, &QAction::triggered, &k, [&k] { poznamkaDZ(k); });
     // The state texts are read each time the menu opens: the code list may change meanwhile.
     QMenu* stavy = menu->addMenu(QStringLiteral("Zadat poznámku"));
     stavy->setObjectName(QStringLiteral("mnuF8A2"));
-    QObject::connect(menu, &QMenu::aboutToShow, &k, [&k, potvrz, stavy] {
+    QObject::connect(menu, &QMenu::aboutToShow, &k, [&k, potvrz, poznamka, stavy] {
         const bool lze = aktualniDZ(k) > 0;
         potvrz->setEnabled(lze);
+        poznamka->setEnabled(lze);
         stavy->setEnabled(lze);
         stavy->clear();
         QStringList texty;

@@ -5,7 +5,8 @@
 //   supplier the firm names, "Export objednávky - XLS pro …" (the export
 //   service's files; the window asks for the file and remembers the folder);
 // - "Odeslat e-mail": the current order's PDF mailed to its supplier;
-// - "Potvrzení objednávky" (the supplier's confirmation date of the order)
+// - "Potvrzení objednávky" (the supplier's confirmation date of the order),
+//   "Zadat interní poznámku" (the order's internal note)
 //   and "Zadat poznámku" (the order's state text from the code list);
 // - the deliveries: "Dodávky zásob" (the confirmed deliveries overview) and
 //   "Potvrzení položky objednávky" (the supplier's confirmations of the

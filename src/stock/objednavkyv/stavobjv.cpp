@@ -31,7 +31,8 @@ HlavaSO hlavaSO(int64_t evidCis)
     });
 }
 
-// One update of the order's head and its history row, in one piece of work.
+// One update of the order's head and its history row (none when `historie`
+// is empty), in one piece of work.
 bool zapisSO(int64_t evidCis, const QString& sql, const std::function<void(db::Query&)>& hodnoty, const QString& historie,
              const QString& rutina, const QString& zprava, TDotazyUkonu& dotazy)
 {
@@ -47,6 +48,7 @@ bool zapisSO(int64_t evidCis, const QString& sql, const std::function<void(db::Q
         hodnoty(u);
         u.ParamByName(QStringLiteral("EvidCis")).setInt64(evidCis);
         t.Proved(u);
+        if (historie.isEmpty()) return;
         db::Query h(t.rok, QStringLiteral("insert into S074 (EvidCis,TEXT,CU) values (:EvidCis,:TEXT,:CU)"));
         h.ParamByName(QStringLiteral("EvidCis")).setInt64(evidCis);
         h.ParamByName(QStringLiteral("TEXT")).setString(historie.left(100));
@@ -129,6 +131,30 @@ bool NastavStavObjV(int64_t evidCis, const QString& text, const std::function<QS
         [stav](db::Query& q) { q.ParamByName(QStringLiteral("STAV")).setString(stav); },
         QStringLiteral("Zapsán stav objednávky - ") + stav, QStringLiteral("TFormS32.mnuZDClick"),
         QStringLiteral("Poznámku k objednávce se nepodařilo zapsat !"), dotazy);
+}
+
+QString InterniPoznamkaV(int64_t evidCis)
+{
+    return VCteniFirmy([&](db::Transaction& tr) {
+        db::Query q(tr, QStringLiteral("select PoznamkaI from S043 where EvidCis = :EvidCis"));
+        q.ParamByName(QStringLiteral("EvidCis")).setInt64(evidCis);
+        q.ExecQuery();
+        return q.Eof() ? QString() : q.FieldByName(QStringLiteral("POZNAMKAI")).AsString();
+    });
+}
+
+bool ZapisInterniPoznamkuV(int64_t evidCis, const QString& text, TDotazyUkonu& dotazy)
+{
+    if (!DataModule1 || evidCis <= 0) return false;
+    constexpr int kDelka = 250;
+    if (text.size() > kDelka) {
+        dotazy.Oznameni(QStringLiteral("Poznámka je delší než %1 znaků !").arg(kDelka));
+        return false;
+    }
+    return zapisSO(
+        evidCis, QStringLiteral("update S043 set PoznamkaI = :PoznamkaI where EvidCis = :EvidCis"),
+        [text](db::Query& q) { q.ParamByName(QStringLiteral("PoznamkaI")).setString(text); }, QString(),
+        QStringLiteral("TFormS32.mnuF8A14Click"), QStringLiteral("Nepodařilo se zapsat interní poznámku objednávky !"), dotazy);
 }
 
 } // namespace stock::objednavkyv

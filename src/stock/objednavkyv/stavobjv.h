@@ -28,4 +28,9 @@ QStringList TextyStavuObjV();
 // nothing was written.
 bool NastavStavObjV(int64_t evidCis, const QString& text, const std::function<QString()>& zadej, TDotazyUkonu& dotazy);
 
+// "Zadat interní poznámku": the order's internal note as it stands, and the
+// note written in its place (a text longer than the column is refused).
+QString InterniPoznamkaV(int64_t evidCis);
+bool ZapisInterniPoznamkuV(int64_t evidCis, const QString& text, TDotazyUkonu& dotazy);
+
 } // namespace stock::objednavkyv

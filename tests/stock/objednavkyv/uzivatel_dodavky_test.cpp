@@ -16,6 +16,8 @@
 #include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/formsgb.h"
 #include "stock/objednavkyv/formsgc.h"
+#include "shared/dialogs/formsem.h"
+#include <QPlainTextEdit>
 #include "support/hodiny.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
@@ -204,6 +206,20 @@ TEST(UzivatelDodavkyV, TheConfirmationDateAndTheStateTextOfAnOrder)
     EXPECT_EQ(titulek, u("Poznámka - stav objednávky"));
     EXPECT_EQ(radky(u("select STAV from S043")), QStringList{u("čeká na sklad")});
     EXPECT_TRUE(radky(u("select TEXT from S074")).contains(u("Zapsán stav objednávky - čeká na sklad")));
+
+    // "Zadat interní poznámku": the note typed into its memo, "Zapsat"
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSEM*>(w);
+            ASSERT_TRUE(d);
+            d->Memo1->setFocus();
+            UzivatelskyProgram::pis(u("volat p. Dvořáka"));
+            klikni(d->btnZapsat);
+        });
+        ASSERT_NO_FATAL_FAILURE(prikazDO(k, "mnuF8A14"));
+    }
+    EXPECT_EQ(radky(u("select POZNAMKAI from S043")), QStringList{u("volat p. Dvořáka")});
 }
 
 // "Potvrzení položky objednávky" of the order's line: two partial deliveries
