@@ -4,6 +4,7 @@
 #include <QSet>
 #include <tuple>
 #include "books/provadecukonu.h"
+#include "stock/sluzby/chyba.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/cteni.h"

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include "books/provadecukonu.h"
+#include "stock/sluzby/chyba.h"
 #include "platform/db/query.h"
 #include "shared/context/cteni.h"
 #include "shared/context/datamodule1.h"

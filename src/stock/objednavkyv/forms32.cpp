@@ -263,9 +263,9 @@ void TFormS32::postavTlacitka()
 {
     auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
     // The commands of the book that come with work of their own are shown
-    // disabled: the delivered-quantity correction, the cards and items, the
-    // availability inquiry and the replenishment; the e-mail send and the
-    // deliveries are connected by their own files. The item
+    // disabled: the cards and items, the availability inquiry and the
+    // replenishment; the delivered-quantity correction, the e-mail send and
+    // the deliveries are connected by their own files. The item
     // state of a line is there.
     auto tlacitko = [&](QPushButton*& b, const char* jmeno, const QString& text) {
         b = ui::Tlacitko(Panel2, p2, QLatin1String(jmeno), text);

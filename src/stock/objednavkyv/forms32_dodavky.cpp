@@ -11,6 +11,7 @@
 #include "shared/startup/formh02.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/forms32_prikazy.h"
+#include "stock/objednavkyv/formdodanov.h"
 #include "stock/objednavkyv/formsgb.h"
 #include "stock/objednavkyv/formsgc.h"
 #include "stock/objednavkyv/stavobjv.h"
@@ -161,6 +162,14 @@ void PridejPotvrzeniS32(TFormS32& k, QMenu* menu)
 
 void PridejDodavkyS32(TFormS32& k, QMenu* menu)
 {
+    // "Dodáno-oprav": the delivered quantities of the current order.
+    if (k.btnMnozDod) {
+        k.btnMnozDod->setEnabled(true);
+        QObject::connect(k.btnMnozDod, &QPushButton::clicked, &k, [&k] {
+            const int64_t cislo = aktualniDZ(k);
+            if (cislo > 0 && OpravDodanoV(&k, cislo)) znovuDZ(k, cislo);
+        });
+    }
     if (k.btnDodavky) {
         k.btnDodavky->setEnabled(true);
         QObject::connect(k.btnDodavky, &QPushButton::clicked, &k, [&k] { dodavkyDZ(k); });

@@ -1,5 +1,6 @@
 #include "stock/objednavkyv/stavobjv.h"
 #include "books/provadecukonu.h"
+#include "stock/sluzby/chyba.h"
 #include "platform/db/query.h"
 #include "shared/context/cteni.h"
 #include "shared/context/datamodule1.h"

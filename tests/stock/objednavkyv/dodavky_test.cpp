@@ -8,6 +8,7 @@
 #include "shared/context/cteni.h"
 #include "shared/context/datamodule1.h"
 #include "stock/objednavkyv/dodavky.h"
+#include "stock/objednavkyv/mnozdodv.h"
 #include "support/hodiny.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -179,6 +180,34 @@ TEST(DodavkyZasob, LineConfirmationsAreWrittenBackWithOneQueueRowPerChangedDate)
     EXPECT_EQ(e.texty, QStringList{u("Zadaný čas \"25:00\" není platný čas !")});
     EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from HP21")), 2);
     EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from S074 where EVIDCIS = 201")), 2);
+}
+
+// The delivered quantities corrected: all delivered settles the order with
+// the day given, one lowered again reopens it, a negative one writes nothing.
+TEST(DodavkyZasob, TheDeliveredQuantitiesSettleAndReopenTheOrder)
+{
+    UzivatelskyProgram p;
+    dodavatelDV(31, "Delta", 0);
+    objednavkaDV(301, "Delta", 0, 99, "", 3);
+    const QDateTime ted(kDen, QTime(11, 0));
+    QList<nz::DodanoRadku> r = nz::NactiDodanoV(301);
+    ASSERT_EQ(r.size(), 3);
+    for (nz::DodanoRadku& d : r) d.mnozDod = d.mnozObj;
+    TDotazyBezObsluhy d1;
+    ASSERT_TRUE(nz::ZapisMnozDodV(301, r, d1, ted));
+    EXPECT_EQ(d1.texty, QStringList{u("Objednávka je tímto vyřízena")});
+    EXPECT_EQ(radky(u("select cast(DATVYRIZ as varchar(10)) from S043 where EVIDCIS = 301")), QStringList{kDen.toString(Qt::ISODate)});
+    r[1].mnozDod = Currency::fromInt(1);
+    TDotazyBezObsluhy d2;
+    ASSERT_TRUE(nz::ZapisMnozDodV(301, r, d2, ted));
+    EXPECT_EQ(d2.texty, QStringList{u("Objednávka se mění na nepokrytou")});
+    EXPECT_EQ(radky(u("select coalesce(cast(DATVYRIZ as varchar(10)), '-') from S043 where EVIDCIS = 301")), QStringList{u("-")});
+    r[0].mnozDod = Currency::fromInt(-1);
+    TDotazyBezObsluhy d3;
+    EXPECT_FALSE(nz::ZapisMnozDodV(301, r, d3, ted));
+    EXPECT_EQ(d3.texty, QStringList{u("Dodané množství nemůže být záporné (řádek 1) !")});
+    EXPECT_EQ(radky(u("select RADEK, MNOZDOD from S044 where EVIDCIS = 301 order by RADEK")),
+              (QStringList{u("1|2"), u("2|1"), u("3|2")}));
 }
 
 } // namespace objednavkyv_dodavky_test

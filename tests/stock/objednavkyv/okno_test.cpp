@@ -68,11 +68,12 @@ TEST(OknoObjednavekV, AFreshFirmOpensTheBookFromTheMenu)
     }
 
     // a new order can be started, an item's state shown (uzivatel_prikazy_test.cpp),
-    // an order mailed (email_test.cpp) and the deliveries followed
-    // (uzivatel_dodavky_test.cpp); the commands of later work cannot
-    for (QPushButton* b : {kniha->btnNova, kniha->btnStavPol, kniha->btnEmail, kniha->btnDodavky})
+    // an order mailed (email_test.cpp), the deliveries followed and the
+    // delivered quantities corrected (uzivatel_dodavky_test.cpp); the
+    // commands of later work cannot
+    for (QPushButton* b : {kniha->btnNova, kniha->btnStavPol, kniha->btnEmail, kniha->btnDodavky, kniha->btnMnozDod})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    for (QPushButton* b : {kniha->btnZapsat, kniha->btnMnozDod, kniha->btnSF8, kniha->btnSF9, kniha->btnDostupnost})
+    for (QPushButton* b : {kniha->btnZapsat, kniha->btnSF8, kniha->btnSF9, kniha->btnDostupnost})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // the book prints (its prints: tisk_test.cpp); without an order the order
     // document prints nothing, nor does the base window in its place

@@ -16,6 +16,7 @@
 #include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/formsgb.h"
 #include "stock/objednavkyv/formsgc.h"
+#include "stock/objednavkyv/formdodanov.h"
 #include "shared/dialogs/formsem.h"
 #include <QPlainTextEdit>
 #include "support/hodiny.h"
@@ -270,6 +271,52 @@ TEST(UzivatelDodavkyV, TheSupplierConfirmsALineInTwoDeliveries)
         << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select IDKOD2 from HP21 where TABULKA = 'S049' order by IDKOD2")).size(), 2);
     EXPECT_TRUE(radky(u("select TEXT from S074")).contains(u("Zápis potvrzení objednávky - položka SROUB, řádek 1")));
+}
+
+// "Dodáno-oprav": "ab" typed into the delivered quantity is not taken, the
+// other columns take no typing; the three screws delivered settle the order.
+TEST(UzivatelDodavkyV, TheDeliveredQuantityCorrectedSettlesTheOrder)
+{
+    testsupport::PevnyCas cas(kStreda, QTime(10, 0));
+    UzivatelskyProgram p;
+    TFormS32* k = objednavkaDO(p);
+    ASSERT_TRUE(k);
+    const QString cislo = radky(u("select EVIDCIS from S043")).value(0);
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(u("EVIDCIS"), {cislo}));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    QString poAb;
+    bool nazevEditovatelny = true;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormDodanoV*>(w);
+            ASSERT_TRUE(d);
+            QAbstractItemModel* m = d->DBGrid1->model();
+            auto* mm = qobject_cast<MemTableModel*>(m);
+            ASSERT_TRUE(mm);
+            nazevEditovatelny = m->flags(m->index(0, mm->columnOf(u("NAZEV")))).testFlag(Qt::ItemIsEditable);
+            const QModelIndex dod = m->index(0, mm->columnOf(u("MNOZDOD")));
+            d->DBGrid1->setFocus();
+            d->DBGrid1->setCurrentIndex(dod);
+            UzivatelskyProgram::pis(u("ab"));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            zpracuj();
+            poAb = d->Radky->FieldByName(u("MNOZDOD")).AsCurrency().toString(0);
+            d->DBGrid1->setCurrentIndex(dod);
+            UzivatelskyProgram::pis(u("3"));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            zpracuj();
+            klikni(d->btnZapsat);
+        });
+        klikni(k->btnMnozDod);
+    }
+    EXPECT_FALSE(nazevEditovatelny);
+    EXPECT_EQ(poAb, u("0"));
+    EXPECT_TRUE(p.odpovedi().saw(u("Zapsat změny ?"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Objednávka je tímto vyřízena"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select MNOZDOD from S044")), QStringList{u("3")});
+    EXPECT_EQ(radky(u("select cast(DATVYRIZ as varchar(10)) from S043")), QStringList{kStreda.toString(Qt::ISODate)});
 }
 
 } // namespace objednavkyv_dodavky_okno_test
