@@ -199,6 +199,7 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     PridejDodavkyS32(*this, MenuF8);
     PridejEmailS32(*this);
     PridejPotvrzeniS32(*this, MenuF8);
+    PridejBarvyS32(*this);
 
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (PageControl1->currentIndex() == 1 && !bF2 && !bF9) nactiProZobrazeni();

@@ -18,3 +18,5 @@ void PridejExportyS32(TFormS32& kniha, QMenu* menu);
 void PridejDodavkyS32(TFormS32& kniha, QMenu* menu);
 void PridejEmailS32(TFormS32& kniha);
 void PridejPotvrzeniS32(TFormS32& kniha, QMenu* menu);
+// The list's colours: what is overdue, settled or delivered in part.
+void PridejBarvyS32(TFormS32& kniha);
