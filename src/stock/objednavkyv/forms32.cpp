@@ -100,6 +100,8 @@ void naplnZNavrhuS32(TFormS32& o)
     if (r.AfterPost && !r.IsEmpty()) r.AfterPost(r);
     o.FrameSF5->DBGridA2->setFocus();
     if (v == TFormSD5::Vybrano) UkazPrubeh(QStringLiteral("Vybráno %1 položek").arg(r.RecordCount()));
+    // the proposed lines are priced from the suppliers' data at the next "Výběr dodavatele"
+    if (v == TFormSD5::Vybrano) o.setProperty("vypocDodCen", false);
 }
 
 } // namespace
@@ -200,6 +202,7 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     PridejEmailS32(*this);
     PridejPotvrzeniS32(*this, MenuF8);
     PridejBarvyS32(*this);
+    PridejVyberDodavateleS32(*this);
 
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (PageControl1->currentIndex() == 1 && !bF2 && !bF9) nactiProZobrazeni();
@@ -322,6 +325,7 @@ void TFormS32::postavRamec()
     f->btnB5->setText(QStringLiteral("Import položek"));
     f->btnB5->setVisible(true);
     f->btnB5->setEnabled(false);
+    f->btnB5->setToolTip(QStringLiteral("Import položek z ceníku dodavatele přijde s dialogem importu ceníku"));
     // The availability inquiry comes with the supplier services; shown, disabled.
     if (f->btnB11) {
         f->btnB11->setText(QStringLiteral("Dostupnost (Alt-F7)"));

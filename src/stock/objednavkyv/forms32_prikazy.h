@@ -20,3 +20,6 @@ void PridejEmailS32(TFormS32& kniha);
 void PridejPotvrzeniS32(TFormS32& kniha, QMenu* menu);
 // The list's colours: what is overdue, settled or delivered in part.
 void PridejBarvyS32(TFormS32& kniha);
+// "Výběr dodavatele" of the entry (where the firm orders by the replenishment
+// proposal): the proposed lines priced from their suppliers' data.
+void PridejVyberDodavateleS32(TFormS32& kniha);

@@ -702,10 +702,12 @@ int NaplnNavrh(ZadaniNavrhu z, QList<CenaRadku>& ceny, MemTable& radky, const Pr
         z.kurzy.eur = kurzMenyN(tr, QStringLiteral("EUR"));
         z.kurzy.pln = kurzMenyN(tr, QStringLiteral("PLN"));
         {
-            db::Query q(tr, QStringLiteral("select Kod, Kurz from HS03"));
+            // a rate given for an amount (100 forints) per one unit
+            db::Query q(tr, QStringLiteral("select Kod, Kurz, Mnozstvi from HS03"));
             for (q.ExecQuery(); !q.Eof(); q.Next()) {
                 const double k = castkaN(q, "KURZ").toDouble();
-                if (k > 0) z.kurzy.jine.insert(textN(q, "KOD").trimmed().toUpper(), k);
+                const int mnozstvi = q.FieldByName(QStringLiteral("MNOZSTVI")).isNull() ? 1 : q.FieldByName(QStringLiteral("MNOZSTVI")).AsInteger();
+                if (k > 0) z.kurzy.jine.insert(textN(q, "KOD").trimmed().toUpper(), k / qMax(1, mnozstvi));
             }
         }
         // The lines are shown once, when all are in.

@@ -114,6 +114,20 @@ TEST(UzivatelNaplnitObjednavkuV, TheProposalFillsANewOrderWhichIsThenWritten)
     EXPECT_EQ(f->DBGridA2->model()->rowCount(), 2);
     EXPECT_EQ(TextPanelu(6), u("Vybráno 2 položek"));
 
+    // "Výběr dodavatele": the first tyre takes its supplier's price of 812,50
+    // in the supplier's data; "Zadání položek" switches back.
+    proved(u("update S010 set CISDOD = 31 where CISLO = 'AB001'"));
+    proved(u("insert into S013 (CISLO, CISDOD, CENA3) values ('AB001', 31, 812.5)"));
+    ASSERT_TRUE(f->btnB2->isVisibleTo(kniha));
+    EXPECT_EQ(f->btnB2->text(), u("Výběr dodavatele"));
+    klikni(f->btnB2);
+    EXPECT_EQ(f->btnB2->text(), u("Zadání položek"));
+    s244.First();
+    EXPECT_EQ(s244.TextPole(QStringLiteral("CISLO")).trimmed(), u("AB001"));
+    EXPECT_EQ(s244.CastkaPole(QStringLiteral("CENACM")), Currency::fromDouble(812.5));
+    klikni(f->btnB2);
+    EXPECT_EQ(f->btnB2->text(), u("Výběr dodavatele"));
+
     p.odpovedi().fallback = ui::Yes;
     klikni(kniha->btnZapsat);
     zpracuj();
