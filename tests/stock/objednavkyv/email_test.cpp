@@ -4,6 +4,8 @@
 // history row written. A server that refuses the address: no mark, no row.
 #include <gtest/gtest.h>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include "platform/netservers.h"
 #include "shared/context/th002.h"
 #include "stock/objednavkyv/forms32.h"
@@ -62,6 +64,21 @@ TEST(EmailObjednavkyV, TheOrderGoesAsItsPdfAndIsMarkedOnceTheServerTookIt)
     EXPECT_TRUE(mail.contains("Objednavka_601.pdf")) << mail.left(1500).toStdString();
     EXPECT_TRUE(mail.contains("Content-Type: application/pdf"));
     EXPECT_TRUE(netservers::Server::read(smtp.file(QStringLiteral("mail_1.env"))).contains("nakup@delta.cz"));
+    // the attachment read back: the order's printout
+    if (testsupport::maProgram(QStringLiteral("pdftotext"))) {
+        const qsizetype i = mail.indexOf("application/pdf");
+        const qsizetype zac = mail.indexOf("\r\n\r\n", i);
+        const qsizetype kon = mail.indexOf("\r\n--", zac + 4);
+        ASSERT_TRUE(i >= 0 && zac > i && kon > zac);
+        QTemporaryDir d;
+        QFile f(d.filePath(QStringLiteral("priloha.pdf")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromBase64(mail.mid(zac + 4, kon - zac - 4).replace("\r\n", "")));
+        f.close();
+        const QString text = testsupport::textPdf(f.fileName());
+        for (const char* co : {"Objednávka", "601", "KOLO", "10,00 ks"})
+            EXPECT_TRUE(text.contains(u(co))) << co << " in\n" << text.toStdString();
+    }
     EXPECT_TRUE(p.odpovedi().saw(u("Objednávka odeslána na e-mail"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select STAV from S043 where EVIDCIS = 601")), QStringList{u("odesláno e-mail")});
     EXPECT_EQ(radky(u("select TEXT from S074 where EVIDCIS = 601")), QStringList{u("Objednávka odeslána na e-mail")});
@@ -83,6 +100,31 @@ TEST(EmailObjednavkyV, ARefusedSendMarksNothing)
     EXPECT_FALSE(p.odpovedi().saw(u("Objednávka odeslána na e-mail"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select coalesce(STAV, '') from S043 where EVIDCIS = 601")), QStringList{u("")});
     EXPECT_EQ(radky(u("select count(*) from S074 where EVIDCIS = 601")), QStringList{u("0")});
+}
+
+// No mail server at the address: the mail routine's message, nothing marked.
+TEST(EmailObjednavkyV, AnUnreachableServerMarksNothing)
+{
+    UzivatelskyProgram p;
+    objednavkaEM();
+    // a port nobody listens on: taken free, then let go
+    QTcpServer volny;
+    ASSERT_TRUE(volny.listen(QHostAddress::LocalHost));
+    const quint16 port = volny.serverPort();
+    volny.close();
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(port);
+    TH002.SMTP_mail = QStringLiteral("sklad@firma.cz");
+    TFormS32* k = knihaEM(p);
+    ASSERT_TRUE(k);
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::No;
+    klikni(k->btnEmail);
+    zpracuj();
+    EXPECT_FALSE(p.odpovedi().texts().isEmpty());
+    EXPECT_FALSE(p.odpovedi().saw(u("Objednávka odeslána na e-mail"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S074 where EVIDCIS = 601")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select coalesce(STAV, '') from S043 where EVIDCIS = 601")), QStringList{u("")});
 }
 
 } // namespace objednavkyv_email_test
