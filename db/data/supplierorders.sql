@@ -120,6 +120,17 @@ CREATE TABLE S049 (
 CREATE INDEX S049_RADEK ON S049 (EVIDCIS, RADEK);
 CREATE INDEX S049_S044 ON S049 (S044_ID);
 
+-- The proposal from customer demand passes its proposed quantities through
+-- here: rows are written and read back in one transaction that is rolled
+-- back, and no other connection ever sees them.
+CREATE GLOBAL TEMPORARY TABLE S240 (
+  SKLAD        SMALLINT,
+  CISLO        VARCHAR(30) COLLATE PXW_CSY,
+  NAZEV        VARCHAR(30) COLLATE PXW_CSY,
+  POPIS        VARCHAR(100) COLLATE PXW_CSY,
+  MNOZ         NUMERIC(18,4) DEFAULT 0
+) ON COMMIT DELETE ROWS;
+
 -- The readable history of an order, appended and never changed.
 CREATE GENERATOR S074_ID;
 CREATE TABLE S074 (

@@ -47,16 +47,6 @@ QString PscStitku(const QString& psc)
     return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
 }
 
-QString PoleCsv(const QString& hodnota, QChar oddelovac, bool vzdy)
-{
-    const bool uvozovky = vzdy || hodnota.contains(oddelovac) || hodnota.contains(QLatin1Char('"')) || hodnota.contains(QLatin1Char('\n'))
-                          || hodnota.contains(QLatin1Char('\r'));
-    if (!uvozovky) return hodnota;
-    QString v = hodnota;
-    v.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + v + QLatin1Char('"');
-}
-
 QByteArray CsvKontaktu(db::Transaction& tr, const QStringList& nazvy, bool iOmezene)
 {
     static const char* const hlavicka[] = {"Název", "Jméno", "Název 2", "Ulice (zam.)", "Město (zam.)", "PSČ (zam.)",

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include "shared/text/polecsv.h"
 
 namespace db { class Transaction; }
 struct TTransakceKnihy;
@@ -60,10 +61,6 @@ bool NactiImport(const QList<QByteArray>& soubory, DataImportu& data, QString& c
 // the number of firms written. Throws on a database failure (the caller's
 // runner then rolls everything back).
 int ZapisImport(TTransakceKnihy& t, const DataImportu& data);
-
-// A field of an RFC 4180 file: quoted when it holds the separator, a quote or a
-// line break (or always with `vzdy`), its quotes doubled.
-QString PoleCsv(const QString& hodnota, QChar oddelovac, bool vzdy = false);
 
 // The contacts of the firms named for a mail client (CSV separated by commas,
 // Windows-1250, CR LF): a line of the firm when it has an e-mail address, a line

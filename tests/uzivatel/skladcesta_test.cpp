@@ -8,7 +8,8 @@
 // Bad input on the way: a price and a quantity no line holds, and a sale the
 // stock no longer covers because another workstation took it meanwhile; a
 // table lent and its rental settled. A
-// later stock road extends it rather than copy it.
+// later stock road extends it rather than copy it: the boards reordered from
+// their sawmill and the delivery marked on its day.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
@@ -31,6 +32,8 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/skladcesta.h"
+#include "uzivatel/skladcesta_dodavky.h"
+#include <QLocale>
 
 namespace skladcesta_test {
 
@@ -229,6 +232,22 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Přepočet cen byl proveden !")});
     EXPECT_EQ(radky(u("select CISLO, PCENA, PCENA1 from S010 where CISLO in ('LAK', 'PRKNO') order by CISLO")),
               (QStringList{u("LAK|250|225"), u("PRKNO|0|0")}));
+
+    // The boards reordered from the sawmill: the supplier added to the address
+    // book, an order of 40 boards at 315,00 written, the sawmill's delivery date
+    // of today recorded, and on the day the delivery marked delivered.
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(novaFirmaAdresare(p, {"Pila Šumava s.r.o.", "Lesní 1", "Vimperk", "38501", "25596641", "CZ25596641"}));
+    const QString obj = objednavkaDodavateli(p, "Pila Šumava s.r.o.", "prkno", "40", "315");
+    ASSERT_FALSE(obj.isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLO, MNOZOBJ, CENA from S044 where EVIDCIS = %1").arg(obj)), QStringList{u("PRKNO|40|315")});
+    const QStringList den = dodanoDnes(p, obj);
+    EXPECT_EQ(den.mid(0, 5).join(u("|")), programtime::today().toString(u("dd.MM.yyyy")) + u("|")
+                                              + QLocale(QLocale::Czech).dayName(programtime::today().dayOfWeek()).left(1).toUpper()
+                                              + QLocale(QLocale::Czech).dayName(programtime::today().dayOfWeek()).mid(1) + u("|1|1|1"));
+    EXPECT_EQ(radky(u("select cast(DODANO as date) from S043 where EVIDCIS = %1").arg(obj)),
+              QStringList{programtime::today().toString(u("dd.MM.yyyy"))});
+    EXPECT_TRUE(radky(u("select TEXT from S074 where EVIDCIS = %1").arg(obj)).contains(u("Zapsána informace o dodání objednávky")));
 }
 
 // Another workstation's issue of `mnoz` boards, written through the one

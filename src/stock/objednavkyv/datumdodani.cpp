@@ -1,4 +1,5 @@
 #include "stock/objednavkyv/datumdodani.h"
+#include <QRegularExpression>
 #include <optional>
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
@@ -54,6 +55,14 @@ QDate CtiDatumDodani(const QString& text, bool* platny)
     if (d.isValid() && d.year() < 1950) d = d.addYears(100);
     if (!d.isValid() && platny) *platny = false;
     return d;
+}
+
+bool PlatnyCasDodani(const QString& text)
+{
+    static const QRegularExpression hodiny(QStringLiteral("^(\\d{1,2})[:.](\\d{2})$"));
+    const QRegularExpressionMatch m = hodiny.match(text.trimmed());
+    if (!m.hasMatch()) return true;
+    return m.captured(1).toInt() <= 23 && m.captured(2).toInt() <= 59;
 }
 
 int ZadaniDodani(const QDate& datum, const QDateTime& ted)
@@ -237,6 +246,28 @@ std::optional<StavUdaje> nactiUdaj(db::Transaction& tr, int64_t evidCis, const P
 
 } // namespace
 
+namespace {
+
+// A typed text of a delivery datum that is no date: within the column's
+// length (a longer text would be cut or refused by the database), a time that
+// exists, an empty time only when its clearing is confirmed.
+bool textUdajePlatny(UdajDodani udaj, const QString& text, int delka, TDotazyUkonu& dotazy)
+{
+    if (text.size() > delka) {
+        dotazy.Oznameni(QStringLiteral("Zadaný text je delší než %1 znaků !").arg(delka));
+        return false;
+    }
+    if (udaj != UdajDodani::Cas) return true;
+    if (!PlatnyCasDodani(text)) {
+        dotazy.Oznameni(QStringLiteral("Zadaný čas \"") + text + QStringLiteral("\" není platný čas !"));
+        return false;
+    }
+    return !text.isEmpty()
+           || dotazy.Otazka(QStringLiteral("Byl zadán prázdný čas dodání !\rChcete čas dodání vymazat ?"), true);
+}
+
+} // namespace
+
 bool NastavUdajDodani(UdajDodani udaj, int64_t evidCis, bool pravo, const ZadaniTextu& zadej, TDotazyUkonu& dotazy,
                       const QDate& dnes)
 {
@@ -277,15 +308,8 @@ bool NastavUdajDodani(UdajDodani udaj, int64_t evidCis, bool pravo, const Zadani
         if (!datum.isValid() &&
             !dotazy.Otazka(QStringLiteral("Bylo zadáno prázdné datum !\rChcete datum odeslání avíza vymazat ?"), true))
             return false;
-    } else {
-        // the column's length: a longer text would be cut or refused by the database
-        if (text.size() > p.delka) {
-            dotazy.Oznameni(QStringLiteral("Zadaný text je delší než %1 znaků !").arg(p.delka));
-            return false;
-        }
-        if (udaj == UdajDodani::Cas && text.isEmpty() &&
-            !dotazy.Otazka(QStringLiteral("Byl zadán prázdný čas dodání !\rChcete čas dodání vymazat ?"), true))
-            return false;
+    } else if (!textUdajePlatny(udaj, text, p.delka, dotazy)) {
+        return false;
     }
 
     const QString popis = QString::fromUtf8(bylo ? p.opraven : p.zapsan) + QString::fromUtf8(p.logText) + text;

@@ -21,6 +21,10 @@ namespace stock::objednavkyv {
 // date and `platny` true, a text that is no date a null date and `platny` false.
 QDate CtiDatumDodani(const QString& text, bool* platny);
 
+// A delivery time as typed: free text ("dopoledne") or a clock time; a text
+// written as a clock time ("14:30", "8.15") must be one that exists.
+bool PlatnyCasDodani(const QString& text);
+
 // 1 when the date was entered late: none, today or earlier, or tomorrow
 // after 14:30 of `ted`; else 0.
 int ZadaniDodani(const QDate& datum, const QDateTime& ted);

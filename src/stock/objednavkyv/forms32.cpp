@@ -38,6 +38,8 @@
 #include "shared/startup/formh02.h"
 #include "shared/dialogs/statusbar.h"
 #include "stock/objednavkyv/formsd5.h"
+#include "stock/objednavkyv/formsdo.h"
+#include "stock/objednavkyv/forms32_prikazy.h"
 #include "stock/objednavkyv/datumdodani.h"
 #include "stock/forms01.h"
 #include "stock/objednavky/porizeniobjednavky.h"
@@ -98,6 +100,8 @@ void naplnZNavrhuS32(TFormS32& o)
     if (r.AfterPost && !r.IsEmpty()) r.AfterPost(r);
     o.FrameSF5->DBGridA2->setFocus();
     if (v == TFormSD5::Vybrano) UkazPrubeh(QStringLiteral("Vybráno %1 položek").arg(r.RecordCount()));
+    // the proposed lines are priced from the suppliers' data at the next "Výběr dodavatele"
+    if (v == TFormSD5::Vybrano) o.setProperty("vypocDodCen", false);
 }
 
 } // namespace
@@ -193,6 +197,13 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         udaj("mnuF8A14D", "Odeslán transportní list (avízo)", jinyUdaj(objv::UdajDodani::Avizo));
     }
 
+    PridejExportyS32(*this, MenuF8);
+    PridejDodavkyS32(*this, MenuF8);
+    PridejEmailS32(*this);
+    PridejPotvrzeniS32(*this, MenuF8);
+    PridejBarvyS32(*this);
+    PridejVyberDodavateleS32(*this);
+
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (PageControl1->currentIndex() == 1 && !bF2 && !bF9) nactiProZobrazeni();
     });
@@ -256,8 +267,9 @@ void TFormS32::postavTlacitka()
 {
     auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
     // The commands of the book that come with work of their own are shown
-    // disabled: the delivered-quantity correction, the cards and items, the
-    // availability inquiry, the e-mail send and the replenishment. The item
+    // disabled: the cards and items, the availability inquiry and the
+    // replenishment; the delivered-quantity correction, the e-mail send and
+    // the deliveries are connected by their own files. The item
     // state of a line is there.
     auto tlacitko = [&](QPushButton*& b, const char* jmeno, const QString& text) {
         b = ui::Tlacitko(Panel2, p2, QLatin1String(jmeno), text);
@@ -313,6 +325,7 @@ void TFormS32::postavRamec()
     f->btnB5->setText(QStringLiteral("Import položek"));
     f->btnB5->setVisible(true);
     f->btnB5->setEnabled(false);
+    f->btnB5->setToolTip(QStringLiteral("Import položek z ceníku dodavatele přijde s dialogem importu ceníku"));
     // The availability inquiry comes with the supplier services; shown, disabled.
     if (f->btnB11) {
         f->btnB11->setText(QStringLiteral("Dostupnost (Alt-F7)"));
@@ -321,16 +334,18 @@ void TFormS32::postavRamec()
     }
     if (f->btnB2) f->btnB2->setVisible(Volby.NavrhZasob);
     // "Naplnit": the replenishment proposal where the installation orders by
-    // it; the proposal from customer demand comes with its own dialog and is
-    // shown disabled until then.
+    // it, elsewhere the proposal from customer demand and stock limits.
     f->btnB1->setText(QStringLiteral("Naplnit    (Shift-F10)"));
     f->btnB1->setVisible(true);
-    f->btnB1->setEnabled(Volby.NavrhZasob);
-    connect(f->btnB1, &QPushButton::clicked, this, [this] { naplnZNavrhuS32(*this); });
+    const auto naplnDle = [this] {
+        if (Volby.NavrhZasob) naplnZNavrhuS32(*this);
+        else TFormSDO::NaplnObjednavku(*this);
+    };
+    connect(f->btnB1, &QPushButton::clicked, this, naplnDle);
     auto* naplnit = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     naplnit->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(naplnit, &QShortcut::activated, this, [this] {
-        if (FrameSF5->btnB1->isVisible() && FrameSF5->btnB1->isEnabled()) naplnZNavrhuS32(*this);
+    connect(naplnit, &QShortcut::activated, this, [this, naplnDle] {
+        if (FrameSF5->btnB1->isVisible() && FrameSF5->btnB1->isEnabled()) naplnDle();
     });
     // The kind of the order takes the place of the payment form.
     ComboBoxDruhObj = new QComboBox(f->PanelA1);

@@ -190,6 +190,8 @@ QList<std::pair<QCheckBox*, const char*>> TFormSD5::boxyNastaveni() const
 void TFormSD5::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Each showing starts without the offer edit of an earlier one.
+    editNabidky = false;
     const QDate dnes = programtime::today();
     const QDate pred = dnes.addDays(-30);
     EditCislo1->clear();

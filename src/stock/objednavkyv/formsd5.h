@@ -36,7 +36,7 @@ public:
     bool sDph = false;             // mode 2: the document is priced with VAT
 
     // ---- the window's own state
-    bool editNabidky = false;      // "Upravit nabídku" ran; never cleared while the window lives
+    bool editNabidky = false;      // "Upravit nabídku" ran in this showing
     int pocetRadku = 0;            // lines appended by the last computation
     QList<stock::objednavkyv::CenaRadku> ceny;   // the prices the order's lines had
 

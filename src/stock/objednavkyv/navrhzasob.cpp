@@ -171,6 +171,14 @@ VysledekPrevodu VypocetPrevodu(const VstupPrevodu& v)
     return r;
 }
 
+double KurzyNavrhu::kurz(const QString& mena) const
+{
+    const QString m = mena.trimmed().toUpper();
+    if (m == QLatin1String("EUR")) return eur;
+    if (m == QLatin1String("PLN")) return pln;
+    return jine.value(m, 1.0);
+}
+
 PorovnaniNabidek PorovnejNabidky(const QString& cislo, const QList<NabidkaDodavatele>& nabidky,
                                  const QList<NabidkaDodavatele>& ceny, const KurzyNavrhu& kurzy, Currency cenaRadku,
                                  double minRozdil)
@@ -178,7 +186,9 @@ PorovnaniNabidek PorovnejNabidky(const QString& cislo, const QList<NabidkaDodava
     const QString prefix = cislo.left(2);
     const auto naKoruny = [](Currency c, double kurz) { return Zaokrouhli(0, c * Currency::fromDouble(kurz)); };
     const auto smluvniCena = [&](const NabidkaDodavatele& n) {
-        return n.menaCeniku.trimmed().toUpper() != QLatin1String("CZK") ? naKoruny(n.cena3, kurzy.eur) : n.cena3;
+        // a price list in another currency at that currency's own rate
+        const QString mena = n.menaCeniku.trimmed().toUpper();
+        return mena != QLatin1String("CZK") ? naKoruny(n.cena3, kurzy.kurz(mena)) : n.cena3;
     };
     PorovnaniNabidek r;
     Currency C, B;
@@ -691,6 +701,15 @@ int NaplnNavrh(ZadaniNavrhu z, QList<CenaRadku>& ceny, MemTable& radky, const Pr
     return VCteniFirmy([&](db::Transaction& tr) {
         z.kurzy.eur = kurzMenyN(tr, QStringLiteral("EUR"));
         z.kurzy.pln = kurzMenyN(tr, QStringLiteral("PLN"));
+        {
+            // a rate given for an amount (100 forints) per one unit
+            db::Query q(tr, QStringLiteral("select Kod, Kurz, Mnozstvi from HS03"));
+            for (q.ExecQuery(); !q.Eof(); q.Next()) {
+                const double k = castkaN(q, "KURZ").toDouble();
+                const int mnozstvi = q.FieldByName(QStringLiteral("MNOZSTVI")).isNull() ? 1 : q.FieldByName(QStringLiteral("MNOZSTVI")).AsInteger();
+                if (k > 0) z.kurzy.jine.insert(textN(q, "KOD").trimmed().toUpper(), k / qMax(1, mnozstvi));
+            }
+        }
         // The lines are shown once, when all are in.
         radky.DisableControls();
         struct Zpet {

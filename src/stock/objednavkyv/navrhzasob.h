@@ -9,6 +9,7 @@
 // in memory for the one computation; the firm database is only read.
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <functional>
 #include "platform/currency.h"
@@ -87,6 +88,9 @@ struct NabidkaDodavatele {
 };
 struct KurzyNavrhu {
     double eur = 1, pln = 1;
+    QMap<QString, double> jine;   // the other currencies of the list by code
+    // The rate of currency `mena` (1 for one the list does not hold).
+    double kurz(const QString& mena) const;
 };
 struct PorovnaniNabidek {
     Currency smluvni;       // C: the contract supplier's price

@@ -184,7 +184,8 @@ void TiskObjednavky::radky()
 
 } // namespace
 
-void TiskObjV(RamecTisku& r, const QString& cis, int tiskCen, int zpus, int pocet, const QString& rname)
+void TiskObjV(RamecTisku& r, const QString& cis, int tiskCen, int zpus, int pocet, const QString& rname,
+              tiskdod::MailTisku* mail)
 {
     TiskObjednavky t(r, cis, tiskCen);
     PrubehTisku p;
@@ -201,6 +202,7 @@ void TiskObjV(RamecTisku& r, const QString& cis, int tiskCen, int zpus, int poce
     p.pocet = PocetKopiiTisku(pocet);
     p.naplnData = [&t] { return t.naplnData(); };
     td::Tiskni(r, p, t.mail);
+    if (mail) *mail = t.mail;
 }
 
 } // namespace stock::objednavkyv

@@ -8,13 +8,16 @@
 
 namespace stock {
 class RamecTisku;
+namespace tiskdod { struct MailTisku; }
 }
 
 namespace stock::objednavkyv {
 
 // `cis`: an order number or a comma list; `tiskCen` 1 prints the prices;
 // `zpus` the output mode (21 the preview); `pocet` the copies; `rname` the
-// template ("TVYOBJ01" or a variant of it).
-void TiskObjV(RamecTisku& r, const QString& cis, int tiskCen, int zpus, int pocet, const QString& rname);
+// template ("TVYOBJ01" or a variant of it). With `mail` it is told what the
+// run leaves for a mail after it (the recipient and, in modes 41 and 42, the PDF).
+void TiskObjV(RamecTisku& r, const QString& cis, int tiskCen, int zpus, int pocet, const QString& rname,
+              tiskdod::MailTisku* mail = nullptr);
 
 } // namespace stock::objednavkyv

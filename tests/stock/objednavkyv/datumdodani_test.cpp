@@ -223,6 +223,14 @@ TEST(DatumDodani, TheTimeAndTheTransportFollowThePartialDeliveryAndTheLinkedOrde
     // a text longer than the column is refused, not cut
     u.zadej("mnuF8A14A", t8("Kamion s návěsem číslo 42"));
     EXPECT_EQ(n.p.odpovedi().texts(), QStringList{t8("Zadaný text je delší než 20 znaků !")});
+    // a clock time that is none is refused; a time in words is taken as it is
+    EXPECT_TRUE(objv::PlatnyCasDodani(t8("dopoledne")));
+    for (const char* cas : {"25:00", "14:60", "24.00"}) {
+        SCOPED_TRACE(cas);
+        u.zadej("mnuF8A14C", t8(cas));
+        EXPECT_TRUE(n.p.odpovedi().saw(t8("Zadaný čas \"") + t8(cas) + t8("\" není platný čas !"))) << zpravy(n.p).toStdString();
+        EXPECT_EQ(radky(t8("select CASDODANI from S049")), QStringList{t8("10:30")});
+    }
     EXPECT_EQ(radky(t8("select TEXT from S074 order by ID")),
               (QStringList{t8("Zapsán čas dodání objednávky - 10:30 (část.dodávka 01.04.2026)"),
                            t8("Zapsán čas dodání objednávky - 10:30"),

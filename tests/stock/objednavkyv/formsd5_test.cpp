@@ -215,6 +215,12 @@ TEST(DialogNavrhuZasob, TheOffersOwnItemsAreProposedAgain)
     EXPECT_EQ(m.S244.TextPole(QStringLiteral("CISLO")).trimmed(), u("AB001"));
     EXPECT_EQ(m.S244.CastkaPole(QStringLiteral("MNOZ")), Currency::fromInt(1));
     EXPECT_EQ(m.S244.CastkaPole(QStringLiteral("CENA")), Currency::fromInt(850));
+    // shown again, the window starts without the offer edit of the last showing
+    ukaz(d, [](TFormSD5& x) {
+        EXPECT_FALSE(x.editNabidky);
+        x.reject();
+    });
+    EXPECT_FALSE(d.editNabidky);
 }
 
 } // namespace objednavkyv_formsd5_test

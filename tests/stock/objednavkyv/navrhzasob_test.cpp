@@ -160,7 +160,7 @@ TEST(NavrhZasob, TheContractPriceAgainstTheBestOfferInStock)
     const auto konkurent = [](const char* nazev, double stav, double cena, double nab, const char* mena) {
         return nz::NabidkaDodavatele{QLatin1String(nazev), u("XY"), c(stav), c(cena), c(nab), QLatin1String(mena), c(0), u("CZK")};
     };
-    nz::KurzyNavrhu kurzy{25, 5.5};
+    nz::KurzyNavrhu kurzy{25, 5.5, {{u("USD"), 22.0}}};
     struct Pripad {
         const char* jmeno;
         QList<nz::NabidkaDodavatele> nabidky, ceny;
@@ -170,7 +170,14 @@ TEST(NavrhZasob, TheContractPriceAgainstTheBestOfferInStock)
         bool jeStav, vyhovuje;
     };
     nz::NabidkaDodavatele cenikEur{u("Smluvní"), u("AB"), c(0), c(0), c(0), u(""), c(20), u("EUR")};
+    nz::NabidkaDodavatele cenikUsd{u("Smluvní"), u("AB"), c(0), c(0), c(0), u(""), c(20), u("USD")};
+    nz::NabidkaDodavatele cenikPln{u("Smluvní"), u("AB"), c(0), c(0), c(0), u(""), c(100), u("PLN")};
     const Pripad pripady[] = {
+        // a price list in dollars or zlotys at their own rates, not the euro's
+        {"the contract price list in dollars", {konkurent("Beta", 2, 380, 0, "CZK")}, {cenikUsd}, 0, 50, 440, 380, "Beta", true,
+         true},
+        {"the contract price list in zlotys", {konkurent("Beta", 2, 500, 0, "CZK")}, {cenikPln}, 0, 50, 550, 500, "Beta", true,
+         true},
         {"110 cheaper in stock", {smluvni, konkurent("Beta", 4, 400, 390, "CZK")}, {}, 0, 100, 500, 390, "Beta", true, true},
         {"only 80 cheaper", {smluvni, konkurent("Beta", 4, 420, 0, "CZK")}, {}, 0, 100, 500, 420, "Beta", true, false},
         {"the cheapest of two", {konkurent("Beta", 4, 450, 0, "CZK"), smluvni, konkurent("Gama", 1, 380, 0, "CZK")}, {}, 0, 100,

@@ -67,12 +67,13 @@ TEST(OknoObjednavekV, AFreshFirmOpensTheBookFromTheMenu)
         EXPECT_EQ(kniha->RadioGroupKniha->button(1)->text(), u("Knihu ") + QString::number(TS002.KnihaVObj));
     }
 
-    // a new order can be started and an item's state shown (uzivatel_prikazy_test.cpp);
-    // the commands of later work cannot
-    EXPECT_TRUE(kniha->btnNova->isEnabled());
-    EXPECT_TRUE(kniha->btnStavPol->isEnabled());
-    for (QPushButton* b : {kniha->btnZapsat, kniha->btnMnozDod, kniha->btnSF8, kniha->btnSF9,
-                           kniha->btnDostupnost, kniha->btnEmail, kniha->btnDodavky})
+    // a new order can be started, an item's state shown (uzivatel_prikazy_test.cpp),
+    // an order mailed (email_test.cpp), the deliveries followed and the
+    // delivered quantities corrected (uzivatel_dodavky_test.cpp); the
+    // commands of later work cannot
+    for (QPushButton* b : {kniha->btnNova, kniha->btnStavPol, kniha->btnEmail, kniha->btnDodavky, kniha->btnMnozDod})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    for (QPushButton* b : {kniha->btnZapsat, kniha->btnSF8, kniha->btnSF9, kniha->btnDostupnost})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // the book prints (its prints: tisk_test.cpp); without an order the order
     // document prints nothing, nor does the base window in its place

@@ -1,0 +1,84 @@
+#include "stock/objednavkyv/cenydodv.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/text/rounding.h"
+
+namespace stock::objednavkyv {
+
+namespace {
+
+QString LC(const char* s) { return QString::fromUtf8(s); }
+
+int celeCD(const MemTable& t, const char* pole)
+{
+    return t.hasField(QLatin1String(pole)) ? t.FieldByName(QLatin1String(pole)).AsInteger() : 0;
+}
+
+void textCD(MemTable& t, const char* pole, const QString& v)
+{
+    if (t.hasField(QLatin1String(pole))) t.FieldByName(QLatin1String(pole)).setValue(v);
+}
+
+} // namespace
+
+QMap<QString, double> KurzyMenV(db::Transaction& tr)
+{
+    db::Query q(tr, LC("select Kod, Kurz, Mnozstvi from HS03"));
+    QMap<QString, double> r;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const double k = q.FieldByName(LC("KURZ")).isNull() ? 0 : q.FieldByName(LC("KURZ")).AsCurrency().toDouble();
+        const int m = q.FieldByName(LC("MNOZSTVI")).isNull() ? 1 : q.FieldByName(LC("MNOZSTVI")).AsInteger();
+        if (k > 0) r.insert(q.FieldByName(LC("KOD")).AsString().trimmed().toUpper(), k / qMax(1, m));
+    }
+    return r;
+}
+
+int CenyDodavateluV(db::Transaction& tr, MemTable& radky, const QString& dodavatel)
+{
+    const QMap<QString, double> kurzy = KurzyMenV(tr);
+    db::Query hlavni(tr, LC("select B.CisDod, A.Nazev, A.Mena from S010 B left join H031 A on A.Cislo = B.CisDod"
+                            " where (B.Cislo = :Cislo)"));
+    db::Query data(tr, LC("select A.Cena3, F.Mena from S013 A left join H031 F on F.Cislo = A.CisDod"
+                          " where (A.Cislo = :Cislo) and (A.CisDod = :CisDod)"));
+    if (radky.state() != MemTable::State::Browse) radky.Post();
+    int pocet = 0;
+    for (radky.First(); !radky.Eof(); radky.Next()) {
+        const bool vlastni = celeCD(radky, "VYBERCENROZ") == 0;
+        radky.Edit();
+        if (vlastni) textCD(radky, "POZNAMKA3", dodavatel.trimmed());
+        hlavni.Close();
+        hlavni.ParamByName(LC("Cislo")).setString(radky.FieldByName(LC("CISLO")).AsString().trimmed());
+        hlavni.ExecQuery();
+        if (!hlavni.Eof() && !hlavni.FieldByName(LC("CISDOD")).isNull()) {
+            if (vlastni) textCD(radky, "POZNAMKA3", hlavni.FieldByName(LC("NAZEV")).AsString().trimmed());
+            data.Close();
+            data.ParamByName(LC("Cislo")).setString(radky.FieldByName(LC("CISLO")).AsString().trimmed());
+            data.ParamByName(LC("CisDod")).setInteger(hlavni.FieldByName(LC("CISDOD")).AsInteger());
+            data.ExecQuery();
+            const Currency cena3 = data.Eof() || data.FieldByName(LC("CENA3")).isNull() ? Currency()
+                                                                                        : data.FieldByName(LC("CENA3")).AsCurrency();
+            if (cena3 > Currency() && cena3 != Currency::fromInt(1) && radky.hasField(LC("CENACM"))) {
+                const QString mena = data.FieldByName(LC("MENA")).AsString().trimmed().toUpper();
+                Currency cm = cena3;
+                // a supplier of another currency at that currency's own rate
+                if (!mena.isEmpty() && mena != LC("CZK")) {
+                    const double kurz = kurzy.value(mena, 1.0);
+                    cm = Zaokrouhli(-2, Currency::fromDouble(cena3.toDouble() / kurz));
+                }
+                radky.FieldByName(LC("CENACM")).setAsCurrency(cm);
+                ++pocet;
+            }
+        }
+        if (celeCD(radky, "JESTAV") == 0) textCD(radky, "POZNAMKA3", QString());
+        try {
+            radky.Post();
+        } catch (const std::exception&) {
+            // a line the table refuses keeps what it had
+            if (radky.state() != MemTable::State::Browse) radky.Cancel();
+        }
+    }
+    radky.First();
+    return pocet;
+}
+
+} // namespace stock::objednavkyv
