@@ -1,0 +1,123 @@
+// "Správce → Přenos dat" as the administrators of two nodes work it, each on
+// a fresh installation: a receipt written at node 1 goes into a batch of stock
+// documents for node 2 ("Výstup dat", "Vytvoř dávku", "Zapsat"), the batch
+// files lie in the folder the nodes share, and node 2 takes the receipt with
+// its lines and items ("Příjem dat", "Načti průvodky", "Zpracovat"). The
+// nodes, their rules and the batches' series are what the administrator sets
+// in "Definice firemní sítě" and "Knihy - číselné řady".
+#include <gtest/gtest.h>
+#include <QButtonGroup>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include "admin/prenos/formh11.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "uzivatel/skladcesta.h"
+
+namespace {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+// The firm's network as node `mistni` knows it: both nodes with the shared
+// folder, stock documents going to the other node as files.
+void sitH11(int mistni, const QString& slozka)
+{
+    for (int n = 1; n <= 2; ++n)
+        testsupport::proved(DataModule1->pFIBDBData, u("insert into H014 (UZEL, NAZEV, MISTNI, ADRES_OUT) values (:P1, :P2, :P3, :P4)"),
+                            {n, n == 1 ? u("Centrála") : u("Pobočka"), n == mistni ? u("A") : u("N"), slozka});
+    proved(u("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('S021', %1, '3')").arg(3 - mistni));
+    TH002.Uzel = int16_t(mistni);   // what the next login reads from the network's definition
+}
+
+TFormH11* oknoH11(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Správce"), u("Přenos dat")}));
+    return p.okno<TFormH11>();
+}
+
+} // namespace
+
+TEST(UzivatelPrenosDat, AReceiptOfNode1ReachesNode2ThroughTheBatchFilesOfTheSharedFolder)
+{
+    QTemporaryDir sdilena;
+    const QString slozka = sdilena.path();
+    int64_t prijemka = 0;
+    QString cislo;
+    {
+        UzivatelskyProgram p;
+        sitH11(1, slozka);
+        TFormS21* o = skladcesta::pohybZasob(p);
+        ASSERT_TRUE(o);
+        skladcesta::novaPolozka(p, o, "PRKNO", "Prkno smrk");
+        prijemka = skladcesta::novyDoklad(p, o, "10", {{"prkno", "40", "312,5"}});
+        ASSERT_GT(prijemka, 0) << zpravy(p).toStdString();
+        klikni(o->btnZavrit);
+
+        TFormH11* f = oknoH11(p);
+        ASSERT_TRUE(f);
+        UzivatelskyProgram::klikni(f->DBGrid1->viewport());
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        ASSERT_TRUE(f->bF2);
+        EXPECT_EQ(f->ListBox1->currentItem()->text(), u("Dávka skladových dokladů"));
+        EXPECT_EQ(f->EditUzel->text(), u("2 - Pobočka"));
+        // a single other node: Enter on the kind builds the batch
+        EXPECT_EQ(UzivatelskyProgram::fokus(), f->ListBox1);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        EXPECT_EQ(f->EditPocet->text(), u("1"));
+        const QString davka = radky(u("select AKTCISLO from H015 where TYPKNIHY = 'XD' and KOD = 1")).value(0);
+        EXPECT_EQ(f->EditDavka->text(), davka);
+        EXPECT_TRUE(f->MemoProtokol->toPlainText().endsWith(u("Vybráno 1 záznamů pro přenos !")));
+        p.odpovedi().clear();
+        klikni(f->btnZapsat);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Dávka SD%1 byla zapsána !").arg(davka)});
+        EXPECT_FALSE(f->bF2);
+        EXPECT_EQ(radky(u("select BP from S021 where DOKLAD = %1").arg(prijemka)), QStringList{u("A")});
+        EXPECT_EQ(radky(u("select DRUH || DAVKA || '|' || PROUZEL from H081")), QStringList{u("SD%1|2").arg(davka)});
+        cislo = davka;
+        // the journal's filter: a sent batch is output, nothing was received
+        f->RadioGroupH11A->button(2)->click();
+        zpracuj();
+        EXPECT_EQ(f->pFIBDataSet1->RecordCount(), 0);
+        f->RadioGroupH11A->button(1)->click();
+        zpracuj();
+        EXPECT_EQ(f->pFIBDataSet1->RecordCount(), 1);
+    }
+    QStringList soubory;
+    for (const char* s : {"_H031.DAT", "_PROT.TXT", "_PRUV.DAT", "_S010.DAT", "_S021.DAT", "_S022.DAT", "_S023.DAT"})
+        soubory << u("SD") + cislo + QLatin1String(s);
+    EXPECT_EQ(QDir(slozka).entryList(QDir::Files, QDir::Name), soubory);
+    {
+        UzivatelskyProgram p;
+        sitH11(2, slozka);
+        TFormH11* f = oknoH11(p);
+        ASSERT_TRUE(f);
+        UzivatelskyProgram::klikni(f->DBGrid1->viewport());
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        ASSERT_TRUE(f->bF9);
+        EXPECT_EQ(f->btnVytvor->text(), u("Načti průvodky"));
+        klikni(f->btnVytvor);
+        ASSERT_EQ(f->GridData->rowCount(), 1);
+        EXPECT_EQ(f->GridData->item(0, 0)->text(), cislo);
+        EXPECT_TRUE(f->MemoProtokol->toPlainText().contains(u("Dávka skladových dokladů SD%1  pro uzel 2 - Pobočka").arg(cislo)))
+            << f->MemoProtokol->toPlainText().toStdString();
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnZapsat);
+        EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu chcete provést příjem dat ?"), u("Dávka SD-%1 byla zpracována !").arg(cislo)}));
+        EXPECT_EQ(radky(u("select DP || '|' || BP from S021 where DOKLAD = %1").arg(prijemka)), QStringList{u("10|A")});
+        EXPECT_EQ(radky(u("select CISLO || '|' || MNOZ from S022 where DOKLAD = %1").arg(prijemka)), QStringList{u("PRKNO|40")});
+        EXPECT_EQ(radky(u("select NAZEV from S010 where CISLO = 'PRKNO'")), QStringList{u("Prkno smrk")});
+        EXPECT_EQ(radky(u("select DRUH || DAVKA || '|' || PROUZEL from H081")), QStringList{u("SD%1|2").arg(cislo)});
+        // the same batch once more is refused
+        UzivatelskyProgram::klikni(f->DBGrid1->viewport());
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        klikni(f->btnVytvor);
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnZapsat);
+        EXPECT_EQ(p.odpovedi().texts().value(1), u("Dávka SD-%1 již byla zpracována !").arg(cislo));
+        EXPECT_EQ(radky(u("select count(*) from H081")), QStringList{u("1")});
+    }
+}
