@@ -61,16 +61,26 @@ QString zpusobVD(db::Transaction& tr, const QString& tabulka, int uzel)
     return q.Eof() ? QString() : q.field(0).AsString().trimmed();
 }
 
+bool radaVD(db::Transaction& tr, const TDruhDavky& d)
+{
+    db::Query q(tr, QStringLiteral("select count(*) from H015 where TYPKNIHY = :TYP and KOD = :KOD"));
+    q.ParamByName(QStringLiteral("TYP")).setString(d.rada);
+    q.ParamByName(QStringLiteral("KOD")).setInteger(d.kod);
+    q.ExecQuery();
+    return q.field(0).AsInteger() > 0;
+}
+
 // The next number of the kind's series reserved in the work; a kind without
-// its series is refused rather than written as batch 0.
+// its series is refused rather than written as batch 0. The series is looked
+// up first: the numbering's own warning is a box for the user, the refusal
+// here is the work's message.
 qint64 cisloVD(db::Transaction& tr, const TDruhDavky& d, int mistniUzel)
 {
-    db::Query q(tr);
-    qint64 c = DalsiCislo(d.rada, d.kod, true, q);
-    if (c < 1 && d.kod == 91) {
-        ZalozRaduKontrolnihoStavu(tr, mistniUzel);
-        db::Query q2(tr);
-        c = DalsiCislo(d.rada, d.kod, true, q2);
+    if (d.kod == 91 && !radaVD(tr, d)) ZalozRaduKontrolnihoStavu(tr, mistniUzel);
+    qint64 c = 0;
+    if (radaVD(tr, d)) {
+        db::Query q(tr);
+        c = DalsiCislo(d.rada, d.kod, true, q);
     }
     if (c < 1)
         throw TOdmitnutiUkonu(txtVD("Není nastavena číselná řada dávek %1 / %2 - dávku nelze zapsat !").arg(d.rada).arg(d.kod));
@@ -130,6 +140,13 @@ void zapisSouborVD(TZapsanaDavka& z, const QString& cesta, const QByteArray& dat
 std::vector<TPaketDat> dataSD(db::Transaction& tr, const std::vector<TRadekVyberu>& radky)
 {
     std::vector<TPaketDat> p(5);
+    // Every file carries its table's columns, also when no row of it goes:
+    // a packet without columns is no packet its reader takes.
+    for (int i = 0; i < int(p.size()); ++i) {
+        db::Query m(tr, QStringLiteral("select first 0 * from ") + TabulkyDavkySD()[i]);
+        m.ExecQuery();
+        PridejRadky(p[size_t(i)], m);
+    }
     QSet<QString> polozky;
     QSet<qint64> partneri;
     const auto radkyZ = [&tr](TPaketDat& cil, const QString& sql, const QString& param, const QVariant& hodnota) {

@@ -3,8 +3,8 @@
 // documents for node 2 ("Výstup dat", "Vytvoř dávku", "Zapsat"), the batch
 // files lie in the folder the nodes share, and node 2 takes the receipt with
 // its lines and items ("Příjem dat", "Načti průvodky", "Zpracovat"). The
-// nodes, their rules and the batches' series are what the administrator sets
-// in "Definice firemní sítě" and "Knihy - číselné řady".
+// nodes and their rules are what the administrator types in "Definice
+// firemní sítě"; the batches' series is the one the first start made.
 #include <gtest/gtest.h>
 #include <QButtonGroup>
 #include <QListWidget>
@@ -13,29 +13,14 @@
 #include "admin/prenos/formh11.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "uzivatel/prenoscesta.h"
 #include "uzivatel/skladcesta.h"
 
 namespace {
 
 using testsupport::UzivatelskyProgram;
 using namespace cesta;
-
-// The firm's network as node `mistni` knows it: both nodes with the shared
-// folder, stock documents going to the other node as files.
-void sitH11(int mistni, const QString& slozka)
-{
-    for (int n = 1; n <= 2; ++n)
-        testsupport::proved(DataModule1->pFIBDBData, u("insert into H014 (UZEL, NAZEV, MISTNI, ADRES_OUT) values (:P1, :P2, :P3, :P4)"),
-                            {n, n == 1 ? u("Centrála") : u("Pobočka"), n == mistni ? u("A") : u("N"), slozka});
-    proved(u("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('S021', %1, '3')").arg(3 - mistni));
-    TH002.Uzel = int16_t(mistni);   // what the next login reads from the network's definition
-}
-
-TFormH11* oknoH11(UzivatelskyProgram& p)
-{
-    EXPECT_TRUE(p.menu({u("Správce"), u("Přenos dat")}));
-    return p.okno<TFormH11>();
-}
+using namespace prenoscesta;
 
 } // namespace
 
@@ -47,7 +32,7 @@ TEST(UzivatelPrenosDat, AReceiptOfNode1ReachesNode2ThroughTheBatchFilesOfTheShar
     QString cislo;
     {
         UzivatelskyProgram p;
-        sitH11(1, slozka);
+        ASSERT_NO_FATAL_FAILURE(sitUzlu(p, 1, slozka));
         TFormS21* o = skladcesta::pohybZasob(p);
         ASSERT_TRUE(o);
         skladcesta::novaPolozka(p, o, "PRKNO", "Prkno smrk");
@@ -55,11 +40,12 @@ TEST(UzivatelPrenosDat, AReceiptOfNode1ReachesNode2ThroughTheBatchFilesOfTheShar
         ASSERT_GT(prijemka, 0) << zpravy(p).toStdString();
         klikni(o->btnZavrit);
 
-        TFormH11* f = oknoH11(p);
+        TFormH11* f = oknoPrenosu(p);
         ASSERT_TRUE(f);
         UzivatelskyProgram::klikni(f->DBGrid1->viewport());
         UzivatelskyProgram::klavesa(Qt::Key_F2);
         ASSERT_TRUE(f->bF2);
+        ASSERT_TRUE(f->ListBox1->currentItem());
         EXPECT_EQ(f->ListBox1->currentItem()->text(), u("Dávka skladových dokladů"));
         EXPECT_EQ(f->EditUzel->text(), u("2 - Pobočka"));
         // a single other node: Enter on the kind builds the batch
@@ -90,8 +76,8 @@ TEST(UzivatelPrenosDat, AReceiptOfNode1ReachesNode2ThroughTheBatchFilesOfTheShar
     EXPECT_EQ(QDir(slozka).entryList(QDir::Files, QDir::Name), soubory);
     {
         UzivatelskyProgram p;
-        sitH11(2, slozka);
-        TFormH11* f = oknoH11(p);
+        ASSERT_NO_FATAL_FAILURE(sitUzlu(p, 2, slozka));
+        TFormH11* f = oknoPrenosu(p);
         ASSERT_TRUE(f);
         UzivatelskyProgram::klikni(f->DBGrid1->viewport());
         UzivatelskyProgram::klavesa(Qt::Key_F9);
@@ -105,9 +91,10 @@ TEST(UzivatelPrenosDat, AReceiptOfNode1ReachesNode2ThroughTheBatchFilesOfTheShar
         p.odpovedi().clear();
         p.odpovedi().answer(ui::Yes);
         klikni(f->btnZapsat);
-        EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu chcete provést příjem dat ?"), u("Dávka SD-%1 byla zpracována !").arg(cislo)}));
+        EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu chcete provést příjem dat ?"), u("Dávka SD-%1 byla zpracována !").arg(cislo)}))
+            << zpravy(p).toStdString();
         EXPECT_EQ(radky(u("select DP || '|' || BP from S021 where DOKLAD = %1").arg(prijemka)), QStringList{u("10|A")});
-        EXPECT_EQ(radky(u("select CISLO || '|' || MNOZ from S022 where DOKLAD = %1").arg(prijemka)), QStringList{u("PRKNO|40")});
+        EXPECT_EQ(radky(u("select CISLO || '|' || cast(MNOZ as integer) from S022 where DOKLAD = %1").arg(prijemka)), QStringList{u("PRKNO|40")});
         EXPECT_EQ(radky(u("select NAZEV from S010 where CISLO = 'PRKNO'")), QStringList{u("Prkno smrk")});
         EXPECT_EQ(radky(u("select DRUH || DAVKA || '|' || PROUZEL from H081")), QStringList{u("SD%1|2").arg(cislo)});
         // the same batch once more is refused
