@@ -9,7 +9,9 @@
 #include <QButtonGroup>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QTabWidget>
 #include "admin/prenos/formh11.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -107,4 +109,51 @@ TEST(UzivatelPrenosDat, AReceiptOfNode1ReachesNode2ThroughTheBatchFilesOfTheShar
         EXPECT_EQ(p.odpovedi().texts().value(1), u("Dávka SD-%1 již byla zpracována !").arg(cislo));
         EXPECT_EQ(radky(u("select count(*) from H081")), QStringList{u("1")});
     }
+}
+
+// The page "Porovnání skladu" at node 2 against its control copies (server
+// "*"): an item the other node's copy lacks shows under the filter of the
+// price it has, "Oprava rozdílů" queues it for every node; "Nastav gen_ID"
+// moves the node's generators into its block.
+TEST(UzivatelPrenosDat, TheItemComparisonQueuesTheShownItemsAndTheGeneratorsTakeTheNodesBlock)
+{
+    QTemporaryDir sdilena;
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(sitUzlu(p, 2, sdilena.path()));
+    TFormS21* o = skladcesta::pohybZasob(p);
+    ASSERT_TRUE(o);
+    skladcesta::novaPolozka(p, o, "PRKNO", "Prkno smrk");
+    ASSERT_GT(skladcesta::novyDoklad(p, o, "10", {{"prkno", "40", "312,5"}}), 0) << zpravy(p).toStdString();
+    klikni(o->btnZavrit);
+    const QStringList ceny = radky(u("select PCENA, PCENAD, CENA, PRUMCENA1 from S010 where CISLO = 'PRKNO'")).value(0).split(u'|');
+    int filtr = 0;
+    while (filtr < ceny.size() && ceny[filtr].toDouble() == 0) ++filtr;
+    ASSERT_LT(filtr, 4) << ceny.join(u' ').toStdString();
+
+    TFormH11* f = oknoPrenosu(p);
+    ASSERT_TRUE(f);
+    f->PageControl1->setCurrentWidget(f->TabSheet3);
+    zpracuj();
+    napis(f->EditServer, u("*"));
+    klikni(f->btnKontrolaPolozek);
+    EXPECT_TRUE(f->MemoPorovnani->toPlainText().contains(u("Nalezeno 1 rozdílů ve skladových položkách")))
+        << f->MemoPorovnani->toPlainText().toStdString();
+    f->filtr31[filtr]->click();
+    zpracuj();
+    ASSERT_EQ(f->GridPorovnani->rowCount(), 1);
+    EXPECT_EQ(f->GridPorovnani->item(0, 2)->text(), u("PRKNO"));
+    EXPECT_EQ(f->EditPocetR->text(), u("1"));
+    ASSERT_TRUE(f->btnOpravRoz->isEnabled());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(f->btnOpravRoz);
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Přenést položky s rozdílem na vzdálené uzly ?"),
+                                                u("Byly přeneseny položky s rozdílem (1)")}));
+    EXPECT_EQ(radky(u("select DRUH || TABULKA || KLICE || HODNOTA1 from HP01 where DRUH = 'U'")), QStringList{u("US010CISLOPRKNO")});
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(f->btnNastavGenX);
+    EXPECT_EQ(p.odpovedi().texts().value(1), u("Bylo provedeno nastavení generátorů ID podle uzlu !")) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select gen_id(H081_ID, 0) from RDB$DATABASE")), QStringList{u("21000000")});
 }
