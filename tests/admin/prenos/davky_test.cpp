@@ -9,11 +9,14 @@
 #include <QTemporaryDir>
 #include "admin/prenos/porovnani.h"
 #include "admin/prenos/prijemdat.h"
+#include "admin/prenos/sluzbah11.h"
 #include "admin/prenos/vystupdat.h"
 #include "books/provadecukonu.h"
 #include "platform/codepage.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/services.h"
+#include "shared/text/tajemstvi.h"
 #include "support/fixtures.h"
 #include "support/prostredi.h"
 #include "support/serverfb.h"
@@ -351,6 +354,21 @@ TEST_F(DavkyUzlu, TheGeneratorsOfNode2StartAtItsBlock)
     ASSERT_TRUE(ukon(d2, UkonGeneratoruUzlu()).hotovo());
     EXPECT_EQ(hodnota(d2, u("select gen_id(H081_ID, 0) from RDB$DATABASE")), u("21000000"));
     EXPECT_EQ(hodnota(d2, u("select gen_id(HP01_ID, 0) from RDB$DATABASE")), u("21000000"));
+}
+
+// The transfer account through the server's services (no password on any
+// command line), only by the administrator; a missing grant script is said.
+TEST_F(DavkyUzlu, TheTransferAccountIsAddedOnlyByTheAdministratorThroughTheServersServices)
+{
+    const db::ServiceLogin login{server.adresa, QStringLiteral("SYSDBA"), server.sysdbaHeslo};
+    EXPECT_EQ(TSluzbaH11::PridejUcetPrenosu(login, false, {}), QStringList{u("Uživatele PRENOS může přidat jen správce !")});
+    EXPECT_EQ(db::countUsers(login, UcetPrenosu()), 0);
+    const QString skript = slozka.filePath(u("neni/prenos_grant.sql"));
+    for (int kolo = 0; kolo < 2; ++kolo)   // a second time the account is there already
+        EXPECT_EQ(TSluzbaH11::PridejUcetPrenosu(login, true, skript),
+                  (QStringList{u("Byl přidán uživatel PRENOS !"), u("Během nastavení práv uživatele PRENOS došlo k chybě !")}))
+            << kolo;
+    EXPECT_EQ(db::countUsers(login, UcetPrenosu()), 1);
 }
 
 } // namespace davky_test
