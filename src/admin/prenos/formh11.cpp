@@ -1,4 +1,5 @@
 #include "admin/prenos/formh11.h"
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
@@ -50,6 +51,20 @@ QFont pismoProtokoluH11()
 }
 
 } // namespace
+
+TFormH90* KnihaDokladuSkladu()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* k = qobject_cast<TFormH90*>(w); k && QLatin1String(k->metaObject()->className()) == QLatin1String("TFormS13"))
+            return k;
+    return nullptr;
+}
+
+QStringList OznaceneDokladySkladu()
+{
+    TFormH90* k = KnihaDokladuSkladu();
+    return k ? k->f5key : QStringList();
+}
 
 void OtevriPrenosDat()
 {
@@ -241,7 +256,12 @@ void TFormH11::vyberDavky()
     MemoProtokol->clear();
     try {
         if (druhDat == QLatin1String("KS") && !ProvedUkon(TVystupDat::UkonKontrolnihoStavu(TH002.Uzel))) return;
-        vyber = TSluzbaH11::Vyber(druhDat, proUzel, TH002.Uzel, {});
+        QStringList oznacene;
+        if (druhDat == QLatin1String("SD")) {
+            const QStringList z = OznaceneDokladySkladu();
+            if (!z.isEmpty() && ui::Question(txtH11("Přenést označené (%1) doklady ?").arg(z.size()))) oznacene = z;
+        }
+        vyber = TSluzbaH11::Vyber(druhDat, proUzel, TH002.Uzel, oznacene);
     } catch (const TChybaKnihy& e) {
         ui::ShowMessage(e.zprava);
         return;

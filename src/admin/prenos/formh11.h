@@ -11,6 +11,7 @@
 #include "admin/prenos/sluzbah11.h"
 #include "books/formh90.h"
 
+class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
@@ -24,6 +25,9 @@ namespace db { class Database; }
 
 // Opens the window from the main menu; only for the administrator.
 void OtevriPrenosDat();
+// The stock document book when it is open, and the documents marked in it.
+TFormH90* KnihaDokladuSkladu();
+QStringList OznaceneDokladySkladu();
 
 class TFormH11 : public TFormH90 {
     Q_OBJECT
@@ -48,6 +52,7 @@ public:
     QLineEdit *EditSklad = nullptr, *EditNazevSkladu = nullptr, *EditServer = nullptr, *EditDatabaze = nullptr,
               *EditPocetR = nullptr;
     QLineEdit* LabelStav = nullptr;
+    QAction* mnuRozdilneDoklady = nullptr;   // the comparison grid's menu
     QPushButton *btnKontrolaSkladu = nullptr, *btnKontrolaDokladu = nullptr, *btnKontrolaPolozek = nullptr,
                 *btnOpravRoz = nullptr;
     QButtonGroup* RadioGroup31 = nullptr;
@@ -83,6 +88,7 @@ public:
     void Kontrola(TDruhPorovnani druh);
     void RadioGroup31Click(int id);
     void btnOpravRozClick();
+    void mnuRozdilneDokladyClick();
     void btnNastavGenXClick();
     void btnAddPrenosClick();
     void ZavriVzdalenou();

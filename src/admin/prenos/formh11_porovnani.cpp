@@ -1,5 +1,6 @@
 // The page "Porovnání skladu" of the transfer window and the two set-up
 // commands of its side panel.
+#include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/startup/formh02.h"
+#include "shared/startup/formh02_knihy.h"
 #include "transfer/uzly.h"
 
 namespace {
@@ -79,6 +81,14 @@ void TFormH11::postavPorovnani()
     GridPorovnani->setObjectName(QStringLiteral("GridPorovnani"));
     GridPorovnani->setEditTriggers(QAbstractItemView::NoEditTriggers);
     obal->addWidget(GridPorovnani, 1);
+    // The documents the comparison found different, marked in the stock
+    // document book for a batch of exactly those.
+    GridPorovnani->setContextMenuPolicy(Qt::ActionsContextMenu);
+    mnuRozdilneDoklady = new QAction(txtP11("Označ rozdílné doklady"), GridPorovnani);
+    mnuRozdilneDoklady->setObjectName(QStringLiteral("mnuRozdilneDoklady"));
+    mnuRozdilneDoklady->setEnabled(false);
+    GridPorovnani->addAction(mnuRozdilneDoklady);
+    connect(mnuRozdilneDoklady, &QAction::triggered, this, [this] { mnuRozdilneDokladyClick(); });
     MemoPorovnani = new QPlainTextEdit;
     MemoPorovnani->setObjectName(QStringLiteral("MemoPorovnani"));
     MemoPorovnani->setReadOnly(true);
@@ -163,6 +173,7 @@ void TFormH11::Kontrola(TDruhPorovnani druh)
     for (int i = 0; i < 4; ++i) filtr31[i]->setText(f.value(i));
     filtr31[0]->setChecked(true);
     btnOpravRoz->setEnabled(druh == TDruhPorovnani::Polozky);
+    mnuRozdilneDoklady->setEnabled(druh == TDruhPorovnani::Doklady);
     RadioGroup31Click(0);
 }
 
@@ -208,6 +219,22 @@ void TFormH11::btnOpravRozClick()
     for (int r = 0; r < GridPorovnani->rowCount(); ++r) cisla << GridPorovnani->item(r, 2)->text();
     if (ProvedUkon(TPorovnaniUzlu::OpravaRozdilu(cisla)))
         ui::ShowMessage(txtP11("Byly přeneseny položky s rozdílem (%1)").arg(cisla.size()));
+}
+
+void TFormH11::mnuRozdilneDokladyClick()
+{
+    if (kontrola1 != int(TDruhPorovnani::Doklady)) return;
+    QStringList doklady;
+    for (int r = 0; r < GridPorovnani->rowCount(); ++r)
+        if (const QTableWidgetItem* i = GridPorovnani->item(r, 4); i && !i->text().isEmpty() && !doklady.contains(i->text()))
+            doklady << i->text();
+    OtevriKnihuTridy(QStringLiteral("TFormS13"), txtP11("Příjemky, výdejky"));
+    if (TFormH90* k = KnihaDokladuSkladu()) {
+        std::sort(doklady.begin(), doklady.end());
+        k->f5key = doklady;
+        k->update();
+        if (k->DBGrid1) k->DBGrid1->viewport()->update();
+    }
 }
 
 void TFormH11::btnNastavGenXClick()

@@ -7,6 +7,7 @@
 // firemní sítě"; the batches' series is the one the first start made.
 #include <gtest/gtest.h>
 #include <QButtonGroup>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include "admin/prenos/formh11.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "support/modalni.h"
 #include "uzivatel/prenoscesta.h"
 #include "uzivatel/skladcesta.h"
 
@@ -64,6 +66,25 @@ TEST(UzivatelPrenosDat, AReceiptOfNode1ReachesNode2ThroughTheBatchFilesOfTheShar
         EXPECT_EQ(radky(u("select BP from S021 where DOKLAD = %1").arg(prijemka)), QStringList{u("A")});
         EXPECT_EQ(radky(u("select DRUH || DAVKA || '|' || PROUZEL from H081")), QStringList{u("SD%1|2").arg(davka)});
         cislo = davka;
+        // the receipt marked in the stock document book goes once more, sent or not
+        ASSERT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
+        TFormH90* knihaDokladu = KnihaDokladuSkladu();
+        ASSERT_TRUE(knihaDokladu);
+        knihaDokladu->DBGrid1->setFocus();
+        QTest::keyClick(knihaDokladu->DBGrid1, Qt::Key_Space);
+        zpracuj();
+        ASSERT_EQ(knihaDokladu->f5key, QStringList{QString::number(prijemka)});
+        f = oknoPrenosu(p);
+        ASSERT_TRUE(f);
+        UzivatelskyProgram::klikni(f->DBGrid1->viewport());
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Přenést označené (1) doklady ?")});
+        EXPECT_EQ(f->EditPocet->text(), u("1"));
+        klikni(f->btnZrusit);
+        EXPECT_FALSE(f->bF2);
         // the journal's filter: a sent batch is output, nothing was received
         f->RadioGroupH11A->button(2)->click();
         zpracuj();
@@ -113,8 +134,9 @@ TEST(UzivatelPrenosDat, AReceiptOfNode1ReachesNode2ThroughTheBatchFilesOfTheShar
 
 // The page "Porovnání skladu" at node 2 against its control copies (server
 // "*"): an item the other node's copy lacks shows under the filter of the
-// price it has, "Oprava rozdílů" queues it for every node; "Nastav gen_ID"
-// moves the node's generators into its block.
+// price it has, "Oprava rozdílů" queues it for every node; the month's lines
+// the copies lack mark their document in the stock document book ("Označ
+// rozdílné doklady"); "Nastav gen_ID" moves the node's generators into its block.
 TEST(UzivatelPrenosDat, TheItemComparisonQueuesTheShownItemsAndTheGeneratorsTakeTheNodesBlock)
 {
     QTemporaryDir sdilena;
@@ -134,6 +156,8 @@ TEST(UzivatelPrenosDat, TheItemComparisonQueuesTheShownItemsAndTheGeneratorsTake
     ASSERT_TRUE(f);
     f->PageControl1->setCurrentWidget(f->TabSheet3);
     zpracuj();
+    napis(f->EditSklad, u("1"));
+    EXPECT_FALSE(f->EditNazevSkladu->text().isEmpty());
     napis(f->EditServer, u("*"));
     klikni(f->btnKontrolaPolozek);
     EXPECT_TRUE(f->MemoPorovnani->toPlainText().contains(u("Nalezeno 1 rozdílů ve skladových položkách")))
@@ -150,6 +174,31 @@ TEST(UzivatelPrenosDat, TheItemComparisonQueuesTheShownItemsAndTheGeneratorsTake
     EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Přenést položky s rozdílem na vzdálené uzly ?"),
                                                 u("Byly přeneseny položky s rozdílem (1)")}));
     EXPECT_EQ(radky(u("select DRUH || TABULKA || KLICE || HODNOTA1 from HP01 where DRUH = 'U'")), QStringList{u("US010CISLOPRKNO")});
+
+    // the month's document lines the copies lack: marked in the stock document book
+    const QString mesic = radky(u("select extract(year from DATUM) * 100 + extract(month from DATUM) from S021")).value(0);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->labelText(), u("Zadej období"));
+            d->setTextValue(mesic);
+            d->accept();
+        });
+        klikni(f->btnKontrolaDokladu);
+    }
+    EXPECT_TRUE(f->MemoPorovnani->toPlainText().contains(u("Nalezeno 1 rozdílů ve skladových dokladech")))
+        << f->MemoPorovnani->toPlainText().toStdString();
+    EXPECT_FALSE(f->btnOpravRoz->isEnabled());
+    ASSERT_TRUE(f->mnuRozdilneDoklady->isEnabled());
+    f->mnuRozdilneDoklady->trigger();
+    zpracuj();
+    TFormH90* knihaDokladu = KnihaDokladuSkladu();
+    ASSERT_TRUE(knihaDokladu);
+    EXPECT_EQ(knihaDokladu->f5key, radky(u("select DOKLAD from S021")));
+    f = oknoPrenosu(p);
+    ASSERT_TRUE(f);
 
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
