@@ -119,6 +119,8 @@ TEST(UzivatelPrenosDat, AReceiptOfNode1ReachesNode2ThroughTheBatchFilesOfTheShar
         EXPECT_EQ(radky(u("select DP || '|' || BP from S021 where DOKLAD = %1").arg(prijemka)), QStringList{u("10|A")});
         EXPECT_EQ(radky(u("select CISLO || '|' || cast(MNOZ as integer) from S022 where DOKLAD = %1").arg(prijemka)), QStringList{u("PRKNO|40")});
         EXPECT_EQ(radky(u("select NAZEV from S010 where CISLO = 'PRKNO'")), QStringList{u("Prkno smrk")});
+        // the received line is on the branch's card at the value the sender gave it
+        EXPECT_EQ(skladcesta::karta("PRKNO"), u("40|12500"));
         EXPECT_EQ(radky(u("select DRUH || DAVKA || '|' || PROUZEL from H081")), QStringList{u("SD%1|2").arg(cislo)});
         // the same batch once more is refused
         UzivatelskyProgram::klikni(f->DBGrid1->viewport());
