@@ -45,6 +45,7 @@ struct TKontextPrenosu {
     QString uzivatel;
     int obdobi = 0;         // the stock period, year * 100 + month
     QDateTime cas;          // the moment the user started
+    int stanice = 0;        // the workstation
 };
 
 // The time stamp of a protocol line, "dd.mm.yyyy hh.nn - ".

@@ -194,6 +194,7 @@ void TFormH11::StartPorizeni()
     kontext = TKontextPrenosu{TH002.Nazev.str().trimmed(), TH002.CisloFirmy, TH002.Uzel, TH002.CU,
                               TH002.Uzivatel.str().trimmed(), TS001.Obdobi, programtime::now()};
     kontext.cas = QDateTime(kontext.cas.date(), QTime(kontext.cas.time().hour(), kontext.cas.time().minute()));
+    kontext.stanice = TH002.LanCisloPC;
     EditDatum->setText(kontext.cas.toString(QStringLiteral("dd.MM.yyyy hh.mm")));
     EditObdobi->setText(QString::number(kontext.obdobi));
     EditVytvoril->setText(kontext.uzivatel);
@@ -240,6 +241,7 @@ void TFormH11::ListBox2Click()
     }
     const QString adres = TSluzbaH11::AdresOut(proUzel);
     adresar = SlozkaUzlu(adres);
+    TSluzbaH11::UklidSlozky(adresar, kontext);
     EditZapis->setText(adres.isEmpty() ? adresar : adres);
     btnVytvor->setEnabled(true);
 }

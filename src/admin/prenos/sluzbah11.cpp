@@ -68,6 +68,11 @@ TVyberDavky TSluzbaH11::Vyber(const QString& druh, int proUzel, int mistniUzel, 
     return cteniS11([&](db::Transaction& tr) { return TVystupDat::Vyber(tr, druh, proUzel, mistniUzel, oznacene); });
 }
 
+void TSluzbaH11::UklidSlozky(const QString& slozka, const TKontextPrenosu& k)
+{
+    cteniS11([&](db::Transaction& tr) { return TVystupDat::UklidSlozky(tr, slozka, k); });
+}
+
 int TSluzbaH11::UzelSkladu(int sklad, QString* nazev)
 {
     return cteniS11([&](db::Transaction& tr) {

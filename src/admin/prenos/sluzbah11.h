@@ -26,6 +26,8 @@ public:
     static QString Zpusob(const QString& tabulka, int uzel);
     // The node's folder as stored (ADRES_OUT) and as used.
     static QString AdresOut(int uzel);
+    // What a kill of this workstation left half written in the node's folder, finished or removed.
+    static void UklidSlozky(const QString& slozka, const TKontextPrenosu& k);
     static TVyberDavky Vyber(const QString& druh, int proUzel, int mistniUzel, const QStringList& oznacene);
     // The node of a warehouse (SC04.UZEL) and its name.
     static int UzelSkladu(int sklad, QString* nazev = nullptr);

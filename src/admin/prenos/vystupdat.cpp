@@ -127,7 +127,7 @@ void oznacVD(db::Transaction& tr, const TDruhDavky& d, const TRadekVyberu& r)
 
 void zapisSouborVD(TZapsanaDavka& z, const QString& cesta, const QByteArray& data)
 {
-    const QString docasny = cesta + TVystupDat::PriponaRozpracovane();
+    const QString docasny = cesta + z.pripona;
     QSaveFile f(docasny);
     if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
         throw std::runtime_error(txtVD("Soubor %1 nelze zapsat: %2").arg(docasny, f.errorString()).toStdString());
@@ -284,6 +284,7 @@ TUkonKnihy TVystupDat::Zapis(const TVyberDavky& v, const QString& protokol, cons
     u.prace = [v, protokol, k, &z](TTransakceKnihy& t) {
         const TDruhDavky& d = *v.druh;
         z = TZapsanaDavka();
+        z.pripona = PriponaRozpracovane(k);
         QStringList p = protokol.split(QLatin1Char('\n'));
         for (QString& r : p) r.remove(QLatin1Char('\r'));
         while (!p.isEmpty() && p.last().isEmpty()) p.removeLast();
@@ -325,7 +326,7 @@ TUkonKnihy TVystupDat::Zapis(const TVyberDavky& v, const QString& protokol, cons
 bool TVystupDat::DokonciSoubory(TZapsanaDavka& d, QString* chyba)
 {
     for (const QString& docasny : std::as_const(d.docasne)) {
-        const QString cil = docasny.chopped(PriponaRozpracovane().size());
+        const QString cil = docasny.chopped(d.pripona.size());
         QFile::remove(cil);
         if (!QFile::rename(docasny, cil)) {
             if (chyba) *chyba = txtVD("Soubor %1 nelze přejmenovat").arg(docasny);
@@ -342,10 +343,10 @@ void TVystupDat::ZahodSoubory(TZapsanaDavka& d)
     d.docasne.clear();
 }
 
-int TVystupDat::UklidSlozky(db::Transaction& tr, const QString& slozka)
+int TVystupDat::UklidSlozky(db::Transaction& tr, const QString& slozka, const TKontextPrenosu& k)
 {
     const QDir dir(slozka);
-    const QStringList rozpracovane = dir.entryList({QLatin1String("*") + PriponaRozpracovane()}, QDir::Files, QDir::Name);
+    const QStringList rozpracovane = dir.entryList({QLatin1String("*") + PriponaRozpracovane(k)}, QDir::Files, QDir::Name);
     db::Query q(tr, QStringLiteral("select count(*) from H081 where DRUH = :DRUH and DAVKA = :DAVKA"));
     int hotovo = 0;
     // The accompanying list comes last, so that a listing never sees a batch before its files.
@@ -362,7 +363,7 @@ int TVystupDat::UklidSlozky(db::Transaction& tr, const QString& slozka)
             q.Close();
             const QString cesta = dir.filePath(jmeno);
             if (zapsana) {
-                const QString cil = cesta.chopped(PriponaRozpracovane().size());
+                const QString cil = cesta.chopped(PriponaRozpracovane(k).size());
                 QFile::remove(cil);
                 if (QFile::rename(cesta, cil)) ++hotovo;
             } else {

@@ -34,6 +34,7 @@ struct TZapsanaDavka {
     qint64 davka = 0;
     QString protokol;
     QStringList docasne;   // the files written under their temporary names, the list last
+    QString pripona;       // the temporary names' suffix
 };
 
 class TVystupDat {
@@ -55,8 +56,13 @@ public:
     static bool DokonciSoubory(TZapsanaDavka& d, QString* chyba = nullptr);
     // After a failed write: its temporary files removed.
     static void ZahodSoubory(TZapsanaDavka& d);
-    // The temporary files a kill left in `slozka`: those of a batch the
-    // journal holds as sent are put in place, the others removed.
-    static int UklidSlozky(db::Transaction& tr, const QString& slozka);
-    static QString PriponaRozpracovane() { return QStringLiteral(".tmp"); }
+    // The temporary files a kill of this workstation left in `slozka`: those
+    // of a batch the journal holds as sent are put in place, the others
+    // removed. Files another node or workstation is writing are not touched.
+    static int UklidSlozky(db::Transaction& tr, const QString& slozka, const TKontextPrenosu& k);
+    // The suffix of the temporary names of the writer `k`.
+    static QString PriponaRozpracovane(const TKontextPrenosu& k)
+    {
+        return QStringLiteral(".u%1s%2.tmp").arg(k.uzel).arg(k.stanice);
+    }
 };

@@ -261,16 +261,18 @@ TEST_F(DavkyUzlu, AWriteThatFailsLeavesNoFileNoMarkAndNoNumberAndAKillLeftoverIs
     vystup(QStringLiteral("SD"), &chyba);
     EXPECT_EQ(chyba, u("Není nastavena číselná řada dávek XD / 1 - dávku nelze zapsat !"));
     EXPECT_TRUE(soubory().isEmpty());
-    // a kill after the commit, before the files took their names: the journal finishes them
+    // a kill after the commit, before the files took their names: the journal
+    // finishes them; a kill before the commit leaves files it removes; what
+    // another node is writing into the shared folder meanwhile stays
     proved(d1, u("insert into H081 (DRUH, DAVKA, PROUZEL) values ('SD', 55, 2)"));
-    for (const char* n : {"SD55_PROT.TXT.tmp", "SD55_PRUV.DAT.tmp", "SD56_PRUV.DAT.tmp"}) {
+    for (const char* n : {"SD55_PROT.TXT.u1s0.tmp", "SD55_PRUV.DAT.u1s0.tmp", "SD56_PRUV.DAT.u1s0.tmp", "SD57_PRUV.DAT.u2s0.tmp"}) {
         QFile t(QDir(davky).filePath(QLatin1String(n)));
         ASSERT_TRUE(t.open(QIODevice::WriteOnly));
     }
     db::Transaction tr(d1, db::Transaction::ReadOnly);
     tr.start();
-    EXPECT_EQ(TVystupDat::UklidSlozky(tr, davky), 2);
-    EXPECT_EQ(soubory(), (QStringList{u("SD55_PROT.TXT"), u("SD55_PRUV.DAT")}));
+    EXPECT_EQ(TVystupDat::UklidSlozky(tr, davky, kontext(1)), 2);
+    EXPECT_EQ(soubory(), (QStringList{u("SD55_PROT.TXT"), u("SD55_PRUV.DAT"), u("SD57_PRUV.DAT.u2s0.tmp")}));
 }
 
 TEST_F(DavkyUzlu, QueuedBatchesOfInvoicesAndStockStatesAndANodeOutsideTheNetwork)
