@@ -344,6 +344,18 @@ TEST_F(DavkyUzlu, ComparisonsWithTheControlCopiesAndWithTheOtherNodesDatabase)
     EXPECT_TRUE(v.radky[0].x[HZust]);
     EXPECT_EQ(v.celkem[HKZust].toString(2), u("-20.00"));
     for (const char* spatne : {"ab", "202613", ""}) EXPECT_FALSE(TPorovnaniUzlu::Mesic(QLatin1String(spatne))) << spatne;
+    // the cards of a warehouse against its control state: a balance and a reservation apart
+    proved(d1, u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, MNOZREZ) values (1, 'A1', 'A1', 'ks', 5, 2)"));
+    proved(d1, u("insert into SK11 (SKLAD, CISLO, NAZEV, MJ, MNOZ) values (1, 'A1', 'A1', 'ks', 4)"));
+    v = TPorovnaniUzlu::Porovnej(TDruhPorovnani::Sklad, t1, nullptr, 1);
+    ASSERT_EQ(v.radky.size(), 1u);
+    EXPECT_TRUE(v.radky[0].x[HZust]);
+    EXPECT_TRUE(v.radky[0].x[HMnozRez]);
+    EXPECT_EQ(v.radky[0].xx, 2);
+    EXPECT_EQ(v.celkem[HZust].toString(2), u("1.00"));
+    EXPECT_TRUE(TPorovnaniUzlu::Zobrazit(v.druh, 0, v.radky[0]));
+    EXPECT_TRUE(TPorovnaniUzlu::Zobrazit(v.druh, 2, v.radky[0]));
+    EXPECT_FALSE(TPorovnaniUzlu::Zobrazit(v.druh, 3, v.radky[0]));
     t1.commit();
     // the differing items queued for every node
     ASSERT_TRUE(ukon(d1, TPorovnaniUzlu::OpravaRozdilu({u("A1"), u("A2")})).hotovo());
