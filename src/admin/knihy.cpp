@@ -10,6 +10,7 @@
 #include "admin/formhs7.h"
 #include "admin/formkc1.h"
 #include "admin/formu91.h"
+#include "admin/prenos/formh11.h"
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
 #include "admin/formk01_parametry.h"
@@ -87,6 +88,14 @@ void RegistrujKnihySpravce()
     // and copies the users into the firm afterwards; this only runs the window.
     RegistrujOtevreniKnihy(QStringLiteral("TFormH07"), [](const QString&, const QString&, const QString&, const QString&) {
         OtevriSpravuUzivatelu();
+    });
+    // "Správce → Přenos dat": the node transfer by files, for the administrator.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormH11"),
+        .tabulka = QStringLiteral("H081"),
+        .prikaz = QStringLiteral("mnuPrenosDat"),
+        .titulek = QStringLiteral("Přenosy dat"),
+        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriPrenosDat(); },
     });
     // The opening of the next accounting year, a modal window of "Správce".
     RegistrujOtevreniRoku();

@@ -137,7 +137,8 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                               "mnuKatSestav", "mnuCSpol",    "mnuCVnitro",   "mnuCKancl",  "mnuOrgFirmyUzly",
                                               "mnuStatSkl",
                                               "mnuCSSZ",      "mnuRVyucDane",
-                                              "mnuParamK"};
+                                              "mnuParamK",
+                                              "mnuPrenosDat"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");

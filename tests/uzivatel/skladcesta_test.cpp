@@ -7,9 +7,9 @@
 // that material, the job's consumption printed.
 // Bad input on the way: a price and a quantity no line holds, and a sale the
 // stock no longer covers because another workstation took it meanwhile; a
-// table lent and its rental settled. A
-// later stock road extends it rather than copy it: the boards reordered from
-// their sawmill and the delivery marked on its day.
+// table lent and its rental settled; the boards reordered from their sawmill
+// and the delivery marked on its day; the month's documents sent to the
+// branch as a batch. A later stock road extends it rather than copy it.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include "documents/sklad/zapisradku.h"
+#include "platform/codepage.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/prenoscesta.h"
 #include "uzivatel/skladcesta.h"
 #include "uzivatel/skladcesta_dodavky.h"
 #include <QLocale>
@@ -248,6 +250,23 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
     EXPECT_EQ(radky(u("select cast(DODANO as date) from S043 where EVIDCIS = %1").arg(obj)),
               QStringList{programtime::today().toString(u("dd.MM.yyyy"))});
     EXPECT_TRUE(radky(u("select TEXT from S074 where EVIDCIS = %1").arg(obj)).contains(u("Zapsána informace o dodání objednávky")));
+
+    // The month's stock documents go to the branch: "Přenos dat", a batch of
+    // every document not sent yet, its files in the folder the nodes share.
+    QTemporaryDir sdilena;
+    ASSERT_NO_FATAL_FAILURE(prenoscesta::sitUzlu(p, 1, sdilena.path()));
+    TFormH11* prenos = prenoscesta::oknoPrenosu(p);
+    ASSERT_TRUE(prenos);
+    const QString doklady = radky(u("select count(*) from S021")).value(0);
+    int vybrano = 0;
+    const qint64 davka = prenoscesta::vystupSkladu(p, prenos, &vybrano);
+    ASSERT_GT(davka, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(QString::number(vybrano), doklady);
+    EXPECT_EQ(radky(u("select count(*) from S021 where BP <> 'A'")), QStringList{u("0")});
+    EXPECT_TRUE(QFileInfo::exists(QDir(sdilena.path()).filePath(u("SD%1_PRUV.DAT").arg(davka))));
+    QFile protokol(QDir(sdilena.path()).filePath(u("SD%1_PROT.TXT").arg(davka)));
+    ASSERT_TRUE(protokol.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(codepage::decode(protokol.readAll(), codepage::CP1250).contains(u("počet vět: %1").arg(doklady)));
 }
 
 // Another workstation's issue of `mnoz` boards, written through the one
