@@ -216,3 +216,45 @@ TEST(UzivatelKnihaJizd, AJourneyThatCannotBeIsToldAndNothingIsWritten)
     }
     EXPECT_EQ(radkyK(QStringLiteral("select AKTTACHO from KC06")), QStringList{QStringLiteral("10000")});
 }
+
+// F8 fills the way back from the journey before: places swapped, its purpose,
+// distance and travel time; Delete removes the whole document after asking,
+// the vehicle keeping its odometer.
+TEST(UzivatelKnihaJizd, TheWayBackIsFilledAndADeletedDocumentGoesWhole)
+{
+    UzivatelskyProgram p;
+    vozidlo(p);
+    TFormK23* k = otevri(p);
+    ASSERT_TRUE(k);
+    novyDoklad(p, k, QStringLiteral("02.03.2026"));
+    jizda(k, 0, "Praha", "Kladno", "Jednání", "25");
+    bunka(k, 0, "CASPRIJEZD", QStringLiteral("8.45"));
+    EXPECT_EQ(text(k, 0, "CASPRIJEZD"), QStringLiteral("08:45"));
+    k->GridJizdy->setFocus();
+    p.klavesa(Qt::Key_Insert);
+    bunka(k, 1, "CASODJEZD", QStringLiteral("15:00"));
+    k->GridJizdy->setCurrentCell(1, k->sloupec("CASODJEZD"));
+    k->GridJizdy->setFocus();
+    p.klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(text(k, 1, "ODKUD"), u8("Kladno"));
+    EXPECT_EQ(text(k, 1, "KAM"), u8("Praha"));
+    EXPECT_EQ(text(k, 1, "UCEL"), u8("Jednání"));
+    EXPECT_EQ(text(k, 1, "UJETO"), QStringLiteral("25"));
+    EXPECT_EQ(text(k, 1, "CASPRIJEZD"), QStringLiteral("15:45"));
+    EXPECT_EQ(text(k, 1, "STAV"), QStringLiteral("10050"));
+    p.klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(u'|').toStdString();
+    EXPECT_EQ(radkyK(QStringLiteral("select count(*) from K010")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(radkyK(QStringLiteral("select AKTTACHO from KC06")), QStringList{QStringLiteral("10050")});
+
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setCurrentIndex(k->DataSource1->index(0, 0));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    p.klikni(k->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(radkyK(QStringLiteral("select count(*) from K010")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(radkyK(QStringLiteral("select AKTTACHO from KC06")), QStringList{QStringLiteral("10050")});
+    EXPECT_TRUE(p.odpovedi().texts().join(u'|').contains(u8(" byl zrušen !"))) << p.odpovedi().texts().join(u'|').toStdString();
+}
