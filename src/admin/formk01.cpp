@@ -17,6 +17,10 @@ TFormK01::TFormK01(QObject* parent)
 {
     if (!FormK01) FormK01 = this;
     pridejRadekParametru("K001");
+    pridejCiselnik(KC06, QStringLiteral("VOZIDLO"), false);
+    pridejCiselnik(KC07, QStringLiteral("KAM"), false);
+    pridejCiselnik(KC08, QStringLiteral("UCEL"), false);
+    pridejCiselnik(KC09, QStringLiteral("DATUMOD"), false);
 }
 
 TFormK01::~TFormK01()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 #include "books/provadecukonu.h"
+#include "platform/memtable/memtable.h"
 #include "shared/context/modulforma.h"
 #include "shared/records/paramrow.h"
 
@@ -59,9 +60,12 @@ public:
     bool NactiParametry() override;
     // The parameter window's row written as one piece of work, then read again.
     TVysledekUkonu ZapisK001(const ParamRow& k001);
-    // Office code-list cache (KC06 vehicles, KC07 routes, KC08 purposes, KC09
-    // per-diem rates): the in-memory lists are defined when their tables
-    // exist; until then the base's empty loading and reset serve.
+    // Office code-list cache, each list read at its first use: vehicles KC06,
+    // routes KC07, trip purposes KC08 and per-diem rates by validity KC09.
+    MemTable KC06{QStringLiteral("KC06")};
+    MemTable KC07{QStringLiteral("KC07")};
+    MemTable KC08{QStringLiteral("KC08")};
+    MemTable KC09{QStringLiteral("KC09")};
 
     ParamRow DatK001;   // the row as read
 

@@ -9,6 +9,7 @@
 #include "admin/formhd3.h"
 #include "admin/formhs7.h"
 #include "admin/formkc1.h"
+#include "admin/formk23.h"
 #include "admin/formu91.h"
 #include "admin/prenos/formh11.h"
 #include "books/popisknihy.h"
@@ -24,6 +25,15 @@ void RegistrujKnihyKancelare()
     // The mail log shows the mails of the logged-in user.
     RegistrujKnihu(QStringLiteral("K031"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW2 = QStringLiteral("(CU = %1)").arg(TH002.CU); },
+    });
+    // "Kancelář → Kniha jízd": the journeys of the vehicles, one log document per write.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormK23"),
+        .tabulka = QStringLiteral("K010"),
+        .prikaz = QStringLiteral("mnuKnihaJizd"),
+        .titulek = QStringLiteral("Kniha jízd"),
+        .otevri = OtevriKnihuJizd,
+        .pravidla = {{QStringLiteral("K010"), {.obnov = QStringLiteral("SELECT * FROM K010 WHERE (DOKLAD = :OLD_DOKLAD)")}}},
     });
     // "Číselníky → Kancelář": the office's code lists.
     RegistrujPopisKnihy({

@@ -195,11 +195,13 @@ void TFormH01::NastavPrikazyShellu()
     NastavPrikaz(QStringLiteral("mnuCObnov"), [this] { mnuCObnovClick(); });
     // The backup the closing of the program offers.
     zalohaPredKoncem = [] { OtevriZalohuDat(true); };
-    // The office's post book, calendar and tasks have no work yet: their items
+    // The office's post book, calendar, tasks, business trips and sent-mail book have no work yet: their items
     // stay disabled and say what brings it.
     for (const auto& [n, tip] : {std::pair{"mnuPosta", "Kniha poštovních zásilek přijde s kanceláří"},
                                  std::pair{"mnuKalendar", "Kalendář přijde s kanceláří"},
-                                 std::pair{"mnuUkoly", "Plán a úkoly přijdou s kanceláří"}})
+                                 std::pair{"mnuUkoly", "Plán a úkoly přijdou s kanceláří"},
+                                 std::pair{"mnuPracCesty", "Pracovní cesty s výplatou pokladním dokladem přijdou s kanceláří"},
+                                 std::pair{"mnuEmail", "Kniha odeslané elektronické pošty přijde s kanceláří"}})
         if (QAction* a = polozkaMenu(QString::fromLatin1(n))) {
             a->setToolTip(QString::fromUtf8(tip));
             a->setStatusTip(QString::fromUtf8(tip));

@@ -8,7 +8,7 @@ void RegistrujKnihuJizd()
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormKJ01"),
         .tabulka = QStringLiteral("KJ01"),
-        .prikaz = QStringLiteral("mnuKnihaJizd"),
+        .prikaz = QStringLiteral("mnuKalendar"),
         .titulek = QStringLiteral("Kniha jízd"),
         .otevri =
             [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {

@@ -59,22 +59,22 @@ TEST_F(NovaKniha, ItsDescriptorGivesTheMenuItemTheOpenerAndTheRules)
 {
     const TPopisKnihy* p = PopisKnihy("TFormKJ01");
     ASSERT_TRUE(p);
-    EXPECT_EQ(PopisKnihyPrikazu("mnuKnihaJizd"), p);
+    EXPECT_EQ(PopisKnihyPrikazu("mnuKalendar"), p);
     EXPECT_EQ(p->tabulka, "KJ01");
-    EXPECT_TRUE(PrikazyKnih().contains("mnuKnihaJizd"));
+    EXPECT_TRUE(PrikazyKnih().contains("mnuKalendar"));
     EXPECT_TRUE(JeKnihaRegistrovana("TFormKJ01"));
     ASSERT_TRUE(PravidlaKnihy("KJ01"));
     EXPECT_EQ(PravidlaKnihy("KJ01")->obnov, "SELECT * FROM KJ01 WHERE (CISLO = :OLD_CISLO)");
     EXPECT_GE(zkousky::dalsichPravidel, 1);
     // The shell's item of the book runs it; the items of books nobody describes stay disabled.
-    EXPECT_TRUE(h01().polozkaMenu("mnuKnihaJizd")->isEnabled());
+    EXPECT_TRUE(h01().polozkaMenu("mnuKalendar")->isEnabled());
     EXPECT_FALSE(h01().polozkaMenu("mnuPracCesty")->isEnabled());
 }
 
 TEST_F(NovaKniha, OpensFromTheMenuOnceComesToTheFrontAgainAndGoesWhenClosed)
 {
     const int predtim = PocetOken;
-    ASSERT_TRUE(h01().SpustPolozku("mnuKnihaJizd"));
+    ASSERT_TRUE(h01().SpustPolozku("mnuKalendar"));
     QPointer<TFormKJ01> k = OtevreneOkno<TFormKJ01>();
     ASSERT_TRUE(k);
     EXPECT_EQ(PocetOken, predtim + 1);
@@ -92,7 +92,7 @@ TEST_F(NovaKniha, OpensFromTheMenuOnceComesToTheFrontAgainAndGoesWhenClosed)
     jine->setObjectName("FormJine");
     RegistrujOkno(jine, "Jiné okno");
     EXPECT_EQ(SeznamOken[PoziceOkna("FormKJ01")].Poradi, 2);
-    ASSERT_TRUE(h01().SpustPolozku("mnuKnihaJizd"));
+    ASSERT_TRUE(h01().SpustPolozku("mnuKalendar"));
     EXPECT_EQ(OtevreneOkno<TFormKJ01>(), k.data());
     EXPECT_EQ(PocetOken, predtim + 2);
     EXPECT_EQ(SeznamOken[PoziceOkna("FormKJ01")].Poradi, 1);
@@ -111,7 +111,7 @@ TEST_F(NovaKniha, OpensFromTheMenuOnceComesToTheFrontAgainAndGoesWhenClosed)
     EXPECT_EQ(PoziceOkna("FormKJ01"), 0);
     EXPECT_FALSE(polozkyOkna().join('|').contains("Kniha jízd"));
     EXPECT_EQ(SeznamOken[PoziceOkna("FormJine")].Poradi, 1);
-    ASSERT_TRUE(h01().SpustPolozku("mnuKnihaJizd"));
+    ASSERT_TRUE(h01().SpustPolozku("mnuKalendar"));
     ASSERT_TRUE(OtevreneOkno<TFormKJ01>());
     EXPECT_EQ(SeznamOken[PoziceOkna("FormKJ01")].Poradi, 1);
     delete jine.data();
