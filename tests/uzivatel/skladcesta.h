@@ -119,6 +119,32 @@ inline void napisDoklad(UzivatelskyProgram& p, TFormS21* o, const char* dp, std:
     }
 }
 
+// The acquisition costs of the receipt being typed: Esc from the lines to
+// "Pořizovací náklady", the cost item's number typed with Enter and its
+// amount typed over the price with Enter; Esc goes on to "Prodejní ceny".
+inline void naklady(TFormS21* o, const char* cislo, const char* castka)
+{
+    // The last line typed stands confirmed, as moving off it leaves it.
+    MemTable& r = o->pamet.S092;
+    if (r.state() == MemTable::State::Insert && r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty()) r.Cancel();
+    else if (r.state() != MemTable::State::Browse) r.Post();
+    o->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    if (UzivatelskyProgram::fokus() != o->DBGridNaklady) UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    ASSERT_EQ(UzivatelskyProgram::fokus(), o->DBGridNaklady) << o->PageControl1->currentIndex();
+    UzivatelskyProgram::pis(u(cislo));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_EQ(o->ModelS093->fieldName(o->DBGridNaklady->currentIndex().column()).toUpper(), u("CENA"));
+    UzivatelskyProgram::pis(u(castka));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    zpracuj();
+    ASSERT_EQ(o->PageControl1->currentIndex(), 2);
+}
+
 // "Zapsat doklad" with every question answered Yes: the number the document
 // was written under, 0 when nothing was written.
 inline int64_t zapisDoklad(UzivatelskyProgram& p, TFormS21* o)

@@ -7,7 +7,9 @@
 // that material, the job's consumption printed.
 // Bad input on the way: a price and a quantity no line holds, and a sale the
 // stock no longer covers because another workstation took it meanwhile; a
-// table lent and its rental settled; the boards reordered from their sawmill
+// table lent and its rental settled; strips received with their freight spread
+// over the lines and delivered at the average that carries it; the boards
+// reordered from their sawmill
 // and the delivery marked on its day; the month's documents sent to the
 // branch as a batch. A later stock road extends it rather than copy it.
 #include <gtest/gtest.h>
@@ -234,6 +236,32 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Přepočet cen byl proveden !")});
     EXPECT_EQ(radky(u("select CISLO, PCENA, PCENA1 from S010 where CISLO in ('LAK', 'PRKNO') order by CISLO")),
               (QStringList{u("LAK|250|225"), u("PRKNO|0|0")}));
+    polozky->close();
+    zpracuj();
+
+    // Strips and dowels received with 10,00 of freight: the freight goes onto
+    // the lines by their value, 100,00 and 200,00 taking 3,33 and 6,67, and
+    // each card's value and average price carry their share.
+    o = pohybZasob(p);
+    ASSERT_TRUE(o);
+    novaPolozka(p, o, "LISTA", "Lišta");
+    novaPolozka(p, o, "KOLIK", "Kolík");
+    novaPolozka(p, o, "DOPRAVA", "Doprava", {{"POPIS", "Doprava zboží"}, {"DRUH", "8"}, {"TYP1", "3"}});
+    ASSERT_EQ(radky(u("select DRUH from S010 where CISLO = 'DOPRAVA'")), QStringList{u("8")});
+    napisDoklad(p, o, "10", {{"lista", "10", "10"}, {"kolik", "20", "10"}});
+    ASSERT_NO_FATAL_FAILURE(naklady(o, "DOPRAVA", "10"));
+    EXPECT_EQ(o->pamet.S092.CastkaPole(QStringLiteral("PORIZNAK")).toDouble(), 3.33);
+    const int64_t sDopravou = zapisDoklad(p, o);
+    ASSERT_GT(sDopravou, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLO, KC, PORIZNAK from S022 where DOKLAD = %1 and CISLO <> 'DOPRAVA' order by RADEK").arg(sDopravou)),
+              (QStringList{u("LISTA|100|3.33"), u("KOLIK|200|6.67")}));
+    EXPECT_EQ(radky(u("select CISLO, ZUST, KZUST, PNZUST from S011 where SKLAD = 1 and CISLO in ('LISTA', 'KOLIK')"
+                      " order by CISLO")),
+              (QStringList{u("KOLIK|20|200|6.67"), u("LISTA|10|100|3.33")}));
+    // Half the strips delivered go out at the average with their freight: 103,33 / 2.
+    const int64_t lista = novyDoklad(p, o, "52", {{"lista", "5"}});
+    ASSERT_GT(lista, 0) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select KC + PORIZNAK from S022 where DOKLAD = %1").arg(lista)), QStringList{u("51.67")});
 
     // The boards reordered from the sawmill: the supplier added to the address
     // book, an order of 40 boards at 315,00 written, the sawmill's delivery date

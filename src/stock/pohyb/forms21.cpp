@@ -200,6 +200,7 @@ void TFormS21::FormCreate()
     PostavPrikazyDokladu();
     PostavEvidCisla();
     PostavNaklady();
+    PostavStranky();
     PostavObsluhuHlavy();
     PostavMenuRadku();
     PostavProdejnu();

@@ -39,6 +39,7 @@ class QGroupBox;
 class QKeyEvent;
 class QTabWidget;
 class QTableView;
+class QTimer;
 class QWidget;
 class MemTableModel;
 namespace stock::pohyb { class PartnerHlavy; struct NactenaFaktura; struct KartaVyrovnani; }
@@ -692,6 +693,7 @@ public:
     void KontrolaPrirazky(bool zadano = false);   // `zadano`: the price was just typed
     void PrepocetCenyCM();
     bool tridPol = false;           // sorting the lines by a title click is allowed
+    QTimer* casovacTrideni_ = nullptr;   // runs for the pause in which a title click adds a sort key
     bool slevaPP = false;           // the discount column is shown in the cash sale
     bool oznacovaniRadku = false;   // Insert marks the line instead of copying the line above
     bool poznamkaTitulkem_ = false; // the note column was shown under a title of its own
@@ -716,6 +718,8 @@ public:
     void ZapsatKlavesou();
     // The line still in the grid's editor taken into the document before a write.
     void PrevezmiRozepsanyRadek();
+    // The line being typed taken over and the costs spread, before a write.
+    void PripravRadkyKZapisu();
     // The cash sale's kind chosen in "Typ prodeje" (kontrolazapisu.h TypProdeje).
     int TypProdejeOkna() const;
     // The prints of the written document `z` (its number and answers).
@@ -758,6 +762,11 @@ public:
     void PostavNaklady();
     bool KlavesyNakladu(QObject* o, QEvent* e);
     void DBGridNakladyPotvrzeni();
+    // The pages (forms21_stranky.cpp): a page change brings its figures up
+    // to date; the costs spread over the goods lines into their shares.
+    void PostavStranky();
+    void PageControl1Change(int stranka);
+    void RozpocitejNaklady();
     // (declarations of the serial numbers go above this line)
 
     // ---- returns of sold goods and the corrective tax document (forms21_vratky.cpp)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
+#include <QTimer>
 #include <functional>
 #include "platform/memtable/memtablemodel.h"
 #include "platform/memtable/gridcursor.h"
@@ -116,12 +117,22 @@ void TFormS21::PostavMenuRadku()
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sloupec) {
         if (!tridPol || !pamet.S092.isActive()) return;
+        // Alt with the click puts the lines back in the order they were entered.
+        const bool alt = (QApplication::keyboardModifiers() & Qt::AltModifier) != 0;
+        const bool navazuje = casovacTrideni_ && casovacTrideni_->isActive();
+        if (casovacTrideni_) casovacTrideni_->stop();
         const QString pole = ModelS092->fieldName(sloupec);
-        if (pole.isEmpty()) return;
+        if (pole.isEmpty() && !alt) return;
         ulozMenu(pamet.S092);
         if (pamet.S092.state() != MemTable::State::Browse) return;
-        pamet.S092.setIndexFieldNames(pole);
-        ObarviTitulky(*ModelS092, pole);
+        const QString klice = alt ? QString() : stock::pohyb::KliceTrideniRadku(pamet.S092.indexFieldNames(), pole, navazuje);
+        pamet.S092.setIndexFieldNames(klice);
+        ObarviTitulky(*ModelS092, klice);
+        if (!casovacTrideni_) {
+            casovacTrideni_ = new QTimer(this);
+            casovacTrideni_->setSingleShot(true);
+        }
+        casovacTrideni_->start(stock::pohyb::kPrestavkaTrideni);
     });
 
     // The cells' colours by the line's state.

@@ -182,6 +182,20 @@ void TFormS21::PostavTlacitkaOkna()
         int c = 0;
         for (QPushButton* b : {btnFirma, btnAF9, btnUkazKartu, btnUkazPol, btnF2}) g->addWidget(b, 3, c++);
     }
+    // The repricing of the whole document and the partner's packaging
+    // balance have no service behind them in this window yet.
+    if (g) {
+        auto* prepocet = tlacitkoT("btnPrepocetCen", "Přepočet cen F9");
+        prepocet->setEnabled(false);
+        prepocet->setToolTip(txtS21t("Přepočet cen dokladu přijde s přepočtem cen skladového dokladu"));
+        auto* obaly = tlacitkoT("btnSaldoObalu", "Saldo obalů (SF7)");
+        obaly->setEnabled(false);
+        obaly->setToolTip(txtS21t("Saldo obalů přijde s vratnými obaly odběratele ve skladovém dokladu"));
+        // Row 4 holds the return of goods.
+        const int r = std::max(5, g->rowCount());
+        g->addWidget(prepocet, r, 0);
+        g->addWidget(obaly, r, 1);
+    }
     connect(btnFirma, &QPushButton::clicked, this, [this] { btnFirmaInfoClick(); });
     connect(btnAF9, &QPushButton::clicked, this, [this] { btnAF9Click(); });
     connect(btnUkazKartu, &QPushButton::clicked, this, [this] { btnUkazKartuClick(); });

@@ -172,6 +172,15 @@ void TFormS21::PrevezmiRozepsanyRadek()
     }
 }
 
+void TFormS21::PripravRadkyKZapisu()
+{
+    PrevezmiRozepsanyRadek();
+    // A receipt or a production carries its acquisition costs on its goods
+    // lines: the cards take them into the average price.
+    const QString t = stav.S003.Typ.str().trimmed();
+    if (t == QLatin1String("NA") || t == QLatin1String("VY")) RozpocitejNaklady();
+}
+
 void TFormS21::ZapsatKlavesou()
 {
     if (zapisBezi_ || !btnZapsat || !btnZapsat->isEnabled()) return;
@@ -184,7 +193,7 @@ void TFormS21::btnZapsatClick()
     using namespace stock::pohyb;
     // The button and Ctrl+Enter may come again while a question is open.
     if (zapisBezi_ || !pamet.S091.isActive() || pamet.S091.IsEmpty()) return;
-    PrevezmiRozepsanyRadek();
+    PripravRadkyKZapisu();
     zapisBezi_ = true;
     struct Konec {
         TFormS21* o;

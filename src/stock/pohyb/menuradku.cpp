@@ -5,6 +5,13 @@
 
 namespace stock::pohyb {
 
+QString KliceTrideniRadku(const QString& stare, const QString& pole, bool navazuje)
+{
+    if (pole.isEmpty()) return stare;
+    if (navazuje && !stare.isEmpty() && !stare.contains(pole, Qt::CaseInsensitive)) return stare + QLatin1Char(';') + pole;
+    return pole;
+}
+
 namespace {
 
 QString txtMR(const char* t) { return QString::fromUtf8(t); }

@@ -17,6 +17,16 @@ class MemTable;
 
 namespace stock::pohyb {
 
+// ---- sorting by the titles
+
+// The sort keys after a click on the title of `pole`: a click that follows
+// the one before within the pause (`navazuje`) adds its field after the keys
+// there are, unless the list already names it (also inside a longer name);
+// any other click sorts by that field alone.
+QString KliceTrideniRadku(const QString& stare, const QString& pole, bool navazuje);
+// The pause after which a title click starts a new sort, in milliseconds.
+inline constexpr int kPrestavkaTrideni = 1500;
+
 // ---- the menu
 
 struct VstupNabidkyRadku {

@@ -393,4 +393,22 @@ TEST(MenuRadku, TheNoteColumnIsTitledForComplaintsOnlyWithAComplaintsWarehouse)
     EXPECT_EQ(TitulekPoznamky(0, 0, 0), u("Poznámka"));
 }
 
+TEST(MenuRadku, TitleClicksWithinThePauseAddKeysAndAKeyAlreadyNamedStartsAgain)
+{
+    struct Pripad {
+        const char* stare;
+        const char* pole;
+        bool navazuje;
+        const char* klice;
+    };
+    for (const Pripad& c : std::vector<Pripad>{{"NAZEV", "MNOZ", true, "NAZEV;MNOZ"},
+                                               {"NAZEV", "MNOZ", false, "MNOZ"},
+                                               {"NAZEV", "NAZEV", true, "NAZEV"},
+                                               {"", "NAZEV", true, "NAZEV"},
+                                               {"NAZEV;MNOZSTVI", "MNOZ", true, "MNOZ"},
+                                               {"NAZEV;MNOZ", "CENA", true, "NAZEV;MNOZ;CENA"}})
+        EXPECT_EQ(KliceTrideniRadku(QLatin1String(c.stare), QLatin1String(c.pole), c.navazuje), QLatin1String(c.klice))
+            << c.stare << " + " << c.pole;
+}
+
 } // namespace menuradku_test
