@@ -273,6 +273,7 @@ INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M020', 9, 'TMZPSLE1', 
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 4, 'TMZZDR01', 'Zdravotní pojištění');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 5, 'TMZVYUC1', 'Zaúčtování mezd');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 12, 'TMZSOC01', 'Sociální pojištění');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 13, 'TMZZPOJ1', 'Zákonné pojištění odpovědnosti');
 
 -- The medical checks and trainings: the list of the actions by number, their
 -- search fields, sort orders, filters and list columns, the participants'
