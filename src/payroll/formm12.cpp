@@ -477,11 +477,10 @@ void TFormM12::postavPanel()
     btnStatistika->setEnabled(false);
     btnStatistika->setToolTip(Tm12("Statistika ISPV (soubory MI a MP) - připravuje se"));
     for (QPushButton* b : {btnStaleZalohy, btnPrumery, btnPrikaz, btnStatistika}) l->addWidget(b);
-    // the pension-saving report file (months until December 2015) comes with its own work
+    // the pension-saving report file of the scheme's months (until December 2015)
     mnuF8PDSHL1 = MenuF8->addAction(Tm12("Výstup souboru PDSHL1 - hlášení na důch. spoření"));
     mnuF8PDSHL1->setObjectName(QStringLiteral("mnuF8PDSHL1"));
-    mnuF8PDSHL1->setEnabled(false);
-    mnuF8PDSHL1->setToolTip(Tm12("Hlášení na důchodové spoření PDSHL1 (do 12/2015) - připravuje se"));
+    connect(mnuF8PDSHL1, &QAction::triggered, this, [this] { VystupPDSHL1(); });
     // the month's payment lines reviewed; the payment-order book takes them once it exists
     mnuF8Prikaz = MenuF8->addAction(Tm12("Příkaz k úhradě z mezd"));
     mnuF8Prikaz->setObjectName(QStringLiteral("mnuF8Prikaz"));
