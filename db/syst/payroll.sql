@@ -279,6 +279,7 @@ INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 5, 'TMZVYUC1', 
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 12, 'TMZSOC01', 'Sociální pojištění');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 13, 'TMZKONT1', 'Kontrolní sestavy');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 14, 'TMZTABR1', 'Tabulkový rozbor mezd');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 15, 'TMZZPOJ1', 'Zákonné pojištění odpovědnosti');
 
 -- The medical checks and trainings: the list of the actions by number, their
 -- search fields, sort orders, filters and list columns, the participants'

@@ -122,6 +122,9 @@ const std::vector<TFormM11::Def>& TFormM11::definice()
         {"O04", "Prémie odečíst 4. čtvrtletí", 1, Druh::Castka},
         {"HZS", "Hasič, záchranář", 1, Druh::Volba, kAN, "SLEVASP"},
         {"SLEVASP", "Sleva na sociálním pojištění", 1, Druh::Volba, kAN, ""},
+        // the dates the notice of the discount to the social-security office states
+        {"SLEVASPOD", "Sleva na SP od", 1, Druh::Datum},
+        {"SLEVASPDO", "Sleva na SP do", 1, Druh::Datum},
         {"DUCHSPOR", "Důchodové spoření", 1, Druh::Volba, "0|NE;1|2.pilíř", "ZSD"},
         {"ZSD", "Poplatník", 1, Druh::Volba, kAN, "STUDENTD"},
         {"STUDENTD", "Student", 1, Druh::Volba, kAN, "INVALIDITA"},

@@ -471,15 +471,16 @@ void TFormM12::postavPanel()
     connect(btnPrikaz, &QPushButton::clicked, this, [] {
         if (!prikaz::PrikazZMezd(TM001.UcetTisk)) ui::ShowMessage(QString::fromUtf8("Nepodařilo se otevřít knihu příkazů !"));
     });
-    // the payroll statistics come with the payroll closing's windows
+    // the earnings statistics for the quarterly survey come with their own work
     btnStatistika = new QPushButton(Tm12("Statistika"), g);
     btnStatistika->setObjectName(QStringLiteral("btnStatistika"));
     btnStatistika->setEnabled(false);
+    btnStatistika->setToolTip(Tm12("Statistika ISPV (soubory MI a MP) - připravuje se"));
     for (QPushButton* b : {btnStaleZalohy, btnPrumery, btnPrikaz, btnStatistika}) l->addWidget(b);
-    // the pension-saving report file comes with the payroll filings
+    // the pension-saving report file of the scheme's months (until December 2015)
     mnuF8PDSHL1 = MenuF8->addAction(Tm12("Výstup souboru PDSHL1 - hlášení na důch. spoření"));
     mnuF8PDSHL1->setObjectName(QStringLiteral("mnuF8PDSHL1"));
-    mnuF8PDSHL1->setEnabled(false);
+    connect(mnuF8PDSHL1, &QAction::triggered, this, [this] { VystupPDSHL1(); });
     // the month's payment lines reviewed; the payment-order book takes them once it exists
     mnuF8Prikaz = MenuF8->addAction(Tm12("Příkaz k úhradě z mezd"));
     mnuF8Prikaz->setObjectName(QStringLiteral("mnuF8Prikaz"));

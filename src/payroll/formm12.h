@@ -82,6 +82,10 @@ public:
     void TiskSrazky(int zpus);
     // The employees of the viewed month who take part in pension saving.
     void TiskDuchSpor(int zpus);
+    // The overview of the statutory liability insurance of a quarter.
+    void TiskZakPojOdp(int zpus);
+    // The pension-savings report of a month of the scheme as the tax portal's file.
+    void VystupPDSHL1();
     void TiskZdravotni(int zpus);
     // "Daň z příjmu": the income-tax overviews of a month or a range of months,
     // or the annual statement of the advances or of the withholding tax

@@ -3,6 +3,8 @@
 // the tax portal's files.
 #include "payroll/formm12.h"
 #include <QCheckBox>
+#include <QDir>
+#include <QInputDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -12,6 +14,7 @@
 #include "payroll/danzprijmu.h"
 #include "payroll/formmd2.h"
 #include "payroll/formmdb.h"
+#include "payroll/podani/pdshl1.h"
 #include "payroll/podani/portal.h"
 #include "payroll/podani/vyuctovanidane.h"
 #include "payroll/tm001.h"
@@ -123,4 +126,38 @@ bool TFormM12::VystupVyuctovani(bool srazkova, const QVariantMap& radek)
     ZapisParam(VlastnikInstalace, klic, cesta);
     ui::ShowMessage(podani::ZpravaZapsanehoVyuctovani(srazkova, cesta));
     return true;
+}
+
+void TFormM12::VystupPDSHL1()
+{
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("ObdobiPDSHL1"));
+    d.setWindowTitle(Tdan("Výstup souboru PDSHL1"));
+    d.setLabelText(Tdan("Zadej období"));
+    d.setTextValue(QString::number(obdobiMzdy()));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    QString chyba;
+    const int obdobi = pdshl1::Obdobi(d.textValue(), obdobiMzdy(), &chyba);
+    if (!chyba.isEmpty()) return ui::ShowMessage(chyba);
+    const bool opravne = ui::Question(Tdan("Provést opravné hlášení ?"));
+    QByteArray bajty;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        const pdshl1::Sestavil s{TU001.TitulFO.str().trimmed(), TU001.Sest_Jmeno.str().trimmed(), TU001.Sest_Prijm.str().trimmed(),
+                                 TH002.Telefon1.str().trimmed(), TH002.AdresaEmail.str().trimmed()};
+        bajty = pdshl1::Soubor(obdobi, opravne, DanZPrijmu::Platce(), s, pdshl1::Nacti(tr, obdobi));
+    } catch (const std::exception& e) {
+        return ui::ErrorBox(QString::fromUtf8(e.what()));
+    }
+    const QString klic = QLatin1String(pdshl1::ParametrCesty);
+    const QString posledni = VratParam(TH002.LanCisloPC, klic).trimmed();
+    const QString slozka = posledni.isEmpty() ? VratSlozkuDokumentu() : QFileInfo(posledni).absolutePath();
+    const QString navrh = QDir(slozka).filePath(QStringLiteral("PDSHL1_%1.XML").arg(obdobi));
+    QString cesta = ui::ChooseFile(Tdan("Výstup souboru PDSHL1 - hlášení pojistné na důchodové spoření"), navrh,
+                                   Tdan("Soubory XML (*.xml)"), true);
+    if (cesta.trimmed().isEmpty()) return;
+    if (QFileInfo(cesta).suffix().isEmpty()) cesta += QStringLiteral(".XML");
+    if (!pisemnost::ZapisSoubor(bajty, cesta, &chyba)) return ui::ErrorBox(Tdan("Soubor ") + cesta + Tdan(" nelze zapsat: ") + chyba);
+    ZapisParam(TH002.LanCisloPC, klic, cesta);
+    ui::ShowMessage(Tdan("Byl zapsán soubor ") + cesta + QStringLiteral("\r") + Tdan("pokračujte ve zpracování na adisspr.mfcr.cz"));
 }

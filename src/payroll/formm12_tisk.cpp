@@ -38,6 +38,7 @@
 #include "payroll/formm01.h"
 #include "payroll/nahledzauctovani.h"
 #include "payroll/formmd2.h"
+#include "payroll/zakpojodp.h"
 #include "payroll/formmd2srazky.h"
 #include "payroll/formmd3.h"
 #include "payroll/souborcsob.h"
@@ -88,6 +89,9 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         return;
     case TiskMezd::Rutina::DuchSpor:
         TiskDuchSpor(zpus);
+        return;
+    case TiskMezd::Rutina::ZakPojOdp:
+        TiskZakPojOdp(zpus);
         return;
     case TiskMezd::Rutina::Zdravotni:
         TiskZdravotni(zpus);
@@ -216,6 +220,48 @@ void TFormM12::TiskDuchSpor(int zpus)
     TiskovaUloha uloha;
     uloha.nazev = QStringLiteral("TMZDUCH1");
     uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi)};
+    uloha.radky = datTisk_.get();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
+
+void TFormM12::TiskZakPojOdp(int zpus)
+{
+    const ZakPojOdp::Mesice navrh = ZakPojOdp::VychoziMesice(TM001.Mes, TM001.Rok);
+    TFormMD2 d(Tm12("Zákonné pojištění odpovědnosti"), navrh.rok * 100 + navrh.mes1, 0, 0, TM002.Trideni != 0, this);
+    d.SkryjVyberPracovniku();
+    d.UkazMes2();
+    d.Mes2->setText(QString::number(navrh.mes2));
+    d.CheckBoxBezDohod->setText(Tm12("Tisk včetně pracovníků"));
+    d.CheckBoxBezDohod->setChecked(false);
+    d.CheckBoxBezDohod->setVisible(true);
+    d.NastavVolby({Tm12("Zákonné pojištění odpovědnosti")});
+    d.RadioGroup1->setTitle(Tm12("Zákonné pojištění odpovědnosti"));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    if (const QString m = ZakPojOdp::ProcNeniObdobi(d.Mes1->text(), d.Mes2->text(), d.Rok->text()); !m.isEmpty()) {
+        ui::ShowMessage(m);
+        return;
+    }
+    const ZakPojOdp::Mesice m{d.Mes1->text().trimmed().toInt(), d.Mes2->text().trimmed().toInt(), d.Rok->text().trimmed().toInt()};
+    if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        ZakPojOdp::Nacti(tr, m.rok * 100 + m.mes1, m.rok * 100 + m.mes2, d.rbJmena->isChecked(), *datTisk_);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    // the rate as the user reads it: a decimal comma, no trailing noughts
+    QString promile = TM001.Promile.toString(4, QLatin1Char(','));
+    while (promile.contains(QLatin1Char(',')) && (promile.endsWith(QLatin1Char('0')) || promile.endsWith(QLatin1Char(','))))
+        promile.chop(1);
+    const ZakPojOdp::Parametry p{promile, TM001.OKEC.trimmed(), TM001.EKCinnost.trimmed(), TM001.Organizace.trimmed(),
+                                 TM001.CUctu6.trimmed(), TM001.Smer6.trimmed(), TM001.VS6.trimmed(), TM001.KS6.trimmed()};
+    TiskovaUloha uloha;
+    uloha.nazev = d.CheckBoxBezDohod->isChecked() ? QStringLiteral("TMZZPOJ2") : QStringLiteral("TMZZPOJ1");
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(), TH002.Misto.str().trimmed(),
+                                  TH002.PSC.str().trimmed(), TH002.ICO.str().trimmed()}
+                      + ZakPojOdp::Radky(m, p);
     uloha.radky = datTisk_.get();
     uloha.tiskarna = AktualniTiskarna();
     SpustSestavu(uloha, zpus);

@@ -20,7 +20,7 @@ const std::vector<PrefixTisku>& PrefixyKnihyMezd()
         {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZVYPL1", Rutina::VypListek, true},
         {"TMZCEP01", Rutina::Rozbory, false},      {"TMZOPP", Rutina::OperPrehl, false},
         {"TMZTABR1", Rutina::TabRozbor, true},    {"TMZSRA", Rutina::Srazky, true},
-        {"TMZZPOJ1", Rutina::ZakPojOdp, false},    {"TMZKONT1", Rutina::KontSest, true},
+        {"TMZZPOJ1", Rutina::ZakPojOdp, true},    {"TMZKONT1", Rutina::KontSest, true},
         {"TMZDAN01", Rutina::DanZPrijmu, true},
     };
     return p;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include "payroll/formmd2.h"
 #include "payroll/podani/jmhz.h"
+#include "payroll/podani/ozuspoj.h"
 #include "payroll/podani/portal.h"
 #include "payroll/podani/pvpoj.h"
 #include "payroll/podani/udajefirmy.h"
@@ -275,6 +276,49 @@ void vystupJednotneHlaseni(QWidget* rodic, int obdobi)
     ui::ShowMessage(jmhz::Uloz(*dokument, QDir::toNativeSeparators(d.selectedFiles().constFirst())).zprava);
 }
 
+// The notice of the discount for the book's current employee: the file where
+// the user saves it, then the portal page of the notice.
+void vystupOznameniSlevy(QWidget* rodic, int cPracov)
+{
+    std::optional<podani::XmlZapisovac> dokument;
+    try {
+        std::optional<ozuspoj::Zamestnanec> z;
+        {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            z = ozuspoj::Nacti(tr, cPracov);
+        }
+        if (!z) return ui::ShowMessage(Tso("Není vybrán žádný pracovník !"));
+        if (!z->sleva) return ui::ShowMessage(ozuspoj::ZpravaBezSlevy(*z));
+        const QString nazev = Tso("Oznámení záměru uplatňovat slevu");
+        if (!doplnUdaj(rodic, podani::UdajFirmy::KodOSSZ, nazev, TM001.DEP) ||
+            !doplnUdaj(rodic, podani::UdajFirmy::Symbol, nazev, TM001.VS1))
+            return;
+        const pvpoj::Zamestnavatel p = zamestnavatel(QString());
+        ozuspoj::Zamestnavatel f{p.kodOSSZ, p.vs, p.ico, p.nazev, p.poverenyPracovnik, p.telefonU, p.telefon1, p.email, p.produkt, p.verzeProduktu};
+        QString chyba;
+        dokument = ozuspoj::Dokument(*z, f, &chyba);
+        if (!dokument) return ui::ShowMessage(chyba);
+    } catch (const std::exception& e) {
+        return ui::ErrorBox(QString::fromUtf8(e.what()));
+    }
+    QFileDialog d(rodic, Tso("Výstup dat pro portál ČSSZ"));
+    d.setObjectName(QStringLiteral("SaveDialogOzusPoj"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix(QStringLiteral("XML"));
+    d.setNameFilters({Tso("Soubory XML (*.xml *.XML)")});
+    const QString navrh = ozuspoj::NavrhSouboru(VratSlozkuDokumentu());
+    if (QDir(QFileInfo(navrh).absolutePath()).exists()) d.setDirectory(QFileInfo(navrh).absolutePath());
+    d.selectFile(QFileInfo(navrh).fileName());
+    if (SpustDialog(d) == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+        const ozuspoj::Ulozeni u = ozuspoj::Uloz(*dokument, QDir::toNativeSeparators(d.selectedFiles().constFirst()));
+        ui::ShowMessage(u.zprava);
+        if (!u.zapsano) return;
+    }
+    podani::OtevriStranku(podani::StrankaPortaluCSSZ(QLatin1String(ozuspoj::CestaPortalu)));
+}
+
 // The outputs the month is filed by: the separate overview before the unified
 // report, the report from its first month; a choice the month has not passes
 // to the one it has.
@@ -327,7 +371,6 @@ void vystupPoPracovnicich(int obdobi, bool podleJmena, int zpus, MemTable& datTi
 
 void Spust(QWidget* rodic, int cPracov, int zpus, MemTable& datTisk, const QString& tiskarna)
 {
-    (void)cPracov;   // the employee of the discount notice, which is not offered yet
     TFormMD2 d(Tso("Sociální pojištění"), TM001.ObdobiMzdy, 0, 0, TM002.Trideni != 0, rodic);
     d.SkryjVyberPracovniku();
     // the account the summary names
@@ -347,13 +390,13 @@ void Spust(QWidget* rodic, int cPracov, int zpus, MemTable& datTisk, const QStri
     d.NastavVolby({Tso("Přehled o výši pojistného - tisk PDF"), Tso("Přehled o výši pojistného - výstup + EPortál ČSSZ"),
                    Tso("Přehled o výši pojistného - výstup + Alis PVS"), Tso("Odvody na sociální pojištění po pracovnících"),
                    Tso("Oznámení záměru uplat. slevu - EPortál ČSSZ"), Tso("Jednotné měsíční hlášení - výstup")});
-    // the discount notice comes with its own work
-    if (auto* b = d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(int(OznameniSlevy)))) b->setEnabled(false);
     if (auto* b = d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(int(EPortal)))) b->setChecked(true);
     nabidkaObdobi(d);
     for (QLineEdit* e : {d.Mes1, d.Rok})
         if (e) QObject::connect(e, &QLineEdit::textChanged, &d, [&d] { nabidkaObdobi(d); });
     if (SpustDialog(d) != QDialog::Accepted) return;
+    // the notice is of the employee, whatever the month
+    if (d.volba() == OznameniSlevy) return vystupOznameniSlevy(rodic, cPracov);
     const int obdobi = d.obdobi();
     if (obdobi % 100 < 1 || obdobi % 100 > 12) {
         ui::ShowMessage(Tso("Chybně zadaný měsíc !"));

@@ -4,7 +4,8 @@
 // file for the e-portal (saved where the user chooses, the portal page
 // opened) or for the outside filing client, the official PDF form's data, or
 // the report of the premiums per employee; from April 2026 the unified
-// monthly employer report in place of the overview.
+// monthly employer report in place of the overview; and the notice that the
+// discount on the premium is claimed for the book's current employee.
 #include <QString>
 
 class MemTable;

@@ -14,6 +14,7 @@
 // February gives the social-security office its attachment to the benefit
 // claim, the January wage in its decisive period.
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QFile>
 #include <QRadioButton>
 #include <QLabel>
@@ -455,4 +456,32 @@ TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHea
                                  u("<form:pocetDnu>30</form:pocetDnu>"), u("<form:castkaOdvodPojistneho>%1<").arg(zps),
                                  u("<pvpoj:zakladZamestnavateleA>%1<").arg(zps)})
         EXPECT_TRUE(text.contains(radek)) << radek.toStdString() << "\n" << text.toStdString();
+
+    // ---- in May the liability insurance of the first quarter: the quarter offered,
+    // the overview with the employee printed, its bases those of the quarter's wages
+    ASSERT_TRUE(p.menu({QStringLiteral("Mzdy"), u("Výpočet mezd")}));
+    f = p.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    const QString zaklad = radkyCm(QStringLiteral("select cast(sum(HRMZDA) as integer) from M030 where OBDOBI between 202601 and 202603")).value(0);
+    ASSERT_FALSE(zaklad.isEmpty());
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZZPOJ1")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->Mes1->text() + QLatin1Char('-') + d->Mes2->text() + QLatin1Char('/') + d->Rok->text(), QStringLiteral("1-3/2026"));
+            QTest::mouseClick(d->CheckBoxBezDohod, Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("pojisteni")));
+        f->DBGrid1->setFocus();
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravyCm(p).toStdString();
+    const QString pdf = testsupport::textPdf(vystup.filePath(QStringLiteral("pojisteni.pdf")));
+    for (const QString& t : {u("Zákonné pojištění odpovědnosti organizace"), u("Nováková"), zaklad})
+        EXPECT_TRUE(pdf.contains(t)) << t.toStdString() << "\n" << pdf.toStdString();
 }

@@ -271,7 +271,7 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
     ASSERT_TRUE(f);
     EXPECT_FALSE(f->btnStatistika->isEnabled());
     ASSERT_TRUE(f->mnuF8PDSHL1);
-    EXPECT_FALSE(f->mnuF8PDSHL1->isEnabled());
+    EXPECT_TRUE(f->mnuF8PDSHL1->isEnabled());
     EXPECT_TRUE(f->MenuF8->actions().contains(f->mnuF8PDSHL1));
 
     f->DBGrid1->setFocus();

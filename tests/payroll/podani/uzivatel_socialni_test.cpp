@@ -61,10 +61,9 @@ testsupport::ModalniSkript::Krok dialog(int volba, const QString& mesic = {}, co
         auto* d = qobject_cast<TFormMD2*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
         EXPECT_EQ(d->windowTitle(), Tso("Sociální pojištění"));
-        // the e-portal preselected; the discount notice still to come cannot be chosen
+        // the e-portal preselected; the discount notice offered beside it
         EXPECT_EQ(d->volba(), int(TiskSocialni::EPortal));
-        for (int i : {0, 1, 2, 3}) EXPECT_TRUE(d->findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(i))->isEnabled()) << i;
-        EXPECT_FALSE(d->findChild<QRadioButton*>(QStringLiteral("Volba4"))->isEnabled());
+        for (int i : {0, 1, 2, 3, 4}) EXPECT_TRUE(d->findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(i))->isEnabled()) << i;
         EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("DP1"))->text(), QStringLiteral("1"));
         if (!mesic.isEmpty()) {
             d->Mes1->selectAll();

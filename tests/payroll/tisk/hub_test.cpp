@@ -23,7 +23,7 @@ TEST(TiskyMezd, EachPrefixOfTheWageBookReachesItsRoutine)
         {"TMZZDR01", Rutina::Zdravotni, true},     {"TMZSOC01", Rutina::Socialni, true},
         {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZCEP01", Rutina::Rozbory, false},
         {"TMZOPP61", Rutina::OperPrehl, false},    {"TMZTABR1", Rutina::TabRozbor, true},
-        {"TMZSRA03", Rutina::Srazky, true},        {"TMZZPOJ1", Rutina::ZakPojOdp, false},
+        {"TMZSRA03", Rutina::Srazky, true},        {"TMZZPOJ1", Rutina::ZakPojOdp, true},
         {"TMZKONT1", Rutina::KontSest, true},     {"TMZDAN01", Rutina::DanZPrijmu, true},
         {"TMZVYP", Rutina::Zadna, true},
     };
@@ -60,7 +60,8 @@ TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
     EXPECT_EQ(nabidka, (QStringList{QStringLiteral("TMZVYPL1"), QStringLiteral("TMZZALI1"), QStringLiteral("TMZVYLI1"),
                                     QStringLiteral("TMZZDR01"), QStringLiteral("TMZVYUC1"), QStringLiteral("TMZDAN01"),
                                     QStringLiteral("TMZSRA01"), QStringLiteral("TMZDUCH1"),
-                                    QStringLiteral("TMZSOC01"), QStringLiteral("TMZKONT1"), QStringLiteral("TMZTABR1")}));
+                                    QStringLiteral("TMZSOC01"), QStringLiteral("TMZKONT1"), QStringLiteral("TMZTABR1"),
+                                    QStringLiteral("TMZZPOJ1")}));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 }
 
