@@ -144,6 +144,7 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     });
 
     postavDetail();
+    postavMenuAkci();
 
     // The ledger's analysis pages: empty until they are made behind the
     // window's first screen (or when first shown or printed from).
