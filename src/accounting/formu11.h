@@ -242,6 +242,11 @@ public:
     QAction* mnuZmenaUctu = nullptr;
     QAction* mnuUzivSkript = nullptr;
 
+    // ---- "Načíst data": the postings of another program's bridge file,
+    // taken whole or refused whole, the file then put away.
+    QPushButton* btnNactiH061 = nullptr;
+    void btnNactiH061Click();
+
     // ---- posting requests of other books
     // Starts the entry of the document another book asks to post ("FV" issued
     // invoice, "FP" received invoice, "PP"/"PV" cash document) and fills it;
