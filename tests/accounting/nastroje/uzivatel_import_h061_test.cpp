@@ -175,6 +175,11 @@ TEST_F(ImportH061Test, AFileWithALineThatIsNotRightIsRefusedWholeAndKept)
     nacti(soubor({r("S", "200", "1"), r("X", "101", "1"), r("S", "200", "2")}));
     EXPECT_TRUE(p->odpovedi().saw(u("Řádek 3: řádky dokladu SD-200 nejdou po sobě !\rPříjem účetních dat přerušen !"))) << vse();
     EXPECT_EQ(testsupport::pocet(data(), u("select count(*) from H052")), 0);
+    // a file that cannot be read (a folder of the name): said, nothing written
+    ASSERT_TRUE(QDir(slozka.path()).mkdir(QStringLiteral("slozka.txt")));
+    nacti(slozka.filePath(QStringLiteral("slozka.txt")));
+    EXPECT_TRUE(p->odpovedi().saw(u("Nelze načíst spojovací soubor"))) << vse();
+    EXPECT_EQ(testsupport::pocet(data(), u("select count(*) from H052")), 0);
     // a cancelled choice: nothing, no message
     nacti(QString());
     EXPECT_EQ(p->odpovedi().texts(), QStringList{u("Načíst spojovací soubor")}) << vse();
