@@ -139,11 +139,17 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnUkazFa->setFocusPolicy(Qt::NoFocus);
     connect(btnUkazFa, &QPushButton::clicked, this, [this] { btnUkazFaClick(); });
     if (auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout())) p2->insertWidget(9, btnUkazFa);
+    // Postings of other programs from their bridge file.
+    btnNactiH061 = new QPushButton(QStringLiteral("Načíst data"), Panel2);
+    btnNactiH061->setObjectName(QStringLiteral("btnNactiH061"));
+    connect(btnNactiH061, &QPushButton::clicked, this, [this] { btnNactiH061Click(); });
+    if (auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout())) p2->insertWidget(10, btnNactiH061);
     connect(rbDoklady, &QRadioButton::toggled, this, [this](bool) {
         if (!hledam) ZmenaRezimu();
     });
 
     postavDetail();
+    postavMenuAkci();
 
     // The ledger's analysis pages: empty until they are made behind the
     // window's first screen (or when first shown or printed from).
@@ -731,6 +737,7 @@ void TFormU11::StartProhlizeni()
     btnZrusit->setText(QStringLiteral("Storno dokladu"));
     btnZapsat->setEnabled(false);
     if (btnNactiU052) btnNactiU052->setEnabled(false);
+    if (btnNactiH061) btnNactiH061->setEnabled(p == 0);
     btnObnovit->setEnabled(true);
     btnZavrit->setEnabled(true);
     if (PageControl2) prohlizeniZalozek();

@@ -234,6 +234,19 @@ public:
     // written with the account's turnovers and the invoices' payment histories.
     void OpravaRadkuDokladu();
 
+    // ---- the action menu (F8): the job orders' overheads of a month as one
+    // journal document; the tools still to come disabled there.
+    void postavMenuAkci();
+    void mnuVypocetRezieClick();
+    QAction* mnuVypocetRezie = nullptr;
+    QAction* mnuZmenaUctu = nullptr;
+    QAction* mnuUzivSkript = nullptr;
+
+    // ---- "Načíst data": the postings of another program's bridge file,
+    // taken whole or refused whole, the file then put away.
+    QPushButton* btnNactiH061 = nullptr;
+    void btnNactiH061Click();
+
     // ---- posting requests of other books
     // Starts the entry of the document another book asks to post ("FV" issued
     // invoice, "FP" received invoice, "PP"/"PV" cash document) and fills it;

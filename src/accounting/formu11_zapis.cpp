@@ -201,6 +201,7 @@ void TFormU11::StartPorizeni()
     ukazHlavickuVEditech(PageControl2 ? PageControl2->currentIndex() : 0);
     btnZapsat->setEnabled(true);
     if (btnNactiU052) btnNactiU052->setEnabled(true);
+    if (btnNactiH061) btnNactiH061->setEnabled(false);
     UkazPoziciDetailu(U052.RecNo(), U052.RecordCount());
     ukazPolX = 1;
     PrepocetSouctu();

@@ -70,6 +70,7 @@ TFormUDU::TFormUDU(QWidget* parent) : QDialog(parent)
     zaskrt(CheckBox3, QStringLiteral("Rozbor v tisících Kč"), "CheckBox3");
     zaskrt(CheckBox4, QStringLiteral("Inventura účtů"), "CheckBox4");
     zaskrt(CheckBox1, QStringLiteral("Uložit do Excelu"), "CheckBox1");
+    zaskrt(CheckBox6, QStringLiteral("Komplexní rozbor"), "CheckBox6");
     zaskrt(CheckBox7, QStringLiteral("Porovnat minulé roky"), "CheckBox7");
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
@@ -196,10 +197,14 @@ void TFormUDU::showEvent(QShowEvent* e)
     CheckBox3->setVisible(rozbory);
     CheckBox4->setVisible(typZadani == ZadaniObratova || rozbory);
     CheckBox4->setText(rozbory ? QStringLiteral("Náklady a výnosy") : QStringLiteral("Měsíční obraty"));
-    // The profit analyses' workbooks come with their own writers later; until
-    // then the analyses print only.
-    CheckBox1->setEnabled(!rozbory);
-    CheckBox1->setToolTip(rozbory ? QStringLiteral("Sešit rozborů hospodaření bude doplněn později.") : QString());
+    // The profit analyses write their simple workbook; the comprehensive one
+    // of five sheets is still to come.
+    CheckBox1->setEnabled(true);
+    CheckBox1->setToolTip(QString());
+    CheckBox6->setVisible(rozbory);
+    CheckBox6->setChecked(false);
+    CheckBox6->setEnabled(false);
+    CheckBox6->setToolTip(QStringLiteral("Komplexní rozbor do pěti listů sešitu se připravuje."));
     if (rozbory) {
         // The costs and revenues of the whole chart.
         DBEditUcet1->setText(QStringLiteral("500000"));

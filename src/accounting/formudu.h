@@ -35,6 +35,7 @@ public:
     QCheckBox *CheckBox1 = nullptr;       // "Uložit do Excelu"
     QCheckBox *CheckBox2 = nullptr;       // "Rozbor po měsících" (mode 4)
     QCheckBox *CheckBox3 = nullptr;       // "Rozbor v tisících Kč" (mode 4)
+    QCheckBox *CheckBox6 = nullptr;       // "Komplexní rozbor" (profit analyses)
     QCheckBox *CheckBox4 = nullptr;       // "Měsíční obraty" in mode 3, "Náklady a výnosy" in mode 4
     QCheckBox *CheckBox7 = nullptr;       // "Porovnat minulé roky"
     QCheckBox *CheckBox8 = nullptr;       // "Porovnat stejné období"

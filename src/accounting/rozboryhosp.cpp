@@ -1,6 +1,9 @@
 // The cost and revenue analyses: the monthly sums of the journal, their
 // table, the template and parameter lines, and the print.
 #include "accounting/rozboryhosp.h"
+#include "accounting/sesitrozboru.h"
+#include "platform/sesitzapis.h"
+#include <QHash>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -132,11 +135,51 @@ void NaplnU054(MemTable& t, const std::vector<RadekRozboruMes>& radky)
     t.First();
 }
 
+namespace {
+
+// The analysis as a workbook in the file the user chooses; the rows written.
+int UlozRozborXLS(TFormU01& f, const ParametryU053& p, int typR)
+{
+    const QString soubor = SouborXLS_HK(QStringLiteral("XLSROZ") + QString::number(TU001.Rok),
+                                        QStringLiteral("Rozbory") + QString::number(p.obdobi2) + QStringLiteral(".xlsx"));
+    if (soubor.isEmpty()) return 0;
+    rozborxls::Parametry x;
+    x.typ = p.typ;
+    x.typR = typR;
+    x.obd1 = p.obdobi1;
+    x.obd2 = p.obdobi2;
+    x.ucet1 = p.ucet1;
+    x.jazyk = p.jazyk.startsWith(QLatin1Char('#')) ? p.jazyk.mid(1).trimmed() : p.jazyk.trimmed();
+    QHash<QString, QString> nazvyDE;
+    {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("select STRED, NAZEVDE from HC51"));
+        for (q.ExecQuery(); !q.Eof(); q.Next()) nazvyDE.insert(q.field(0).AsString().trimmed(), q.field(1).AsString().trimmed());
+    }
+    x.nazevStrediskaDE = [&nazvyDE](const QString& s) { return nazvyDE.value(s); };
+    sesit::ZapisSesitu z(soubor);
+    QString chyba;
+    if (!z.otevren()) chyba = QStringLiteral("Sešit nelze vytvořit - ") + soubor;
+    else {
+        f.DatTisk.DisableControls();
+        rozborxls::NaplnList(z, rozborxls::RadkyU053(f.DatTisk), x);
+        f.DatTisk.EnableControls();
+        z.uloz(&chyba);
+    }
+    if (!chyba.isEmpty()) {
+        f.Dotazy->Oznameni(chyba);
+        return 0;
+    }
+    return f.DatTisk.RecordCount();
+}
+
+} // namespace
+
 int TiskHKnihaRoz(TFormU01& f, int zpus)
 {
     f.SestavaInit();
     VolbyHKObr v;
-    bool mesicne = false, tisice = false, nakladyVynosy = false;
+    bool mesicne = false, tisice = false, nakladyVynosy = false, excel = false;
     {
         TFormUDU d;
         d.typZadani = TFormUDU::ZadaniRozbory;
@@ -145,6 +188,7 @@ int TiskHKnihaRoz(TFormU01& f, int zpus)
         mesicne = d.CheckBox2->isChecked();
         tisice = d.CheckBox3->isChecked();
         nakladyVynosy = d.CheckBox4->isChecked();
+        excel = d.CheckBox1->isChecked();
     }
     const QString rok = QString::number(TU001.Rok);
     ZapisParam(TH002.CU, QStringLiteral("HK") + rok + QStringLiteral("OBD2"), v.obdobi2.trimmed());
@@ -187,6 +231,8 @@ int TiskHKnihaRoz(TFormU01& f, int zpus)
         }
         static const char* const poradi[4] = {"Ucet", "Stred;Ucet", "Zakazka;Ucet", "Vykon;Ucet"};
         f.DatTisk.setIndexFieldNames(QLatin1String(poradi[qBound(0, p->typ, 3)]));
+        // the workbook instead of the print
+        if (excel) return UlozRozborXLS(f, *p, v.ucet2.trimmed().left(1) == QLatin1String("5") ? 5 : 6);
     }
     const QString sablona = SablonaRozboru(mesicne, tisice, p->typ, nakladyVynosy, p->pocetRoku);
     // The lines are those of the general ledger's print; the monthly analysis

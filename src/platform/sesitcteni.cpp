@@ -83,12 +83,15 @@ std::optional<ListSesitu> PrvniList(const QString& soubor, QString* chyba, int m
             r.raiseError(QStringLiteral("chybná adresa buňky"));
             break;
         }
-        QString hodnota;
+        QString hodnota, vzorec;
         while (!(r.readNext() == QXmlStreamReader::EndElement && r.name() == QLatin1String("c")) && !r.atEnd()) {
             if (r.tokenType() == QXmlStreamReader::StartElement &&
                 (r.name() == QLatin1String("v") || r.name() == QLatin1String("t")))
                 hodnota += r.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (r.tokenType() == QXmlStreamReader::StartElement && r.name() == QLatin1String("f"))
+                vzorec = r.readElementText(QXmlStreamReader::IncludeChildElements);
         }
+        if (!vzorec.isEmpty() && radek <= maxRadek && sloupec <= maxSloupec) l.vzorce[radek][sloupec] = vzorec;
         if (typ == QLatin1String("s")) {
             bool ok = false;
             const int i = hodnota.toInt(&ok);

@@ -11,7 +11,9 @@ namespace sesit {
 
 struct ListSesitu {
     QMap<int, QMap<int, QString>> bunky;   // row (from 1) → column (from 1) → text
+    QMap<int, QMap<int, QString>> vzorce;  // the formulas of the cells that hold one, without "="
     QString bunka(int radek, int sloupec) const { return bunky.value(radek).value(sloupec); }
+    QString vzorec(int radek, int sloupec) const { return vzorce.value(radek).value(sloupec); }
 };
 
 // The first sheet's cells up to `maxRadek` and `maxSloupec`; nothing with the

@@ -98,6 +98,15 @@ void ZapisSesitu::cislo(int radek, int sloupec, double v, const Pismo& p)
         d->chybaZapisu = true;
 }
 
+void ZapisSesitu::vzorec(int radek, int sloupec, const QString& vzorec, double vysledek, const Pismo& p)
+{
+    if (d->mimo(radek, sloupec)) return void(d->chybaZapisu = true);
+    if (worksheet_write_formula_num(d->ws, lxw_row_t(radek - 1), lxw_col_t(sloupec - 1), vzorec.toUtf8().constData(), d->format(p),
+                                    vysledek)
+        != LXW_NO_ERROR)
+        d->chybaZapisu = true;
+}
+
 void ZapisSesitu::sirkaSloupce(int sloupec, double sirka)
 {
     if (d->mimo(1, sloupec)) return;

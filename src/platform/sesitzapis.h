@@ -41,6 +41,9 @@ public:
     // Rows and columns count from 1, as a spreadsheet's user counts them.
     void text(int radek, int sloupec, const QString& t, const Pismo& p = {});
     void cislo(int radek, int sloupec, double v, const Pismo& p = {});
+    // A formula in A1 notation ("=SUM(D4:D6)") with the result it gives, kept
+    // for a reader that does not compute.
+    void vzorec(int radek, int sloupec, const QString& vzorec, double vysledek, const Pismo& p = {});
     void sirkaSloupce(int sloupec, double sirka);
     void vyskaRadku(int radek, double vyska);
     // Writes the file; false with the reason (Czech, for the user) in `chyba`.

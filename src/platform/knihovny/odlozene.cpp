@@ -267,6 +267,7 @@ KORVAN_ODLOZENA(ODL_XLSX, workbook_close)
 KORVAN_ODLOZENA(ODL_XLSX, workbook_new)
 KORVAN_ODLOZENA(ODL_XLSX, worksheet_set_column)
 KORVAN_ODLOZENA(ODL_XLSX, worksheet_set_row)
+KORVAN_ODLOZENA(ODL_XLSX, worksheet_write_formula_num)
 KORVAN_ODLOZENA(ODL_XLSX, worksheet_write_number)
 KORVAN_ODLOZENA(ODL_XLSX, worksheet_write_string)
 

@@ -2,6 +2,7 @@
 // start the journal opens from the menu, a document is typed and written,
 // and F6 prints the ledger through its selection dialog into a PDF.
 #include <gtest/gtest.h>
+#include "platform/sesitcteni.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -461,7 +462,9 @@ TEST(UzivatelHKnihaObratova, TheProfitAnalysesPrintByMonthsAndByAccount)
             ASSERT_TRUE(u);
             EXPECT_EQ(u->windowTitle(), QStringLiteral("Rozbory hospodaření"));
             ucty = {u->DBEditUcet1->text(), u->DBEditUcet2->text()};
-            EXPECT_FALSE(u->CheckBox1->isEnabled()) << "the workbook of the analyses is not there yet";
+            EXPECT_TRUE(u->CheckBox1->isEnabled());
+            EXPECT_FALSE(u->CheckBox6->isEnabled()) << "the comprehensive workbook is not there yet";
+            EXPECT_FALSE(u->CheckBox6->toolTip().isEmpty());
             u->DBEditObdobi2->setFocus();
             u->DBEditObdobi2->selectAll();
             QTest::keyClicks(u->DBEditObdobi2, QString::number(obdobi));
@@ -579,4 +582,70 @@ TEST(UzivatelHKnihaObratova, TheWorkbookIsOfferedUnderItsNameAndUnusedKeysAreNot
                                                         Qt::StrongFocus}));
     EXPECT_EQ(QDir(slozka), QDir(cil.path()));
     EXPECT_TRUE(QFileInfo::exists(cil.filePath(navrh)));
+}
+
+// The profit analysis saved to Excel instead of printed: the costs, their
+// total, the revenues, theirs and the result as formulas over exactly those
+// rows, each with the value it gives.
+TEST(UzivatelHKnihaObratova, TheProfitAnalysisWorkbookSumsItsClassesAndTheResultByFormulas)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.zapisDoklad();
+    const int obdobi = testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select max(OBDOBI) from H052")).toInt();
+    QTemporaryDir cil;
+    const QString soubor = cil.filePath(QStringLiteral("rozbor.xlsx"));
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* dlg) {
+            auto* seznam = dlg->findChild<QListWidget*>();
+            ASSERT_TRUE(seznam);
+            const auto polozky = seznam->findItems(QStringLiteral("Hlavní kniha - rozbory"), Qt::MatchExactly);
+            ASSERT_FALSE(polozky.isEmpty());
+            seznam->setCurrentItem(polozky.first());
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->text().contains(QStringLiteral("Náhled"))) QTest::mouseClick(b, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* dlg) {
+            auto* u = qobject_cast<TFormUDU*>(dlg);
+            ASSERT_TRUE(u);
+            u->DBEditObdobi2->setFocus();
+            u->DBEditObdobi2->selectAll();
+            QTest::keyClicks(u->DBEditObdobi2, QString::number(obdobi));
+            QTest::mouseClick(u->CheckBox1, Qt::LeftButton, {}, QPoint(6, u->CheckBox1->height() / 2));
+            ASSERT_TRUE(u->CheckBox1->isChecked());
+            QTest::mouseClick(u->btnOK, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* w) {
+            auto* fd = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(fd) << w->metaObject()->className();
+            auto* jmeno = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(jmeno);
+            EXPECT_EQ(jmeno->text(), QStringLiteral("Rozbory%1.xlsx").arg(obdobi));
+            jmeno->setFocus();
+            jmeno->selectAll();
+            QTest::keyClicks(jmeno, soubor);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        QTest::keyClick(d.okno, Qt::Key_F6);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const std::optional<sesit::ListSesitu> l = sesit::PrvniList(soubor);
+    ASSERT_TRUE(l) << d.program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_TRUE(l->bunka(1, 2).startsWith(QStringLiteral("Rozbory hospodaření za období "))) << l->bunka(1, 2).toStdString();
+    EXPECT_EQ(l->bunka(3, 1), QStringLiteral("Účet"));
+    EXPECT_EQ(l->bunka(3, 4), QStringLiteral("Za období %1").arg(obdobi));
+    const QStringList ucty = {l->bunka(4, 1), l->bunka(5, 1), l->bunka(6, 2), l->bunka(7, 1), l->bunka(8, 2), l->bunka(9, 2)};
+    EXPECT_EQ(ucty, (QStringList{QStringLiteral("501000"), QStringLiteral("511000"), QStringLiteral("Náklady celkem"),
+                                 QStringLiteral("602000"), QStringLiteral("Výnosy celkem"), QStringLiteral("Výsledek hospodaření")}));
+    for (int sl : {4, 5}) {
+        const QChar c = QLatin1Char(sl == 4 ? 'D' : 'E');
+        EXPECT_EQ(l->vzorec(6, sl), QStringLiteral("SUM(%1:%2)").arg(c + QStringLiteral("4"), c + QStringLiteral("5")));
+        EXPECT_EQ(l->vzorec(8, sl), QStringLiteral("SUM(%1:%2)").arg(c + QStringLiteral("7"), c + QStringLiteral("7")));
+        EXPECT_EQ(l->vzorec(9, sl), QStringLiteral("SUM(%1,-%2)").arg(c + QStringLiteral("8"), c + QStringLiteral("6")));
+        EXPECT_EQ(l->bunka(6, sl).toDouble(), l->bunka(4, sl).toDouble() + l->bunka(5, sl).toDouble());
+        EXPECT_EQ(l->bunka(6, sl).toDouble(), 1000.0);
+        EXPECT_EQ(l->bunka(8, sl).toDouble(), 1000.0);
+        EXPECT_EQ(l->bunka(9, sl).toDouble(), l->bunka(8, sl).toDouble() - l->bunka(6, sl).toDouble());
+    }
 }
