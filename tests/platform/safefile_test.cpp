@@ -176,13 +176,24 @@ TEST(SafeFile, ASwappedFileIsWholeWhenItsWriterIsKilled)
     const QString cil = dir.filePath("kopie.dat");
     auto verze = [](int i) { return QByteArray(100 + (i * 7919) % 9000, char('a' + i % 26)); };
     for (int pokus = 0; pokus < 12; ++pokus) {
+        // The writer tells when its first copy is whole, so that a loaded
+        // machine that starts it late still kills it in the middle of writing.
+        int spojeni[2];
+        ASSERT_EQ(::pipe(spojeni), 0);
         const pid_t dite = ::fork();
         ASSERT_GE(dite, 0);
         if (dite == 0) {
+            ::close(spojeni[0]);
             safefile::SwapWriter w(cil);
-            for (int i = 0;; ++i)
+            for (int i = 0;; ++i) {
                 if (!w.write(verze(i))) ::_exit(2);
+                if (i == 0 && (::write(spojeni[1], "1", 1) != 1 || ::close(spojeni[1]) != 0)) ::_exit(3);
+            }
         }
+        ::close(spojeni[1]);
+        char prvni = 0;
+        ASSERT_EQ(::read(spojeni[0], &prvni, 1), 1);
+        ::close(spojeni[0]);
         ::usleep(2000 + QRandomGenerator::global()->bounded(8000));
         ::kill(dite, SIGKILL);
         int stav = 0;
