@@ -1,4 +1,5 @@
 #include "stock/objednavkyv/forms32.h"
+#include "stock/objednavkyv/vymenaobjv.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
@@ -320,7 +321,6 @@ void TFormS32::postavRamec()
     f->DBMemoA1->setProperty("pole", QStringLiteral("POZNAMKA"));
     f->DBMemoA2->setProperty("pole", QStringLiteral("POZNAMKAI"));
     if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setVisible(Volby.NavrhZasob);
-    if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setEnabled(false);
     f->btnB7->setText(QStringLiteral("Dodavatel-info (F7)"));
     f->btnB5->setText(QStringLiteral("Import položek"));
     f->btnB5->setVisible(true);
@@ -507,6 +507,8 @@ void TFormS32::StartPorizeni()
     }
     h.Post();
     if (bF2) nabidniRozpracovane();
+    // A new order goes to the supplier's order service unless the user says otherwise.
+    if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setChecked(bF2 && Volby.NavrhZasob);
     // The lines loaded are numbered; the status bar shows their totals.
     rad2_ = pamet.S244.RecordCount();
     prepocitavam_ = false;
@@ -581,6 +583,7 @@ void TFormS32::btnZapsatClick(QObject*)
     objp::OdlozPoZapisu(autoSaveFName);
     autoSavePol = false;
     const bool nova = bF2;
+    const bool odeslat = Volby.NavrhZasob && FrameSF5 && FrameSF5->CheckBoxOdeslat && FrameSF5->CheckBoxOdeslat->isChecked();
     const QString dodavatel = pamet.S243.TextPole(QStringLiteral("NAZEVDO")).trimmed();
     klic1 = QString::number(cisla.first());
     // The entry ends as a given-up one would, while its flags still say so:
@@ -595,6 +598,11 @@ void TFormS32::btnZapsatClick(QObject*)
         pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cisla.first())});
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
+    }
+    if (odeslat) {
+        objv::OdesliZapsaneV(cisla, dotazy);
+        OpenDS1();
+        pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cisla.first())});
     }
     // One order written is shown as it prints; several become the marked rows.
     if (cisla.size() == 1) {

@@ -348,4 +348,13 @@ int VymenObjednavkuV(int64_t evidCis, UkonVymenyV ukon, bool ukaz, TDotazyUkonu&
     return z.dorucena ? VymenaHotovo : VymenaNedorucena;
 }
 
+void OdesliZapsaneV(const QList<int64_t>& cisla, TDotazyUkonu& dotazy)
+{
+    int odeslano = 0, chyby = 0;
+    for (const int64_t c : cisla) (VymenObjednavkuV(c, UkonVymenyV::Odeslat, false, dotazy) == VymenaHotovo ? odeslano : chyby)++;
+    if (odeslano > 0) dotazy.Oznameni(QStringLiteral("Objednávky (") + QString::number(odeslano) + QStringLiteral(") byly odeslány !"));
+    if (chyby > 0)
+        dotazy.Oznameni(QStringLiteral("Při odeslání objednávek (") + QString::number(chyby) + QStringLiteral(") došlo k chybě !"));
+}
+
 } // namespace stock::objednavkyv

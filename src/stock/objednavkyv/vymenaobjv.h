@@ -9,6 +9,7 @@
 // answer came. The request and the answer are kept as files for a later
 // dispute. Messages go to the caller's answerer.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -30,6 +31,10 @@ inline constexpr int VymenaSelhala = 91;
 bool OdeslanaElektronickyV(int64_t evidCis);
 
 int VymenObjednavkuV(int64_t evidCis, UkonVymenyV ukon, bool ukaz, TDotazyUkonu& dotazy);
+
+// The orders just written sent one after another without their own
+// messages; the user is told how many went and how many did not.
+void OdesliZapsaneV(const QList<int64_t>& cisla, TDotazyUkonu& dotazy);
 
 // One confirmed line of an answer.
 struct PotvrzeniRadkuVymenyV {

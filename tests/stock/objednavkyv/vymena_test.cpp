@@ -6,12 +6,16 @@
 // definition and a second send the user declines mark nothing as sent.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QFile>
 #include <QMenu>
 #include <QTcpServer>
 #include "platform/netservers.h"
 #include "platform/programtime.h"
+#include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
+#include "documents/obchod/framesf5.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/vymenaobjv.h"
 #include "support/uzivatel.h"
@@ -167,6 +171,47 @@ TEST(VymenaObjednavkyV, AnUnreachableServiceOrNoDefinitionMarksNothingSent)
         EXPECT_EQ(radky(u("select TEXT from S074 where EVIDCIS = 601")), QStringList{u(c.historie)});
         EXPECT_EQ(radky(u("select count(*) from S044 where EVIDCIS = 601 and MNOZPOT <> 0")), QStringList{u("0")});
     }
+}
+
+// A new order of the proposal's kind goes to the service as it is written:
+// split by supplier, one order to a supplier with a service, one to a
+// supplier without; the user is told of both.
+TEST(VymenaObjednavkyV, NewOrdersGoToTheServiceAsTheyAreWritten)
+{
+    UzivatelskyProgram p;
+    VolbaVY volba;
+    netservers::Server http(u("http"));
+    objednavkaVY(u("http://127.0.0.1:%1/soap").arg(http.port()));
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO, STAV) values (32, 'Omega a.s.', 'Omega a.s.', 'Brno', 'DOD')"));
+    odpovedVY(http, "<OrderResponse><Id>DL-90</Id><OrderItems><OrderItem><Quantity>5</Quantity></OrderItem></OrderItems></OrderResponse>");
+    TFormS32* k = knihaVY(p);
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    ASSERT_TRUE(k->FrameSF5->CheckBoxOdeslat->isChecked());
+    MemTable& l = k->pamet.S244;
+    for (const auto& [cislo, dodavatel] : {std::pair{"KOLO", "Delta s.r.o."}, std::pair{"RAM", "Omega a.s."}}) {
+        l.Append();
+        l.FieldByName(QStringLiteral("SKLAD")).setAsInteger(1);
+        l.FieldByName(QStringLiteral("CISLO")).setAsString(QLatin1String(cislo));
+        l.FieldByName(QStringLiteral("NAZEV")).setAsString(QLatin1String(cislo));
+        l.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(5));
+        l.FieldByName(QStringLiteral("POZNAMKA3")).setAsString(QString::fromUtf8(dodavatel));
+        l.Post();
+    }
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    klikni(k->btnZapsat);
+    zpracuj();
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Objednávky (1) byly odeslány !"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Při odeslání objednávek (1) došlo k chybě !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select A.NAZEVDO || '|' || coalesce(A.CISLOOBJ, '') || '|' || coalesce(A.STAV, '') from S043 A"
+                      " where A.EVIDCIS <> 601 order by A.NAZEVDO")),
+              (QStringList{u("Delta s.r.o.|DL-90|odesláno, potvrzeno"), u("Omega a.s.||")}));
+    EXPECT_TRUE(QString::fromUtf8(netservers::Server::read(http.file(u("request_1.xml")))).contains(u("<Ean>8590001</Ean>")));
+    EXPECT_FALSE(QFile::exists(http.file(u("request_2.xml"))));
 }
 
 // The n-th item of an answer confirms line n; the line's end state needs
