@@ -321,6 +321,7 @@ void TFormS32::postavRamec()
     f->DBMemoA1->setProperty("pole", QStringLiteral("POZNAMKA"));
     f->DBMemoA2->setProperty("pole", QStringLiteral("POZNAMKAI"));
     if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setVisible(Volby.NavrhZasob);
+    f->PoSkladoveKarte = [this] { NaplnDatObjRadku(); };
     f->btnB7->setText(QStringLiteral("Dodavatel-info (F7)"));
     f->btnB5->setText(QStringLiteral("Import položek"));
     f->btnB5->setVisible(true);
@@ -725,6 +726,13 @@ void TFormS32::NaplnDatObj()
     UkonciUpravuBunky();
     objv::NaplnZDatObjV(pamet.S244, DatObjKarty(), S003.Sklad1);
     if (FrameSF5) FrameSF5->DBGridA2->setFocus();
+}
+
+void TFormS32::NaplnDatObjRadku()
+{
+    if (!bF2 && !bF9) return;
+    UkonciUpravuBunky();
+    objv::NaplnZDatObjRadkuV(pamet.S244, DatObjKarty());
 }
 
 // ============================================================================ item state
