@@ -358,6 +358,8 @@ void TFormS32::postavRamec()
         if (f->DBEditA15B) f->DBEditA15B->setVisible(false);
     }
     ComboBoxDruhObj->setEnabled(false);
+    // the partial order's framework quantities show only for that kind
+    connect(ComboBoxDruhObj, &QComboBox::currentIndexChanged, this, [this] { NastavSloupceS32(*this); });
     // Which item number the order's print shows, under the kind of the order.
     ComboBoxDruhTisku = new QComboBox(f->PanelA1);
     ComboBoxDruhTisku->setObjectName(QStringLiteral("ComboBoxDruhTisku"));
@@ -386,6 +388,7 @@ void TFormS32::rozvrhniRadky()
             .isEmpty())
         FrameSF5->DataSourceA2->setColumns({});
     FrameSF5->DBGridA2Init(FrameSF5->DBGridA2, QStringLiteral("S044"));
+    NastavSloupceS32(*this);
 }
 
 // ============================================================================ browsing
@@ -700,6 +703,7 @@ void TFormS32::ukazDruhObjednavky()
                              ? pamet.S243.FieldByName(QStringLiteral("DRUHOBJ")).AsString().trimmed()
                              : QString();
     ComboBoxDruhObj->setCurrentIndex(druh == QLatin1String("R") ? 1 : druh == QLatin1String("D") ? 2 : 0);
+    NastavSloupceS32(*this);
 }
 
 // ============================================================================ orders from the stock cards
