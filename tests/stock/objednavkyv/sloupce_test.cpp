@@ -4,6 +4,7 @@
 // quantities show only when "Druh objednávky" is "Dílčí".
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QPushButton>
 #include <QFont>
 #include <QTableView>
 #include "documents/obchod/framesf5.h"
@@ -11,9 +12,11 @@
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/globaly.h"
 #include "stock/objednavkyv/forms32.h"
+#include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 
+using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
 
 namespace objednavkyv_sloupce_test {
@@ -61,6 +64,50 @@ TEST(SloupceRadkuV, TheLineGridShowsTheSupplierAndTheColumnsOfTheOrdersKind)
     }
     const int carkod = m->columnOf(u("CARKOD"));
     if (carkod >= 0) EXPECT_TRUE(g->isColumnHidden(carkod));
+}
+
+// "Oprava dodav.cen" of the supplier-choice mode: the suppliers' data of the
+// current line's item in their dialog.
+TEST(SloupceRadkuV, TheSuppliersDataOfTheLinesItemAreCorrectedFromTheEntry)
+{
+    UzivatelskyProgram p;
+    struct Volba {
+        Volba() { Volby.NavrhZasob = true; }
+        ~Volba() { Volby.NavrhZasob = false; }
+    } volba;
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, TYPD) values ('KOLO', 'Kolo', 'horské', 'ks', '2')"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Vystavené objednávky")}));
+    zpracuj();
+    auto* k = p.okno<TFormS32>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    MemTable& l = k->pamet.S244;
+    l.Append();
+    l.FieldByName(QStringLiteral("CISLO")).setAsString(u("KOLO"));
+    l.FieldByName(QStringLiteral("NAZEV")).setAsString(u("Kolo"));
+    l.Post();
+    QPushButton* oprava = k->FrameSF5->btnB3;
+    ASSERT_TRUE(oprava);
+    EXPECT_EQ(oprava->text(), u("Oprava dodav.cen"));
+    EXPECT_FALSE(oprava->isEnabled());
+    klikni(k->FrameSF5->btnB2);
+    zpracuj();
+    ASSERT_TRUE(oprava->isEnabled());
+    QString titulek;
+    {
+        ModalniSkript s;
+        s.pak([&titulek](QWidget* w) {
+            titulek = w->windowTitle();
+            UzivatelskyProgram::klavesa(Qt::Key_Escape);
+        });
+        klikni(oprava);
+        zpracuj();
+    }
+    EXPECT_EQ(titulek, u("Dodavatelské údaje")) << zpravy(p).toStdString();
+    klikni(k->FrameSF5->btnB2);
+    EXPECT_FALSE(oprava->isEnabled());
 }
 
 } // namespace objednavkyv_sloupce_test
