@@ -105,7 +105,7 @@ TEST(SloupceRadkuV, TheSuppliersDataOfTheLinesItemAreCorrectedFromTheEntry)
         klikni(oprava);
         zpracuj();
     }
-    EXPECT_EQ(titulek, u("Dodavatelské údaje")) << zpravy(p).toStdString();
+    EXPECT_TRUE(titulek.startsWith(u("Opravy dodavatelských údajů - položka: KOLO"))) << titulek.toStdString();
     klikni(k->FrameSF5->btnB2);
     EXPECT_FALSE(oprava->isEnabled());
 }
