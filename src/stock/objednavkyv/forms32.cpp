@@ -513,6 +513,9 @@ void TFormS32::StartPorizeni()
     if (bF2) nabidniRozpracovane();
     // A new order goes to the supplier's order service unless the user says otherwise.
     if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setChecked(bF2 && Volby.NavrhZasob);
+    // every entry starts in the line entry, not in the supplier choice of the last
+    if (f->btnB2 && f->btnB2->text() == QStringLiteral("Zadání položek")) f->btnB2->setText(QStringLiteral("Výběr dodavatele"));
+    if (f->btnB3) f->btnB3->setEnabled(false);
     // The lines loaded are numbered; the status bar shows their totals.
     rad2_ = pamet.S244.RecordCount();
     prepocitavam_ = false;

@@ -106,8 +106,17 @@ TEST(SloupceRadkuV, TheSuppliersDataOfTheLinesItemAreCorrectedFromTheEntry)
         zpracuj();
     }
     EXPECT_TRUE(titulek.startsWith(u("Opravy dodavatelských údajů - položka: KOLO"))) << titulek.toStdString();
-    klikni(k->FrameSF5->btnB2);
+    // the next entry starts in the line entry again
+    klikni(k->btnZrusit);
+    zpracuj();
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    EXPECT_EQ(k->FrameSF5->btnB2->text(), u("Výběr dodavatele"));
     EXPECT_FALSE(oprava->isEnabled());
+    klikni(k->FrameSF5->btnB2);
+    EXPECT_TRUE(oprava->isEnabled());
 }
 
 } // namespace objednavkyv_sloupce_test
