@@ -106,6 +106,9 @@ public:
     // value in the field's type), after the value was found one of its kind:
     // the owner's message refusing it, empty when the line takes it.
     std::function<QString(const QString& pole, const QVariant& hodnota)> KontrolaBunky;
+    // Called after the stock card of "Skladová karta (F8)" was closed (the
+    // owner takes the offers chosen in it into the current line).
+    std::function<void()> PoSkladoveKarte;
 
     // ---- state read by owners
     int ukazPolx = 0, eb1 = 0;

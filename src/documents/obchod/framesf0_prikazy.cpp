@@ -206,6 +206,7 @@ void TFrameSF0::btnB8Click()
     }
     if (const auto& karta = obchod::SluzbySkladu().ukazSkladovouKartu)
         karta(sklad, cislo, S003 ? S003->NazevDO.str() : QString(), tabA2 == QLatin1String("S044") ? 1 : 0);
+    if (PoSkladoveKarte) PoSkladoveKarte();
     grid->setFocus(Qt::OtherFocusReason);
 }
 

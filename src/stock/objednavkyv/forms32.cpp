@@ -1,4 +1,5 @@
 #include "stock/objednavkyv/forms32.h"
+#include "stock/objednavkyv/vymenaobjv.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
@@ -320,7 +321,7 @@ void TFormS32::postavRamec()
     f->DBMemoA1->setProperty("pole", QStringLiteral("POZNAMKA"));
     f->DBMemoA2->setProperty("pole", QStringLiteral("POZNAMKAI"));
     if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setVisible(Volby.NavrhZasob);
-    if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setEnabled(false);
+    f->PoSkladoveKarte = [this] { NaplnDatObjRadku(); };
     f->btnB7->setText(QStringLiteral("Dodavatel-info (F7)"));
     f->btnB5->setText(QStringLiteral("Import položek"));
     f->btnB5->setVisible(true);
@@ -357,6 +358,8 @@ void TFormS32::postavRamec()
         if (f->DBEditA15B) f->DBEditA15B->setVisible(false);
     }
     ComboBoxDruhObj->setEnabled(false);
+    // the partial order's framework quantities show only for that kind
+    connect(ComboBoxDruhObj, &QComboBox::currentIndexChanged, this, [this] { NastavSloupceS32(*this); });
     // Which item number the order's print shows, under the kind of the order.
     ComboBoxDruhTisku = new QComboBox(f->PanelA1);
     ComboBoxDruhTisku->setObjectName(QStringLiteral("ComboBoxDruhTisku"));
@@ -385,6 +388,7 @@ void TFormS32::rozvrhniRadky()
             .isEmpty())
         FrameSF5->DataSourceA2->setColumns({});
     FrameSF5->DBGridA2Init(FrameSF5->DBGridA2, QStringLiteral("S044"));
+    NastavSloupceS32(*this);
 }
 
 // ============================================================================ browsing
@@ -507,6 +511,11 @@ void TFormS32::StartPorizeni()
     }
     h.Post();
     if (bF2) nabidniRozpracovane();
+    // A new order goes to the supplier's order service unless the user says otherwise.
+    if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setChecked(bF2 && Volby.NavrhZasob);
+    // every entry starts in the line entry, not in the supplier choice of the last
+    if (f->btnB2 && f->btnB2->text() == QStringLiteral("Zadání položek")) f->btnB2->setText(QStringLiteral("Výběr dodavatele"));
+    if (f->btnB3) f->btnB3->setEnabled(false);
     // The lines loaded are numbered; the status bar shows their totals.
     rad2_ = pamet.S244.RecordCount();
     prepocitavam_ = false;
@@ -581,6 +590,7 @@ void TFormS32::btnZapsatClick(QObject*)
     objp::OdlozPoZapisu(autoSaveFName);
     autoSavePol = false;
     const bool nova = bF2;
+    const bool odeslat = Volby.NavrhZasob && FrameSF5 && FrameSF5->CheckBoxOdeslat && FrameSF5->CheckBoxOdeslat->isChecked();
     const QString dodavatel = pamet.S243.TextPole(QStringLiteral("NAZEVDO")).trimmed();
     klic1 = QString::number(cisla.first());
     // The entry ends as a given-up one would, while its flags still say so:
@@ -595,6 +605,11 @@ void TFormS32::btnZapsatClick(QObject*)
         pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cisla.first())});
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
+    }
+    if (odeslat) {
+        objv::OdesliZapsaneV(cisla, dotazy);
+        OpenDS1();
+        pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cisla.first())});
     }
     // One order written is shown as it prints; several become the marked rows.
     if (cisla.size() == 1) {
@@ -691,6 +706,7 @@ void TFormS32::ukazDruhObjednavky()
                              ? pamet.S243.FieldByName(QStringLiteral("DRUHOBJ")).AsString().trimmed()
                              : QString();
     ComboBoxDruhObj->setCurrentIndex(druh == QLatin1String("R") ? 1 : druh == QLatin1String("D") ? 2 : 0);
+    NastavSloupceS32(*this);
 }
 
 // ============================================================================ orders from the stock cards
@@ -717,6 +733,13 @@ void TFormS32::NaplnDatObj()
     UkonciUpravuBunky();
     objv::NaplnZDatObjV(pamet.S244, DatObjKarty(), S003.Sklad1);
     if (FrameSF5) FrameSF5->DBGridA2->setFocus();
+}
+
+void TFormS32::NaplnDatObjRadku()
+{
+    if (!bF2 && !bF9) return;
+    UkonciUpravuBunky();
+    objv::NaplnZDatObjRadkuV(pamet.S244, DatObjKarty());
 }
 
 // ============================================================================ item state

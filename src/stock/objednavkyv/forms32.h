@@ -84,6 +84,8 @@ public:
     // The supplier offers chosen in a stock card (DatObjKarty) as lines of
     // the order being entered.
     void NaplnDatObj();
+    // The offers chosen in the card the frame's "Skladová karta (F8)" opened, into the current line.
+    void NaplnDatObjRadku();
     // The book opened (or brought to the front) for an order from the stock
     // cards, in a new order unless one is being entered or corrected; null
     // after the user was told why not (no right, the book did not open).

@@ -15,6 +15,8 @@
 #include "stock/objednavkyv/emailobjv.h"
 #include "stock/objednavkyv/exportobjv.h"
 #include "stock/objednavkyv/forms32.h"
+#include "stock/objednavkyv/vymenaobjv.h"
+#include "shared/startup/formh02.h"
 
 namespace objv = stock::objednavkyv;
 
@@ -86,6 +88,45 @@ void emailOD(TFormS32& k)
     k.pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cislo)});
 }
 
+// "Odeslat objednávku" and "Zjistit stav objednávky": the current order
+// through its supplier's order service; the list read again for its new state.
+void vymenaOD(TFormS32& k, objv::UkonVymenyV ukon)
+{
+    const int64_t cislo = aktualniObjednavkaOD(k);
+    if (cislo <= 0) return;
+    TDotazyOknem dotazy;
+    const QString c = QString::number(cislo);
+    bool odeslana = false;
+    try {
+        odeslana = objv::OdeslanaElektronickyV(cislo);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        dotazy.Oznameni(QString::fromUtf8(e.what()));
+        return;
+    }
+    const bool odeslat = ukon == objv::UkonVymenyV::Odeslat;
+    if (odeslat) {
+        if (FormH02 && !FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F2"))) {
+            dotazy.Oznameni(QStringLiteral("Nemáte oprávnění pro zápis objednávek !"));
+            return;
+        }
+        if (odeslana && !dotazy.Otazka(QStringLiteral("Objednávka již byla odeslána \rOpravdu chcete znovu odeslat objednávku ?"), false))
+            return;
+    } else if (!odeslana) {
+        dotazy.Oznameni(QStringLiteral("Objednávka dosud nebyla odeslána !\rNení možné dotazovat stav objednávky !"));
+        return;
+    }
+    const int kod = objv::VymenObjednavkuV(cislo, ukon, true, dotazy);
+    k.OpenDS1();
+    k.pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {c});
+    if (kod == objv::VymenaHotovo)
+        dotazy.Oznameni(odeslat ? QStringLiteral("Objednávka ") + c + QStringLiteral(" byla odeslána !")
+                                : QStringLiteral("Byl zjištěn aktuální stav objednávky ") + c + QStringLiteral(" !"));
+    else if (kod == objv::VymenaNedorucena)
+        dotazy.Oznameni((odeslat ? QStringLiteral("Při odeslání objednávky ") : QStringLiteral("Při zjišťování stavu objednávky "))
+                        + c + QStringLiteral(" došlo k chybě !"));
+}
+
 } // namespace
 
 void PridejEmailS32(TFormS32& k)
@@ -104,23 +145,24 @@ void PridejExportyS32(TFormS32& k, QMenu* menu)
     QAction* csv = menu->addAction(QStringLiteral("Export objednávky - CSV"));
     csv->setObjectName(QStringLiteral("mnuF8_A32"));
     QObject::connect(csv, &QAction::triggered, &k, [&k] { exportOD(k, false); });
-    // The electronic exchange of orders with a supplier's own service is not
-    // built: where the installation orders by the replenishment proposal the
-    // commands are shown, disabled, saying so.
-    for (const auto& [jmeno, text] : {std::pair{"mnuF8_A39", "Odeslat objednávku"}, std::pair{"mnuF8_A391", "Zjistit stav objednávky"}}) {
-        QAction* a = menu->addAction(QString::fromUtf8(text));
-        a->setObjectName(QLatin1String(jmeno));
-        a->setEnabled(false);
-        a->setVisible(Volby.NavrhZasob);
-        a->setToolTip(QStringLiteral("Elektronické odeslání objednávek dodavateli přijde s výměnou objednávek"
-                                     " podle definice dodavatele"));
-    }
-    QObject::connect(menu, &QMenu::aboutToShow, &k, [&k, xls, csv] {
+    // The supplier's own order service is offered where the installation
+    // orders by the replenishment proposal.
+    QAction* odeslat = menu->addAction(QStringLiteral("Odeslat objednávku"));
+    odeslat->setObjectName(QStringLiteral("mnuF8_A39"));
+    odeslat->setVisible(Volby.NavrhZasob);
+    QObject::connect(odeslat, &QAction::triggered, &k, [&k] { vymenaOD(k, objv::UkonVymenyV::Odeslat); });
+    QAction* stav = menu->addAction(QStringLiteral("Zjistit stav objednávky"));
+    stav->setObjectName(QStringLiteral("mnuF8_A391"));
+    stav->setVisible(Volby.NavrhZasob);
+    QObject::connect(stav, &QAction::triggered, &k, [&k] { vymenaOD(k, objv::UkonVymenyV::ZjistitStav); });
+    QObject::connect(menu, &QMenu::aboutToShow, &k, [&k, xls, csv, odeslat, stav] {
         const QString slovo = slovoXlsOD();
         xls->setText(QStringLiteral("Export objednávky - XLS pro ") + (slovo == QLatin1String("*") ? QString() : slovo));
         xls->setVisible(viditelneXlsOD(k));
         const bool lze = aktualniObjednavkaOD(k) > 0;
         xls->setEnabled(lze);
         csv->setEnabled(lze);
+        odeslat->setEnabled(lze);
+        stav->setEnabled(lze);
     });
 }

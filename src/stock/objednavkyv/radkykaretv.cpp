@@ -1,6 +1,8 @@
 // Order lines from the supplier offers chosen in a stock card.
 #include "stock/objednavkyv/radkykaretv.h"
 #include "platform/memtable/memtable.h"
+#include <QVariant>
+#include <vector>
 
 namespace stock::objednavkyv {
 
@@ -26,6 +28,14 @@ QString text(const MemTable& t, int radek, const char* pole)
 void nastav(MemTable& t, const char* pole, const QVariant& v)
 {
     if (t.fieldIndex(QLatin1String(pole)) >= 0) t.FieldByName(QLatin1String(pole)).setValue(v);
+}
+
+// The line's own key (a corrected order's stored line) is never copied: the
+// copy is a new line.
+bool jeVlastniKlic(const MemTable& t, int f)
+{
+    const QString n = t.field(f).name().toUpper();
+    return n == QLatin1String("ID") || n == QLatin1String("RADEK");
 }
 
 } // namespace
@@ -60,6 +70,43 @@ int NaplnZDatObjV(MemTable& s244, const MemTable& datObj, int sklad)
             if (s244.state() != MemTable::State::Browse) s244.Cancel();
         }
     }
+    return zapsano;
+}
+
+int NaplnZDatObjRadkuV(MemTable& s244, const MemTable& datObj)
+{
+    if (!datObj.isActive() || datObj.IsEmpty()) return 0;
+    if (!s244.isActive()) s244.Open();
+    if (s244.state() != MemTable::State::Browse) s244.Post();
+    // The line as it was: every further offer starts from it.
+    std::vector<QVariant> puvodni;
+    if (!s244.IsEmpty())
+        for (int f = 0; f < s244.fieldCount(); ++f) puvodni.push_back(s244.field(f).AsVariant());
+    int zapsano = 0;
+    for (int i = 0; i < datObj.RecordCount(); ++i) {
+        try {
+            if (i == 0 && !s244.IsEmpty()) {
+                s244.Edit();
+            } else {
+                if (i > 0) s244.Next();
+                if (s244.Eof() || s244.IsEmpty()) s244.Append();
+                else s244.Insert();
+                for (int f = 0; f < int(puvodni.size()); ++f)
+                    if (puvodni[f].isValid() && !jeVlastniKlic(s244, f)) s244.field(f).setValue(puvodni[f]);
+            }
+            nastav(s244, "POZNAMKA3", text(datObj, i, "NAZEVDO"));
+            nastav(s244, "MNOZ", hodnota(datObj, i, "MNOZ"));
+            nastav(s244, "CENA", hodnota(datObj, i, "CENAKC"));
+            nastav(s244, "CENACM", hodnota(datObj, i, "CENACM"));
+            nastav(s244, "CARKOD", text(datObj, i, "EAN"));
+            nastav(s244, "JK", text(datObj, i, "JK"));
+            s244.Post();
+            ++zapsano;
+        } catch (const MemTableError&) {
+            if (s244.state() != MemTable::State::Browse) s244.Cancel();
+        }
+    }
+    if (zapsano > 0) s244.Next();
     return zapsano;
 }
 

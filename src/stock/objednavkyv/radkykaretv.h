@@ -15,4 +15,12 @@ namespace stock::objednavkyv {
 // left out. Gives the number of lines written; the last one is current.
 int NaplnZDatObjV(MemTable& s244, const MemTable& datObj, int sklad);
 
+// The offers chosen in the card of the current line (the frame's stock-card
+// command): the first goes into the current line, every further one into a
+// copy of that line inserted below the last written, each with the offer's
+// supplier, quantity, prices, barcode and JK; the line's item data stay.
+// Afterwards the cursor stands one line below the last written. Gives the
+// number of lines written.
+int NaplnZDatObjRadkuV(MemTable& s244, const MemTable& datObj);
+
 } // namespace stock::objednavkyv
