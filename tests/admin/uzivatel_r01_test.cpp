@@ -4,6 +4,7 @@
 // menu commands, keys and clicks into the real widgets, then the screen, the
 // row of the real-estate database and the parameters the rent billing reads.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +93,11 @@ TEST(ParametryRealit, TheParametersAreEditedAndTheSipoPeriodCloses)
     const int rok = TH002.Rok.str().toInt();
     ASSERT_GT(rok, 2000);
     EXPECT_EQ(hodnotaR(QStringLiteral("select count(*) from R001")), QStringLiteral("1"));
+    // The registers and the statements wait for their windows and say so.
+    QAction* vyuct = program.h01().polozkaMenu(QStringLiteral("mnuRVyuctovani"));
+    ASSERT_NE(vyuct, nullptr);
+    EXPECT_FALSE(vyuct->isEnabled());
+    EXPECT_FALSE(vyuct->toolTip().isEmpty());
     EXPECT_EQ(hodnotaR(QStringLiteral("select MES || '|' || ROK || '|' || ROKV || '|' || SIPOMES || '|' || SIPOROK"
                                       " || '|' || SIPODAVKA || '|' || POLZALOHY from R001")),
               QStringLiteral("1|%1|%1|1|%1|1|PZAL1").arg(rok));
