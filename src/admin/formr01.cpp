@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "admin/sluzbar01.h"
 
 TR001Rec TR001;
 TFormR01* FormR01 = nullptr;
@@ -58,4 +59,24 @@ bool TFormR01::NactiR001(bool otevrit)
     copyRow(DatR001, TR001Rec::pole(), TR001);
     TR001.Obdobi = TR001.Rok * 100 + TR001.Mes;
     return true;
+}
+
+TVysledekUkonu TFormR01::ZapisR001(const ParamRow& r001)
+{
+    const QVariant mes = DatR001.value(QStringLiteral("MES"));
+    db::Transaction tr(DataModule1->DBReal);
+    TProvadecUkonu provadec(tr);
+    const TVysledekUkonu v = parametryr::ZapisR001(provadec, mes, r001);
+    NactiR001(true);
+    return v;
+}
+
+TVysledekUkonu TFormR01::UzaverkaSIPO(bool posunObdobi)
+{
+    NactiR001(true);
+    db::Transaction tr(DataModule1->DBReal);
+    TProvadecUkonu provadec(tr);
+    const TVysledekUkonu v = parametryr::UzaverkaSIPO(provadec, DatR001, posunObdobi);
+    NactiR001(true);
+    return v;
 }

@@ -11,6 +11,7 @@
 #include "shared/records/paramrow.h"
 #include "platform/currency.h"
 #include "shared/context/modulforma.h"
+#include "books/provadecukonu.h"
 
 // The columns of R001, one line each: the field's type and name, the column,
 // its value in a new row and its load rule (PARAM_RECORD in paramrow.h).
@@ -94,6 +95,11 @@ public:
     // (`TH002.QXRealOpen` = 1).
     bool NactiParametry() override;
     bool NacitatNastaveni() const override;
+    // "Uložit změny": writes the edited copy of the row and reads it again.
+    TVysledekUkonu ZapisR001(const ParamRow& r001);
+    // Closes the SIPO batch (with `posunObdobi` also the period) and reads the
+    // row again.
+    TVysledekUkonu UzaverkaSIPO(bool posunObdobi);
 
     ParamRow DatR001;   // the row as read (texts of the statements, SIPO folders)
 

@@ -15,6 +15,7 @@
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
 #include "admin/formk01_parametry.h"
+#include "admin/formr01_parametry.h"
 #include "books/pravidlaknih.h"
 #include "shared/context/th002.h"
 
@@ -46,6 +47,7 @@ void RegistrujKnihyKancelare()
 
 void RegistrujKnihyRealit()
 {
+    RegistrujOknoParametruRealit();
     for (const char* t : {"R011", "R021", "R031"}) RegistrujKnihu(QLatin1String(t), {.zapisNaStrance = true});
 }
 

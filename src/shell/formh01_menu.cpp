@@ -171,6 +171,8 @@ void TFormH01::NastavPolozkyInstalace()
     if (QAction* a = polozkaMenu(QStringLiteral("mnuDochazka"))) a->setVisible(Volby.ZobrazitDochazku);
     if (QAction* a = polozkaMenu(QStringLiteral("mnuProhlidky"))) a->setVisible(Volby.ZobrazitDochazku);
     if (QAction* a = polozkaMenu(QStringLiteral("mnuDovolene"))) a->setVisible(Volby.ZobrazitDovolene);
+    // The rent records' menu with the module on: its parameters and the SIPO closing.
+    if (QMenu* m = hlavniMenu(QStringLiteral("mnuEvidence"))) m->menuAction()->setVisible(TH002.QXRealOpen == 1);
 }
 
 bool TFormH01::HorkaKlavesa(int identifikator)

@@ -207,6 +207,20 @@ void TFormH01::NastavPrikazyShellu()
             a->setStatusTip(QString::fromUtf8(tip));
         }
     if (QMenu* k = hlavniMenu(QStringLiteral("mnuKancelar"))) k->setToolTipsVisible(true);
+    // The rent records' registers and the service-charge statements have no
+    // window yet: with the module on their items are shown disabled and say so.
+    for (const auto& [n, tip] : {std::pair{"mnuRDomy", "Evidence domů přijde s registry realit"},
+                                 std::pair{"mnuRByty", "Evidence bytů přijde s registry realit"},
+                                 std::pair{"mnuRNebyty", "Evidence nebytových prostor přijde s registry realit"},
+                                 std::pair{"mnuREvidListy", "Evidenční listy přijdou s registry realit"},
+                                 std::pair{"mnuRMeridla", "Evidence měřidel přijde s registry realit"},
+                                 std::pair{"mnuRDluhy", "Evidence dluhů přijde s registry realit"},
+                                 std::pair{"mnuRVyuctovani", "Vyúčtování služeb a tisk přehledu přijdou s vyúčtováním nájmů"}})
+        if (QAction* a = polozkaMenu(QString::fromLatin1(n))) {
+            a->setToolTip(QString::fromUtf8(tip));
+            a->setStatusTip(QString::fromUtf8(tip));
+        }
+    if (QMenu* r = hlavniMenu(QStringLiteral("mnuEvidence"))) r->setToolTipsVisible(true);
     // Help: the maker's web page in the desktop's browser; remote support by
     // the programs installed on this computer.
     NastavPrikaz(QStringLiteral("mnuHweb"), [] {

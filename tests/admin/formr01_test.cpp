@@ -1,5 +1,7 @@
 // Real-estate parameters (R001) in the real-estate database.
 #include "admin/formr01.h"
+#include "admin/sluzbar01.h"
+#include "platform/db/database.h"
 #include "shared/firmatest.h"
 #include "shared/context/th002.h"
 
@@ -83,4 +85,42 @@ TEST_F(RealityTest, NewRowWithoutAWorkingYear)
     EXPECT_EQ(TR001.Rok, 2015);   // the new row's 2016 follows the rule for another year
     EXPECT_EQ(TR001.SipoRok, 2016);
     EXPECT_EQ(TR001.RokV, 2015);
+}
+
+TEST(SipoObdobi, ClosingMovesThePeriodAndTheBatch)
+{
+    struct Pripad {
+        parametryr::ObdobiSipo ted;
+        bool posun;
+        parametryr::ObdobiSipo po;
+    };
+    for (const Pripad& p : {Pripad{{12, 2024, 7}, true, {1, 2025, 8}}, Pripad{{5, 2024, 1}, true, {6, 2024, 2}},
+                            Pripad{{12, 2024, 3}, false, {12, 2024, 4}}}) {
+        const parametryr::ObdobiSipo n = parametryr::PoUzaverce(p.ted, p.posun);
+        EXPECT_EQ(n.mes, p.po.mes) << p.ted.mes;
+        EXPECT_EQ(n.rok, p.po.rok) << p.ted.mes;
+        EXPECT_EQ(n.davka, p.po.davka) << p.ted.mes;
+    }
+}
+
+// A closing that read the row before another workstation closed the period
+// is refused and moves nothing a second time.
+TEST_F(RealityTest, AClosingOfAPeriodClosedMeanwhileIsRefused)
+{
+    TFormR01 f;
+    ASSERT_TRUE(f.NactiR001(true));
+    proved(dm.DBReal, "update R001 set SipoMes = 12, SipoRok = 2024, SipoDavka = 5");
+    ASSERT_TRUE(f.NactiR001(true));
+    const ParamRow precteno = f.DatR001;
+    {
+        db::Transaction t(dm.DBReal);
+        TProvadecUkonu p(t);
+        ASSERT_TRUE(parametryr::UzaverkaSIPO(p, precteno, true).hotovo());
+    }
+    EXPECT_EQ(cisloR("select SipoMes * 1000000 + SipoRok * 100 + SipoDavka from R001"), 1 * 1000000 + 2025 * 100 + 6);
+    db::Transaction t(dm.DBReal);
+    TProvadecUkonu p(t);
+    const TVysledekUkonu v = parametryr::UzaverkaSIPO(p, precteno, true);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_EQ(cisloR("select SipoMes * 1000000 + SipoRok * 100 + SipoDavka from R001"), 1 * 1000000 + 2025 * 100 + 6);
 }

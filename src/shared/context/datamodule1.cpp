@@ -117,6 +117,9 @@ void TDataModule1::PripojDB(int kind, const QString& server, const QString& path
                 ZamekDat zamek(TH002.ServerPath.trimmed());
                 if (!server.trimmed().isEmpty() || !QFileInfo(path).exists() || QFileInfo(path).size() == 0) {
                     if (FormH02) FormH02->ZapisKrok(QStringLiteral("Vytvářím databázi ze vzorové DB - ") + vzor);
+                    // A database of its own folder (the real-estate one under
+                    // rdb) is made on this computer with its folder.
+                    if (server.trimmed().isEmpty()) QDir().mkpath(QFileInfo(path).absolutePath());
                     RestorDB(server, path, UcetProgramu(), HesloUctuProgramu(), vzor, false, false,
                              db::RestoreTarget::KeepExisting);
                 }
