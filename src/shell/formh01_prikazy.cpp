@@ -199,12 +199,18 @@ void TFormH01::NastavPrikazyShellu()
     // stay disabled and say what brings it.
     for (const auto& [n, tip] : {std::pair{"mnuPosta", "Kniha poštovních zásilek přijde s kanceláří"},
                                  std::pair{"mnuKalendar", "Kalendář přijde s kanceláří"},
-                                 std::pair{"mnuUkoly", "Plán a úkoly přijdou s kanceláří"}})
+                                 std::pair{"mnuUkoly", "Plán a úkoly přijdou s kanceláří"},
+                                 // the administration's periphery still to come
+                                 std::pair{"mnuUdrzbaDat", "Údržba databáze (opravy tabulek, přeindexování) přijde se správou"},
+                                 std::pair{"mnuDokum", "Dokumentace (kapitoly příručky) přijde se správou"},
+                                 std::pair{"mnuPopisZmen", "Popis změn ve verzi přijde s instalací nových verzí"},
+                                 std::pair{"mnuUpgrade", "Instalace nové verze (podepsané balíčky přes HTTPS) přijde se správou"}})
         if (QAction* a = polozkaMenu(QString::fromLatin1(n))) {
             a->setToolTip(QString::fromUtf8(tip));
             a->setStatusTip(QString::fromUtf8(tip));
         }
-    if (QMenu* k = hlavniMenu(QStringLiteral("mnuKancelar"))) k->setToolTipsVisible(true);
+    for (const char* m : {"mnuKancelar", "mnuSoubor", "mnuNapoveda"})
+        if (QMenu* k = hlavniMenu(QString::fromLatin1(m))) k->setToolTipsVisible(true);
     // Help: the maker's web page in the desktop's browser; remote support by
     // the programs installed on this computer.
     NastavPrikaz(QStringLiteral("mnuHweb"), [] {
