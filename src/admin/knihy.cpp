@@ -11,6 +11,7 @@
 #include "admin/formkc1.h"
 #include "admin/formk23.h"
 #include "admin/formu91.h"
+#include "admin/formh12.h"
 #include "admin/prenos/formh11.h"
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
@@ -111,4 +112,6 @@ void RegistrujKnihySpravce()
     });
     // The opening of the next accounting year, a modal window of "Správce".
     RegistrujOtevreniRoku();
+    // The firm's status for its administrator, a modal window of "Správce".
+    RegistrujStavFirmy();
 }

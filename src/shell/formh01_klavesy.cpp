@@ -2,6 +2,7 @@
 // the Ctrl+Alt letters and other shortcuts of the whole program, the time of
 // the user's last action, and the mouse wheel turned into arrow keys.
 #include "shell/formh01.h"
+#include "admin/formh21.h"
 #include "shared/startup/formh02.h"
 #include "shared/context/seznamoken.h"
 #include "shell/menuh01.h"
@@ -91,8 +92,8 @@ bool TFormH01::FormKeyUp(int key, Qt::KeyboardModifiers mods)
         return true;
     }
     if (key == Qt::Key_T && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        // The phone-exchange window comes with the phone link; without a
-        // phone-exchange host (TelU_host) nothing would open anyway.
+        // The phone-exchange link's view; without an exchange (TelU_host) there is none.
+        ZobrazSpojeniUstredny();
         return true;
     }
     return false;

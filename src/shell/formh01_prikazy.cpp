@@ -195,21 +195,20 @@ void TFormH01::NastavPrikazyShellu()
     NastavPrikaz(QStringLiteral("mnuCObnov"), [this] { mnuCObnovClick(); });
     // The backup the closing of the program offers.
     zalohaPredKoncem = [] { OtevriZalohuDat(true); };
-    // The office's post book, calendar, tasks, business trips and sent-mail book have no work yet: their items
-    // stay disabled and say what brings it.
+    // The commands whose work has not come yet stay disabled and say what brings it: the office's post
+    // book, calendar, tasks, business trips and sent-mail book, the administration's periphery.
     for (const auto& [n, tip] : {std::pair{"mnuPosta", "Kniha poštovních zásilek přijde s kanceláří"},
                                  std::pair{"mnuKalendar", "Kalendář přijde s kanceláří"},
                                  std::pair{"mnuUkoly", "Plán a úkoly přijdou s kanceláří"},
                                  std::pair{"mnuPracCesty", "Pracovní cesty s výplatou pokladním dokladem přijdou s kanceláří"},
-                                 std::pair{"mnuEmail", "Kniha odeslané elektronické pošty přijde s kanceláří"}})
-        if (QAction* a = polozkaMenu(QString::fromLatin1(n))) {
-            a->setToolTip(QString::fromUtf8(tip));
-            a->setStatusTip(QString::fromUtf8(tip));
-        }
-    if (QMenu* k = hlavniMenu(QStringLiteral("mnuKancelar"))) k->setToolTipsVisible(true);
-    // The rent records' registers and the service-charge statements have no
-    // window yet: with the module on their items are shown disabled and say so.
-    for (const auto& [n, tip] : {std::pair{"mnuRDomy", "Evidence domů přijde s registry realit"},
+                                 std::pair{"mnuEmail", "Kniha odeslané elektronické pošty přijde s kanceláří"},
+                                 std::pair{"mnuUdrzbaDat", "Údržba databáze (opravy tabulek, přeindexování) přijde se správou"},
+                                 std::pair{"mnuDokum", "Dokumentace (kapitoly příručky) přijde se správou"},
+                                 std::pair{"mnuPopisZmen", "Popis změn ve verzi přijde s instalací nových verzí"},
+                                 std::pair{"mnuUpgrade", "Instalace nové verze (podepsané balíčky přes HTTPS) přijde se správou"},
+                                 // the rent records' registers and the service-charge statements:
+                                 // with the module on their items are shown disabled and say so
+                                 std::pair{"mnuRDomy", "Evidence domů přijde s registry realit"},
                                  std::pair{"mnuRByty", "Evidence bytů přijde s registry realit"},
                                  std::pair{"mnuRNebyty", "Evidence nebytových prostor přijde s registry realit"},
                                  std::pair{"mnuREvidListy", "Evidenční listy přijdou s registry realit"},
@@ -220,7 +219,8 @@ void TFormH01::NastavPrikazyShellu()
             a->setToolTip(QString::fromUtf8(tip));
             a->setStatusTip(QString::fromUtf8(tip));
         }
-    if (QMenu* r = hlavniMenu(QStringLiteral("mnuEvidence"))) r->setToolTipsVisible(true);
+    for (const char* m : {"mnuKancelar", "mnuSoubor", "mnuNapoveda", "mnuEvidence"})
+        if (QMenu* k = hlavniMenu(QString::fromLatin1(m))) k->setToolTipsVisible(true);
     // Help: the maker's web page in the desktop's browser; remote support by
     // the programs installed on this computer.
     NastavPrikaz(QStringLiteral("mnuHweb"), [] {

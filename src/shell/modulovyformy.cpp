@@ -3,6 +3,7 @@
 #include "accounting/edocs/exportisdoc.h"
 #include "accounting/formu01.h"
 #include "addresses/tiskyadresare.h"
+#include "admin/formh21.h"
 #include "admin/formk01.h"
 #include "admin/formr01.h"
 #include "assets/formi01.h"
@@ -30,6 +31,7 @@ void VytvorModuloveFormy(QObject* vlastnik)
     RegistrujModulovouFormu(new TFormI01(vlastnik));
     RegistrujModulovouFormu(new TFormK01(vlastnik));
     if (TH002.QXRealOpen == 1) RegistrujModulovouFormu(new TFormR01(vlastnik));
+    VytvorSpojeniUstredny(vlastnik);
 }
 
 void PropojZarizeniSkladu(TFormU01& u01)

@@ -118,7 +118,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
         // commands, the accounting and stock code lists, the journal, the received and issued invoices, the stock settings, the
         // items and stock-card books, the cash books, the stock-movement window, the received and issued orders, the firms, the books'
         // number series, the accounting settings, the data backup, the supplier price lists, the payroll settings and
-        // code lists, the personnel, absence, wage entry, wage calculation and attendance books, the medical checks and trainings, the payroll closing, the stock closing, the accounting closings, the stock inventories, the complaints book, the asset settings, code lists and both registers, the VAT window, the general VAT documents, the payment orders, the book-definitions editor, the production settings and code lists, the job order book, the bill-of-materials, production order and daily production books, the dispatch book, the stock cash journal, the opening of the next year, the reminder book, the financial plan, the stock statistics, the report catalogue, the shell's code lists and the firm network, the social-security filings, the users, the office settings, the annual tax settlements, the vehicle log book.
+        // code lists, the personnel, absence, wage entry, wage calculation and attendance books, the medical checks and trainings, the payroll closing, the stock closing, the accounting closings, the stock inventories, the complaints book, the asset settings, code lists and both registers, the VAT window, the general VAT documents, the payment orders, the book-definitions editor, the production settings and code lists, the job order book, the bill-of-materials, production order and daily production books, the dispatch book, the stock cash journal, the opening of the next year, the reminder book, the financial plan, the stock statistics, the report catalogue, the shell's code lists and the firm network, the social-security filings, the users, the office settings, the annual tax settlements, the vehicle log book, the firm status.
         static const QStringList spustitelne{"mnuUzivatele", "mnuZmenaUziv", "mnuZmenaCislaPC", "mnuVolbaFirmy", "mnuArchivFirmy",
                                              "mnuCUcto",     "mnuCSklady",      "mnuCObnov",
                                              "mnuUcDenik",    "mnuAdresar",
@@ -138,7 +138,8 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                               "mnuStatSkl",
                                               "mnuCSSZ",      "mnuRVyucDane",
                                               "mnuParamK",    "mnuKnihaJizd",
-                                              "mnuPrenosDat"};
+                                              "mnuPrenosDat",
+                                              "mnuStavFirmy"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");

@@ -237,8 +237,7 @@ void TFormH02::otevriFirmuAModuly(int pocet, int spravce)
     // The hidden module forms, registered in start-up order for the loading
     // of their parameters.
     if (vytvorModuloveFormy) vytvorModuloveFormy(this);
-    if (!TH002.TelU_host.str().isEmpty())
-        ZapisLog(QStringLiteral("Spojení s telefonní ústřednou zatím není k dispozici - vynecháno"));
+    // (with them the phone-exchange link, when the INI file names an exchange)
     // The real-estate database, when enabled.
     if (TH002.QXRealOpen == 1) DataModule1->OtevriReality();
     // A firm number out of range opens the test firm.
