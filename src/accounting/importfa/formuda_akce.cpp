@@ -116,6 +116,7 @@ void TFormUDA::btnPripravClick()
     z.p.cislovani = cislovani();
     z.p.objednavkaJakoVS = CheckBoxObj->isChecked();
     z.p.parSymJakoVS = CheckBoxParSym->isChecked();
+    z.p.sluzbyJCS = CheckBox415->isChecked();
     z.p.platceDPH = TH002.PlatceDPH.str().trimmed() != QLatin1String("N");
     z.p.cu = TH002.CU;
     z.p.dph1 = Currency::fromDouble(TH002.DPH1);

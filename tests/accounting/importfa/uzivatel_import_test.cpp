@@ -201,3 +201,54 @@ TEST(UzivatelImportFaktur, AnInvoiceThatDoesNotReadIsListedAndNothingIsWritten)
 }
 
 } // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// An iDoklad list through the dialog twice from the first start: the
+// format told by its header, one line a band, and the second reading
+// correcting the invoices it wrote instead of doubling them.
+TEST(UzivatelImportFaktur, AnIDokladListIsWrittenAndReadAgainAsCorrections)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    const Rozvrh r = Pohoda({u("Číslo dokladu"), u("Popis"), u("Název/Jméno"), u("Vystaveno"), u("DUZP"), u("Splatnost"),
+                             u("Celkem bez DPH"), u("Celkem s DPH")});
+    const QString soubor = Soubor(dir.filePath(u("idoklad.csv")), r,
+                                  {{{"Číslo dokladu", "26100501"}, {"Popis", "Montáž"}, {"Název/Jméno", "Odběratel s.r.o."},
+                                    {"Vystaveno", "12/10/2026 00:00"}, {"DUZP", "12/10/2026"}, {"Splatnost", "12/24/2026"},
+                                    {"Celkem bez DPH", "1000,00"}, {"Celkem s DPH", "1210,00"}},
+                                   {{"Číslo dokladu", "26100502"}, {"Popis", "Káva"}, {"Název/Jméno", "Eva Malá"},
+                                    {"Vystaveno", "12/11/2026"}, {"DUZP", "12/11/2026"}, {"Splatnost", "12/25/2026"},
+                                    {"Celkem bez DPH", "100"}, {"Celkem s DPH", "112"}}});
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        importZKnihy(p, [&](TFormUDA* d) {
+            p.odpovedi().answerFile(soubor);
+            klikni(d->btnImport);
+            ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 2) << p.odpovedi().texts().join('\n').toStdString();
+            testsupport::zalozka(d->PageControl1, u("Import faktur"));
+            EXPECT_EQ(d->ComboBox21->currentText(), u("iDoklad - CSV"));
+            EXPECT_TRUE(d->btnPriprav->isEnabled());
+            EXPECT_TRUE(d->CheckBox415->isEnabled());
+            p.odpovedi().clear();
+            klikni(d->btnPriprav);
+            EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Faktury jsou připraveny pro zápis !")});
+            EXPECT_EQ(d->RadioZobrazit[1]->text(), kolo == 0 ? u("Nové    (2)") : u("Nové    (0)"));
+            EXPECT_EQ(d->RadioZobrazit[2]->text(), kolo == 0 ? u("Opravy  (0)") : u("Opravy  (2)"));
+            p.odpovedi().clear();
+            p.odpovedi().answer(ui::Yes);
+            p.odpovedi().answer(ui::Yes);
+            klikni(d->btnZapis);
+            EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+        });
+        zpracuj();
+    }
+    EXPECT_EQ(radky("select FAKTURA, NAZEV, DATVYST, DATDPH, DATSPLAT, FORMAUHR, KCBD1, KCDPH1, KCBD2, KCDPH2, FAKTCELK, TEXT1 "
+                    "from H023 order by FAKTURA"),
+              (QStringList{u("26100501|Odběratel s.r.o.|10.12.2026|10.12.2026|24.12.2026|F|0|0|1000|210|1210|Montáž"),
+                           u("26100502|Eva Malá|11.12.2026|11.12.2026|25.12.2026|F|100|12|0|0|112|Káva")}));
+    EXPECT_EQ(radky("select FAKTURA, RADEK, POPIS, SAZBADPH, KCBD from H024 order by FAKTURA, RADEK"),
+              (QStringList{u("26100501|1|UZP základní sazba DPH|21|1000"), u("26100502|1|UZP snížená sazba DPH|12|100")}));
+}
+
+} // namespace importfauzivatel

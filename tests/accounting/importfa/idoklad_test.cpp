@@ -1,0 +1,180 @@
+// The iDoklad invoice lists prepared as the dialog prepares them on a fresh
+// installation: month-first dates, the band told by the totals, the
+// currency and its rate, the numbers, the customer from the address book,
+// and a value that does not read keeping its invoice out of the book.
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include "accounting/importfa/ctenifa.h"
+#include "accounting/importfa/sluzbauda.h"
+#include "books/provadecukonu.h"
+#include "importtest.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "support/fixtures.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+namespace importfaidoklad {
+
+using namespace importfa;
+using namespace importtest;
+using testsupport::UzivatelskyProgram;
+
+const QStringList SloupceIDokladu1{u("Číslo dokladu"), u("Popis"), u("Název/Jméno"), u("IČ"), u("DIČ/IČ DPH"), u("DUZP"),
+                                   u("Vystaveno"), u("Splatnost"), u("Měna"), u("Celkem bez DPH"), u("Celkem s DPH")};
+
+class IDokladTest : public ::testing::Test {
+protected:
+    std::unique_ptr<UzivatelskyProgram> program;
+    TH002Rec th002;
+    QTemporaryDir dir;
+    MemTable a1{QStringLiteral("DatA1")}, a2{QStringLiteral("DatA2")}, a4{QStringLiteral("DatA4")};
+
+    void SetUp() override
+    {
+        program = std::make_unique<UzivatelskyProgram>();
+        program->odpovedi().clear();
+        th002 = TH002;
+        TH002.PlatceDPH = "M";
+        DefinujTabulky(data(), a2, a4);
+    }
+    void TearDown() override
+    {
+        program.reset();
+        TH002 = th002;
+    }
+    static db::Database& data() { return DataModule1->pFIBDBData; }
+
+    VysledekPripravy priprav(const QStringList& sloupce, std::initializer_list<Pole> radky, int format = FormatIDokladCSV,
+                             ParametryPripravy p = {})
+    {
+        const QString s = Soubor(dir.filePath(u("idoklad.csv")), Pohoda(sloupce), radky);
+        QFile f(s);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        VolbyCteni v;
+        v.utf8 = true;
+        VysledekCteni r = NactiSoubor(f.readAll(), v, a1);
+        EXPECT_TRUE(r.precteno) << r.zprava.toStdString();
+        EXPECT_EQ(HadejFormat(a1, false), format);
+        ZadaniPripravy z;
+        z.format = format;
+        z.soubor = s;
+        z.p = p;
+        z.p.cu = TH002.CU;
+        z.p.dph1 = Currency::fromInt(12);
+        z.p.dph2 = Currency::fromInt(21);
+        z.p.dph3 = Currency::fromInt(12);
+        QString ucet;
+        return Priprav(data(), z, a1, r.vady, a2, a4, ucet);
+    }
+    QStringList hlavy(std::initializer_list<const char*> pole)
+    {
+        QStringList h;
+        for (a2.First(); !a2.Eof(); a2.Next()) {
+            QStringList r;
+            for (const char* f : pole) r << a2.FieldByName(QLatin1String(f)).AsString();
+            h << r.join(QLatin1Char('|'));
+        }
+        return h;
+    }
+};
+
+TEST_F(IDokladTest, TheBandComesFromTheRatioOfTheTotalsAndDatesReadMonthFirst)
+{
+    const VysledekPripravy v = priprav(
+        SloupceIDokladu1,
+        {{{"Číslo dokladu", "2024001"}, {"Popis", "Montáž"}, {"Název/Jméno", "Alfa s.r.o."}, {"IČ", "270824401234"},
+          {"Vystaveno", "02/03/2024 00:00"}, {"DUZP", "02/01/2024"}, {"Splatnost", "17.02.2024"}, {"Měna", "Kč"},
+          {"Celkem bez DPH", "100,00"}, {"Celkem s DPH", "121,00"}},
+         {{"Číslo dokladu", "2024002"}, {"Popis", "Káva"}, {"Název/Jméno", "12345"}, {"Vystaveno", "2024-02-03"},
+          {"DUZP", "2024-02-03"}, {"Splatnost", "02/17/2024"}, {"Celkem bez DPH", "100"}, {"Celkem s DPH", "115"}},
+         {{"Číslo dokladu", "2024003"}, {"Vystaveno", "02/03/2024"}, {"DUZP", "12/28/2023"}, {"Splatnost", "02/17/2024"},
+          {"Měna", "USD"}, {"Celkem bez DPH", "-100"}, {"Celkem s DPH", "-110"}},
+         // since 2024 the reduced rate is one: 12 % is reduced
+         {{"Číslo dokladu", "2024006"}, {"Vystaveno", "02/03/2024"}, {"DUZP", "02/03/2024"}, {"Splatnost", "02/17/2024"},
+          {"Celkem bez DPH", "100"}, {"Celkem s DPH", "112"}},
+         // the sum line of the list is no invoice
+         {{"Celkem bez DPH", "100"}, {"Celkem s DPH", "346"}},
+         {{"Číslo dokladu", "2024004"}, {"Vystaveno", "02/03/2024"}, {"DUZP", "02/03/2024"}, {"Splatnost", "02/17/2024"},
+          {"Celkem bez DPH", "0,50"}, {"Celkem s DPH", "0,50"}},
+         {{"Číslo dokladu", "2024005"}, {"Vystaveno", "02/03/2024"}, {"DUZP", "02/03/2024"}, {"Splatnost", "02/17/2024"},
+          {"Celkem bez DPH", "800"}, {"Celkem s DPH", "800"}}});
+    ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+    EXPECT_TRUE(v.vadne.isEmpty()) << v.vadne.join('\n').toStdString();
+    EXPECT_EQ(v.nove, 6);
+    // no symbol column: the symbol stays open whatever the numbering
+    EXPECT_EQ(hlavy({"FAKTURA", "VARSYM", "NAZEV", "ICO", "DATDPH", "DATVYST", "DATSPLAT", "MENA", "KURZ", "KCND", "KCBD11",
+                     "KCBD1", "KCDPH1", "KCBD2", "KCDPH2", "KCBD3", "KCDPH3", "FAKTCELK", "KCCELC", "FORMAUHR", "OBDOBI", "TEXT1"}),
+              (QStringList{u("2024001||Alfa s.r.o.|2708244012|01.02.2024|03.02.2024|17.02.2024|CZK|1|0|0|0|0|100|21|0|0|121|121|F|202402|Montáž"),
+                           u("2024002||||03.02.2024|03.02.2024|17.02.2024|CZK|1|0|0|100|15|0|0|0|0|115|115|F|202402|Káva"),
+                           u("2024003||||28.12.2023|03.02.2024|17.02.2024|USD|1|0|0|0|0|0|0|-100|-10|-110|-110|F|202402|"),
+                           u("2024006||||03.02.2024|03.02.2024|17.02.2024|CZK|1|0|0|100|12|0|0|0|0|112|112|F|202402|"),
+                           u("2024004||||03.02.2024|03.02.2024|17.02.2024|CZK|1|0.5|0|0|0|0|0|0|0|0.5|0.5|F|202402|"),
+                           u("2024005||||03.02.2024|03.02.2024|17.02.2024|CZK|1|0|800|0|0|0|0|0|0|800|800|F|202402|")}));
+}
+
+TEST_F(IDokladTest, TheSecondLayoutWithItsSymbolAServiceWithinTheUnionAndAFirmWithoutVAT)
+{
+    const QStringList s2{u("Číslo dokladu"), u("Variabilní symbol"), u("Obchodní partner"), u("Datum vydání"),
+                         u("Datum splatnosti"), u("Měna"), u("Cena celkem"), u("Hodnota daně"), u("Cena celkem s DPH")};
+    ParametryPripravy p;
+    p.sluzbyJCS = true;
+    const std::initializer_list<Pole> radky{
+        {{"Číslo dokladu", "24010"}, {"Variabilní symbol", "777"}, {"Obchodní partner", "Beta"}, {"Datum vydání", "12/01/2024"},
+         {"Datum splatnosti", "12/15/2024"}, {"Cena celkem", "1000"}, {"Hodnota daně", "0"}, {"Cena celkem s DPH", "1000"}},
+        {{"Číslo dokladu", "24011"}, {"Variabilní symbol", "778"}, {"Obchodní partner", "Gama"}, {"Datum vydání", "12/01/2024"},
+         {"Datum splatnosti", "12/15/2024"}, {"Cena celkem", "1000"}, {"Hodnota daně", "100"}, {"Cena celkem s DPH", "1100"}}};
+    ASSERT_TRUE(priprav(s2, radky, FormatIDoklad2CSV, p).hotovo);
+    const auto pole = {"FAKTURA", "VARSYM", "NAZEV", "DATDPH", "KCBD12", "VYVOZ_TYP", "KCBD2", "KCDPH2", "KCBD1", "KCDPH1", "TEXT1"};
+    EXPECT_EQ(hlavy(pole), (QStringList{u("24010|777|Beta|01.12.2024|1000|05|0|0|0|0|"),
+                                        u("24011|778|Gama|01.12.2024|0|0|0|0|1000|100|")}));
+    // a firm that is no VAT payer keeps the whole base and the file's VAT in the basic band
+    p.platceDPH = false;
+    TH002.PlatceDPH = "N";
+    ASSERT_TRUE(priprav(s2, radky, FormatIDoklad2CSV, p).hotovo);
+    EXPECT_EQ(hlavy(pole), (QStringList{u("24010|777|Beta|01.12.2024|0|0|1000|0|0|0|"),
+                                        u("24011|778|Gama|01.12.2024|0|0|1000|100|0|0|")}));
+}
+
+// A euro invoice takes the firm's rate of its issue day; without that rate,
+// or with a date that is no date, the invoice is listed and never written.
+TEST_F(IDokladTest, AEuroInvoiceTakesTheDaysRateAndWhatDoesNotReadIsNotWritten)
+{
+    {
+        db::Transaction t(data());
+        db::Query q(t, u("insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-02-03', 25.125)"));
+        q.ExecQuery();
+        db::Query a(t, u("insert into H031 (CISLO, NAZEV, NAZEV1, NAZEV2, ULICE, MISTO, PSC, ZEME, ICO, DIC) values "
+                         "(1, 'Delta a.s.', 'Delta akciová společnost', 'Závod Brno', 'Dlouhá 1', 'Brno', '60200', 'CZ', "
+                         "'27082440', 'CZ27082440')"));
+        a.ExecQuery();
+        t.commit();
+    }
+    const VysledekPripravy v = priprav(
+        SloupceIDokladu1,
+        {{{"Číslo dokladu", "2024101"}, {"Název/Jméno", "delta a.s."}, {"Vystaveno", "02/03/2024"}, {"Splatnost", "02/17/2024"},
+          {"Měna", "EUR"}, {"Celkem bez DPH", "100"}, {"Celkem s DPH", "121"}},
+         {{"Číslo dokladu", "2024102"}, {"Vystaveno", "02/04/2024"}, {"Splatnost", "02/17/2024"}, {"Měna", "EUR"},
+          {"Celkem bez DPH", "100"}, {"Celkem s DPH", "121"}},
+         {{"Číslo dokladu", "2024103"}, {"Vystaveno", "2024-13-45"}, {"Splatnost", "02/17/2024"}, {"Celkem bez DPH", "100"},
+          {"Celkem s DPH", "121"}}});
+    ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(hlavy({"FAKTURA", "NAZEV", "NAZEV1", "NAZEV2", "MISTO", "ICO", "DATDPH", "KURZ", "FAKTCELK", "KCCELC"}).first(),
+              u("2024101|delta a.s.|Delta akciová společnost|Závod Brno|Brno|27082440|03.02.2024|25.125|121|3040.13"));
+    ASSERT_EQ(v.vadne.size(), 2) << v.vadne.join('\n').toStdString();
+    EXPECT_TRUE(v.vadne[0].contains(u("2024102")) && v.vadne[0].contains(u("kurz EUR ke dni 4.2.2024"))) << v.vadne[0].toStdString();
+    EXPECT_TRUE(v.vadne[1].contains(u("2024103")) && v.vadne[1].contains(u("„2024-13-45“"))) << v.vadne[1].toStdString();
+    ParametryZapisu p;
+    p.format = FormatIDokladCSV;
+    p.cu = TH002.CU;
+    VysledekZapisu w;
+    db::Transaction rok(data());
+    TProvadecUkonu provadec(rok, nullptr);
+    EXPECT_FALSE(provadec.Proved(UkonZapisuImportu(a2, a4, p, w), u("H023")).hotovo());
+    EXPECT_EQ(testsupport::hodnota(data(), u("select count(*) from H023")), u("0"));
+}
+
+} // namespace importfaidoklad
