@@ -28,6 +28,8 @@ enum class Cislovani { CisloFaktury = 0, VarSym = 1, PodleKnihy = 2, ParSym = 3 
 // The formats of the dialog's list that are read and mapped here.
 inline constexpr int FormatVlastniCSV = 0;
 inline constexpr int FormatPohodaCSV = 1;
+inline constexpr int FormatTabulkaCSV = 5;
+inline constexpr int FormatEshopCSV = 10;
 inline constexpr int FormatIDokladCSV = 14;
 inline constexpr int FormatIDoklad2CSV = 15;
 
@@ -97,6 +99,16 @@ VysledekPripravy PripravPohodaCSV(db::Transaction& tr, MemTable& a1, const std::
 // totals, the address from the address book by the customer's name.
 VysledekPripravy PripravIDokladCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
                                    const ParametryPripravy& p, bool druhy, MemTable& a2, MemTable& a4);
+
+// The web shop's invoice list: one head a row, the whole amount in the
+// basic band, the shop's number kept as the original document.
+VysledekPripravy PripravEshopCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                 const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// An invoice list kept in a spreadsheet: one head a row, its bands column by
+// column at the firm's rates; the numbering choice is left to the writer.
+VysledekPripravy PripravTabulkaCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                   const ParametryPripravy& p, MemTable& a2, MemTable& a4);
 
 // The marks of the prepared heads and lines, as VysledekPripravy lists them.
 QStringList VadnePolozky(const MemTable& a2, const MemTable& a4);

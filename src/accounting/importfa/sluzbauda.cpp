@@ -17,7 +17,8 @@ std::vector<FormatImportu> FormatyImportu()
                            "Shoptet - CSV",             "XML faktury 2 - XML",   "iDoklad - CSV",
                            "iDoklad (2) - CSV"};
     std::vector<FormatImportu> v;
-    for (int i = 0; i < 16; ++i) v.push_back({i, QString::fromUtf8(texty[i]), i == FormatVlastniCSV || i == FormatPohodaCSV || i == FormatIDokladCSV || i == FormatIDoklad2CSV});
+    for (int i = 0; i < 16; ++i) v.push_back({i, QString::fromUtf8(texty[i]), i == FormatVlastniCSV || i == FormatPohodaCSV || i == FormatIDokladCSV || i == FormatIDoklad2CSV
+                                                       || i == FormatEshopCSV || i == FormatTabulkaCSV});
     return v;
 }
 
@@ -74,6 +75,8 @@ VysledekPripravy Priprav(db::Database& d, const ZadaniPripravy& z, MemTable& a1,
         return v;
     }
     if (z.format == FormatPohodaCSV) return PripravPohodaCSV(tr, a1, vady1, z.p, a2, a4);
+    if (z.format == FormatEshopCSV) return PripravEshopCSV(tr, a1, vady1, z.p, a2, a4);
+    if (z.format == FormatTabulkaCSV) return PripravTabulkaCSV(tr, a1, vady1, z.p, a2, a4);
     if (z.format == FormatIDokladCSV || z.format == FormatIDoklad2CSV)
         return PripravIDokladCSV(tr, a1, vady1, z.p, z.format == FormatIDoklad2CSV, a2, a4);
     v.zprava = QStringLiteral("Neznámý formát vstupního souboru !");

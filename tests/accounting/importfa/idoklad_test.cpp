@@ -178,3 +178,61 @@ TEST_F(IDokladTest, AEuroInvoiceTakesTheDaysRateAndWhatDoesNotReadIsNotWritten)
 }
 
 } // namespace importfaidoklad
+
+namespace importfaidoklad {
+
+// The web shop's list: the person stands in for an empty firm, the amounts
+// rounded to hellers each on its own, the payment form by its first letter.
+TEST_F(IDokladTest, TheShopsListPutsItAllInTheBasicBandRoundedToHellers)
+{
+    const QStringList s{u("Číslo faktury"), u("Variabilní symbol"), u("Firma"), u("Jméno a příjmení"), u("Ulice"), u("Město"),
+                        u("PSČ"), u("DUZP"), u("Datum vystavení"), u("Datum splatnosti"), u("Forma úhrady"), u("Cena bez DPH"),
+                        u("Cena s DPH"), u("Zboží")};
+    const VysledekPripravy v = priprav(
+        s,
+        {{{"Číslo faktury", "2026001"}, {"Variabilní symbol", "5001"}, {"Jméno a příjmení", "Eva Malá"}, {"PSČ", "602 00"},
+          {"Datum vystavení", "10.12.2026"}, {"Datum splatnosti", "24.12.2026"}, {"Forma úhrady", "bankovní převod"},
+          {"Cena bez DPH", "100.004"}, {"Cena s DPH", "121.005"}, {"Zboží", "Hrnek"}},
+         {{"Číslo faktury", "2026002"}, {"Variabilní symbol", "5002"}, {"Firma", "Alfa s.r.o."}, {"Jméno a příjmení", "Jan Novák"},
+          {"DUZP", "9.12.2026"}, {"Datum vystavení", "10.12.2026"}, {"Datum splatnosti", "24.12.2026"}, {"Forma úhrady", "dobírka"},
+          {"Cena bez DPH", "100"}, {"Cena s DPH", "112"}},
+         {{"Číslo faktury", "2026003"}, {"Variabilní symbol", "5003"}, {"Firma", "Beta"}, {"Jméno a příjmení", "Beta"},
+          {"Datum vystavení", "2024-13-45"}, {"Datum splatnosti", "24.12.2026"}, {"Cena bez DPH", "10"}, {"Cena s DPH", "12,10"}}},
+        FormatEshopCSV);
+    ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(hlavy({"FAKTURA", "VARSYM", "PUVDOKLAD", "NAZEV", "NAZEV2", "PSC", "DATDPH", "FORMAUHR", "KCBD1", "KCBD2", "KCDPH2",
+                     "FAKTCELK", "KCCELC", "TEXT1"})
+                  .mid(0, 2),
+              (QStringList{u("2026001|5001|2026001|Eva Malá||60200|10.12.2026|P|0|100|21.01|121.005|121.005|Hrnek"),
+                           u("2026002|5002|2026002|Alfa s.r.o.|Jan Novák||09.12.2026|D|0|100|12|112|112|")}));
+    ASSERT_EQ(v.vadne.size(), 1);
+    EXPECT_TRUE(v.vadne[0].contains(u("2026003")) && v.vadne[0].contains(u("„2024-13-45“"))) << v.vadne[0].toStdString();
+}
+
+// A list kept in a spreadsheet: the payment text, the warehouse as the
+// cost centre, the bands as the columns give them at the firm's rates.
+TEST_F(IDokladTest, ASpreadsheetListKeepsItsBandsAndTellsThePaymentByItsText)
+{
+    const QStringList s{u("faktura"), u("nazev"), u("odb_DIC"), u("sklad"), u("duzp"), u("vystavena"), u("splatno"),
+                        u("platba_text"), u("zaklad_0"), u("zaklad_5"), u("zaklad_19"), u("dph_5"), u("dph_19"), u("castka")};
+    const VysledekPripravy v = priprav(
+        s,
+        {{{"faktura", "801"}, {"nazev", "Alfa"}, {"odb_DIC", "CZ27082440"}, {"sklad", "007"}, {"duzp", "10.12.2026"},
+          {"vystavena", "10.12.2026"}, {"splatno", "24.12.2026"}, {"platba_text", "Prevodem"}, {"zaklad_5", "100"},
+          {"dph_5", "12"}, {"zaklad_19", "200"}, {"dph_19", "42"}, {"castka", "354"}},
+         {{"faktura", "802"}, {"nazev", "Beta"}, {"duzp", "10.12.2026"}, {"vystavena", "10.12.2026"}, {"splatno", "24.12.2026"},
+          {"platba_text", "na dobirku"}, {"zaklad_0", "500"}, {"castka", "500"}},
+         {{"faktura", "803"}, {"nazev", "Gama"}, {"sklad", "A"}, {"duzp", "10.12.2026"}, {"vystavena", "10.12.2026"},
+          {"splatno", "24.12.2026"}, {"platba_text", "Převodem"}, {"zaklad_19", "100"}, {"dph_19", "21"}, {"castka", "121"}}},
+        FormatTabulkaCSV);
+    ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+    EXPECT_TRUE(v.vadne.isEmpty()) << v.vadne.join('\n').toStdString();
+    EXPECT_EQ(hlavy({"FAKTURA", "NAZEV", "DIC", "STRED", "FORMAUHR", "KSYM", "KCBD11", "KCBD1", "KCDPH1", "KCBD2", "KCDPH2",
+                     "FAKTCELK", "KCCELC", "DPH1", "DPH2", "UCETUC"}),
+              (QStringList{u("801|Alfa|CZ27082440|7|F|0008|0|100|12|200|42|354|354|12|21|311000"),
+                           u("802|Beta||0|D|0008|500|0|0|0|0|500|500|12|21|311000"),
+                           // a háček in the first six letters is no transfer
+                           u("803|Gama||0|H|0008|0|0|0|100|21|121|121|12|21|311000")}));
+}
+
+} // namespace importfaidoklad
