@@ -29,6 +29,7 @@ enum class Cislovani { CisloFaktury = 0, VarSym = 1, PodleKnihy = 2, ParSym = 3 
 inline constexpr int FormatVlastniCSV = 0;
 inline constexpr int FormatPohodaCSV = 1;
 inline constexpr int FormatTabulkaCSV = 5;
+inline constexpr int FormatMRPData = 7;
 inline constexpr int FormatEshopCSV = 10;
 inline constexpr int FormatIDokladCSV = 14;
 inline constexpr int FormatIDoklad2CSV = 15;
@@ -109,6 +110,11 @@ VysledekPripravy PripravEshopCSV(db::Transaction& tr, MemTable& a1, const std::v
 // column at the firm's rates; the numbering choice is left to the writer.
 VysledekPripravy PripravTabulkaCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
                                    const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// MRP's data export without a header: a row a line, a change of the
+// invoice number a new head; the head's bands over the file's rate.
+VysledekPripravy PripravMRPData(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                const ParametryPripravy& p, MemTable& a2, MemTable& a4);
 
 // The marks of the prepared heads and lines, as VysledekPripravy lists them.
 QStringList VadnePolozky(const MemTable& a2, const MemTable& a4);

@@ -236,3 +236,61 @@ TEST_F(IDokladTest, ASpreadsheetListKeepsItsBandsAndTellsThePaymentByItsText)
 }
 
 } // namespace importfaidoklad
+
+namespace importfaidoklad {
+
+// MRP's data export: no header, a row a line, the head repeated on every row.
+TEST_F(IDokladTest, MRPDataRowsMakeOneHeadAnInvoiceWithItsLinesAndTheBandsOverTheRate)
+{
+    const auto radek = [](std::initializer_list<std::pair<int, const char*>> pole) {
+        QStringList r;
+        for (int i = 0; i < 55; ++i) r << QString();
+        const std::pair<int, const char*> spolecne[] = {{9, "10.12.2026"}, {10, "24.12.2026"}, {11, "10.12.2026"},
+                                                        {12, "Odběratel s.r.o."}, {36, "602 00"}};
+        for (const auto& [k, v] : spolecne) r[k - 1] = u(v);
+        for (const auto& [k, v] : pole) r[k - 1] = u(v);
+        return r.join(QLatin1Char(';'));
+    };
+    const QStringList text{
+        radek({{1, "5"}, {4, "2500.00"}, {5, "525.00"}, {6, "3025.00"}, {15, "25.00"}, {17, "EUR"}, {24, "121"}, {51, "Montáž"},
+               {53, "2"}, {54, "50"}, {55, "21"}}),
+        radek({{1, "5"}, {4, "2500.00"}, {5, "525.00"}, {6, "3025.00"}, {15, "25.00"}, {17, "EUR"}, {24, "121"}, {51, "Káva"},
+               {53, "1.5"}, {54, "0.333"}, {55, "12"}}),
+        radek({{1, "6"}, {4, "100"}, {5, "21"}, {6, "121"}, {24, "0"}, {51, "Servis"}, {53, "1"}, {54, "100"}, {55, "0"}}),
+        radek({{1, "5"}, {4, "10"}, {6, "10"}, {51, "Znovu"}, {53, "1"}, {54, "10"}})};
+    QFile f(dir.filePath(u("mrp.csv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.join(u("\r\n")).toUtf8());
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    VolbyCteni c;
+    c.utf8 = true;
+    c.bezZahlavi = true;
+    VysledekCteni r = NactiSoubor(f.readAll(), c, a1);
+    ASSERT_TRUE(r.precteno) << r.zprava.toStdString();
+    ZadaniPripravy z;
+    z.format = FormatMRPData;
+    z.p.dph1 = Currency::fromInt(12);
+    z.p.dph2 = Currency::fromInt(21);
+    QString ucet;
+    const VysledekPripravy v = Priprav(data(), z, a1, r.vady, a2, a4, ucet);
+    ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(hlavy({"FAKTURA", "NAZEV", "ADRPSC", "MENA", "KURZ", "KCBD2", "KCDPH2", "KCCELC", "FAKTCELK", "UCETUC", "FORMAUHR"}),
+              (QStringList{u("5|Odběratel s.r.o.|60200|EUR|25|100|21|3025|121|311000|F"),
+                           u("6|Odběratel s.r.o.|60200|CZK|1|100|21|121|121|311000|F"),
+                           u("5|Odběratel s.r.o.|60200|CZK|1|10|0|10|10|311000|F")}));
+    // an invoice whose rows come apart in the file is not written twice
+    ASSERT_EQ(v.vadne.size(), 1) << v.vadne.join('\n').toStdString();
+    EXPECT_TRUE(v.vadne[0].contains(u("řádky faktury nejsou v souboru pohromadě"))) << v.vadne[0].toStdString();
+    QStringList l;
+    for (a4.First(); !a4.Eof(); a4.Next()) {
+        QStringList x;
+        for (const char* p : {"FAKTURA", "RADEK", "POPIS", "MJ", "TYPDPH", "SAZBADPH", "MNOZ", "PCENA", "PCENAD", "KCBD"})
+            x << a4.FieldByName(QLatin1String(p)).AsString();
+        l << x.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(l, (QStringList{u("5|1|Montáž|Kč|210|21|2|50|60.5|100"), u("5|2|Káva|Kč|215|12|1.5|0.333|0.37|0.5"),
+                              u("6|1|Servis|Kč|009|0|1|100|100|100"), u("5|1|Znovu|Kč|009|0|1|10|10|10")}));
+}
+
+} // namespace importfaidoklad

@@ -252,3 +252,57 @@ TEST(UzivatelImportFaktur, AnIDokladListIsWrittenAndReadAgainAsCorrections)
 }
 
 } // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// MRP's data export read with "MRP CSV data (bez záhlaví)" ticked: the
+// invoice with its own lines in the book.
+TEST(UzivatelImportFaktur, MRPDataWithoutAHeaderIsWrittenWithItsLines)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    const auto radek = [](const char* text, const char* mnoz, const char* cena) {
+        QStringList r;
+        for (int i = 0; i < 55; ++i) r << QString();
+        r[0] = u("26100701");
+        r[3] = u("1000");
+        r[4] = u("210");
+        r[5] = u("1210");
+        r[8] = u("10.12.2026");
+        r[9] = u("24.12.2026");
+        r[10] = u("10.12.2026");
+        r[11] = u("Odběratel s.r.o.");
+        r[50] = u(text);
+        r[52] = u(mnoz);
+        r[53] = u(cena);
+        r[54] = u("21");
+        return r.join(QLatin1Char(';'));
+    };
+    QFile f(dir.filePath(u("mrp.csv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((radek("Montáž", "2", "300") + u("\r\n") + radek("Doprava", "1", "400") + u("\r\n")).toUtf8());
+    f.close();
+    importZKnihy(p, [&](TFormUDA* d) {
+        zaskrtni(d->CheckBox1);
+        p.odpovedi().answerFile(f.fileName());
+        klikni(d->btnImport);
+        ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 2) << p.odpovedi().texts().join('\n').toStdString();
+        testsupport::zalozka(d->PageControl1, u("Import faktur"));
+        EXPECT_EQ(d->ComboBox21->currentText(), u("MRP - soubor CSV data"));
+        p.odpovedi().clear();
+        klikni(d->btnPriprav);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Faktury jsou připraveny pro zápis !")});
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(d->btnZapis);
+        EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+    });
+    zpracuj();
+    EXPECT_EQ(radky("select FAKTURA, NAZEV, KCBD2, KCDPH2, FAKTCELK, KCCELC, UCETUC from H023"),
+              QStringList{u("26100701|Odběratel s.r.o.|1000|210|1210|1210|311000")});
+    EXPECT_EQ(radky("select FAKTURA, RADEK, POPIS, TYPDPH, MNOZ, PCENA, KCBD from H024 order by RADEK"),
+              (QStringList{u("26100701|1|Montáž|210|2|300|600"), u("26100701|2|Doprava|210|1|400|400")}));
+}
+
+} // namespace importfauzivatel
