@@ -28,6 +28,7 @@ enum class Cislovani { CisloFaktury = 0, VarSym = 1, PodleKnihy = 2, ParSym = 3 
 // The formats of the dialog's list that are read and mapped here.
 inline constexpr int FormatVlastniCSV = 0;
 inline constexpr int FormatPohodaCSV = 1;
+inline constexpr int FormatDBF = 4;
 inline constexpr int FormatTabulkaCSV = 5;
 inline constexpr int FormatMRPData = 7;
 inline constexpr int FormatEshopCSV = 10;
@@ -46,6 +47,8 @@ struct ParametryPripravy {
     bool parSymJakoVS = false;      // "Párovací symbol jako variabilní symbol"
     bool platceDPH = true;          // the firm is a VAT payer
     int cu = 0;                     // the user who imports
+    QString ksym;                   // the firm's usual constant symbol
+    QString ucet311 = QStringLiteral("311000");   // the receivables account of the book
     bool sluzbyJCS = false;         // "Dodání služeb v JČS u osvob. plnění": an exempt supply is a service within the EU
     Currency dph1, dph2, dph3;      // the firm's reduced, basic and second reduced rates
 };
@@ -110,6 +113,11 @@ VysledekPripravy PripravEshopCSV(db::Transaction& tr, MemTable& a1, const std::v
 // column at the firm's rates; the numbering choice is left to the writer.
 VysledekPripravy PripravTabulkaCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
                                    const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// The invoice table of dBASE with its addresses: one head a row, the bands
+// as the table gives them, the deposit outside VAT and as paid.
+VysledekPripravy PripravDBF(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
+                            MemTable& a2, MemTable& a4);
 
 // MRP's data export without a header: a row a line, a change of the
 // invoice number a new head; the head's bands over the file's rate.

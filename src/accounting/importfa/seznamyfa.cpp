@@ -52,9 +52,10 @@ VysledekPripravy PripravSeznam(db::Transaction& tr, MemTable& a1, const std::vec
             b.a2.FieldByName(QStringLiteral("KNIHA")).setAsInteger(p.kniha);
             b.text("DRUH", QStringLiteral("B"));
             b.text("PUVOD", QStringLiteral("U"));
+            b.nastavCastku("KCZAL", Currency());
             hlava(b, r, c);
             b.text("TYPCEN", QStringLiteral("0"));
-            for (const char* f : {"KCZAL", "KRCM"}) b.nastavCastku(f, Currency());
+            b.nastavCastku("KRCM", Currency());
             b.kontrolaAUlozeni();
         }
     } catch (const ChybiSloupec& e) {
@@ -144,7 +145,45 @@ void HlavaTabulky(BehPripravy& b, const SurovyRadek& r, int64_t&)
     b.text("UCETUC", QStringLiteral("311000"));
 }
 
+void HlavaDBF(BehPripravy& b, const SurovyRadek& r, int64_t&)
+{
+    b.cislo("FAKTURA", r.text("Doklad"));
+    const std::pair<const char*, const char*> texty[] = {
+        {"NAZEV", "Nazev1"},    {"NAZEV1", "Nazev1"}, {"ADRNAZEV1", "Nazev1"}, {"NAZEV2", "Nazev2"}, {"ADRNAZEV2", "Nazev2"},
+        {"ULICE", "Ulice"},     {"ADRULICE", "Ulice"}, {"MISTO", "Misto"},     {"ADRMISTO", "Misto"}, {"ZEME", "Zeme"},
+        {"ADRZEME", "Zeme"},    {"ICO", "ICO"},        {"DIC", "DIC"},         {"JMENO1", "Jmeno"},   {"TEL1", "Telefon"},
+        {"DRUHDOD", "Vykon"},   {"TEXT1", "Text"}};
+    for (const auto& [pole, sloupec] : texty) b.text(pole, r.text(sloupec).trimmed());
+    for (const char* f : {"PSC", "ADRPSC"}) b.bezMezer(f, r.text("PSC"));
+    b.text("KSYM", b.p.ksym);
+    DatumySeznamu(b, r.text("DatumDPH"), r.text("DatumVyst"), r.text("DatumSpl"));
+    QString forma = PrvniPismeno(r.text("Plat"));
+    if (forma == QLatin1String("B")) forma = QStringLiteral("P");
+    b.text("FORMAUHR", forma);
+    b.vychoziBlok(false);
+    const QDate d = b.a2.FieldByName(QStringLiteral("DATDPH")).AsDate();
+    b.nastavCastku("DPH1", Currency::fromDouble(VratSazbuDPH2(d)));
+    b.nastavCastku("DPH2", Currency::fromDouble(VratSazbuDPH1(d)));
+    const std::pair<const char*, const char*> pasma[] = {{"KCBD11", "BezDane0"}, {"KCBD1", "BezDaneS"}, {"KCBD2", "BezDaneZ"},
+                                                         {"KCDPH1", "DPHS"},     {"KCDPH2", "DPHZ"},    {"KCCELC", "Celkem"}};
+    for (const auto& [pole, sloupec] : pasma) b.castka(pole, r.text(sloupec));
+    b.nastavCastku("FAKTCELK", b.a2.FieldByName(QStringLiteral("KCCELC")).AsCurrency());
+    b.text("UCETUC", b.p.ucet311);
+}
+
 } // namespace
+
+VysledekPripravy PripravDBF(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
+                            MemTable& a2, MemTable& a4)
+{
+    // the deposit stands both outside VAT and as the deposit paid
+    VysledekPripravy v = PripravSeznam(tr, a1, vady1, p, a2, a4, false, [](BehPripravy& b, const SurovyRadek& r, int64_t& c) {
+        HlavaDBF(b, r, c);
+        const Currency z = b.castka("KCND", r.text("Zaloha"));
+        b.a2.FieldByName(QStringLiteral("KCZAL")).setAsCurrency(z);
+    });
+    return v;
+}
 
 VysledekPripravy PripravEshopCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
                                  const ParametryPripravy& p, MemTable& a2, MemTable& a4)

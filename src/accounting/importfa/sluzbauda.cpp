@@ -18,7 +18,8 @@ std::vector<FormatImportu> FormatyImportu()
                            "iDoklad (2) - CSV"};
     std::vector<FormatImportu> v;
     for (int i = 0; i < 16; ++i) v.push_back({i, QString::fromUtf8(texty[i]), i == FormatVlastniCSV || i == FormatPohodaCSV || i == FormatIDokladCSV || i == FormatIDoklad2CSV
-                                                       || i == FormatEshopCSV || i == FormatTabulkaCSV || i == FormatMRPData});
+                                                       || i == FormatEshopCSV || i == FormatTabulkaCSV || i == FormatMRPData
+                                                       || i == FormatDBF});
     return v;
 }
 
@@ -75,6 +76,11 @@ VysledekPripravy Priprav(db::Database& d, const ZadaniPripravy& z, MemTable& a1,
         return v;
     }
     if (z.format == FormatPohodaCSV) return PripravPohodaCSV(tr, a1, vady1, z.p, a2, a4);
+    if (z.format == FormatDBF) {
+        ParametryPripravy p = z.p;
+        p.ucet311 = ucet311;
+        return PripravDBF(tr, a1, vady1, p, a2, a4);
+    }
     if (z.format == FormatMRPData) return PripravMRPData(tr, a1, vady1, z.p, a2, a4);
     if (z.format == FormatEshopCSV) return PripravEshopCSV(tr, a1, vady1, z.p, a2, a4);
     if (z.format == FormatTabulkaCSV) return PripravTabulkaCSV(tr, a1, vady1, z.p, a2, a4);

@@ -9,6 +9,7 @@
 #include "accounting/importfa/sluzbauda.h"
 #include "books/provadecukonu.h"
 #include "importtest.h"
+#include "platform/codepage.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
@@ -291,6 +292,100 @@ TEST_F(IDokladTest, MRPDataRowsMakeOneHeadAnInvoiceWithItsLinesAndTheBandsOverTh
     }
     EXPECT_EQ(l, (QStringList{u("5|1|Montáž|Kč|210|21|2|50|60.5|100"), u("5|2|Káva|Kč|215|12|1.5|0.333|0.37|0.5"),
                               u("6|1|Servis|Kč|009|0|1|100|100|100"), u("5|1|Znovu|Kč|009|0|1|10|10|10")}));
+}
+
+} // namespace importfaidoklad
+
+namespace importfaidoklad {
+
+// A dBASE III table as another program writes it: character and date
+// fields, a record marked deleted, Windows-1250 text.
+QByteArray TabulkaDBFTestu(const QList<QPair<QByteArray, int>>& pole, const QList<QStringList>& radky, int pocet = -1)
+{
+    QByteArray h(32, '\0');
+    h[0] = 0x03;
+    const int zahlavi = 32 + 32 * int(pole.size()) + 1;
+    int delka = 1;
+    for (const auto& p : pole) delka += p.second;
+    const quint32 n = pocet >= 0 ? quint32(pocet) : quint32(radky.size());
+    for (int i = 0; i < 4; ++i) h[4 + i] = char((n >> (8 * i)) & 0xff);
+    h[8] = char(zahlavi & 0xff);
+    h[9] = char(zahlavi >> 8);
+    h[10] = char(delka & 0xff);
+    h[11] = char(delka >> 8);
+    h[29] = char(0xC8);
+    for (const auto& p : pole) {
+        QByteArray d(32, '\0');
+        d.replace(0, p.first.size(), p.first);
+        d[11] = p.first.startsWith("Dat") ? 'D' : 'C';
+        d[16] = char(p.second);
+        h += d;
+    }
+    h += '\r';
+    for (const QStringList& r : radky) {
+        QByteArray z = r.value(0) == u("*") ? QByteArray("*") : QByteArray(" ");
+        for (int i = 0; i < pole.size(); ++i) {
+            QByteArray v = codepage::encode(r.value(i + 1), codepage::CP1250);
+            z += v.leftJustified(pole[i].second, ' ', true);
+        }
+        h += z;
+    }
+    return h + '\x1a';
+}
+
+// POH12.DBF with ADR12.DBF beside it: the names and addresses filled in,
+// a deposit outside VAT and as paid; a table cut short is refused.
+TEST_F(IDokladTest, ADBaseInvoiceTableGetsItsAddressesFromTheTableBesideIt)
+{
+    const QList<QPair<QByteArray, int>> poh{{"Doklad", 10}, {"Firma", 6}, {"ICO", 10}, {"DatumDPH", 8}, {"DatumVyst", 8},
+                                            {"DatumSpl", 8}, {"Plat", 10}, {"Zaloha", 12}, {"BezDane0", 12}, {"BezDaneS", 12},
+                                            {"BezDaneZ", 12}, {"DPHS", 12}, {"DPHZ", 12}, {"Celkem", 12}, {"Text", 30},
+                                            {"Vykon", 4}};
+    QFile p(dir.filePath(u("POH12.DBF")));
+    ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+    p.write(TabulkaDBFTestu(
+        poh, {{u(" "), u("2612001"), u("F1"), u("1"), u("20261210"), u("20261210"), u("20261224"), u("b"), u("500.00"), u("0"),
+               u("100"), u("1000"), u("12"), u("210"), u("1822"), u("Dodávka zboží"), u("V1")},
+              {u("*"), u("2612002"), u("F1")},
+              {u(" "), u("0"), u("F1")},
+              {u(" "), u("2612003"), u("F9"), u("123"), u("20261211"), u("20261211"), u("20261225"), u("h"), u("0"), u("0"),
+               u("0"), u("100"), u("0"), u("21"), u("121")}}));
+    p.close();
+    QFile a(dir.filePath(u("ADR12.DBF")));
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.write(TabulkaDBFTestu({{"CISLO", 6}, {"Firma", 40}, {"Oddeleni", 40}, {"Jmeno", 30}, {"Ulice", 30}, {"Misto", 30},
+                             {"PSC", 6}, {"Stat", 20}, {"ICO10", 10}, {"DIC", 14}, {"Tlf", 15}},
+                            {{u(" "), u("f1"), u("Odběratel s.r.o."), u("Obchod"), u("Jan Novák"), u("Dlouhá 12"), u("Brno"),
+                              u("60200"), u("Česko"), u("27082440"), u("CZ27082440"), u("545 123 456")}}));
+    a.close();
+    VysledekCteni c = NactiSouborDBF(p.fileName(), a1);
+    ASSERT_TRUE(c.precteno) << c.zprava.toStdString();
+    EXPECT_EQ(a1.RecordCount(), 2);
+    EXPECT_EQ(HadejFormat(a1, false), FormatDBF);
+    ZadaniPripravy z;
+    z.format = FormatDBF;
+    z.p.ksym = u("0308");
+    QString ucet;
+    const VysledekPripravy v = Priprav(data(), z, a1, c.vady, a2, a4, ucet);
+    ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+    EXPECT_TRUE(v.vadne.isEmpty()) << v.vadne.join('\n').toStdString();
+    // the receivables account of the book the invoices go into
+    EXPECT_FALSE(ucet.isEmpty());
+    EXPECT_EQ(hlavy({"FAKTURA", "NAZEV", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME", "ICO", "DIC", "JMENO1", "TEL1", "DRUHDOD",
+                     "DATDPH", "FORMAUHR", "KSYM", "KCND", "KCZAL", "KCBD1", "KCDPH1", "KCBD2", "KCDPH2", "FAKTCELK", "UCETUC",
+                     "TEXT1"}).join('\n').toStdString(),
+              (QStringList{u("2612001|Odběratel s.r.o.|Obchod|Dlouhá 12|Brno|60200|Česko|27082440|CZ27082440|Jan Novák|545 123 456|V1|"
+                             "10.12.2026|P|0308|500|500|100|12|1000|210|1822|311000|Dodávka zboží"),
+                           // a customer missing from the address table keeps its name empty and is still prepared
+                           u("2612003|||||||123|||||11.12.2026|H|0308|0|0|0|0|100|21|121|311000|")}).join('\n').replace(u("311000"), ucet).toStdString());
+    // a header that claims more records than the file holds
+    QFile k(dir.filePath(u("POH13.DBF")));
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write(TabulkaDBFTestu(poh, {{u(" "), u("2613001")}}, 50));
+    k.close();
+    const VysledekCteni r = NactiSouborDBF(k.fileName(), a1);
+    EXPECT_FALSE(r.precteno);
+    EXPECT_TRUE(r.zprava.contains(u("POH13.DBF")) && r.zprava.contains(u("záhlaví uvádí 50 záznamů"))) << r.zprava.toStdString();
 }
 
 } // namespace importfaidoklad
