@@ -306,3 +306,46 @@ TEST(UzivatelImportFaktur, MRPDataWithoutAHeaderIsWrittenWithItsLines)
 }
 
 } // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// A dBASE invoice table chosen in the dialog: its address table beside it
+// read too, the format set by the reading, the invoice in the book.
+TEST(UzivatelImportFaktur, ADBaseTableIsReadWithItsAddressesAndWritten)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    QFile poh(dir.filePath(u("POH12.DBF")));
+    ASSERT_TRUE(poh.open(QIODevice::WriteOnly));
+    poh.write(TabulkaDBFTestu({{"Doklad", 10}, {"Firma", 6}, {"DatumDPH", 8}, {"DatumVyst", 8}, {"DatumSpl", 8}, {"Plat", 4},
+                               {"Zaloha", 10}, {"BezDane0", 10}, {"BezDaneS", 10}, {"BezDaneZ", 10}, {"DPHS", 10}, {"DPHZ", 10},
+                               {"Celkem", 10}, {"Text", 20}, {"Vykon", 4}, {"ICO", 10}},
+                              {{u(" "), u("26100801"), u("7"), u("20261210"), u("20261210"), u("20261224"), u("b"), u("500"),
+                                u("0"), u("0"), u("1000"), u("0"), u("210"), u("1710"), u("Dodávka")}}));
+    poh.close();
+    QFile adr(dir.filePath(u("ADR12.DBF")));
+    ASSERT_TRUE(adr.open(QIODevice::WriteOnly));
+    adr.write(TabulkaDBFTestu({{"CISLO", 6}, {"Firma", 30}, {"Oddeleni", 20}, {"Ulice", 20}, {"Misto", 20}, {"PSC", 6}},
+                              {{u(" "), u("7"), u("Odběratel s.r.o."), u(""), u("Dlouhá 12"), u("Brno"), u("60200")}}));
+    adr.close();
+    importZKnihy(p, [&](TFormUDA* d) {
+        p.odpovedi().answerFile(poh.fileName());
+        klikni(d->btnImport);
+        ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 1) << p.odpovedi().texts().join('\n').toStdString();
+        testsupport::zalozka(d->PageControl1, u("Import faktur"));
+        EXPECT_EQ(d->ComboBox21->currentText(), u("Tarvona - soubor DBF"));
+        p.odpovedi().clear();
+        klikni(d->btnPriprav);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Faktury jsou připraveny pro zápis !")});
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(d->btnZapis);
+        EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+    });
+    zpracuj();
+    EXPECT_EQ(radky("select FAKTURA, NAZEV, ULICE, MISTO, PSC, FORMAUHR, KCND, KCZAL, KCBD2, KCDPH2, FAKTCELK from H023"),
+              QStringList{u("26100801|Odběratel s.r.o.|Dlouhá 12|Brno|60200|P|500|500|1000|210|1710")});
+}
+
+} // namespace importfauzivatel
