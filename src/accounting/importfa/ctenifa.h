@@ -81,6 +81,12 @@ bool PrectiDBF(const QByteArray& obsah, TabulkaDBF& t, QString& chyba);
 // from the address table beside it (the name's "POH" made "ADR") when it is there.
 VysledekCteni NactiSouborDBF(const QString& soubor, MemTable& cil);
 
+// An XML invoice list of no known program into `cil`: each element named
+// "invoice" a row, its leaf elements the values under their names. A
+// document that does not read, holds no invoice or more than 100 names of
+// values gives nothing with the message naming the file.
+VysledekCteni NactiSouborXMLObecne(const QString& soubor, MemTable& cil);
+
 // The format a raw table most likely comes in (an index of the dialog's
 // list); 0 when nothing tells.
 int HadejFormat(const MemTable& a, bool bezZahlavi);

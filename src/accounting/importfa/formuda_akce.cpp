@@ -60,23 +60,25 @@ void TFormUDA::btnImportClick()
     ZapisParam(TH002.CU, QStringLiteral("FVIMP_EXT1"), fi.suffix());
     CheckBoxPol->setChecked(false);
     const QString ext = fi.suffix().toUpper();
-    if (ext == QLatin1String("DBF")) {
+    if (ext == QLatin1String("DBF") || ext == QLatin1String("XML")) {
         NactiSouborDBF(soubor);
         return;
     }
-    if (ext == QLatin1String("XML") || ext == QLatin1String("ZIP")) {
+    if (ext == QLatin1String("ZIP")) {
         ui::ShowMessage(QStringLiteral("Soubory ") + ext + QStringLiteral(" tento import faktur nečte,\rvyberte soubor CSV nebo TXT !"));
         return;
     }
     NactiSoubor(soubor);
 }
 
+// A dBASE table or an XML list: the reading tells the format.
 bool TFormUDA::NactiSouborDBF(const QString& soubor)
 {
     Edit1->setText(soubor);
     fnameH = soubor.toUpper();
     StatusBar1[2]->setText(QStringLiteral("Načtení dat"));
-    importfa::VysledekCteni c = importfa::NactiSouborDBF(soubor, DatA1);
+    const bool xmlSoubor = soubor.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+    importfa::VysledekCteni c = xmlSoubor ? importfa::NactiSouborXMLObecne(soubor, DatA1) : importfa::NactiSouborDBF(soubor, DatA1);
     model1_->setColumns({});
     StatusBar1[2]->clear();
     if (!c.precteno) {
@@ -87,7 +89,7 @@ bool TFormUDA::NactiSouborDBF(const QString& soubor)
     }
     vady1_ = std::move(c.vady);
     StatusBar1[0]->setText(QStringLiteral("Počet řádků ") + QString::number(DatA1.RecordCount()));
-    ComboBox21->setCurrentIndex(importfa::FormatDBF);
+    ComboBox21->setCurrentIndex(xmlSoubor ? importfa::FormatXMLFaktury1 : importfa::FormatDBF);
     return true;
 }
 

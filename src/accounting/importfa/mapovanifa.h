@@ -32,6 +32,7 @@ inline constexpr int FormatDBF = 4;
 inline constexpr int FormatTabulkaCSV = 5;
 inline constexpr int FormatMRPData = 7;
 inline constexpr int FormatEshopCSV = 10;
+inline constexpr int FormatXMLFaktury1 = 11;
 inline constexpr int FormatIDokladCSV = 14;
 inline constexpr int FormatIDoklad2CSV = 15;
 
@@ -118,6 +119,11 @@ VysledekPripravy PripravTabulkaCSV(db::Transaction& tr, MemTable& a1, const std:
 // as the table gives them, the deposit outside VAT and as paid.
 VysledekPripravy PripravDBF(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
                             MemTable& a2, MemTable& a4);
+
+// An XML invoice list read by the generic walk: one head an invoice element,
+// its total the sum of its bands, their VAT and the rounding.
+VysledekPripravy PripravXMLFaktury1(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                    const ParametryPripravy& p, MemTable& a2, MemTable& a4);
 
 // MRP's data export without a header: a row a line, a change of the
 // invoice number a new head; the head's bands over the file's rate.

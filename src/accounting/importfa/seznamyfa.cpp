@@ -171,7 +171,40 @@ void HlavaDBF(BehPripravy& b, const SurovyRadek& r, int64_t&)
     b.text("UCETUC", b.p.ucet311);
 }
 
+void HlavaXML1(BehPripravy& b, const SurovyRadek& r, int64_t&)
+{
+    b.cislo("FAKTURA", r.text("numberRequested"));
+    for (const char* f : {"NAZEV", "NAZEV1", "ADRNAZEV1"}) b.text(f, r.text("name").trimmed());
+    for (const char* f : {"ULICE", "ADRULICE"}) b.text(f, r.text("street").trimmed());
+    for (const char* f : {"MISTO", "ADRMISTO"}) b.text(f, r.text("city").trimmed());
+    for (const char* f : {"PSC", "ADRPSC"}) b.bezMezer(f, r.text("zip"));
+    const QString vs = r.text("symVar").trimmed();
+    b.cislo("VARSYM", vs);
+    b.text("CISLOOBJ", vs);
+    // the list carries no due date: it is the issue's
+    const QString vystaveno = r.text("date");
+    DatumySeznamu(b, r.text("dateTax"), vystaveno, vystaveno);
+    b.text("KSYM", QStringLiteral("0008"));
+    b.text("FORMAUHR", QStringLiteral("P"));
+    b.vychoziBlok(false);
+    Currency celkem;
+    const std::pair<const char*, const char*> pasma[] = {{"KCND", "priceNone"}, {"KCBD1", "priceLow"}, {"KCBD2", "priceHigh"},
+                                                         {"KCDPH1", "priceLowVAT"}, {"KCDPH2", "priceHighVAT"}};
+    for (const auto& [pole, sloupec] : pasma) celkem += b.castka(pole, r.nebo(sloupec));
+    const std::optional<Currency> z = PrectiCastku(r.text("priceRound").trimmed().isEmpty() ? QStringLiteral("0") : r.text("priceRound"));
+    if (!z) b.vada(QStringLiteral("částku priceRound „%1“ nelze přečíst").arg(r.text("priceRound").left(40)));
+    celkem += z.value_or(Currency());
+    for (const char* f : {"KCCELC", "FAKTCELK"}) b.nastavCastku(f, celkem);
+    b.text("UCETUC", b.p.ucet311);
+}
+
 } // namespace
+
+VysledekPripravy PripravXMLFaktury1(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                    const ParametryPripravy& p, MemTable& a2, MemTable& a4)
+{
+    return PripravSeznam(tr, a1, vady1, p, a2, a4, false, HlavaXML1);
+}
 
 VysledekPripravy PripravDBF(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
                             MemTable& a2, MemTable& a4)

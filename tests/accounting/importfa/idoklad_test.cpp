@@ -353,3 +353,59 @@ TEST_F(IDokladTest, ADBaseInvoiceTableGetsItsAddressesFromTheTableBesideIt)
 }
 
 } // namespace importfaidoklad
+
+namespace importfaidoklad {
+
+// An XML invoice list: the values by their names whatever their order or
+// gaps, the total the sum of the bands; a cut, typed or foreign file refused.
+TEST_F(IDokladTest, AnXMLInvoiceListIsReadByNamesAndItsTotalIsTheSumOfItsBands)
+{
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<x:list xmlns:x=\"urn:faktury\"><x:invoice>"
+        "<x:numberRequested>2026901</x:numberRequested><x:partner><x:name>Alfa s.r.o.</x:name><x:street>Dlouhá 12</x:street>"
+        "<x:city>Brno</x:city><x:zip>602 00</x:zip></x:partner><x:symVar>777</x:symVar><x:dateTax>2026-12-09</x:dateTax>"
+        "<x:date>2026-12-10</x:date><x:priceNone>10.00</x:priceNone><x:priceLow>100.00</x:priceLow>"
+        "<x:priceLowVAT>15.00</x:priceLowVAT><x:priceHigh>200.00</x:priceHigh><x:priceHighVAT>42.00</x:priceHighVAT>"
+        "<x:priceRound>0.00</x:priceRound></x:invoice>"
+        "<x:INVOICE><x:priceRound>0.40</x:priceRound><x:name></x:name><x:numberRequested>2026902</x:numberRequested>"
+        "<x:street/><x:city>Praha</x:city><x:zip/><x:symVar/><x:dateTax>2026-12-11</x:dateTax><x:date>2026-12-11</x:date>"
+        "<x:priceNone>0</x:priceNone><x:priceLow>0</x:priceLow><x:priceHigh>99.60</x:priceHigh></x:INVOICE></x:list>";
+    QFile f(dir.filePath(u("faktury.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml);
+    f.close();
+    VysledekCteni c = NactiSouborXMLObecne(f.fileName(), a1);
+    ASSERT_TRUE(c.precteno) << c.zprava.toStdString();
+    EXPECT_EQ(HadejFormat(a1, false), FormatXMLFaktury1);
+    ZadaniPripravy z;
+    z.format = FormatXMLFaktury1;
+    QString ucet;
+    const VysledekPripravy v = Priprav(data(), z, a1, c.vady, a2, a4, ucet);
+    ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+    EXPECT_TRUE(v.vadne.isEmpty()) << v.vadne.join('\n').toStdString();
+    EXPECT_EQ(hlavy({"FAKTURA", "NAZEV", "ULICE", "MISTO", "PSC", "VARSYM", "CISLOOBJ", "DATDPH", "DATVYST", "DATSPLAT", "KSYM",
+                     "FORMAUHR", "KCND", "KCBD1", "KCDPH1", "KCBD2", "KCDPH2", "KCCELC", "FAKTCELK"})
+                  .join('\n')
+                  .toStdString(),
+              (QStringList{u("2026901|Alfa s.r.o.|Dlouhá 12|Brno|60200|777|777|09.12.2026|10.12.2026|10.12.2026|0008|P|10|100|15|200|42|367|367"),
+                           // an empty leaf moves no value of a later invoice
+                           u("2026902|||Praha||0||11.12.2026|11.12.2026|11.12.2026|0008|P|0|0|0|99.6|0|100|100")})
+                  .join('\n')
+                  .toStdString());
+    const std::pair<const char*, QByteArray> vadne[] = {
+        {"cut", xml.left(xml.size() / 2)},
+        {"typ", "<?xml version=\"1.0\"?><!DOCTYPE list [<!ENTITY x SYSTEM \"http://127.0.0.1:9/x\">]><list><invoice>"
+                "<name>&x;</name></invoice></list>"},
+        {"prazdny", "<?xml version=\"1.0\"?><list><item/></list>"}};
+    for (const auto& [jmeno, obsah] : vadne) {
+        QFile s(dir.filePath(QLatin1String(jmeno) + u(".xml")));
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(obsah);
+        s.close();
+        const VysledekCteni r = NactiSouborXMLObecne(s.fileName(), a1);
+        EXPECT_FALSE(r.precteno) << jmeno;
+        EXPECT_TRUE(r.zprava.contains(s.fileName())) << r.zprava.toStdString();
+    }
+}
+
+} // namespace importfaidoklad
