@@ -349,3 +349,43 @@ TEST(UzivatelImportFaktur, ADBaseTableIsReadWithItsAddressesAndWritten)
 }
 
 } // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// An XML invoice list chosen in the dialog twice: written, then corrected.
+TEST(UzivatelImportFaktur, AnXMLListIsWrittenAndReadAgainAsCorrections)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    QFile f(dir.filePath(u("faktury.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><list><invoice><numberRequested>26100901</numberRequested>"
+            "<name>Odběratel s.r.o.</name><street>Dlouhá 12</street><city>Brno</city><zip>602 00</zip><symVar>26100901</symVar>"
+            "<dateTax>2026-12-10</dateTax><date>2026-12-10</date><priceNone>10.00</priceNone><priceLow>100.00</priceLow>"
+            "<priceLowVAT>12.00</priceLowVAT><priceHigh>200.00</priceHigh><priceHighVAT>42.00</priceHighVAT>"
+            "<priceRound>0.00</priceRound></invoice></list>");
+    f.close();
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        importZKnihy(p, [&](TFormUDA* d) {
+            p.odpovedi().answerFile(f.fileName());
+            klikni(d->btnImport);
+            ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 1) << p.odpovedi().texts().join('\n').toStdString();
+            testsupport::zalozka(d->PageControl1, u("Import faktur"));
+            EXPECT_EQ(d->ComboBox21->currentText(), u("XML faktury 1 - XML"));
+            klikni(d->btnPriprav);
+            EXPECT_EQ(d->RadioZobrazit[2]->text(), kolo == 0 ? u("Opravy  (0)") : u("Opravy  (1)"));
+            p.odpovedi().clear();
+            p.odpovedi().answer(ui::Yes);
+            p.odpovedi().answer(ui::Yes);
+            klikni(d->btnZapis);
+            EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+        });
+        zpracuj();
+    }
+    EXPECT_EQ(radky("select FAKTURA, NAZEV, VARSYM, CISLOOBJ, DATSPLAT, KCND, KCBD1, KCDPH1, KCBD2, KCDPH2, FAKTCELK from H023"),
+              QStringList{u("26100901|Odběratel s.r.o.|26100901|26100901|10.12.2026|10|100|12|200|42|364")});
+    EXPECT_EQ(radky("select count(*) from H024"), QStringList{u("3")});
+}
+
+} // namespace importfauzivatel
