@@ -65,7 +65,7 @@ void TFormUDA::btnImportClick()
         return;
     }
     if (ext == QLatin1String("ZIP")) {
-        ui::ShowMessage(QStringLiteral("Soubory ") + ext + QStringLiteral(" tento import faktur nečte,\rvyberte soubor CSV nebo TXT !"));
+        ui::ShowMessage(QStringLiteral("Soubory ") + ext + QStringLiteral(" tento import faktur nečte,\rvyberte soubor CSV, TXT, DBF nebo XML !"));
         return;
     }
     NactiSoubor(soubor);
