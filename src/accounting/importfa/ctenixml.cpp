@@ -4,7 +4,6 @@
 // network, no document type, no entity expanded.
 #include <QFile>
 #include <QHash>
-#include <libxml/tree.h>
 #include "accounting/importfa/ctenifa.h"
 #include "platform/memtable/memtable.h"
 #include "platform/xml.h"
