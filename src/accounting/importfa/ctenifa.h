@@ -67,6 +67,26 @@ void PrevedPOH04(QStringList& radky);
 // detail header, gives nothing with the message.
 VysledekCteni NactiSoubor(const QByteArray& obsah, const VolbyCteni& v, MemTable& cil);
 
+// A dBASE III table as text: its field names and its records not deleted,
+// every value trimmed (a date as "dd.mm.yyyy"). A header that does not add
+// up, or claims more records than the bytes hold, gives nothing with `chyba`.
+struct TabulkaDBF {
+    QStringList pole;
+    std::vector<QStringList> radky;
+};
+bool PrectiDBF(const QByteArray& obsah, TabulkaDBF& t, QString& chyba);
+
+// An invoice table of dBASE into `cil`: its rows with a document number
+// above 0 under its own field names, with the customer's name and address
+// from the address table beside it (the name's "POH" made "ADR") when it is there.
+VysledekCteni NactiSouborDBF(const QString& soubor, MemTable& cil);
+
+// An XML invoice list of no known program into `cil`: each element named
+// "invoice" a row, its leaf elements the values under their names. A
+// document that does not read, holds no invoice or more than 100 names of
+// values gives nothing with the message naming the file.
+VysledekCteni NactiSouborXMLObecne(const QString& soubor, MemTable& cil);
+
 // The format a raw table most likely comes in (an index of the dialog's
 // list); 0 when nothing tells.
 int HadejFormat(const MemTable& a, bool bezZahlavi);

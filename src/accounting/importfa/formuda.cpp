@@ -271,8 +271,6 @@ void TFormUDA::postavVolby(QGridLayout* g)
     CheckBoxVydejky = Volba(strana, "CheckBoxVydejky", "Provést výdej ze skladu");
     CheckBoxKarta = Volba(strana, "CheckBoxKarta", "Úrhrady kartou - odečíst zálohu");
     // the options of formats whose reading comes later
-    CheckBox415->setEnabled(false);
-    CheckBox415->setToolTip(QStringLiteral("Volba importu z iDokladu přijde s dalším vydáním"));
     CheckBoxKarta->setEnabled(false);
     CheckBoxKarta->setToolTip(QStringLiteral("Volba importu ze Shoptetu přijde s dalším vydáním"));
     int r = 5;

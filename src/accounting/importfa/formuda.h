@@ -57,6 +57,8 @@ public:
     void btnImportClick();
     // Reads `soubor` into the raw table as the chosen file is read.
     bool NactiSoubor(const QString& soubor);
+    // Reads a dBASE invoice table with its address table beside it, or an XML invoice list.
+    bool NactiSouborDBF(const QString& soubor);
     void btnPripravClick();
     void btnZapisClick();
 

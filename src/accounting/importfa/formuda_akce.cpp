@@ -60,11 +60,37 @@ void TFormUDA::btnImportClick()
     ZapisParam(TH002.CU, QStringLiteral("FVIMP_EXT1"), fi.suffix());
     CheckBoxPol->setChecked(false);
     const QString ext = fi.suffix().toUpper();
-    if (ext == QLatin1String("DBF") || ext == QLatin1String("XML") || ext == QLatin1String("ZIP")) {
-        ui::ShowMessage(QStringLiteral("Soubory ") + ext + QStringLiteral(" tento import faktur nečte,\rvyberte soubor CSV nebo TXT !"));
+    if (ext == QLatin1String("DBF") || ext == QLatin1String("XML")) {
+        NactiSouborDBF(soubor);
+        return;
+    }
+    if (ext == QLatin1String("ZIP")) {
+        ui::ShowMessage(QStringLiteral("Soubory ") + ext + QStringLiteral(" tento import faktur nečte,\rvyberte soubor CSV, TXT, DBF nebo XML !"));
         return;
     }
     NactiSoubor(soubor);
+}
+
+// A dBASE table or an XML list: the reading tells the format.
+bool TFormUDA::NactiSouborDBF(const QString& soubor)
+{
+    Edit1->setText(soubor);
+    fnameH = soubor.toUpper();
+    StatusBar1[2]->setText(QStringLiteral("Načtení dat"));
+    const bool xmlSoubor = soubor.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+    importfa::VysledekCteni c = xmlSoubor ? importfa::NactiSouborXMLObecne(soubor, DatA1) : importfa::NactiSouborDBF(soubor, DatA1);
+    model1_->setColumns({});
+    StatusBar1[2]->clear();
+    if (!c.precteno) {
+        vady1_.clear();
+        StatusBar1[0]->clear();
+        ui::ShowMessage(c.zprava);
+        return false;
+    }
+    vady1_ = std::move(c.vady);
+    StatusBar1[0]->setText(QStringLiteral("Počet řádků ") + QString::number(DatA1.RecordCount()));
+    ComboBox21->setCurrentIndex(xmlSoubor ? importfa::FormatXMLFaktury1 : importfa::FormatDBF);
+    return true;
 }
 
 bool TFormUDA::NactiSoubor(const QString& soubor)
@@ -116,6 +142,8 @@ void TFormUDA::btnPripravClick()
     z.p.cislovani = cislovani();
     z.p.objednavkaJakoVS = CheckBoxObj->isChecked();
     z.p.parSymJakoVS = CheckBoxParSym->isChecked();
+    z.p.sluzbyJCS = CheckBox415->isChecked();
+    z.p.ksym = TH002.KSym.str().trimmed();
     z.p.platceDPH = TH002.PlatceDPH.str().trimmed() != QLatin1String("N");
     z.p.cu = TH002.CU;
     z.p.dph1 = Currency::fromDouble(TH002.DPH1);

@@ -28,6 +28,13 @@ enum class Cislovani { CisloFaktury = 0, VarSym = 1, PodleKnihy = 2, ParSym = 3 
 // The formats of the dialog's list that are read and mapped here.
 inline constexpr int FormatVlastniCSV = 0;
 inline constexpr int FormatPohodaCSV = 1;
+inline constexpr int FormatDBF = 4;
+inline constexpr int FormatTabulkaCSV = 5;
+inline constexpr int FormatMRPData = 7;
+inline constexpr int FormatEshopCSV = 10;
+inline constexpr int FormatXMLFaktury1 = 11;
+inline constexpr int FormatIDokladCSV = 14;
+inline constexpr int FormatIDoklad2CSV = 15;
 
 // No invoice of a small firm reaches a trillion; past it a value is a fault of the file.
 inline constexpr int64_t MezCastkyImportu = 1000000000000LL;
@@ -41,6 +48,9 @@ struct ParametryPripravy {
     bool parSymJakoVS = false;      // "Párovací symbol jako variabilní symbol"
     bool platceDPH = true;          // the firm is a VAT payer
     int cu = 0;                     // the user who imports
+    QString ksym;                   // the firm's usual constant symbol
+    QString ucet311 = QStringLiteral("311000");   // the receivables account of the book
+    bool sluzbyJCS = false;         // "Dodání služeb v JČS u osvob. plnění": an exempt supply is a service within the EU
     Currency dph1, dph2, dph3;      // the firm's reduced, basic and second reduced rates
 };
 
@@ -88,6 +98,37 @@ VysledekPripravy PripravVlastniCSV(db::Transaction& tr, MemTable& a1, const std:
 // The Pohoda invoice list: one head a row, no lines.
 VysledekPripravy PripravPohodaCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
                                   const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// The iDoklad invoice list, its first layout or (`druhy`) its second: one
+// head a row, no lines; dates month first, the band told by the ratio of the
+// totals, the address from the address book by the customer's name.
+VysledekPripravy PripravIDokladCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                   const ParametryPripravy& p, bool druhy, MemTable& a2, MemTable& a4);
+
+// The web shop's invoice list: one head a row, the whole amount in the
+// basic band, the shop's number kept as the original document.
+VysledekPripravy PripravEshopCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                 const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// An invoice list kept in a spreadsheet: one head a row, its bands column by
+// column at the firm's rates; the numbering choice is left to the writer.
+VysledekPripravy PripravTabulkaCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                   const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// The invoice table of dBASE with its addresses: one head a row, the bands
+// as the table gives them, the deposit outside VAT and as paid.
+VysledekPripravy PripravDBF(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
+                            MemTable& a2, MemTable& a4);
+
+// An XML invoice list read by the generic walk: one head an invoice element,
+// its total the sum of its bands, their VAT and the rounding.
+VysledekPripravy PripravXMLFaktury1(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                    const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// MRP's data export without a header: a row a line, a change of the
+// invoice number a new head; the head's bands over the file's rate.
+VysledekPripravy PripravMRPData(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                const ParametryPripravy& p, MemTable& a2, MemTable& a4);
 
 // The marks of the prepared heads and lines, as VysledekPripravy lists them.
 QStringList VadnePolozky(const MemTable& a2, const MemTable& a4);

@@ -17,7 +17,9 @@ std::vector<FormatImportu> FormatyImportu()
                            "Shoptet - CSV",             "XML faktury 2 - XML",   "iDoklad - CSV",
                            "iDoklad (2) - CSV"};
     std::vector<FormatImportu> v;
-    for (int i = 0; i < 16; ++i) v.push_back({i, QString::fromUtf8(texty[i]), i == FormatVlastniCSV || i == FormatPohodaCSV});
+    for (int i = 0; i < 16; ++i) v.push_back({i, QString::fromUtf8(texty[i]), i == FormatVlastniCSV || i == FormatPohodaCSV || i == FormatIDokladCSV || i == FormatIDoklad2CSV
+                                                       || i == FormatEshopCSV || i == FormatTabulkaCSV || i == FormatMRPData
+                                                       || i == FormatDBF || i == FormatXMLFaktury1});
     return v;
 }
 
@@ -74,6 +76,16 @@ VysledekPripravy Priprav(db::Database& d, const ZadaniPripravy& z, MemTable& a1,
         return v;
     }
     if (z.format == FormatPohodaCSV) return PripravPohodaCSV(tr, a1, vady1, z.p, a2, a4);
+    if (z.format == FormatDBF || z.format == FormatXMLFaktury1) {
+        ParametryPripravy p = z.p;
+        p.ucet311 = ucet311;
+        return z.format == FormatDBF ? PripravDBF(tr, a1, vady1, p, a2, a4) : PripravXMLFaktury1(tr, a1, vady1, p, a2, a4);
+    }
+    if (z.format == FormatMRPData) return PripravMRPData(tr, a1, vady1, z.p, a2, a4);
+    if (z.format == FormatEshopCSV) return PripravEshopCSV(tr, a1, vady1, z.p, a2, a4);
+    if (z.format == FormatTabulkaCSV) return PripravTabulkaCSV(tr, a1, vady1, z.p, a2, a4);
+    if (z.format == FormatIDokladCSV || z.format == FormatIDoklad2CSV)
+        return PripravIDokladCSV(tr, a1, vady1, z.p, z.format == FormatIDoklad2CSV, a2, a4);
     v.zprava = QStringLiteral("Neznámý formát vstupního souboru !");
     return v;
 }

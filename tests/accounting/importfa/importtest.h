@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <QList>
+#include <QPair>
+#include "platform/codepage.h"
 #include <utility>
 
 namespace importtest {
@@ -82,6 +85,41 @@ inline QString Soubor(const QString& cesta, const Rozvrh& r, std::initializer_li
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
     f.write(text.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
     return cesta;
+}
+
+// A dBASE III table as another program writes it: character and date
+// fields, a record marked deleted, Windows-1250 text.
+inline QByteArray TabulkaDBFTestu(const QList<QPair<QByteArray, int>>& pole, const QList<QStringList>& radky, int pocet = -1)
+{
+    QByteArray h(32, '\0');
+    h[0] = 0x03;
+    const int zahlavi = 32 + 32 * int(pole.size()) + 1;
+    int delka = 1;
+    for (const auto& p : pole) delka += p.second;
+    const quint32 n = pocet >= 0 ? quint32(pocet) : quint32(radky.size());
+    for (int i = 0; i < 4; ++i) h[4 + i] = char((n >> (8 * i)) & 0xff);
+    h[8] = char(zahlavi & 0xff);
+    h[9] = char(zahlavi >> 8);
+    h[10] = char(delka & 0xff);
+    h[11] = char(delka >> 8);
+    h[29] = char(0xC8);
+    for (const auto& p : pole) {
+        QByteArray d(32, '\0');
+        d.replace(0, p.first.size(), p.first);
+        d[11] = p.first.startsWith("Dat") ? 'D' : 'C';
+        d[16] = char(p.second);
+        h += d;
+    }
+    h += '\r';
+    for (const QStringList& r : radky) {
+        QByteArray z = r.value(0) == u("*") ? QByteArray("*") : QByteArray(" ");
+        for (int i = 0; i < pole.size(); ++i) {
+            QByteArray v = codepage::encode(r.value(i + 1), codepage::CP1250);
+            z += v.leftJustified(pole[i].second, ' ', true);
+        }
+        h += z;
+    }
+    return h + '\x1a';
 }
 
 } // namespace importtest

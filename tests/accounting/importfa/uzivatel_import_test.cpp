@@ -201,3 +201,191 @@ TEST(UzivatelImportFaktur, AnInvoiceThatDoesNotReadIsListedAndNothingIsWritten)
 }
 
 } // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// An iDoklad list through the dialog twice from the first start: the
+// format told by its header, one line a band, and the second reading
+// correcting the invoices it wrote instead of doubling them.
+TEST(UzivatelImportFaktur, AnIDokladListIsWrittenAndReadAgainAsCorrections)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    const Rozvrh r = Pohoda({u("Číslo dokladu"), u("Popis"), u("Název/Jméno"), u("Vystaveno"), u("DUZP"), u("Splatnost"),
+                             u("Celkem bez DPH"), u("Celkem s DPH")});
+    const QString soubor = Soubor(dir.filePath(u("idoklad.csv")), r,
+                                  {{{"Číslo dokladu", "26100501"}, {"Popis", "Montáž"}, {"Název/Jméno", "Odběratel s.r.o."},
+                                    {"Vystaveno", "12/10/2026 00:00"}, {"DUZP", "12/10/2026"}, {"Splatnost", "12/24/2026"},
+                                    {"Celkem bez DPH", "1000,00"}, {"Celkem s DPH", "1210,00"}},
+                                   {{"Číslo dokladu", "26100502"}, {"Popis", "Káva"}, {"Název/Jméno", "Eva Malá"},
+                                    {"Vystaveno", "12/11/2026"}, {"DUZP", "12/11/2026"}, {"Splatnost", "12/25/2026"},
+                                    {"Celkem bez DPH", "100"}, {"Celkem s DPH", "112"}}});
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        importZKnihy(p, [&](TFormUDA* d) {
+            p.odpovedi().answerFile(soubor);
+            klikni(d->btnImport);
+            ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 2) << p.odpovedi().texts().join('\n').toStdString();
+            testsupport::zalozka(d->PageControl1, u("Import faktur"));
+            EXPECT_EQ(d->ComboBox21->currentText(), u("iDoklad - CSV"));
+            EXPECT_TRUE(d->btnPriprav->isEnabled());
+            EXPECT_TRUE(d->CheckBox415->isEnabled());
+            p.odpovedi().clear();
+            klikni(d->btnPriprav);
+            EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Faktury jsou připraveny pro zápis !")});
+            EXPECT_EQ(d->RadioZobrazit[1]->text(), kolo == 0 ? u("Nové    (2)") : u("Nové    (0)"));
+            EXPECT_EQ(d->RadioZobrazit[2]->text(), kolo == 0 ? u("Opravy  (0)") : u("Opravy  (2)"));
+            p.odpovedi().clear();
+            p.odpovedi().answer(ui::Yes);
+            p.odpovedi().answer(ui::Yes);
+            klikni(d->btnZapis);
+            EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+        });
+        zpracuj();
+    }
+    EXPECT_EQ(radky("select FAKTURA, NAZEV, DATVYST, DATDPH, DATSPLAT, FORMAUHR, KCBD1, KCDPH1, KCBD2, KCDPH2, FAKTCELK, TEXT1 "
+                    "from H023 order by FAKTURA"),
+              (QStringList{u("26100501|Odběratel s.r.o.|10.12.2026|10.12.2026|24.12.2026|F|0|0|1000|210|1210|Montáž"),
+                           u("26100502|Eva Malá|11.12.2026|11.12.2026|25.12.2026|F|100|12|0|0|112|Káva")}));
+    EXPECT_EQ(radky("select FAKTURA, RADEK, POPIS, SAZBADPH, KCBD from H024 order by FAKTURA, RADEK"),
+              (QStringList{u("26100501|1|UZP základní sazba DPH|21|1000"), u("26100502|1|UZP snížená sazba DPH|12|100")}));
+}
+
+} // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// MRP's data export read with "MRP CSV data (bez záhlaví)" ticked: the
+// invoice with its own lines in the book.
+TEST(UzivatelImportFaktur, MRPDataWithoutAHeaderIsWrittenWithItsLines)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    const auto radek = [](const char* text, const char* mnoz, const char* cena) {
+        QStringList r;
+        for (int i = 0; i < 55; ++i) r << QString();
+        r[0] = u("26100701");
+        r[3] = u("1000");
+        r[4] = u("210");
+        r[5] = u("1210");
+        r[8] = u("10.12.2026");
+        r[9] = u("24.12.2026");
+        r[10] = u("10.12.2026");
+        r[11] = u("Odběratel s.r.o.");
+        r[50] = u(text);
+        r[52] = u(mnoz);
+        r[53] = u(cena);
+        r[54] = u("21");
+        return r.join(QLatin1Char(';'));
+    };
+    QFile f(dir.filePath(u("mrp.csv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((radek("Montáž", "2", "300") + u("\r\n") + radek("Doprava", "1", "400") + u("\r\n")).toUtf8());
+    f.close();
+    importZKnihy(p, [&](TFormUDA* d) {
+        zaskrtni(d->CheckBox1);
+        p.odpovedi().answerFile(f.fileName());
+        klikni(d->btnImport);
+        ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 2) << p.odpovedi().texts().join('\n').toStdString();
+        testsupport::zalozka(d->PageControl1, u("Import faktur"));
+        EXPECT_EQ(d->ComboBox21->currentText(), u("MRP - soubor CSV data"));
+        p.odpovedi().clear();
+        klikni(d->btnPriprav);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Faktury jsou připraveny pro zápis !")});
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(d->btnZapis);
+        EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+    });
+    zpracuj();
+    EXPECT_EQ(radky("select FAKTURA, NAZEV, KCBD2, KCDPH2, FAKTCELK, KCCELC, UCETUC from H023"),
+              QStringList{u("26100701|Odběratel s.r.o.|1000|210|1210|1210|311000")});
+    EXPECT_EQ(radky("select FAKTURA, RADEK, POPIS, TYPDPH, MNOZ, PCENA, KCBD from H024 order by RADEK"),
+              (QStringList{u("26100701|1|Montáž|210|2|300|600"), u("26100701|2|Doprava|210|1|400|400")}));
+}
+
+} // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// A dBASE invoice table chosen in the dialog: its address table beside it
+// read too, the format set by the reading, the invoice in the book.
+TEST(UzivatelImportFaktur, ADBaseTableIsReadWithItsAddressesAndWritten)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    QFile poh(dir.filePath(u("POH12.DBF")));
+    ASSERT_TRUE(poh.open(QIODevice::WriteOnly));
+    poh.write(TabulkaDBFTestu({{"Doklad", 10}, {"Firma", 6}, {"DatumDPH", 8}, {"DatumVyst", 8}, {"DatumSpl", 8}, {"Plat", 4},
+                               {"Zaloha", 10}, {"BezDane0", 10}, {"BezDaneS", 10}, {"BezDaneZ", 10}, {"DPHS", 10}, {"DPHZ", 10},
+                               {"Celkem", 10}, {"Text", 20}, {"Vykon", 4}, {"ICO", 10}},
+                              {{u(" "), u("26100801"), u("7"), u("20261210"), u("20261210"), u("20261224"), u("b"), u("500"),
+                                u("0"), u("0"), u("1000"), u("0"), u("210"), u("1710"), u("Dodávka")}}));
+    poh.close();
+    QFile adr(dir.filePath(u("ADR12.DBF")));
+    ASSERT_TRUE(adr.open(QIODevice::WriteOnly));
+    adr.write(TabulkaDBFTestu({{"CISLO", 6}, {"Firma", 30}, {"Oddeleni", 20}, {"Ulice", 20}, {"Misto", 20}, {"PSC", 6}},
+                              {{u(" "), u("7"), u("Odběratel s.r.o."), u(""), u("Dlouhá 12"), u("Brno"), u("60200")}}));
+    adr.close();
+    importZKnihy(p, [&](TFormUDA* d) {
+        p.odpovedi().answerFile(poh.fileName());
+        klikni(d->btnImport);
+        ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 1) << p.odpovedi().texts().join('\n').toStdString();
+        testsupport::zalozka(d->PageControl1, u("Import faktur"));
+        EXPECT_EQ(d->ComboBox21->currentText(), u("Tarvona - soubor DBF"));
+        p.odpovedi().clear();
+        klikni(d->btnPriprav);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Faktury jsou připraveny pro zápis !")});
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(d->btnZapis);
+        EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+    });
+    zpracuj();
+    EXPECT_EQ(radky("select FAKTURA, NAZEV, ULICE, MISTO, PSC, FORMAUHR, KCND, KCZAL, KCBD2, KCDPH2, FAKTCELK from H023"),
+              QStringList{u("26100801|Odběratel s.r.o.|Dlouhá 12|Brno|60200|P|500|500|1000|210|1710")});
+}
+
+} // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// An XML invoice list chosen in the dialog twice: written, then corrected.
+TEST(UzivatelImportFaktur, AnXMLListIsWrittenAndReadAgainAsCorrections)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    QFile f(dir.filePath(u("faktury.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><list><invoice><numberRequested>26100901</numberRequested>"
+            "<name>Odběratel s.r.o.</name><street>Dlouhá 12</street><city>Brno</city><zip>602 00</zip><symVar>26100901</symVar>"
+            "<dateTax>2026-12-10</dateTax><date>2026-12-10</date><priceNone>10.00</priceNone><priceLow>100.00</priceLow>"
+            "<priceLowVAT>12.00</priceLowVAT><priceHigh>200.00</priceHigh><priceHighVAT>42.00</priceHighVAT>"
+            "<priceRound>0.00</priceRound></invoice></list>");
+    f.close();
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        importZKnihy(p, [&](TFormUDA* d) {
+            p.odpovedi().answerFile(f.fileName());
+            klikni(d->btnImport);
+            ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 1) << p.odpovedi().texts().join('\n').toStdString();
+            testsupport::zalozka(d->PageControl1, u("Import faktur"));
+            EXPECT_EQ(d->ComboBox21->currentText(), u("XML faktury 1 - XML"));
+            klikni(d->btnPriprav);
+            EXPECT_EQ(d->RadioZobrazit[2]->text(), kolo == 0 ? u("Opravy  (0)") : u("Opravy  (1)"));
+            p.odpovedi().clear();
+            p.odpovedi().answer(ui::Yes);
+            p.odpovedi().answer(ui::Yes);
+            klikni(d->btnZapis);
+            EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+        });
+        zpracuj();
+    }
+    EXPECT_EQ(radky("select FAKTURA, NAZEV, VARSYM, CISLOOBJ, DATSPLAT, KCND, KCBD1, KCDPH1, KCBD2, KCDPH2, FAKTCELK from H023"),
+              QStringList{u("26100901|Odběratel s.r.o.|26100901|26100901|10.12.2026|10|100|12|200|42|364")});
+    EXPECT_EQ(radky("select count(*) from H024"), QStringList{u("3")});
+}
+
+} // namespace importfauzivatel
