@@ -73,24 +73,6 @@ QString dotazKs(int druh)
     }
 }
 
-void vyberKs(QString& sql, const TiskMezd::VyberPracovniku& v)
-{
-    if (v.vsichni) return;
-    if (!v.oznaceni.empty()) sql += TiskMezd::PodminkaOznacenych(v.oznaceni, QStringLiteral("A.CPracov"));
-    else if (v.cPracov1 > 0) sql += QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
-}
-
-void vazVyberKs(db::Query& q, const TiskMezd::VyberPracovniku& v)
-{
-    if (v.vsichni) return;
-    if (!v.oznaceni.empty()) {
-        TiskMezd::VazOznacene(q, v.oznaceni);
-    } else if (v.cPracov1 > 0) {
-        q.ParamByName(QStringLiteral("CPracov1")).setInteger(v.cPracov1);
-        q.ParamByName(QStringLiteral("CPracov2")).setInteger(v.cPracov2 > 0 ? v.cPracov2 : v.cPracov1);
-    }
-}
-
 QDate prvniDenKs(int obdobi) { return QDate(obdobi / 100, obdobi % 100, 1); }
 
 }   // namespace
@@ -129,7 +111,7 @@ QString Nacti(db::Transaction& tr, int druh, const Zadani& z, MemTable& radky, M
             return ZpravaChybejicichHodnot(z.obdobi, {QStringLiteral("MinMzda")});
     }
     QString sql = dotazKs(druh);
-    vyberKs(sql, z.vyber);
+    sql += TiskMezd::PodminkaVyberu(z.vyber);
     sql += z.podleJmena ? QStringLiteral(" order by A.Prijmeni, A.Jmeno, A.CPracov") : QStringLiteral(" order by A.CPracov");
     db::Query q(tr, sql);
     q.ParamByName(QStringLiteral("Obd1")).setInteger(z.obdobi);
@@ -140,7 +122,7 @@ QString Nacti(db::Transaction& tr, int druh, const Zadani& z, MemTable& radky, M
         q.ParamByName(QStringLiteral("Dnu")).setInteger(mesic.daysInMonth());
         q.ParamByName(QStringLiteral("MinDen")).setCurrency(MinimumDne(hodnoty.MinMzda, mesic.daysInMonth()));
     }
-    vazVyberKs(q, z.vyber);
+    TiskMezd::VazVyber(q, z.vyber);
     q.ExecQuery();
     NaplnZDotazu(radky, q);
     NastavFormatyPoli(radky);

@@ -245,18 +245,11 @@ void NactiKarty(db::Transaction& t, int cu, const TiskMezd::VyberPracovniku& vyb
         " A.Stred, A.Uvazek, B.Zkratka, A.Stav, cast('' as varchar(20)) as StavText\n"
         "  from M020 A left join MC06 B on B.PPVDR = A.DrPracPom\n"
         " where exists (select 1 from M078 L where L.CU = :CU and L.CPracov = A.CPracov)\n");
-    const bool oznaceni = !vyber.vsichni && !vyber.oznaceni.empty();
-    const bool rozsah = !vyber.vsichni && !oznaceni && vyber.cPracov1 > 0;
-    if (oznaceni) sql += TiskMezd::PodminkaOznacenych(vyber.oznaceni, QStringLiteral("A.CPracov"));
-    else if (rozsah) sql += QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
+    sql += TiskMezd::PodminkaVyberu(vyber);
     sql += podleJmena ? QStringLiteral(" order by A.Prijmeni, A.Jmeno, A.CPracov") : QStringLiteral(" order by A.CPracov");
     db::Query q(t, sql);
     q.ParamByName(QStringLiteral("CU")).setInteger(cu);
-    if (oznaceni) TiskMezd::VazOznacene(q, vyber.oznaceni);
-    if (rozsah) {
-        q.ParamByName(QStringLiteral("CPracov1")).setInteger(vyber.cPracov1);
-        q.ParamByName(QStringLiteral("CPracov2")).setInteger(vyber.cPracov2 > 0 ? vyber.cPracov2 : vyber.cPracov1);
-    }
+    TiskMezd::VazVyber(q, vyber);
     q.ExecQuery();
     pracovnici.Close();
     NaplnZDotazu(pracovnici, q);

@@ -13,24 +13,6 @@ namespace {
 
 QString Tx(const char* t) { return QString::fromUtf8(t); }
 
-void vyberPracovniku(QString& sql, const TiskMezd::VyberPracovniku& v)
-{
-    if (v.vsichni) return;
-    if (!v.oznaceni.empty()) sql += TiskMezd::PodminkaOznacenych(v.oznaceni, QStringLiteral("A.CPracov"));
-    else if (v.cPracov1 > 0) sql += QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
-}
-
-void vazVyber(db::Query& q, const TiskMezd::VyberPracovniku& v)
-{
-    if (v.vsichni) return;
-    if (!v.oznaceni.empty()) {
-        TiskMezd::VazOznacene(q, v.oznaceni);
-    } else if (v.cPracov1 > 0) {
-        q.ParamByName(QStringLiteral("CPracov1")).setInteger(v.cPracov1);
-        q.ParamByName(QStringLiteral("CPracov2")).setInteger(v.cPracov2 > 0 ? v.cPracov2 : v.cPracov1);
-    }
-}
-
 }   // namespace
 
 QStringList Druhy()
@@ -67,11 +49,11 @@ void Nacti(db::Transaction& t, int druh, int obdobi, const TiskMezd::VyberPracov
         "  from M020 A\n"
         " where ((A.DatUkon is null) or (A.DatUkon >= :s1))\n");
     if (druh == 1) sql += QStringLiteral("   and (A.DetiDan > 0)\n");
-    vyberPracovniku(sql, vyber);
+    sql += TiskMezd::PodminkaVyberu(vyber);
     sql += podleJmena ? QStringLiteral(" order by A.Prijmeni, A.Jmeno, A.CPracov") : QStringLiteral(" order by A.CPracov");
     db::Query q(t, sql);
     q.ParamByName(QStringLiteral("s1")).setDate(QDate(rok, obdobi % 100, 1));
-    vazVyber(q, vyber);
+    TiskMezd::VazVyber(q, vyber);
     q.ExecQuery();
     radky.Close();
     NaplnZDotazu(radky, q);
@@ -100,12 +82,12 @@ void Nacti(db::Transaction& t, int druh, int obdobi, const TiskMezd::VyberPracov
         " as UplatnujeDo1\n"
         "  from M021 A\n"
         " where ((A.UplatnujeDo is null) or (A.UplatnujeDo >= :Datum1))\n");
-    vyberPracovniku(sqlDeti, vyber);
+    sqlDeti += TiskMezd::PodminkaVyberu(vyber);
     sqlDeti += QStringLiteral(" order by A.CPracov, A.Poradi");
     db::Query d(t, sqlDeti);
     d.ParamByName(QStringLiteral("Datum1")).setDate(QDate(rok, 1, 1));
     d.ParamByName(QStringLiteral("Datum2")).setDate(QDate(rok, 12, 31));
-    vazVyber(d, vyber);
+    TiskMezd::VazVyber(d, vyber);
     d.ExecQuery();
     NaplnZDotazu(deti, d);
     NastavFormatyPoli(deti);

@@ -43,10 +43,7 @@ void Nacti(db::Transaction& tr, int cu, const Zadani& z, MemTable& radky)
     const bool strediska = !z.stred1.trimmed().isEmpty();
     if (strediska) sql += QStringLiteral("   and B.Stred >= :Stred1 and B.Stred <= :Stred2\n");
     const TiskMezd::VyberPracovniku& v = z.vyber;
-    const bool oznaceni = !v.vsichni && !v.oznaceni.empty();
-    const bool rozsah = !v.vsichni && !oznaceni && v.cPracov1 > 0;
-    if (oznaceni) sql += TiskMezd::PodminkaOznacenych(v.oznaceni, QStringLiteral("A.CPracov"));
-    else if (rozsah) sql += QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
+    sql += TiskMezd::PodminkaVyberu(v);
     sql += QStringLiteral(" group by A.CPracov, A.Radek\n");
     sql += z.podleJmena ? QStringLiteral(" order by 18, 19, 1") : QStringLiteral(" order by 1");
     db::Query q(tr, sql);
@@ -56,11 +53,7 @@ void Nacti(db::Transaction& tr, int cu, const Zadani& z, MemTable& radky)
         q.ParamByName(QStringLiteral("Stred1")).setString(z.stred1.trimmed());
         q.ParamByName(QStringLiteral("Stred2")).setString(z.stred2.trimmed().isEmpty() ? z.stred1.trimmed() : z.stred2.trimmed());
     }
-    if (oznaceni) TiskMezd::VazOznacene(q, v.oznaceni);
-    if (rozsah) {
-        q.ParamByName(QStringLiteral("CPracov1")).setInteger(v.cPracov1);
-        q.ParamByName(QStringLiteral("CPracov2")).setInteger(v.cPracov2 > 0 ? v.cPracov2 : v.cPracov1);
-    }
+    TiskMezd::VazVyber(q, v);
     q.ExecQuery();
     radky.Close();
     NaplnZDotazu(radky, q);

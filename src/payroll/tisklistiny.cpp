@@ -125,13 +125,7 @@ void NactiVyplaty(db::Transaction& t, int obdobi, Vyplaty druh, const TiskMezd::
     sql += QStringLiteral("\n  from M030 A left join M020 B on B.CPracov = A.CPracov\n where A.Obdobi = :Obd1\n");
     if (druh == Vyplaty::NaUcet) sql += QStringLiteral("   and A.DoplSpor = 'A'\n");
     else if (druh != Vyplaty::PrehledSMincovkou) sql += QStringLiteral("   and A.DoplSpor = 'N'\n");
-    const bool oznaceni = !vyber.vsichni && !vyber.oznaceni.empty();
-    const bool rozsah = !vyber.vsichni && !oznaceni && vyber.cPracov1 > 0;
-    if (oznaceni) {
-        sql += TiskMezd::PodminkaOznacenych(vyber.oznaceni, QStringLiteral("A.CPracov"));
-    } else if (rozsah) {
-        sql += QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
-    }
+    sql += TiskMezd::PodminkaVyberu(vyber);
     sql += podminkaStredisek(s, "A.Stred");
     // cash is handed out by payout place
     const QString misto = druh == Vyplaty::Hotove || druh == Vyplaty::HotoveSVycetkou ? QStringLiteral("A.VyplMisto, ") : QString();
@@ -139,11 +133,7 @@ void NactiVyplaty(db::Transaction& t, int obdobi, Vyplaty druh, const TiskMezd::
            (podleJmena ? QStringLiteral("A.Prijmeni, A.Jmeno, A.CPracov") : QStringLiteral("A.CPracov"));
     db::Query q(t, sql);
     q.ParamByName(QStringLiteral("Obd1")).setInteger(obdobi);
-    if (oznaceni) TiskMezd::VazOznacene(q, vyber.oznaceni);
-    if (rozsah) {
-        q.ParamByName(QStringLiteral("CPracov1")).setInteger(vyber.cPracov1);
-        q.ParamByName(QStringLiteral("CPracov2")).setInteger(vyber.cPracov2 > 0 ? vyber.cPracov2 : vyber.cPracov1);
-    }
+    TiskMezd::VazVyber(q, vyber);
     vazStrediska(q, s);
     q.ExecQuery();
     NaplnZDotazu(radky, q);

@@ -110,6 +110,25 @@ void VazOznacene(db::Query& q, const std::vector<int>& oznaceni)
     for (size_t i = 0; i < oznaceni.size(); ++i) q.ParamByName(QStringLiteral("P%1").arg(i)).setInteger(oznaceni[i]);
 }
 
+QString PodminkaVyberu(const VyberPracovniku& v)
+{
+    if (v.vsichni) return {};
+    if (!v.oznaceni.empty()) return PodminkaOznacenych(v.oznaceni, QStringLiteral("A.CPracov"));
+    if (v.cPracov1 > 0) return QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
+    return {};
+}
+
+void VazVyber(db::Query& q, const VyberPracovniku& v)
+{
+    if (v.vsichni) return;
+    if (!v.oznaceni.empty()) {
+        VazOznacene(q, v.oznaceni);
+    } else if (v.cPracov1 > 0) {
+        q.ParamByName(QStringLiteral("CPracov1")).setInteger(v.cPracov1);
+        q.ParamByName(QStringLiteral("CPracov2")).setInteger(v.cPracov2 > 0 ? v.cPracov2 : v.cPracov1);
+    }
+}
+
 bool VyplatniListekSPolozkami(const QString& vyplList)
 {
     return vyplList.trimmed() == QLatin1String("2");
@@ -152,21 +171,11 @@ void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& 
         "  A.CiMzda, A.Zaloha, A.Doplatek, cast('' as varchar(250)) as Slovy\n"
         "  from M030 A left join M020 B on B.CPracov = A.CPracov\n"
         " where A.Obdobi = :Obd1\n");
-    const bool oznaceni = !vyber.vsichni && !vyber.oznaceni.empty();
-    const bool rozsah = !vyber.vsichni && !oznaceni && vyber.cPracov1 > 0;
-    if (oznaceni) {
-        sql += PodminkaOznacenych(vyber.oznaceni, QStringLiteral("A.CPracov"));
-    } else if (rozsah) {
-        sql += QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
-    }
+    sql += PodminkaVyberu(vyber);
     sql += podleJmena ? QStringLiteral(" order by A.Prijmeni, A.Jmeno, A.CPracov") : QStringLiteral(" order by A.CPracov");
     db::Query q(t, sql);
     q.ParamByName(QStringLiteral("Obd1")).setInteger(obdobi);
-    if (oznaceni) VazOznacene(q, vyber.oznaceni);
-    if (rozsah) {
-        q.ParamByName(QStringLiteral("CPracov1")).setInteger(vyber.cPracov1);
-        q.ParamByName(QStringLiteral("CPracov2")).setInteger(vyber.cPracov2 > 0 ? vyber.cPracov2 : vyber.cPracov1);
-    }
+    VazVyber(q, vyber);
     q.ExecQuery();
     NaplnZDotazu(radky, q);
     NastavFormatyPoli(radky);

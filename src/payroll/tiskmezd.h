@@ -78,6 +78,11 @@ std::vector<int> CislaPracovniku(const QStringList& klice);
 // database takes no longer list. VazOznacene binds them.
 QString PodminkaOznacenych(const std::vector<int>& oznaceni, const QString& sloupec);
 void VazOznacene(db::Query& q, const std::vector<int>& oznaceni);
+// The condition of a selection over the employee number column A.CPracov:
+// nothing for all, the marked ones, or the range :CPracov1 … :CPracov2 (a
+// missing upper bound is the lower one). VazVyber binds its values.
+QString PodminkaVyberu(const VyberPracovniku& v);
+void VazVyber(db::Query& q, const VyberPracovniku& v);
 
 // The payslips of a month: one row per employee with a wage in it, within the
 // selection, ordered by name or by number; the payout in Czech words in SLOVY.
