@@ -150,12 +150,7 @@ int UlozRozborXLS(TFormU01& f, const ParametryU053& p, int typR)
     x.obd2 = p.obdobi2;
     x.ucet1 = p.ucet1;
     x.jazyk = p.jazyk.startsWith(QLatin1Char('#')) ? p.jazyk.mid(1).trimmed() : p.jazyk.trimmed();
-    QHash<QString, QString> nazvyDE;
-    {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, QStringLiteral("select STRED, NAZEVDE from HC51"));
-        for (q.ExecQuery(); !q.Eof(); q.Next()) nazvyDE.insert(q.field(0).AsString().trimmed(), q.field(1).AsString().trimmed());
-    }
+    const QHash<QString, QString> nazvyDE = NazvyStredisekDE(DataModule1->pFIBDBData);
     x.nazevStrediskaDE = [&nazvyDE](const QString& s) { return nazvyDE.value(s); };
     sesit::ZapisSesitu z(soubor);
     QString chyba;

@@ -538,3 +538,12 @@ bool KodovnikMaRadky(db::Database& db, const QString& tabulka)
         return false;
     }
 }
+
+QHash<QString, QString> NazvyStredisekDE(db::Database& db)
+{
+    QHash<QString, QString> nazvy;
+    db::Transaction t(db, db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral("select STRED, NAZEVDE from HC51"));
+    for (q.ExecQuery(); !q.Eof(); q.Next()) nazvy.insert(q.field(0).AsString().trimmed(), q.field(1).AsString().trimmed());
+    return nazvy;
+}

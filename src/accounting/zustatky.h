@@ -7,6 +7,7 @@
 // table. Only reads; no widget, no message: what could not be stored and the
 // years that could not be read are handed back to the caller.
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -75,3 +76,7 @@ QString SqlObratu(const ParametryU053& p, bool predObdobim, bool datovyZacatek, 
 // analytics HC52, outputs HC53, orders V021) has any row; another name is
 // refused, so no outside text reaches the statement.
 bool KodovnikMaRadky(db::Database& db, const QString& tabulka);
+
+// The centres' German names (HC51.NAZEVDE) by centre, for the analyses'
+// German heads.
+QHash<QString, QString> NazvyStredisekDE(db::Database& db);

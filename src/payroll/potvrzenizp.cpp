@@ -88,6 +88,15 @@ QStringList Varianty() { return {Tzp("Zálohová daň"), Tzp("Srážková daň")
 
 int NavrhVarianty(int drPracPom) { return drPracPom >= 701 && drPracPom <= 798 ? Srazkova : Zalohova; }
 
+int DruhPomeru(db::Transaction& tr, int cPracov)
+{
+    if (cPracov < 1) return 0;
+    db::Query q(tr, QStringLiteral("select DRPRACPOM from M020 where CPracov = :CPracov"));
+    q.ParamByName(QStringLiteral("CPracov")).setInteger(cPracov);
+    q.ExecQuery();
+    return q.Eof() ? 0 : q.FieldByName(QStringLiteral("DRPRACPOM")).AsString().trimmed().toInt();
+}
+
 Obdobi NavrhObdobi(int rok, int mes)
 {
     if (mes < 4) return {1, 12, rok - 1};

@@ -21,6 +21,8 @@ enum Varianta { Zalohova = 0, Srazkova = 1 };
 QStringList Varianty();
 // Withholding for the agreements to perform work (kinds 701 to 798).
 int NavrhVarianty(int drPracPom);
+// The kind of an employee's employment relationship (M020.DRPRACPOM), 0 when unknown.
+int DruhPomeru(db::Transaction& tr, int cPracov);
 
 // The months proposed by the payroll month: January to it, in its first
 // quarter the whole year before.

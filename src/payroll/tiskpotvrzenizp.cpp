@@ -27,16 +27,6 @@ namespace {
 
 QString Tpzp(const char* t) { return QString::fromUtf8(t); }
 
-int druhPomeru(int cPracov)
-{
-    if (cPracov < 1) return 0;
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    db::Query q(tr, QStringLiteral("select DRPRACPOM from M020 where CPracov = :CPracov"));
-    q.ParamByName(QStringLiteral("CPracov")).setInteger(cPracov);
-    q.ExecQuery();
-    return q.Eof() ? 0 : q.FieldByName(QStringLiteral("DRPRACPOM")).AsString().trimmed().toInt();
-}
-
 PotvrzeniZP::Firma firmaZp()
 {
     PotvrzeniZP::Firma f;
@@ -190,7 +180,12 @@ void PotvrzeniZdanitelnychPrijmu(const KnihaTisku& k, int zpus)
     d.CheckBoxStred->setText(Tpzp("Tisk do PDF formuláře"));
     d.CheckBoxStred->setVisible(true);
     d.CheckBoxStred->setChecked(true);
-    const int navrhVarianty = PotvrzeniZP::NavrhVarianty(druhPomeru(k.cPracov));
+    int druh = 0;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        druh = PotvrzeniZP::DruhPomeru(tr, k.cPracov);
+    }
+    const int navrhVarianty = PotvrzeniZP::NavrhVarianty(druh);
     if (auto* b = d.RadioGroup1->findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(navrhVarianty))) b->setChecked(true);
     if (SpustDialog(d) != QDialog::Accepted) return;
     const int varianta = std::max(0, d.volba());
