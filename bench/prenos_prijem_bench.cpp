@@ -123,17 +123,13 @@ void registerBenchmarks()
 
 int summary(Env& e)
 {
-    if (e.nasRates.empty() || e.rawRates.size() != e.nasRates.size()) return 1;
-    const double nBest = *std::max_element(e.nasRates.begin(), e.nasRates.end());
-    const double rBest = *std::max_element(e.rawRates.begin(), e.rawRates.end());
-    const bench::BestMedian n = bench::bestMedian(e.nasRates), r = bench::bestMedian(e.rawRates);
-    std::printf("\nreceived rows applied, %d rounds of %d issued invoices, one transaction a round:\n"
-                "  input cycle %.0f rows/s best, %.0f median; raw API %.0f best, %.0f median;\n"
-                "  ratio of the best %.2f, of the medians %.2f (goal at least 0.5)\n",
-                kRounds, kRadku, nBest, n.median, rBest, r.median, nBest / rBest, n.median / r.median);
+    char heading[200];
+    std::snprintf(heading, sizeof heading, "received rows applied, %d rounds of %d issued invoices, one transaction a round",
+                  kRounds, kRadku);
+    const int status = bench::writeAgainstRaw(heading, "rows", e.nasRates, e.rawRates, kRadku, 0.5);
     e.d.disconnect();
     rawapi::detach(e.master, e.raw);
-    return nBest >= 0.5 * rBest ? 0 : 1;
+    return status;
 }
 
 }   // namespace
