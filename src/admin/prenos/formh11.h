@@ -14,6 +14,7 @@
 class QAction;
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -21,6 +22,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QTabWidget;
+class QVBoxLayout;
 namespace db { class Database; }
 
 // Opens the window from the main menu; only for the administrator.
@@ -58,7 +60,13 @@ public:
     QButtonGroup* RadioGroup31 = nullptr;
     QRadioButton* filtr31[4] = {};
     QTableWidget* GridPorovnani = nullptr;
+    QTabWidget* PageControl31 = nullptr;     // "Protokol", "Detail položky", "Rozdíly cen"
     QPlainTextEdit* MemoPorovnani = nullptr;
+    QWidget *TabDetail31 = nullptr, *TabCeny31 = nullptr;
+    QLabel* popisDetailu31[5] = {};
+    QLineEdit* detail31[5][4] = {};          // local, other, difference, total difference
+    QLineEdit *EditDokladRadek = nullptr, *EditDatumRadku = nullptr, *EditDruhPohybu = nullptr;
+    QLineEdit* ceny31[4][2] = {};            // local and other price
 
     // ---- the state of an entry
     QString druhDat;
@@ -92,6 +100,9 @@ public:
     void btnNastavGenXClick();
     void btnAddPrenosClick();
     void ZavriVzdalenou();
+    void NastavPopisyDetailu(int rezim);
+    void P011AfterScroll(int radek);
+    void CRDBGridA31DblClick(int radek);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -106,6 +117,8 @@ private:
     bool zapisVystupu();
     bool zapisPrijmu();
     void ukazPorovnani();
+    void postavDetailPorovnani(QVBoxLayout* obal);
+    const TRadekPorovnani* radekPorovnani(int radek) const;
     std::unique_ptr<db::Database> vzdalena_;
     bool plnimSeznam_ = false;
 };

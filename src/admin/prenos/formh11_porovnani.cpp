@@ -89,21 +89,139 @@ void TFormH11::postavPorovnani()
     mnuRozdilneDoklady->setEnabled(false);
     GridPorovnani->addAction(mnuRozdilneDoklady);
     connect(mnuRozdilneDoklady, &QAction::triggered, this, [this] { mnuRozdilneDokladyClick(); });
-    MemoPorovnani = new QPlainTextEdit;
-    MemoPorovnani->setObjectName(QStringLiteral("MemoPorovnani"));
-    MemoPorovnani->setReadOnly(true);
-    obal->addWidget(MemoPorovnani);
+    postavDetailPorovnani(obal);
     for (QLineEdit* e : {EditSklad, EditPocetR}) e->installEventFilter(this);
     connect(btnKontrolaSkladu, &QPushButton::clicked, this, [this] { Kontrola(TDruhPorovnani::Sklad); });
     connect(btnKontrolaDokladu, &QPushButton::clicked, this, [this] { Kontrola(TDruhPorovnani::Doklady); });
     connect(btnKontrolaPolozek, &QPushButton::clicked, this, [this] { Kontrola(TDruhPorovnani::Polozky); });
     connect(btnOpravRoz, &QPushButton::clicked, this, [this] { btnOpravRozClick(); });
     connect(RadioGroup31, &QButtonGroup::idClicked, this, [this](int id) { RadioGroup31Click(id); });
+    connect(GridPorovnani, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) { P011AfterScroll(r); });
+    connect(GridPorovnani, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { CRDBGridA31DblClick(r); });
     // The other node's database is attached only while the page is shown.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() != TabSheet3) ZavriVzdalenou();
     });
     EditSklad->setText(settings::read(kKlicP11, nazevP11("H11K1SKLAD", TH002.LanCisloPC)).toString());
+}
+
+// The pages under the grid: the comparison's protocol, the selected row's
+// values side by side with their differences, and its prices.
+void TFormH11::postavDetailPorovnani(QVBoxLayout* obal)
+{
+    PageControl31 = new QTabWidget;
+    PageControl31->setObjectName(QStringLiteral("PageControl31"));
+    obal->addWidget(PageControl31);
+    MemoPorovnani = new QPlainTextEdit;
+    MemoPorovnani->setObjectName(QStringLiteral("MemoPorovnani"));
+    MemoPorovnani->setReadOnly(true);
+    PageControl31->addTab(MemoPorovnani, QStringLiteral("Protokol"));
+    const auto pole = [](QGridLayout* g, int r, int c, const QString& jmeno) {
+        auto* e = new QLineEdit;
+        e->setObjectName(jmeno);
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        g->addWidget(e, r, c);
+        return e;
+    };
+    TabDetail31 = new QWidget;
+    TabDetail31->setObjectName(QStringLiteral("TabDetail31"));
+    PageControl31->addTab(TabDetail31, txtP11("Detail položky"));
+    auto* g = new QGridLayout(TabDetail31);
+    const char* sloupce[] = {"Místní", "Vzdálená", "Rozdíl", "Celkový rozdíl"};
+    for (int c = 0; c < 4; ++c) g->addWidget(new QLabel(txtP11(sloupce[c])), 0, c + 1);
+    for (int r = 0; r < 5; ++r) {
+        popisDetailu31[r] = new QLabel;
+        g->addWidget(popisDetailu31[r], r + 1, 0);
+        for (int c = 0; c < 4; ++c) detail31[r][c] = pole(g, r + 1, c + 1, QStringLiteral("detail31_%1_%2").arg(r).arg(c));
+    }
+    const char* doklad[] = {"Doklad/řádek", "Datum:", "Druh pohybu:"};
+    QLineEdit** dokladPole[] = {&EditDokladRadek, &EditDatumRadku, &EditDruhPohybu};
+    for (int i = 0; i < 3; ++i) {
+        const int r = 6 + i / 2, c = (2 * i) % 4;
+        g->addWidget(new QLabel(txtP11(doklad[i])), r, c, Qt::AlignRight);
+        *dokladPole[i] = pole(g, r, c + 1, QStringLiteral("EditDoklad31_%1").arg(i));
+    }
+    TabCeny31 = new QWidget;
+    TabCeny31->setObjectName(QStringLiteral("TabCeny31"));
+    PageControl31->addTab(TabCeny31, txtP11("Rozdíly cen"));
+    auto* gc = new QGridLayout(TabCeny31);
+    gc->addWidget(new QLabel(txtP11("Místní")), 0, 1);
+    gc->addWidget(new QLabel(txtP11("Vzdálená")), 0, 2);
+    const char* ceny[] = {"Cena pořízení", "Prod.cena bez DPH", "Prod.cena vč. DPH", "Průměrná cena"};
+    for (int r = 0; r < 4; ++r) {
+        gc->addWidget(new QLabel(txtP11(ceny[r])), r + 1, 0);
+        for (int c = 0; c < 2; ++c) ceny31[r][c] = pole(gc, r + 1, c + 1, QStringLiteral("ceny31_%1_%2").arg(r).arg(c));
+    }
+    NastavPopisyDetailu(1);
+}
+
+// Mode 1 the cards and the items, mode 2 the document lines: their lines
+// carry no issue or transfer values, so the last two rows show the prices.
+void TFormH11::NastavPopisyDetailu(int rezim)
+{
+    const char* karty[] = {"Zůstatek MJ", "Zůstatek Kč", "Zůstatek PN", "Výdej do (-)", "Převodka z (-)"};
+    const char* doklady[] = {"Množství MJ", "Celkem Kč", "Celkem PN", "Cena pořízení", "Prodejní cena"};
+    for (int r = 0; r < 5; ++r) {
+        popisDetailu31[r]->setText(txtP11(rezim == 2 ? doklady[r] : karty[r]));
+        if (r >= 3) detail31[r][3]->setVisible(rezim != 2);
+    }
+    for (QLineEdit* e : {EditDokladRadek, EditDatumRadku, EditDruhPohybu}) e->setVisible(rezim == 2);
+}
+
+const TRadekPorovnani* TFormH11::radekPorovnani(int radek) const
+{
+    const QTableWidgetItem* i = radek >= 0 ? GridPorovnani->item(radek, 0) : nullptr;
+    const qsizetype n = i ? i->data(Qt::UserRole).toLongLong() : -1;
+    return n >= 0 && n < qsizetype(porovnani.radky.size()) ? &porovnani.radky[size_t(n)] : nullptr;
+}
+
+void TFormH11::P011AfterScroll(int radek)
+{
+    const TRadekPorovnani* r = radekPorovnani(radek);
+    const bool doklady = porovnani.druh == TDruhPorovnani::Doklady;
+    const THodnotaPorovnani hodnoty[] = {HZust, HKZust, HPNZust, doklady ? HCena : HNVydej, doklady ? HPCena : HNPrijem};
+    for (int i = 0; i < 5; ++i) {
+        const size_t h = size_t(hodnoty[i]);
+        const Currency m = r ? r->mistni[h] : Currency(), j = r ? r->jinde[h] : Currency();
+        detail31[i][0]->setText(r ? castkaP11(m) : QString());
+        detail31[i][1]->setText(r ? castkaP11(j) : QString());
+        detail31[i][2]->setText(r ? castkaP11(m - j) : QString());
+        detail31[i][3]->setText(r && h < porovnani.celkem.size() ? castkaP11(porovnani.celkem[h]) : QString());
+    }
+    EditDokladRadek->setText(r && r->doklad ? QStringLiteral("%1 / %2").arg(r->doklad).arg(r->radek) : QString());
+    EditDatumRadku->setText(r && r->datum.isValid() ? r->datum.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+    EditDruhPohybu->setText(r ? r->dp : QString());
+    // a pair of prices that differ is painted red
+    const THodnotaPorovnani ceny[] = {HCena, HPCena, HPCenaD, HPrumCena1};
+    for (int i = 0; i < 4; ++i) {
+        const size_t h = size_t(ceny[i]);
+        const bool jina = r && r->mistni[h] != r->jinde[h];
+        for (int c = 0; c < 2; ++c) {
+            ceny31[i][c]->setText(r ? castkaP11(c == 0 ? r->mistni[h] : r->jinde[h]) : QString());
+            QPalette pal = ceny31[i][c]->palette();
+            pal.setColor(QPalette::Text, jina ? Qt::red : Qt::black);
+            ceny31[i][c]->setPalette(pal);
+        }
+    }
+}
+
+// The source book of a row: the item, the warehouse's card or the document.
+void TFormH11::CRDBGridA31DblClick(int radek)
+{
+    const TRadekPorovnani* r = radekPorovnani(radek);
+    if (!r || kontrola1 == 0) return;
+    const TRadekPorovnani radekKopie = *r;
+    const PoleRadku pole = [radekKopie](const QString& p) -> std::optional<QString> {
+        const QString n = p.toUpper();
+        if (n == QLatin1String("CISLO")) return radekKopie.cislo;
+        if (n == QLatin1String("SKLAD")) return QString::number(radekKopie.sklad);
+        if (n == QLatin1String("DOKLAD")) return QString::number(radekKopie.doklad);
+        if (n == QLatin1String("RADEK")) return QString::number(radekKopie.radek);
+        return std::nullopt;
+    };
+    const char* tabulka = kontrola1 == int(TDruhPorovnani::Polozky) ? "S010" : kontrola1 == int(TDruhPorovnani::Sklad) ? "S011" : "S021";
+    OtevriKnihu2(QLatin1String(tabulka), pole);
 }
 
 void TFormH11::ZavriVzdalenou()
@@ -151,6 +269,9 @@ void TFormH11::Kontrola(TDruhPorovnani druh)
     }
     kontrola1 = int(druh);
     MemoPorovnani->clear();
+    PageControl31->setCurrentWidget(MemoPorovnani);
+    NastavPopisyDetailu(druh == TDruhPorovnani::Doklady ? 2 : 1);
+    bool selhalo = false;
     try {
         if (!mistni && !vzdalena_) {
             MemoPorovnani->appendPlainText(txtP11("Připojení ke vzdálené databázi..."));
@@ -164,6 +285,7 @@ void TFormH11::Kontrola(TDruhPorovnani druh)
         porovnani = TSluzbaH11::Porovnej(druh, mistni ? nullptr : vzdalena_.get(), sklad, od, doDne);
         for (const QString& r : std::as_const(porovnani.protokol)) MemoPorovnani->appendPlainText(r);
     } catch (const db::DbError& e) {
+        selhalo = true;
         vzdalena_.reset();
         porovnani = TVysledekPorovnani();
         MemoPorovnani->appendPlainText(txtP11("Připojení ke vzdálené databázi se nepodařilo !!!"));
@@ -175,6 +297,8 @@ void TFormH11::Kontrola(TDruhPorovnani druh)
     btnOpravRoz->setEnabled(druh == TDruhPorovnani::Polozky);
     mnuRozdilneDoklady->setEnabled(druh == TDruhPorovnani::Doklady);
     RadioGroup31Click(0);
+    // a failed connection leaves its protocol line in front
+    if (!selhalo) PageControl31->setCurrentWidget(druh == TDruhPorovnani::Polozky ? TabCeny31 : TabDetail31);
 }
 
 void TFormH11::RadioGroup31Click(int id)
@@ -207,8 +331,11 @@ void TFormH11::ukazPorovnani()
                             castkaP11(r.mistni[HPCena]), castkaP11(r.jinde[HPCena]), castkaP11(r.mistni[HPCenaD]),
                             castkaP11(r.jinde[HPCenaD]), castkaP11(r.mistni[HPrumCena1]), castkaP11(r.jinde[HPrumCena1])};
         for (int c = 0; c < h.size(); ++c) GridPorovnani->setItem(i, c, new QTableWidgetItem(h[c]));
+        GridPorovnani->item(i, 0)->setData(Qt::UserRole, qlonglong(&r - porovnani.radky.data()));
     }
     EditPocetR->setText(QString::number(GridPorovnani->rowCount()));
+    if (GridPorovnani->rowCount() > 0) GridPorovnani->setCurrentCell(0, 0);
+    P011AfterScroll(GridPorovnani->currentRow());
 }
 
 void TFormH11::btnOpravRozClick()

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <QButtonGroup>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -169,6 +171,16 @@ TEST(UzivatelPrenosDat, TheItemComparisonQueuesTheShownItemsAndTheGeneratorsTake
     ASSERT_EQ(f->GridPorovnani->rowCount(), 1);
     EXPECT_EQ(f->GridPorovnani->item(0, 2)->text(), u("PRKNO"));
     EXPECT_EQ(f->EditPocetR->text(), u("1"));
+    // the row's prices side by side; the pair the copy lacks is red, the others black
+    EXPECT_EQ(f->PageControl31->currentWidget(), f->TabCeny31);
+    const int radekCeny[] = {1, 2, 0, 3};   // the filters' prices on the page: PCena, PCenaD, Cena, PrumCena1
+    const QStringList cenyNaStrane{ceny[2], ceny[0], ceny[1], ceny[3]};
+    for (int i = 0; i < 4; ++i) {
+        const bool jina = cenyNaStrane[i].toDouble() != 0;
+        EXPECT_EQ(f->ceny31[i][1]->text(), u("0,0000")) << i;
+        EXPECT_EQ(f->ceny31[i][0]->palette().color(QPalette::Text), jina ? QColor(Qt::red) : QColor(Qt::black)) << i;
+    }
+    EXPECT_EQ(f->ceny31[radekCeny[filtr]][0]->palette().color(QPalette::Text), QColor(Qt::red));
     ASSERT_TRUE(f->btnOpravRoz->isEnabled());
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
@@ -193,6 +205,28 @@ TEST(UzivatelPrenosDat, TheItemComparisonQueuesTheShownItemsAndTheGeneratorsTake
     EXPECT_TRUE(f->MemoPorovnani->toPlainText().contains(u("Nalezeno 1 rozdílů ve skladových dokladech")))
         << f->MemoPorovnani->toPlainText().toStdString();
     EXPECT_FALSE(f->btnOpravRoz->isEnabled());
+    // the line's values and its document on the detail page
+    const QString doklad = radky(u("select DOKLAD from S021")).value(0);
+    EXPECT_EQ(f->PageControl31->currentWidget(), f->TabDetail31);
+    EXPECT_EQ(f->popisDetailu31[0]->text(), u("Množství MJ"));
+    EXPECT_EQ(f->detail31[0][0]->text(), u("40,0000"));
+    EXPECT_EQ(f->detail31[0][1]->text(), u("0,0000"));
+    EXPECT_EQ(f->detail31[0][2]->text(), u("40,0000"));
+    EXPECT_EQ(f->detail31[1][3]->text(), u("12500,0000"));
+    EXPECT_EQ(f->EditDokladRadek->text(), doklad + u(" / 1"));
+    // a double click on the row opens its document in the stock document book
+    {
+        ASSERT_EQ(f->GridPorovnani->rowCount(), 1);
+        const QRect bunka = f->GridPorovnani->visualItemRect(f->GridPorovnani->item(0, 2));
+        QTest::mouseClick(f->GridPorovnani->viewport(), Qt::LeftButton, {}, bunka.center());
+        QTest::mouseDClick(f->GridPorovnani->viewport(), Qt::LeftButton, {}, bunka.center());
+        zpracuj();
+        TFormH90* k = KnihaDokladuSkladu();
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")), doklad);
+        f = oknoPrenosu(p);
+        ASSERT_TRUE(f);
+    }
     ASSERT_TRUE(f->mnuRozdilneDoklady->isEnabled());
     f->mnuRozdilneDoklady->trigger();
     zpracuj();
