@@ -3,7 +3,8 @@
 # tables that live in two databases come from db/common/),
 # and copies the upgrade scripts of db/updatedb/ beside them; the code-list
 # templates of db/vzory/ go into the same folder updatedb/, where the program
-# looks for them; the report template files of db/tisksest/ go into tisksest/.
+# looks for them; the report template files of db/tisksest/ go into tisksest/,
+# the guide's chapters of docs/ into kapitoly/.
 set(_templates)
 foreach(kind syst data real prenos)
   file(GLOB _sql CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/${kind}/*.sql ${CMAKE_SOURCE_DIR}/db/${kind}/order.txt
@@ -47,5 +48,15 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${KORVAN_BIN_DIR}/tisksest.stamp
   DEPENDS ${_tisksest}
   VERBATIM)
+# The chapters of the user guide, which the window "Dokumentace" reads into the
+# system database the first time a chapter is empty.
+file(GLOB _kapitoly CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+add_custom_command(
+  OUTPUT ${KORVAN_BIN_DIR}/kapitoly.stamp
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${KORVAN_BIN_DIR}/kapitoly
+  COMMAND ${CMAKE_COMMAND} -E copy ${_kapitoly} ${KORVAN_BIN_DIR}/kapitoly/
+  COMMAND ${CMAKE_COMMAND} -E touch ${KORVAN_BIN_DIR}/kapitoly.stamp
+  DEPENDS ${_kapitoly}
+  VERBATIM)
 add_custom_target(templates ALL DEPENDS ${_templates} ${KORVAN_BIN_DIR}/updatedb.stamp ${KORVAN_BIN_DIR}/vzory.stamp
-                  ${KORVAN_BIN_DIR}/tisksest.stamp)
+                  ${KORVAN_BIN_DIR}/tisksest.stamp ${KORVAN_BIN_DIR}/kapitoly.stamp)

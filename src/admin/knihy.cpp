@@ -12,6 +12,7 @@
 #include "admin/formk23.h"
 #include "admin/formu91.h"
 #include "admin/formh12.h"
+#include "admin/formh13.h"
 #include "admin/prenos/formh11.h"
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
@@ -114,4 +115,6 @@ void RegistrujKnihySpravce()
     RegistrujOtevreniRoku();
     // The firm's status for its administrator, a modal window of "Správce".
     RegistrujStavFirmy();
+    // The user guide's chapters, "Nápověda → Dokumentace".
+    RegistrujDokumentaci();
 }

@@ -153,7 +153,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
     EXPECT_TRUE(h01->polozkaMenu("mnuKonec")->isEnabled());
     EXPECT_EQ(h01->polozkaMenu("mnuKonec")->property("pravo").toInt(), 0);
     EXPECT_TRUE(h01->polozkaMenu("mnuHweb")->isEnabled());
-    EXPECT_FALSE(h01->polozkaMenu("mnuDokum")->isEnabled());   // its window comes with the administration
+    EXPECT_TRUE(h01->polozkaMenu("mnuDokum")->isEnabled());
     EXPECT_EQ(h01->polozkaMenu("mnuVS_AnyDesk")->text(), "Vzdálená správa - Anydesk");
     EXPECT_EQ(h01->hlavniMenu("mnuEvidence")->actions().size(), 9);
     EXPECT_EQ(h01->hlavniMenu("mnuStravovani")->actions().size(), 5);

@@ -122,6 +122,11 @@ ProgramovaSlozka::ProgramovaSlozka(const QStringList& iniLines, const QString& p
     if (!nazvy.isEmpty()) QDir().mkpath(programDir() + QStringLiteral("updatedb"));
     for (const QString& n : nazvy)
         QFile::copy(vzory.filePath(n), programDir() + QStringLiteral("updatedb/") + n);
+    // The user guide's chapters, as the program folder holds them.
+    const QDir kapitoly(templatePath(QStringLiteral("kapitoly")));
+    if (kapitoly.exists()) QDir().mkpath(programDir() + QStringLiteral("kapitoly"));
+    for (const QString& n : kapitoly.entryList(QDir::Files))
+        QFile::copy(kapitoly.filePath(n), programDir() + QStringLiteral("kapitoly/") + n);
     if (!iniLines.isEmpty()) writeIni(iniLines, parametr);
     if (!program) return;
     TH002 = TH002Rec();
