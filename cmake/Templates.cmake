@@ -58,5 +58,11 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${KORVAN_BIN_DIR}/kapitoly.stamp
   DEPENDS ${_kapitoly}
   VERBATIM)
+# The description of the version's changes ("Nápověda → Popis změn ve verzi").
+add_custom_command(
+  OUTPUT ${KORVAN_BIN_DIR}/qx_popis.md
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/db/napoveda/qx_popis.md ${KORVAN_BIN_DIR}/qx_popis.md
+  DEPENDS ${CMAKE_SOURCE_DIR}/db/napoveda/qx_popis.md
+  VERBATIM)
 add_custom_target(templates ALL DEPENDS ${_templates} ${KORVAN_BIN_DIR}/updatedb.stamp ${KORVAN_BIN_DIR}/vzory.stamp
-                  ${KORVAN_BIN_DIR}/tisksest.stamp ${KORVAN_BIN_DIR}/kapitoly.stamp)
+                  ${KORVAN_BIN_DIR}/tisksest.stamp ${KORVAN_BIN_DIR}/kapitoly.stamp ${KORVAN_BIN_DIR}/qx_popis.md)

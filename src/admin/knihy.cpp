@@ -13,6 +13,7 @@
 #include "admin/formu91.h"
 #include "admin/formh12.h"
 #include "admin/formh13.h"
+#include "admin/formhd7.h"
 #include "admin/prenos/formh11.h"
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
@@ -117,4 +118,6 @@ void RegistrujKnihySpravce()
     RegistrujStavFirmy();
     // The user guide's chapters, "Nápověda → Dokumentace".
     RegistrujDokumentaci();
+    // The description of the version's changes, "Nápověda → Popis změn ve verzi".
+    RegistrujPopisZmen();
 }

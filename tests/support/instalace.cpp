@@ -127,6 +127,8 @@ ProgramovaSlozka::ProgramovaSlozka(const QStringList& iniLines, const QString& p
     if (kapitoly.exists()) QDir().mkpath(programDir() + QStringLiteral("kapitoly"));
     for (const QString& n : kapitoly.entryList(QDir::Files))
         QFile::copy(kapitoly.filePath(n), programDir() + QStringLiteral("kapitoly/") + n);
+    // ... and the description of the version's changes
+    QFile::copy(templatePath(QStringLiteral("qx_popis.md")), programDir() + QStringLiteral("qx_popis.md"));
     if (!iniLines.isEmpty()) writeIni(iniLines, parametr);
     if (!program) return;
     TH002 = TH002Rec();
