@@ -49,8 +49,8 @@ add_custom_command(
   DEPENDS ${_tisksest}
   VERBATIM)
 # The chapters of the user guide, which the window "Dokumentace" reads into the
-# system database the first time a chapter is empty.
-file(GLOB _kapitoly CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+# system database the first time a chapter is empty, and their pictures.
+file(GLOB _kapitoly CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md ${CMAKE_SOURCE_DIR}/docs/*.png)
 add_custom_command(
   OUTPUT ${KORVAN_BIN_DIR}/kapitoly.stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KORVAN_BIN_DIR}/kapitoly

@@ -122,10 +122,10 @@ ProgramovaSlozka::ProgramovaSlozka(const QStringList& iniLines, const QString& p
     if (!nazvy.isEmpty()) QDir().mkpath(programDir() + QStringLiteral("updatedb"));
     for (const QString& n : nazvy)
         QFile::copy(vzory.filePath(n), programDir() + QStringLiteral("updatedb/") + n);
-    // The user guide's chapters, as the program folder holds them.
+    // The user guide's chapters, as the program folder holds them (their pictures left out).
     const QDir kapitoly(templatePath(QStringLiteral("kapitoly")));
     if (kapitoly.exists()) QDir().mkpath(programDir() + QStringLiteral("kapitoly"));
-    for (const QString& n : kapitoly.entryList(QDir::Files))
+    for (const QString& n : kapitoly.entryList({QStringLiteral("*.md")}, QDir::Files))
         QFile::copy(kapitoly.filePath(n), programDir() + QStringLiteral("kapitoly/") + n);
     // ... and the description of the version's changes
     QFile::copy(templatePath(QStringLiteral("qx_popis.md")), programDir() + QStringLiteral("qx_popis.md"));
