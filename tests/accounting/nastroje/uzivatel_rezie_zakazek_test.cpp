@@ -73,8 +73,8 @@ protected:
         ASSERT_TRUE(k);
         emit k->MenuF8->aboutToShow();
         ASSERT_TRUE(k->mnuVypocetRezie->isEnabled());
-        EXPECT_FALSE(k->mnuZmenaUctu->isEnabled());
-        EXPECT_FALSE(k->mnuZmenaUctu->toolTip().isEmpty());
+        EXPECT_TRUE(k->mnuZmenaUctu->isEnabled());
+        EXPECT_TRUE(k->mnuUzivSkript->isEnabled());
         testsupport::ModalniSkript m;
         m.pak([&](QWidget* d) {
             auto* i = qobject_cast<QInputDialog*>(d);
