@@ -75,7 +75,13 @@ TFormUDM::TFormUDM(QWidget* parent, int rok, int32_t otevrene, std::function<boo
     // Enter that ends a cell's editing moves on as Enter on the grid does.
     connect(CRDBGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint h) {
-                if (h == QAbstractItemDelegate::SubmitModelCache) QTimer::singleShot(0, this, [this] { dalsiBunka(); });
+                // the delegate may say so twice for one Enter: the grid moves once
+                if (h != QAbstractItemDelegate::SubmitModelCache || posun_) return;
+                posun_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    posun_ = false;
+                    dalsiBunka();
+                });
             });
     naplnMrizku({});
     resize(720, 480);
@@ -180,7 +186,8 @@ void TFormUDM::dalsiBunka()
 
 bool TFormUDM::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == CRDBGrid1 && e->type() == QEvent::KeyPress) {
+    // Enter in a cell editor reaches the grid too; the editor's closing moves on then
+    if (o == CRDBGrid1 && e->type() == QEvent::KeyPress && CRDBGrid1->hasFocus()) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             dalsiBunka();

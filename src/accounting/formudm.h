@@ -46,5 +46,6 @@ private:
     int32_t otevrene_ = 0;
     bool zmena2016_ = false;
     bool plni_ = false;
+    bool posun_ = false;   // a move to the next cell is on its way
     std::function<bool(const TUkonKnihy&)> provedUkon_;
 };

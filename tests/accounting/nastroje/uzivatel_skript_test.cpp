@@ -117,7 +117,8 @@ TEST_F(SkriptTest, AQueryShowsItsRowsAndAScriptRunsWholeOrNotAtAll)
     EXPECT_EQ(testsupport::pocet(data(), u("select count(*) from H005 where ZMENA = :P1 and SEZNAMZMEN starting with :P2"),
                                  {u("Uživatelský skript"), u("update HC01 set NAZEVUCTU = 'Pokladna CZK'")}),
               1);
-    EXPECT_EQ(testsupport::pocet(data(), u("select count(*) from H005 where ZMENA = 'TFormUDN.btnProvedClick'")), 1);
+    // the failed script and the refused one are both recorded as errors
+    EXPECT_EQ(testsupport::pocet(data(), u("select count(*) from H005 where ZMENA = 'TFormUDN.btnProvedClick'")), 2);
     EXPECT_GE(testsupport::pocet(data(), u("select count(*) from H005")), pocetH005 + 2);
     // no script file was left anywhere in the program's folders
     EXPECT_TRUE(QDir(programFolder()).entryList({QStringLiteral("*skript*")}, QDir::Files).isEmpty());
@@ -132,19 +133,19 @@ TEST_F(SkriptTest, TheTextIsSavedToAFileAndLoadedBack)
     spust([&](QWidget* w) {
         auto* d = qobject_cast<TFormUDN*>(w);
         ASSERT_TRUE(d);
-        napis(d, {u("update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000';")});
+        napis(d, {u("update HC01 set NAZEVUCTU = 'Pokladna hlavní' where UCET = '211000';")});
         UzivatelskyProgram::klikni(d->btnUloz);
         EXPECT_EQ(d->StatusBar1[2]->text(), u("Uloženo: ") + soubor);
         UzivatelskyProgram::klikni(d->btnVymaz);
         EXPECT_TRUE(d->Memo1->toPlainText().isEmpty());
         UzivatelskyProgram::klikni(d->btnNacti);
-        EXPECT_EQ(d->Memo1->toPlainText(), u("update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000';"));
+        EXPECT_EQ(d->Memo1->toPlainText(), u("update HC01 set NAZEVUCTU = 'Pokladna hlavní' where UCET = '211000';"));
         EXPECT_EQ(d->StatusBar1[1]->text(), u("Načteno: ") + soubor);
         EXPECT_EQ(d->StatusBar1[2]->text(), u("Uloženo:"));
         d->reject();
     });
     // saving and loading run nothing
-    EXPECT_NE(radky(u("select NAZEVUCTU from HC01 where UCET = '211000'")), QStringList({u("Pokladna")}));
+    EXPECT_NE(radky(u("select NAZEVUCTU from HC01 where UCET = '211000'")), QStringList({u("Pokladna hlavní")}));
 }
 
 } // namespace uzivatel_skript_test
