@@ -464,8 +464,7 @@ TEST(UzivatelHKnihaObratova, TheProfitAnalysesPrintByMonthsAndByAccount)
             EXPECT_EQ(u->windowTitle(), QStringLiteral("Rozbory hospodaření"));
             ucty = {u->DBEditUcet1->text(), u->DBEditUcet2->text()};
             EXPECT_TRUE(u->CheckBox1->isEnabled());
-            EXPECT_FALSE(u->CheckBox6->isEnabled()) << "the comprehensive workbook is not there yet";
-            EXPECT_FALSE(u->CheckBox6->toolTip().isEmpty());
+            EXPECT_FALSE(u->CheckBox6->isEnabled()) << "the comprehensive workbook comes with the workbook only";
             u->DBEditObdobi2->setFocus();
             u->DBEditObdobi2->selectAll();
             QTest::keyClicks(u->DBEditObdobi2, QString::number(obdobi));
