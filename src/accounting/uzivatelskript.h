@@ -2,8 +2,8 @@
 // SQL of the firm's administrator run against the firm's data: a text that
 // begins with SELECT is a query whose rows are shown (in a read-only
 // transaction, so that it can change nothing), anything else a script of
-// statements run as one piece of work on the program's own connection — the
-// user's database account, not the server administrator's — and recorded
+// statements run as one piece of work on the program's own connection (its
+// own database account, not the server administrator's) and recorded
 // with its text in the change log. A failing statement undoes the whole
 // script and is named with its line. No widgets, no commits.
 #include <QString>
