@@ -17,6 +17,7 @@
 #include "accounting/formudn.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "shared/records/paramrow.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -146,6 +147,26 @@ TEST_F(SkriptTest, TheTextIsSavedToAFileAndLoadedBack)
     });
     // saving and loading run nothing
     EXPECT_NE(radky(u("select NAZEVUCTU from HC01 where UCET = '211000'")), QStringList({u("Pokladna hlavní")}));
+}
+
+// Both of the administrator's tools of the journal refuse a user of another
+// level before anything opens.
+TEST_F(SkriptTest, AUserWhoIsNotTheAdministratorIsRefusedBothTools)
+{
+    ASSERT_TRUE(p->menu({u("Účetnictví"), u("Účetní deník")}));
+    TFormU11* k = p->okno<TFormU11>();
+    ASSERT_TRUE(k);
+    const int16_t kod = TH002.Kod;
+    TH002.Kod = 1;
+    emit k->MenuF8->aboutToShow();
+    testsupport::ModalniSkript m;   // a dialog that opened would fail the test
+    for (QAction* a : {k->mnuUzivSkript, k->mnuZmenaUctu}) {
+        p->odpovedi().clear();
+        a->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(p->odpovedi().texts(), QStringList({u("Nemáte oprávnění !")})) << a->text().toStdString();
+    }
+    TH002.Kod = kod;
 }
 
 } // namespace uzivatel_skript_test
