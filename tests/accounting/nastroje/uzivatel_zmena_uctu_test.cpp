@@ -3,15 +3,20 @@
 // written to the journal, the chart and the stock posting codes with the
 // statement links rebuilt and the chart kept aside first; pairs typed by
 // hand, one of them onto an account that already exists; and a journal row
-// of a closed period refusing the whole change.
+// of a closed period refusing the whole change. The statements warn until
+// the change is made.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include "accounting/formu11.h"
+#include "accounting/formu11_vykazy.h"
 #include "accounting/formudm.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
@@ -93,6 +98,31 @@ protected:
         }
         return r;
     }
+    // The journal's page "Účetní výkazy" computing the statements of March; the texts it said.
+    QStringList vykazy()
+    {
+        if (!p->okno<TFormU11>()) EXPECT_TRUE(p->menu({u("Účetnictví"), u("Účetní deník")}));
+        TFormU11* k = p->okno<TFormU11>();
+        auto* stranky = k ? k->findChild<QTabWidget*>(QStringLiteral("PageControl1")) : nullptr;
+        auto* strana = k ? k->findChild<TStrankaVykazu*>() : nullptr;
+        EXPECT_TRUE(stranky && strana);
+        if (!stranky || !strana) return {};
+        stranky->setCurrentWidget(strana);
+        UzivatelskyProgram::zpracujUdalosti();
+        const QString obdobi = QString::number(rok * 100 + 3);
+        for (QLineEdit* e : {strana->DBEditA91, strana->DBEditA92}) {
+            UzivatelskyProgram::klikni(e);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            UzivatelskyProgram::pis(obdobi);
+        }
+        p->odpovedi().clear();
+        UzivatelskyProgram::klikni(strana->btnVypocetVyk);
+        UzivatelskyProgram::zpracujUdalosti();
+        const QStringList t = p->odpovedi().texts();
+        stranky->setCurrentIndex(0);
+        UzivatelskyProgram::zpracujUdalosti();
+        return t;
+    }
     QStringList zalohy() const
     {
         return QDir(QDir(programFolder()).filePath(QStringLiteral("zal"))).entryList({QStringLiteral("HC01_*.sql")}, QDir::Files);
@@ -101,6 +131,12 @@ protected:
 
 TEST_F(ZmenaUctuTest, TheReclassificationOf2016MovesJournalChartAndStockCodesAndRebuildsTheStatementLinks)
 {
+    // the statements warn while the change is not made; declined, they are not computed
+    const QString varovani = u("Dosud nebyla provedena úprava účtů a výkazů 2016 !\rProveďte úpravu před výpočtem výkazů !!!\r"
+                               "Pokračovat ve výpočtu výkazů ?");
+    p->odpovedi().answer(ui::No);
+    EXPECT_EQ(vykazy(), QStringList({varovani}));
+    p->odpovedi().clear();
     p->odpovedi().answer(ui::Yes);   // "Opravdu přečíslovat účty (2) ?"
     spust([&](QWidget* w) {
         auto* d = qobject_cast<TFormUDM*>(w);
@@ -144,6 +180,8 @@ TEST_F(ZmenaUctuTest, TheReclassificationOf2016MovesJournalChartAndStockCodesAnd
     EXPECT_EQ(testsupport::pocet(data(), u("select count(*) from H005 where ZMENA = 'TFormUDM.ZapisZmeny'"
                                            " and cast(SEZNAMZMEN as varchar(200)) = '582100>549100,612300>582300'")), 1);
 
+    // the statements compute without the warning now
+    EXPECT_FALSE(vykazy().contains(varovani));
     // made once, the proposal asks before going on: declined, nothing changes
     p->odpovedi().clear();
     p->odpovedi().answer(ui::No);
