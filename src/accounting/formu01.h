@@ -216,6 +216,11 @@ public:
     // Starts the form's report afresh: the print transaction ended, no rows,
     // no history table.
     void SestavaInit();
+    // An invoice list the book's print read into `ds`, written as a workbook
+    // instead of printed ("Uložit do Excelu"): kind 1 received, 2 issued invoices.
+    void ZapisDoExcel1(int typ, MemTable& ds);
+    // The receivables of `ds` into the bank's workbook, reported to `keDni`.
+    void ExportPohlCSOB(MemTable& ds, const QDate& keDni);
     // "Kontrola číselné řady" of an invoice book: the unbroken runs of
     // `sloupec` of `tabulka` over the stock year, printed by `rname` with the
     // book's name `kniha` and the year's first and last day.

@@ -238,6 +238,8 @@ public:
     // journal document; the tools still to come disabled there.
     void postavMenuAkci();
     void mnuVypocetRezieClick();
+    void mnuZmenaUctuClick();
+    void mnuUzivSkriptClick();
     QAction* mnuVypocetRezie = nullptr;
     QAction* mnuZmenaUctu = nullptr;
     QAction* mnuUzivSkript = nullptr;

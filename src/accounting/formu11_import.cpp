@@ -1,12 +1,16 @@
 // "Načíst data" of the journal: another program's postings from its bridge
 // file, all of the file's documents written as one piece of work or none, the
 // file then moved into the folder "imported" beside it so that it is not
-// taken twice by mistake and still there to look at.
+// taken twice by mistake and still there to look at; the vouchers of the
+// documents that came in are printed.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
+#include <map>
+#include "accounting/formu01.h"
 #include "accounting/formu11.h"
 #include "accounting/importh061.h"
 #include "books/seznamknihy.h"
@@ -67,6 +71,14 @@ void TFormU11::btnNactiH061Click()
         ui::ShowMessage(txtU11I("Import účetních dat byl proveden, soubor se ale nepodařilo přesunout do složky imported !"));
     else
         ui::ShowMessage(txtU11I("Import účetních dat byl proveden !"));
+    // the vouchers of what came in, source by source
+    std::map<QString, std::pair<int64_t, int64_t>> rozsahy;
+    for (const DokladDeniku& d : doklady) {
+        auto [it, nove] = rozsahy.try_emplace(d.zdroj, d.doklad, d.doklad);
+        if (!nove) it->second = {std::min(it->second.first, d.doklad), std::max(it->second.second, d.doklad)};
+    }
+    if (FormU01)
+        for (const auto& [zdroj, r] : rozsahy) FormU01->TiskUcDokl(zdroj, r.first, r.second, 21, QStringLiteral("01"));
     btnObnovitClick();
     if (!doklady.empty() && pFIBDataSet1->Active())
         pFIBDataSet1->Locate(QStringLiteral("ZDROJ;DOKLAD"), {doklady.front().zdroj, QString::number(doklady.front().doklad)});

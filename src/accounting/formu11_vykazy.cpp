@@ -1,4 +1,6 @@
 #include "accounting/formu11_vykazy.h"
+#include "accounting/zmenauctu.h"
+#include "shared/journal/log.h"
 #include <QCheckBox>
 #include <QColor>
 #include <QGridLayout>
@@ -385,6 +387,20 @@ void TStrankaVykazu::btnVypocetVykClick()
     n.rok = TU001.Rok;
     n.vykUcty = TU001.UcVykUcty.str();
     n.korekceRadek = TU001.UcVykKorRoz;
+    // the statements of 2016 on want the chart renumbered for their layout first
+    if (n.typOrg != QLatin1String("2") && n.typOrg != QLatin1String("3") && n.rok >= 2016) {
+        bool hotovo = true;
+        try {
+            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            hotovo = zmenauctu::KontrolaVyk2016(t);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        if (!hotovo && !ui::QuestionDefaultNo(QStringLiteral("Dosud nebyla provedena úprava účtů a výkazů 2016 !\r"
+                                                             "Proveďte úpravu před výpočtem výkazů !!!\r"
+                                                             "Pokračovat ve výpočtu výkazů ?")))
+            return;
+    }
     MemoA941->clear();
     MemoA941->appendPlainText(QStringLiteral("Výpočet obratů ..."));
     vykazy::Vysledek v;

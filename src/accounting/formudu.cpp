@@ -2,6 +2,7 @@
 // the completion of the account edits when they are left.
 #include "accounting/formudu.h"
 #include "accounting/hlavnikniha.h"
+#include "accounting/formu01.h"
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -71,6 +72,21 @@ TFormUDU::TFormUDU(QWidget* parent) : QDialog(parent)
     zaskrt(CheckBox4, QStringLiteral("Inventura účtů"), "CheckBox4");
     zaskrt(CheckBox1, QStringLiteral("Uložit do Excelu"), "CheckBox1");
     zaskrt(CheckBox6, QStringLiteral("Komplexní rozbor"), "CheckBox6");
+    {
+        auto* k = new QHBoxLayout;
+        LabelKurz = new QLabel(QStringLiteral("Kurz EUR"), this);
+        DBEditKurz = new QLineEdit(this);
+        DBEditKurz->setObjectName(QStringLiteral("DBEditKurz"));
+        k->addWidget(LabelKurz);
+        k->addWidget(DBEditKurz);
+        hlavni->addLayout(k);
+    }
+    // the comprehensive analysis is a workbook of its own
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool ano) {
+        CheckBox6->setEnabled(ano && typZadani == ZadaniRozbory);
+        if (!ano) CheckBox6->setChecked(false);
+    });
+    connect(CheckBox6, &QCheckBox::toggled, this, [this] { komplexZmenen(); });
     zaskrt(CheckBox7, QStringLiteral("Porovnat minulé roky"), "CheckBox7");
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
@@ -197,14 +213,14 @@ void TFormUDU::showEvent(QShowEvent* e)
     CheckBox3->setVisible(rozbory);
     CheckBox4->setVisible(typZadani == ZadaniObratova || rozbory);
     CheckBox4->setText(rozbory ? QStringLiteral("Náklady a výnosy") : QStringLiteral("Měsíční obraty"));
-    // The profit analyses write their simple workbook; the comprehensive one
-    // of five sheets is still to come.
+    // The profit analyses write their simple workbook, or the comprehensive
+    // one of five sheets.
     CheckBox1->setEnabled(true);
     CheckBox1->setToolTip(QString());
     CheckBox6->setVisible(rozbory);
     CheckBox6->setChecked(false);
     CheckBox6->setEnabled(false);
-    CheckBox6->setToolTip(QStringLiteral("Komplexní rozbor do pěti listů sešitu se připravuje."));
+    komplexZmenen();
     if (rozbory) {
         // The costs and revenues of the whole chart.
         DBEditUcet1->setText(QStringLiteral("500000"));
@@ -238,4 +254,22 @@ VolbyHKObr VolbyZDialogu(const TFormUDU& d)
     v.pocetRoku = d.CheckBox7->isChecked() ? d.SpinEdit1->value() : 0;
     v.stejne = d.CheckBox8->isChecked();
     return v;
+}
+
+void TFormUDU::komplexZmenen()
+{
+    const bool ano = CheckBox6->isChecked();
+    if (ano) RadioGroup1->setItemIndex(0);
+    RadioGroup1->setEnabled(!ano);
+    LabelKurz->setVisible(ano);
+    DBEditKurz->setVisible(ano);
+    if (!ano || !FormU01) return;
+    // the rate of the first day of the last period
+    bool ok = false;
+    const int obdobi = DBEditObdobi2->text().trimmed().toInt(&ok);
+    QDate den = ok ? QDate(obdobi / 100, obdobi % 100, 1) : QDate();
+    if (!den.isValid()) den = TS001.Datum0101;
+    Currency kurz;
+    FormU01->NactiKurz(den, QStringLiteral("EUR"), kurz);
+    DBEditKurz->setText(kurz == Currency() ? QString() : kurz.toString(4));
 }

@@ -13,6 +13,7 @@
 #include "platform/memtable/memtable.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -36,6 +37,8 @@ public:
     QCheckBox *CheckBox2 = nullptr;       // "Rozbor po měsících" (mode 4)
     QCheckBox *CheckBox3 = nullptr;       // "Rozbor v tisících Kč" (mode 4)
     QCheckBox *CheckBox6 = nullptr;       // "Komplexní rozbor" (profit analyses)
+    QLineEdit *DBEditKurz = nullptr;      // "Kurz EUR" of the comprehensive analysis
+    QLabel *LabelKurz = nullptr;
     QCheckBox *CheckBox4 = nullptr;       // "Měsíční obraty" in mode 3, "Náklady a výnosy" in mode 4
     QCheckBox *CheckBox7 = nullptr;       // "Porovnat minulé roky"
     QCheckBox *CheckBox8 = nullptr;       // "Porovnat stejné období"
@@ -65,6 +68,8 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The comprehensive analysis ticked or cleared: the firm's grouping and the EUR rate.
+    void komplexZmenen();
 };
 
 // The ranges and options the dialog was accepted with, as the general-ledger

@@ -168,13 +168,87 @@ int UlozRozborXLS(TFormU01& f, const ParametryU053& p, int typR)
     return f.DatTisk.RecordCount();
 }
 
+// The table of `p` recomputed by centre for the comprehensive analysis (no
+// earlier years, up to `ucet2`) and ordered as its sheets read it.
+bool PrepocetPoStrediscichXLS(TFormU01& f, ParametryU053 p, int ucet2, const char* poradi)
+{
+    p.typ = 1;
+    p.pocetRoku = 0;
+    p.ucet2 = ucet2;
+    VysledekU053 v;
+    {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        v = VypocetU053(f.DatTisk, p, t, KontextHK());
+    }
+    UkazPrubeh(QString());
+    if (!v.nezapsane.isEmpty()) {
+        f.Dotazy->Oznameni(QStringLiteral("Tyto řádky nelze uložit do tabulky zůstatků:\n") + v.nezapsane.join(QLatin1Char('\n')));
+        return false;
+    }
+    f.DatTisk.setIndexFieldNames(QLatin1String(poradi));
+    return true;
+}
+
+// "Komplexní rozbor": five sheets — the firm as computed, the costs by centre
+// with and without the centres' subtotals, the costs and revenues in euros,
+// and the centres; the rows written.
+int UlozKomplexXLS(TFormU01& f, const ParametryU053& p, int typR, Currency kurz)
+{
+    const QString soubor = SouborXLS_HK(QStringLiteral("XLSROZ") + QString::number(TU001.Rok),
+                                        QStringLiteral("Rozbory") + QString::number(p.obdobi2) + QStringLiteral(".xlsx"));
+    if (soubor.isEmpty()) return 0;
+    sesit::ZapisSesitu z(soubor);
+    if (!z.otevren()) {
+        f.Dotazy->Oznameni(QStringLiteral("Sešit nelze vytvořit - ") + soubor);
+        return 0;
+    }
+    std::vector<int> listy;
+    for (const QString& n : rozborxls::ListyKomplexu()) listy.push_back(z.pridejList(n));
+    const QHash<QString, QString> nazvyDE = NazvyStredisekDE(DataModule1->pFIBDBData);
+    rozborxls::Parametry x;
+    x.typ = 0;
+    x.typR = typR;
+    x.obd1 = p.obdobi1;
+    x.obd2 = p.obdobi2;
+    x.ucet1 = p.ucet1;
+    x.jazyk = QStringLiteral("DE");
+    x.kurzEUR = kurz;
+    x.nazevStrediskaDE = [&nazvyDE](const QString& s) { return nazvyDE.value(s); };
+    const auto list = [&](int i, int typ, int rozsah) {
+        z.vyberList(listy[size_t(i)]);
+        x.typ = typ;
+        x.typR = rozsah;
+        f.DatTisk.DisableControls();
+        rozborxls::NaplnList2(z, rozborxls::RadkyU053(f.DatTisk), x);
+        f.DatTisk.EnableControls();
+    };
+    const int pocet = f.DatTisk.RecordCount();
+    list(0, 0, typR);
+    if (!PrepocetPoStrediscichXLS(f, p, 599999, "Stred;Ucet")) return 0;
+    list(1, 1, 5);
+    list(2, 9, 5);
+    if (!PrepocetPoStrediscichXLS(f, p, p.ucet2, "Trida;Stred;Ucet")) return 0;
+    list(3, 8, 7);
+    z.vyberList(listy[4]);
+    std::vector<rozborxls::Stredisko> strediska;
+    for (const auto& s : StrediskaHC51(DataModule1->pFIBDBData)) strediska.push_back({s[0], s[1], s[2]});
+    rozborxls::NaplnStrediska(z, strediska);
+    QString chyba;
+    if (!z.uloz(&chyba)) {
+        f.Dotazy->Oznameni(chyba);
+        return 0;
+    }
+    return pocet;
+}
+
 } // namespace
 
 int TiskHKnihaRoz(TFormU01& f, int zpus)
 {
     f.SestavaInit();
     VolbyHKObr v;
-    bool mesicne = false, tisice = false, nakladyVynosy = false, excel = false;
+    bool mesicne = false, tisice = false, nakladyVynosy = false, excel = false, komplex = false;
+    Currency kurz;
     {
         TFormUDU d;
         d.typZadani = TFormUDU::ZadaniRozbory;
@@ -184,6 +258,8 @@ int TiskHKnihaRoz(TFormU01& f, int zpus)
         tisice = d.CheckBox3->isChecked();
         nakladyVynosy = d.CheckBox4->isChecked();
         excel = d.CheckBox1->isChecked();
+        komplex = excel && d.CheckBox6->isChecked() && d.CheckBox6->isEnabled();
+        kurz = Currency::parse(d.DBEditKurz->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'))).value_or(Currency());
     }
     const QString rok = QString::number(TU001.Rok);
     ZapisParam(TH002.CU, QStringLiteral("HK") + rok + QStringLiteral("OBD2"), v.obdobi2.trimmed());
@@ -227,7 +303,9 @@ int TiskHKnihaRoz(TFormU01& f, int zpus)
         static const char* const poradi[4] = {"Ucet", "Stred;Ucet", "Zakazka;Ucet", "Vykon;Ucet"};
         f.DatTisk.setIndexFieldNames(QLatin1String(poradi[qBound(0, p->typ, 3)]));
         // the workbook instead of the print
-        if (excel) return UlozRozborXLS(f, *p, v.ucet2.trimmed().left(1) == QLatin1String("5") ? 5 : 6);
+        const int typR = v.ucet2.trimmed().left(1) == QLatin1String("5") ? 5 : 6;
+        if (excel && komplex) return UlozKomplexXLS(f, *p, typR, kurz);
+        if (excel) return UlozRozborXLS(f, *p, typR);
     }
     const QString sablona = SablonaRozboru(mesicne, tisice, p->typ, nakladyVynosy, p->pocetRoku);
     // The lines are those of the general ledger's print; the monthly analysis

@@ -26,6 +26,7 @@ public:
     std::map<int, Hodnoty> hodnoty;
 
     void text(int sl, const QString& t, bool tucne = false) { z_.text(r, sl, t, tucne ? Tucne : Obycejne); }
+    void cislo(int sl, Currency v, const sesit::Pismo& p = Obycejne) { z_.cislo(r, sl, v.toDouble(), p); }
     bool de() const { return p_.jazyk == QLatin1String("DE"); }
     bool jazyk() const { return !p_.jazyk.isEmpty(); }
     void data(const Radek& x)
@@ -232,6 +233,185 @@ void NaplnList(sesit::ZapisSesitu& z, const std::vector<Radek>& radky, const Par
             l.soucet(seznam(u.radky), false);
         }
     }
+}
+
+namespace {
+
+const sesit::Pismo CerveneRx{false, false, sesit::Cervena};
+
+// The heads of a sheet of the comprehensive analysis: the EUR sheet has no
+// title, its rate in E1 and heads of its own.
+void hlavicky2(List& l, sesit::ZapisSesitu& z, const Parametry& p)
+{
+    if (p.typ != 8) {
+        hlavicky(l, p);
+        if (l.de() && p.typR == 5) l.text(6, txtRx("Kst."), true);
+        return;
+    }
+    l.r = 1;
+    if (!l.de()) {
+        ++l.r;
+        const QStringList h = {txtRx("Účet"), txtRx("Název účtu"), txtRx("Název účtu "), txtRx("Za období ") + QString::number(p.obd2),
+                               txtRx("Od počátku roku")};
+        for (int i = 0; i < h.size(); ++i) l.text(i + 1, h[i], true);
+        return;
+    }
+    z.cislo(1, 5, p.kurzEUR.toDouble(), Tucne);
+    ++l.r;
+    const QStringList h = {txtRx("Konto"), txtRx("Konto CZ"), txtRx("Konto DE"), txtRx("CZK"), txtRx("EUR"), txtRx("Kst"),
+                           txtRx("Bezeichnung Kst")};
+    for (int i = 0; i < h.size(); ++i) l.text(i + 1, h[i], true);
+}
+
+// The heading of a centre's or an order's block.
+void hlavickaSkupiny(List& l, const Parametry& p, const Radek& d)
+{
+    if (p.typ == 1) {
+        l.text(2, d.stred + QStringLiteral(" - ") + d.nazevStred, true);
+        if (l.de() && p.nazevStrediskaDE) l.text(3, d.stred + QStringLiteral(" - ") + p.nazevStrediskaDE(d.stred), true);
+    } else if (p.typ == 2) {
+        l.text(2, d.zakazka + QStringLiteral(" - ") + d.nazevZak, true);
+    }
+}
+
+// A data row of the EUR sheet: costs negative and red, the euros at four
+// decimals rounded to hellers half away from zero.
+void dataEUR(List& l, const Parametry& p, const Radek& d)
+{
+    const bool naklad = d.ucet.startsWith(QLatin1Char('5'));
+    const Currency kc = naklad ? -d.obratObd : d.obratObd;
+    Currency eur;
+    if (p.kurzEUR > Currency())
+        eur = Currency::mulDiv(kc, Currency::Scale, p.kurzEUR.raw(), rounding::HalfAway).rounded(rounding::Hellers);
+    const sesit::Pismo& pismo = naklad ? CerveneRx : Obycejne;
+    l.text(1, d.ucet.rightJustified(6, QLatin1Char('0')));
+    l.text(2, d.nazev);
+    if (l.jazyk()) l.text(3, d.nazevCJ);
+    l.cislo(4, kc, pismo);
+    l.cislo(5, eur, pismo);
+    l.text(6, d.stred);
+    if (p.nazevStrediskaDE) l.text(7, p.nazevStrediskaDE(d.stred));
+    l.hodnoty[l.r] = {kc, eur};
+}
+
+// The group's value of a row: the centre (the EUR and the plain cost sheets
+// are by centre too), the order, or none.
+QString skupinaRx(const Parametry& p, const Radek& d)
+{
+    if (p.typ == 1 || p.typ == 8 || p.typ == 9) return d.stred;
+    if (p.typ == 2) return d.zakazka;
+    return QStringLiteral("#");
+}
+
+// After the pass: the last class's total and the result over every class
+// total, the last group's total, the firm's total and the accounts' totals.
+void zaverList2(List& l, Pruchod& x, const Parametry& p, const QString& slovo, const QString& posledniTrida)
+{
+    if (p.typR == 6 && x.predTrida != QLatin1String("#")) {
+        const int e = l.r;
+        ++l.r;
+        const bool naklady = x.predTrida == QLatin1String("5");
+        l.soucetRadek(naklady ? txtRx("Náklady celkem") : txtRx("Výnosy celkem"),
+                      naklady ? txtRx("Gesamtkosten") : txtRx("Gesamterträge"), {{x.s, e}}, true);
+        (naklady ? x.naklady : x.vynosy).push_back(l.r);
+        ++l.r;
+        std::vector<std::pair<int, int>> v;
+        for (int n : x.naklady) v.push_back({n, -1});
+        for (int n : x.vynosy) v.push_back({n, 1});
+        l.soucetRadek(txtRx("Výsledek hospodaření"), txtRx("Wirtschaftsergebnis"), v, false);
+    }
+    if (p.typ > 0) {
+        const QString popis = p.typ == 8 ? QString() : p.typ == 9 ? txtRx("Celkem za ") : txtRx("Celkem za ") + slovo;
+        skupinaCelkem(l, x, popis, posledniTrida);
+    }
+    ++l.r;
+    if (p.typR == 5 && p.typ < 8) {
+        ++l.r;
+        l.soucetRadek(txtRx("Celkem za podnik"), txtRx("Gesamtkosten für ganze firma"), seznam(x.naklady), false);
+    }
+    if (p.typ > 0 && p.ucet1 > 500000) {
+        l.r += 2;
+        l.text(2, txtRx("Účty celkem:"), true);
+        if (l.de()) l.text(3, txtRx("Konto:"), true);
+        for (const auto& [ucet, u] : x.ucty) {
+            ++l.r;
+            l.text(3, ucet);
+            l.soucet(seznam(u.radky), false);
+        }
+    }
+}
+
+} // namespace
+
+void NaplnList2(sesit::ZapisSesitu& z, const std::vector<Radek>& radky, const Parametry& p)
+{
+    List l(z, p);
+    hlavicky2(l, z, p);
+    const double sirky[] = {6, 30, p.jazyk.isEmpty() ? 0.0 : 40.0, 20, 20, 6, 30};
+    for (int i = 0; i < (p.typ == 8 ? 7 : 6); ++i) z.sirkaSloupce(i + 1, sirky[i]);
+    for (int i = 1; i <= l.r; ++i) z.vyskaRadku(i, 17);
+    Pruchod x;
+    x.s = x.g = l.r + 1;
+    const QString slovo = p.typ == 1 ? txtRx("středisko") : p.typ == 2 ? txtRx("zakázku") : QString();
+    QString posledniTrida;
+    bool prvni = true;
+    for (const Radek& d : radky) {
+        const QString skup = skupinaRx(p, d);
+        if (p.typR == 6 && d.trida != x.predTrida) {
+            if (x.predTrida != QLatin1String("#")) tridaCelkem(l, x);
+            x.predTrida = d.trida;
+            l.r += 2;
+            hlavickaSkupiny(l, p, d);
+            if (p.typ == 0) l.text(2, QString(), true);
+            x.s = l.r + 1;
+        }
+        if (p.typ >= 8 && prvni) {
+            x.g = l.r + 1;
+        } else if (p.typ > 0 && p.typ < 8 && skup != x.predSkup) {
+            if (x.predSkup != QLatin1String("#"))
+                skupinaCelkem(l, x, txtRx("Celkem za ") + slovo + QLatin1Char(' ') + x.predSkup, d.trida);
+            l.r += 2;
+            hlavickaSkupiny(l, p, d);
+            x.g = l.r + 1;
+            x.predTrida = QStringLiteral("#");
+        }
+        x.predSkup = skup;
+        prvni = false;
+        ++l.r;
+        if (p.typ == 8) {
+            dataEUR(l, p, d);
+        } else {
+            l.data(d);
+            if (p.typR == 5) l.text(6, d.stred);
+        }
+        Souhrn& u = x.ucty[d.ucet];
+        u.nazev = d.nazev;
+        u.nazevCJ = d.nazevCJ;
+        u.radky.push_back(l.r);
+        posledniTrida = d.trida;
+    }
+    zaverList2(l, x, p, slovo, posledniTrida);
+}
+
+void NaplnStrediska(sesit::ZapisSesitu& z, const std::vector<Stredisko>& strediska)
+{
+    const double sirky[] = {10, 40, 40};
+    for (int i = 0; i < 3; ++i) z.sirkaSloupce(i + 1, sirky[i]);
+    const char* const hlavy[] = {"Středisko", "Název střediska", "KST DE"};
+    for (int i = 0; i < 3; ++i) z.text(1, i + 1, txtRx(hlavy[i]), Tucne);
+    int r = 1;
+    for (const Stredisko& s : strediska) {
+        ++r;
+        z.text(r, 1, s.stred);
+        z.text(r, 2, s.nazev);
+        z.text(r, 3, s.nazevDE);
+    }
+}
+
+QStringList ListyKomplexu()
+{
+    return {txtRx("Rozbor za podnik"), txtRx("Náklady za střediska"), txtRx("Náklady bez mezisoučtů"), txtRx("Náklady EUR"),
+            txtRx("Střediska")};
 }
 
 } // namespace rozborxls

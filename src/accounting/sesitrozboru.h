@@ -6,6 +6,7 @@
 // spreadsheet. Each formula carries the value it gives for readers that do
 // not compute. No widgets.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 #include "platform/currency.h"
@@ -30,9 +31,27 @@ struct Parametry {
     int ucet1 = 0;
     QString jazyk;          // empty Czech, "DE" Czech and German, another: no heads
     std::function<QString(const QString&)> nazevStrediskaDE;   // HC51's German name of a centre
+    Currency kurzEUR;       // the comprehensive analysis: crowns per euro
 };
 
 // The sheet onto the workbook's current sheet.
 void NaplnList(sesit::ZapisSesitu& z, const std::vector<Radek>& radky, const Parametry& p);
+
+// A sheet of the comprehensive analysis ("Komplexní rozbor"), the simple
+// layout varied: every group's total whatever the range, a heading after each
+// class total, the centre beside the costs (typR 5), and two kinds of its own:
+// 8 the costs and revenues in crowns and in euros (costs negative and red,
+// `typR` 7, no year column), 9 the costs without the centres' subtotals.
+// The result of the costs and revenues is all revenue totals less all cost totals.
+void NaplnList2(sesit::ZapisSesitu& z, const std::vector<Radek>& radky, const Parametry& p);
+
+// The cost centres' sheet: the code, the name and the German name of each.
+struct Stredisko {
+    QString stred, nazev, nazevDE;
+};
+void NaplnStrediska(sesit::ZapisSesitu& z, const std::vector<Stredisko>& strediska);
+
+// The names of the comprehensive analysis's five sheets, in order.
+QStringList ListyKomplexu();
 
 } // namespace rozborxls

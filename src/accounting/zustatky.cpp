@@ -1,4 +1,5 @@
 #include "accounting/zustatky.h"
+#include <array>
 #include <QHash>
 #include <map>
 #include <optional>
@@ -537,6 +538,16 @@ bool KodovnikMaRadky(db::Database& db, const QString& tabulka)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+std::vector<std::array<QString, 3>> StrediskaHC51(db::Database& db)
+{
+    std::vector<std::array<QString, 3>> r;
+    db::Transaction t(db, db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral("select STRED, NAZEV, NAZEVDE from HC51 order by STRED"));
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        r.push_back({q.field(0).AsString().trimmed(), q.field(1).AsString().trimmed(), q.field(2).AsString().trimmed()});
+    return r;
 }
 
 QHash<QString, QString> NazvyStredisekDE(db::Database& db)

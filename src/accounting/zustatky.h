@@ -80,3 +80,5 @@ bool KodovnikMaRadky(db::Database& db, const QString& tabulka);
 // The centres' German names (HC51.NAZEVDE) by centre, for the analyses'
 // German heads.
 QHash<QString, QString> NazvyStredisekDE(db::Database& db);
+// The cost centres: code, name and German name, by code.
+std::vector<std::array<QString, 3>> StrediskaHC51(db::Database& db);

@@ -1,7 +1,8 @@
 // The receivables lists of the issued-invoice book ("TKNPOH1…" templates):
 // the range dialog set up for receivables, the list read through its service
-// (pohledavky.h), the ageing or the saldo export, the template and title, and
-// the print through the accounting print hub.
+// (pohledavky.h), the ageing or the saldo export, the workbooks (the list and
+// the bank's receivables), the template and title, and the print through the
+// accounting print hub.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -29,17 +30,16 @@ void TFormU13::TiskKnihyPohledavek(int zpus, const QString& rname, bool& konecTi
     d.CheckBox4->setChecked(!f5key.isEmpty());
     d.CheckBox4->setEnabled(!f5key.isEmpty());
     d.CheckBox12->setText(QStringLiteral("Export pohledávek pro banku"));
+    d.CheckBox12->setVisible(true);
     d.LabelNazevDO->setText(QStringLiteral("Název odběratele"));
     QStringList trideni = d.RadioGroup1->items();
     trideni << QStringLiteral("Obch.zástupců");
     d.RadioGroup1->setItems(trideni);
     d.RadioGroup1->setItemIndex(0);
-    // The workbook outputs come later.
-    d.Pozdeji(d.CheckBox22);
-    d.Pozdeji(d.CheckBox12);
     if (SpustDialog(d) != TFormUD4::VysledekTisk) return;
 
     const pohledavky::Zadani z = d.zadani();
+    const bool banka = d.CheckBox12->isChecked() && d.CheckBox12->isEnabled();
     pohledavky::Kniha k;
     k.sablona = sablona;
     k.oznacene = f5key;
@@ -71,6 +71,16 @@ void TFormU13::TiskKnihyPohledavek(int zpus, const QString& rname, bool& konecTi
 
     if (z.saldoCSV) {
         pohledavky::ExportujSaldoCSV(u01.DatTisk, DatP1);
+        return;
+    }
+    // The workbooks instead of the print.
+    if (z.excel) {
+        u01.ZapisDoExcel1(2, u01.DatTisk);
+        return;
+    }
+    if (banka) {
+        const QDate keDni = QDate::fromString(z.datUhrad, QStringLiteral("d.M.yyyy"));
+        u01.ExportPohlCSOB(u01.DatTisk, keDni.isValid() ? keDni : dotaz.D);
         return;
     }
     MemTable* radky = &u01.DatTisk;

@@ -113,9 +113,8 @@ void TFormU12::tiskZavazku(int zpus, const QString& sablona)
         d.CheckBox0->setEnabled(false);
     }
     // The bank export of the receivables has no payables counterpart; the
-    // workbook and the payment breakdown come later.
+    // payment breakdown comes later.
     d.Pozdeji(d.CheckBox25);
-    d.Pozdeji(d.CheckBox22);
     d.Pozdeji(d.CheckBox27);
     if (sablona.startsWith(QLatin1String("TKNZAV5"))) d.RadioGroup1->setItemIndex(1);
     if (sablona == QLatin1String("TKNZAV61")) d.CheckBox6->setChecked(true);
@@ -156,6 +155,11 @@ void TFormU12::tiskZavazku(int zpus, const QString& sablona)
     // The open payables as a CSV file instead of the print.
     if (z.saldoCSV) {
         pohledavky::ExportujSaldoCSV(u01.DatTisk, DatP1, {}, QStringLiteral("SALDOZAV"));
+        return;
+    }
+    // The book as a workbook instead of the print.
+    if (z.excel) {
+        u01.ZapisDoExcel1(1, u01.DatTisk);
         return;
     }
     MemTable* radky = &u01.DatTisk;

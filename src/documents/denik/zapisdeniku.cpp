@@ -204,6 +204,20 @@ void PrejmenujVDokladuDeniku(db::Transaction& t, const QString& zdroj, int64_t d
     u.ExecQuery();
 }
 
+int PrecislujUcetDeniku(db::Transaction& t, const QString& stary, const QString& novy)
+{
+    if (stary.trimmed().isEmpty() || novy.trimmed().isEmpty() || stary.trimmed() == novy.trimmed()) return 0;
+    int n = 0;
+    for (const char* strana : {"UCETM", "UCETD"}) {
+        db::Query u(t, QStringLiteral("update H052 set %1 = :NOVY where %1 = :STARY").arg(QLatin1String(strana)));
+        u.ParamByName(QStringLiteral("NOVY")).setString(novy.trimmed());
+        u.ParamByName(QStringLiteral("STARY")).setString(stary.trimmed());
+        u.ExecQuery();
+        n += u.RowsAffected();
+    }
+    return n;
+}
+
 void ZapisDokladDeniku(db::Transaction& t, DokladDeniku& d, bool oprava)
 {
     kontrolaKlice(d.zdroj, d.doklad);

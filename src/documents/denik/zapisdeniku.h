@@ -128,3 +128,8 @@ int VymazDokladyDeniku(db::Transaction& t, const VyberDokladuDeniku& v);
 // name `stary` (a corrected partner's name); nothing when the names agree.
 void PrejmenujVDokladuDeniku(db::Transaction& t, const QString& zdroj, int64_t doklad, const QString& stary,
                              const QString& novy);
+
+// Every row of account `stary` moved to account `novy` on the side that names
+// it (the chart renumbered: the rows of an account that already exists merge
+// into it); the number of sides moved. Numbers, GUIDs and history stay.
+int PrecislujUcetDeniku(db::Transaction& t, const QString& stary, const QString& novy);

@@ -81,9 +81,9 @@ TEST_F(PohledavkyKnihaTest, TheAgeingWithoutADayCountsToTodayAndPrintsTheOverdue
         EXPECT_EQ(d.LabelNazevDO->text(), QStringLiteral("Název odběratele"));
         EXPECT_EQ(d.RadioGroup1->items().value(5), QStringLiteral("Obch.zástupců"));
         EXPECT_FALSE(d.CheckBox4->isEnabled());
-        // The workbook outputs come later.
-        EXPECT_FALSE(d.CheckBox22->isEnabled());
-        EXPECT_FALSE(d.CheckBox12->isEnabled());
+        // The workbook outputs.
+        EXPECT_TRUE(d.CheckBox22->isEnabled());
+        EXPECT_TRUE(d.CheckBox12->isEnabled());
         EXPECT_EQ(d.CheckBox12->text(), QStringLiteral("Export pohledávek pro banku"));
         EXPECT_TRUE(d.editPole(QStringLiteral("DatUhrad"))->text().isEmpty());
         klik(d.CheckBox7);

@@ -9,10 +9,12 @@
 #include "platform/ui.h"
 #include "shared/dialogs/formtd1.h"
 #include "support/fakturytest.h"
+#include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "platform/codepage.h"
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include "platform/programtime.h"
@@ -198,6 +200,56 @@ TEST_F(TiskFPTest, TheOpenPayablesGoToACsvFileWithWhatIsLeftToPay)
     EXPECT_FALSE(r.join('\n').contains(u("Dodavatel Zaplaceno"))) << r.join('\n').toStdString();
     const QString preplaceno = r[1].contains(u("Preplaceno")) ? r[1] : r[2];
     EXPECT_TRUE(preplaceno.contains(u("-200"))) << preplaceno.toStdString();
+}
+
+// "Uložit do Excelu" of the payables book: a received invoice of 10 000,00 +
+// 2 100,00 VAT with 5 000,00 paid saved as a workbook instead of printed,
+// read back as another program reads it: the total, the paid, what is left,
+// the base and the VAT, what is left as a formula.
+TEST_F(TiskFPTest, ThePayablesBookSavedToAWorkbookHasWhatIsLeftToPay)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Sigma"));
+    napis("VARSYM", u("4242"));
+    radek(u("310"), u("10000"), u("Služby"));
+    // written without the control statement's document number and the supplier's VAT number
+    program->odpovedi().answer(ui::Yes);
+    program->odpovedi().answer(ui::Yes);
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    ASSERT_EQ(hodnota(u("select KCCELC from H021 where FAKTURA = :P1"), {n}).toDouble(), 12100.0) << vse();
+    testsupport::proved(data(), u("insert into H071 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (:P1, 'BV', 10001, 1, current_date, 5000)"),
+                        {n});
+    kniha->OpenDS1();
+    zpracuj();
+    const QString soubor = dir.filePath(u("zavazky.xlsx"));
+    tiskni(u("Kniha závazků"), {[](QWidget* w) {
+                                    auto* d = qobject_cast<TFormUD4*>(w);
+                                    ASSERT_TRUE(d);
+                                    ASSERT_TRUE(d->CheckBox22->isEnabled());
+                                    if (d->CheckBox0->isChecked()) d->CheckBox0->click();
+                                    d->CheckBox22->click();
+                                    d->btnTisk->click();
+                                },
+                                testsupport::vyberSoubor(soubor)});
+    EXPECT_TRUE(tisk->pdf.isEmpty());
+    ASSERT_TRUE(QFile::exists(soubor)) << vse();
+    QProcess py;
+    py.start(u("/usr/bin/python3"), {u("-c"), u("import openpyxl, sys\n"
+                                                "for data in (True, False):\n"
+                                                "    ws = openpyxl.load_workbook(sys.argv[1], data_only=data).worksheets[0]\n"
+                                                "    for c in ws[2] + ws[1]:\n"
+                                                "        v = c.value\n"
+                                                "        if isinstance(v, float) and v == int(v): v = int(v)\n"
+                                                "        if v is not None: print(f'{int(data)}{c.coordinate}={v}')\n"),
+                                     soubor});
+    ASSERT_TRUE(py.waitForFinished(30000) && py.exitCode() == 0) << py.readAllStandardError().toStdString();
+    const QStringList h = QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& c : {u("1B1=Název dodavatele"), u("1A2=") + n, u("1B2=Dodavatel Sigma"), u("1F2=12100"), u("1G2=5000"),
+                             u("1H2=7100"), u("1I2=10000"), u("1J2=2100"), u("1K2=4242"), u("0H2==F2-G2"), u("0I2==F2-J2")})
+        EXPECT_TRUE(h.contains(c)) << c.toStdString() << "\n" << h.join('\n').toStdString();
 }
 
 } // namespace tiskfp

@@ -1,13 +1,14 @@
 // "Načíst data" of the journal as a bookkeeper uses it: the bridge file of
 // another program chosen, its documents written into the journal line by
-// line, a second file of a document replacing it, the file put away into
-// "imported"; a file with any line that is not right refused whole, named,
+// line and their vouchers printed, a second file of a document replacing it,
+// the file put away into "imported"; a file with any line that is not right refused whole, named,
 // and left where it was.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "accounting/formu01.h"
 #include "accounting/formu11.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
@@ -108,7 +109,24 @@ TEST_F(ImportH061Test, TheDocumentsOfTheFileGoIntoTheJournalAndTheFileIsPutAway)
     Radek zakazka = r("X", "100", "766");
     zakazka.zakazka = QStringLiteral("12");
     const QString f = soubor({r("X", "100", "1234.50"), zakazka, r("S", "200", "1234,50")});
+    // the vouchers printed after the import, as the print engine is given them
+    struct Zaznam : SpoustecSestav {
+        QStringList behy;
+        void TiskSestavy(TiskovaUloha& u, int zpus) override
+        {
+            QStringList dokl;
+            for (u.radky->First(); !u.radky->Eof(); u.radky->Next())
+                dokl << u.radky->FieldByName(QStringLiteral("ZDROJDOKLAD")).AsString().trimmed();
+            dokl.removeDuplicates();
+            behy << QStringLiteral("%1 %2 %3").arg(u.parametry.value(0)).arg(zpus).arg(dokl.join(QLatin1Char(',')));
+        }
+    } zaznam;
+    ASSERT_TRUE(FormU01);
+    SpoustecSestav* stroj = FormU01->strojSestav();
+    FormU01->NastavStrojSestav(&zaznam);
     nacti(f);
+    FormU01->NastavStrojSestav(stroj);
+    EXPECT_EQ(zaznam.behy, QStringList({u("TUCDOK01 21 FV100"), u("TUCDOK01 21 SD200")})) << vse();
     EXPECT_TRUE(p->odpovedi().saw(u("Import účetních dat byl proveden !"))) << vse();
     const QString obd = QString::number(rok * 100 + 3);
     EXPECT_EQ(radky(u("select ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, POZNAMKA, ZAKAZKAM, KC from H052 order by ZDROJ, DOKLAD, RADEK")),

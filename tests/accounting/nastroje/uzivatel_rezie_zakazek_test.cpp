@@ -7,6 +7,10 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QMenu>
+#include <QtTest/QTest>
+#include <QTableView>
+#include <QPushButton>
+#include <QLineEdit>
 #include "accounting/formu11.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
@@ -73,8 +77,8 @@ protected:
         ASSERT_TRUE(k);
         emit k->MenuF8->aboutToShow();
         ASSERT_TRUE(k->mnuVypocetRezie->isEnabled());
-        EXPECT_FALSE(k->mnuZmenaUctu->isEnabled());
-        EXPECT_FALSE(k->mnuZmenaUctu->toolTip().isEmpty());
+        EXPECT_TRUE(k->mnuZmenaUctu->isEnabled());
+        EXPECT_TRUE(k->mnuUzivSkript->isEnabled());
         testsupport::ModalniSkript m;
         m.pak([&](QWidget* d) {
             auto* i = qobject_cast<QInputDialog*>(d);
@@ -146,6 +150,78 @@ TEST_F(RezieZakazekTest, TheItemIsOffForAFirmThatDoesNotChargeOverheadsInTheJour
     ASSERT_TRUE(k);
     emit k->MenuF8->aboutToShow();
     EXPECT_FALSE(k->mnuVypocetRezie->isEnabled());
+}
+
+// From a fresh first start the month's wages are typed into the journal as a
+// bookkeeper posts them, each line with its job order (the firm keeps job
+// orders on its postings), and the overheads of March are computed from them
+// and listed.
+TEST_F(RezieZakazekTest, TheWagesTypedIntoTheJournalGiveTheOverheadsOfTheirOrders)
+{
+    TU001.UctZak = 2;
+    ASSERT_TRUE(p->menu({u("Účetnictví"), u("Účetní deník")}));
+    TFormU11* k = p->okno<TFormU11>();
+    ASSERT_TRUE(k);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnU1")), Qt::LeftButton); });
+        QTest::keyClick(k, Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const auto pole = [&](const char* jmeno, const QString& text) {
+        auto* e = k->findChild<QLineEdit*>(QLatin1String(jmeno));
+        ASSERT_TRUE(e) << jmeno;
+        testsupport::prepis(e, text);
+    };
+    pole("DBEdit1_DATUM", QStringLiteral("20.03.%1").arg(rok));
+    pole("DBEdit1_OBDOBI", QString::number(rok * 100 + 3));
+    pole("DBEdit1_UCETD", QStringLiteral("331000"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("23333,33"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    auto* mrizka = k->findChild<QTableView*>(QStringLiteral("DBGridU052_1"));
+    ASSERT_TRUE(mrizka);
+    UzivatelskyProgram::klikni(mrizka->viewport(), QPoint(5, 5));
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    const auto sloupec = [&] { return mrizka->model()->headerData(mrizka->currentIndex().column(), Qt::Horizontal).toString(); };
+    struct Mzda { const char* ucet; const char* kc; const char* zakazka; };
+    const Mzda mzdy[] = {{"521000", "12000", "1"}, {"524000", "8000", "1"}, {"521000", "3333,33", "2"}};
+    for (size_t i = 0; i < 3; ++i) {
+        UzivatelskyProgram::pis(QLatin1String(mzdy[i].ucet));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::pis(u("Mzdy března"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        if (i < 2) UzivatelskyProgram::pis(QLatin1String(mzdy[i].kc));
+        // on to the job order
+        for (int t = 0; t < 8 && sloupec() != u("Zakázka"); ++t) {
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+            UzivatelskyProgram::zpracujUdalosti();
+        }
+        ASSERT_EQ(sloupec(), u("Zakázka")) << i;
+        UzivatelskyProgram::pis(QLatin1String(mzdy[i].zakazka));
+        if (i < 2) UzivatelskyProgram::klavesa(Qt::Key_Down);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const auto tlacitko = [&](const char* text) {
+        for (QPushButton* b : k->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == u(text)) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    ASSERT_TRUE(tlacitko("Zapsat"));
+    UzivatelskyProgram::klikni(tlacitko("Zapsat"));
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(radky(u("select UCETM, UCETD, ZAKAZKAM, KC from H052 order by RADEK")),
+              QStringList({u("521000|331000|1|12000"), u("524000|331000|1|8000"), u("521000|331000|2|3333.33")}))
+        << vse();
+    if (QPushButton* b = tlacitko("Zrušit zápis")) UzivatelskyProgram::klikni(b);
+    UzivatelskyProgram::zpracujUdalosti();
+    spust(QStringLiteral("3"));
+    EXPECT_TRUE(p->odpovedi().saw(u("Byl zapsán doklad výpočtu režií zakázek !"))) << vse();
+    EXPECT_EQ(radky(u("select ZAKAZKAM, KC from H052 where ZDROJ = 'R1' order by RADEK")), QStringList({u("1|30000"), u("2|5000")}));
+    // the journal lists the overheads' document
+    ASSERT_TRUE(k->pFIBDataSet1->Active());
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed(), u("R1"));
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).trimmed(), QString::number(rok * 100 + 3));
 }
 
 } // namespace uzivatel_rezie_zakazek_test

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -463,8 +464,7 @@ TEST(UzivatelHKnihaObratova, TheProfitAnalysesPrintByMonthsAndByAccount)
             EXPECT_EQ(u->windowTitle(), QStringLiteral("Rozbory hospodaření"));
             ucty = {u->DBEditUcet1->text(), u->DBEditUcet2->text()};
             EXPECT_TRUE(u->CheckBox1->isEnabled());
-            EXPECT_FALSE(u->CheckBox6->isEnabled()) << "the comprehensive workbook is not there yet";
-            EXPECT_FALSE(u->CheckBox6->toolTip().isEmpty());
+            EXPECT_FALSE(u->CheckBox6->isEnabled()) << "the comprehensive workbook comes with the workbook only";
             u->DBEditObdobi2->setFocus();
             u->DBEditObdobi2->selectAll();
             QTest::keyClicks(u->DBEditObdobi2, QString::number(obdobi));
@@ -648,4 +648,126 @@ TEST(UzivatelHKnihaObratova, TheProfitAnalysisWorkbookSumsItsClassesAndTheResult
         EXPECT_EQ(l->bunka(8, sl).toDouble(), 1000.0);
         EXPECT_EQ(l->bunka(9, sl).toDouble(), l->bunka(8, sl).toDouble() - l->bunka(6, sl).toDouble());
     }
+}
+
+// "Komplexní rozbor" saved to Excel: five named sheets — the firm with its
+// result by formula, the costs by centre with and without the centres'
+// subtotals, the costs and revenues in euros at the rate typed (costs
+// negative and red), and the centres — read back as another program reads them.
+TEST(UzivatelHKnihaObratova, TheComprehensiveAnalysisWritesFiveSheetsWithTheEuroSheetAtTheRateTyped)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.zapisDoklad();
+    testsupport::proved(DataModule1->pFIBDBData, "insert into HC51 (STRED, NAZEV, NAZEVDE) values ('01', 'Správa', 'Verwaltung')");
+    const int obdobi = testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select max(OBDOBI) from H052")).toInt();
+    QTemporaryDir cil;
+    const QString soubor = cil.filePath(QStringLiteral("komplex.xlsx"));
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* dlg) {
+            auto* seznam = dlg->findChild<QListWidget*>();
+            ASSERT_TRUE(seznam);
+            const auto polozky = seznam->findItems(QStringLiteral("Hlavní kniha - rozbory"), Qt::MatchExactly);
+            ASSERT_FALSE(polozky.isEmpty());
+            seznam->setCurrentItem(polozky.first());
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->text().contains(QStringLiteral("Náhled"))) QTest::mouseClick(b, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* dlg) {
+            auto* u = qobject_cast<TFormUDU*>(dlg);
+            ASSERT_TRUE(u);
+            u->DBEditObdobi2->setFocus();
+            u->DBEditObdobi2->selectAll();
+            QTest::keyClicks(u->DBEditObdobi2, QString::number(obdobi));
+            EXPECT_FALSE(u->CheckBox6->isEnabled());
+            QTest::mouseClick(u->CheckBox1, Qt::LeftButton, {}, QPoint(6, u->CheckBox1->height() / 2));
+            ASSERT_TRUE(u->CheckBox6->isEnabled());
+            QTest::mouseClick(u->CheckBox6, Qt::LeftButton, {}, QPoint(6, u->CheckBox6->height() / 2));
+            ASSERT_TRUE(u->CheckBox6->isChecked());
+            EXPECT_FALSE(u->RadioGroup1->isEnabled());
+            ASSERT_TRUE(u->DBEditKurz->isVisible());
+            u->DBEditKurz->setFocus();
+            u->DBEditKurz->selectAll();
+            QTest::keyClicks(u->DBEditKurz, QStringLiteral("25,5"));
+            QTest::mouseClick(u->btnOK, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* w) {
+            auto* fd = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(fd) << w->metaObject()->className();
+            auto* jmeno = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(jmeno);
+            jmeno->setFocus();
+            jmeno->selectAll();
+            QTest::keyClicks(jmeno, soubor);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        QTest::keyClick(d.okno, Qt::Key_F6);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_TRUE(QFileInfo::exists(soubor)) << d.program.odpovedi().texts().join(" | ").toStdString();
+    // every sheet's cells, "sheet!A1=value", the formulas' results and, for the
+    // euro sheet, the colour of D and E
+    const auto bunky = [&](bool vysledky) {
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl, sys\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1], data_only=sys.argv[2] == '1')\n"
+                                 "print('listy=' + '|'.join(wb.sheetnames))\n"
+                                 "for i, ws in enumerate(wb.worksheets):\n"
+                                 "    for row in ws.iter_rows():\n"
+                                 "        for c in row:\n"
+                                 "            if c.value is None: continue\n"
+                                 "            v = c.value\n"
+                                 "            if isinstance(v, float) and v == int(v): v = int(v)\n"
+                                 "            print(f'{i}!{c.coordinate}={v}')\n"
+                                 "            if i == 3 and c.column in (4, 5) and c.row > 2:\n"
+                                 "                col = c.font.color.rgb if c.font.color is not None else ''\n"
+                                 "                print(f'{i}!{c.coordinate}:barva={col}')\n"),
+                  soubor, vysledky ? QStringLiteral("1") : QStringLiteral("0")});
+        EXPECT_TRUE(py.waitForFinished(30000) && py.exitCode() == 0) << py.readAllStandardError().toStdString();
+        return QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    const QStringList h = bunky(true);
+    ASSERT_FALSE(h.isEmpty());
+    EXPECT_EQ(h[0], QStringLiteral("listy=Rozbor za podnik|Náklady za střediska|Náklady bez mezisoučtů|Náklady EUR|Střediska"));
+    const auto radekUctu = [&](int list, const char* ucet) {
+        for (const QString& c : h)
+            if (c.startsWith(QStringLiteral("%1!A").arg(list)) && c.endsWith(QStringLiteral("=") + QLatin1String(ucet)))
+                return c.section(QLatin1Char('!'), 1).section(QLatin1Char('='), 0, 0).mid(1).toInt();
+        return 0;
+    };
+    const auto bunka = [&](int list, const QString& adresa) {
+        for (const QString& c : h)
+            if (c.startsWith(QStringLiteral("%1!%2=").arg(list).arg(adresa))) return c.section(QLatin1Char('='), 1);
+        return QString();
+    };
+    // the firm: costs 1 000, revenues 1 000, the result 0 as revenues less costs
+    bool vysledek = false;
+    for (const QString& c : h)
+        if (c.startsWith(QStringLiteral("0!B")) && c.endsWith(QStringLiteral("=Výsledek hospodaření"))) {
+            const QString r = c.section(QLatin1Char('!'), 1).section(QLatin1Char('='), 0, 0).mid(1);
+            EXPECT_EQ(bunka(0, QStringLiteral("D") + r), QStringLiteral("0")) << h.join('\n').toStdString();
+            vysledek = true;
+        }
+    EXPECT_TRUE(vysledek) << h.join('\n').toStdString();
+    // the euro sheet: the rate in E1, revenues positive, costs negative and red, each at 25,5
+    EXPECT_EQ(bunka(3, QStringLiteral("E1")), QStringLiteral("25.5"));
+    const int r602 = radekUctu(3, "602000"), r501 = radekUctu(3, "501000"), r511 = radekUctu(3, "511000");
+    ASSERT_TRUE(r602 > 0 && r501 > 0 && r511 > 0) << h.join('\n').toStdString();
+    EXPECT_EQ(bunka(3, QStringLiteral("D%1").arg(r602)), QStringLiteral("1000"));
+    EXPECT_EQ(bunka(3, QStringLiteral("E%1").arg(r602)), QStringLiteral("39.22"));
+    EXPECT_EQ(bunka(3, QStringLiteral("D%1").arg(r501)), QStringLiteral("-600"));
+    EXPECT_EQ(bunka(3, QStringLiteral("E%1").arg(r501)), QStringLiteral("-23.53"));
+    EXPECT_EQ(bunka(3, QStringLiteral("E%1").arg(r511)), QStringLiteral("-15.69"));
+    EXPECT_TRUE(h.contains(QStringLiteral("3!D%1:barva=00FF0000").arg(r501)) || h.contains(QStringLiteral("3!D%1:barva=FFFF0000").arg(r501)))
+        << h.join('\n').toStdString();
+    EXPECT_FALSE(h.contains(QStringLiteral("3!D%1:barva=00FF0000").arg(r602)) || h.contains(QStringLiteral("3!D%1:barva=FFFF0000").arg(r602)));
+    // the costs by centre: no revenue account; the centres' sheet
+    EXPECT_EQ(radekUctu(1, "602000"), 0);
+    EXPECT_GT(radekUctu(1, "501000"), 0);
+    EXPECT_GT(radekUctu(2, "511000"), 0);
+    for (const char* c : {"4!A1=Středisko", "4!C1=KST DE", "4!A2=01", "4!B2=Správa", "4!C2=Verwaltung"})
+        EXPECT_TRUE(h.contains(QString::fromUtf8(c))) << c << "\n" << h.join('\n').toStdString();
 }
