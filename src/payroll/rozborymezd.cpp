@@ -183,11 +183,7 @@ QString Dotaz(const Zadani& z, const QStringList& procentaPriplatku)
     sql += rozsah(t + QStringLiteral(".Anal"), z.anal1, z.anal2, QStringLiteral("Anal"));
     sql += rozsah(QStringLiteral("B.TridaISP"), z.druh1, z.druh2, QStringLiteral("Druh"));
     if (box) sql += z.varianta == Uzivatelsky ? QStringLiteral("   and (A.UzKc <> 0)\n") : QStringLiteral("   and (A.DrPracPom <> 708)\n");
-    if (!z.oznaceni.empty()) {
-        QStringList p;
-        for (size_t i = 0; i < z.oznaceni.size(); ++i) p << QStringLiteral(":C%1").arg(i);
-        sql += QStringLiteral("   and A.CPracov in (") + p.join(QLatin1Char(',')) + QStringLiteral(")\n");
-    }
+    sql += TiskMezd::PodminkaVyberu(z.vyber);
     if (soucty(z) || rok) sql += QStringLiteral(" group by 1\n") + razeniSouctu(z);
     else if (z.varianta != CelkovyPrehled) sql += razeniRadku(z);
     return sql;
@@ -205,7 +201,7 @@ void Nacti(db::Transaction& t, const Zadani& z, const QStringList& procentaPripl
         q.ParamByName(QLatin1String(n) + QLatin1Char('1')).setString(r.first.trimmed());
         if (!r.second.trimmed().isEmpty()) q.ParamByName(QLatin1String(n) + QLatin1Char('2')).setString(r.second.trimmed());
     }
-    for (size_t i = 0; i < z.oznaceni.size(); ++i) q.ParamByName(QStringLiteral("C%1").arg(i)).setInteger(z.oznaceni[i]);
+    TiskMezd::VazVyber(q, z.vyber);
     q.ExecQuery();
     radky.Close();
     NaplnZDotazu(radky, q);

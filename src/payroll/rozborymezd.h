@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <vector>
+#include "payroll/tiskmezd.h"
 
 class MemTable;
 namespace db { class Transaction; }
@@ -24,7 +25,7 @@ struct Zadani {
     bool jenSouctyPrac = false;   // "Jen součty za pracovníky"
     bool jenSouctyStred = false;  // "Jen součty za střediska"
     bool bezDohod = false;        // the variant's own box (shown for the last two variants only)
-    std::vector<int> oznaceni;    // the marked employees when only they are printed
+    TiskMezd::VyberPracovniku vyber;   // all, the marked ones or a range
 };
 
 // Why the months cannot be printed; empty when they can.
@@ -34,7 +35,7 @@ QString ProcNeniObdobi(const QString& mes1, const QString& mes2, const QString& 
 // variant's number and "S" for the totals by centre.
 QString NazevSestavy(const Zadani& z);
 // The statement of the variant with its parameters named (:Obd1, :Obd2, the
-// ranges and one parameter per marked employee).
+// ranges and the employees' selection, each marked employee bound).
 QString Dotaz(const Zadani& z, const QStringList& procentaPriplatku);
 // The rows of the variant read into `radky`.
 void Nacti(db::Transaction& t, const Zadani& z, const QStringList& procentaPriplatku, MemTable& radky);
