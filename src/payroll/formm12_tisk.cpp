@@ -96,6 +96,9 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     case TiskMezd::Rutina::Rozbory:
         TiskRozbory(zpus);
         return;
+    case TiskMezd::Rutina::OperPrehl:
+        TiskOperPrehl(zpus);
+        return;
     case TiskMezd::Rutina::Zdravotni:
         TiskZdravotni(zpus);
         return;

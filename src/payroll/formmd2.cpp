@@ -59,16 +59,18 @@ TFormMD2::TFormMD2(const QString& titulek, int obdobi, int cPracov, int oznaceny
     const std::tuple<const char*, QLineEdit**, QLineEdit**, const char*, const char*> rozsahy[] = {
         {"Analytika", &Anal1, &Anal2, "Anal1", "Anal2"}, {"Druh zař. (2-THP)", &Druh1, &Druh2, "Druh1", "Druh2"}};
     for (const auto& [popis, od, doK, j1, j2] : rozsahy) {
-        al->addWidget(new QLabel(Tmd2(popis), analytiky_));
+        auto* popisek = new QLabel(Tmd2(popis), analytiky_);
         *od = new QLineEdit(analytiky_);
         *doK = new QLineEdit(analytiky_);
         (*od)->setObjectName(QLatin1String(j1));
         (*doK)->setObjectName(QLatin1String(j2));
         (*od)->setMaxLength(4);
         (*doK)->setMaxLength(4);
-        al->addWidget(*od);
-        al->addWidget(new QLabel(QStringLiteral("-"), analytiky_));
-        al->addWidget(*doK);
+        auto* pomlcka = new QLabel(QStringLiteral("-"), analytiky_);
+        for (QWidget* w : std::initializer_list<QWidget*>{popisek, *od, pomlcka, *doK}) {
+            al->addWidget(w);
+            if (od == &Druh1) druh_.push_back(w);
+        }
     }
     analytiky_->hide();
     l->addWidget(analytiky_);
@@ -146,9 +148,10 @@ void TFormMD2::UkazStrediska()
     strediska_->show();
 }
 
-void TFormMD2::UkazAnalytiky()
+void TFormMD2::UkazAnalytiky(bool sDruhem)
 {
     analytiky_->show();
+    for (QWidget* w : druh_) w->setVisible(sDruhem);
 }
 
 void TFormMD2::UkazCastku(const QString& popis, const QString& hodnota)

@@ -2,6 +2,7 @@
 // The print input of the payroll month prints: month and year, the employee
 // range, all or only the marked employees, and the order.
 #include <QDialog>
+#include <vector>
 #include "payroll/tiskmezd.h"
 
 class QButtonGroup;
@@ -36,7 +37,7 @@ public:
     // The analytic range ("Analytika") and the range of the employees'
     // classification ("Druh zař. (2-THP)"), hidden until a print offers them.
     QLineEdit *Anal1 = nullptr, *Anal2 = nullptr, *Druh1 = nullptr, *Druh2 = nullptr;
-    void UkazAnalytiky();
+    void UkazAnalytiky(bool sDruhem = true);
     // "Jen součty za pracovníky", hidden until a print offers it.
     QCheckBox* CheckBoxSoucty = nullptr;
     // An amount the print asks for (a limit), hidden until the print gives its caption and value.
@@ -57,5 +58,6 @@ private:
     QButtonGroup* volby_ = nullptr;
     QWidget* strediska_ = nullptr;
     QWidget* analytiky_ = nullptr;
+    std::vector<QWidget*> druh_;   // the classification range's row
     QFormLayout* obdobi_ = nullptr;
 };

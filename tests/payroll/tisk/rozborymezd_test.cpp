@@ -7,7 +7,7 @@
 #include "shared/firmatest.h"
 #include "support/prostredi.h"
 
-using RozboryMezd::Zadani;
+using ZadaniRozboru = RozboryMezd::Zadani;
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(RozboryMezdNazvy, TheReportFollowsTheMonthsAndTheBoxes)
         {9, 1, 12, false, false, "TMZCEP010"}, {11, 1, 12, false, false, "TMZCEP112"}, {11, 5, 5, false, true, "TMZCEP012S"},
     };
     for (const auto& p : pripady) {
-        Zadani z;
+        ZadaniRozboru z;
         z.varianta = p.varianta, z.mes1 = p.mes1, z.mes2 = p.mes2, z.rok = 2024, z.jenSouctyPrac = p.soucty, z.jenSouctyStred = p.strediska;
         EXPECT_EQ(RozboryMezd::NazevSestavy(z), QLatin1String(p.nazev)) << p.varianta << " " << p.mes1 << "-" << p.mes2;
     }
@@ -31,7 +31,7 @@ TEST(RozboryMezdNazvy, TheReportFollowsTheMonthsAndTheBoxes)
 
 TEST(RozboryMezdDotazy, MarkedEmployeesAreBoundAndAHiddenBoxFiltersNothing)
 {
-    Zadani z;
+    ZadaniRozboru z;
     z.mes1 = z.mes2 = 1, z.rok = 2024;
     z.vyber.vsichni = false;
     z.vyber.oznaceni = {12, 7};
@@ -59,7 +59,7 @@ struct RozboryMezdZDatabaze : firmatest::FirmaTest {
                                            {"PRIJMENI", QStringLiteral("Zkouška%1").arg(c)}, {"JMENO", "Jan"}, {"HRMZDA", hruba},
                                            {"CIMZDA", hruba * 3 / 4}, {"ODPRACDNY", 20}, {"ODPRAC_HOD", 160}});
     }
-    QStringList nacti(const Zadani& z)
+    QStringList nacti(const ZadaniRozboru& z)
     {
         MemTable radky(QStringLiteral("DatTisk"));
         db::Transaction t(data(), db::Transaction::ReadOnly);
@@ -84,14 +84,14 @@ TEST_F(RozboryMezdZDatabaze, EveryVariantReadsTheMonthsOfTheRange)
     for (int v = 0; v < 12; ++v)
         for (bool soucty : {false, true}) {
             SCOPED_TRACE(testing::Message() << v << " " << soucty);
-            Zadani z;
+            ZadaniRozboru z;
             z.varianta = v, z.mes1 = 1, z.mes2 = 3, z.rok = 2024, z.jenSouctyPrac = soucty;
             const QStringList r = nacti(z);
             if (v == RozboryMezd::CelkovyPrehled) EXPECT_EQ(r, QStringList{QStringLiteral("1|81000")});
             else if (soucty || v == RozboryMezd::ZaRok) EXPECT_EQ(r, (QStringList{QStringLiteral("1|61000"), QStringLiteral("2|20000")}));
             else EXPECT_EQ(r.size(), 3);
         }
-    Zadani z;
+    ZadaniRozboru z;
     z.mes1 = 1, z.mes2 = 3, z.rok = 2024, z.jenSouctyPrac = true, z.stred1 = QStringLiteral("20");
     EXPECT_EQ(nacti(z), QStringList{QStringLiteral("2|20000")});
     z.stred1.clear();
