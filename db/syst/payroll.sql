@@ -280,6 +280,8 @@ INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 12, 'TMZSOC01',
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 13, 'TMZKONT1', 'Kontrolní sestavy');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 14, 'TMZTABR1', 'Tabulkový rozbor mezd');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 15, 'TMZZPOJ1', 'Zákonné pojištění odpovědnosti');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 16, 'TMZCEP01', 'Rozbor mezd');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M030', 17, 'TMZOPP11', 'Operativní přehledy');
 
 -- The medical checks and trainings: the list of the actions by number, their
 -- search fields, sort orders, filters and list columns, the participants'

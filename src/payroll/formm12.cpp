@@ -38,6 +38,7 @@
 #include "payroll/formmd2.h"
 #include "payroll/formmd2srazky.h"
 #include "payroll/formmd3.h"
+#include "payroll/formmda.h"
 #include "payroll/popisymezd.h"
 #include "payroll/souborcsob.h"
 #include "payroll/tisklistiny.h"
@@ -471,11 +472,13 @@ void TFormM12::postavPanel()
     connect(btnPrikaz, &QPushButton::clicked, this, [] {
         if (!prikaz::PrikazZMezd(TM001.UcetTisk)) ui::ShowMessage(QString::fromUtf8("Nepodařilo se otevřít knihu příkazů !"));
     });
-    // the earnings statistics for the quarterly survey come with their own work
+    // the quarterly data of the state earnings survey (the files MI and MP)
     btnStatistika = new QPushButton(Tm12("Statistika"), g);
     btnStatistika->setObjectName(QStringLiteral("btnStatistika"));
-    btnStatistika->setEnabled(false);
-    btnStatistika->setToolTip(Tm12("Statistika ISPV (soubory MI a MP) - připravuje se"));
+    connect(btnStatistika, &QPushButton::clicked, this, [this] {
+        TFormMDA d(this);
+        SpustDialog(d);
+    });
     for (QPushButton* b : {btnStaleZalohy, btnPrumery, btnPrikaz, btnStatistika}) l->addWidget(b);
     // the pension-saving report file of the scheme's months (until December 2015)
     mnuF8PDSHL1 = MenuF8->addAction(Tm12("Výstup souboru PDSHL1 - hlášení na důch. spoření"));

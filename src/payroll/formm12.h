@@ -84,6 +84,8 @@ public:
     void TiskDuchSpor(int zpus);
     // The overview of the statutory liability insurance of a quarter.
     void TiskZakPojOdp(int zpus);
+    void TiskRozbory(int zpus);
+    void TiskOperPrehl(int zpus);
     // The pension-savings report of a month of the scheme as the tax portal's file.
     void VystupPDSHL1();
     void TiskZdravotni(int zpus);

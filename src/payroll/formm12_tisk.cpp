@@ -93,6 +93,12 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     case TiskMezd::Rutina::ZakPojOdp:
         TiskZakPojOdp(zpus);
         return;
+    case TiskMezd::Rutina::Rozbory:
+        TiskRozbory(zpus);
+        return;
+    case TiskMezd::Rutina::OperPrehl:
+        TiskOperPrehl(zpus);
+        return;
     case TiskMezd::Rutina::Zdravotni:
         TiskZdravotni(zpus);
         return;

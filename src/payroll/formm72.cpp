@@ -1,4 +1,5 @@
 #include "payroll/formm72.h"
+#include <QPushButton>
 #include <QDialog>
 #include <QPointer>
 #include <QShowEvent>

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 QString Tmd2(const char* t) { return QString::fromUtf8(t); }
@@ -52,10 +53,34 @@ TFormMD2::TFormMD2(const QString& titulek, int obdobi, int cPracov, int oznaceny
     Stred2->setObjectName(QStringLiteral("Stred2"));
     strediska_->hide();
     l->addWidget(strediska_);
+    analytiky_ = new QWidget(this);
+    auto* al = new QHBoxLayout(analytiky_);
+    al->setContentsMargins(0, 0, 0, 0);
+    const std::tuple<const char*, QLineEdit**, QLineEdit**, const char*, const char*> rozsahy[] = {
+        {"Analytika", &Anal1, &Anal2, "Anal1", "Anal2"}, {"Druh zař. (2-THP)", &Druh1, &Druh2, "Druh1", "Druh2"}};
+    for (const auto& [popis, od, doK, j1, j2] : rozsahy) {
+        auto* popisek = new QLabel(Tmd2(popis), analytiky_);
+        *od = new QLineEdit(analytiky_);
+        *doK = new QLineEdit(analytiky_);
+        (*od)->setObjectName(QLatin1String(j1));
+        (*doK)->setObjectName(QLatin1String(j2));
+        (*od)->setMaxLength(4);
+        (*doK)->setMaxLength(4);
+        auto* pomlcka = new QLabel(QStringLiteral("-"), analytiky_);
+        for (QWidget* w : std::initializer_list<QWidget*>{popisek, *od, pomlcka, *doK}) {
+            al->addWidget(w);
+            if (od == &Druh1) druh_.push_back(w);
+        }
+    }
+    analytiky_->hide();
+    l->addWidget(analytiky_);
     RadioGroup1 = new QGroupBox(this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     new QVBoxLayout(RadioGroup1);
     volby_ = new QButtonGroup(this);
+    connect(volby_, &QButtonGroup::idToggled, this, [this](int id, bool zapnuto) {
+        if (zapnuto) emit volbaZmenena(id);
+    });
     RadioGroup1->hide();
     l->addWidget(RadioGroup1);
     CheckBoxOzn = new QCheckBox(Tmd2("Jen označené pracovníky"), this);
@@ -72,7 +97,8 @@ TFormMD2::TFormMD2(const QString& titulek, int obdobi, int cPracov, int oznaceny
     CheckBoxMail->setObjectName(QStringLiteral("CheckBoxMail"));
     CheckBoxMail->setVisible(false);
     l->addWidget(CheckBoxMail);
-    for (auto [box, jmeno] : {std::pair{&CheckBoxBezDohod, "CheckBoxBezDohod"}, std::pair{&CheckBoxStred, "CheckBoxStred"}}) {
+    for (auto [box, jmeno] : {std::pair{&CheckBoxBezDohod, "CheckBoxBezDohod"}, std::pair{&CheckBoxStred, "CheckBoxStred"},
+                              std::pair{&CheckBoxSoucty, "CheckBoxSoucty"}}) {
         *box = new QCheckBox(this);
         (*box)->setObjectName(QLatin1String(jmeno));
         (*box)->setVisible(false);
@@ -120,6 +146,12 @@ void TFormMD2::UkazMes2()
 void TFormMD2::UkazStrediska()
 {
     strediska_->show();
+}
+
+void TFormMD2::UkazAnalytiky(bool sDruhem)
+{
+    analytiky_->show();
+    for (QWidget* w : druh_) w->setVisible(sDruhem);
 }
 
 void TFormMD2::UkazCastku(const QString& popis, const QString& hodnota)

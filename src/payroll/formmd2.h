@@ -2,6 +2,7 @@
 // The print input of the payroll month prints: month and year, the employee
 // range, all or only the marked employees, and the order.
 #include <QDialog>
+#include <vector>
 #include "payroll/tiskmezd.h"
 
 class QButtonGroup;
@@ -33,6 +34,12 @@ public:
     // The centre range ("Středisko"), hidden until a print offers it.
     QLineEdit *Stred1 = nullptr, *Stred2 = nullptr;
     void UkazStrediska();
+    // The analytic range ("Analytika") and the range of the employees'
+    // classification ("Druh zař. (2-THP)"), hidden until a print offers them.
+    QLineEdit *Anal1 = nullptr, *Anal2 = nullptr, *Druh1 = nullptr, *Druh2 = nullptr;
+    void UkazAnalytiky(bool sDruhem = true);
+    // "Jen součty za pracovníky", hidden until a print offers it.
+    QCheckBox* CheckBoxSoucty = nullptr;
     // An amount the print asks for (a limit), hidden until the print gives its caption and value.
     QLineEdit* Castka = nullptr;
     void UkazCastku(const QString& popis, const QString& hodnota);
@@ -42,9 +49,15 @@ public:
     QGroupBox* RadioGroup1 = nullptr;
     void NastavVolby(const QStringList& volby);
     int volba() const;   // the chosen variant, -1 = none
+signals:
+    // Another variant chosen: the print shows the boxes that variant has.
+    void volbaZmenena(int volba);
+
 
 private:
     QButtonGroup* volby_ = nullptr;
     QWidget* strediska_ = nullptr;
+    QWidget* analytiky_ = nullptr;
+    std::vector<QWidget*> druh_;   // the classification range's row
     QFormLayout* obdobi_ = nullptr;
 };

@@ -18,7 +18,7 @@ const std::vector<PrefixTisku>& PrefixyKnihyMezd()
         {"TMZZALI1", Rutina::ZalohListina, true}, {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZZDR01", Rutina::Zdravotni, true},     {"TMZSOC01", Rutina::Socialni, true},
         {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZVYPL1", Rutina::VypListek, true},
-        {"TMZCEP01", Rutina::Rozbory, false},      {"TMZOPP", Rutina::OperPrehl, false},
+        {"TMZCEP01", Rutina::Rozbory, true},       {"TMZOPP", Rutina::OperPrehl, true}, 
         {"TMZTABR1", Rutina::TabRozbor, true},    {"TMZSRA", Rutina::Srazky, true},
         {"TMZZPOJ1", Rutina::ZakPojOdp, true},    {"TMZKONT1", Rutina::KontSest, true},
         {"TMZDAN01", Rutina::DanZPrijmu, true},

@@ -10,9 +10,10 @@
 // from the personnel book. At the year's end the employer's statement of the
 // advances made of the months is saved for the tax portal and the employee's
 // annual settlement computed from the ledger and printed. The months then go on
-// to April, whose unified monthly employer report is written for the portal. A sickness in
-// February gives the social-security office its attachment to the benefit
-// claim, the January wage in its decisive period.
+// to April, whose unified monthly employer report is written for the portal;
+// in May the first quarter goes to the earnings survey as its two files. A
+// sickness in February gives the social-security office its attachment to the
+// benefit claim, the January wage in its decisive period.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QFile>
@@ -31,6 +32,7 @@
 #include "payroll/formm12.h"
 #include "payroll/formm21.h"
 #include "payroll/formm22.h"
+#include "payroll/formmda.h"
 #include "payroll/formmdb.h"
 #include "payroll/formmc1.h"
 #include "payroll/formmd2.h"
@@ -38,6 +40,7 @@
 #include "payroll/jmhztest.h"
 #include "payroll/nemoctest.h"
 #include "payroll/podani/portal.h"
+#include "payroll/statistikaispv.h"
 #include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
 #include "platform/memtable/memtablemodel.h"
@@ -484,4 +487,31 @@ TEST(CestaMezd, ANewEmployeesLeaveIsPaidAtProbableEarningsAndTheOrderHoldsTheHea
     const QString pdf = testsupport::textPdf(vystup.filePath(QStringLiteral("pojisteni.pdf")));
     for (const QString& t : {u("Zákonné pojištění odpovědnosti organizace"), u("Nováková"), zaklad})
         EXPECT_TRUE(pdf.contains(t)) << t.toStdString() << "\n" << pdf.toStdString();
+
+    // ---- and the first quarter for the earnings survey: the quarter offered, computed
+    // from the ledger, both files written; the summary's wages those of the quarter
+    p.odpovedi().clear();
+    QStringList zpravy;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormMDA*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->ObdV->text() + QLatin1Char('/') + d->RokV->text(), QStringLiteral("1/2026"));
+            QTest::mouseClick(d->btnVypocet, Qt::LeftButton);
+            EXPECT_EQ(d->DBGrid1->rowCount(), 1);
+            ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(d->Slozka, vystup.path()));
+            p.odpovedi().answer(ui::Yes);
+            QTest::mouseClick(d->btnVystup, Qt::LeftButton);
+            zpravy = p.odpovedi().texts();
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->btnStatistika, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(zpravy.size(), 3) << zpravy.join(QLatin1Char('|')).toStdString();
+    const QByteArray mi = testsupport::obsahSouboru(vystup.filePath(QStringLiteral("MI.TXT")));
+    ASSERT_EQ(mi.size(), StatistikaIspv::SirkaMI + 2);
+    EXPECT_EQ(mi.mid(131, 11), zaklad.rightJustified(11).toLatin1());
+    EXPECT_EQ(testsupport::obsahSouboru(vystup.filePath(QStringLiteral("MP.TXT"))).size(), StatistikaIspv::SirkaMP + 2);
 }

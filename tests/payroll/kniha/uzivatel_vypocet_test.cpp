@@ -260,7 +260,7 @@ TEST(VypocetMezd, TheVouchersDeductionIsTakenFromItsDialogAndWrittenWithTheWage)
 // list is taken with its name, an unknown one opens the list and the user's
 // choice is taken; the top-up's bank is looked up among the bank codes only
 // while the top-up goes to an account, an unknown one picked from the list.
-// The commands that wait for other parts of the payroll stay disabled.
+// The survey and the pension-saving report are offered.
 TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
 {
     UzivatelskyProgram program;
@@ -269,7 +269,7 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12("Výpočet mezd")}));
     TFormM12* f = program.okno<TFormM12>();
     ASSERT_TRUE(f);
-    EXPECT_FALSE(f->btnStatistika->isEnabled());
+    EXPECT_TRUE(f->btnStatistika->isEnabled());
     ASSERT_TRUE(f->mnuF8PDSHL1);
     EXPECT_TRUE(f->mnuF8PDSHL1->isEnabled());
     EXPECT_TRUE(f->MenuF8->actions().contains(f->mnuF8PDSHL1));

@@ -21,8 +21,8 @@ TEST(TiskyMezd, EachPrefixOfTheWageBookReachesItsRoutine)
         {"TMZVYPL1", Rutina::VypListek, true},    {"TMZVYPL1V", Rutina::VypListek, true},
         {"TMZZALI1", Rutina::ZalohListina, true},  {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZZDR01", Rutina::Zdravotni, true},     {"TMZSOC01", Rutina::Socialni, true},
-        {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZCEP01", Rutina::Rozbory, false},
-        {"TMZOPP61", Rutina::OperPrehl, false},    {"TMZTABR1", Rutina::TabRozbor, true},
+        {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZCEP01", Rutina::Rozbory, true}, 
+        {"TMZOPP61", Rutina::OperPrehl, true},     {"TMZTABR1", Rutina::TabRozbor, true},
         {"TMZSRA03", Rutina::Srazky, true},        {"TMZZPOJ1", Rutina::ZakPojOdp, true},
         {"TMZKONT1", Rutina::KontSest, true},     {"TMZDAN01", Rutina::DanZPrijmu, true},
         {"TMZVYP", Rutina::Zadna, true},
@@ -34,14 +34,13 @@ TEST(TiskyMezd, EachPrefixOfTheWageBookReachesItsRoutine)
     }
 }
 
-// An installation whose print list names the wage analyses (their routine
-// still to come) is offered only the reports that are built.
-TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
+// A fresh installation's wage book offers every report of its print list,
+// the wage analyses and the operative overviews last; a report whose routine
+// were still to come would be left out.
+TEST(TiskyMezd, TheWageBookOffersItsBuiltReports)
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
-    testsupport::proved(DataModule1->pFIBDBSys,
-                        QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M030', 9, 'TMZCEP01', 'Rozbory mezd')"));
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QString::fromUtf8("Výpočet mezd")}));
     TFormM12* f = program.okno<TFormM12>();
     ASSERT_TRUE(f);
@@ -61,7 +60,7 @@ TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
                                     QStringLiteral("TMZZDR01"), QStringLiteral("TMZVYUC1"), QStringLiteral("TMZDAN01"),
                                     QStringLiteral("TMZSRA01"), QStringLiteral("TMZDUCH1"),
                                     QStringLiteral("TMZSOC01"), QStringLiteral("TMZKONT1"), QStringLiteral("TMZTABR1"),
-                                    QStringLiteral("TMZZPOJ1")}));
+                                    QStringLiteral("TMZZPOJ1"), QStringLiteral("TMZCEP01"), QStringLiteral("TMZOPP11")}));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 }
 
