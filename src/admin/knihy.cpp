@@ -10,6 +10,7 @@
 #include "admin/formhs7.h"
 #include "admin/formkc1.h"
 #include "admin/formk23.h"
+#include "admin/formk24.h"
 #include "admin/formu91.h"
 #include "admin/formh12.h"
 #include "admin/prenos/formh11.h"
@@ -36,6 +37,15 @@ void RegistrujKnihyKancelare()
         .titulek = QStringLiteral("Kniha jízd"),
         .otevri = OtevriKnihuJizd,
         .pravidla = {{QStringLiteral("K010"), {.obnov = QStringLiteral("SELECT * FROM K010 WHERE (DOKLAD = :OLD_DOKLAD)")}}},
+    });
+    // "Kancelář → Pracovní cesty": the trips, each paid by an expenditure cash document.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormK24"),
+        .tabulka = QStringLiteral("K015"),
+        .prikaz = QStringLiteral("mnuPracCesty"),
+        .titulek = QStringLiteral("Kniha pracovních cest"),
+        .otevri = OtevriKnihuPracCest,
+        .pravidla = {{QStringLiteral("K015"), {.obnov = QStringLiteral("SELECT * FROM K015 WHERE (DOKLAD = :OLD_DOKLAD)")}}},
     });
     // "Číselníky → Kancelář": the office's code lists.
     RegistrujPopisKnihy({
