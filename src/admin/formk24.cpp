@@ -190,7 +190,8 @@ void TFormK24::zobrazHlavu()
     nastav("VOZIDLO", cesta.vozidlo > 0 ? QString::number(cesta.vozidlo) : QString());
     nastav("SPZ", cesta.spz);
     nastav("TYP", cesta.typ);
-    nastav("DOKLAD", cesta.doklad > 0 ? QString::number(cesta.doklad) : QString());
+    const qint64 cislo = cesta.doklad > 0 ? cesta.doklad : nabidka_;
+    nastav("DOKLAD", cislo > 0 ? QString::number(cislo) : QString());
     nastav("RIDIC", cesta.ridic > 0 ? QString::number(cesta.ridic) : QString());
     nastav("JMENO", cesta.jmeno);
     nastav("SAZBA", castkaK24(cesta.sazba));
@@ -253,6 +254,7 @@ void TFormK24::DetailSetFocus()
 
 void TFormK24::StartProhlizeni()
 {
+    nabidka_ = 0;
     nastavPristup();
     nactiAktualni();
 }
@@ -264,6 +266,7 @@ void TFormK24::StartPorizeni()
     kCas = 0;
     kKm = Currency();
     kKam.clear();
+    nabidka_ = 0;
     if (bF2) {
         cesta = CestaPC{};
         kDatum = programtime::today();

@@ -79,4 +79,5 @@ private:
     void nastavPristup();
     void prepocti(int radek);
     bool zobrazuji_ = false;
+    qint64 nabidka_ = 0;   // the number a new trip's series offers (a look, not reserved)
 };

@@ -97,8 +97,8 @@ void TFormK24::OdchodPole(const QString& n)
             cesta.knihaPrik = v->v.knihaPrik;
             cesta.doklad = 0;
         }
+        nabidka_ = cesta.doklad <= 0 ? sluzba.NabidniCislo(cesta.knihaPrik) : 0;
         zobrazHlavu();
-        if (cesta.doklad <= 0) pole.value(QStringLiteral("DOKLAD"))->setText(QString::number(sluzba.NabidniCislo(cesta.knihaPrik)));
         dalsi("RIDIC");
     } else if (n == u"RIDIC") {
         cesta.ridic = t.toInt();

@@ -218,8 +218,9 @@ QString TSluzbaPracCest::KontrolaUseku(const UsekPC& u)
 {
     if (u.km < Currency() || u.km > Currency::fromInt(kMaxKm))
         return txtPC("Vzdálenost úseku musí být od 0 do %1 km !").arg(kMaxKm);
-    if (u.datumKon.isValid() && u.prijezd.isValid()
-        && okamzikPC(u.datumKon, u.prijezd) < okamzikPC(u.datum, u.odjezd))
+    // an arrival without its time counts only by its day
+    const bool casPrijezdu = u.prijezd.isValid() && (u.prijezd != QTime(0, 0) || u.datumKon > u.datum);
+    if (u.datumKon.isValid() && (u.datumKon < u.datum || (casPrijezdu && okamzikPC(u.datumKon, u.prijezd) < okamzikPC(u.datum, u.odjezd))))
         return txtPC("POZOR ! Chybný čas příjezdu (dříve než čas odjezdu) !");
     if (u.sazba < Currency() || u.ostatVyd < Currency()) return txtPC("Sazba a výdaje úseku nemohou být záporné !");
     return {};

@@ -1,0 +1,224 @@
+// The business trips "Kancelář → Pracovní cesty" as a user works them on a
+// fresh installation: a vehicle typed into "Číselníky → Kancelář", a trip of
+// one leg there and its way back typed with keys into the head and the legs,
+// its compensation and per diem counted, the trip written with the cash
+// document that pays it, corrected, cancelled; then the rows of K015, K016
+// and the cash book. Legs the book must refuse write nothing.
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include "admin/formk24.h"
+#include "admin/formkc1.h"
+#include "books/seznamknihy.h"
+#include "shared/context/datamodule1.h"
+#include "support/hodiny.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+QString u8PC(const char* t) { return QString::fromUtf8(t); }
+std::string radkyPC(const QString& sql)
+{
+    return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql).join(u'\n').toStdString();
+}
+std::string ocekavamPC(const QStringList& r) { return r.join(u'\n').toStdString(); }
+
+// Vehicle `cislo` with its trips numbered in series `rada`, typed into the office code lists.
+void vozidloPC(UzivatelskyProgram& p, const char* cislo, const char* rada)
+{
+    ASSERT_TRUE(p.menu({u8PC("Číselníky"), u8PC("Kancelář")}));
+    auto* o = p.okno<TFormKC1>();
+    ASSERT_TRUE(o);
+    p.klikni(o->findChild<QPushButton*>(QStringLiteral("btn21")));
+    p.klikni(o->CRDBGrid1);
+    if (!o->RezimOprav()) p.klavesa(Qt::Key_F9);
+    ASSERT_TRUE(o->RezimOprav());
+    p.klavesa(Qt::Key_Insert);
+    for (const QString& h : {u8PC(cislo), u8PC("1AB 2345"), u8PC("Škoda Octavia"), u8PC(rada), u8PC("10000")}) {
+        p.pis(h);
+        p.klavesa(Qt::Key_Return);
+    }
+    p.klikni(o->btnUloz);
+    ASSERT_FALSE(o->RezimOprav()) << p.odpovedi().texts().join(u'|').toStdString();
+    o->close();
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+TFormK24* otevriPC(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u8PC("Kancelář"), u8PC("Pracovní cesty")}));
+    return p.okno<TFormK24>();
+}
+
+QLineEdit* editPC(TFormK24* k, const char* n) { return k->findChild<QLineEdit*>(QLatin1String(n)); }
+
+void napisPC(TFormK24* k, const char* n, const QString& text)
+{
+    QLineEdit* e = editPC(k, n);
+    ASSERT_TRUE(e) << n;
+    ASSERT_FALSE(e->isReadOnly()) << n;
+    UzivatelskyProgram::klikni(e);
+    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+void bunkaPC(TFormK24* k, int radek, const char* sloupec, const QString& text)
+{
+    const int c = k->sloupec(sloupec);
+    ASSERT_GE(c, 0) << sloupec;
+    k->GridUseky->setFocus();
+    k->GridUseky->setCurrentCell(radek, c);
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+QString textPC(TFormK24* k, int radek, const char* sloupec)
+{
+    auto* i = k->GridUseky->item(radek, k->sloupec(sloupec));
+    return i ? i->text() : QString();
+}
+
+// F2 on the list and the head typed: vehicle 1, employee 101 "Jan Novák",
+// 4,70 Kč per km, the accounting date; the grid has its first leg.
+void novaCestaPC(UzivatelskyProgram& p, TFormK24* k, const QString& datum)
+{
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    ASSERT_EQ(UzivatelskyProgram::fokus(), editPC(k, "VOZIDLO"));
+    napisPC(k, "VOZIDLO", QStringLiteral("1"));
+    napisPC(k, "RIDIC", QStringLiteral("101"));
+    napisPC(k, "JMENO", u8PC("Jan Novák"));
+    napisPC(k, "SAZBA", QStringLiteral("4,70"));
+    napisPC(k, "DATUMUC", datum);
+    napisPC(k, "KAM", u8PC("Brno"));
+    napisPC(k, "UCEL", u8PC("Jednání"));
+    ASSERT_EQ(k->GridUseky->rowCount(), 1);
+}
+
+// The way there: Praha 7:00 → Brno 9:30, 123 km on `datum`.
+void tamPC(TFormK24* k, const QString& datum)
+{
+    bunkaPC(k, 0, "DATUM", datum);
+    bunkaPC(k, 0, "ODKUD", u8PC("Praha"));
+    bunkaPC(k, 0, "ODJEZD", QStringLiteral("7:00"));
+    bunkaPC(k, 0, "KAM", u8PC("Brno"));
+    bunkaPC(k, 0, "PRIJEZD", QStringLiteral("9:30"));
+    bunkaPC(k, 0, "KM", QStringLiteral("123"));
+}
+
+// F7: the way back, leaving at 15:00 and home at 16:30.
+void zpetPC(UzivatelskyProgram& p, TFormK24* k)
+{
+    k->GridUseky->setCurrentCell(0, k->sloupec("KM"));
+    k->GridUseky->setFocus();
+    p.klavesa(Qt::Key_F7);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(k->GridUseky->rowCount(), 2);
+    bunkaPC(k, 1, "ODJEZD", QStringLiteral("15:00"));
+    bunkaPC(k, 1, "PRIJEZD", QStringLiteral("16:30"));
+}
+
+QString citacPC()
+{
+    return QString::fromStdString(radkyPC(QStringLiteral("select CISPD, CISVD from H015 where TYPKNIHY = 'PP' and KOD = 1")));
+}
+
+} // namespace
+
+// A day's trip Praha → Brno and back, 123 km each way at 4,70 Kč: 578 Kč a
+// way (rounded to crowns), the way back carrying the per diem of 9½ hours
+// (the 5-12 hours rate of 2026, 156 Kč); written as the trip with its legs
+// and one expenditure "Vyúčtování pracovní cesty" of one "009" line, the
+// cash book's counter moved on; corrected under the same cash number;
+// cancelled, and a second cancellation refused.
+TEST(UzivatelPracovniCesty, ATripIsPaidByOneCashDocumentCorrectedAndCancelled)
+{
+    testsupport::PevnyCas den(QDate(2026, 3, 10));
+    UzivatelskyProgram p;
+    vozidloPC(p, "1", "1");
+    TFormK24* k = otevriPC(p);
+    ASSERT_TRUE(k);
+    const QString citacPred = citacPC();
+    novaCestaPC(p, k, QStringLiteral("10.03.2026"));
+    EXPECT_EQ(editPC(k, "SPZ")->text(), u8PC("1AB 2345"));
+    const QString cislo = editPC(k, "DOKLAD")->text();
+    EXPECT_FALSE(cislo.isEmpty());
+    tamPC(k, QStringLiteral("10.03.2026"));
+    EXPECT_EQ(textPC(k, 0, "KC"), QStringLiteral("578,00"));
+    EXPECT_EQ(textPC(k, 0, "OSTATVYD"), QStringLiteral("0,00"));
+    zpetPC(p, k);
+    EXPECT_EQ(textPC(k, 1, "ODKUD"), u8PC("Brno"));
+    EXPECT_EQ(textPC(k, 1, "KAM"), u8PC("Praha"));
+    EXPECT_EQ(textPC(k, 1, "KM"), QStringLiteral("123"));
+    EXPECT_EQ(textPC(k, 1, "OSTATVYD"), QStringLiteral("156,00")) << p.odpovedi().texts().join(u'|').toStdString();
+    EXPECT_EQ(editPC(k, "CELKEM")->text(), QStringLiteral("1\u00A0312,00"));
+    p.odpovedi().clear();
+    p.klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(u'|').toStdString();
+
+    EXPECT_EQ(radkyPC(QStringLiteral("select DOKLAD, VOZIDLO, RIDIC, JMENO, KM, KC, OSTATVYD, CELKEM, DATUMUC from K015")),
+              ocekavamPC(QStringList{cislo + u8PC("|1|101|Jan Novák|246|1156|156|1312|10.03.2026")}));
+    EXPECT_EQ(radkyPC(QStringLiteral("select RADEK, ODKUD, KAM, ODJEZD, PRIJEZD, KM, KC, OSTATVYD, ZPET from K016 order by RADEK")),
+              ocekavamPC((QStringList{u8PC("1|Praha|Brno|10.03.2026 7:00:00|10.03.2026 9:30:00|123|578|0|0"),
+                           u8PC("2|Brno|Praha|10.03.2026 15:00:00|10.03.2026 16:30:00|123|578|156|1")})));
+    const QStringList cisDok = testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select CISDOK from K015"));
+    ASSERT_EQ(cisDok.size(), 1);
+    EXPECT_EQ(radkyPC(QStringLiteral("select DOKLAD, POPIS, NAZEVDO, CASTKA, PUVDOKLAD, BP from H025 where ZNAK = 'V'")),
+              ocekavamPC(QStringList{cisDok[0] + u8PC("|Vyúčtování pracovní cesty|Jan Novák|1312|") + cislo + u8PC("|N")}));
+    EXPECT_EQ(radkyPC(QStringLiteral("select RADEK, TYPDPH, KCBD, KCDPH from H026 where ZNAK = 'V'")),
+              ocekavamPC(QStringList{QStringLiteral("1|009|1312|0")}));
+    EXPECT_NE(citacPC(), citacPred);
+
+    // corrected: the way there is 100 km; the same cash document carries the new total
+    k->PageControl1->setCurrentIndex(0);
+    k->btnObnovitClick();
+    k->DBGrid1->setCurrentIndex(k->DataSource1->index(0, 0));
+    k->DBGrid1->setFocus();
+    const QString citacPoZapisu = citacPC();
+    p.klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF9);
+    ASSERT_EQ(k->GridUseky->rowCount(), 2);
+    bunkaPC(k, 0, "KM", QStringLiteral("100"));
+    EXPECT_EQ(textPC(k, 0, "KC"), QStringLiteral("470,00"));
+    p.klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF9) << p.odpovedi().texts().join(u'|').toStdString();
+    EXPECT_EQ(radkyPC(QStringLiteral("select DOKLAD, CISDOK, CELKEM from K015")), ocekavamPC(QStringList{cislo + u8PC("|") + cisDok[0] + u8PC("|1204")}));
+    EXPECT_EQ(radkyPC(QStringLiteral("select DOKLAD, CASTKA from H025 where ZNAK = 'V'")), ocekavamPC(QStringList{cisDok[0] + u8PC("|1204")}));
+    EXPECT_EQ(radkyPC(QStringLiteral("select count(*) from H026 where ZNAK = 'V'")), ocekavamPC(QStringList{QStringLiteral("1")}));
+    EXPECT_EQ(citacPC(), citacPoZapisu);
+
+    // cancelled after the question; a second time refused
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setCurrentIndex(k->DataSource1->index(0, 0));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    p.klikni(k->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(u8PC("Pracovní cesta ") + cislo + u8PC(" byla vystornována !")))
+        << p.odpovedi().texts().join(u'|').toStdString();
+    EXPECT_EQ(radkyPC(QStringLiteral("select UCEL, KM, KC, OSTATVYD, CELKEM from K015")), ocekavamPC(QStringList{u8PC("*STORNO* pracovní cesty|0|0|0|0")}));
+    EXPECT_EQ(radkyPC(QStringLiteral("select POPIS, CASTKA, BP from H025 where ZNAK = 'V'")),
+              ocekavamPC(QStringList{u8PC("*STORNO* vyúčtování prac.cesty|0|A")}));
+    EXPECT_EQ(radkyPC(QStringLiteral("select POPIS, KCBD from H026 where ZNAK = 'V'")), ocekavamPC(QStringList{u8PC("*STORNO* vyúčtování prac.cesty|0")}));
+    k->DBGrid1->setCurrentIndex(k->DataSource1->index(0, 0));
+    p.odpovedi().clear();
+    p.klikni(k->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(u8PC("Pracovní cesta už je stornována !"))) << p.odpovedi().texts().join(u'|').toStdString();
+}
