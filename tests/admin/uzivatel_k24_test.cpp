@@ -222,3 +222,109 @@ TEST(UzivatelPracovniCesty, ATripIsPaidByOneCashDocumentCorrectedAndCancelled)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(p.odpovedi().saw(u8PC("Pracovní cesta už je stornována !"))) << p.odpovedi().texts().join(u'|').toStdString();
 }
+
+// The per diem by the hours of each day at the rates the fresh firm brings
+// for 2026 (Z: 156, 236, 370 Kč; the P set has no 5-12 hours rate), and the
+// compensation of 4,70 Kč × 123 km as each rounding setting gives it. A trip
+// on a day no rate row covers is told, never paid as 0.
+TEST(UzivatelPracovniCesty, PerDiemsGoByTheHoursOfEachDayAndTheRatesOfTheDate)
+{
+    testsupport::PevnyCas den(QDate(2026, 3, 10));
+    UzivatelskyProgram p;
+    TSluzbaPracCest s;
+    const std::vector<SazbaStravnehoPC> sazby = s.Sazby();
+    ASSERT_GE(sazby.size(), 3u);
+    const auto zpet = [](QDate od, QTime t1, QDate po, QTime t2) {
+        UsekPC u;
+        u.zpet = true;
+        u.datum1 = od;
+        u.odjezd1 = t1;
+        u.datum = u.datumKon = po;
+        u.odjezd = t2.addSecs(-3600);
+        u.prijezd = t2;
+        return u;
+    };
+    const QDate d1(2026, 3, 10), d3(2026, 3, 12);
+    const struct {
+        const char* jak;
+        UsekPC u;
+        bool sadaZ;
+        int kc;
+    } pripady[] = {
+        {"07:00-16:30", zpet(d1, QTime(7, 0), d1, QTime(16, 30)), true, 156},
+        {"07:00-16:30, P set", zpet(d1, QTime(7, 0), d1, QTime(16, 30)), false, 0},
+        {"06:00-19:00", zpet(d1, QTime(6, 0), d1, QTime(19, 0)), true, 236},
+        {"06:00-19:00, P set", zpet(d1, QTime(6, 0), d1, QTime(19, 0)), false, 236},
+        {"04:00 of travel", zpet(d1, QTime(7, 0), d1, QTime(11, 59)), true, 0},
+        {"14:00 day 1 - 10:00 day 3", zpet(d1, QTime(14, 0), d3, QTime(10, 0)), true, 156 + 156 + 370},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.jak);
+        const auto kc = TSluzbaPracCest::Stravne(c.u, sazby, 2, c.sadaZ);
+        ASSERT_TRUE(kc);
+        EXPECT_EQ(*kc, Currency::fromInt(c.kc));
+    }
+    // a leg that is no way back carries none while trips are entered in bulk
+    UsekPC tam = zpet(d1, QTime(7, 0), d1, QTime(16, 30));
+    tam.zpet = false;
+    EXPECT_EQ(TSluzbaPracCest::Stravne(tam, sazby, 2, true), Currency());
+    QString chyba;
+    EXPECT_FALSE(TSluzbaPracCest::Stravne(zpet(QDate(2031, 3, 10), QTime(7, 0), QDate(2031, 3, 10), QTime(16, 30)), sazby, 2,
+                                          true, &chyba));
+    EXPECT_EQ(chyba, u8PC("Pro datum 10.03.2031 není v číselníku sazeb stravného (KC09) platná sazba !"));
+
+    const Currency sazba = *Currency::parse(QStringLiteral("4.70")), km = Currency::fromInt(123);
+    EXPECT_EQ(TSluzbaPracCest::KcZaKm(sazba, km, 0), Currency::fromInt(578));
+    EXPECT_EQ(TSluzbaPracCest::KcZaKm(sazba, km, 2), *Currency::parse(QStringLiteral("578.10")));
+    EXPECT_EQ(TSluzbaPracCest::KcZaKm(*Currency::parse(QStringLiteral("4.75")), Currency::fromInt(3), 1),
+              *Currency::parse(QStringLiteral("14.30")));
+    EXPECT_EQ(TSluzbaPracCest::KcZaKm(sazba, km, 7), Currency::fromInt(578));
+}
+
+// A leg of −5 km or 10^7 km, an arrival before the departure, a per-km rate
+// "abc", a way back on a day no per-diem rate covers: told, and the write
+// adds nothing, neither the trip nor a cash document.
+TEST(UzivatelPracovniCesty, ALegThatCannotBeIsToldAndNothingIsWritten)
+{
+    testsupport::PevnyCas den(QDate(2026, 3, 10));
+    UzivatelskyProgram p;
+    vozidloPC(p, "1", "1");
+    TFormK24* k = otevriPC(p);
+    ASSERT_TRUE(k);
+    const QString km = u8PC("Vzdálenost úseku musí být od 0 do 99999 km !");
+    const QString prijezd = u8PC("POZOR ! Chybný čas příjezdu (dříve než čas odjezdu) !");
+    const struct {
+        const char* sloupec;
+        QString hodnota, zprava;
+        bool zpatky;
+    } pripady[] = {
+        {"KM", QStringLiteral("-5"), km, false},
+        {"KM", QStringLiteral("10000000"), km, false},
+        {"PRIJEZD", QStringLiteral("6:30"), prijezd, false},
+        {"SAZBA", QStringLiteral("abc"), u8PC("Chybně zadaná hodnota: abc"), false},
+        {"DATUM", QStringLiteral("10.03.2031"), u8PC("Pro datum 10.03.2031 není v číselníku sazeb stravného (KC09) platná sazba !"),
+         true},
+    };
+    for (const auto& [sloupec, hodnota, zprava, zpatky] : pripady) {
+        SCOPED_TRACE(hodnota.toStdString());
+        novaCestaPC(p, k, QStringLiteral("10.03.2026"));
+        tamPC(k, QStringLiteral("10.03.2026"));
+        int radek = 0;
+        if (zpatky) {
+            zpetPC(p, k);
+            radek = 1;
+        }
+        p.odpovedi().clear();
+        bunkaPC(k, radek, sloupec, hodnota);
+        if (zpatky) bunkaPC(k, radek, "DATUMKON", hodnota);
+        p.klikni(k->btnZapsat);
+        EXPECT_TRUE(k->bF2);
+        EXPECT_TRUE(p.odpovedi().saw(zprava)) << p.odpovedi().texts().join(u'|').toStdString();
+        EXPECT_EQ(radkyPC(QStringLiteral("select count(*) from K015")), "0");
+        EXPECT_EQ(radkyPC(QStringLiteral("select count(*) from K016")), "0");
+        EXPECT_EQ(radkyPC(QStringLiteral("select count(*) from H025 where ZNAK = 'V'")), "0");
+        p.klikni(k->btnZrusit);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_FALSE(k->bF2);
+    }
+}
