@@ -328,3 +328,41 @@ TEST(UzivatelPracovniCesty, ALegThatCannotBeIsToldAndNothingIsWritten)
         ASSERT_FALSE(k->bF2);
     }
 }
+
+// A saved trip moved to a vehicle of another series takes the number of that
+// series; the rows of its old number go with it, and its cash document stays
+// the one it was paid by.
+TEST(UzivatelPracovniCesty, ATripMovedToAnotherVehicleLeavesNoRowsBehind)
+{
+    testsupport::PevnyCas den(QDate(2026, 3, 10));
+    UzivatelskyProgram p;
+    vozidloPC(p, "1", "1");
+    vozidloPC(p, "2", "2");
+    TFormK24* k = otevriPC(p);
+    ASSERT_TRUE(k);
+    novaCestaPC(p, k, QStringLiteral("10.03.2026"));
+    tamPC(k, QStringLiteral("10.03.2026"));
+    p.klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(u'|').toStdString();
+    const QStringList pred = testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select DOKLAD, CISDOK from K015"));
+    ASSERT_EQ(pred.size(), 1);
+    const QString stare = pred[0].section(u'|', 0, 0), cisDok = pred[0].section(u'|', 1, 1);
+
+    k->PageControl1->setCurrentIndex(0);
+    k->btnObnovitClick();
+    k->DBGrid1->setCurrentIndex(k->DataSource1->index(0, 0));
+    k->DBGrid1->setFocus();
+    p.klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF9);
+    napisPC(k, "VOZIDLO", QStringLiteral("2"));
+    p.klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF9) << p.odpovedi().texts().join(u'|').toStdString();
+    const QStringList po = testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select DOKLAD, VOZIDLO, CISDOK from K015"));
+    ASSERT_EQ(po.size(), 1);
+    const QString nove = po[0].section(u'|', 0, 0);
+    EXPECT_NE(nove, stare);
+    EXPECT_EQ(po[0].section(u'|', 1, 2), QStringLiteral("2|") + cisDok);
+    EXPECT_EQ(radkyPC(QStringLiteral("select distinct DOKLAD from K016")), nove.toStdString());
+    EXPECT_EQ(radkyPC(QStringLiteral("select DOKLAD, PUVDOKLAD from H025 where ZNAK = 'V'")), (cisDok + u'|' + nove).toStdString());
+}
