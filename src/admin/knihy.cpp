@@ -9,6 +9,7 @@
 #include "admin/formhd3.h"
 #include "admin/formhs7.h"
 #include "admin/formkc1.h"
+#include "admin/formk12.h"
 #include "admin/formk23.h"
 #include "admin/formk24.h"
 #include "admin/formu91.h"
@@ -25,9 +26,15 @@ void RegistrujKnihyKancelare()
 {
     RegistrujPravidlaKancelare();
     RegistrujOknoParametruKancelare();
-    // The mail log shows the mails of the logged-in user.
-    RegistrujKnihu(QStringLiteral("K031"), {
-        .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW2 = QStringLiteral("(CU = %1)").arg(TH002.CU); },
+    // "Kancelář → E-mail": the mail log, opening on the mails of the logged-in user.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormK12"),
+        .tabulka = QStringLiteral("K031"),
+        .prikaz = QStringLiteral("mnuEmail"),
+        .titulek = QStringLiteral("E-mail - odeslaná pošta"),
+        .otevri = OtevriKnihuOdeslanePosty,
+        .pravidla = {{QStringLiteral("K031"),
+                      {.zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW2 = TSluzbaOdeslanePosty::PodminkaPuvodu(false, TH002.CU); }}}},
     });
     // "Kancelář → Kniha jízd": the journeys of the vehicles, one log document per write.
     RegistrujPopisKnihy({
