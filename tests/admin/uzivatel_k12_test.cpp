@@ -90,7 +90,7 @@ TEST(UzivatelOdeslanaPosta, OwnMailsAllWithARightAnAttachmentSavedAndAMailSentAg
     QFile f(ulozeno);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), kPdfK12);
-    EXPECT_FALSE(QFileInfo(ulozeno).permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteOther));
+    EXPECT_FALSE(QFileInfo(ulozeno).permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 
     // sent again: the compose window holds the mail, its attachment is sent again
     testsupport::ModalniSkript skript;
