@@ -113,3 +113,33 @@ TEST(UzivatelOdeslanaPosta, OwnMailsAllWithARightAnAttachmentSavedAndAMailSentAg
               u8K12("odberatel@alfa.cz|Nabídka\nodberatel@alfa.cz|Nabídka").toStdString());
     EXPECT_EQ(radkyK12(QStringLiteral("select count(*) from K031")), "3");
 }
+
+// A stored name opens under an extension of letters and digits only, taken
+// from the file's own name; a name to send again keeps no folder and no
+// character a file name may not hold.
+TEST(UzivatelOdeslanaPosta, StoredNamesAreCleanedBeforeAFileIsMade)
+{
+    const struct {
+        const char* nazev;
+        const char* pripona;
+        const char* jmeno;
+    } pripady[] = {
+        {"C:\\Doklady\\faktura.pdf", "pdf", "faktura.pdf"},
+        {"/tmp/nabidka.PDF", "PDF", "nabidka.PDF"},
+        {"/tmp/x.p;d$f/../..", "", "priloha3"},
+        {"../../etc/.profile", "profile", "profile"},
+        {"/data.v1/soubor", "", "soubor"},
+        {"zprava.sh\n.txt", "txt", "zprava.sh_.txt"},
+        {"a.verylongextension", "verylongex", "a.verylongextension"},
+        {"obr|?*.png", "png", "obr___.png"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        EXPECT_EQ(TSluzbaOdeslanePosty::BezpecnaPripona(u8K12(c.nazev)), u8K12(c.pripona));
+        EXPECT_EQ(TSluzbaOdeslanePosty::BezpecnyNazev(u8K12(c.nazev), 3), u8K12(c.jmeno));
+    }
+    EXPECT_TRUE(TSluzbaOdeslanePosty::JeTextovyDokument(QStringLiteral("rtf")));
+    EXPECT_FALSE(TSluzbaOdeslanePosty::JeTextovyDokument(QStringLiteral("pdf")));
+    EXPECT_EQ(TSluzbaOdeslanePosty::PodminkaPuvodu(false, 4), QStringLiteral("(CU = 4)"));
+    EXPECT_EQ(TSluzbaOdeslanePosty::PodminkaPuvodu(true, 4), QString());
+}

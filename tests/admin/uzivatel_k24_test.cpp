@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include "accounting/pokladny/formu14.h"
 #include "admin/formk24.h"
 #include "admin/formkc1.h"
 #include "books/seznamknihy.h"
@@ -183,6 +184,19 @@ TEST(UzivatelPracovniCesty, ATripIsPaidByOneCashDocumentCorrectedAndCancelled)
     EXPECT_EQ(radkyPC(QStringLiteral("select RADEK, TYPDPH, KCBD, KCDPH from H026 where ZNAK = 'V'")),
               ocekavamPC(QStringList{QStringLiteral("1|009|1312|0")}));
     EXPECT_NE(citacPC(), citacPred);
+    // the cash book's own window lists the expense
+    {
+        ASSERT_TRUE(p.menu({u8PC("Účetnictví"), u8PC("Pokladny")}));
+        auto* u14 = p.okno<TFormU14>();
+        ASSERT_TRUE(u14);
+        bool nalezen = false;
+        for (int r = 0; r < u14->DBGrid1->model()->rowCount(); ++r)
+            for (int c = 0; c < u14->DBGrid1->model()->columnCount(); ++c)
+                nalezen = nalezen || u14->DBGrid1->model()->index(r, c).data().toString().contains(u8PC("Vyúčtování pracovní cesty"));
+        EXPECT_TRUE(nalezen);
+        u14->close();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
 
     // corrected: the way there is 100 km; the same cash document carries the new total
     k->PageControl1->setCurrentIndex(0);
