@@ -72,7 +72,8 @@ SET TERM ; ^
 -- the vehicle's "PC" series) and its legs (K016). CISDOK is the number of the
 -- expenditure cash document the trip is paid by; ODJEZD/PRIJEZD of a leg are
 -- date and time, CAS its travel time in minutes; a return leg (ZPET 1) keeps
--- the departure of its outbound leg in DATUM1/ODJEZD1 for the per diems.
+-- the departure of its outbound leg in DATUM1/ODJEZD1 (its date and time)
+-- for the per diems.
 CREATE GENERATOR K015_ID;
 CREATE TABLE K015 (
   ID        INTEGER NOT NULL,
@@ -119,7 +120,7 @@ CREATE TABLE K016 (
   ZPET      INTEGER,
   CAS       INTEGER,
   DATUM1    DATE,
-  ODJEZD1   TIME,
+  ODJEZD1   TIMESTAMP,
   CONSTRAINT PK_K016 PRIMARY KEY (ID)
 );
 CREATE INDEX K016_DOKLAD ON K016 (DOKLAD, RADEK);

@@ -73,7 +73,7 @@ void vlozUsekPC(db::Query& ins, qint64 doklad, const UsekPC& u, int radek)
     ins.ParamByName(QStringLiteral("CAS")).setInteger(u.cas);
     if (u.datum1.isValid()) ins.ParamByName(QStringLiteral("DATUM1")).setDate(u.datum1);
     else ins.ParamByName(QStringLiteral("DATUM1")).setNull();
-    if (u.odjezd1.isValid()) ins.ParamByName(QStringLiteral("ODJEZD1")).setTime(u.odjezd1);
+    if (u.odjezd1.isValid() && u.datum1.isValid()) ins.ParamByName(QStringLiteral("ODJEZD1")).setDateTime(QDateTime(u.datum1, u.odjezd1));
     else ins.ParamByName(QStringLiteral("ODJEZD1")).setNull();
     ins.ExecQuery();
 }
@@ -303,7 +303,7 @@ std::optional<CestaPC> TSluzbaPracCest::Nacti(qint64 doklad) const
             u.zpet = q.field(11).AsInteger() != 0;
             u.cas = q.field(12).AsInteger();
             if (!q.field(13).isNull()) u.datum1 = q.field(13).AsDate();
-            if (!q.field(14).isNull()) u.odjezd1 = q.field(14).AsTime();
+            if (!q.field(14).isNull()) u.odjezd1 = q.field(14).AsDateTime().time();
             c.useky.push_back(u);
         }
         Secti(c);
