@@ -13,6 +13,7 @@
 #include "accounting/pokladny/formu14.h"
 #include "admin/formk24.h"
 #include "admin/formkc1.h"
+#include "books/provadecukonu.h"
 #include "books/seznamknihy.h"
 #include "shared/context/datamodule1.h"
 #include "support/hodiny.h"
@@ -379,4 +380,49 @@ TEST(UzivatelPracovniCesty, ATripMovedToAnotherVehicleLeavesNoRowsBehind)
     EXPECT_EQ(po[0].section(u'|', 1, 2), QStringLiteral("2|") + cisDok);
     EXPECT_EQ(radkyPC(QStringLiteral("select distinct DOKLAD from K016")), nove.toStdString());
     EXPECT_EQ(radkyPC(QStringLiteral("select DOKLAD, PUVDOKLAD from H025 where ZNAK = 'V'")), (cisDok + u'|' + nove).toStdString());
+}
+
+// For a firm of single-entry books the trip's payment is also a row of the
+// cash journal under the settings' movement kind ("59"); the cancellation
+// zeroes it with the document.
+TEST(UzivatelPracovniCesty, SingleEntryBooksGetTheCashJournalRowOfTheTrip)
+{
+    testsupport::PevnyCas den(QDate(2026, 3, 10));
+    UzivatelskyProgram p;
+    vozidloPC(p, "1", "1");
+    TSluzbaPracCest s;
+    CestaPC c;
+    c.vozidlo = 1;
+    c.ridic = 101;
+    c.jmeno = u8PC("Jan Novák");
+    c.datumUc = QDate(2026, 3, 10);
+    UsekPC u;
+    u.datum = u.datumKon = QDate(2026, 3, 10);
+    u.odkud = u8PC("Praha");
+    u.kam = u8PC("Kladno");
+    u.odjezd = QTime(8, 0);
+    u.prijezd = QTime(9, 0);
+    u.sazba = Currency::fromInt(5);
+    u.km = Currency::fromInt(30);
+    c.useky = {u};
+    NastaveniCestPC n = TFormK24::Nastaveni();
+    n.jednoduche = true;
+    ASSERT_EQ(n.dpCestPrik, QStringLiteral("59"));
+    const auto proved = [](const std::function<void(TTransakceKnihy&)>& prace) {
+        db::Transaction rok(DataModule1->pFIBDBData);
+        TProvadecUkonu provadec(rok);
+        TUkonKnihy uk;
+        uk.prace = prace;
+        return provadec.Proved(uk, QStringLiteral("K015"));
+    };
+    const TVysledekUkonu v = proved([&](TTransakceKnihy& t) { s.Zapis(t, c, n); });
+    ASSERT_TRUE(v.hotovo()) << v.zprava.toStdString() << v.chyba.toStdString();
+    const std::string klic = std::to_string(c.cisDok);
+    EXPECT_EQ(radkyPC(QStringLiteral("select KOD, TYP, DOKLAD, DP, CASTKA from H042")), "1|V|" + klic + "|59|150");
+    EXPECT_EQ(radkyPC(QStringLiteral("select DP, KCBD from H026 where ZNAK = 'V'")), "59|150");
+    ASSERT_TRUE(proved([&](TTransakceKnihy& t) { s.Storno(t, c.doklad, n); }).hotovo());
+    EXPECT_EQ(radkyPC(QStringLiteral("select POZNAMKA, CASTKA from H042")), u8PC("*STORNO* vyúčtování prac.cesty|0").toStdString());
+    const TVysledekUkonu znovu = proved([&](TTransakceKnihy& t) { s.Storno(t, c.doklad, n); });
+    EXPECT_FALSE(znovu.hotovo());
+    EXPECT_EQ(znovu.zprava, u8PC("Pracovní cesta už je stornována !"));
 }
