@@ -16,6 +16,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/formhd5.h"
+#include "shared/startup/formh02.h"
 #include "shared/transfer/posta.h"
 #include "support/hodiny.h"
 #include "support/modalni.h"
@@ -112,6 +113,21 @@ TEST(UzivatelOdeslanaPosta, OwnMailsAllWithARightAnAttachmentSavedAndAMailSentAg
     EXPECT_EQ(radkyK12(QStringLiteral("select ADRESAT, PREDMET from K031 where CU = ") + QString::number(ja) + QStringLiteral(" order by ID")),
               u8K12("odberatel@alfa.cz|Nabídka\nodberatel@alfa.cz|Nabídka").toStdString());
     EXPECT_EQ(radkyK12(QStringLiteral("select count(*) from K031")), "3");
+
+    // without the right to other users' mails "Všechny" is refused and the list stays the user's own
+    testsupport::proved(p.instalace().sysDb(),
+                        QStringLiteral("update or insert into H012 (CU, TABULKA, KOD, PRAVO) values (%1, 'K031', 'FX', 'N') "
+                                       "matching (CU, TABULKA, KOD)")
+                            .arg(ja));
+    FormH02->pripravDotazy();
+    FormH02->NactiVzorPrav();
+    p.odpovedi().clear();
+    p.klikni(k->rbVsechny);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(u8K12("Nemáte oprávnění prohlížet maily ostatních uživatelů !")))
+        << p.odpovedi().texts().join(u'|').toStdString();
+    EXPECT_TRUE(k->rbMoje->isChecked());
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 2);
 }
 
 // A stored name opens under an extension of letters and digits only, taken
