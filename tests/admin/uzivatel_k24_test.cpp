@@ -426,3 +426,54 @@ TEST(UzivatelPracovniCesty, SingleEntryBooksGetTheCashJournalRowOfTheTrip)
     EXPECT_FALSE(znovu.hotovo());
     EXPECT_EQ(znovu.zprava, u8PC("Pracovní cesta už je stornována !"));
 }
+
+// A cash book whose counter points at a number another document holds (a
+// counter set back by hand, another workstation's stale copy): the new trip
+// passes over it to a free number, and the document that holds it stays whole.
+TEST(UzivatelPracovniCesty, ACounterPointingAtAnotherDocumentLeavesThatDocumentWhole)
+{
+    testsupport::PevnyCas den(QDate(2026, 3, 10));
+    UzivatelskyProgram p;
+    vozidloPC(p, "1", "1");
+    TSluzbaPracCest s;
+    const auto cesta = [](int km) {
+        CestaPC c;
+        c.vozidlo = 1;
+        c.ridic = 101;
+        c.jmeno = u8PC("Jan Novák");
+        c.datumUc = QDate(2026, 3, 10);
+        UsekPC u;
+        u.datum = u.datumKon = QDate(2026, 3, 10);
+        u.odkud = u8PC("Praha");
+        u.kam = u8PC("Kladno");
+        u.odjezd = QTime(8, 0);
+        u.prijezd = QTime(9, 0);
+        u.sazba = Currency::fromInt(5);
+        u.km = Currency::fromInt(km);
+        c.useky = {u};
+        return c;
+    };
+    const NastaveniCestPC n = TFormK24::Nastaveni();
+    const auto zapis = [&](CestaPC& c) {
+        db::Transaction rok(DataModule1->pFIBDBData);
+        TProvadecUkonu provadec(rok);
+        TUkonKnihy uk;
+        uk.prace = [&](TTransakceKnihy& t) { s.Zapis(t, c, n); };
+        return provadec.Proved(uk, QStringLiteral("K015"));
+    };
+    CestaPC prvni = cesta(30);
+    ASSERT_TRUE(zapis(prvni).hotovo());
+    // the counter set back onto the first trip's document
+    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("update H015 set CISPD = %1 where TYPKNIHY = 'PP' and KOD = 1 and CISVD = 0")
+                                                     .arg(prvni.cisDok));
+    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("update H015 set CISVD = %1 where TYPKNIHY = 'PP' and KOD = 1 and CISVD <> 0")
+                                                     .arg(prvni.cisDok));
+    CestaPC druha = cesta(40);
+    ASSERT_TRUE(zapis(druha).hotovo());
+    EXPECT_NE(druha.cisDok, prvni.cisDok);
+    EXPECT_EQ(radkyPC(QStringLiteral("select DOKLAD, CASTKA, PUVDOKLAD from H025 where ZNAK = 'V' order by DOKLAD")),
+              ocekavamPC({QStringLiteral("%1|150|%2").arg(prvni.cisDok).arg(prvni.doklad),
+                          QStringLiteral("%1|200|%2").arg(druha.cisDok).arg(druha.doklad)}));
+    EXPECT_EQ(radkyPC(QStringLiteral("select DOKLAD, KCBD from H026 where ZNAK = 'V' order by DOKLAD")),
+              ocekavamPC({QStringLiteral("%1|150").arg(prvni.cisDok), QStringLiteral("%1|200").arg(druha.cisDok)}));
+}
