@@ -9,7 +9,9 @@
 #include "admin/formhd3.h"
 #include "admin/formhs7.h"
 #include "admin/formkc1.h"
+#include "admin/formk12.h"
 #include "admin/formk23.h"
+#include "admin/formk24.h"
 #include "admin/formu91.h"
 #include "admin/formh12.h"
 #include "admin/formh13.h"
@@ -26,9 +28,15 @@ void RegistrujKnihyKancelare()
 {
     RegistrujPravidlaKancelare();
     RegistrujOknoParametruKancelare();
-    // The mail log shows the mails of the logged-in user.
-    RegistrujKnihu(QStringLiteral("K031"), {
-        .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW2 = QStringLiteral("(CU = %1)").arg(TH002.CU); },
+    // "Kancelář → E-mail": the mail log, opening on the mails of the logged-in user.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormK12"),
+        .tabulka = QStringLiteral("K031"),
+        .prikaz = QStringLiteral("mnuEmail"),
+        .titulek = QStringLiteral("E-mail - odeslaná pošta"),
+        .otevri = OtevriKnihuOdeslanePosty,
+        .pravidla = {{QStringLiteral("K031"),
+                      {.zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW2 = TSluzbaOdeslanePosty::PodminkaPuvodu(false, TH002.CU); }}}},
     });
     // "Kancelář → Kniha jízd": the journeys of the vehicles, one log document per write.
     RegistrujPopisKnihy({
@@ -38,6 +46,15 @@ void RegistrujKnihyKancelare()
         .titulek = QStringLiteral("Kniha jízd"),
         .otevri = OtevriKnihuJizd,
         .pravidla = {{QStringLiteral("K010"), {.obnov = QStringLiteral("SELECT * FROM K010 WHERE (DOKLAD = :OLD_DOKLAD)")}}},
+    });
+    // "Kancelář → Pracovní cesty": the trips, each paid by an expenditure cash document.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormK24"),
+        .tabulka = QStringLiteral("K015"),
+        .prikaz = QStringLiteral("mnuPracCesty"),
+        .titulek = QStringLiteral("Kniha pracovních cest"),
+        .otevri = OtevriKnihuPracCest,
+        .pravidla = {{QStringLiteral("K015"), {.obnov = QStringLiteral("SELECT * FROM K015 WHERE (DOKLAD = :OLD_DOKLAD)")}}},
     });
     // "Číselníky → Kancelář": the office's code lists.
     RegistrujPopisKnihy({

@@ -1,7 +1,12 @@
 #include "admin/pravidla.h"
+#include <QFile>
 #include "platform/db/query.h"
 #include "shared/context/th002.h"
 #include "shared/transfer/posta.h"
+
+namespace {
+constexpr qint64 kNejvetsiPrilohaLogu = 25 * 1024 * 1024;
+}
 
 void RegistrujPravidlaKancelare()
 {
@@ -24,12 +29,18 @@ void RegistrujPravidlaKancelare()
         q.ExecQuery();
         int poradi = 0;
         for (const QString& f : soubory) {
-            q.setSql(QStringLiteral("INSERT INTO K032 (ID,PORADI,NAZEV,PRILOHA)"
-                                    "  VALUES (:ID,:PORADI,:NAZEV,:PRILOHA)"));
+            q.setSql(QStringLiteral("INSERT INTO K032 (ID,PORADI,NAZEV,PRILOHA,OBSAH)"
+                                    "  VALUES (:ID,:PORADI,:NAZEV,:PRILOHA,:OBSAH)"));
             q.ParamByName(QStringLiteral("ID")).setInteger(id);
             q.ParamByName(QStringLiteral("PORADI")).setInteger(++poradi);
             q.ParamByName(QStringLiteral("NAZEV")).setString(f.left(80));
             q.ParamByName(QStringLiteral("PRILOHA")).setNull();
+            // the file's content is kept with the log, so that the book can
+            // open the attachment and send the mail again after the file is gone
+            QFile soubor(f);
+            if (soubor.size() <= kNejvetsiPrilohaLogu && soubor.open(QIODevice::ReadOnly))
+                q.ParamByName(QStringLiteral("OBSAH")).setBytes(soubor.readAll());
+            else q.ParamByName(QStringLiteral("OBSAH")).setNull();
             q.ExecQuery();
         }
     }});

@@ -257,13 +257,7 @@ void TSluzbaKnihyJizd::Zapis(TTransakceKnihy& t, DokladKJ& d) const
         if (const QString z = KontrolaJizdy(j); !z.isEmpty()) throw TChybaKnihy(z, QStringLiteral("journey refused"));
     }
     db::Transaction& tr = t.rok;
-    if (d.doklad <= 0) {
-        zalozRaduKJ(tr, d.knihaPrik);
-        db::Query q(tr);
-        d.doklad = DalsiNepouziteCislo(QStringLiteral("PC"), d.knihaPrik, q, QStringLiteral("K010"), QStringLiteral("DOKLAD"));
-        if (d.doklad <= 0)
-            throw TChybaKnihy(txtKJ("Číselná řada knihy jízd nedala číslo dokladu !"), QStringLiteral("no number"));
-    }
+    if (d.doklad <= 0) d.doklad = RezervujCislo(tr, d.knihaPrik, QStringLiteral("K010"));
     Prepocti(d);
     db::Query del(tr, QStringLiteral("delete from K010 where DOKLAD = :D"));
     del.ParamByName(QStringLiteral("D")).setInt64(d.doklad);
@@ -278,6 +272,15 @@ void TSluzbaKnihyJizd::Zapis(TTransakceKnihy& t, DokladKJ& d) const
     db::Query upd(tr, QStringLiteral("update KC06 set AKTTACHO = (select max(STAV) from K010 where VOZIDLO = :V) where VOZIDLO = :V"));
     upd.ParamByName(QStringLiteral("V")).setInteger(d.vozidlo);
     upd.ExecQuery();
+}
+
+qint64 TSluzbaKnihyJizd::RezervujCislo(db::Transaction& tr, int kniha, const QString& tabulka)
+{
+    zalozRaduKJ(tr, kniha);
+    db::Query q(tr);
+    const qint64 c = DalsiNepouziteCislo(QStringLiteral("PC"), kniha, q, tabulka, QStringLiteral("DOKLAD"));
+    if (c <= 0) throw TChybaKnihy(txtKJ("Číselná řada knihy jízd nedala číslo dokladu !"), QStringLiteral("no number"));
+    return c;
 }
 
 void TSluzbaKnihyJizd::Zrus(TTransakceKnihy& t, qint64 doklad) const

@@ -14,6 +14,8 @@
 #include "books/sluzbaknihy.h"
 #include "platform/currency.h"
 
+namespace db { class Transaction; }
+
 // One journey (a row of K010), the date and time of departure and arrival apart.
 struct JizdaKJ {
     QDate datOdjezd, datPrijezd;
@@ -81,6 +83,10 @@ public:
     // routes learnt, the vehicle's odometer set to its largest reading.
     void Zapis(TTransakceKnihy& t, DokladKJ& d) const;
     void Zrus(TTransakceKnihy& t, qint64 doklad) const;
+    // The next number of the vehicle's series ("PC", `kniha`) reserved and
+    // unused in `tabulka` (DOKLAD), the series made on its first use. The log
+    // book and the business trips number from the same series.
+    static qint64 RezervujCislo(db::Transaction& tr, int kniha, const QString& tabulka);
     // The vehicle's journeys from `od` on rechained on the odometer; their count.
     int PrepoctiTachometr(TTransakceKnihy& t, int vozidlo, const QDateTime& od) const;
 };

@@ -196,12 +196,10 @@ void TFormH01::NastavPrikazyShellu()
     // The backup the closing of the program offers.
     zalohaPredKoncem = [] { OtevriZalohuDat(true); };
     // The commands whose work has not come yet stay disabled and say what brings it: the office's post
-    // book, calendar, tasks, business trips and sent-mail book, the administration's periphery.
+    // book, calendar and tasks, the administration's periphery.
     for (const auto& [n, tip] : {std::pair{"mnuPosta", "Kniha poštovních zásilek přijde s kanceláří"},
                                  std::pair{"mnuKalendar", "Kalendář přijde s kanceláří"},
                                  std::pair{"mnuUkoly", "Plán a úkoly přijdou s kanceláří"},
-                                 std::pair{"mnuPracCesty", "Pracovní cesty s výplatou pokladním dokladem přijdou s kanceláří"},
-                                 std::pair{"mnuEmail", "Kniha odeslané elektronické pošty přijde s kanceláří"},
                                  std::pair{"mnuUdrzbaDat", "Údržba databáze (opravy tabulek, přeindexování) přijde se správou"},
                                  std::pair{"mnuUpgrade", "Instalace nové verze (podepsané balíčky přes HTTPS) přijde se správou"},
                                  // the rent records' registers and the service-charge statements:

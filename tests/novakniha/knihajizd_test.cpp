@@ -68,7 +68,7 @@ TEST_F(NovaKniha, ItsDescriptorGivesTheMenuItemTheOpenerAndTheRules)
     EXPECT_GE(zkousky::dalsichPravidel, 1);
     // The shell's item of the book runs it; the items of books nobody describes stay disabled.
     EXPECT_TRUE(h01().polozkaMenu("mnuKalendar")->isEnabled());
-    EXPECT_FALSE(h01().polozkaMenu("mnuPracCesty")->isEnabled());
+    EXPECT_FALSE(h01().polozkaMenu("mnuUkoly")->isEnabled());
 }
 
 TEST_F(NovaKniha, OpensFromTheMenuOnceComesToTheFrontAgainAndGoesWhenClosed)
@@ -126,27 +126,27 @@ TEST(PopisyKnih, RegisteringAgainReplacesInPlaceAndTakingAwayEndsTheOpener)
     const auto popis = [&otevreno](const char* titulek, const char* obnov) {
         return TPopisKnihy{.trida = "TFormXY01",
                            .tabulka = "XY01",
-                           .prikaz = "mnuPracCesty",
+                           .prikaz = "mnuUkoly",
                            .titulek = QString::fromUtf8(titulek),
                            .otevri = [&otevreno](const QString& t, const QString& k1, const QString&,
                                                  const QString&) { otevreno << t + "/" + k1; },
                            .pravidla = {{"XY01", {.obnov = QString::fromLatin1(obnov)}}}};
     };
     RegistrujPopisKnihy(popis("Cesty", "A"));
-    const int poradi = int(PrikazyKnih().indexOf("mnuPracCesty"));
+    const int poradi = int(PrikazyKnih().indexOf("mnuUkoly"));
     RegistrujPopisKnihy(popis("Pracovní cesty", "B"));
-    EXPECT_EQ(int(PrikazyKnih().indexOf("mnuPracCesty")), poradi);
-    EXPECT_EQ(PrikazyKnih().count("mnuPracCesty"), 1);
+    EXPECT_EQ(int(PrikazyKnih().indexOf("mnuUkoly")), poradi);
+    EXPECT_EQ(PrikazyKnih().count("mnuUkoly"), 1);
     EXPECT_EQ(PravidlaKnihy("XY01")->obnov, "B");
 
-    EXPECT_TRUE(SpustPrikazKnihy("mnuPracCesty"));
+    EXPECT_TRUE(SpustPrikazKnihy("mnuUkoly"));
     EXPECT_TRUE(OtevriKnihuTridy("TFormXY01", "Z řádku", "5"));
     EXPECT_EQ(otevreno, QStringList({"Pracovní cesty/", "Z řádku/5"}));
 
     OdeberPopisKnihy("TFormXY01");
     EXPECT_FALSE(PopisKnihy("TFormXY01"));
-    EXPECT_FALSE(PrikazyKnih().contains("mnuPracCesty"));
-    EXPECT_FALSE(SpustPrikazKnihy("mnuPracCesty"));
+    EXPECT_FALSE(PrikazyKnih().contains("mnuUkoly"));
+    EXPECT_FALSE(SpustPrikazKnihy("mnuUkoly"));
     EXPECT_FALSE(OtevriKnihuTridy("TFormXY01", "Z řádku", "5"));
     EXPECT_EQ(otevreno.size(), 2);
     ASSERT_TRUE(PravidlaKnihy("XY01"));

@@ -152,7 +152,7 @@ TEST_F(Knihy2, MenuItemsOfRegisteredBooksOpenThemAndTheOthersStayDisabled)
 {
     EXPECT_TRUE(h01->polozkaMenu("mnuPoh")->isEnabled());
     EXPECT_TRUE(h01->polozkaMenu("mnuSklKar")->isEnabled());
-    EXPECT_FALSE(h01->polozkaMenu("mnuPracCesty")->isEnabled());   // no module brings it yet
+    EXPECT_FALSE(h01->polozkaMenu("mnuUkoly")->isEnabled());   // no module brings it yet
     EXPECT_TRUE(h01->SpustPolozku("mnuPoh"));
     ASSERT_EQ(otevreno.size(), 1);
     EXPECT_EQ(otevreno[0].trida, "TFormU13");

@@ -137,7 +137,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                               "mnuKatSestav", "mnuCSpol",    "mnuCVnitro",   "mnuCKancl",  "mnuOrgFirmyUzly",
                                               "mnuStatSkl",
                                               "mnuCSSZ",      "mnuRVyucDane",
-                                              "mnuParamK",    "mnuKnihaJizd",
+                                              "mnuParamK",    "mnuKnihaJizd", "mnuPracCesty", "mnuEmail",
                                               "mnuPrenosDat",
                                               "mnuStavFirmy"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
