@@ -325,8 +325,10 @@ void TFormS32::postavRamec()
     f->btnB7->setText(QStringLiteral("Dodavatel-info (F7)"));
     f->btnB5->setText(QStringLiteral("Import položek"));
     f->btnB5->setVisible(true);
-    f->btnB5->setEnabled(false);
-    f->btnB5->setToolTip(QStringLiteral("Import položek z ceníku dodavatele přijde s dialogem importu ceníku"));
+    f->btnB5->setEnabled(true);
+    // the button takes lines from a price list instead of the frame's orders of the item
+    QObject::disconnect(f->btnB5, &QPushButton::clicked, f, nullptr);
+    connect(f->btnB5, &QPushButton::clicked, this, [this] { ImportPolozekS32(*this); });
     // The availability inquiry comes with the supplier services; shown, disabled.
     if (f->btnB11) {
         f->btnB11->setText(QStringLiteral("Dostupnost (Alt-F7)"));
@@ -514,8 +516,7 @@ void TFormS32::StartPorizeni()
     // A new order goes to the supplier's order service unless the user says otherwise.
     if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setChecked(bF2 && Volby.NavrhZasob);
     // every entry starts in the line entry, not in the supplier choice of the last
-    if (f->btnB2 && f->btnB2->text() == QStringLiteral("Zadání položek")) f->btnB2->setText(QStringLiteral("Výběr dodavatele"));
-    if (f->btnB3) f->btnB3->setEnabled(false);
+    VypniVyberDodavateleS32(*this);
     // The lines loaded are numbered; the status bar shows their totals.
     rad2_ = pamet.S244.RecordCount();
     prepocitavam_ = false;

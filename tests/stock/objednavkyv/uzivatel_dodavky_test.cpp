@@ -19,6 +19,7 @@
 #include "stock/objednavkyv/formdodanov.h"
 #include "shared/dialogs/formsem.h"
 #include <QPlainTextEdit>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include "books/dokumenty.h"
@@ -326,14 +327,11 @@ TEST(UzivatelDodavkyV, TheDeliveredQuantityCorrectedSettlesTheOrder)
     EXPECT_EQ(radky(u("select cast(DATVYRIZ as varchar(10)) from S043")), QStringList{kStreda.toString(Qt::ISODate)});
 }
 
-// The deliveries' pop-up menu of the pop-up (right click) on the current delivery: its item `jmeno`.
+// An item of the deliveries' pop-up menu on the current delivery, as it stands when the menu opens.
 void menuA2DO(TFormSGB* d, const char* jmeno)
 {
-    emit d->DBGridA2->customContextMenuRequested(QPoint(5, 5));
-    zpracuj();
+    emit d->PopupA2->aboutToShow();
     QAction* a = d->PopupA2->findChild<QAction*>(QLatin1String(jmeno));
-    d->PopupA2->close();
-    zpracuj();
     ASSERT_TRUE(a && a->isEnabled()) << jmeno;
     a->trigger();
     zpracuj();
@@ -399,9 +397,14 @@ TEST(UzivatelDodavkyV, TheDayIsPrintedWithItsTransportDocumentAndLabels)
             }
             tlPo = d->DatA2->FieldByName(u("TL")).AsString();
             listu = d->DBGridA4->model()->rowCount();
-            QTest::mouseDClick(d->DBGridA2->viewport(), Qt::LeftButton, {},
-                               d->DBGridA2->visualRect(d->DBGridA2->model()->index(0, 0)).center());
-            zpracuj();
+            // the newest transport document of the delivery, then the one of the documents' grid
+            for (QTableView* g : {d->DBGridA2, d->DBGridA4}) {
+                const QPoint bod = g->visualRect(g->model()->index(0, 0)).center();
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bod);
+                QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, bod);
+                zpracuj();
+            }
             // the day's print: F6, then with the truck box ticked
             {
                 testsupport::ModalniSkript m;
@@ -410,7 +413,9 @@ TEST(UzivatelDodavkyV, TheDayIsPrintedWithItsTransportDocumentAndLabels)
                 UzivatelskyProgram::klavesa(Qt::Key_F6);
                 zpracuj();
             }
-            klikni(d->CheckBoxKamion);
+            UzivatelskyProgram::klikni(d->CheckBoxKamion, QPoint(6, d->CheckBoxKamion->height() / 2));
+            zpracuj();
+            EXPECT_TRUE(d->CheckBoxKamion->isChecked());
             {
                 testsupport::ModalniSkript m;
                 m.pak(ulozNahled(vystup.path(), u("kamiony")));
@@ -445,7 +450,7 @@ TEST(UzivatelDodavkyV, TheDayIsPrintedWithItsTransportDocumentAndLabels)
     EXPECT_EQ(dok[0].section(u("|"), 0, 3), cislo + u("|Transportní list|cmr.pdf|CMR 77"));
     const QString kopie = dokumenty.filePath(u("dok_") + dok[0].section(u("|"), 4) + u(".pdf"));
     EXPECT_TRUE(QFileInfo::exists(kopie));
-    EXPECT_EQ(otevrene, QStringList{kopie});
+    EXPECT_EQ(otevrene, (QStringList{kopie, kopie})) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select count(*) from S074 where EVIDCIS = ") + cislo + u(" and coalesce(TEXT, '') = ''")), QStringList{u("1")});
     const QString den = testsupport::textPdf(vystup.filePath(u("den.pdf")));
     for (const QString& t : {u("Denní přehled dodávek zásob"), kStreda.toString(u("dd.MM.yyyy")), u("Delta s.r.o."), cislo, u("rampa 2")})
