@@ -25,6 +25,7 @@
 #include "books/dokumenty.h"
 #include "shared/records/ts001.h"
 #include "stock/tisk/formsds.h"
+#include "stock/karty/forms12.h"
 #include "support/hodiny.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
@@ -462,6 +463,59 @@ TEST(UzivatelDodavkyV, TheDayIsPrintedWithItsTransportDocumentAndLabels)
     // three screws in pieces: one row, three labels
     EXPECT_EQ(etiket, 1);
     EXPECT_EQ(pocet, 3);
+}
+
+// "Dodávky zásob" of the stock cards: the deliveries of two weeks either side
+// of today; with Shift those of the current card's item, two months ahead.
+TEST(UzivatelDodavkyV, TheStockCardsOpenTheDeliveriesOfTheirItem)
+{
+    testsupport::PevnyCas cas(kStreda, QTime(9, 0));
+    UzivatelskyProgram p;
+    TFormS32* k = objednavkaDO(p);
+    ASSERT_TRUE(k);
+    const QString cislo = radky(u("select EVIDCIS from S043")).value(0);
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(u("EVIDCIS"), {cislo}));
+    {
+        testsupport::ModalniSkript s;
+        odpovedDO(s, kStreda.addDays(30).toString(u("d.M.yyyy")));
+        ASSERT_NO_FATAL_FAILURE(prikazDO(k, "mnuF8A20"));
+    }
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    zpracuj();
+    auto* karty = p.okno<TFormS12>();
+    ASSERT_TRUE(karty);
+    ASSERT_TRUE(karty->pFIBDataSet1->Locate(u("CISLO"), {u("SROUB")}));
+    ASSERT_EQ(karty->btnSF1->text(), u("Dodávky zásob"));
+    struct Videno {
+        QDate od, doDne;
+        QString polozka;
+        int dnu = -1;
+    };
+    const auto otevri = [&](Qt::KeyboardModifiers m) {
+        Videno v;
+        testsupport::ModalniSkript s;
+        s.pak([&v](QWidget* w) {
+            auto* d = qobject_cast<TFormSGB*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            v.od = d->vyber.datum1;
+            v.doDne = d->vyber.datum2;
+            v.polozka = d->vyber.cislo;
+            v.dnu = d->DBGridA1->model()->rowCount();
+            klikni(d->btnKonec);
+        });
+        QTest::mouseClick(karty->btnSF1, Qt::LeftButton, m);
+        zpracuj();
+        return v;
+    };
+    const Videno vse = otevri(Qt::NoModifier);
+    EXPECT_EQ(vse.od, kStreda.addDays(-14));
+    EXPECT_EQ(vse.doDne, kStreda.addDays(14));
+    EXPECT_EQ(vse.polozka, QString());
+    EXPECT_EQ(vse.dnu, 0) << "the delivery a month ahead is outside";
+    const Videno jedna = otevri(Qt::ShiftModifier);
+    EXPECT_EQ(jedna.doDne, kStreda.addDays(60));
+    EXPECT_EQ(jedna.polozka, u("SROUB"));
+    EXPECT_EQ(jedna.dnu, 1);
 }
 
 } // namespace objednavkyv_dodavky_okno_test
