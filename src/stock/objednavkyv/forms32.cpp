@@ -41,6 +41,7 @@
 #include "stock/objednavkyv/formsd5.h"
 #include "stock/objednavkyv/formsdo.h"
 #include "stock/objednavkyv/forms32_prikazy.h"
+#include "stock/objednavkyv/zobjednavekp.h"
 #include "stock/objednavkyv/datumdodani.h"
 #include "stock/forms01.h"
 #include "stock/objednavky/porizeniobjednavky.h"
@@ -725,6 +726,40 @@ TFormS32* TFormS32::ObjednavkaZKaret(TDotazyUkonu& dotazy)
     }
     kniha->dotazNacist = false;
     if (!kniha->bF2 && !kniha->bF9) kniha->btnNovaClick(nullptr);
+    return kniha;
+}
+
+TFormS32* TFormS32::ObjednavkaZObjednavek(const QStringList& oznacene, int64_t evidCis, TDotazyUkonu& dotazy)
+{
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F2"))) {
+        dotazy.Oznameni(QStringLiteral("Nemáte oprávnění na zápis objednávky !"));
+        return nullptr;
+    }
+    TFormS32* kniha = OtevriKnihu<TFormS32>(QStringLiteral("Vyst.objednávky"));
+    if (!kniha) return nullptr;
+    if (kniha->bF2 || kniha->bF9) {
+        dotazy.Oznameni(QStringLiteral("Musíte dokončit zápis vystavené objednávky !"));
+        return nullptr;
+    }
+    kniha->dotazNacist = false;
+    kniha->btnNovaClick(nullptr);
+    kniha->dotazNacist = true;
+    if (!kniha->bF2) return nullptr;
+    MemTable& h = kniha->pamet.S243;
+    if (h.state() != MemTable::State::Browse && !h.Post()) h.Cancel();
+    MemTable& r = kniha->pamet.S244;
+    r.DisableControls();
+    try {
+        VCteniFirmy([&](db::Transaction& tr) { return objv::NaplnZObjednavekPrijatychV(tr, oznacene, evidCis, r, h); });
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormS31.NaplnVystObj: ") + QString::fromUtf8(e.what()));
+        dotazy.Oznameni(QString::fromUtf8(e.what()));
+    }
+    r.First();
+    r.EnableControls();
+    kniha->rad2_ = r.RecordCount();
+    kniha->PrepoctiRadky();
+    kniha->rozvrhniRadky();
     return kniha;
 }
 
