@@ -16,6 +16,8 @@ class QMenu;
 
 void PridejExportyS32(TFormS32& kniha, QMenu* menu);
 void PridejDodavkyS32(TFormS32& kniha, QMenu* menu);
+// "Vymazat objednávku": the marked orders or the current one deleted.
+void PridejVymazaniS32(TFormS32& kniha, QMenu* menu);
 void PridejEmailS32(TFormS32& kniha);
 void PridejPotvrzeniS32(TFormS32& kniha, QMenu* menu);
 // The list's colours: what is overdue, settled or delivered in part.
