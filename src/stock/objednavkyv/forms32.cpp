@@ -577,6 +577,7 @@ void TFormS32::btnZapsatClick(QObject*)
             return;
         }
     }
+    if (!objv::KontrolaPredZapisemV(pamet, vypocDodCen, dotazy)) return;
     objv::VolbyZapisuV volby;
     volby.oprava = bF9;
     volby.rozdelit = vypocDodCen;
