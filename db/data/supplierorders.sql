@@ -143,6 +143,17 @@ CREATE TABLE S074 (
 );
 CREATE INDEX S074_EVIDCIS ON S074 (EVIDCIS);
 
+-- Documents attached to an order issued (a transport document among them,
+-- its code starting "Transport"); the file itself is in the document store H017.
+CREATE TABLE S038 (
+  EVIDCIS      BIGINT NOT NULL,
+  DOKID        INTEGER NOT NULL,
+  KOD          VARCHAR(40) COLLATE PXW_CSY,
+  DATZAPIS     TIMESTAMP,
+  CU           INTEGER,
+  CONSTRAINT PK_S038 PRIMARY KEY (EVIDCIS, DOKID)
+);
+
 -- The lines with their head, as the card book and the trade frame list an
 -- item's supplier orders.
 CREATE VIEW S44A AS

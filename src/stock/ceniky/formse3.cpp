@@ -60,16 +60,6 @@ QLineEdit* box(QWidget* rodic, const char* jmeno, const QString& text = {})
     return e;
 }
 
-QPushButton* stub(QWidget* rodic, const char* jmeno, const QString& text)
-{
-    // The work of this button comes with its own step: shown, disabled.
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QLatin1String(jmeno));
-    b->setEnabled(false);
-    b->setToolTip(QStringLiteral("Bude doplněno v další verzi programu."));
-    return b;
-}
-
 } // namespace
 
 TFormSE3::TFormSE3(QWidget* parent) : QDialog(parent)
@@ -403,8 +393,12 @@ void TFormSE3::postavObjednavku()
     radek("Text položky (popis)", cbO423);
     radek("Nákupní cena", cbO424);
     radek("Měna / Kurz", EditMena, EditKurz);
-    btnNactiPolozky = stub(TabSheet4, "btnNactiPolozky", QStringLiteral("Načíst položky"));
-    btnNactiPolozky->setToolTip(QStringLiteral("Převzetí připravených řádků do vydané objednávky přijde s oknem vydaných objednávek"));
+    // The prepared lines go to the order that opened the dialog.
+    btnNactiPolozky = new QPushButton(QStringLiteral("Načíst položky"), TabSheet4);
+    btnNactiPolozky->setObjectName(QStringLiteral("btnNactiPolozky"));
+    connect(btnNactiPolozky, &QPushButton::clicked, this, &QDialog::accept);
+    btnNactiPolozky->setEnabled(false);
+    btnNactiPolozky->setToolTip(QStringLiteral("Položky se načítají do objednávky, ze které byl import otevřen (Vystavené objednávky - Import položek)."));
     postavPrehledObjednavky(g, r);
     PageControl1->addTab(TabSheet4, QStringLiteral("Import položek objednávky"));
     pevne_.insert(cbO411, {});
@@ -662,6 +656,8 @@ void TFormSE3::NastavObjednavku()
 {
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2), false);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), false);
+    btnNactiPolozky->setEnabled(true);
+    btnNactiPolozky->setToolTip(QString());
 }
 
 QString TFormSE3::NazevSouboru() const { return EditSoubor->text(); }

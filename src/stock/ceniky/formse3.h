@@ -7,8 +7,8 @@
 // "Připrav data" matches the lines to the items into Cen2, which the
 // price-lists window takes over ("Převzít") or the update writes; the
 // comparison sets them beside the purchases; "Import položek" prepares new
-// items into Cen3 and writes them. The order-line import comes with its own
-// step: its button is shown disabled until then.
+// items into Cen3 and writes them; the order page prepares an order's lines
+// into Cen3, which "Načíst položky" hands to the order that opened it.
 #include <QDate>
 #include <QDialog>
 #include <QMap>

@@ -1,5 +1,6 @@
 #include "stock/karty/forms12.h"
 #include "stock/polozky/opravypolozky.h"
+#include <QApplication>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "platform/programtime.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
 #include "stock/karty/forms04.h"
@@ -35,6 +37,7 @@
 #include "stock/karty/framesf2.h"
 #include "stock/karty/objednavkazkaret.h"
 #include "stock/objednavkyv/forms32.h"
+#include "stock/objednavkyv/formsgb.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/polozky/forms11.h"
 #include "stock/sluzby/ceny.h"
@@ -263,6 +266,28 @@ void TFormS12::mnuF8A4Click()
     stock::PridejRadkyObjednavky(kniha->pamet.S244, radky);
 }
 
+namespace {
+
+// The confirmed deliveries of a month around today; with Shift those of the
+// current card's item, two months ahead.
+void dodavkyZasobS12(QWidget* rodic, TSeznamKnihy& karta)
+{
+    TFormSGB d(rodic);
+    const QDate dnes = programtime::today();
+    const bool polozka = (QApplication::keyboardModifiers() & Qt::ShiftModifier) && karta.Active() && karta.current() >= 0;
+    d.vyber.datum1 = dnes.addDays(-14);
+    d.vyber.datum2 = dnes.addDays(polozka ? 60 : 14);
+    if (polozka) {
+        d.vyber.cislo = karta.FieldText(QStringLiteral("CISLO")).trimmed();
+        d.nazev = karta.FieldText(QStringLiteral("NAZEV")).trimmed();
+        d.popis = karta.FieldText(QStringLiteral("POPIS")).trimmed();
+    }
+    d.btnDodano->setEnabled(!FormH02 || FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F9")));
+    SpustDialog(d);
+}
+
+} // namespace
+
 void TFormS12::prikazPozdeji(const QString& titulek)
 {
     stock::NeniKDispozici(titulek);
@@ -316,7 +341,8 @@ void TFormS12::postavPrikazy()
             SetFocus1();
             return;
         }
-        prikazPozdeji(QStringLiteral("Přehled potvrzených dodávek zásob"));
+        dodavkyZasobS12(this, *pFIBDataSet1);
+        SetFocus1();
     });
     connect(btnSF8, &QPushButton::clicked, this, [this] {
         if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;

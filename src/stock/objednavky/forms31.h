@@ -127,6 +127,8 @@ public:
     // "Naplnit denní výrobu": a new day of the daily production filled from
     // the open lines of the current or the marked orders.
     void mnuF8DenVyrClick();
+    // "Vystavit obj.": a new order issued filled from the current order or the marked ones.
+    void btnVystObjClick();
     // "Export do XML": the marked orders (else the current one) by the XML export definitions of S041.
     void mnuF8XMLClick();
     // The marked orders, or every confirmed one not settled, invoiced at

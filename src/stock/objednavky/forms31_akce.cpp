@@ -36,6 +36,7 @@
 #include "stock/forms01.h"
 #include "stock/objednavky/dodacilisty.h"
 #include "stock/objednavky/forms31.h"
+#include "stock/objednavkyv/forms32.h"
 #include "stock/objednavky/hromadnafakturace.h"
 #include "stock/objednavky/stavobjednavky.h"
 #include "stock/objednavky/zalohovafaktura.h"
@@ -122,6 +123,23 @@ void TFormS31::postavAkce()
     });
     btnMnozDod->setEnabled(true);
     connect(btnMnozDod, &QPushButton::clicked, this, [this] { btnMnozDodClick(); });
+    btnVystObj->setEnabled(true);
+    connect(btnVystObj, &QPushButton::clicked, this, [this] { btnVystObjClick(); });
+}
+
+void TFormS31::btnVystObjClick()
+{
+    const int64_t c = aktualniObjednavka();
+    if (c <= 0 || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    const QDate datum = pFIBDataSet1->FieldValue(QStringLiteral("DATUM")).toDate();
+    if (!datum.isValid() || datum < QDate(1900, 1, 1))
+        return ui::ShowMessage(txtA("Objednávka byla stornována !\rNelze vystavit objednávku !"));
+    if (pFIBDataSet1->FieldValue(QStringLiteral("DATVYRIZ")).toDate().isValid())
+        return ui::ShowMessage(txtA("Objednávka již byla vyřízena !\rNelze vystavit objednávku !"));
+    QStringList oznacene;
+    if (!f5key.isEmpty() && ui::Question(txtA("Naplnit z označených (%1) objednávek ?").arg(f5key.size()))) oznacene = f5key;
+    TDotazyOknem dotazy;
+    TFormS32::ObjednavkaZObjednavek(oznacene, c, dotazy);
 }
 
 void TFormS31::mnuF8DenVyrClick()

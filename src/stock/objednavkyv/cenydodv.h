@@ -6,6 +6,7 @@
 // supplier name; a line no supplier has in stock is left without one.
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class MemTable;
 namespace db { class Transaction; }
@@ -18,5 +19,19 @@ QMap<QString, double> KurzyMenV(db::Transaction& tr);
 // The lines of `radky` priced; `dodavatel` the order's supplier. Gives the
 // number of lines that took a supplier's price. Throws db::DbError.
 int CenyDodavateluV(db::Transaction& tr, MemTable& radky, const QString& dodavatel);
+
+// The suppliers' prices and stock of item `cislo` into `cil` (redefined):
+// first the suppliers whose contract names the item's group (the first two
+// characters of its number), then those known only by an offer with stock,
+// then the rest, each class cheapest first (the offer price, else the stock
+// report's). Fields TRID, CENATRID, NAZEVDO, CISDOD, CISLO, KATALOG, TYPOZN,
+// CENA1..CENA3, POZNAMKA, STAV, DATSTAV, CENASTAV, CENANAB.
+void NactiCenyDodavateluRadku(db::Transaction& tr, const QString& cislo, MemTable& cil);
+// The same fields, no rows.
+void DefinujCenyDodavateluRadku(MemTable& cil);
+
+// The firms marked as suppliers (state "DOD"), by name: their numbers and
+// names appended to `cisla` and `nazvy`.
+void DodavateleV(db::Transaction& tr, QStringList& cisla, QStringList& nazvy);
 
 } // namespace stock::objednavkyv

@@ -1,4 +1,5 @@
 #include "stock/objednavkyv/dodavky.h"
+#include <QDir>
 #include <QMap>
 #include <QVariantMap>
 #include <QSet>
@@ -167,8 +168,15 @@ void NactiDodavkyDne(db::Transaction& tr, const VyberDodavek& v, const QDate& de
         g.radek = qMax(g.radek, f("RADEK").AsInteger());
         g.vaha += Zaokrouhli(-2, f("MNOZ").AsCurrency() * f("VAHA").AsCurrency());
     }
+    // "**" where the order has a transport document attached.
+    db::Query tl(tr, LD("select count(*) from S038 where EVIDCIS = :EVIDCIS and KOD starting with 'Transport'"));
     for (const Skupina& g : skupiny) {
+        tl.ParamByName(LD("EVIDCIS")).setInt64(g.hodnoty.value(LD("EVIDCIS")).toLongLong());
+        tl.ExecQuery();
+        const bool maTL = tl.field(0).AsInteger() > 0;
+        tl.Close();
         cil.Append();
+        if (maTL) cil.FieldByName(LD("TL")).setAsString(LD("**"));
         for (auto it = g.hodnoty.cbegin(); it != g.hodnoty.cend(); ++it) cil.FieldByName(it.key()).setValue(it.value());
         cil.FieldByName(LD("POCETPOL")).setValue(g.pocet);
         cil.FieldByName(LD("RADEK")).setValue(g.radek);
@@ -200,6 +208,45 @@ void NactiRadkyDodavky(db::Transaction& tr, const VyberDodavek& v, int64_t evidC
         cil.Post();
     }
     cil.First();
+}
+
+void NactiTransportniListy(db::Transaction& tr, int64_t evidCis, MemTable& cil)
+{
+    using T = MemFieldType;
+    pripravDV(cil, {{"EVIDCIS", T::LargeInt, 0}, {"DOKID", T::Integer, 0},     {"KOD", T::String, 40},
+                    {"NAZEVDOK", T::String, 100}, {"POPISDOK", T::String, 100}, {"CESTADOK", T::String, 300},
+                    {"DATZAPIS", T::DateTime, 0}, {"UZIVATEL", T::String, 30}});
+    db::Query q(tr, LD("select L.EVIDCIS, L.DOKID, L.KOD, D.NAZEVDOK, D.POPISDOK, D.CESTADOK, L.DATZAPIS, U.UZIVATEL"
+                      " from S038 L left join H017 D on D.ID = L.DOKID left join H011 U on U.CU = L.CU"
+                      " where L.EVIDCIS = :EVIDCIS and L.KOD starting with 'Transport' order by L.DATZAPIS, L.DOKID"));
+    q.ParamByName(LD("EVIDCIS")).setInt64(evidCis);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        cil.Append();
+        for (const char* p : {"EVIDCIS", "DOKID", "KOD", "NAZEVDOK", "POPISDOK", "CESTADOK", "DATZAPIS", "UZIVATEL"}) {
+            const db::Field f = q.FieldByName(QLatin1String(p));
+            if (!f.isNull()) cil.FieldByName(QLatin1String(p)).setValue(f.AsVariant());
+        }
+        cil.Post();
+    }
+    cil.First();
+}
+
+QString SouborTransportnihoListu(db::Transaction& tr, int64_t evidCis, int64_t dokId, const QString& slozka)
+{
+    db::Query q(tr, LD("select first 1 L.DOKID, D.NAZEVDOK from S038 L left join H017 D on D.ID = L.DOKID"
+                      " where L.EVIDCIS = :EVIDCIS and L.KOD starting with 'Transport'")
+                        + (dokId > 0 ? LD(" and L.DOKID = :DOKID") : QString())
+                        + LD(" order by L.DATZAPIS desc, L.DOKID desc"));
+    q.ParamByName(LD("EVIDCIS")).setInt64(evidCis);
+    if (dokId > 0) q.ParamByName(LD("DOKID")).setInt64(dokId);
+    q.ExecQuery();
+    if (q.Eof()) return {};
+    // The stored copy's name: "dok_" + number + the extension of the file attached.
+    const QString nazev = q.FieldByName(LD("NAZEVDOK")).AsString().trimmed();
+    const int tecka = nazev.lastIndexOf(QLatin1Char('.'));
+    const QString pripona = tecka > 0 ? nazev.mid(tecka) : QString();
+    const QString jmeno = LD("dok_") + QString::number(q.FieldByName(LD("DOKID")).AsInt64()) + pripona;
+    return slozka.isEmpty() ? jmeno : QDir(slozka).filePath(jmeno);
 }
 
 bool NastavDodano(int64_t evidCis, const QString& dodavatel, bool dodanoUz, TDotazyUkonu& dotazy, const QDateTime& ted)

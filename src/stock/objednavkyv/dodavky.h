@@ -51,6 +51,14 @@ void NactiDodavkyDne(db::Transaction& tr, const VyberDodavek& v, const QDate& de
 void NactiRadkyDodavky(db::Transaction& tr, const VyberDodavek& v, int64_t evidCis, const QDate& den, const QDate& dnes,
                        MemTable& cil);
 
+// The transport documents attached to order `evidCis` (S038 rows whose code
+// starts with "Transport") into `cil`: DOKID, KOD, NAZEVDOK, POPISDOK,
+// CESTADOK, DATZAPIS and the name of the user who attached it, oldest first.
+void NactiTransportniListy(db::Transaction& tr, int64_t evidCis, MemTable& cil);
+// The stored file of transport document `dokId` of the order, or of its newest
+// one when `dokId` is 0, in the document folder `slozka`; empty when there is none.
+QString SouborTransportnihoListu(db::Transaction& tr, int64_t evidCis, int64_t dokId, const QString& slozka);
+
 // "Nastavit dodáno !": asks (an order marked already asks again), marks the
 // order delivered at `ted` with its history row. False when nothing was written.
 bool NastavDodano(int64_t evidCis, const QString& dodavatel, bool dodanoUz, TDotazyUkonu& dotazy,

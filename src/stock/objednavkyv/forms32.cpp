@@ -41,6 +41,7 @@
 #include "stock/objednavkyv/formsd5.h"
 #include "stock/objednavkyv/formsdo.h"
 #include "stock/objednavkyv/forms32_prikazy.h"
+#include "stock/objednavkyv/zobjednavekp.h"
 #include "stock/objednavkyv/datumdodani.h"
 #include "stock/forms01.h"
 #include "stock/objednavky/porizeniobjednavky.h"
@@ -200,6 +201,7 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 
     PridejExportyS32(*this, MenuF8);
     PridejDodavkyS32(*this, MenuF8);
+    PridejVymazaniS32(*this, MenuF8);
     PridejEmailS32(*this);
     PridejPotvrzeniS32(*this, MenuF8);
     PridejBarvyS32(*this);
@@ -325,8 +327,10 @@ void TFormS32::postavRamec()
     f->btnB7->setText(QStringLiteral("Dodavatel-info (F7)"));
     f->btnB5->setText(QStringLiteral("Import položek"));
     f->btnB5->setVisible(true);
-    f->btnB5->setEnabled(false);
-    f->btnB5->setToolTip(QStringLiteral("Import položek z ceníku dodavatele přijde s dialogem importu ceníku"));
+    f->btnB5->setEnabled(true);
+    // the button takes lines from a price list instead of the frame's orders of the item
+    QObject::disconnect(f->btnB5, &QPushButton::clicked, f, nullptr);
+    connect(f->btnB5, &QPushButton::clicked, this, [this] { ImportPolozekS32(*this); });
     // The availability inquiry comes with the supplier services; shown, disabled.
     if (f->btnB11) {
         f->btnB11->setText(QStringLiteral("Dostupnost (Alt-F7)"));
@@ -514,8 +518,7 @@ void TFormS32::StartPorizeni()
     // A new order goes to the supplier's order service unless the user says otherwise.
     if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setChecked(bF2 && Volby.NavrhZasob);
     // every entry starts in the line entry, not in the supplier choice of the last
-    if (f->btnB2 && f->btnB2->text() == QStringLiteral("Zadání položek")) f->btnB2->setText(QStringLiteral("Výběr dodavatele"));
-    if (f->btnB3) f->btnB3->setEnabled(false);
+    VypniVyberDodavateleS32(*this);
     // The lines loaded are numbered; the status bar shows their totals.
     rad2_ = pamet.S244.RecordCount();
     prepocitavam_ = false;
@@ -574,6 +577,7 @@ void TFormS32::btnZapsatClick(QObject*)
             return;
         }
     }
+    if (!objv::KontrolaPredZapisemV(pamet, vypocDodCen, dotazy)) return;
     objv::VolbyZapisuV volby;
     volby.oprava = bF9;
     volby.rozdelit = vypocDodCen;
@@ -724,6 +728,40 @@ TFormS32* TFormS32::ObjednavkaZKaret(TDotazyUkonu& dotazy)
     }
     kniha->dotazNacist = false;
     if (!kniha->bF2 && !kniha->bF9) kniha->btnNovaClick(nullptr);
+    return kniha;
+}
+
+TFormS32* TFormS32::ObjednavkaZObjednavek(const QStringList& oznacene, int64_t evidCis, TDotazyUkonu& dotazy)
+{
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F2"))) {
+        dotazy.Oznameni(QStringLiteral("Nemáte oprávnění na zápis objednávky !"));
+        return nullptr;
+    }
+    TFormS32* kniha = OtevriKnihu<TFormS32>(QStringLiteral("Vyst.objednávky"));
+    if (!kniha) return nullptr;
+    if (kniha->bF2 || kniha->bF9) {
+        dotazy.Oznameni(QStringLiteral("Musíte dokončit zápis vystavené objednávky !"));
+        return nullptr;
+    }
+    kniha->dotazNacist = false;
+    kniha->btnNovaClick(nullptr);
+    kniha->dotazNacist = true;
+    if (!kniha->bF2) return nullptr;
+    MemTable& h = kniha->pamet.S243;
+    if (h.state() != MemTable::State::Browse && !h.Post()) h.Cancel();
+    MemTable& r = kniha->pamet.S244;
+    r.DisableControls();
+    try {
+        VCteniFirmy([&](db::Transaction& tr) { return objv::NaplnZObjednavekPrijatychV(tr, oznacene, evidCis, r, h); });
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormS31.NaplnVystObj: ") + QString::fromUtf8(e.what()));
+        dotazy.Oznameni(QString::fromUtf8(e.what()));
+    }
+    r.First();
+    r.EnableControls();
+    kniha->rad2_ = r.RecordCount();
+    kniha->PrepoctiRadky();
+    kniha->rozvrhniRadky();
     return kniha;
 }
 

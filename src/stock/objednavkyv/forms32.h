@@ -86,6 +86,11 @@ public:
     void NaplnDatObj();
     // The offers chosen in the card the frame's "Skladová karta (F8)" opened, into the current line.
     void NaplnDatObjRadku();
+    // "Vystavit obj." of the received orders: the book opened (or brought to
+    // the front) in a new order filled from the marked orders `oznacene`
+    // (summed), or from order `evidCis` alone; null after the user was told
+    // why not (the book in the middle of an entry, no right).
+    static TFormS32* ObjednavkaZObjednavek(const QStringList& oznacene, int64_t evidCis, TDotazyUkonu& dotazy);
     // The book opened (or brought to the front) for an order from the stock
     // cards, in a new order unless one is being entered or corrected; null
     // after the user was told why not (no right, the book did not open).

@@ -16,6 +16,8 @@ class QMenu;
 
 void PridejExportyS32(TFormS32& kniha, QMenu* menu);
 void PridejDodavkyS32(TFormS32& kniha, QMenu* menu);
+// "Vymazat objednávku": the marked orders or the current one deleted.
+void PridejVymazaniS32(TFormS32& kniha, QMenu* menu);
 void PridejEmailS32(TFormS32& kniha);
 void PridejPotvrzeniS32(TFormS32& kniha, QMenu* menu);
 // The list's colours: what is overdue, settled or delivered in part.
@@ -23,5 +25,10 @@ void PridejBarvyS32(TFormS32& kniha);
 // "Výběr dodavatele" of the entry (where the firm orders by the replenishment
 // proposal): the proposed lines priced from their suppliers' data.
 void PridejVyberDodavateleS32(TFormS32& kniha);
+// "Import položek": lines of the order from a supplier's price list, read
+// and matched in the price-list dialog.
+void ImportPolozekS32(TFormS32& kniha);
+// Every entry starts in the line entry: the choice off, the item list shown.
+void VypniVyberDodavateleS32(TFormS32& kniha);
 // The line grid's columns: shown after the installation and the order's kind, coloured.
 void NastavSloupceS32(TFormS32& kniha);

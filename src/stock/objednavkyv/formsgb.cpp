@@ -20,7 +20,7 @@ namespace objv = stock::objednavkyv;
 
 TFormSGB::TFormSGB(QWidget* parent)
     : QDialog(parent), DatA1(std::make_unique<MemTable>()), DatA2(std::make_unique<MemTable>()),
-      DatA3(std::make_unique<MemTable>())
+      DatA3(std::make_unique<MemTable>()), DatA4(std::make_unique<MemTable>())
 {
     setObjectName(QStringLiteral("FormSGB"));
     setWindowTitle(QStringLiteral("Přehled potvrzených dodávek zásob"));
@@ -59,20 +59,25 @@ TFormSGB::TFormSGB(QWidget* parent)
                        QStringLiteral("MNOZOBJ"), QStringLiteral("MNOZDOD"), QStringLiteral("MNOZPOZ"),
                        QStringLiteral("POZNAMKA2")});
     DBGridA3->setObjectName(QStringLiteral("DBGridA3"));
-    l->addWidget(DBGridA3, 1);
+    auto* dolni = new QHBoxLayout;
+    l->addLayout(dolni, 1);
+    dolni->addWidget(DBGridA3, 3);
+    DBGridA4 = mrizka(*DatA4, modelA4_,
+                      {QStringLiteral("POPISDOK"), QStringLiteral("NAZEVDOK"), QStringLiteral("DATZAPIS"),
+                       QStringLiteral("UZIVATEL")});
+    DBGridA4->setObjectName(QStringLiteral("DBGridA4"));
+    dolni->addWidget(DBGridA4, 1);
 
     auto* tl = new QHBoxLayout;
     l->addLayout(tl);
     btnDodano = ui::Tlacitko(this, tl, QStringLiteral("btnDodano"), QStringLiteral("Nastavit dodáno !"));
     btnTiskDne = ui::Tlacitko(this, tl, QStringLiteral("btnTiskDne"), QStringLiteral("Tisk denního přehledu (F6)"));
-    btnTiskDne->setEnabled(false);
-    btnTiskDne->setToolTip(QStringLiteral("Tisk denního přehledu dodávek přijde se sestavou TSKDODM1"));
     btnEtikety = ui::Tlacitko(this, tl, QStringLiteral("btnEtikety"), QStringLiteral("Tisk etiket"));
-    btnEtikety->setEnabled(false);
-    btnEtikety->setToolTip(QStringLiteral("Tisk etiket položek dodávky přijde s dialogem etiket"));
     tl->addStretch(1);
     btnKonec = ui::Tlacitko(this, tl, QStringLiteral("btnKonec"), QStringLiteral("Konec"));
     connect(btnDodano, &QPushButton::clicked, this, [this] { btnDodanoClick(); });
+    connect(btnTiskDne, &QPushButton::clicked, this, [this] { btnTiskDneClick(); });
+    connect(btnEtikety, &QPushButton::clicked, this, [this] { btnEtiketyClick(); });
     connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
     connect(CheckBoxKamion, &QCheckBox::toggled, this, [this] {
         nactiDodavky();
@@ -81,6 +86,7 @@ TFormSGB::TFormSGB(QWidget* parent)
     connect(modelA1_, &MemTableModel::currentRowChanged, this, [this](int) { nactiDodavky(); });
     connect(modelA2_, &MemTableModel::currentRowChanged, this, [this](int) { nactiRadky(); });
     barvy();
+    prikazyA2();
 }
 
 TFormSGB::~TFormSGB() = default;
@@ -206,6 +212,11 @@ void TFormSGB::nactiRadky()
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormSGB.radky: ") + QString::fromUtf8(e.what()));
     }
+    try {
+        VCteniFirmy([&](db::Transaction& tr) { objv::NactiTransportniListy(tr, cislo, *DatA4); });
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormSGB.transportni listy: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TFormSGB::btnDodanoClick()
@@ -217,6 +228,11 @@ void TFormSGB::btnDodanoClick()
     TDotazyOknem dotazy;
     objv::NastavDodano(cislo, dodavatel, uz, dotazy);
     // Also after a failure: read again, on the same order.
+    znovuNaObjednavce(cislo);
+}
+
+void TFormSGB::znovuNaObjednavce(int64_t cislo)
+{
     Vypocet1();
     for (DatA2->First(); !DatA2->Eof(); DatA2->Next())
         if (DatA2->FieldByName(QStringLiteral("EVIDCIS")).AsInt64() == cislo) break;

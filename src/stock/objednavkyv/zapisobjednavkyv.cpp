@@ -455,6 +455,26 @@ QList<int64_t> ZapisObjednavkuV(TTransakceKnihy& t, PametObjednavkyV& p, const V
     return z.proved();
 }
 
+bool KontrolaPredZapisemV(PametObjednavkyV& p, bool rozdelit, TDotazyUkonu& dotazy)
+{
+    MemTable& h = p.S243;
+    if (!rozdelit && text(h, "NAZEVDO").isEmpty()) {
+        dotazy.Oznameni(QStringLiteral("Nebyl zadán název dodavatele !\rObjednávku nelze zapsat !"));
+        return false;
+    }
+    if (h.FieldByName(QStringLiteral("DATUM")).isNull()) {
+        dotazy.Oznameni(QStringLiteral("Nebyl zadán datum vystavení !\rObjednávku nelze zapsat !"));
+        return false;
+    }
+    MemTable& r = p.S244;
+    bool radky = false;
+    if (r.isActive())
+        for (r.First(); !r.Eof() && !radky; r.Next()) radky = !prazdnyRadek(r);
+    if (radky || !text(h, "POZNAMKA").isEmpty()) return true;
+    return dotazy.Otazka(QStringLiteral("Nebyly zadány položky ani text objednávky !\rOpravdu chcete zapsat prázdnou objednávku ?"),
+                         false);
+}
+
 QList<int64_t> ZapisDataV(PametObjednavkyV& p, const VolbyZapisuV& v, TDotazyUkonu& dotazy)
 {
     QList<int64_t> cisla;

@@ -28,6 +28,10 @@ QList<int64_t> ZapisObjednavkuV(TTransakceKnihy& t, PametObjednavkyV& p, const V
 
 // The same through the runner; the numbers written, empty after the user
 // was told why nothing was. The head's EVIDCIS holds the first number.
+// The checks before an order is written: its supplier (unless the lines
+// carry their own), its date; an order with neither lines nor text is
+// written only after a yes. False when it is not to be written.
+bool KontrolaPredZapisemV(PametObjednavkyV& p, bool rozdelit, TDotazyUkonu& dotazy);
 QList<int64_t> ZapisDataV(PametObjednavkyV& p, const VolbyZapisuV& v, TDotazyUkonu& dotazy);
 
 inline const QString textZapisObjednavkyV = QStringLiteral("Zápis objednávky");

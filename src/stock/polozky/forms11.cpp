@@ -6,6 +6,7 @@
 #include "stock/polozky/forms11_p.h"
 #include "stock/polozky/formsdb.h"
 #include "stock/sluzby/chyba.h"
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>

@@ -380,7 +380,8 @@ bool PripojDokumentPolozce(QWidget* rodic, const QStringList& polozky)
 }
 
 bool PripojDokumentZaznamum(QWidget* rodic, const QString& tabulka, const QString& sloupec, const QStringList& klice,
-                            const QString& komu, const QString& co, const QString& tabulkaKnihy)
+                            const QString& komu, const QString& co, const QString& tabulkaKnihy, const QString& historie,
+                            const QString& kod)
 {
     if (klice.isEmpty() || !DataModule1) return false;
     QFileDialog f(rodic);
@@ -407,6 +408,8 @@ bool PripojDokumentZaznamum(QWidget* rodic, const QString& tabulka, const QStrin
     p.klice = klice;
     p.soubor = soubor;
     p.popis = d.textValue().trimmed();
+    p.historie = historie;
+    p.kod = kod;
     p.slozka = TS001.CestaDok;
     p.cu = TH002.CU;
     auto v = std::make_shared<stock::VysledekPripojeni>();

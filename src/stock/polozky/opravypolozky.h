@@ -102,9 +102,12 @@ bool PripojDokumentPolozce(QWidget* rodic, const QStringList& polozky);
 // the records' key column `sloupec`; `komu` ends the file dialog's title
 // ("Připojit dokument k " + komu), `co` names the records in the description
 // dialog and the message ("označeným " + co). One piece of work, logged under
-// the book's table `tabulkaKnihy`.
+// the book's table `tabulkaKnihy`. `historie` names the records' history
+// table that gets a row per record, `kod` the document's code in a link table
+// that keeps one.
 bool PripojDokumentZaznamum(QWidget* rodic, const QString& tabulka, const QString& sloupec, const QStringList& klice,
-                            const QString& komu, const QString& co, const QString& tabulkaKnihy);
+                            const QString& komu, const QString& co, const QString& tabulkaKnihy,
+                            const QString& historie = {}, const QString& kod = {});
 // "Načti foto": a picture file chosen into the item row being edited, by the
 // firm's storage mode; the last folder remembered for the user.
 bool NactiFotoPolozky(QWidget* rodic, MemTable& polozka);

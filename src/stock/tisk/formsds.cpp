@@ -383,6 +383,12 @@ void TiskEtiketDokladu(QWidget* rodic, qint64 doklad)
     });
 }
 
+void TiskEtiketObjednavkyV(QWidget* rodic, qint64 evidCis)
+{
+    if (evidCis <= 0 || !pravoTisku(QStringLiteral("S043"))) return;
+    otevri(rodic, false, [&](db::Transaction& tr, MemTable& e1) { NaplnEtiketyObjednavky(tr, evidCis, sazbyDPH(), e1); });
+}
+
 void TiskStitkuPolozky(QWidget* rodic, const QString& cislo)
 {
     if (cislo.trimmed().isEmpty()) return;

@@ -78,6 +78,9 @@ void TiskEtiketOznacenych(QWidget* rodic, const QStringList& cisla);
 void TiskEtiketKaret(QWidget* rodic, const QStringList& klice);
 // The label dialog of the lines of stock document `doklad`.
 void TiskEtiketDokladu(QWidget* rodic, qint64 doklad);
+// The label dialog of the lines of order issued `evidCis`: a line in pieces
+// one label a piece, any other unit one label.
+void TiskEtiketObjednavkyV(QWidget* rodic, qint64 evidCis);
 // The second label layout's labels of item `cislo`.
 void TiskStitkuPolozky(QWidget* rodic, const QString& cislo);
 

@@ -80,13 +80,8 @@ TEST(ObjednavkyKniha, TheMenuOpensTheBookOnce)
     EXPECT_EQ(okna, 1);
     EXPECT_TRUE(kniha->btnNova->isEnabled());
     EXPECT_FALSE(kniha->btnZapsat->isEnabled());
-    // The commands whose work comes later are there and do nothing yet.
-    for (QPushButton* b : {kniha->btnVystObj}) {
-        ASSERT_TRUE(b);
-        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-    }
-    // Invoicing, the advance invoice and the delivered quantities work.
-    for (QPushButton* b : {kniha->btnF8, kniha->btnZalFa, kniha->btnMnozDod}) {
+    // Invoicing, the advance invoice, the delivered quantities and the supplier order work.
+    for (QPushButton* b : {kniha->btnF8, kniha->btnZalFa, kniha->btnMnozDod, kniha->btnVystObj}) {
         ASSERT_TRUE(b);
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     }

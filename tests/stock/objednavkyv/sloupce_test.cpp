@@ -119,4 +119,76 @@ TEST(SloupceRadkuV, TheSuppliersDataOfTheLinesItemAreCorrectedFromTheEntry)
     EXPECT_TRUE(oprava->isEnabled());
 }
 
+// "Výběr dodavatele": under the lines the suppliers' prices of the current
+// line's item, the supplier whose contract names the item's group first; a
+// click takes that supplier and its price into the line; "Zadání položek"
+// brings the item list back. The supplier list of the picker names whose
+// catalogue data new lines take.
+TEST(SloupceRadkuV, ASupplierPriceChosenUnderTheLinesGoesIntoTheLine)
+{
+    UzivatelskyProgram p;
+    struct Volba {
+        Volba() { Volby.NavrhZasob = true; }
+        ~Volba() { Volby.NavrhZasob = false; }
+    } volba;
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, STAV, SMLOUVA) values (31, 'Delta s.r.o.', 'Delta s.r.o.', 'DOD', 'KO-2026')"));
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, STAV) values (32, 'Omega a.s.', 'Omega a.s.', 'DOD')"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, TYPD) values ('KOLO', 'Kolo', 'horské', 'ks', '2')"));
+    proved(u("insert into S013 (CISLO, CISDOD, KATALOG, CENA3) values ('KOLO', 31, 'D-1', 120)"));
+    proved(u("insert into S013 (CISLO, CISDOD, KATALOG, CENA3) values ('KOLO', 32, 'O-7', 90)"));
+    proved(u("insert into S123 (CISDOD, CISLO, STAV, CENA) values (32, 'KOLO', 5, 88)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Vystavené objednávky")}));
+    zpracuj();
+    auto* k = p.okno<TFormS32>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    MemTable& l = k->pamet.S244;
+    for (const char* c : {"KOLO", "SROUB"}) {
+        l.Append();
+        l.FieldByName(QStringLiteral("CISLO")).setAsString(QString::fromUtf8(c));
+        l.FieldByName(QStringLiteral("NAZEV")).setAsString(QString::fromUtf8(c));
+        l.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(2));
+        l.Post();
+    }
+    l.First();
+    zpracuj();
+    EXPECT_EQ(k->FrameSF5->findChild<QTableView*>(u("DBGridDatCen")), nullptr);
+    klikni(k->FrameSF5->btnB2);
+    zpracuj();
+    auto* ceny = k->FrameSF5->findChild<QTableView*>(u("DBGridDatCen"));
+    ASSERT_TRUE(ceny);
+    EXPECT_TRUE(ceny->isVisible());
+    EXPECT_FALSE(k->FrameSF5->DBGridA3->isVisible());
+    auto* m = qobject_cast<MemTableModel*>(ceny->model());
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->rowCount(), 2);
+    const int nazev = m->columnOf(u("NAZEVDO"));
+    EXPECT_EQ(m->index(0, nazev).data().toString().trimmed(), u("Delta s.r.o."));
+    EXPECT_EQ(m->index(1, nazev).data().toString().trimmed(), u("Omega a.s."));
+    UzivatelskyProgram::klikni(ceny->viewport(), ceny->visualRect(m->index(1, nazev)).center());
+    zpracuj();
+    l.First();
+    EXPECT_EQ(l.FieldByName(u("POZNAMKA3")).AsString().trimmed(), u("Omega a.s."));
+    EXPECT_EQ(l.FieldByName(u("CENACM")).AsCurrency(), Currency::fromInt(90));
+    // the next line is current, an item no supplier has
+    l.setRecNo(2);
+    zpracuj();
+    EXPECT_EQ(m->rowCount(), 0);
+    klikni(k->FrameSF5->btnB2);
+    zpracuj();
+    EXPECT_FALSE(ceny->isVisible());
+    EXPECT_TRUE(k->FrameSF5->DBGridA3->isVisible());
+
+    auto* dodavatel = k->FrameSF5->findChild<QComboBox*>(u("ComboBoxDodavatel2"));
+    ASSERT_TRUE(dodavatel);
+    ASSERT_EQ(dodavatel->count(), 3);
+    EXPECT_EQ(dodavatel->itemText(0), u("Aktuální dodavatel"));
+    dodavatel->setCurrentIndex(dodavatel->findText(u("Omega a.s.")));
+    EXPECT_EQ(k->S003.CisDod2, 32) << dodavatel->currentIndex() << " " << dodavatel->property("seznamDod").toStringList().join(u(",")).toStdString();
+    dodavatel->setCurrentIndex(0);
+    EXPECT_EQ(k->S003.CisDod2, k->S003.CisDod);
+}
+
 } // namespace objednavkyv_sloupce_test

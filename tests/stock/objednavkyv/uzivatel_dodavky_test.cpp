@@ -19,7 +19,16 @@
 #include "stock/objednavkyv/formdodanov.h"
 #include "shared/dialogs/formsem.h"
 #include <QPlainTextEdit>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QFileInfo>
+#include "books/dokumenty.h"
+#include "shared/records/ts001.h"
+#include "stock/tisk/formsds.h"
+#include "stock/karty/forms12.h"
 #include "support/hodiny.h"
+#include "support/pdftext.h"
+#include "support/soubory.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "knihav.h"
@@ -317,6 +326,196 @@ TEST(UzivatelDodavkyV, TheDeliveredQuantityCorrectedSettlesTheOrder)
     EXPECT_TRUE(p.odpovedi().saw(u("Objednávka je tímto vyřízena"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select MNOZDOD from S044")), QStringList{u("3")});
     EXPECT_EQ(radky(u("select cast(DATVYRIZ as varchar(10)) from S043")), QStringList{kStreda.toString(Qt::ISODate)});
+}
+
+// An item of the deliveries' pop-up menu on the current delivery, as it stands when the menu opens.
+void menuA2DO(TFormSGB* d, const char* jmeno)
+{
+    emit d->PopupA2->aboutToShow();
+    QAction* a = d->PopupA2->findChild<QAction*>(QLatin1String(jmeno));
+    ASSERT_TRUE(a && a->isEnabled()) << jmeno;
+    a->trigger();
+    zpracuj();
+}
+
+// A delivery of today from "Dodávky zásob": its note from the pop-up menu, a
+// transport document attached and opened by a double click, the day printed
+// ("Tisk denního přehledu (F6)", also with the truck box) and the labels of
+// its lines, one a piece.
+TEST(UzivatelDodavkyV, TheDayIsPrintedWithItsTransportDocumentAndLabels)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    testsupport::PevnyCas cas(kStreda, QTime(8, 0));
+    UzivatelskyProgram p;
+    QTemporaryDir dokumenty, zdroj, vystup;
+    const QString cmr = zdroj.filePath(u("cmr.pdf"));
+    ASSERT_TRUE(testsupport::zapisSoubor(cmr, "%PDF-1.4 cmr"));
+    TS001.CestaDok = dokumenty.path();
+    TS001.VymazDok = 0;
+    TFormS32* k = objednavkaDO(p);
+    ASSERT_TRUE(k);
+    proved(u("update H031 set TRASA = 1 where CISLO = 31"));
+    const QString cislo = radky(u("select EVIDCIS from S043")).value(0);
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(u("EVIDCIS"), {cislo}));
+    {
+        testsupport::ModalniSkript s;
+        odpovedDO(s, kStreda.toString(u("d.M.yyyy")));
+        ASSERT_NO_FATAL_FAILURE(prikazDO(k, "mnuF8A20"));
+    }
+    QStringList otevrene;
+    const auto puvodni = OtevriSouborPlochou;
+    OtevriSouborPlochou = [&otevrene](const QString& f) {
+        otevrene << f;
+        return true;
+    };
+    p.odpovedi().clear();
+    int etiket = 0, pocet = 0;
+    QString tlPred, tlPo, poznamka;
+    int listu = 0;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSGB*>(w);
+            ASSERT_TRUE(d);
+            ASSERT_EQ(d->DBGridA2->model()->rowCount(), 1);
+            UzivatelskyProgram::klikni(d->DBGridA2->viewport(), d->DBGridA2->visualRect(d->DBGridA2->model()->index(0, 0)).center());
+            // no transport document yet
+            QTest::mouseDClick(d->DBGridA2->viewport(), Qt::LeftButton, {},
+                               d->DBGridA2->visualRect(d->DBGridA2->model()->index(0, 0)).center());
+            zpracuj();
+            {
+                testsupport::ModalniSkript m;
+                odpovedDO(m, u("rampa 2"));
+                ASSERT_NO_FATAL_FAILURE(menuA2DO(d, "mnuA2_5"));
+            }
+            poznamka = d->DatA2->FieldByName(u("POZNAMKAD")).AsString();
+            tlPred = d->DatA2->FieldByName(u("TL")).AsString();
+            {
+                testsupport::ModalniSkript m;
+                m.pak(testsupport::vyberSoubor(cmr));
+                odpovedDO(m, u("CMR 77"));
+                ASSERT_NO_FATAL_FAILURE(menuA2DO(d, "mnuA2_4"));
+            }
+            tlPo = d->DatA2->FieldByName(u("TL")).AsString();
+            listu = d->DBGridA4->model()->rowCount();
+            // the newest transport document of the delivery, then the one of the documents' grid
+            for (QTableView* g : {d->DBGridA2, d->DBGridA4}) {
+                const QPoint bod = g->visualRect(g->model()->index(0, 0)).center();
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bod);
+                QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, bod);
+                zpracuj();
+            }
+            // the day's print: F6, then with the truck box ticked
+            {
+                testsupport::ModalniSkript m;
+                m.pak(ulozNahled(vystup.path(), u("den")));
+                d->DBGridA1->setFocus();
+                UzivatelskyProgram::klavesa(Qt::Key_F6);
+                zpracuj();
+            }
+            UzivatelskyProgram::klikni(d->CheckBoxKamion, QPoint(6, d->CheckBoxKamion->height() / 2));
+            zpracuj();
+            EXPECT_TRUE(d->CheckBoxKamion->isChecked());
+            {
+                testsupport::ModalniSkript m;
+                m.pak(ulozNahled(vystup.path(), u("kamiony")));
+                klikni(d->btnTiskDne);
+            }
+            UzivatelskyProgram::klikni(d->DBGridA2->viewport(), d->DBGridA2->visualRect(d->DBGridA2->model()->index(0, 0)).center());
+            {
+                testsupport::ModalniSkript m;
+                m.pak([&](QWidget* x) {
+                    auto* e = qobject_cast<TFormSDS*>(x);
+                    ASSERT_TRUE(e) << x->metaObject()->className();
+                    etiket = e->DatE1.RecordCount();
+                    e->DatE1.First();
+                    pocet = e->DatE1.FieldByName(u("POCET")).AsInteger();
+                    e->reject();
+                });
+                klikni(d->btnEtikety);
+            }
+            klikni(d->btnKonec);
+        });
+        klikni(k->btnDodavky);
+    }
+    OtevriSouborPlochou = puvodni;
+    EXPECT_TRUE(p.odpovedi().saw(u("Objednávka ") + cislo + u(" nemá připojen žádný transportní list !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(poznamka, u("rampa 2")) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select POZNAMKAD from S043")), QStringList{u("rampa 2")});
+    EXPECT_EQ(tlPred, QString());
+    EXPECT_EQ(tlPo, u("**"));
+    EXPECT_EQ(listu, 1);
+    const QStringList dok = radky(u("select L.EVIDCIS, L.KOD, D.NAZEVDOK, D.POPISDOK, L.DOKID from S038 L join H017 D on D.ID = L.DOKID"));
+    ASSERT_EQ(dok.size(), 1) << zpravy(p).toStdString();
+    EXPECT_EQ(dok[0].section(u("|"), 0, 3), cislo + u("|Transportní list|cmr.pdf|CMR 77"));
+    const QString kopie = dokumenty.filePath(u("dok_") + dok[0].section(u("|"), 4) + u(".pdf"));
+    EXPECT_TRUE(QFileInfo::exists(kopie));
+    EXPECT_EQ(otevrene, (QStringList{kopie, kopie})) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S074 where EVIDCIS = ") + cislo + u(" and coalesce(TEXT, '') = ''")), QStringList{u("1")});
+    const QString den = testsupport::textPdf(vystup.filePath(u("den.pdf")));
+    for (const QString& t : {u("Denní přehled dodávek zásob"), kStreda.toString(u("dd.MM.yyyy")), u("Delta s.r.o."), cislo, u("rampa 2")})
+        EXPECT_TRUE(den.contains(t)) << t.toStdString() << "\n" << den.toStdString();
+    EXPECT_FALSE(den.contains(u("Jen kamionové dodávky materiálu")));
+    const QString kamiony = testsupport::textPdf(vystup.filePath(u("kamiony.pdf")));
+    EXPECT_TRUE(kamiony.contains(u("Jen kamionové dodávky materiálu"))) << kamiony.toStdString();
+    EXPECT_TRUE(kamiony.contains(u("Delta s.r.o."))) << kamiony.toStdString();
+    // three screws in pieces: one row, three labels
+    EXPECT_EQ(etiket, 1);
+    EXPECT_EQ(pocet, 3);
+}
+
+// "Dodávky zásob" of the stock cards: the deliveries of two weeks either side
+// of today; with Shift those of the current card's item, two months ahead.
+TEST(UzivatelDodavkyV, TheStockCardsOpenTheDeliveriesOfTheirItem)
+{
+    testsupport::PevnyCas cas(kStreda, QTime(9, 0));
+    UzivatelskyProgram p;
+    TFormS32* k = objednavkaDO(p);
+    ASSERT_TRUE(k);
+    const QString cislo = radky(u("select EVIDCIS from S043")).value(0);
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(u("EVIDCIS"), {cislo}));
+    {
+        testsupport::ModalniSkript s;
+        odpovedDO(s, kStreda.addDays(30).toString(u("d.M.yyyy")));
+        ASSERT_NO_FATAL_FAILURE(prikazDO(k, "mnuF8A20"));
+    }
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    zpracuj();
+    auto* karty = p.okno<TFormS12>();
+    ASSERT_TRUE(karty);
+    ASSERT_TRUE(karty->pFIBDataSet1->Locate(u("CISLO"), {u("SROUB")}));
+    ASSERT_EQ(karty->btnSF1->text(), u("Dodávky zásob"));
+    struct Videno {
+        QDate od, doDne;
+        QString polozka;
+        int dnu = -1;
+    };
+    const auto otevri = [&](Qt::KeyboardModifiers m) {
+        Videno v;
+        testsupport::ModalniSkript s;
+        s.pak([&v](QWidget* w) {
+            auto* d = qobject_cast<TFormSGB*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            v.od = d->vyber.datum1;
+            v.doDne = d->vyber.datum2;
+            v.polozka = d->vyber.cislo;
+            v.dnu = d->DBGridA1->model()->rowCount();
+            klikni(d->btnKonec);
+        });
+        QTest::mouseClick(karty->btnSF1, Qt::LeftButton, m);
+        zpracuj();
+        return v;
+    };
+    const Videno vse = otevri(Qt::NoModifier);
+    EXPECT_EQ(vse.od, kStreda.addDays(-14));
+    EXPECT_EQ(vse.doDne, kStreda.addDays(14));
+    EXPECT_EQ(vse.polozka, QString());
+    EXPECT_EQ(vse.dnu, 0) << "the delivery a month ahead is outside";
+    const Videno jedna = otevri(Qt::ShiftModifier);
+    EXPECT_EQ(jedna.doDne, kStreda.addDays(60));
+    EXPECT_EQ(jedna.polozka, u("SROUB"));
+    EXPECT_EQ(jedna.dnu, 1);
 }
 
 } // namespace objednavkyv_dodavky_okno_test

@@ -17,6 +17,11 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "stock/objednavkyv/forms32.h"
+#include <QComboBox>
+#include <QFile>
+#include <QTabWidget>
+#include "platform/codepage.h"
+#include "stock/ceniky/formse3.h"
 #include "shared/records/ts001.h"
 #include "shared/context/th002.h"
 #include "stock/polozky/forms02.h"
@@ -476,6 +481,74 @@ TEST(UzivatelRadkyObjednavkyV, ANewOrderIsDeliveredToTheFirmAndPrintsTheNumbersO
               QStringList{u("3|") + TH002.Nazev.str().trimmed() + u("|") + TH002.Misto.str().trimmed()});
     const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("jk.pdf")));
     EXPECT_TRUE(text.contains(u("JK-SROUB"))) << text.toStdString();
+}
+
+// "Import položek" of a new order: the supplier's list read and matched in
+// "Import ceníku" (its order page), "Načíst položky"; a row without quantity
+// is skipped as a quantity column was chosen, the lines take the book's
+// warehouse, the supplier, the card's stock and the list's price at the
+// list's rate; written, they are the order's lines.
+TEST(UzivatelRadkyObjednavkyV, LinesAreTakenFromTheSuppliersPriceList)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(u("update S011 set MNOZ = 3, MIN_1 = 2, MAX_1 = 9 where CISLO = 'SROUB'"));
+    QTemporaryDir d;
+    const QString soubor = d.filePath(u("nabidka.csv"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(codepage::encode(u("Kód;Název;Množství;Cena\r\nSROUB;Šroub;20;2\r\nMATICE;Matice;;1\r\nPODLOZKA;Podložka;5;0,5\r\n"),
+                                 "windows-1250"));
+    }
+    TFormS32* k = novaObjednavka(p);
+    ASSERT_TRUE(k);
+    zpracuj();
+    ASSERT_TRUE(k->FrameSF5->btnB5->isEnabled());
+    EXPECT_EQ(k->FrameSF5->btnB5->text(), u("Import položek"));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(soubor);
+    bool dalsiStrankySkryte = false;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* dlg = qobject_cast<TFormSE3*>(w);
+            ASSERT_TRUE(dlg) << w->metaObject()->className();
+            dalsiStrankySkryte = !dlg->PageControl1->isTabVisible(dlg->PageControl1->indexOf(dlg->TabSheet2))
+                                 && !dlg->PageControl1->isTabVisible(dlg->PageControl1->indexOf(dlg->TabSheet3));
+            QTest::mouseClick(dlg->btnImport, Qt::LeftButton);
+            zpracuj();
+            dlg->PageControl1->setCurrentWidget(dlg->TabSheet4);
+            dlg->cbO411->setCurrentIndex(0);   // A1, the code
+            dlg->cbO412->setCurrentIndex(0);   // "Číslo položky"
+            dlg->cbO421->setCurrentIndex(3);   // A3, the quantity
+            dlg->cbO424->setCurrentIndex(4);   // A4, the price
+            testsupport::prepis(dlg->EditKurz, u("25"));
+            klikni(dlg->btnPripravPol2);
+            zpracuj();
+            ASSERT_TRUE(dlg->btnNactiPolozky->isEnabled());
+            klikni(dlg->btnNactiPolozky);
+        });
+        klikni(k->FrameSF5->btnB5);
+        zpracuj();
+    }
+    EXPECT_TRUE(dalsiStrankySkryte);
+    EXPECT_TRUE(p.odpovedi().saw(u("Byly načteny položky objednávky (2) !"))) << zpravy(p).toStdString();
+    MemTable& l = k->pamet.S244;
+    QStringList linky;
+    for (l.First(); !l.Eof(); l.Next())
+        linky << QStringList{l.TextPole(u("SKLAD")), l.TextPole(u("CISLO")).trimmed(), l.CastkaPole(u("MNOZ")).toString(0),
+                             l.CastkaPole(u("CENA")).toString(2, QLatin1Char(',')), l.CastkaPole(u("CENACM")).toString(2, QLatin1Char(',')),
+                             l.TextPole(u("POZNAMKA3")).trimmed(), l.CastkaPole(u("ZUST")).toString(0),
+                             l.CastkaPole(u("MAX1")).toString(0)}
+                     .join(u("|"));
+    EXPECT_EQ(linky, (QStringList{u("1|SROUB|20|50,00|2,00|Delta s.r.o.|3|9"), u("1|PODLOZKA|5|12,50|0,50|Delta s.r.o.|0|0")}));
+    p.odpovedi().fallback = ui::Yes;
+    klikni(k->btnZapsat);
+    zpracuj();
+    EXPECT_FALSE(k->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLO, MNOZOBJ, CENA from S044 order by RADEK")),
+              (QStringList{u("SROUB|20|50"), u("PODLOZKA|5|12.5")}));
 }
 
 } // namespace objednavkyv_uzivatel_radky_test

@@ -180,6 +180,43 @@ TEST(ZapisObjednavkyV, PartialOrdersDrawFromFrameworkOrders)
     EXPECT_EQ(r(u("select SEZNAMR from S044 where EVIDCIS = ") + n), QStringList{"101"});
 }
 
+// The checks before writing: no supplier (unless the lines carry their
+// own), no date; neither lines nor text asks, and No writes nothing; a head
+// text alone is written without asking.
+TEST(ZapisObjednavkyV, TheChecksBeforeWriting)
+{
+    UzivatelskyProgram p;
+    struct Pripad {
+        const char* jmeno;
+        const char* dodavatel;
+        bool rozdelit, bezData, radek;
+        const char* text;
+        bool projde;
+        const char* zprava;
+    };
+    const Pripad pripady[] = {
+        {"no supplier", "", false, false, true, "", false, "Nebyl zadán název dodavatele !\rObjednávku nelze zapsat !"},
+        {"the lines' own suppliers", "", true, false, true, "", true, nullptr},
+        {"no date", "Beta", false, true, true, "", false, "Nebyl zadán datum vystavení !\rObjednávku nelze zapsat !"},
+        {"nothing at all", "Beta", false, false, false, "", false,
+         "Nebyly zadány položky ani text objednávky !\rOpravdu chcete zapsat prázdnou objednávku ?"},
+        {"a text alone", "Beta", false, false, false, "Pošlete katalog", true, nullptr},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.jmeno);
+        objv::PametObjednavkyV m;
+        if (c.radek) zadej(m, QString::fromUtf8(c.dodavatel), "", {{"A1", "1"}});
+        else zadej(m, QString::fromUtf8(c.dodavatel), "", {});
+        m.S243.Edit();
+        if (c.bezData) m.S243.FieldByName(QStringLiteral("DATUM")).Clear();
+        m.S243.FieldByName(QStringLiteral("POZNAMKA")).setAsString(QString::fromUtf8(c.text));
+        m.S243.Post();
+        Odpovedi o;
+        EXPECT_EQ(objv::KontrolaPredZapisemV(m, c.rozdelit, o), c.projde);
+        EXPECT_EQ(o.texty, c.zprava ? QStringList{QString::fromUtf8(c.zprava)} : QStringList{});
+    }
+}
+
 // The split by the lines' suppliers: a correction keeps its number for the
 // first supplier by name and makes a new order for the next; lines nobody
 // supplies, and an order without a supplier, are refused with nothing written.
