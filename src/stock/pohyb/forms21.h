@@ -28,6 +28,7 @@
 #include "stock/pohyb/stavpohybu.h"
 
 class QCheckBox;
+class TFormS03;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -604,6 +605,21 @@ public:
     QPushButton* btnAdresaDodani = nullptr; // "Adresa dodání"
     QPushButton* btnVymazAdresu = nullptr;  // "Vymazat adresu"
     bool shift1 = false;                    // Shift was held at the last automatic fill
+    // "Přepočet cen F9" (also F9, Shift+F10): the repricing dialog and its choice
+    // (forms21_prepocet.cpp).
+    void btnPrepocetCenClick();
+    // The lines repriced by the totals' mode 1 (the partner's prices) or 4 (a new rate).
+    void PrecenRadkyPodleRezimu(int rezim);
+    // A VAT regime choice sets the document's regime; with a rate typed
+    // beside it the prices also go by that rate (the choice becomes 24).
+    void PrepniRezimPrepoctu(int& vysledek, const TFormS03& d, bool& prevracene);
+    // A receipt at a new rate: the costs follow, and the purchase the rate
+    // made of it may be corrected on the first line.
+    void KorekceNakupuKurzem(Currency kurz, Currency ocekavany, Currency nakup);
+    // The total-discount line: `procento` % off `zbozi`.
+    void PridejCelkovouSlevu(Currency procento, Currency zbozi);
+    // What the choice changes in the head: the rounded total, the regime, the currency and rate.
+    void DokonciPrepocetHlavy(int vysledek, const TFormS03& d, Currency hodnota, const QString& staraMena);
     // (declarations of the keys and buttons go above this line)
 
     // ---- head handlers, service job and small dialogs (forms21_obsluha.cpp)

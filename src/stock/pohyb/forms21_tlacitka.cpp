@@ -117,7 +117,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // ---- commands of other groups that are not there yet: each key or button
 // that reaches one does nothing. They come with the
 // tax-document print, the
-// packaging balance, the repricing dialog and
+// packaging balance and
 // the cover
 // by supplier orders.
 } // namespace
@@ -125,7 +125,6 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 namespace tlacitka_pohybu_cekaji {
 
 void btnSaldoObaluClick() {}
-void btnPrepocetCenClick() {}
 
 } // namespace tlacitka_pohybu_cekaji
 
@@ -182,12 +181,10 @@ void TFormS21::PostavTlacitkaOkna()
         int c = 0;
         for (QPushButton* b : {btnFirma, btnAF9, btnUkazKartu, btnUkazPol, btnF2}) g->addWidget(b, 3, c++);
     }
-    // The repricing of the whole document and the partner's packaging
-    // balance have no service behind them in this window yet.
+    // The partner's packaging balance has no service behind it in this window yet.
     if (g) {
         auto* prepocet = tlacitkoT("btnPrepocetCen", "Přepočet cen F9");
-        prepocet->setEnabled(false);
-        prepocet->setToolTip(txtS21t("Přepočet cen dokladu přijde s přepočtem cen skladového dokladu"));
+        connect(prepocet, &QPushButton::clicked, this, [this] { btnPrepocetCenClick(); });
         auto* obaly = tlacitkoT("btnSaldoObalu", "Saldo obalů (SF7)");
         obaly->setEnabled(false);
         obaly->setToolTip(txtS21t("Saldo obalů přijde s vratnými obaly odběratele ve skladovém dokladu"));
