@@ -43,7 +43,7 @@ class QTableView;
 class QTimer;
 class QWidget;
 class MemTableModel;
-namespace stock::pohyb { class PartnerHlavy; struct NactenaFaktura; struct KartaVyrovnani; }
+namespace stock::pohyb { struct DoprovodnaPolozka; class PartnerHlavy; struct NactenaFaktura; struct KartaVyrovnani; }
 
 class TFormS21 : public OknoModulu {
 public:
@@ -252,9 +252,12 @@ public:
     void FiltrEvidCisel();
     // The current line's unit price in status panel 3.
     void UkazCenuMJ();
-    // Stubs until their parts come: companion lines of the posted line, the
-    // item information of the sale-price page.
+    // The companion lines (S012) of the line just posted, of the types of the
+    // quoted list `druhy` (forms21_altpolozky.cpp).
     void NaplnAltPolozky(const QString& druhy);
+    // One companion line appended after the master line; false when it was cancelled.
+    bool PridejDoprovodnyRadek(const stock::pohyb::DoprovodnaPolozka& d);
+    // A stub until its part comes: the item information of the sale-price page.
     void UkazInfoPol();
     // (declarations of the totals go above this line)
 
@@ -608,6 +611,13 @@ public:
     // "Přepočet cen F9" (also F9, Shift+F10): the repricing dialog and its choice
     // (forms21_prepocet.cpp).
     void btnPrepocetCenClick();
+    // "Saldo obalů (SF7)" (also Shift+F7): a production's material, the kitchen
+    // order, a sale's consignment goods or the partner's packaging balance
+    // (forms21_saldoobalu.cpp); `ctrl` was held.
+    void btnSaldoObaluClick(bool ctrl);
+    // The material the bill of materials of the product needs for `mnoz`,
+    // summed per warehouse, with the cards' balances.
+    void UkazMaterialVyroby(const QString& cislo, const QString& nazev, Currency mnoz, const QString& mj, const QString& popis);
     // The lines repriced by the totals' mode 1 (the partner's prices) or 4 (a new rate).
     void PrecenRadkyPodleRezimu(int rezim);
     // A VAT regime choice sets the document's regime; with a rate typed

@@ -355,7 +355,6 @@ void TFormS21::FiltrEvidCisel()
 // ---- stubs until their parts are built
 
 // Companion lines of the posted item come with the alternative items.
-void TFormS21::NaplnAltPolozky(const QString&) {}
 void TFormS21::UkazCenuMJ()
 {
     const MemTable& t = pamet.S092;
