@@ -5,11 +5,11 @@ namespace doklad {
 
 namespace {
 
-const Currency k100 = Currency::fromInt(100);
+const Currency k100Psk = Currency::fromInt(100);
 
-bool sluzba(const RadekPreceneni& r) { return r.typ1.trimmed() == QLatin1String("3"); }
+bool sluzbaPsk(const RadekPreceneni& r) { return r.typ1.trimmed() == QLatin1String("3"); }
 
-int cislo9(const QString& s)
+int cislo9Psk(const QString& s)
 {
     bool ok = false;
     const int v = s.trimmed().toInt(&ok);
@@ -17,43 +17,43 @@ int cislo9(const QString& s)
 }
 
 // Goods and materials: kind and type 1 at most 2.
-bool zbozi(const RadekPreceneni& r) { return cislo9(r.druh) <= 2 && cislo9(r.typ1) <= 2; }
+bool zboziPsk(const RadekPreceneni& r) { return cislo9Psk(r.druh) <= 2 && cislo9Psk(r.typ1) <= 2; }
 
-Currency hodnota(const RadekPreceneni& r, Currency cena)
+Currency hodnotaPsk(const RadekPreceneni& r, Currency cena)
 {
     const Currency v = r.mnoz * cena;
     return (r.procenta ? Currency::mulDiv(v, 1, 100) : v).rounded(rounding::Hellers);
 }
 
-Currency sazbaTridy(const QString& typD, const VolbaPreceneni& v)
+Currency sazbaTridyPsk(const QString& typD, const VolbaPreceneni& v)
 {
     const QString t = typD.trimmed();
     return t == QLatin1String("1") ? v.dph1 : t == QLatin1String("2") ? v.dph2 : t == QLatin1String("8") ? v.dph3 : Currency();
 }
 
 // A price including VAT follows a changed rate; one without VAT stays.
-Currency cenaPriSazbe(Currency p, Currency stara, Currency nova, bool sDPH)
+Currency cenaPriSazbePsk(Currency p, Currency stara, Currency nova, bool sDPH)
 {
-    if (!sDPH || stara == nova || (k100 + stara).isZero()) return p;
-    return Zaokrouhli(-2, Currency::mulDiv(p, (k100 + nova).raw(), (k100 + stara).raw()));
+    if (!sDPH || stara == nova || (k100Psk + stara).isZero()) return p;
+    return Zaokrouhli(-2, Currency::mulDiv(p, (k100Psk + nova).raw(), (k100Psk + stara).raw()));
 }
 
 // The new price of one line for every choice but the spread; none when the
 // choice leaves the line's price alone.
-std::optional<Currency> novaCena(const RadekPreceneni& r, const VolbaPreceneni& v, ZmenaRadku& z, size_t i)
+std::optional<Currency> novaCenaPsk(const RadekPreceneni& r, const VolbaPreceneni& v, ZmenaRadku& z, size_t i)
 {
     using namespace volbaceny;
     const Currency p = r.cena;
     switch (v.vysledek) {
     case Koeficient: return p * v.v;
-    case Procenta: return Currency::mulDiv(p, (k100 - v.v).raw(), k100.raw());
+    case Procenta: return Currency::mulDiv(p, (k100Psk - v.v).raw(), k100Psk.raw());
     case Kurz:
         if (v.v.isZero()) return std::nullopt;
         return (v.nakupni != v.prevracene) ? p * v.v : p / v.v;
     case Sleva:
         z.proc = v.v;
-        return Currency::mulDiv(p, (k100 - v.v).raw(), k100.raw());
-    case BezDPH: return Zaokrouhli(-2, Currency::mulDiv(p, k100.raw(), (k100 + r.sazba).raw()));
+        return Currency::mulDiv(p, (k100Psk - v.v).raw(), k100Psk.raw());
+    case BezDPH: return Zaokrouhli(-2, Currency::mulDiv(p, k100Psk.raw(), (k100Psk + r.sazba).raw()));
     case Snizena:
     case DruhaSnizena: {
         const bool snizena = v.vysledek == Snizena;
@@ -61,7 +61,7 @@ std::optional<Currency> novaCena(const RadekPreceneni& r, const VolbaPreceneni& 
         z.typD = QLatin1String(snizena ? "1" : "8");
         z.typDPH = QLatin1String(snizena ? "215" : "218");
         z.sazba = nova;
-        const Currency c = cenaPriSazbe(p, r.sazba, nova, v.cenySDPH);
+        const Currency c = cenaPriSazbePsk(p, r.sazba, nova, v.cenySDPH);
         return c == p ? std::nullopt : std::optional<Currency>(c);
     }
     case Paragraf92a:
@@ -74,18 +74,18 @@ std::optional<Currency> novaCena(const RadekPreceneni& r, const VolbaPreceneni& 
     case MimoDPH: z.typDPH = v.typDPHDokladu; return std::nullopt;
     case OSS: {
         z.typDPH = v.typDPHDokladu;
-        const Currency nova = sazbaTridy(r.typD, v);
+        const Currency nova = sazbaTridyPsk(r.typD, v);
         z.sazba = nova;
-        const Currency c = cenaPriSazbe(p, r.sazba, nova, v.cenySDPH);
+        const Currency c = cenaPriSazbePsk(p, r.sazba, nova, v.cenySDPH);
         return c == p ? std::nullopt : std::optional<Currency>(c);
     }
     case PuvodniCeny: return r.puvodniCena;
     case PrirazkaPrumer:
     case PrirazkaPosledni: {
-        if (!zbozi(r)) return std::nullopt;
+        if (!zboziPsk(r)) return std::nullopt;
         const Currency zaklad = v.vysledek == PrirazkaPrumer ? r.prumCena : r.nakupniCena;
-        Currency c = Zaokrouhli(-2, Currency::mulDiv(zaklad, (k100 + v.v).raw(), k100.raw()));
-        if (v.cenySDPH) c = Zaokrouhli(-2, Currency::mulDiv(c, (k100 + r.sazba).raw(), k100.raw()));
+        Currency c = Zaokrouhli(-2, Currency::mulDiv(zaklad, (k100Psk + v.v).raw(), k100Psk.raw()));
+        if (v.cenySDPH) c = Zaokrouhli(-2, Currency::mulDiv(c, (k100Psk + r.sazba).raw(), k100Psk.raw()));
         return c;
     }
     case JednaPolozka:
@@ -97,15 +97,15 @@ std::optional<Currency> novaCena(const RadekPreceneni& r, const VolbaPreceneni& 
 
 // "Přepočíst částkou": each line's price grows by its part of the amount in
 // proportion to its value; the last line it is spread over takes the rest.
-void rozpocitejCastku(const std::vector<RadekPreceneni>& radky, const VolbaPreceneni& v, VysledekPreceneni& out)
+void rozpocitejCastkuPsk(const std::vector<RadekPreceneni>& radky, const VolbaPreceneni& v, VysledekPreceneni& out)
 {
     const size_t n = radky.size();
     Currency soucet;
     std::optional<size_t> posledni;
     for (size_t i = 0; i < n; ++i) {
         const RadekPreceneni& r = radky[i];
-        if (!r.vybrany || sluzba(r)) continue;
-        soucet += hodnota(r, r.cena);
+        if (!r.vybrany || sluzbaPsk(r)) continue;
+        soucet += hodnotaPsk(r, r.cena);
         if (!r.mnoz.isZero()) posledni = i;
     }
     if (v.v.isZero()) return;
@@ -121,7 +121,7 @@ void rozpocitejCastku(const std::vector<RadekPreceneni>& radky, const VolbaPrece
     }
     for (size_t i = 0; i < n; ++i) {
         const RadekPreceneni& r = radky[i];
-        if (!r.vybrany || sluzba(r)) continue;
+        if (!r.vybrany || sluzbaPsk(r)) continue;
         Currency nova;
         if (i == *posledni) {
             nova = r.cena + zbytek / r.mnoz;
@@ -159,9 +159,9 @@ QString ChybaVolby(int vysledek, const QString& text, Currency& hodnota)
     if (kladne && *c <= Currency())
         return QString::fromUtf8(vysledek == Koeficient ? "Koeficient musí být větší než nula !"
                                                         : "Kurz musí být větší než nula !");
-    if (procento && (*c < Currency() || *c > k100)) return QString::fromUtf8("Procento slevy musí být od 0 do 100 !");
+    if (procento && (*c < Currency() || *c > k100Psk)) return QString::fromUtf8("Procento slevy musí být od 0 do 100 !");
     if (castka && c->isZero()) return QString::fromUtf8("Částka nesmí být nulová !");
-    if (prirazka && *c <= -k100) return QString::fromUtf8("Přirážka musí být větší než -100 % !");
+    if (prirazka && *c <= -k100Psk) return QString::fromUtf8("Přirážka musí být větší než -100 % !");
     return QString();
 }
 
@@ -171,7 +171,7 @@ VysledekPreceneni PrecenRadky(const std::vector<RadekPreceneni>& radky, const Vo
     VysledekPreceneni out;
     out.radky.resize(radky.size());
     if (v.vysledek == Castka) {
-        rozpocitejCastku(radky, v, out);
+        rozpocitejCastkuPsk(radky, v, out);
         return out;
     }
     for (size_t i = 0; i < radky.size(); ++i) {
@@ -179,11 +179,11 @@ VysledekPreceneni PrecenRadky(const std::vector<RadekPreceneni>& radky, const Vo
         const bool jedna = v.vysledek == JednaPolozka && int(i) == v.jednaPolozka;
         if (!r.vybrany && !jedna) continue;
         if (v.vysledek == CelkovaSleva) {
-            if (zbozi(r)) out.zbozi += (r.mnoz * r.cena).rounded(rounding::Hellers);
+            if (zboziPsk(r)) out.zbozi += (r.mnoz * r.cena).rounded(rounding::Hellers);
             continue;
         }
         ZmenaRadku& z = out.radky[i];
-        std::optional<Currency> c = novaCena(r, v, z, i);
+        std::optional<Currency> c = novaCenaPsk(r, v, z, i);
         if (c && v.zaokrouhli && v.vysledek != PuvodniCeny) c = v.zaokrouhli(*c);
         if (c && *c != r.cena) z.cena = c;
     }

@@ -28,7 +28,7 @@ namespace vc = doklad::volbaceny;
 QString txtPr(const char* t) { return QString::fromUtf8(t); }
 
 // The edit whose number goes with the choice.
-QLineEdit* editVolby(const TFormS03& d, int vysledek)
+QLineEdit* editVolbyPrc(const TFormS03& d, int vysledek)
 {
     switch (vysledek) {
     case vc::Koeficient: return d.EditKoef;
@@ -46,7 +46,7 @@ QLineEdit* editVolby(const TFormS03& d, int vysledek)
     }
 }
 
-bool jeOznacena(MemTable& t)
+bool jeOznacenaPrc(MemTable& t)
 {
     if (!t.isActive() || !t.hasField(QStringLiteral("ZNACKA"))) return false;
     const int f = t.fieldIndex(QStringLiteral("ZNACKA"));
@@ -76,7 +76,7 @@ void TFormS21::btnPrepocetCenClick()
     d.KontrolaHodnotVolajicim();
     if (d.DBEditFaktCelk)
         d.DBEditFaktCelk->setText(pamet.S091.CastkaPole(QStringLiteral("FAKTCELK")).toString().replace(QLatin1Char('.'), QLatin1Char(',')));
-    d.CheckBoxOzn->setChecked(jeOznacena(t));
+    d.CheckBoxOzn->setChecked(jeOznacenaPrc(t));
     int vysledek = SpustDialog(d);
     const bool jenOznacene = d.CheckBoxOzn->isChecked();
 
@@ -94,7 +94,7 @@ void TFormS21::btnPrepocetCenClick()
 
     // The number that goes with the choice: a wrong one changes nothing.
     Currency hodnota = Currency::fromInt(1);
-    if (QLineEdit* e = editVolby(d, vysledek)) {
+    if (QLineEdit* e = editVolbyPrc(d, vysledek)) {
         const QString chyba = doklad::ChybaVolby(vysledek, e->text(), hodnota);
         if (!chyba.isEmpty()) {
             dotazy.Oznameni(chyba);
@@ -151,7 +151,7 @@ void TFormS21::PrepniRezimPrepoctu(int& vysledek, const TFormS03& d, bool& prevr
     case vc::OSS:
         stav.S003.TypDPH = QStringLiteral("910");
         stav.S003.KodZeme = d.ComboBoxOSS->currentText().left(2);
-        NastavRezimOSS(stav.S003);
+        stock::NastavRezimOSS(stav.S003);
         NastavSazbyDPH();
         NastavPopisRezimuDPH();
         return;
@@ -260,7 +260,7 @@ void TFormS21::DokonciPrepocetHlavy(int vysledek, const TFormS03& d, Currency ho
         h.NastavPole(QStringLiteral("KURZ"), QVariant::fromValue(hodnota));
         h.Post();
         if (stav.S003.Typ.str().trimmed() == QLatin1String("PR")) {
-            stav.kurz1 = hodnota;
+            kurz1 = hodnota;
             PotvrdZmenuKurzu();
         } else if (stav.S003.Typ.str().trimmed() == QLatin1String("NA") && UpravMenu(mena) != staraMena) {
             NastavSloupcePol();

@@ -36,15 +36,15 @@ private:
     int radek_;
 };
 
-Currency kc(const MemTable& t, const char* pole) { return t.CastkaPole(QLatin1String(pole)); }
-QString txt(const MemTable& t, const char* pole) { return t.TextPole(QLatin1String(pole)).trimmed(); }
+Currency kcPrc(const MemTable& t, const char* pole) { return t.CastkaPole(QLatin1String(pole)); }
+QString txtPrc(const MemTable& t, const char* pole) { return t.TextPole(QLatin1String(pole)).trimmed(); }
 
-void nastav(MemTable& t, const char* pole, const QVariant& v)
+void nastavPrc(MemTable& t, const char* pole, const QVariant& v)
 {
     if (t.hasField(QLatin1String(pole))) t.NastavPole(QLatin1String(pole), v);
 }
 
-bool domaci(const QString& mena)
+bool domaciPrc(const QString& mena)
 {
     const QString m = mena.trimmed().toUpper();
     return m.isEmpty() || m == QLatin1String("CZK") || m == QLatin1String("KČ");
@@ -73,7 +73,7 @@ VysledekPreceneniDokladu PrecenDoklad(MemTable& S092, const NastaveniPreceneni& 
     const int aktualni = S092.RecNo();
     PruchodPreceneni pruchod(S092);
     const bool nakupni = NakupniTrida(n.typ);
-    const bool cizi = !domaci(n.menaPuvodni);
+    const bool cizi = !domaciPrc(n.menaPuvodni);
     const char* sloupec = nakupni ? (cizi ? "CENACM" : "CENA") : "PCENA";
 
     std::vector<doklad::RadekPreceneni> radky;
@@ -81,18 +81,18 @@ VysledekPreceneniDokladu PrecenDoklad(MemTable& S092, const NastaveniPreceneni& 
     int jedna = -1;
     for (S092.First(); !S092.Eof(); S092.Next()) {
         doklad::RadekPreceneni r;
-        r.mnoz = kc(S092, "MNOZ");
-        r.cena = kc(S092, sloupec);
-        r.procenta = txt(S092, "MJ") == QLatin1String("%");
-        r.typ1 = txt(S092, "TYP1");
-        r.druh = txt(S092, "DRUH");
+        r.mnoz = kcPrc(S092, "MNOZ");
+        r.cena = kcPrc(S092, sloupec);
+        r.procenta = txtPrc(S092, "MJ") == QLatin1String("%");
+        r.typ1 = txtPrc(S092, "TYP1");
+        r.druh = txtPrc(S092, "DRUH");
         const bool oznaceny = S092.hasField(QStringLiteral("ZNACKA")) && S092.FieldByName(QStringLiteral("ZNACKA")).AsInteger() == 1;
         r.vybrany = n.vysledek == JednaPolozka ? oznaceny : (!n.jenOznacene || oznaceny);
-        r.typD = txt(S092, "TYPD");
-        r.sazba = kc(S092, "SAZBADPH");
-        r.prumCena = kc(S092, "MPRUMCENA");
-        r.nakupniCena = kc(S092, "CENA");
-        r.puvodniCena = kc(S092, "PUVPCENA");
+        r.typD = txtPrc(S092, "TYPD");
+        r.sazba = kcPrc(S092, "SAZBADPH");
+        r.prumCena = kcPrc(S092, "MPRUMCENA");
+        r.nakupniCena = kcPrc(S092, "CENA");
+        r.puvodniCena = kcPrc(S092, "PUVPCENA");
         if (S092.RecNo() == aktualni) jedna = int(radky.size());
         radky.push_back(r);
     }
@@ -128,35 +128,35 @@ VysledekPreceneniDokladu PrecenDoklad(MemTable& S092, const NastaveniPreceneni& 
         if (zmena) {
             try {
                 S092.Edit();
-                if (z.typD) nastav(S092, "TYPD", *z.typD);
-                if (z.typDPH) nastav(S092, "TYPDPH", *z.typDPH);
-                if (z.sazba) nastav(S092, "SAZBADPH", QVariant::fromValue(*z.sazba));
-                if (z.proc) nastav(S092, "PROC", QVariant::fromValue(*z.proc));
+                if (z.typD) nastavPrc(S092, "TYPD", *z.typD);
+                if (z.typDPH) nastavPrc(S092, "TYPDPH", *z.typDPH);
+                if (z.sazba) nastavPrc(S092, "SAZBADPH", QVariant::fromValue(*z.sazba));
+                if (z.proc) nastavPrc(S092, "PROC", QVariant::fromValue(*z.proc));
                 if (z.cena) {
                     const Currency p = *z.cena;
                     if (!nakupni) {
-                        nastav(S092, "PCENA", QVariant::fromValue(p));
+                        nastavPrc(S092, "PCENA", QVariant::fromValue(p));
                         if (n.vysledek == Koeficient && n.v > Currency::fromInt(1) && n.ukazCenaJedn) {
-                            nastav(S092, "DCENA", QVariant::fromValue(p));
-                            const Currency sazba = kc(S092, "SAZBADPH");
+                            nastavPrc(S092, "DCENA", QVariant::fromValue(p));
+                            const Currency sazba = kcPrc(S092, "SAZBADPH");
                             const Currency k100 = Currency::fromInt(100);
                             if (n.cenySDPH) {
-                                nastav(S092, "MPCENAD", QVariant::fromValue(p));
-                                nastav(S092, "MPCENA", QVariant::fromValue(Zaokrouhli(-2, Currency::mulDiv(p, k100.raw(), (k100 + sazba).raw()))));
+                                nastavPrc(S092, "MPCENAD", QVariant::fromValue(p));
+                                nastavPrc(S092, "MPCENA", QVariant::fromValue(Zaokrouhli(-2, Currency::mulDiv(p, k100.raw(), (k100 + sazba).raw()))));
                             } else {
-                                nastav(S092, "MPCENA", QVariant::fromValue(p));
-                                nastav(S092, "MPCENAD", QVariant::fromValue(Zaokrouhli(-2, Currency::mulDiv(p, (k100 + sazba).raw(), k100.raw()))));
+                                nastavPrc(S092, "MPCENA", QVariant::fromValue(p));
+                                nastavPrc(S092, "MPCENAD", QVariant::fromValue(Zaokrouhli(-2, Currency::mulDiv(p, (k100 + sazba).raw(), k100.raw()))));
                             }
                         }
                         if (n.vysledek == Kurz && !n.v.isZero())
-                            nastav(S092, "DCENA", QVariant::fromValue(Zaokrouhli(-3, kc(S092, "DCENA") / n.v)));
+                            nastavPrc(S092, "DCENA", QVariant::fromValue(Zaokrouhli(-3, kcPrc(S092, "DCENA") / n.v)));
                     } else if (cizi) {
                         const Currency kurz = n.vysledek == Kurz ? n.v : n.kurzHlavy;
-                        nastav(S092, "CENACM", QVariant::fromValue(p));
-                        nastav(S092, "CENA", QVariant::fromValue(Zaokrouhli(int8_t(-std::clamp(n.pocDmCena, 0, 4)), p * kurz)));
+                        nastavPrc(S092, "CENACM", QVariant::fromValue(p));
+                        nastavPrc(S092, "CENA", QVariant::fromValue(Zaokrouhli(int8_t(-std::clamp(n.pocDmCena, 0, 4)), p * kurz)));
                     } else {
-                        nastav(S092, "CENACM", QVariant::fromValue(kc(S092, "CENA")));
-                        nastav(S092, "CENA", QVariant::fromValue(p));
+                        nastavPrc(S092, "CENACM", QVariant::fromValue(kcPrc(S092, "CENA")));
+                        nastavPrc(S092, "CENA", QVariant::fromValue(p));
                     }
                 }
                 S092.Post();
@@ -166,7 +166,7 @@ VysledekPreceneniDokladu PrecenDoklad(MemTable& S092, const NastaveniPreceneni& 
                 if (S092.state() != MemTable::State::Browse) S092.Cancel();
             }
         }
-        out.nakup += (kc(S092, "CENA") * kc(S092, "MNOZ")).rounded(rounding::Hellers);
+        out.nakup += (kcPrc(S092, "CENA") * kcPrc(S092, "MNOZ")).rounded(rounding::Hellers);
     }
     return out;
 }
@@ -177,7 +177,7 @@ void PrecenRadekKurzem(MemTable& S092, Currency kurz1, Currency kurz)
     try {
         S092.Edit();
         for (const char* pole : {"DCENA", "PCENA"})
-            nastav(S092, pole, QVariant::fromValue(Zaokrouhli(-2, Currency::mulDiv(kc(S092, pole), kurz1.raw(), kurz.raw()))));
+            nastavPrc(S092, pole, QVariant::fromValue(Zaokrouhli(-2, Currency::mulDiv(kcPrc(S092, pole), kurz1.raw(), kurz.raw()))));
         S092.Post();
     } catch (const std::exception&) {
         if (S092.state() != MemTable::State::Browse) S092.Cancel();
@@ -186,13 +186,13 @@ void PrecenRadekKurzem(MemTable& S092, Currency kurz1, Currency kurz)
 
 void PrecenRadekPartnerovi(MemTable& S092, const CenaPartnera& c, const TerminyPartnera& t)
 {
-    const Currency zaklad = kc(S092, t.cenySDPH ? "MPCENAD" : "MPCENA");
+    const Currency zaklad = kcPrc(S092, t.cenySDPH ? "MPCENAD" : "MPCENA");
     const Currency k100 = Currency::fromInt(100);
     try {
         S092.Edit();
         Currency dCena = c.dCena;
         const bool slevaFormy = t.fUhrSleva > Currency() && t.fUhrMinKc.isZero() && c.proc.isZero();
-        nastav(S092, "PROC", QVariant::fromValue(slevaFormy ? t.fUhrSleva : c.proc));
+        nastavPrc(S092, "PROC", QVariant::fromValue(slevaFormy ? t.fUhrSleva : c.proc));
         Currency pCena;
         if (dCena == Currency::fromInt(-1)) {
             dCena = Currency();
@@ -204,8 +204,8 @@ void PrecenRadekPartnerovi(MemTable& S092, const CenaPartnera& c, const TerminyP
             dCena = Zaokrouhli(-2, dCena / t.kurz);
             pCena = Zaokrouhli(-2, pCena / t.kurz);
         }
-        nastav(S092, "DCENA", QVariant::fromValue(dCena));
-        nastav(S092, "PCENA", QVariant::fromValue(pCena));
+        nastavPrc(S092, "DCENA", QVariant::fromValue(dCena));
+        nastavPrc(S092, "PCENA", QVariant::fromValue(pCena));
         S092.Post();
     } catch (const std::exception&) {
         if (S092.state() != MemTable::State::Browse) S092.Cancel();

@@ -8,6 +8,7 @@
 #include "stock/sluzby/chyba.h"
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
