@@ -194,13 +194,21 @@ void PrecenRadekPartnerovi(MemTable& S092, const CenaPartnera& c, const TerminyP
         const bool slevaFormy = t.fUhrSleva > Currency() && t.fUhrMinKc.isZero() && c.proc.isZero();
         nastavPrc(S092, "PROC", QVariant::fromValue(slevaFormy ? t.fUhrSleva : c.proc));
         Currency pCena;
+        bool vlastni = false;
         if (dCena == Currency::fromInt(-1)) {
             dCena = Currency();
+        } else if (dCena > Currency()) {
+            pCena = dCena;
+        } else if (!zaklad.isZero()) {
+            pCena = zaklad;
         } else {
-            pCena = dCena > Currency() ? dCena : zaklad;
+            // A line with neither a partner's nor a list price (typed by
+            // hand) keeps the price it has rather than dropping to nothing.
+            pCena = kcPrc(S092, "PCENA");
+            vlastni = true;
         }
-        if (!c.proc.isZero()) pCena = ZaokrouhliCenu(Currency::mulDiv(pCena, (k100 - c.proc).raw(), k100.raw()));
-        if (t.kurz > Currency() && t.kurz != Currency::fromInt(1) && t.jinaMena) {
+        if (!c.proc.isZero() && !vlastni) pCena = ZaokrouhliCenu(Currency::mulDiv(pCena, (k100 - c.proc).raw(), k100.raw()));
+        if (t.kurz > Currency() && t.kurz != Currency::fromInt(1) && t.jinaMena && !vlastni) {
             dCena = Zaokrouhli(-2, dCena / t.kurz);
             pCena = Zaokrouhli(-2, pCena / t.kurz);
         }

@@ -748,7 +748,7 @@ TEST(PoPrispevkuRadku, APurchaseShowsItsMarkupOnTheSalePricePage)
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
 }
 
-TEST(PoPrispevkuRadku, TheTotalsPassWritesTheBandsAndSaysWhenPricesWereNotRecomputed)
+TEST(PoPrispevkuRadku, TheTotalsPassWritesTheBandsAndThePartnersPricesComeIntoTheLines)
 {
     UzivatelskyProgram p;
     TFormS21* o = oknoDokladu(p, "51");
@@ -775,8 +775,19 @@ TEST(PoPrispevkuRadku, TheTotalsPassWritesTheBandsAndSaysWhenPricesWereNotRecomp
     EXPECT_EQ(h.FieldByName(QStringLiteral("KC_CEL2")).AsCurrency(),
               h.FieldByName(QStringLiteral("KCBD2")).AsCurrency() + h.FieldByName(QStringLiteral("KCDPH2")).AsCurrency());
     EXPECT_EQ(o->stav.faCelk, kc("310"));
+    // The partner's prices: without a price of the partner the line takes
+    // the price it was taken in at (B, 12), and a line typed by hand without
+    // one keeps its own (A); the band follows.
+    t.Last();
+    t.Edit();
+    t.FieldByName(QStringLiteral("MPCENA")).setAsCurrency(kc("12"));
+    ASSERT_TRUE(t.Post());
     o->VypocetSouctu(1);
-    EXPECT_EQ(o->LabelStatus[5]->text(), u("Ceny položek nebyly přepočteny."));
+    EXPECT_NE(o->LabelStatus[5]->text(), u("Ceny položek nebyly přepočteny."));
+    QStringList ceny;
+    for (t.First(); !t.Eof(); t.Next()) ceny << t.TextPole(QStringLiteral("CISLO")).trimmed() + u("|") + t.CastkaPole(QStringLiteral("PCENA")).toString(2);
+    EXPECT_EQ(ceny, (QStringList{u("A|100.00"), u("B|12.00")}));
+    EXPECT_EQ(h.FieldByName(QStringLiteral("KCBD2")).AsCurrency(), kc("312"));
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
 }
 
