@@ -48,6 +48,7 @@ std::optional<Currency> novaCenaPsk(const RadekPreceneni& r, const VolbaPrecenen
     case Koeficient: return p * v.v;
     case Procenta: return Currency::mulDiv(p, (k100Psk - v.v).raw(), k100Psk.raw());
     case Kurz:
+        if (v.doRezimu) z.typDPH = v.typDPHDokladu;
         if (v.v.isZero()) return std::nullopt;
         return (v.nakupni != v.prevracene) ? p * v.v : p / v.v;
     case Sleva:

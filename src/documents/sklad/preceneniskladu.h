@@ -46,6 +46,7 @@ struct VolbaPreceneni {
     int jednaPolozka = -1;    // the current line, for an amount on one line
     Currency dph1, dph2, dph3;   // the document's reduced, standard and second reduced rates
     QString typDPHDokladu;    // the document's VAT regime after a regime choice
+    bool doRezimu = false;    // a rate conversion that came with a regime choice retypes the lines too
     // How a new price is stored (the document's decimals); none keeps it exact.
     std::function<Currency(Currency)> zaokrouhli;
 };

@@ -106,7 +106,10 @@ void TFormS21::btnPrepocetCenClick()
         return;
     }
     bool prevracene = false;
+    const int zvoleno = vysledek;
     PrepniRezimPrepoctu(vysledek, d, prevracene);
+    // A regime with a rate of its own converts the prices by that rate.
+    if (vysledek != zvoleno && vysledek == vc::Kurz && !prevracene) doklad::ChybaVolby(vc::Kurz, d.EditKurz->text(), hodnota);
     if (!doklad::MeniRadkyDokladu(vysledek)) {
         DokonciPrepocetHlavy(vysledek, d, hodnota, staraMena);
         return;
@@ -127,6 +130,7 @@ void TFormS21::btnPrepocetCenClick()
     n.dph2 = Currency::fromDouble(stav.S003.DPH2).rounded(rounding::Hellers);
     n.dph3 = Currency::fromDouble(stav.S003.DPH3).rounded(rounding::Hellers);
     n.typDPHDokladu = stav.S003.TypDPH.str().trimmed();
+    n.doRezimu = zvoleno >= vc::DodaniEU && zvoleno <= vc::OstatniOsvob && vysledek == vc::Kurz;
     const Currency ocekavany = (stav.celkovaCena * hodnota).rounded(rounding::Hellers);
     const VysledekPreceneniDokladu r = PrecenDoklad(t, n);
     if (typ == QLatin1String("NA") && vysledek == vc::Kurz) KorekceNakupuKurzem(hodnota, ocekavany, r.nakup);

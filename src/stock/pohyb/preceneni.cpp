@@ -1,6 +1,7 @@
 // The repricing of the stock document's lines.
 #include "stock/pohyb/preceneni.h"
 #include "platform/memtable/memtable.h"
+#include "documents/pravidladph.h"
 #include "shared/text/rounding.h"
 
 namespace stock::pohyb {
@@ -107,6 +108,7 @@ VysledekPreceneniDokladu PrecenDoklad(MemTable& S092, const NastaveniPreceneni& 
     v.dph2 = n.dph2;
     v.dph3 = n.dph3;
     v.typDPHDokladu = n.typDPHDokladu;
+    v.doRezimu = n.doRezimu;
     const bool kurzNeni1 = n.kurzHlavy != Currency::fromInt(1);
     if (nakupni) {
         // Purchase prices keep the decimals the price column shows.
@@ -139,13 +141,12 @@ VysledekPreceneniDokladu PrecenDoklad(MemTable& S092, const NastaveniPreceneni& 
                         if (n.vysledek == Koeficient && n.v > Currency::fromInt(1) && n.ukazCenaJedn) {
                             nastavPrc(S092, "DCENA", QVariant::fromValue(p));
                             const Currency sazba = kcPrc(S092, "SAZBADPH");
-                            const Currency k100 = Currency::fromInt(100);
                             if (n.cenySDPH) {
                                 nastavPrc(S092, "MPCENAD", QVariant::fromValue(p));
-                                nastavPrc(S092, "MPCENA", QVariant::fromValue(Zaokrouhli(-2, Currency::mulDiv(p, k100.raw(), (k100 + sazba).raw()))));
+                                nastavPrc(S092, "MPCENA", QVariant::fromValue(doklad::CenaBezDane(p, sazba).value_or(p)));
                             } else {
                                 nastavPrc(S092, "MPCENA", QVariant::fromValue(p));
-                                nastavPrc(S092, "MPCENAD", QVariant::fromValue(Zaokrouhli(-2, Currency::mulDiv(p, (k100 + sazba).raw(), k100.raw()))));
+                                nastavPrc(S092, "MPCENAD", QVariant::fromValue(doklad::CenaSDani(p, sazba).value_or(p)));
                             }
                         }
                         if (n.vysledek == Kurz && !n.v.isZero())

@@ -24,6 +24,7 @@ struct NastaveniPreceneni {
     bool ukazCenaJedn = false; // the unit price follows a coefficient above 1
     Currency dph1, dph2, dph3;
     QString typDPHDokladu;
+    bool doRezimu = false;     // the rate came with a VAT regime choice: the lines take the regime too
 };
 
 struct VysledekPreceneniDokladu {

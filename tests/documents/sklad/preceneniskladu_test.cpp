@@ -106,7 +106,7 @@ TEST(PreceneniSkladu, TheTotalDiscountIsAPercentageOfTheGoodsAndChangesNoPrice)
     for (const ZmenaRadku& z : v.radky) EXPECT_FALSE(z.cena);
 }
 
-TEST(PreceneniSkladu, ARegimeChoiceRetypesTheLinesAndLeavesThePrices)
+TEST(PreceneniSkladu, ARegimeChoiceRetypesTheLinesAndLeavesThePricesUnlessARateCameWithIt)
 {
     VolbaPreceneni v = volba(vc::DodaniEU, "0");
     v.typDPHDokladu = QStringLiteral("410");
@@ -114,6 +114,12 @@ TEST(PreceneniSkladu, ARegimeChoiceRetypesTheLinesAndLeavesThePrices)
     ASSERT_TRUE(r.radky[0].typDPH);
     EXPECT_EQ(*r.radky[0].typDPH, QStringLiteral("410"));
     EXPECT_FALSE(r.radky[0].cena);
+    VolbaPreceneni kurzem = volba(vc::Kurz, "25");
+    kurzem.typDPHDokladu = QStringLiteral("410");
+    kurzem.doRezimu = true;
+    const VysledekPreceneni k = PrecenRadky({radek("1", "100")}, kurzem);
+    EXPECT_EQ(*k.radky[0].typDPH, QStringLiteral("410"));
+    EXPECT_EQ(*k.radky[0].cena, kc("4"));
     RadekPreceneni snizena = radek("1", "100");
     snizena.typD = QStringLiteral("1");
     const VysledekPreceneni p = PrecenRadky({snizena, radek("1", "100")}, volba(vc::Paragraf92a, "0"));

@@ -111,6 +111,12 @@ TEST(UzivatelPohybSaldoObalu, AProductionShowsItsProductsMaterialOneRowPerWareho
     ASSERT_NO_FATAL_FAILURE(napisDoklad(p, o, "20", {{"stul", "3"}}));
     ASSERT_GE(o->pamet.S092.RecordCount(), 1) << zpravy(p).toStdString();
     o->pamet.S092.First();
+    // The document's job: every material row belongs to it.
+    MemTable& h = o->pamet.S091;
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    h.NastavPole(QStringLiteral("ZAKAZKA"), u("7"));
+    h.Post();
+    ASSERT_EQ(h.TextPole(QStringLiteral("ZAKAZKA")).trimmed(), u("7"));
     QStringList material;
     QString titulek;
     testsupport::ModalniSkript s;
@@ -124,7 +130,8 @@ TEST(UzivatelPohybSaldoObalu, AProductionShowsItsProductsMaterialOneRowPerWareho
         for (int r = 0; r < m->rowCount(); ++r)
             material << m->index(r, mm->columnOf(QStringLiteral("CISLO"))).data().toString().trimmed() + u("|")
                             + m->index(r, mm->columnOf(QStringLiteral("SKLAD"))).data().toString().trimmed() + u("|")
-                            + m->index(r, mm->columnOf(QStringLiteral("MNOZ"))).data().toString().trimmed();
+                            + m->index(r, mm->columnOf(QStringLiteral("MNOZ"))).data().toString().trimmed() + u("|")
+                            + mm->table()->valueAt(r, mm->table()->fieldIndex(QStringLiteral("ZAKAZKA"))).toString();
         d->reject();
     });
     o->DBGrid1->setFocus();
@@ -133,7 +140,7 @@ TEST(UzivatelPohybSaldoObalu, AProductionShowsItsProductsMaterialOneRowPerWareho
     zpracuj();
     // 3 tables: 6 boards and 12 legs, each leg half a board more: 12 boards in all.
     EXPECT_EQ(material.filter(u("PRKNO|")).size(), 1) << material.join(u("; ")).toStdString();
-    EXPECT_TRUE(material.join(u(";")).contains(u("PRKNO|1|12"))) << material.join(u("; ")).toStdString();
+    EXPECT_TRUE(material.join(u(";")).contains(u("PRKNO|1|12|7"))) << material.join(u("; ")).toStdString();
     EXPECT_TRUE(titulek.startsWith(u("Materiál pro výrobu 3 ks položky Stůl"))) << titulek.toStdString();
 }
 
