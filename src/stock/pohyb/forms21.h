@@ -714,9 +714,9 @@ public:
     // The markup check of the current line's sale price: a warning below the
     // firm's minimum markup; a sale below the card's purchase prices asks
     // the low-price warning: confirmed, the line is marked "NC", else it
-    // keeps the card's sale price. A receipt's purchase price from its currency price has
-    // no rules in the program yet (it does nothing).
+    // keeps the card's sale price.
     void KontrolaPrirazky(bool zadano = false);   // `zadano`: the price was just typed
+    // A receipt's home purchase price from its currency price at the head's rate.
     void PrepocetCenyCM();
     bool tridPol = false;           // sorting the lines by a title click is allowed
     QTimer* casovacTrideni_ = nullptr;   // runs for the pause in which a title click adds a sort key

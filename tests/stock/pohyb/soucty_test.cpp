@@ -866,3 +866,35 @@ TEST(PoPrispevkuRadku, ATriggerLineAddsThePostageLineThroughThePickerOnce)
 }
 
 } // namespace soucty_test
+
+namespace soucty_test {
+
+TEST(PoPrispevkuRadku, AReceiptsCurrencyPriceGivesItsHomePriceAtTheHeadsRate)
+{
+    UzivatelskyProgram p;
+    TFormS21* o = oknoDokladu(p, "10");
+    ASSERT_TRUE(o);
+    radekOkna(o, 1, "A", "2", "0", true, "1");
+    MemTable& h = o->pamet.S091;
+    h.Edit();
+    h.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("EUR"));
+    h.FieldByName(QStringLiteral("KURZ")).setAsCurrency(kc("24.5"));
+    ASSERT_TRUE(h.Post());
+    MemTable& t = o->pamet.S092;
+    t.Edit();
+    t.FieldByName(QStringLiteral("CENACM")).setAsCurrency(kc("4.1234"));
+    o->PrepocetCenyCM();
+    EXPECT_EQ(t.CastkaPole(QStringLiteral("CENA")), kc("101.02"));
+    t.Cancel();
+    // In crowns the price is the user's.
+    h.Edit();
+    h.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
+    ASSERT_TRUE(h.Post());
+    t.Edit();
+    t.FieldByName(QStringLiteral("CENACM")).setAsCurrency(kc("4"));
+    o->PrepocetCenyCM();
+    EXPECT_EQ(t.CastkaPole(QStringLiteral("CENA")), kc("1"));
+    t.Cancel();
+}
+
+} // namespace soucty_test
