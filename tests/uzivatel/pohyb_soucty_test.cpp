@@ -80,9 +80,9 @@ TEST(UzivatelPohybSoucty, TheStatusLineAndTheBandsFollowTheLinesTheUserTakes)
     EXPECT_EQ(o->LabelStatus[4]->text(), stock::pohyb::TextCelkem(kc("400")));
     EXPECT_EQ(o->sluzba->VratMnozDok(1, QStringLiteral("MAT")), kc("10"));
 
-    // A rate typed into the head: its rules run the totals, the head carries
-    // the bands of the lines, and the prices following the rate are not
-    // recomputed yet, which the status line says.
+    // A rate typed into the head: asked, the prices follow it (100 and 10 at
+    // the rate 1 are 50 and 5 at the rate 2), and the head carries the bands
+    // of the lines.
     TH002.ZaokDPH = QStringLiteral("2");
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
@@ -90,12 +90,16 @@ TEST(UzivatelPohybSoucty, TheStatusLineAndTheBandsFollowTheLinesTheUserTakes)
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Došlo ke změně měny - kurzu !\rChcete provést přepočet prodejních cen ?")})
         << zpravy(p).toStdString();
     const Currency sazba = Currency::fromDouble(double(o->stav.S003.DPH2));
-    EXPECT_EQ(hlava(o, "KCBD2"), kc("400"));
-    EXPECT_EQ(hlava(o, "KCDPH2"), kc("400") * sazba / kc("100"));
+    EXPECT_EQ(hlava(o, "KCBD2"), kc("200"));
+    EXPECT_EQ(hlava(o, "KCDPH2"), kc("200") * sazba / kc("100"));
     EXPECT_EQ(hlava(o, "FAKTCELK"), hlava(o, "KCBD2") + hlava(o, "KCDPH2"));
     EXPECT_EQ(hlava(o, "KCCELC"), hlava(o, "FAKTCELK") * kc("2"));
     EXPECT_EQ(hlava(o, "KC_CEL2"), hlava(o, "FAKTCELK"));
-    EXPECT_EQ(o->LabelStatus[5]->text(), u("Ceny položek nebyly přepočteny."));
+    r.First();
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("PCENA")), kc("50"));
+    r.Last();
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("PCENA")), kc("5"));
+    EXPECT_NE(o->LabelStatus[5]->text(), u("Ceny položek nebyly přepočteny."));
 }
 
 } // namespace pohyb_soucty_uzivatel_test

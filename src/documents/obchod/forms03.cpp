@@ -223,15 +223,38 @@ void TFormS03::showEvent(QShowEvent* e)
     FormShow();
 }
 
+void TFormS03::UkazCelkovouSlevu()
+{
+    celkovaSleva_ = true;
+    btnSlevaCelk->setVisible(true);
+    NastavTlacitka();
+}
+
+void TFormS03::KontrolaHodnotVolajicim()
+{
+    kontrolaVolajicim_ = true;
+    NastavTlacitka();
+}
+
 void TFormS03::NastavTlacitka()
 {
-    auto kladne = [](const QLineEdit* e) { const auto c = cteni(e); return c && *c > Currency(); };
-    auto nenulove = [](const QLineEdit* e) { const auto c = cteni(e); return c && !c->isZero(); };
+    const bool volajici = kontrolaVolajicim_;
+    auto kladne = [volajici](const QLineEdit* e) {
+        if (volajici) return !e->text().trimmed().isEmpty();
+        const auto c = cteni(e);
+        return c && *c > Currency();
+    };
+    auto nenulove = [volajici](const QLineEdit* e) {
+        if (volajici) return !e->text().trimmed().isEmpty();
+        const auto c = cteni(e);
+        return c && !c->isZero();
+    };
     btnKoef->setEnabled(kladne(EditKoef));
     btnKurz->setEnabled(kladne(EditKurz));
     btnProc->setEnabled(nenulove(EditProc));
     btnCastka->setEnabled(nenulove(EditCastka));
     btnSleva->setEnabled(nenulove(EditSleva));
+    btnSlevaCelk->setEnabled(celkovaSleva_ && btnSleva->isEnabled());
     btnC1pol->setEnabled(btnCastka->isEnabled());
     btn1x->setEnabled(btnKurz->isEnabled());
     btnCM->setEnabled(btnKurz->isEnabled() && P003.Typ.str() == QLatin1String("PR"));

@@ -44,6 +44,11 @@ public:
     // The rate of the currency for DatumKurz from the accounting services.
     void btnNactiKurzClick();
     int sleva() const { return vysledekSlevy_; }
+    // "Celková sleva" offered (a caller that adds the total-discount line).
+    void UkazCelkovouSlevu();
+    // The caller checks the numbers and tells the user what is wrong with
+    // one: a button is there as soon as its edit holds any text.
+    void KontrolaHodnotVolajicim();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -53,5 +58,7 @@ private:
     void vytvorOvladani();
     void vytvorRezimyDPH(class QGridLayout* l, int& radek);
     int vysledekSlevy_ = 26;
+    bool celkovaSleva_ = false;
+    bool kontrolaVolajicim_ = false;
     QLabel* labelDatumKurz_ = nullptr;
 };

@@ -129,6 +129,8 @@ struct TH002Rec {
     X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad) X(CenyVOMO) X(HledaniBezCeny)          \
     X(TextSlevyPLEUR) X(VyrovnaniMaleCastky) X(MinimalniFaktura) X(BezTextuPLN) X(EmailZPoznamky)     \
     X(RozdilneCeny) X(FakturyNaFTP)                                                                     \
+    /* the material a production line needs summed per item whatever its warehouse */               \
+    X(MaterialPodleCisla)                                                                               \
     /* the carriers' parcel files from issued invoices: PPL's products 14/13 for every invoice, Geis's \
        short layout as the default one */                                                               \
     X(PPLProdukty1314) X(GeisKratkyFormat)                                                              \

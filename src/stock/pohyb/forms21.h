@@ -28,6 +28,7 @@
 #include "stock/pohyb/stavpohybu.h"
 
 class QCheckBox;
+class TFormS03;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -42,7 +43,7 @@ class QTableView;
 class QTimer;
 class QWidget;
 class MemTableModel;
-namespace stock::pohyb { class PartnerHlavy; struct NactenaFaktura; struct KartaVyrovnani; }
+namespace stock::pohyb { struct DoprovodnaPolozka; class PartnerHlavy; struct NactenaFaktura; struct KartaVyrovnani; }
 
 class TFormS21 : public OknoModulu {
 public:
@@ -251,9 +252,12 @@ public:
     void FiltrEvidCisel();
     // The current line's unit price in status panel 3.
     void UkazCenuMJ();
-    // Stubs until their parts come: companion lines of the posted line, the
-    // item information of the sale-price page.
+    // The companion lines (S012) of the line just posted, of the types of the
+    // quoted list `druhy` (forms21_altpolozky.cpp).
     void NaplnAltPolozky(const QString& druhy);
+    // One companion line appended after the master line; false when it was cancelled.
+    bool PridejDoprovodnyRadek(const stock::pohyb::DoprovodnaPolozka& d);
+    // A stub until its part comes: the item information of the sale-price page.
     void UkazInfoPol();
     // (declarations of the totals go above this line)
 
@@ -604,6 +608,28 @@ public:
     QPushButton* btnAdresaDodani = nullptr; // "Adresa dodání"
     QPushButton* btnVymazAdresu = nullptr;  // "Vymazat adresu"
     bool shift1 = false;                    // Shift was held at the last automatic fill
+    // "Přepočet cen F9" (also F9, Shift+F10): the repricing dialog and its choice
+    // (forms21_prepocet.cpp).
+    void btnPrepocetCenClick();
+    // "Saldo obalů (SF7)" (also Shift+F7): a production's material, the kitchen
+    // order, a sale's consignment goods or the partner's packaging balance
+    // (forms21_saldoobalu.cpp); `ctrl` was held.
+    void btnSaldoObaluClick(bool ctrl);
+    // The material the bill of materials of the product needs for `mnoz`,
+    // summed per warehouse, with the cards' balances.
+    void UkazMaterialVyroby(const QString& cislo, const QString& nazev, Currency mnoz, const QString& mj, const QString& popis);
+    // The lines repriced by the totals' mode 1 (the partner's prices) or 4 (a new rate).
+    void PrecenRadkyPodleRezimu(int rezim);
+    // A VAT regime choice sets the document's regime; with a rate typed
+    // beside it the prices also go by that rate (the choice becomes 24).
+    void PrepniRezimPrepoctu(int& vysledek, const TFormS03& d, bool& prevracene);
+    // A receipt at a new rate: the costs follow, and the purchase the rate
+    // made of it may be corrected on the first line.
+    void KorekceNakupuKurzem(Currency kurz, Currency ocekavany, Currency nakup);
+    // The total-discount line: `procento` % off `zbozi`.
+    void PridejCelkovouSlevu(Currency procento, Currency zbozi);
+    // What the choice changes in the head: the rounded total, the regime, the currency and rate.
+    void DokonciPrepocetHlavy(int vysledek, const TFormS03& d, Currency hodnota, const QString& staraMena);
     // (declarations of the keys and buttons go above this line)
 
     // ---- head handlers, service job and small dialogs (forms21_obsluha.cpp)
@@ -688,9 +714,9 @@ public:
     // The markup check of the current line's sale price: a warning below the
     // firm's minimum markup; a sale below the card's purchase prices asks
     // the low-price warning: confirmed, the line is marked "NC", else it
-    // keeps the card's sale price. A receipt's purchase price from its currency price has
-    // no rules in the program yet (it does nothing).
+    // keeps the card's sale price.
     void KontrolaPrirazky(bool zadano = false);   // `zadano`: the price was just typed
+    // A receipt's home purchase price from its currency price at the head's rate.
     void PrepocetCenyCM();
     bool tridPol = false;           // sorting the lines by a title click is allowed
     QTimer* casovacTrideni_ = nullptr;   // runs for the pause in which a title click adds a sort key

@@ -20,6 +20,8 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/karty/forms12.h"
+#include "shared/text/texts.h"
+#include "shared/text/rounding.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/menuradku.h"
 
@@ -396,7 +398,16 @@ void TFormS21::DBGrid1ColExit(const QString& pole)
     if (cenove.contains(pole.toUpper())) VypocetCenyCelk();
 }
 
-void TFormS21::PrepocetCenyCM() {}
+void TFormS21::PrepocetCenyCM()
+{
+    MemTable& r = pamet.S092;
+    const Currency kurz = pamet.S091.CastkaPole(QStringLiteral("KURZ"));
+    if (UpravMenu(pamet.S091.TextPole(QStringLiteral("MENA"))) == QLatin1String("CZK") || kurz <= Currency()) return;
+    if (r.state() == MemTable::State::Browse || !r.hasField(QStringLiteral("CENACM"))) return;
+    // The home price from the currency price, at the decimals of purchase prices.
+    const int d = TS001.PocDmCena == 3 || TS001.PocDmCena == 4 ? TS001.PocDmCena : 2;
+    r.NastavPole(QStringLiteral("CENA"), QVariant::fromValue(Zaokrouhli(int8_t(-d), r.CastkaPole(QStringLiteral("CENACM")) * kurz)));
+}
 
 void TFormS21::UkazSloupecPoznamky(const QString& titulek)
 {

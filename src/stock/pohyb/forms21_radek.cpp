@@ -147,7 +147,8 @@ void TFormS21::NaplnPol1()
         return;
     }
     if (stav.vyber.f3 == 15) {
-        // VraceniZbozi (the packaging balance of the item) comes with the packaging ledger.
+        // A packaging the partner holds is taken back as goods returned.
+        VraceniZbozi(vyber.TextPole(QStringLiteral("CISLO")).trimmed());
         return;
     }
     MemTable& r = pamet.S092;

@@ -17,6 +17,8 @@
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/hlavadruh.h"
 #include "stock/pohyb/popisdph.h"
+#include "stock/pohyb/preceneni.h"
+#include "shared/text/texts.h"
 #include "stock/pohyb/souctypohybu.h"
 #include "stock/sluzby/ceny.h"
 
@@ -83,6 +85,7 @@ void TFormS21::VypocetSouctu(int rezim)
         // discounted: the next write does not take it off again.)
         const bool sleva = rezim == 2 && CheckBoxMnozSleva->isChecked() && sleva3 > Currency() && !stav.slevaZaMnozstvi;
         if (sleva) stav.slevaZaMnozstvi = true;
+        if ((rezim == 1 || rezim == 4) && t.state() == MemTable::State::Browse) PrecenRadkyPodleRezimu(rezim);
         if ((rezim == 3 || sleva) && t.state() == MemTable::State::Browse) {
             const bool cenySDPH = TypCenySDPH(TypyCenSDPH, stav.S003.TypCeny.str());
             const Currency kurz = pamet.S091.CastkaPole(QStringLiteral("KURZ"));
@@ -111,8 +114,37 @@ void TFormS21::VypocetSouctu(int rezim)
                                                 slevaDokladu, Volby.TextSlevyPLEUR));
     // The status line shows the converted prices.
     if (rezim == 3) S092AfterPost();
-    // The customer prices and the exchange-rate conversion come with the repricing dialog.
-    if (rezim == 1 || rezim == 4) LabelStatus[5]->setText(txtSo("Ceny položek nebyly přepočteny."));
+    if (rezim == 1 || rezim == 4) S092AfterPost();
+}
+
+void TFormS21::PrecenRadkyPodleRezimu(int rezim)
+{
+    MemTable& t = pamet.S092;
+    const Currency kurz = pamet.S091.CastkaPole(QStringLiteral("KURZ"));
+    TerminyPartnera terminy;
+    terminy.fUhrSleva = stav.S003.FUhrSleva;
+    terminy.fUhrMinKc = stav.S003.FUhrMinKc;
+    terminy.kurz = kurz;
+    terminy.jinaMena = UpravMenu(pamet.S091.TextPole(QStringLiteral("MENA"))) != UpravMenu(stav.S003.MenaPCeny.str());
+    terminy.cenySDPH = TypCenySDPH(TypyCenSDPH, stav.S003.TypCeny.str());
+    for (t.First(); !t.Eof(); t.Next()) {
+        if (rezim == 4) {
+            PrecenRadekKurzem(t, kurz1, kurz);
+            continue;
+        }
+        CenaPartnera c;
+        c.proc = t.CastkaPole(QStringLiteral("PROC"));
+        const Currency zaklad = t.CastkaPole(terminy.cenySDPH ? QStringLiteral("MPCENAD") : QStringLiteral("MPCENA"));
+        if (Volby.CenyVOMO)
+            c.dCena = stock::xCena(terminy.cenySDPH, stav.S003.Dealer.str(), c.proc, t);
+        else
+            c.dCena = stock::DealerCena(zaklad, t.TextPole(QStringLiteral("SKLAD")).trimmed().toInt(),
+                                        t.TextPole(QStringLiteral("CISLO")).trimmed(), t.TextPole(QStringLiteral("KATSLEV")),
+                                        t.TextPole(QStringLiteral("STAT1")), stav.S003, c.proc,
+                                        t.CastkaPole(QStringLiteral("SAZBADPH")), nullptr);
+        PrecenRadekPartnerovi(t, c, terminy);
+    }
+    t.First();
 }
 
 void TFormS21::NaplnSouctyFaktury()
@@ -323,7 +355,6 @@ void TFormS21::FiltrEvidCisel()
 // ---- stubs until their parts are built
 
 // Companion lines of the posted item come with the alternative items.
-void TFormS21::NaplnAltPolozky(const QString&) {}
 void TFormS21::UkazCenuMJ()
 {
     const MemTable& t = pamet.S092;

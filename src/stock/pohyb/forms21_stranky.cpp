@@ -3,6 +3,7 @@
 // and shows only the lines that carry a sale price; the cost page shows the
 // goods' value and the costs; each page gives the focus to its grid.
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include "platform/memtable/memtable.h"
@@ -15,6 +16,10 @@ namespace forms21_stranky_p {
 constexpr int kStrankaPolozky = 0;
 constexpr int kStrankaNaklady = 1;
 constexpr int kStrankaCeny = 2;
+constexpr int kStrankaFaktura = 3;
+constexpr int kStrankaText = 5;
+// The picker below the pages that show no lines to fill keeps this height.
+constexpr int kNizkyVyber = 50;
 
 } // namespace forms21_stranky_p
 
@@ -35,6 +40,15 @@ void TFormS21::PageControl1Change(int stranka)
             CheckBoxFPolClick();
         } catch (const MemTableError&) {
         }
+    }
+    // The picker has its room on the lines page; the price and invoice pages
+    // want theirs.
+    if (Panel6) Panel6->setMaximumHeight(stranka == kStrankaCeny || stranka == kStrankaFaktura ? kNizkyVyber : QWIDGETSIZE_MAX);
+    if (stranka == kStrankaFaktura) {
+        VypocetSouctu(0);
+        PageControl1->widget(stranka)->setFocus();
+    } else if (stranka == kStrankaText) {
+        if (Memo1) Memo1->setFocus();
     }
     if (stranka == kStrankaPolozky) {
         UkazSouctyNakladu();

@@ -114,43 +114,6 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
     return !a || a->isEnabled();
 }
 
-// ---- commands of other groups that are not there yet: each key or button
-// that reaches one does nothing. They come with the
-// tax-document print, the
-// packaging balance, the repricing dialog and
-// the cover
-// by supplier orders.
-} // namespace
-
-namespace tlacitka_pohybu_cekaji {
-
-void btnSaldoObaluClick() {}
-void btnPrepocetCenClick() {}
-
-} // namespace tlacitka_pohybu_cekaji
-
-namespace {
-
-// Shift+F7 of a sale under a consignment item: the picker lists the
-// consignment goods in the shop, a row taken goes into the line under that
-// item (NaplnKomisniPol). Otherwise what the key does elsewhere is not there yet.
-void saldoObaluNeboKomise(TFormS21& o)
-{
-    const QString komis = FormS01 ? FormS01->RadekS001.text(QStringLiteral("KOMISPOLV")).trimmed() : QString();
-    if (o.stav.S003.Typ.str().trimmed() != QLatin1String("PR") || komis.isEmpty()) return tlacitka_pohybu_cekaji::btnSaldoObaluClick();
-    o.NastavZdrojVyberu(stock::pohyb::ZdrojPolozky);
-    o.stav.vyber.f3 = 21;
-    {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        stock::komise::NactiKomisniZbozi(tr, komis, o.vyber);
-    }
-    o.pocetPol = o.vyber.RecordCount();
-    o.NastavSloupceVyberu();
-    o.UkazPocetPol();
-    if (o.EditPopis) o.EditPopis->setFocus();
-}
-
 } // namespace
 
 namespace {
@@ -164,8 +127,6 @@ void prevezmiFirmuT(TFormS21& o)
 }
 
 } // namespace
-
-using namespace tlacitka_pohybu_cekaji;
 
 // ============================================================================ creation
 
@@ -182,15 +143,13 @@ void TFormS21::PostavTlacitkaOkna()
         int c = 0;
         for (QPushButton* b : {btnFirma, btnAF9, btnUkazKartu, btnUkazPol, btnF2}) g->addWidget(b, 3, c++);
     }
-    // The repricing of the whole document and the partner's packaging
-    // balance have no service behind them in this window yet.
     if (g) {
         auto* prepocet = tlacitkoT("btnPrepocetCen", "Přepočet cen F9");
-        prepocet->setEnabled(false);
-        prepocet->setToolTip(txtS21t("Přepočet cen dokladu přijde s přepočtem cen skladového dokladu"));
+        connect(prepocet, &QPushButton::clicked, this, [this] { btnPrepocetCenClick(); });
         auto* obaly = tlacitkoT("btnSaldoObalu", "Saldo obalů (SF7)");
-        obaly->setEnabled(false);
-        obaly->setToolTip(txtS21t("Saldo obalů přijde s vratnými obaly odběratele ve skladovém dokladu"));
+        connect(obaly, &QPushButton::clicked, this, [this] {
+            btnSaldoObaluClick((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+        });
         // Row 4 holds the return of goods.
         const int r = std::max(5, g->rowCount());
         g->addWidget(prepocet, r, 0);
@@ -334,12 +293,8 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
         return true;
     case Qt::Key_F7:
         if (bez) btnFirmaInfoClick();
-        else if (shift) {
-            // a production issue shows its material here even at a restaurant's desk
-            if (TS001.ObjPVnitro == 8 && stav.S003.Typ.str().trimmed() != QLatin1String("VY"))
-                stock::TiskObjKuchyne(pamet.S092, false, dotazy);
-            else saldoObaluNeboKomise(*this);
-        } else if (ctrl) {
+        else if (shift) btnSaldoObaluClick(false);
+        else if (ctrl) {
             auto* vies = findChild<QPushButton*>(QStringLiteral("btnKontrolaVIES"));
             if (vies && vies->isEnabled()) btnKontrolaVIESClick();
         } else return false;
@@ -372,7 +327,7 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
             // The kitchen order at a restaurant's desk, else the package price of the line.
             if (TS001.ObjPVnitro != 8) UpravCenuBaleni(true);
             else if (stav.S003.Typ.str().trimmed() != QLatin1String("VY")) stock::TiskObjKuchyne(pamet.S092, false, dotazy);
-            else btnSaldoObaluClick();
+            else btnSaldoObaluClick(false);
         } else return false;
         return true;
     case Qt::Key_End:

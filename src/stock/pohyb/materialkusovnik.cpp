@@ -113,4 +113,13 @@ std::vector<MaterialKusovniku> RozpisMaterialu(db::Transaction& tr, const std::v
     return vysledek;
 }
 
+Currency ZustatekKarty(db::Transaction& tr, const QString& cislo, int sklad)
+{
+    db::Query q(tr, QStringLiteral("select ZUSTSKUT from S011 where (CISLO = :CISLO) and (SKLAD = :SKLAD)"));
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+    q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+    q.ExecQuery();
+    return q.Eof() ? Currency() : kc(q, "ZUSTSKUT");
+}
+
 } // namespace stock::pohyb

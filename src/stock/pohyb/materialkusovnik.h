@@ -40,6 +40,7 @@ struct MaterialKusovniku {
     QString vyrobek;     // the first product that needs it
     int radEvCis = 0;    // that product's routing as a number
     QString poznamka;    // that product's description
+    Currency zustatek;   // the card's balance, where the caller reads it
 };
 
 struct PodminkyRozpisu {
@@ -53,6 +54,9 @@ struct PodminkyRozpisu {
 // contains itself ends the explosion with its message in `chyba`.
 std::vector<MaterialKusovniku> RozpisMaterialu(db::Transaction& tr, const std::vector<VyrobekKusovniku>& vyrobky,
                                                const PodminkyRozpisu& p, QString& chyba);
+
+// The balance of the card of `cislo` in `sklad`, 0 when there is no card.
+Currency ZustatekKarty(db::Transaction& tr, const QString& cislo, int sklad);
 
 // The depth of the explosion by the production setting OdpisMat.
 int HloubkaRozpisu(const QString& odpisMat);

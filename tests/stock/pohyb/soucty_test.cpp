@@ -748,7 +748,7 @@ TEST(PoPrispevkuRadku, APurchaseShowsItsMarkupOnTheSalePricePage)
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
 }
 
-TEST(PoPrispevkuRadku, TheTotalsPassWritesTheBandsAndSaysWhenPricesWereNotRecomputed)
+TEST(PoPrispevkuRadku, TheTotalsPassWritesTheBandsAndThePartnersPricesComeIntoTheLines)
 {
     UzivatelskyProgram p;
     TFormS21* o = oknoDokladu(p, "51");
@@ -775,8 +775,19 @@ TEST(PoPrispevkuRadku, TheTotalsPassWritesTheBandsAndSaysWhenPricesWereNotRecomp
     EXPECT_EQ(h.FieldByName(QStringLiteral("KC_CEL2")).AsCurrency(),
               h.FieldByName(QStringLiteral("KCBD2")).AsCurrency() + h.FieldByName(QStringLiteral("KCDPH2")).AsCurrency());
     EXPECT_EQ(o->stav.faCelk, kc("310"));
+    // The partner's prices: without a price of the partner the line takes
+    // the price it was taken in at (B, 12), and a line typed by hand without
+    // one keeps its own (A); the band follows.
+    t.Last();
+    t.Edit();
+    t.FieldByName(QStringLiteral("MPCENA")).setAsCurrency(kc("12"));
+    ASSERT_TRUE(t.Post());
     o->VypocetSouctu(1);
-    EXPECT_EQ(o->LabelStatus[5]->text(), u("Ceny položek nebyly přepočteny."));
+    EXPECT_NE(o->LabelStatus[5]->text(), u("Ceny položek nebyly přepočteny."));
+    QStringList ceny;
+    for (t.First(); !t.Eof(); t.Next()) ceny << t.TextPole(QStringLiteral("CISLO")).trimmed() + u("|") + t.CastkaPole(QStringLiteral("PCENA")).toString(2);
+    EXPECT_EQ(ceny, (QStringList{u("A|100.00"), u("B|12.00")}));
+    EXPECT_EQ(h.FieldByName(QStringLiteral("KCBD2")).AsCurrency(), kc("312"));
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
 }
 
@@ -852,6 +863,38 @@ TEST(PoPrispevkuRadku, ATriggerLineAddsThePostageLineThroughThePickerOnce)
             EXPECT_EQ(t.valueAt(i, t.fieldIndex(QStringLiteral("MNOZ"))).value<Currency>(), kc("5"));
         }
     EXPECT_EQ(postovne, 1);
+}
+
+} // namespace soucty_test
+
+namespace soucty_test {
+
+TEST(PoPrispevkuRadku, AReceiptsCurrencyPriceGivesItsHomePriceAtTheHeadsRate)
+{
+    UzivatelskyProgram p;
+    TFormS21* o = oknoDokladu(p, "10");
+    ASSERT_TRUE(o);
+    radekOkna(o, 1, "A", "2", "0", true, "1");
+    MemTable& h = o->pamet.S091;
+    h.Edit();
+    h.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("EUR"));
+    h.FieldByName(QStringLiteral("KURZ")).setAsCurrency(kc("24.5"));
+    ASSERT_TRUE(h.Post());
+    MemTable& t = o->pamet.S092;
+    t.Edit();
+    t.FieldByName(QStringLiteral("CENACM")).setAsCurrency(kc("4.1234"));
+    o->PrepocetCenyCM();
+    EXPECT_EQ(t.CastkaPole(QStringLiteral("CENA")), kc("101.02"));
+    t.Cancel();
+    // In crowns the price is the user's.
+    h.Edit();
+    h.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
+    ASSERT_TRUE(h.Post());
+    t.Edit();
+    t.FieldByName(QStringLiteral("CENACM")).setAsCurrency(kc("4"));
+    o->PrepocetCenyCM();
+    EXPECT_EQ(t.CastkaPole(QStringLiteral("CENA")), kc("1"));
+    t.Cancel();
 }
 
 } // namespace soucty_test

@@ -64,8 +64,12 @@ TEST(UzivatelPohybStranky, CostsGoOntoTheGoodsBySalePricesPageAndTitleClicksSort
     EXPECT_FALSE(o->CheckBoxFaktPol->isChecked());
     EXPECT_TRUE(o->pamet.S092.filtered());
     EXPECT_EQ(radkyOkna(o), (QStringList{u("LISTA|30"), u("KOLIK|10")}));
+    // The picker keeps a strip of the window below the sale prices; the
+    // lines page gives it its room.
+    EXPECT_EQ(o->Panel6->maximumHeight(), 50);
     testsupport::zalozka(o->PageControl1, u("Položky"));
     zpracuj();
+    EXPECT_GT(o->Panel6->maximumHeight(), 50);
     EXPECT_FALSE(o->pamet.S092.filtered());
 
     // Sorting allowed from the lines' menu; name, then quantity within the pause.
