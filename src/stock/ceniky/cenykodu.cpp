@@ -234,4 +234,32 @@ QString NactiCenyKoduZCSV(const QString& text, MemTable& t)
     return {};
 }
 
+QString PrevezmiCenyKodu(MemTable& z, MemTable& t)
+{
+    if (!z.hasField(QStringLiteral("CISLO")) || !z.hasField(QStringLiteral("KODC")))
+        return QStringLiteral("Soubor neobsahuje ceny položek (sloupce KODC a CISLO) !");
+    // the loaded fields matched by name, whatever their order and kind in the file
+    std::vector<std::pair<int, int>> pole;
+    for (int i = 0; i < z.fieldCount(); ++i) {
+        const int j = t.fieldIndex(std::as_const(z).fieldDef(i).name.toUpper());
+        if (j >= 0) pole.emplace_back(i, j);
+    }
+    t.EmptyTable();
+    for (z.First(); !z.Eof(); z.Next()) {
+        t.Append();
+        for (const auto& [i, j] : pole) {
+            const MemField zf = z.FieldByName(std::as_const(z).fieldDef(i).name);
+            if (zf.isNull()) continue;
+            const MemField f = t.FieldByName(std::as_const(t).fieldDef(j).name);
+            if (f.type() != MemFieldType::Currency) f.setAsString(zf.AsString().trimmed());
+            else if (zf.type() == MemFieldType::Currency) f.setAsCurrency(zf.AsCurrency());
+            else if (const std::optional<Currency> c = ck::castka(zf.AsString().trimmed())) f.setAsCurrency(*c);
+        }
+        t.Post();
+    }
+    z.First();
+    t.First();
+    return {};
+}
+
 } // namespace stock::ceniky

@@ -51,5 +51,8 @@ TUkonKnihy UkonZapisuCenKodu(MemTable& t, const QString& kodC, const QStringList
 // (header of field names): its rows replace those of `t`; fields it does not
 // know are passed by. Empty, or the message why the file was refused.
 QString NactiCenyKoduZCSV(const QString& text, MemTable& t);
+// The same from a table a workbook or an XML data packet was read into
+// (its fields named as those of `t`, texts or amounts).
+QString PrevezmiCenyKodu(MemTable& nactene, MemTable& t);
 
 } // namespace stock::ceniky

@@ -219,9 +219,6 @@ void TFormSE3::postavAktualizaci()
         ge->addWidget(c, e++, 1);
     }
     g->addWidget(GroupEU, 0, 3, 6, 1);
-    CheckBoxVynechat = new QCheckBox(QStringLiteral("Vynechat položky 4ks a více"), TabSheet2);
-    CheckBoxVynechat->setObjectName(QStringLiteral("CheckBoxVynechat"));
-    g->addWidget(CheckBoxVynechat, r++, 1);
     postavPrehledAktualizace(g, r);
     PageControl1->addTab(TabSheet2, QStringLiteral("Aktualizace"));
     navazAktualizaci();
@@ -403,8 +400,16 @@ void TFormSE3::postavObjednavku()
     radek("Text položky (popis)", cbO423);
     radek("Nákupní cena", cbO424);
     radek("Měna / Kurz", EditMena, EditKurz);
-    btnNactiPolozky = stub(TabSheet4, "btnNactiPolozky", QStringLiteral("Načíst položky"));
-    btnNactiPolozky->setToolTip(QStringLiteral("Převzetí připravených řádků do vydané objednávky přijde s oknem vydaných objednávek"));
+    // read by the issued orders when they take the lines
+    CheckBoxVynechat = new QCheckBox(QStringLiteral("Vynechat položky 4ks a více"), TabSheet4);
+    CheckBoxVynechat->setObjectName(QStringLiteral("CheckBoxVynechat"));
+    g->addWidget(CheckBoxVynechat, r++, 1);
+    btnNactiPolozky = new QPushButton(QStringLiteral("Načíst položky"), TabSheet4);
+    btnNactiPolozky->setObjectName(QStringLiteral("btnNactiPolozky"));
+    btnNactiPolozky->setAutoDefault(false);
+    btnProtokol2 = new QPushButton(QStringLiteral("Protokol ..."), TabSheet4);
+    btnProtokol2->setObjectName(QStringLiteral("btnProtokol2"));
+    btnProtokol2->setAutoDefault(false);
     postavPrehledObjednavky(g, r);
     PageControl1->addTab(TabSheet4, QStringLiteral("Import položek objednávky"));
     pevne_.insert(cbO411, {});

@@ -204,6 +204,7 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     PridejPotvrzeniS32(*this, MenuF8);
     PridejBarvyS32(*this);
     PridejVyberDodavateleS32(*this);
+    PridejImportCenikuS32(*this);
 
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (PageControl1->currentIndex() == 1 && !bF2 && !bF9) nactiProZobrazeni();
@@ -323,10 +324,6 @@ void TFormS32::postavRamec()
     if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setVisible(Volby.NavrhZasob);
     f->PoSkladoveKarte = [this] { NaplnDatObjRadku(); };
     f->btnB7->setText(QStringLiteral("Dodavatel-info (F7)"));
-    f->btnB5->setText(QStringLiteral("Import položek"));
-    f->btnB5->setVisible(true);
-    f->btnB5->setEnabled(false);
-    f->btnB5->setToolTip(QStringLiteral("Import položek z ceníku dodavatele přijde s dialogem importu ceníku"));
     // The availability inquiry comes with the supplier services; shown, disabled.
     if (f->btnB11) {
         f->btnB11->setText(QStringLiteral("Dostupnost (Alt-F7)"));

@@ -23,5 +23,8 @@ void PridejBarvyS32(TFormS32& kniha);
 // "Výběr dodavatele" of the entry (where the firm orders by the replenishment
 // proposal): the proposed lines priced from their suppliers' data.
 void PridejVyberDodavateleS32(TFormS32& kniha);
+// "Import položek" (Shift+F7) of the entry: the lines a supplier's price list
+// prepared in the price-list import added to the order.
+void PridejImportCenikuS32(TFormS32& kniha);
 // The line grid's columns: shown after the installation and the order's kind, coloured.
 void NastavSloupceS32(TFormS32& kniha);
