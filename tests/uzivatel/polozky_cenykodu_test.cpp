@@ -2,8 +2,8 @@
 // fresh first start: two items typed with their prices; without any price
 // code the command is refused; with the codes EUR and PLN typed into the code
 // list, the marked items' euro prices are computed by the rate on loading and
-// typed, saved to a CSV file, a workbook and an XML file and read back equal
-// from each, the zloty price typed too,
+// typed, saved to a CSV file and a workbook and read back equal from each,
+// the zloty price typed too,
 // and each code's prices land in S039 per item and kind. An absurd price is
 // refused and nothing written.
 #include <gtest/gtest.h>
@@ -149,8 +149,8 @@ TEST(UzivatelCenyKodu, PricesOfTwoCodesTypedSavedReadBackAndWrittenPerItemAndCod
             p.odpovedi().answerFile(soubor);
             klikni(d->btnZeSouboru);
             EXPECT_EQ(mrizka(d), ulozeno);
-            // The same through a workbook and an XML data packet.
-            for (const char* jmeno : {"ceny.xlsx", "ceny.xml"}) {
+            // The same through a workbook.
+            for (const char* jmeno : {"ceny.xlsx"}) {
                 const QString jiny = dir.filePath(QString::fromUtf8(jmeno));
                 p.odpovedi().answerFile(jiny);
                 klikni(d->btnUlozit);
@@ -181,7 +181,6 @@ TEST(UzivatelCenyKodu, PricesOfTwoCodesTypedSavedReadBackAndWrittenPerItemAndCod
     ASSERT_TRUE(videno);
     EXPECT_EQ(p.odpovedi().texts(),
               (QStringList{u("Uložení cen položek do souboru"), u("Načtení cen položek ze souboru"),
-                           u("Uložení cen položek do souboru"), u("Načtení cen položek ze souboru"),
                            u("Uložení cen položek do souboru"), u("Načtení cen položek ze souboru"), u("Opravdu zapsat změny ?"),
                            u("Změny byly zapsány !\rUkončit editaci ?"), u("Opravdu zapsat změny ?"),
                            u("Cena C8 položky KOLO je mimo rozsah cen !"), u("Opravdu zapsat změny ?"),

@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-#include "accounting/datasoubory.h"
-#include "books/dotazyoknem.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
@@ -33,9 +31,8 @@ namespace {
 const QString kKlicKoduSEQ = QStringLiteral("S039KODC_1");
 const QString kKlicSouboruSEQ = QStringLiteral("S037ZAPIS1");
 // Our workbooks are .xlsx; a file named .xls is read and written the same way.
-const QString kFiltrSouboruSEQ =
-    QStringLiteral("Excel tabulka (*.xlsx *.xls);;XML soubor (*.xml);;CSV soubor (*.csv)");
-const QStringList kPriponySEQ{QStringLiteral("XLSX"), QStringLiteral("XLS"), QStringLiteral("XML"), QStringLiteral("CSV")};
+const QString kFiltrSouboruSEQ = QStringLiteral("Excel tabulka (*.xlsx *.xls);;CSV soubor (*.csv)");
+const QStringList kPriponySEQ{QStringLiteral("XLSX"), QStringLiteral("XLS"), QStringLiteral("CSV")};
 const QColor kBarvaReferenceSEQ(0xFE, 0xF1, 0xE2);
 
 // The reference rows cannot be typed into; the code rows can, except the item's own columns.
@@ -238,17 +235,10 @@ void TFormSEQ::btnUlozitClick()
     const QString pripona = QFileInfo(soubor).suffix().toUpper();
     if (soubor.isEmpty() || !kPriponySEQ.contains(pripona)) return;
     if (DatA1.state() != MemTable::State::Browse) DatA1.Post();
-    TDotazyOknem dotazy;
-    bool ok = true;
-    if (pripona == u"CSV") {
-        QString chyba;
-        ok = ZapisCSV(DatA1, DatA1.fieldNames(), soubor, &chyba);
-        if (!ok) ui::ErrorBox(chyba);
-    } else if (pripona == u"XML") {
-        ok = UlozSouborXML(soubor, DatA1, dotazy);
-    } else {
-        ok = UlozSouborXLS(soubor, DatA1, dotazy);
-    }
+    QString chyba;
+    const bool ok = pripona == u"CSV" ? ZapisCSV(DatA1, DatA1.fieldNames(), soubor, &chyba)
+                                      : cen::UlozCenyKoduXLS(soubor, DatA1, &chyba);
+    if (!ok) ui::ErrorBox(chyba);
     DatA1.First();
     if (ok) ZapisParam(TH002.CU, kKlicSouboruSEQ, soubor);
 }
@@ -272,12 +262,7 @@ void TFormSEQ::btnZeSouboruClick()
         }
         chyba = cen::NactiCenyKoduZCSV(TextSouboruCSV(f.readAll()), DatA1);
     } else {
-        // the readers say themselves what is wrong with a file; the prices stay then
-        TDotazyOknem dotazy;
-        MemTable nactene(QStringLiteral("DatA1S"));
-        const bool ok = pripona == u"XML" ? NactiSouborXML(soubor, nactene, dotazy) : NactiSouborXLS(soubor, nactene, dotazy);
-        if (!ok) return;
-        chyba = cen::PrevezmiCenyKodu(nactene, DatA1);
+        chyba = cen::NactiCenyKoduZXLS(soubor, DatA1);
     }
     if (!chyba.isEmpty()) ui::ShowMessage(chyba);
     DatA1.First();
