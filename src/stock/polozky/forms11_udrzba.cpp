@@ -17,6 +17,7 @@
 #include "shared/startup/formh02.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/forms11_p.h"
+#include "stock/polozky/formsey.h"
 #include "stock/polozky/udrzbapolozek.h"
 
 namespace pol = stock::polozky;
@@ -238,6 +239,11 @@ void PridejUdrzbuS11(TFormS11& k, QMenu* menu)
                         "Oprava JK položek", [](db::Transaction& tr) { pol::OpravJK(tr); });
         });
     prikaz(menu, k, "mnuF8_OpravaDod", "Naplnit posledního dodavatele", [&k] { posledniDodavatel(k); });
+    prikaz(menu, k, "mnuF8A8", "Stavy polotovarů a výrobků", [&k] {
+        TFormSEY d(k.f5key, &k);
+        SpustDialog(d);
+        k.SetFocus1();
+    });
 }
 
 } // namespace stock
