@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include "platform/codepage.h"
 #include "stock/polozky/dalsipolozky.h"
+#include "stock/karty/forms12.h"
 #include "stock/polozky/formsey.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
@@ -127,4 +128,54 @@ TEST(UzivatelStavyPolotovaru, ATemplateTypedWrittenComputedExportedAndPrinted)
     }
 }
 
+// From "Sklady → Skladové karty": the marked card's key gives the item after
+// "++"; a template another workstation wrote after this window read it is
+// refused, and that workstation's template stands.
+TEST(UzivatelStavyPolotovaru, FromTheCardsAndAChangeElsewhereStands)
+{
+    UzivatelskyProgram p;
+    pdt::ciselniky();
+    pdt::uloz({pdt::polozka(u("AB1")), u("insert into S011 (SKLAD, CISLO, NAZEV, MNOZ) values (1, 'AB1', 'Zboží', 4)"),
+               u("insert into S161 (SABLONA, NAZEVSABLONY, CISLOPOCETZN, SKLADY, CU, VYTVORENO)"
+                 " values (7, 'Výrobky', 3, '2', 0, '2026-01-05 10:00:00')")});
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    UzivatelskyProgram::zpracujUdalosti();
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    k->DBGrid1->setCurrentIndex(k->DBGrid1->model()->index(0, 0));
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    ASSERT_EQ(k->f5key, QStringList{u("1++AB1")});
+    auto* akce = k->findChild<QAction*>(u("mnuF8StavyPolotovaru"));
+    ASSERT_TRUE(akce && akce->isEnabled());
+    QStringList radek, odmitnuti;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSEY*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            cesta::klikni(d->btnOpravit);
+            cesta::klikni(d->btnNactiPol);
+            radek << cesta::textBunky(d->DBGridRadky, 0, "RADEK") << cesta::textBunky(d->DBGridRadky, 0, "CISLO")
+                  << cesta::textBunky(d->DBGridRadky, 0, "NAZEV");
+            // meanwhile another workstation rewrites the template
+            pdt::uloz({u("update S161 set NAZEVSABLONY = 'Jinde', VYTVORENO = '2026-01-06 08:00:00' where SABLONA = 7")});
+            p.odpovedi().clear();
+            cesta::klikni(d->btnZapsat);
+            odmitnuti = p.odpovedi().texts();
+            cesta::klikni(d->btnZrusit);
+            EXPECT_EQ(cesta::textBunky(d->DBGridSablony, 0, "NAZEVSABLONY"), u("Jinde"));
+            cesta::klikni(d->btnKonec);
+        });
+        akce->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(radek, (QStringList{u("5"), u("AB1"), u("Zboží")}));
+    EXPECT_EQ(odmitnuti, QStringList{u("Šablonu 7 mezitím změnil jiný uživatel !\rNačtěte šablony znovu.")});
+    EXPECT_EQ(pdt::radky(u("select NAZEVSABLONY from S161")), QStringList{u("Jinde")});
+    EXPECT_EQ(pdt::hodnota(u("select count(*) from S162")), u("0"));
+}
+
 } // namespace polozky_stavy_test
+
