@@ -35,7 +35,7 @@ void TFormS11::postavAkce(QMenu* menu)
     QAction* dodavatel = menu->addAction(QStringLiteral("Výběr položek podle dodavatele"));
     dodavatel->setObjectName(QStringLiteral("mnuVyberDod"));
     connect(dodavatel, &QAction::triggered, this, [this] { VyberPodleDodavatele(); });
-    stock::PridejUdrzbuS11(*this, menu);
+    postavUdrzbu(menu);
 }
 
 // ============================================================================ marking

@@ -25,8 +25,7 @@ void NeniKDispozici(const QString& titulek);
 // A warning about one item of many answered Yes, No, No to all or Yes to all
 // (a test's responder: Yes, No, Cancel for No to all, Retry for Yes to all).
 polozky::Odpoved OtazkaProVsechny(QWidget* rodic, const QString& text);
-// The maintenance commands of the action menu.
-void PridejUdrzbuS11(TFormS11& kniha, QMenu* menu);
+
 
 // The list's rows with the cells corrected so far laid over them; while a
 // correction runs every column but the number is writable. A typed value is

@@ -17,6 +17,7 @@
 #include "shared/startup/formh02.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/forms11_p.h"
+#include "stock/polozky/formsep.h"
 #include "stock/polozky/formsey.h"
 #include "stock/polozky/udrzbapolozek.h"
 
@@ -190,10 +191,9 @@ QAction* prikaz(QMenu* menu, TFormS11& k, const char* jmeno, const char* text, s
 
 } // namespace
 
-namespace stock {
-
-void PridejUdrzbuS11(TFormS11& k, QMenu* menu)
+void TFormS11::postavUdrzbu(QMenu* menu)
 {
+    TFormS11& k = *this;
     const bool pneu = Volby.ObchodPneu;
     const bool spravce = TH002.Kod == 0;
     menu->addSeparator();
@@ -239,11 +239,17 @@ void PridejUdrzbuS11(TFormS11& k, QMenu* menu)
                         "Oprava JK položek", [](db::Transaction& tr) { pol::OpravJK(tr); });
         });
     prikaz(menu, k, "mnuF8_OpravaDod", "Naplnit posledního dodavatele", [&k] { posledniDodavatel(k); });
+    prikaz(menu, k, "mnuF8A22", "Překlady údajů do cizích jazyků", [&k] {
+        QString text;
+        const QStringList cisla = polozkyPrikazu(k, text);
+        TFormSEP d(cisla, &k);
+        SpustDialog(d);
+        k.OtevriVariantu();
+        k.SetFocus1();
+    });
     prikaz(menu, k, "mnuF8A8", "Stavy polotovarů a výrobků", [&k] {
         TFormSEY d(k.f5key, &k);
         SpustDialog(d);
         k.SetFocus1();
     });
 }
-
-} // namespace stock

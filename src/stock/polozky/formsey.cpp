@@ -1,5 +1,4 @@
 #include "stock/polozky/formsey.h"
-#include <QSaveFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -326,11 +325,7 @@ void TFormSEY::btnExportClick()
     const QString soubor = ui::ChooseFile(windowTitle(), VratSlozkuDokumentu() + QStringLiteral("/stavy_vyrobku_%1.csv").arg(vypoctena_),
                                           TY("CSV soubory (*.csv)"), true);
     if (soubor.isEmpty()) return;
-    // whole or not at all: written beside and renamed
-    const QByteArray text = pol::TextExportuStavu(Dat21, sloupce_);
-    QSaveFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
-        ui::ErrorBox(TY("Soubor ") + soubor + TY(" se nepodařilo zapsat !"));
+    if (!pol::ZapisExportuStavu(soubor, Dat21, sloupce_)) ui::ErrorBox(TY("Soubor ") + soubor + TY(" se nepodařilo zapsat !"));
 }
 
 void TFormSEY::btnTiskClick()

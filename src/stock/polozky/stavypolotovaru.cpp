@@ -1,4 +1,5 @@
 #include "stock/polozky/stavypolotovaru.h"
+#include <QSaveFile>
 #include <optional>
 #include "books/provadecukonu.h"
 #include "platform/codepage.h"
@@ -245,6 +246,13 @@ QByteArray TextExportuStavu(MemTable& dat21, const QStringList& sloupce)
     }
     dat21.First();
     return codepage::encode(t, "windows-1250");
+}
+
+bool ZapisExportuStavu(const QString& soubor, MemTable& dat21, const QStringList& sloupce)
+{
+    const QByteArray text = TextExportuStavu(dat21, sloupce);
+    QSaveFile f(soubor);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() && f.commit();
 }
 
 } // namespace stock::polozky

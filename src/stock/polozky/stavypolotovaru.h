@@ -53,5 +53,7 @@ struct VysledekStavu {
 VysledekStavu VypoctiStavy(db::Transaction& tr, int sablona, MemTable& dat21);
 // The CSV of the states (CP1250): a head of every caption, 20 values a line.
 QByteArray TextExportuStavu(MemTable& dat21, const QStringList& sloupce);
+// That CSV written whole or not at all (beside the target, then renamed).
+bool ZapisExportuStavu(const QString& soubor, MemTable& dat21, const QStringList& sloupce);
 
 } // namespace stock::polozky
