@@ -13,6 +13,7 @@
 #include "books/znacky.h"
 #include "shared/context/th002.h"
 #include "stock/polozky/dalsipolozky.h"
+#include "stock/sluzby/polozky.h"
 #include "support/fixtures.h"
 
 using testsupport::UzivatelskyProgram;
@@ -143,6 +144,15 @@ TEST(UdrzbaPolozek, TheTyreTradesChecksMarkWhatTheyFind)
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Byla provedena aktualizace položek (2) - www !")});
     EXPECT_EQ(pdt::radky(u("select TABULKA, TYPZM, IDKOD2, TEXTZM from HP11 order by IDKOD2")),
               (QStringList{u("S010|U|B|Zboží##"), u("S010|U|C|Zboží##")}));
+    // The web keys of every item, the hidden one too, from name and description.
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    ASSERT_NO_FATAL_FAILURE(prikazUdrzby(k, "mnuF8NaplnURL"));
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu provést naplnění URL položek ?"), u("Aktualizace byla provedena !")}));
+    EXPECT_EQ(pdt::radky(u("select CISLO, URL1 from S010 order by CISLO")),
+              (QStringList{u("A|") + stock::NazevPopisURL(u("Zboží"), u("Popis A")), u("B|") + stock::NazevPopisURL(u("Zboží"), u("Popis B")),
+                           u("C|") + stock::NazevPopisURL(u("Zboží"), u("Popis C")), u("D|") + stock::NazevPopisURL(u("Zboží"), u("Popis D"))}));
+    EXPECT_NE(stock::NazevPopisURL(u("Zboží"), u("Popis A")), u("KOLO-1"));
 }
 
 } // namespace polozky_udrzba_test
