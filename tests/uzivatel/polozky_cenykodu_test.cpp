@@ -2,7 +2,8 @@
 // fresh first start: two items typed with their prices; without any price
 // code the command is refused; with the codes EUR and PLN typed into the code
 // list, the marked items' euro prices are computed by the rate on loading and
-// typed, saved to a CSV file and read back equal, the zloty price typed too,
+// typed, saved to a CSV file and a workbook and read back equal from each,
+// the zloty price typed too,
 // and each code's prices land in S039 per item and kind. An absurd price is
 // refused and nothing written.
 #include <gtest/gtest.h>
@@ -148,6 +149,16 @@ TEST(UzivatelCenyKodu, PricesOfTwoCodesTypedSavedReadBackAndWrittenPerItemAndCod
             p.odpovedi().answerFile(soubor);
             klikni(d->btnZeSouboru);
             EXPECT_EQ(mrizka(d), ulozeno);
+            // The same through a workbook.
+            for (const char* jmeno : {"ceny.xlsx"}) {
+                const QString jiny = dir.filePath(QString::fromUtf8(jmeno));
+                p.odpovedi().answerFile(jiny);
+                klikni(d->btnUlozit);
+                ASSERT_NO_FATAL_FAILURE(napis(d, 1, 4, u("42")));
+                p.odpovedi().answerFile(jiny);
+                klikni(d->btnZeSouboru);
+                EXPECT_EQ(mrizka(d), ulozeno) << jmeno;
+            }
             p.odpovedi().answer(ui::Yes);
             p.odpovedi().answer(ui::No);
             klikni(d->btnZapsat);
@@ -169,7 +180,8 @@ TEST(UzivatelCenyKodu, PricesOfTwoCodesTypedSavedReadBackAndWrittenPerItemAndCod
     }
     ASSERT_TRUE(videno);
     EXPECT_EQ(p.odpovedi().texts(),
-              (QStringList{u("Uložení cen položek do souboru"), u("Načtení cen položek ze souboru"), u("Opravdu zapsat změny ?"),
+              (QStringList{u("Uložení cen položek do souboru"), u("Načtení cen položek ze souboru"),
+                           u("Uložení cen položek do souboru"), u("Načtení cen položek ze souboru"), u("Opravdu zapsat změny ?"),
                            u("Změny byly zapsány !\rUkončit editaci ?"), u("Opravdu zapsat změny ?"),
                            u("Cena C8 položky KOLO je mimo rozsah cen !"), u("Opravdu zapsat změny ?"),
                            u("Změny byly zapsány !\rUkončit editaci ?")}))

@@ -14,6 +14,7 @@
 // branch as a batch. A later stock road extends it rather than copy it.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QFile>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -236,6 +237,23 @@ TEST(UzivatelSkladovaCesta, BoardsAtTheirAverageThroughSaleInventoryAndProductio
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Přepočet cen byl proveden !")});
     EXPECT_EQ(radky(u("select CISLO, PCENA, PCENA1 from S010 where CISLO in ('LAK', 'PRKNO') order by CISLO")),
               (QStringList{u("LAK|250|225"), u("PRKNO|0|0")}));
+    // "Export CSV" of the items book: the items of the lacquer's name into a
+    // file for another program, read back.
+    {
+        QTemporaryDir export_;
+        const QString soubor = export_.filePath(u("lak.csv"));
+        ASSERT_TRUE(polozky->pFIBDataSet1->Locate(QStringLiteral("CISLO"), {u("LAK")}));
+        ASSERT_TRUE(polozky->btnExpWeb && polozky->btnExpWeb->isEnabled());
+        EXPECT_EQ(polozky->btnExpWeb->text(), u("Export CSV"));
+        p.odpovedi().clear();
+        p.odpovedi().answerFile(soubor);
+        klikni(polozky->btnExpWeb);
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << zpravy(p).toStdString();
+        const QString text = codepage::decode(f.readAll(), "windows-1250");
+        EXPECT_TRUE(text.contains(u("LAK"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(u("PRKNO"))) << text.toStdString();
+    }
     polozky->close();
     zpracuj();
 

@@ -424,3 +424,9 @@ void TFrameSF5::HledejAlternativy()
     blokPCena = true;
     if (DatPol && DatPol->isActive() && !DatPol->IsEmpty()) DBGridA3->setFocus(Qt::OtherFocusReason);
 }
+
+void TFrameSF5::btnB5Click()
+{
+    if (ImportPolozek && ImportPolozek()) return;
+    TFrameSF0::btnB5Click();
+}

@@ -76,6 +76,10 @@ public:
     // quantity typed next lands on that line and not on the first one; no
     // cell editor opens for it. (Moving in the grid places the grid itself.)
     void PoPrepoctuRadku(int sloupec);
+    // Set by the owner: "btnB5" and Shift+F7 import lines instead of showing
+    // the orders issued for the line's item, while it says it took them (true).
+    std::function<bool()> ImportPolozek;
+    void btnB5Click() override;
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;

@@ -4,6 +4,8 @@
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "platform/sesitcteni.h"
+#include "platform/sesitzapis.h"
 #include "shared/transfer/polecsv.h"
 
 namespace stock::ceniky {
@@ -227,6 +229,48 @@ QString NactiCenyKoduZCSV(const QString& text, MemTable& t)
             const MemField f = t.FieldByName(t.fieldDef(pole[i]).name);
             if (f.type() != MemFieldType::Currency) f.setAsString(h);
             else if (const std::optional<Currency> c = ck::castka(h)) f.setAsCurrency(*c);
+        }
+        t.Post();
+    }
+    t.First();
+    return {};
+}
+
+bool UlozCenyKoduXLS(const QString& soubor, const MemTable& t, QString* chyba)
+{
+    sesit::ZapisSesitu z(soubor);
+    z.pridejList(QStringLiteral("Ceny položek"));
+    sesit::ZapisTabulku(z, t);
+    return z.uloz(chyba);
+}
+
+QString NactiCenyKoduZXLS(const QString& soubor, MemTable& t)
+{
+    QString chyba;
+    const std::optional<sesit::ListSesitu> list = sesit::PrvniList(soubor, &chyba);
+    if (!list) return chyba;
+    // row 1 the field names as the save wrote them
+    std::vector<std::pair<int, int>> pole;
+    bool cislo = false, kod = false;
+    for (int c = 1; c <= 101; ++c) {
+        const QString nazev = list->bunka(1, c).trimmed().toUpper();
+        if (nazev.isEmpty()) break;
+        const int j = t.fieldIndex(nazev);
+        if (j < 0) continue;
+        pole.emplace_back(c, j);
+        cislo = cislo || nazev == u"CISLO";
+        kod = kod || nazev == u"KODC";
+    }
+    if (!cislo || !kod) return QStringLiteral("Soubor neobsahuje ceny položek (sloupce KODC a CISLO) !");
+    t.EmptyTable();
+    for (int r = 2; r <= 10001 && list->bunky.contains(r); ++r) {
+        t.Append();
+        for (const auto& [c, j] : pole) {
+            const QString h = list->bunka(r, c).trimmed();
+            if (h.isEmpty()) continue;
+            const MemField f = t.FieldByName(std::as_const(t).fieldDef(j).name);
+            if (f.type() != MemFieldType::Currency) f.setAsString(h);
+            else if (const std::optional<Currency> v = ck::castka(h)) f.setAsCurrency(*v);
         }
         t.Post();
     }

@@ -51,5 +51,10 @@ TUkonKnihy UkonZapisuCenKodu(MemTable& t, const QString& kodC, const QStringList
 // (header of field names): its rows replace those of `t`; fields it does not
 // know are passed by. Empty, or the message why the file was refused.
 QString NactiCenyKoduZCSV(const QString& text, MemTable& t);
+// The work table as a workbook (row 1 the field names, amounts as numbers);
+// false with the reason in `chyba`. The file is whole or not written.
+bool UlozCenyKoduXLS(const QString& soubor, const MemTable& t, QString* chyba);
+// The same read back from such a workbook's first sheet; empty, or the message why.
+QString NactiCenyKoduZXLS(const QString& soubor, MemTable& t);
 
 } // namespace stock::ceniky

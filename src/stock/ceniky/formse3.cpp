@@ -209,9 +209,6 @@ void TFormSE3::postavAktualizaci()
         ge->addWidget(c, e++, 1);
     }
     g->addWidget(GroupEU, 0, 3, 6, 1);
-    CheckBoxVynechat = new QCheckBox(QStringLiteral("Vynechat položky 4ks a více"), TabSheet2);
-    CheckBoxVynechat->setObjectName(QStringLiteral("CheckBoxVynechat"));
-    g->addWidget(CheckBoxVynechat, r++, 1);
     postavPrehledAktualizace(g, r);
     PageControl1->addTab(TabSheet2, QStringLiteral("Aktualizace"));
     navazAktualizaci();
@@ -393,12 +390,16 @@ void TFormSE3::postavObjednavku()
     radek("Text položky (popis)", cbO423);
     radek("Nákupní cena", cbO424);
     radek("Měna / Kurz", EditMena, EditKurz);
-    // The prepared lines go to the order that opened the dialog.
+    // read by the issued orders when they take the lines
+    CheckBoxVynechat = new QCheckBox(QStringLiteral("Vynechat položky 4ks a více"), TabSheet4);
+    CheckBoxVynechat->setObjectName(QStringLiteral("CheckBoxVynechat"));
+    g->addWidget(CheckBoxVynechat, r++, 1);
     btnNactiPolozky = new QPushButton(QStringLiteral("Načíst položky"), TabSheet4);
     btnNactiPolozky->setObjectName(QStringLiteral("btnNactiPolozky"));
-    connect(btnNactiPolozky, &QPushButton::clicked, this, &QDialog::accept);
-    btnNactiPolozky->setEnabled(false);
-    btnNactiPolozky->setToolTip(QStringLiteral("Položky se načítají do objednávky, ze které byl import otevřen (Vystavené objednávky - Import položek)."));
+    btnNactiPolozky->setAutoDefault(false);
+    btnProtokol2 = new QPushButton(QStringLiteral("Protokol ..."), TabSheet4);
+    btnProtokol2->setObjectName(QStringLiteral("btnProtokol2"));
+    btnProtokol2->setAutoDefault(false);
     postavPrehledObjednavky(g, r);
     PageControl1->addTab(TabSheet4, QStringLiteral("Import položek objednávky"));
     pevne_.insert(cbO411, {});

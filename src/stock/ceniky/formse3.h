@@ -7,8 +7,8 @@
 // "Připrav data" matches the lines to the items into Cen2, which the
 // price-lists window takes over ("Převzít") or the update writes; the
 // comparison sets them beside the purchases; "Import položek" prepares new
-// items into Cen3 and writes them; the order page prepares an order's lines
-// into Cen3, which "Načíst položky" hands to the order that opened it.
+// items into Cen3 and writes them; "Import položek objednávky" matches the
+// lines to items into Cen3 for the issued order that opened the window.
 #include <QDate>
 #include <QDialog>
 #include <QMap>
@@ -91,12 +91,22 @@ public:
     QComboBox *cbO411 = nullptr, *cbO412 = nullptr, *cbO2Kod = nullptr, *cbO3Kod = nullptr, *cbO421 = nullptr,
               *cbO422 = nullptr, *cbO423 = nullptr, *cbO424 = nullptr;
     QLineEdit *EditMena = nullptr, *EditKurz = nullptr;
-    QPushButton* btnNactiPolozky = nullptr;
+    QPushButton* btnNactiPolozky = nullptr;  // "Načíst položky": the window closes with OK
     QPushButton* btnPripravPol2 = nullptr;   // "Připrav data" of the order page
+    QPushButton* btnProtokol2 = nullptr;     // "Protokol ...": the lines without an item printed
     QTableView* DBGridCen4 = nullptr;
     enum { Pohled4Puvodni = 0, Pohled4Priprava, Pohled4Nalezene, Pohled4Nezname };
     void RadioGroup41Click(int pohled);
     void btnPripravPol2Click();
+    // "Načíst položky": the currency and rate kept in Par1, the window closed
+    // with OK; a rate that is no positive number is refused.
+    void btnNactiPolozkyClick();
+    // "Protokol ...": the unknown lines sorted by number into the preview.
+    void TiskNeznamych();
+    // What the issued orders read after OK besides Cen3.
+    Currency KurzObjednavky() const;
+    bool VynechatCtyriAVice() const;
+    bool JeSloupecMnozstvi() const;
 
     // "Načíst ceník": the file chosen in the file dialog, then read.
     void btnImportClick();

@@ -2,7 +2,9 @@
 // of the read list matched to items and prepared for an issued order, in
 // their grid and views. The service prepares; the window reads the pickers.
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,8 +16,10 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
+#include "shared/printing/tisk.h"
 #include "stock/ceniky/formse3.h"
 #include "stock/ceniky/radkyobjednavky.h"
 
@@ -29,6 +33,7 @@ void TFormSE3::postavPrehledObjednavky(QGridLayout* g, int& r)
     auto* tl = new QHBoxLayout();
     tl->addWidget(btnPripravPol2);
     tl->addWidget(btnNactiPolozky);
+    tl->addWidget(btnProtokol2);
     g->addLayout(tl, r++, 0, 1, 3);
     auto* skupina = new QGroupBox(QStringLiteral("Zobrazit"), TabSheet4);
     skupina->setObjectName(QStringLiteral("RadioGroup41"));
@@ -52,6 +57,8 @@ void TFormSE3::postavPrehledObjednavky(QGridLayout* g, int& r)
     g->setRowStretch(r - 1, 1);
     connect(pohledy4_, &QButtonGroup::idClicked, this, [this](int i) { RadioGroup41Click(i); });
     connect(btnPripravPol2, &QPushButton::clicked, this, [this] { btnPripravPol2Click(); });
+    connect(btnNactiPolozky, &QPushButton::clicked, this, [this] { btnNactiPolozkyClick(); });
+    connect(btnProtokol2, &QPushButton::clicked, this, [this] { TiskNeznamych(); });
 }
 
 void TFormSE3::RadioGroup41Click(int pohled)
@@ -112,4 +119,51 @@ void TFormSE3::btnPripravPol2Click()
     UlozMapovaniObjednavky();
     RadioGroup41Click(Pohled4Priprava);
     DBGridCen4->setFocus();
+}
+
+Currency TFormSE3::KurzObjednavky() const
+{
+    const std::optional<Currency> k = Currency::parse(EditKurz->text().trimmed().replace(QLatin1Char('.'), QLatin1Char(',')));
+    return k && *k > Currency() ? *k : Currency();
+}
+
+// offered under the tyre option only
+bool TFormSE3::VynechatCtyriAVice() const { return Volby.ObchodPneu && CheckBoxVynechat->isChecked(); }
+
+bool TFormSE3::JeSloupecMnozstvi() const { return cbO421->currentIndex() > 0; }
+
+void TFormSE3::btnNactiPolozkyClick()
+{
+    const Currency kurz = KurzObjednavky();
+    if (kurz.isZero()) {
+        ui::ShowMessage(QStringLiteral("Chybně zadaný kurz !"));
+        EditKurz->setFocus();
+        return;
+    }
+    if (Cen3.isActive() && Cen3.state() != MemTable::State::Browse) Cen3.Post();
+    Par1.Edit();
+    Par1.FieldByName(QStringLiteral("MENA")).setAsString(EditMena->text().trimmed().toUpper().left(3));
+    Par1.FieldByName(QStringLiteral("KURZ")).setAsCurrency(kurz);
+    Par1.Post();
+    // the caller reads every line, whatever the view shows
+    if (Cen3.isActive()) Cen3.clearFilter();
+    accept();
+}
+
+void TFormSE3::TiskNeznamych()
+{
+    if (!Cen3.isActive()) return;
+    RadioGroup41Click(Pohled4Nezname);
+    Cen3.setIndexFieldNames(QStringLiteral("CISLO"));
+    Cen3.First();
+    const QString nazev = QStringLiteral("TPOLIMP4");
+    TiskovaUloha uloha;
+    uloha.nazev = nazev;
+    uloha.parametry = QStringList{nazev, TH002.Nazev.str().trimmed(), QStringLiteral("Neznámé položky - import do vyst.objednávky"),
+                                  QFileInfo(EditSoubor->text()).fileName()};
+    uloha.radky = &Cen3;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, TiskNahled);
+    Cen3.setIndexFieldNames(QString());
+    RadioGroup41Click(Pohled4Nezname);
 }

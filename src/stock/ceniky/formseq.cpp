@@ -30,6 +30,9 @@ namespace {
 
 const QString kKlicKoduSEQ = QStringLiteral("S039KODC_1");
 const QString kKlicSouboruSEQ = QStringLiteral("S037ZAPIS1");
+// Our workbooks are .xlsx; a file named .xls is read and written the same way.
+const QString kFiltrSouboruSEQ = QStringLiteral("Excel tabulka (*.xlsx *.xls);;CSV soubor (*.csv)");
+const QStringList kPriponySEQ{QStringLiteral("XLSX"), QStringLiteral("XLS"), QStringLiteral("CSV")};
 const QColor kBarvaReferenceSEQ(0xFE, 0xF1, 0xE2);
 
 // The reference rows cannot be typed into; the code rows can, except the item's own columns.
@@ -228,16 +231,16 @@ void TFormSEQ::btnUlozitClick()
 {
     if (!DatA1.isActive()) return;
     const QString soubor = ui::ChooseFile(QStringLiteral("Uložení cen položek do souboru"), VratParam(TH002.CU, kKlicSouboruSEQ),
-                                          QStringLiteral("CSV soubor (*.csv)"), true);
-    if (soubor.isEmpty() || QFileInfo(soubor).suffix().toUpper() != QLatin1String("CSV")) return;
+                                          kFiltrSouboruSEQ, true);
+    const QString pripona = QFileInfo(soubor).suffix().toUpper();
+    if (soubor.isEmpty() || !kPriponySEQ.contains(pripona)) return;
     if (DatA1.state() != MemTable::State::Browse) DatA1.Post();
     QString chyba;
-    if (!ZapisCSV(DatA1, DatA1.fieldNames(), soubor, &chyba)) {
-        ui::ErrorBox(chyba);
-        return;
-    }
+    const bool ok = pripona == u"CSV" ? ZapisCSV(DatA1, DatA1.fieldNames(), soubor, &chyba)
+                                      : cen::UlozCenyKoduXLS(soubor, DatA1, &chyba);
+    if (!ok) ui::ErrorBox(chyba);
     DatA1.First();
-    ZapisParam(TH002.CU, kKlicSouboruSEQ, soubor);
+    if (ok) ZapisParam(TH002.CU, kKlicSouboruSEQ, soubor);
 }
 
 void TFormSEQ::btnZeSouboruClick()
@@ -247,14 +250,20 @@ void TFormSEQ::btnZeSouboruClick()
         return;
     }
     const QString soubor = ui::ChooseFile(QStringLiteral("Načtení cen položek ze souboru"), VratParam(TH002.CU, kKlicSouboruSEQ),
-                                          QStringLiteral("CSV soubor (*.csv)"));
-    if (soubor.isEmpty() || QFileInfo(soubor).suffix().toUpper() != QLatin1String("CSV")) return;
-    QFile f(soubor);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ui::ErrorBox(QStringLiteral("Soubor ") + soubor + QStringLiteral(" nelze otevřít !"));
-        return;
+                                          kFiltrSouboruSEQ);
+    const QString pripona = QFileInfo(soubor).suffix().toUpper();
+    if (soubor.isEmpty() || !kPriponySEQ.contains(pripona)) return;
+    QString chyba;
+    if (pripona == u"CSV") {
+        QFile f(soubor);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ui::ErrorBox(QStringLiteral("Soubor ") + soubor + QStringLiteral(" nelze otevřít !"));
+            return;
+        }
+        chyba = cen::NactiCenyKoduZCSV(TextSouboruCSV(f.readAll()), DatA1);
+    } else {
+        chyba = cen::NactiCenyKoduZXLS(soubor, DatA1);
     }
-    const QString chyba = cen::NactiCenyKoduZCSV(TextSouboruCSV(f.readAll()), DatA1);
     if (!chyba.isEmpty()) ui::ShowMessage(chyba);
     DatA1.First();
 }

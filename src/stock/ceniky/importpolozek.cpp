@@ -2,6 +2,7 @@
 #include "documents/pravidladph.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include <optional>
 
 namespace stock::ceniky {
 
@@ -51,11 +52,39 @@ QString odmitnutiPripravy(const MemTable& cen1, const TPripravaPolozek& p, int o
 {
     if (!p.nacteno) return QStringLiteral("Ceník nebyl načten !");
     if (cen1.RecordCount() < odRadku) return QStringLiteral("Ceník je prázdný !");
-    if (p.sloupecCisla < 0 || p.automat) return QStringLiteral("Není vybrán způsob naplnění čísla položky !");
+    if (p.sloupecCisla < 0 && !p.automat) return QStringLiteral("Není vybrán způsob naplnění čísla položky !");
     if (p.sloupecNazvu < 0 && !p.pevnyNazev) return QStringLiteral("Není vybrán způsob naplnění názvu položky !");
     if (p.sloupecPopisu < 0) return QStringLiteral("Není vybrán způsob naplnění popisu položky !");
     return {};
 }
+
+// The number after the highest item number made of digits only, as wide
+// as it (leading zeros kept); "1" when the firm has no such number.
+class CislaAutomatu {
+public:
+    CislaAutomatu(db::Transaction& tr, int maxCislo) : max_(maxCislo)
+    {
+        db::Query q(tr, QStringLiteral("select first 1 CISLO from S010 where CISLO similar to '[0-9]+'"
+                                       " order by char_length(CISLO) desc, CISLO desc"));
+        q.ExecQuery();
+        if (!q.Eof()) posledni_ = q.field(0).AsString().trimmed();
+    }
+    QString dalsi()
+    {
+        QString c = posledni_.isEmpty() ? QStringLiteral("0") : posledni_;
+        // decimal addition of one on the text: any length of digits
+        int i = int(c.size()) - 1;
+        while (i >= 0 && c[i] == u'9') c[i--] = u'0';
+        if (i < 0) c.prepend(u'1');
+        else c[i] = QChar(c[i].unicode() + 1);
+        posledni_ = c;
+        return c.size() > max_ ? QString() : c;
+    }
+
+private:
+    QString posledni_;
+    int max_;
+};
 
 } // namespace
 
@@ -70,10 +99,20 @@ TVysledekPripravy PripravPolozky(db::Transaction& tr, MemTable& cen1, const TPri
     DefinujCen3(cen3);
     db::Query q(tr, QStringLiteral("select count(*) from S010 where upper(CISLO) = :CISLO"));
     const QString nazevPol = p.nazevPol.trimmed();
+    std::optional<CislaAutomatu> automat;
+    if (p.automat) automat.emplace(tr, p.maxCislo);
     int i = 0;
     for (cen1.First(); !cen1.Eof(); cen1.Next()) {
         if (++i < odRadku) continue;
-        const QString cislo = TextSloupceCeniku(cen1, p.sloupecCisla).trimmed().toUpper().left(p.maxCislo);
+        // numbered by the program: each line with a description is a new item
+        if (automat && TextSloupceCeniku(cen1, p.sloupecPopisu).trimmed().isEmpty()) continue;
+        const QString cislo =
+            automat ? automat->dalsi() : TextSloupceCeniku(cen1, p.sloupecCisla).trimmed().toUpper().left(p.maxCislo);
+        if (automat && cislo.isEmpty()) {
+            cen3.EmptyTable();
+            v.zprava = QStringLiteral("Číslo nové položky by bylo delší než %1 znaků !").arg(p.maxCislo);
+            return v;
+        }
         if (cislo.isEmpty()) continue;
         Currency sazba = p.sazba == SazbaZakladni ? p.dph2 : p.sazba == SazbaSnizena ? p.dph1 : Currency();
         if (p.sazba == SazbaZeSloupce) sazba = CenaZTextuCeniku(TextSloupceCeniku(cen1, p.sloupecSazby));

@@ -28,7 +28,8 @@ struct TPripravaPolozek {
     QString odRadku;
     // Columns of Cen1 counted from 0; -1 when "-" (or "0" for the prices).
     int sloupecCisla = -1, sloupecNazvu = -1, sloupecPopisu = -1, sloupecMJ = -1, sloupecEAN = -1;
-    bool automat = false;              // "automat" of the number: not built, refused
+    // "automat": the numbers go on from the firm's highest number of digits
+    bool automat = false;
     bool pevnyNazev = false, pevnaMJ = false;
     QString nazevPol, mj;
     int sloupecCena = -1, sloupecPCena = -1, sloupecPCenaD = -1, sloupecMnoz = -1;

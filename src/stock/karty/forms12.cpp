@@ -40,6 +40,7 @@
 #include "stock/objednavkyv/formsgb.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/polozky/forms11.h"
+#include "stock/polozky/formsey.h"
 #include "stock/sluzby/ceny.h"
 #include "stock/sluzby/rezervace.h"
 #include "stock/tisk/etiketyokno.h"
@@ -437,12 +438,14 @@ void TFormS12::postavMenuAkci()
     QAction* vydejka = MenuS12->addAction(QStringLiteral("Vystavit výdejní list"));
     vydejka->setObjectName(QStringLiteral("mnuF8A41"));
     connect(vydejka, &QAction::triggered, this, [this] { VystavitVydejniList(); });
-    for (const char* t : {"Stavy polotovarů a výrobků"}) {
-        const QString titulek = QString::fromUtf8(t);
-        QAction* a = MenuS12->addAction(titulek);
-        a->setEnabled(false);
-        a->setToolTip(titulek + QStringLiteral(" přijde s dalším vydáním"));
-    }
+    // the marked cards' keys (warehouse "++" item) become the template's lines
+    QAction* stavy = MenuS12->addAction(QStringLiteral("Stavy polotovarů a výrobků"));
+    stavy->setObjectName(QStringLiteral("mnuF8StavyPolotovaru"));
+    connect(stavy, &QAction::triggered, this, [this] {
+        TFormSEY d(f5key, this);
+        SpustDialog(d);
+        SetFocus1();
+    });
     if (MenuF8) {
         MenuF8->addSeparator();
         MenuF8->addActions(MenuS12->actions());

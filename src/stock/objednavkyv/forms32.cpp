@@ -206,6 +206,7 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     PridejPotvrzeniS32(*this, MenuF8);
     PridejBarvyS32(*this);
     PridejVyberDodavateleS32(*this);
+    PridejImportCenikuS32(*this);
 
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (PageControl1->currentIndex() == 1 && !bF2 && !bF9) nactiProZobrazeni();
@@ -325,12 +326,6 @@ void TFormS32::postavRamec()
     if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setVisible(Volby.NavrhZasob);
     f->PoSkladoveKarte = [this] { NaplnDatObjRadku(); };
     f->btnB7->setText(QStringLiteral("Dodavatel-info (F7)"));
-    f->btnB5->setText(QStringLiteral("Import položek"));
-    f->btnB5->setVisible(true);
-    f->btnB5->setEnabled(true);
-    // the button takes lines from a price list instead of the frame's orders of the item
-    QObject::disconnect(f->btnB5, &QPushButton::clicked, f, nullptr);
-    connect(f->btnB5, &QPushButton::clicked, this, [this] { ImportPolozekS32(*this); });
     // The availability inquiry comes with the supplier services; shown, disabled.
     if (f->btnB11) {
         f->btnB11->setText(QStringLiteral("Dostupnost (Alt-F7)"));

@@ -24,7 +24,6 @@
 #include "shared/journal/log.h"
 #include "stock/ceniky/formse3.h"
 #include "stock/objednavkyv/cenydodv.h"
-#include "stock/objednavkyv/importradkuv.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/forms32_prikazy.h"
 #include "stock/polozky/opravypolozky.h"
@@ -259,42 +258,4 @@ void PridejVyberDodavateleS32(TFormS32& k)
         oprava->setEnabled(false);
         QObject::connect(oprava, &QPushButton::clicked, &k, [&k] { opravaCD(k); });
     }
-}
-
-void ImportPolozekS32(TFormS32& k)
-{
-    if (!(k.bF2 || k.bF9) || !k.FrameSF5) return;
-    k.UkonciUpravuBunky();
-    MemTable& r = k.pamet.S244;
-    if (r.isActive() && r.state() != MemTable::State::Browse && !r.Post()) r.Cancel();
-    TFormSE3 d(&k);
-    d.NastavObjednavku();
-    d.PageControl1->setTabVisible(d.PageControl1->indexOf(d.TabSheet2), false);
-    d.PageControl1->setTabVisible(d.PageControl1->indexOf(d.TabSheet3), false);
-    if (SpustDialog(d) != QDialog::Accepted) return;
-    objv::PrevzetiCenikuV p;
-    // the pickers of quantity list "0" (none) before the file's columns
-    p.sloupecMnozstvi = d.cbO421 && d.cbO421->currentIndex() > 0;
-    bool ok = false;
-    const double kurz = d.EditKurz ? d.EditKurz->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 1;
-    p.kurz = ok && kurz > 0 ? kurz : 1;
-    p.sklad = k.S003.Sklad1 > 0 ? k.S003.Sklad1 : 1;
-    p.dodavatel = k.pamet.S243.TextPole(QStringLiteral("NAZEVDO")).trimmed();
-    p.vynechatCtyri = d.CheckBoxVynechat && d.CheckBoxVynechat->isChecked();
-    p.stavy = Volby.NavrhZasob;
-    p.dnes = programtime::today();
-    int pocet = 0;
-    r.DisableControls();
-    try {
-        pocet = VCteniFirmy([&](db::Transaction& tr) { return objv::PrevezmiRadkyCenikuV(tr, d.Cen3, r, p); });
-    } catch (const std::exception& e) {
-        ZapisLog(QStringLiteral("TFormS32.btnB5Click: ") + QString::fromUtf8(e.what()));
-        TDotazyOknem().Oznameni(QString::fromUtf8(e.what()));
-    }
-    r.First();
-    r.EnableControls();
-    if (r.AfterPost && !r.IsEmpty()) r.AfterPost(r);
-    if (k.FrameSF5->CheckBoxOdeslat) k.FrameSF5->CheckBoxOdeslat->setChecked(false);
-    TDotazyOknem().Oznameni(QStringLiteral("Byly načteny položky objednávky (") + QString::number(pocet) + QStringLiteral(") !"));
-    k.FrameSF5->DBGridA2->setFocus();
 }

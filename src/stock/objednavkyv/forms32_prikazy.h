@@ -25,9 +25,9 @@ void PridejBarvyS32(TFormS32& kniha);
 // "Výběr dodavatele" of the entry (where the firm orders by the replenishment
 // proposal): the proposed lines priced from their suppliers' data.
 void PridejVyberDodavateleS32(TFormS32& kniha);
-// "Import položek": lines of the order from a supplier's price list, read
-// and matched in the price-list dialog.
-void ImportPolozekS32(TFormS32& kniha);
+// "Import položek" (Shift+F7) of the entry: the lines a supplier's price list
+// prepared in the price-list import added to the order.
+void PridejImportCenikuS32(TFormS32& kniha);
 // Every entry starts in the line entry: the choice off, the item list shown.
 void VypniVyberDodavateleS32(TFormS32& kniha);
 // The line grid's columns: shown after the installation and the order's kind, coloured.

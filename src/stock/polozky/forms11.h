@@ -291,6 +291,9 @@ private:
     bool ulozNeulozenyStrom();
     QTreeWidgetItem* vybranyUzel() const;
     // the commands on many items (forms11_akce.cpp)
+    // The maintenance commands of the action menu (hiding, codes, checks, the
+    // translations and the semi-product stock).
+    void postavUdrzbu(QMenu* menu);
     void postavAkce(QMenu* menu);
     void postavDataPolozek(QMenu* menu);
     QStringList polozkyExportu() const;

@@ -35,6 +35,7 @@ void TFormS11::postavAkce(QMenu* menu)
     QAction* dodavatel = menu->addAction(QStringLiteral("Výběr položek podle dodavatele"));
     dodavatel->setObjectName(QStringLiteral("mnuVyberDod"));
     connect(dodavatel, &QAction::triggered, this, [this] { VyberPodleDodavatele(); });
+    postavUdrzbu(menu);
 }
 
 // ============================================================================ marking

@@ -8,6 +8,10 @@
 #include <QVariant>
 #include <functional>
 #include "books/seznamknihy.h"
+#include "stock/polozky/stromypolozek.h"
+
+class QMenu;
+class TFormS11;
 
 namespace stock {
 
@@ -17,6 +21,11 @@ QTableView* MrizkaProhlizeni(QWidget* rodic, const char* jmeno);
 
 // "<caption> zatím není k dispozici."
 void NeniKDispozici(const QString& titulek);
+
+// A warning about one item of many answered Yes, No, No to all or Yes to all
+// (a test's responder: Yes, No, Cancel for No to all, Retry for Yes to all).
+polozky::Odpoved OtazkaProVsechny(QWidget* rodic, const QString& text);
+
 
 // The list's rows with the cells corrected so far laid over them; while a
 // correction runs every column but the number is writable. A typed value is

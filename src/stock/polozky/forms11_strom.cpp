@@ -22,6 +22,7 @@
 #include "shared/startup/formh02.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/forms11.h"
+#include "stock/polozky/forms11_p.h"
 #include "stock/polozky/framesf1.h"
 #include "stock/polozky/stromypolozek.h"
 #include "stock/sluzby/stromyokno.h"
@@ -46,13 +47,15 @@ QList<stock::polozky::UzelStromu> cestaUzlu(QTreeWidgetItem* i)
     return c;
 }
 
-// "Already in another node": Yes, No, No to all, Yes to all.
-stock::polozky::Odpoved zeptejVsem(QWidget* rodic, const QString& text)
+} // namespace
+
+// A question of an item among many: Yes, No, No to all, Yes to all.
+stock::polozky::Odpoved stock::OtazkaProVsechny(QWidget* rodic, const QString& text)
 {
     using stock::polozky::Odpoved;
     if (ui::currentResponder()) {
         // A scripted run answers Yes or No; Cancel stands for "No to all", Retry for "Yes to all".
-        switch (ui::currentResponder()->next(ui::Kind::Warning, text, Ts("Upozornění"))) {
+        switch (ui::currentResponder()->next(ui::Kind::Question, text, Ts("Upozornění"))) {
         case ui::Yes: return Odpoved::Ano;
         case ui::Retry: return Odpoved::AnoVsem;
         case ui::Cancel: return Odpoved::NeVsem;
@@ -69,8 +72,6 @@ stock::polozky::Odpoved zeptejVsem(QWidget* rodic, const QString& text)
     default: return Odpoved::Ne;
     }
 }
-
-} // namespace
 
 void TFormS11::postavStromPolozek()
 {
@@ -325,7 +326,7 @@ void TFormS11::PridatKUzlu()
     p.cesta = cestaUzlu(u);
     p.polozky = f5key;
     p.klicV = klicV;
-    p.zeptej = [this](const QString& text) { return zeptejVsem(this, text); };
+    p.zeptej = [this](const QString& text) { return stock::OtazkaProVsechny(this, text); };
     if (!ProvedUkon(stock::polozky::UkonPridejKUzlu(p))) return;
     if (ui::Question(Ts("Zrušit označení vybraných položek ?"))) {
         f5key.clear();

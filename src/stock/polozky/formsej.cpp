@@ -99,6 +99,8 @@ void TFormSEJ::NactiGalerii()
     try {
         VCteniFirmy([&](db::Transaction& tr) {
             stock::polozky::NactiGalerii(tr, cisloPol, Galerie);
+            stav_ = PrectiStavRadku(tr, QStringLiteral("S033"), {QStringLiteral("CISLO")}, {cisloPol.trimmed()},
+                                    cisloPol.trimmed(), QStringLiteral("S010"));
             return 0;
         });
     } catch (const std::exception& e) {
@@ -193,19 +195,29 @@ void TFormSEJ::ZapisData()
 {
     if (!bF9 || !btnZapsat->isEnabled()) return;
     if (!ui::Question(QStringLiteral("Opravdu zapsat změny ?"))) return;
+    zapis();
+}
+
+bool TFormSEJ::zapis()
+{
     if (Galerie.state() != MemTable::State::Browse) Galerie.Post();
-    if (!DataModule1) return;
-    const TVysledekUkonu v = stock::ProvedUkonSluzby(DataModule1->pFIBDBData,
-                                                     stock::polozky::UkonZapisuGalerie(cisloPol, Galerie),
-                                                     QStringLiteral("S010"), cisloPol.trimmed());
+    if (!DataModule1) return false;
+    TUkonKnihy u = stock::polozky::UkonZapisuGalerie(cisloPol, Galerie);
+    // another workstation's gallery written since this one was read stands
+    if (!stav_.prazdny()) u.hlidaneRadky = {stav_};
+    const TVysledekUkonu v = stock::ProvedUkonSluzby(DataModule1->pFIBDBData, u, QStringLiteral("S010"), cisloPol.trimmed());
     if (!v.hotovo()) {
         // the rows not written stay on the screen
         TDotazyOknem().Oznameni(v.zprava.isEmpty() ? QStringLiteral("Během zápisu galerie foto došlo k chybě !") : v.zprava);
-        StartProhlizeni();
-        return;
+        if (v.zmenenoJinde) {
+            StartProhlizeni();
+            NactiGalerii();
+        }
+        return false;
     }
     StartProhlizeni();
     NactiGalerii();
+    return true;
 }
 
 void TFormSEJ::ZrusZmeny()
@@ -300,7 +312,16 @@ void TFormSEJ::reject()
 
 void TFormSEJ::closeEvent(QCloseEvent* e)
 {
-    // the window's own close closes it in either state; what was not written is lost
+    // changes are not lost without a word: written, thrown away, or the window stays
+    if (bF9) {
+        const ui::Answer a = ui::QuestionCancel(QStringLiteral("Zapsat provedené změny galerie ?"));
+        if (a == ui::Cancel || (a == ui::Yes && !zapis())) {
+            e->ignore();
+            return;
+        }
+        if (a == ui::No && Galerie.state() != MemTable::State::Browse) Galerie.Cancel();
+        bF9 = false;
+    }
     QDialog::closeEvent(e);
     if (isVisible()) done(QDialog::Rejected);
 }

@@ -5,6 +5,7 @@
 // correction, F2 adds a row with a picture file, "Načti foto" loads one into
 // the current row, "Zapsat změny" writes the whole gallery back, "Zrušit
 // změny" reads it again. The data work is the gallery service's.
+#include "books/sluzbaknihy.h"
 #include <QDialog>
 #include "platform/memtable/memtable.h"
 
@@ -53,7 +54,11 @@ protected:
 private:
     void ukazObrazek();
     void novyRadek();
+    // The whole gallery written back; false when it was not.
+    bool zapis();
     bool nacteno_ = false;
+    // The gallery's rows as read: a write finds them so, or is refused.
+    TStavRadku stav_;
 };
 
 namespace stock::polozky {

@@ -1,6 +1,7 @@
 // The entry of the complaints overview.
 #include "stock/reklamace/formsdh.h"
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"

@@ -172,4 +172,39 @@ TEST(CenikyImportPolozek, TheRatePickedIsTheOneUsedAndARateTheFirmLacksIsRefused
     EXPECT_EQ(radky(u("select count(*) from S010")), QStringList{u("0")});
 }
 
+// "automat" of the number: the new items numbered on from the firm's highest
+// number made of digits, its leading zeros kept; a line without a
+// description is passed by; the numbers written as prepared.
+TEST(CenikyImportPolozek, AutomaticNumbersGoOnFromTheHighestNumberOfDigits)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, TYPD) values ('000129', 'Staré', 'ks', '2')"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, TYPD) values ('99', 'Kratší', 'ks', '2')"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, TYPD) values ('X999999', 'Písmena', 'ks', '2')"));
+    QTemporaryDir d;
+    const QString soubor = d.filePath(u("automat.csv"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(codepage::encode(u("Popis;Cena\r\nŠroub M6;10\r\n;5\r\nMatice M6;2\r\n"), "windows-1250"));
+    }
+    ASSERT_NO_FATAL_FAILURE(importCeniku(p, soubor, [&](TFormSE3* dlg) {
+        dlg->cbZak1->setCurrentIndex(1);   // "automat"
+        dlg->cbZak2->setCurrentIndex(1);   // "pevný název"
+        testsupport::prepis(dlg->EditNazevPol, u("Spoj"));
+        dlg->cbZak3->setCurrentIndex(1);   // A1
+        dlg->cbCen2->setCurrentIndex(2);   // A2, the price without VAT
+        p.odpovedi().clear();
+        klikni(dlg->btnPripravPol);
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+        EXPECT_EQ(seznam(dlg->Cen3), u("000130|A,000131|A"));
+        p.odpovedi().fallback = ui::Yes;
+        klikni(dlg->btnImportPol);
+    }));
+    EXPECT_EQ(radky(u("select CISLO, POPIS, PCENA from S010 where NAZEV = 'Spoj' order by CISLO")),
+              (QStringList{u("000130|Šroub M6|10"), u("000131|Matice M6|2")}))
+        << zpravy(p).toStdString();
+}
+
 } // namespace ceniky_importpolozek_test
+

@@ -77,10 +77,13 @@ TEST(CenikyRadkyObjednavky, CodesMatchedByAnyOfThreeColumnsTheUnknownKeptInPiece
     UzivatelskyProgram::klikni(nezname, QPoint(6, nezname->height() / 2));
     zpracuj();
     EXPECT_EQ(dlg.Cen3.RecordCount(), 1);
-    // The lines go to an issued order only from the orders window.
-    EXPECT_FALSE(dlg.btnNactiPolozky->isEnabled());
-    EXPECT_FALSE(dlg.btnNactiPolozky->toolTip().isEmpty());
-    dlg.close();
+    // "Načíst položky" closes with OK and hands every line over, whatever the view.
+    ASSERT_TRUE(dlg.btnNactiPolozky->isEnabled());
+    klikni(dlg.btnNactiPolozky);
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dlg.Cen3.RecordCount(), 2);
+    EXPECT_EQ(dlg.KurzObjednavky(), Currency::fromInt(1));
+    EXPECT_TRUE(dlg.JeSloupecMnozstvi());
 }
 
 } // namespace ceniky_radkyobjednavky_test

@@ -179,6 +179,68 @@ TEST(UzivatelGalerie, PhotosAreAddedFromAFileAndTheGalleryIsWrittenBackNumberedW
                            t8("4|Detail objektivu|objektiv.png|2|obraz")}));
 }
 
+// Changes are not lost on closing: the window asks, Cancel keeps it open,
+// Yes writes them. A gallery another workstation wrote after this one was
+// read stands: the write is refused and the gallery read again.
+TEST(UzivatelGalerie, ClosingAsksAndAChangeElsewhereStands)
+{
+    UzivatelskyProgram p;
+    udaje();
+    ASSERT_TRUE(p.menu({t8("Sklady"), t8("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    QPushButton* galerie = nullptr;
+    for (QPushButton* b : k->FrameSF1->findChildren<QPushButton*>())
+        if (b->text() == t8("Galerie") && b->isVisibleTo(k)) galerie = b;
+    ASSERT_TRUE(galerie);
+    QStringList otazky, odmitnuti, poOdmitnuti;
+    bool zustalo = false;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSEJ*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::keyClick(d->DBGrid1, Qt::Key_F9);
+            zpracuj();
+            d->DBGrid1->setCurrentIndex(d->Model->index(0, 0));
+            ASSERT_NO_FATAL_FAILURE(napis(d, "POPIS", t8("Přední strana")));
+            // meanwhile another workstation writes the gallery
+            proved(t8("update S033 set POPIS = 'Jinde' where CISLO = 'FOT' and PORADI = 3"));
+            p.odpovedi().clear();
+            p.odpovedi().answer(ui::Yes);
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            zpracuj();
+            odmitnuti = p.odpovedi().texts();
+            poOdmitnuti = sloupec(d, "POPIS");
+            // again, then the window closed: Cancel keeps it, Yes writes
+            QTest::keyClick(d->DBGrid1, Qt::Key_F9);
+            zpracuj();
+            d->DBGrid1->setCurrentIndex(d->Model->index(0, 0));
+            ASSERT_NO_FATAL_FAILURE(napis(d, "POPIS", t8("Přední strana")));
+            p.odpovedi().clear();
+            p.odpovedi().answer(ui::Cancel);
+            d->close();
+            zpracuj();
+            zustalo = d->isVisible();
+            p.odpovedi().answer(ui::Yes);
+            d->close();
+            zpracuj();
+            otazky = p.odpovedi().texts();
+        });
+        klikni(galerie);
+        zpracuj();
+    }
+    EXPECT_EQ(odmitnuti.size(), 2) << zpravy(p).toStdString();
+    EXPECT_EQ(odmitnuti.value(0), t8("Opravdu zapsat změny ?"));
+    EXPECT_EQ(poOdmitnuti, (QStringList{t8("Zepředu"), t8("Jinde"), t8("Zezadu")}));
+    EXPECT_TRUE(zustalo);
+    EXPECT_EQ(otazky, (QStringList{t8("Zapsat provedené změny galerie ?"), t8("Zapsat provedené změny galerie ?")}));
+    EXPECT_EQ(radky(t8("select PORADI, POPIS from S033 where CISLO = 'FOT' order by PORADI")),
+              (QStringList{t8("1|Přední strana"), t8("2|Jinde"), t8("3|Zezadu")}));
+}
+
 // A file that is no picture is refused and adds nothing; a user without the
 // right to change items only looks.
 TEST(UzivatelGalerie, AFileThatIsNoPictureIsRefused)
