@@ -211,6 +211,7 @@ VysledekCteni NactiSoubor(const QByteArray& obsah, const VolbyCteni& v, MemTable
     cil.clearFields();
     QString text;
     if (!TextSouboru(obsah, v.utf8, text, vys.zprava)) return vys;
+    if (text.startsWith(QLatin1String("Firma:"))) return NactiMRPText(text, cil, nullptr);
     if (v.bezUvozovek) text.remove(QLatin1Char('"'));
     QStringList radky = text.split(QLatin1Char('\n'));
     for (QString& r : radky)

@@ -30,9 +30,11 @@ inline constexpr int FormatVlastniCSV = 0;
 inline constexpr int FormatPohodaCSV = 1;
 inline constexpr int FormatDBF = 4;
 inline constexpr int FormatTabulkaCSV = 5;
+inline constexpr int FormatMRPText = 6;
 inline constexpr int FormatMRPData = 7;
 inline constexpr int FormatEshopCSV = 10;
 inline constexpr int FormatXMLFaktury1 = 11;
+inline constexpr int FormatXMLFaktury2 = 13;
 inline constexpr int FormatIDokladCSV = 14;
 inline constexpr int FormatIDoklad2CSV = 15;
 
@@ -125,10 +127,28 @@ VysledekPripravy PripravDBF(db::Transaction& tr, MemTable& a1, const std::vector
 VysledekPripravy PripravXMLFaktury1(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
                                     const ParametryPripravy& p, MemTable& a2, MemTable& a4);
 
+// MRP's text report: a head a raw row with its lines of `a3` (those of its
+// number), the whole amount in the basic band, due fourteen days after issue.
+VysledekPripravy PripravMRPText(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, MemTable& a3,
+                                const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
 // MRP's data export without a header: a row a line, a change of the
 // invoice number a new head; the head's bands over the file's rate.
 VysledekPripravy PripravMRPData(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
                                 const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// The program that wrote an XML invoice file, told by the markers of its
+// text; a file of none of them is a generic invoice list.
+enum class RozvrhXML { Obecny, MRP, Doklad, BizBox, Carsen };
+RozvrhXML RozvrhXMLFaktur(const QString& text);
+RozvrhXML RozvrhSouboruXML(const QString& soubor, bool utf8);
+
+// XML invoice files of the programs we know straight into heads and lines,
+// in the order of the files, the heads then by number; each head checked
+// against the book. A file that does not read or is of no known program
+// leaves both tables empty with the message naming it.
+VysledekPripravy NactiXMLFaktury(db::Transaction& tr, const QStringList& soubory, bool utf8, const ParametryPripravy& p,
+                                 MemTable& a2, MemTable& a4);
 
 // The marks of the prepared heads and lines, as VysledekPripravy lists them.
 QStringList VadnePolozky(const MemTable& a2, const MemTable& a4);

@@ -17,6 +17,7 @@
 #include "importtest.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "platform/zip.h"
 #include "shared/context/datamodule1.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -386,6 +387,60 @@ TEST(UzivatelImportFaktur, AnXMLListIsWrittenAndReadAgainAsCorrections)
     EXPECT_EQ(radky("select FAKTURA, NAZEV, VARSYM, CISLOOBJ, DATSPLAT, KCND, KCBD1, KCDPH1, KCBD2, KCDPH2, FAKTCELK from H023"),
               QStringList{u("26100901|Odběratel s.r.o.|26100901|26100901|10.12.2026|10|100|12|200|42|364")});
     EXPECT_EQ(radky("select count(*) from H024"), QStringList{u("3")});
+}
+
+} // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// MRP's XML export goes straight to the review: no preparation to press; the
+// same invoices read again from a ZIP archive are corrections.
+TEST(UzivatelImportFaktur, AnMRPXMLFileAndThenAZipOfItAreWrittenAsNewAndThenAsCorrections)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    QByteArray faktury;
+    for (const char* c : {"26120902", "26120901"})
+        faktury += QByteArray("<Invoice><DocumentNumber>") + c + "</DocumentNumber><IssueDate>2026-12-10</IssueDate>"
+                   "<TaxPointDate>2026-12-10</TaxPointDate><PaymentDueDate>2026-12-24</PaymentDueDate><Company>"
+                   "<Name>Odběratel s.r.o.</Name><City>Brno</City></Company><Items><Item><Description>Servis</Description>"
+                   "<Quantity>2</Quantity><UnitPrice>100</UnitPrice><TaxPercent>21</TaxPercent></Item></Items></Invoice>";
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><MRPKSData AppName=\"MRP-K/S\">" + faktury + "</MRPKSData>";
+    QFile f(dir.filePath(u("mrp.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml);
+    f.close();
+    const QString zip = dir.filePath(u("mrp.zip"));
+    {
+        TDataModule2 zm;
+        ASSERT_TRUE(zm.Pridej(zip, {f.fileName()})) << zm.chyba.toStdString();
+    }
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        importZKnihy(p, [&](TFormUDA* d) {
+            p.odpovedi().answerFile(kolo == 0 ? f.fileName() : zip);
+            klikni(d->btnImport);
+            EXPECT_EQ(d->PageControl1->currentIndex(), 1);
+            EXPECT_EQ(d->ComboBox21->currentText(), u("XML faktury 2 - XML"));
+            EXPECT_EQ(d->RadioZobrazit[2]->text(), kolo == 0 ? u("Opravy  (0)") : u("Opravy  (2)"))
+                << p.odpovedi().texts().join('\n').toStdString();
+            ASSERT_EQ(d->CRDBGrid2->model()->rowCount(), 2);
+            // the heads in the order of their numbers
+            auto* m = qobject_cast<MemTableModel*>(d->CRDBGrid2->model());
+            ASSERT_TRUE(m);
+            EXPECT_EQ(m->index(0, m->columnOf(u("FAKTURA"))).data().toString(), u("26120901"));
+            p.odpovedi().clear();
+            p.odpovedi().answer(ui::Yes);
+            p.odpovedi().answer(ui::Yes);
+            klikni(d->btnZapis);
+            EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+        });
+        zpracuj();
+    }
+    EXPECT_EQ(radky("select FAKTURA, KNIHA, NAZEV, MISTO, KCBD2, KCDPH2, FAKTCELK, KCCELC, KURZ from H023 order by FAKTURA"),
+              (QStringList{u("26120901|1|Odběratel s.r.o.|Brno|200|42|242|242|1"), u("26120902|1|Odběratel s.r.o.|Brno|200|42|242|242|1")}));
+    EXPECT_EQ(radky("select FAKTURA, RADEK, POPIS, MJ, TYPDPH, MNOZ, PCENA, KCBD from H024 order by FAKTURA"),
+              (QStringList{u("26120901|1|Servis|Kč|210|2|100|200"), u("26120902|1|Servis|Kč|210|2|100|200")}));
 }
 
 } // namespace importfauzivatel
