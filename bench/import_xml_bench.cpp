@@ -166,7 +166,9 @@ double rawRound()
     const ISC_DATE splat = ISC_DATE(QDate(2026, 12, 24).toJulianDay() - 2400001);
     QElapsedTimer clock;
     clock.start();
-    xmlDoc* doc = xmlReadMemory(env->obsah.constData(), int(env->obsah.size()), nullptr, nullptr, xml::parseOptions());
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    xmlDoc* doc = xmlCtxtReadMemory(ctxt, env->obsah.constData(), int(env->obsah.size()), nullptr, nullptr, xml::parseOptions());
+    xmlFreeParserCtxt(ctxt);
     if (!doc || !xmlDocGetRootElement(doc)) throw std::runtime_error("libxml2 did not parse the file");
     ITransaction* tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
     RawStatement stav, smazR, smazH, h023, h024, h074;

@@ -83,6 +83,10 @@ void TFormUDA::NactiSouborPrimo(const QString& soubor)
     fnameH = soubor.toUpper();
     vady1_.clear();
     StatusBar1[0]->clear();
+    // the raw grid shows no earlier file: these invoices have no raw rows
+    DatA1.Close();
+    DatA1.clearFields();
+    model1_->setColumns({});
     PageControl1->setCurrentIndex(1);
     ComboBox21->setCurrentIndex(importfa::FormatXMLFaktury2);
     btnPripravClick();

@@ -222,6 +222,17 @@ TEST_F(XMLFakturyTest, AZipOfTwoFilesGivesTheInvoicesOfBothAndAHostileOneIsRefus
     // nothing of the archive is left beside it
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{u("faktury.zip")});
 
+    // every file's invoices are kept, Carsen's too
+    const auto carsen = [](const char* cislo) {
+        return QByteArray("<?xml version=\"1.0\"?><data application=\"Carsen\"><invoice><invoiceHeader><symVar>") + cislo
+               + "</symVar><date>2026-12-10</date></invoiceHeader><invoiceDetail><invoiceItem><quantity>1</quantity>"
+                 "<rateVAT>HIGH</rateVAT><unitPrice>100</unitPrice></invoiceItem></invoiceDetail></invoice></data>";
+    };
+    Archiv(zip, {{"c1.xml", carsen("26000081")}, {"c2.xml", carsen("26000080")}});
+    v = nacti(zip);
+    ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(radky(a2, {"FAKTURA", "FAKTCELK"}), (QStringList{u("26000080|121"), u("26000081|121")}));
+
     // one invoice in two files would be written over itself
     Archiv(zip, {{"a.xml", SouborMRP(FakturaMRP("26000051", "", p1))}, {"b.xml", SouborMRP(FakturaMRP("26000051", "", p1))}});
     v = nacti(zip);
