@@ -28,10 +28,13 @@ enum class Cislovani { CisloFaktury = 0, VarSym = 1, PodleKnihy = 2, ParSym = 3 
 // The formats of the dialog's list that are read and mapped here.
 inline constexpr int FormatVlastniCSV = 0;
 inline constexpr int FormatPohodaCSV = 1;
+inline constexpr int FormatMoneyCSV = 2;
+inline constexpr int FormatAltusCSV = 3;
 inline constexpr int FormatDBF = 4;
 inline constexpr int FormatTabulkaCSV = 5;
 inline constexpr int FormatMRPText = 6;
 inline constexpr int FormatMRPData = 7;
+inline constexpr int FormatPLCSV = 8;
 inline constexpr int FormatEshopCSV = 10;
 inline constexpr int FormatXMLFaktury1 = 11;
 inline constexpr int FormatXMLFaktury2 = 13;
@@ -126,6 +129,23 @@ VysledekPripravy PripravDBF(db::Transaction& tr, MemTable& a1, const std::vector
 // its total the sum of its bands, their VAT and the rounding.
 VysledekPripravy PripravXMLFaktury1(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
                                     const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// Money's export: one head a row, its VAT split, rates, currency and
+// addresses as they stand.
+VysledekPripravy PripravMoneyCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                 const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// Altus Vario's list: one head a row, its number the document number's last
+// digits (a dash before them, or none, marks it), the base in the basic band
+// for a VAT payer, the whole total outside VAT for a firm that is none, the
+// advance paid off the total.
+VysledekPripravy PripravAltusCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                 const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// A Polish program's list: one head a row, its number the year × 10000 plus
+// the number within it, the payer the partner, the client the delivery.
+VysledekPripravy PripravPLCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
+                              MemTable& a2, MemTable& a4);
 
 // MRP's text report: a head a raw row with its lines of `a3` (those of its
 // number), the whole amount in the basic band, due fourteen days after issue.
