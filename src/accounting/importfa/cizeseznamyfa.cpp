@@ -1,8 +1,9 @@
-// Three more invoice lists of one row an invoice and no lines: Money's
+// Four more invoice lists of one row an invoice and no lines: Money's
 // export (its own VAT split, rates, currency and addresses taken as they
 // stand), Altus Vario's list (totals only, the whole base in the basic band)
 // and a Polish program's list (the payer the partner, the client the
-// delivery address, the number from the year and the number within it).
+// delivery address, the number from the year and the number within it)
+// and the POH04 receivables list (its customers new to the address book).
 #include "accounting/importfa/mapovanifa_p.h"
 #include "documents/pravidladph.h"
 #include "platform/memtable/memtable.h"
@@ -161,7 +162,59 @@ void HlavaPL(BehPripravy& b, const SurovyRadek& r, int64_t& c)
     b.text("UCETUC", QStringLiteral("000000"));
 }
 
+void HlavaPOH04(BehPripravy& b, const SurovyRadek& r, int64_t& c)
+{
+    const QString cislo = r.text("cislofa").trimmed();
+    const std::optional<int64_t> n = PrectiCislo(cislo);
+    if (!n || *n <= 0) b.vada(QStringLiteral("číslo faktury „%1“ nelze přečíst").arg(cislo.left(40)));
+    b.a2.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(b.p.cislovani == Cislovani::PodleKnihy ? ++c : n.value_or(0));
+    b.a2.FieldByName(QStringLiteral("VARSYM")).setAsInteger(n.value_or(0));
+    QString jmeno = r.text("jmeno").trimmed();
+    const std::optional<int64_t> kod = PrectiCislo(jmeno);
+    // a number where the name should be is no name
+    if (!jmeno.isEmpty() && kod && *kod > 0) jmeno.clear();
+    for (const char* f : {"NAZEV", "NAZEV1", "ADRNAZEV1"}) b.text(f, jmeno);
+    for (const char* f : {"ULICE", "ADRULICE"}) b.text(f, r.text("ulice").trimmed());
+    for (const char* f : {"MISTO", "ADRMISTO"}) b.text(f, r.text("obec").trimmed());
+    for (const char* f : {"PSC", "ADRPSC"}) b.text(f, r.text("psc").trimmed());
+    b.text("ICO", r.text("ico").trimmed());
+    b.text("DIC", r.text("dic").trimmed());
+    const QString oznaceni = r.text("textoznaceni").trimmed();
+    b.text("DRUHDOD", oznaceni.left(20));
+    b.text("TEXT1", oznaceni);
+    b.text("CISLOOBJ", r.text("idklienta").trimmed());
+    DatumySeznamu(b, r.text("datumzdan.plneni"), r.text("dat.vystaveni"), r.text("dat.splatnost"));
+    b.text("FORMAUHR", QStringLiteral("F"));
+    b.vychoziBlok(false);
+    b.sazbyDleData();
+    const Currency z = NaHalere(b.castka("KCND", r.text("zakladnulovasazba")));
+    const std::pair<const char*, const char*> pasma[] = {{"KCBD1", "zakladsnizenasazba"}, {"KCBD2", "zaklad"},
+                                                         {"KCDPH1", "dphsnizenasazba"},   {"KCDPH2", "dph"}};
+    for (const auto& [pole, sloupec] : pasma) b.nastavCastku(pole, NaHalere(b.castka(pole, r.text(sloupec))));
+    const bool sDani = !b.a2.FieldByName(QStringLiteral("KCDPH1")).AsCurrency().isZero()
+                       || !b.a2.FieldByName(QStringLiteral("KCDPH2")).AsCurrency().isZero();
+    b.nastavCastku("KCND", Currency());
+    b.nastavCastku("KCBD11", Currency());
+    const Currency abs = z < Currency() ? -z : z;
+    if (!b.p.platceDPH) b.nastavCastku("KCND", z);
+    // a base outside VAT below a crown on an invoice with VAT is rounding, not a supply
+    else if (sDani || z.isZero()) b.nastavCastku("KCND", abs >= Currency::fromInt(1) ? z : Currency());
+    else b.nastavCastku("KCBD11", z);
+    b.castka("FAKTCELK", r.text("celkem"));
+    b.castka("KCCELC", r.text("celkem"));
+    b.text("VYVOZ_TYP", QStringLiteral("0"));
+    b.text("UCETUC", QStringLiteral("000000"));
+}
+
 } // namespace
+
+VysledekPripravy PripravPOH04(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
+                              MemTable& a2, MemTable& a4)
+{
+    // a trailer or a blank line of the list carries no invoice number
+    return PripravSeznam(tr, a1, vady1, p, a2, a4, true, HlavaPOH04,
+                         [](const SurovyRadek& r) { return !r.text("cislofa").trimmed().isEmpty(); });
+}
 
 VysledekPripravy PripravMoneyCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
                                  const ParametryPripravy& p, MemTable& a2, MemTable& a4)

@@ -35,6 +35,7 @@ inline constexpr int FormatTabulkaCSV = 5;
 inline constexpr int FormatMRPText = 6;
 inline constexpr int FormatMRPData = 7;
 inline constexpr int FormatPLCSV = 8;
+inline constexpr int FormatPOH04 = 9;
 inline constexpr int FormatEshopCSV = 10;
 inline constexpr int FormatXMLFaktury1 = 11;
 inline constexpr int FormatXMLFaktury2 = 13;
@@ -145,6 +146,12 @@ VysledekPripravy PripravAltusCSV(db::Transaction& tr, MemTable& a1, const std::v
 // A Polish program's list: one head a row, its number the year × 10000 plus
 // the number within it, the payer the partner, the client the delivery.
 VysledekPripravy PripravPLCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
+                              MemTable& a2, MemTable& a4);
+
+// The POH04 receivables list: one head a row with an invoice number, the
+// customer's number of the source program kept in CisloObj for the writer,
+// which makes a firm of it when the address book has none of that number.
+VysledekPripravy PripravPOH04(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
                               MemTable& a2, MemTable& a4);
 
 // MRP's text report: a head a raw row with its lines of `a3` (those of its

@@ -75,7 +75,8 @@ private:
 // date is on the issue), an amount to hellers and a payment's first letter.
 VysledekPripravy PripravSeznam(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
                                MemTable& a2, MemTable& a4, bool cislujeKniha,
-                               const std::function<void(BehPripravy&, const SurovyRadek&, int64_t&)>& hlava);
+                               const std::function<void(BehPripravy&, const SurovyRadek&, int64_t&)>& hlava,
+                               const std::function<bool(const SurovyRadek&)>& jeFaktura = {});
 QDate DatumySeznamu(BehPripravy& b, const QString& duzp, const QString& vystaveno, const QString& splatnost);
 Currency NaHalere(Currency c);
 QString PrvniPismeno(const QString& t);

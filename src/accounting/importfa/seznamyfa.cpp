@@ -29,7 +29,8 @@ QString PrvniPismeno(const QString& t)
 // The run every list of these shares: one head a raw row.
 VysledekPripravy PripravSeznam(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
                                MemTable& a2, MemTable& a4, bool cislujeKniha,
-                               const std::function<void(BehPripravy&, const SurovyRadek&, int64_t&)>& hlava)
+                               const std::function<void(BehPripravy&, const SurovyRadek&, int64_t&)>& hlava,
+                               const std::function<bool(const SurovyRadek&)>& jeFaktura)
 {
     BehPripravy b(tr, p, a2, a4);
     int64_t c = 0;
@@ -48,6 +49,7 @@ VysledekPripravy PripravSeznam(db::Transaction& tr, MemTable& a1, const std::vec
     try {
         int i = 0;
         for (a1.First(); !a1.Eof(); a1.Next(), ++i) {
+            if (jeFaktura && !jeFaktura(r)) continue;
             b.novaHlava(i < int(vady1.size()) ? vady1[size_t(i)] : QString());
             b.a2.FieldByName(QStringLiteral("KNIHA")).setAsInteger(p.kniha);
             b.text("DRUH", QStringLiteral("B"));

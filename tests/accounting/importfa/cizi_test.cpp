@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include "accounting/importfa/ctenifa.h"
 #include "accounting/importfa/sluzbauda.h"
+#include "books/provadecukonu.h"
+#include "support/prostredi.h"
 #include "importtest.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
@@ -179,6 +181,43 @@ TEST_F(CiziSeznamyTest, APolishListNumbersByYearAndTellsThePaymentByItsWord)
               (QStringList{u("20260015|20260015|Alfa Sp. z o.o.|00-950|PL5260250274|K7|||H|PLN|100|23.01|123.01|10.12.2026"),
                            u("20260016|20260016|Beta|00-950|PL5260250274|Sklep|K8|K8|K|PLN|100|23.01|123.01|10.12.2026"),
                            u("20260017|20260017||00-950|PL5260250274||||F|PLN|100|23.01|123.01|10.12.2026")}));
+}
+
+TEST_F(CiziSeznamyTest, APOH04ListSkipsItsTrailerKeepsSmallBasesOutAndMakesOneFirmPerNewCustomer)
+{
+    const QStringList s{u("cislofa"), u("dat.vystaveni"), u("jmeno"), u("ulice"), u("obec"), u("psc"), u("ico"), u("dic"),
+                        u("textoznaceni"), u("idklienta"), u("datumzdan.plneni"), u("dat.splatnost"), u("zakladnulovasazba"),
+                        u("zakladsnizenasazba"), u("zaklad"), u("dphsnizenasazba"), u("dph"), u("celkem")};
+    const VysledekPripravy v = priprav(
+        s,
+        {{{"cislofa", "2612001"}, {"dat.vystaveni", "10.12.2026"}, {"jmeno", "Alfa s.r.o."}, {"obec", "Brno"}, {"psc", "602 00"},
+          {"idklienta", "4711"}, {"dat.splatnost", "24.12.2026"}, {"zakladnulovasazba", "0.40"}, {"zaklad", "100"}, {"dph", "21"},
+          {"celkem", "121.40"}},
+         {{"cislofa", "2612002"}, {"dat.vystaveni", "10.12.2026"}, {"jmeno", "Alfa s.r.o."}, {"idklienta", "4711"},
+          {"dat.splatnost", "24.12.2026"}, {"zakladnulovasazba", "500"}, {"celkem", "500"}},
+         {{"cislofa", "2612003"}, {"dat.vystaveni", "10.12.2026"}, {"jmeno", "4712"}, {"idklienta", "4712"},
+          {"dat.splatnost", "24.12.2026"}, {"zakladnulovasazba", "-1.00"}, {"zaklad", "100"}, {"dph", "21"}, {"celkem", "120"}},
+         {{"celkem", "741.40"}}},
+        FormatPOH04, 9);
+    ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+    EXPECT_TRUE(v.vadne.isEmpty()) << v.vadne.join('\n').toStdString();
+    EXPECT_EQ(v.nove, 3);
+    EXPECT_EQ(hlavy({"FAKTURA", "VARSYM", "NAZEV", "PSC", "CISLOOBJ", "KCND", "KCBD11", "KCBD2", "KCDPH2", "FAKTCELK"}),
+              (QStringList{u("2612001|2612001|Alfa s.r.o.|602 00|4711|0|0|100|21|121.4"),
+                           u("2612002|2612002|Alfa s.r.o.||4711|0|500|0|0|500"),
+                           u("2612003|2612003|||4712|-1|0|100|21|120")}));
+    ParametryZapisu z;
+    z.format = FormatPOH04;
+    z.cu = TH002.CU;
+    VysledekZapisu w;
+    db::Transaction rok(data());
+    TProvadecUkonu provadec(rok, nullptr);
+    ASSERT_TRUE(provadec.Proved(UkonZapisuImportu(a2, a4, z, w), QStringLiteral("H023")).hotovo());
+    // one firm for each customer number new to the address book, once; one without a name makes none
+    EXPECT_EQ(testsupport::radky(data(), u("select KARTAFIRMY, NAZEV, NAZEVASCII, MISTO, TYP, ZEME from H031 where KARTAFIRMY in ('4711', '4712')"
+                                           " order by KARTAFIRMY")),
+              QStringList{u("4711|Alfa s.r.o.|ALFA S.R.O.|Brno|1|Česká Republika")});
+    EXPECT_EQ(testsupport::radky(data(), u("select count(*) from H023 where FAKTURA between 2612001 and 2612003")), QStringList{u("3")});
 }
 
 } // namespace importfacizi
