@@ -164,6 +164,9 @@ void TFormUDA::btnPripravClick()
     z.p.objednavkaJakoVS = CheckBoxObj->isChecked();
     z.p.parSymJakoVS = CheckBoxParSym->isChecked();
     z.p.sluzbyJCS = CheckBox415->isChecked();
+    z.p.kartouZaloha = CheckBoxKarta->isChecked();
+    z.p.mena = DBEdit2->text();
+    z.p.formaUhrFV = TU001.FVFUhr.str().trimmed().isEmpty() ? QStringLiteral("P") : TU001.FVFUhr.str().trimmed();
     z.p.ksym = TH002.KSym.str().trimmed();
     z.p.platceDPH = TH002.PlatceDPH.str().trimmed() != QLatin1String("N");
     z.p.cu = TH002.CU;

@@ -36,6 +36,7 @@ inline constexpr int FormatMRPText = 6;
 inline constexpr int FormatMRPData = 7;
 inline constexpr int FormatPLCSV = 8;
 inline constexpr int FormatPOH04 = 9;
+inline constexpr int FormatShoptetCSV = 12;
 inline constexpr int FormatEshopCSV = 10;
 inline constexpr int FormatXMLFaktury1 = 11;
 inline constexpr int FormatXMLFaktury2 = 13;
@@ -58,6 +59,9 @@ struct ParametryPripravy {
     QString ucet311 = QStringLiteral("311000");   // the receivables account of the book
     bool sluzbyJCS = false;         // "Dodání služeb v JČS u osvob. plnění": an exempt supply is a service within the EU
     Currency dph1, dph2, dph3;      // the firm's reduced, basic and second reduced rates
+    QString mena;                   // "Měna:" of the dialog, the currency of every invoice of a shop's run
+    QString formaUhrFV = QStringLiteral("P");   // the usual form of payment of issued invoices
+    bool kartouZaloha = false;      // "Úrhrady kartou - odečíst zálohu"
 };
 
 // The outcome of a preparation.
@@ -147,6 +151,14 @@ VysledekPripravy PripravAltusCSV(db::Transaction& tr, MemTable& a1, const std::v
 // the number within it, the payer the partner, the client the delivery.
 VysledekPripravy PripravPLCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
                               MemTable& a2, MemTable& a4);
+
+// The Shoptet shop's export: a row an item, consecutive rows of one invoice
+// code one head whose bands are the sums of its lines; the shipping and the
+// payment items name the shipping and the form of payment, a card payment
+// deducted as a paid advance when asked; a cash-on-delivery total in crowns
+// to whole crowns.
+VysledekPripravy PripravShoptetCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                   const ParametryPripravy& p, MemTable& a2, MemTable& a4);
 
 // The POH04 receivables list: one head a row with an invoice number, the
 // customer's number of the source program kept in CisloObj for the writer,

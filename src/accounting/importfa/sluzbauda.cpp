@@ -20,7 +20,7 @@ std::vector<FormatImportu> FormatyImportu()
                            "KADRENO soubor POH04.TXT",  "Vistrela eshop - CSV",  "XML faktury 1 - XML",
                            "Shoptet - CSV",             "XML faktury 2 - XML",   "iDoklad - CSV",
                            "iDoklad (2) - CSV"};
-    const QSet<int> hotove{FormatVlastniCSV, FormatPohodaCSV, FormatMoneyCSV, FormatAltusCSV, FormatPLCSV, FormatPOH04, FormatIDokladCSV, FormatIDoklad2CSV, FormatEshopCSV, FormatTabulkaCSV,
+    const QSet<int> hotove{FormatVlastniCSV, FormatPohodaCSV, FormatMoneyCSV, FormatAltusCSV, FormatPLCSV, FormatPOH04, FormatShoptetCSV, FormatIDokladCSV, FormatIDoklad2CSV, FormatEshopCSV, FormatTabulkaCSV,
                            FormatMRPData,    FormatMRPText, FormatDBF,       FormatXMLFaktury1, FormatXMLFaktury2};
     std::vector<FormatImportu> v;
     for (int i = 0; i < 16; ++i) v.push_back({i, QString::fromUtf8(texty[i]), hotove.contains(i)});
@@ -154,6 +154,11 @@ VysledekPripravy Priprav(db::Database& d, const ZadaniPripravy& z, MemTable& a1,
     if (z.format == FormatAltusCSV) return PripravAltusCSV(tr, a1, vady1, z.p, a2, a4);
     if (z.format == FormatPLCSV) return PripravPLCSV(tr, a1, vady1, z.p, a2, a4);
     if (z.format == FormatPOH04) return PripravPOH04(tr, a1, vady1, z.p, a2, a4);
+    if (z.format == FormatShoptetCSV) {
+        ParametryPripravy p = z.p;
+        p.ucet311 = ucet311;
+        return PripravShoptetCSV(tr, a1, vady1, p, a2, a4);
+    }
     if (z.format == FormatDBF || z.format == FormatXMLFaktury1) {
         ParametryPripravy p = z.p;
         p.ucet311 = ucet311;

@@ -220,4 +220,56 @@ TEST_F(CiziSeznamyTest, APOH04ListSkipsItsTrailerKeepsSmallBasesOutAndMakesOneFi
     EXPECT_EQ(testsupport::radky(data(), u("select count(*) from H023 where FAKTURA between 2612001 and 2612003")), QStringList{u("3")});
 }
 
+TEST_F(CiziSeznamyTest, ShoptetItemsMakeTheirInvoicesAndShippingPaymentAndACardAdvanceTellTheirHeads)
+{
+    ParametryPripravy p;
+    p.kartouZaloha = true;
+    const VysledekPripravy v = priprav(
+        SloupceShoptetu(),
+        {{{"invoiceCode", "2026000001"}, {"billFullName", "Jan Novák"}, {"billStreet", "Dlouhá"}, {"billHouseNumber", "12"},
+          {"billCity", "Brno"}, {"billZIP", "602 00"}, {"taxDate", "10.12.2026"}, {"date", "10.12.2026"}, {"dueDate", "24.12.2026"},
+          {"itemCode", "A1"}, {"itemName", "Hrnek"}, {"itemTypeId", "1"}, {"itemVatRate", "21"}, {"itemAmount", "2"},
+          {"itemPriceRatio", "0,9"}, {"itemUnitPriceWithoutVat", "100"}, {"itemUnitPriceWithVat", "121"},
+          {"itemTotalPriceWithoutVat", "180"}, {"itemVatAmount", "37.80"}},
+         {{"invoiceCode", "2026000001"}, {"itemName", "Talíř"}, {"itemUnit", "ks"}, {"itemTypeId", "1"}, {"itemVatRate", "21"},
+          {"itemAmount", "1"}, {"itemPriceRatio", "1"}, {"itemUnitPriceWithoutVat", "50"}, {"itemUnitPriceWithVat", "60.50"},
+          {"itemTotalPriceWithoutVat", "50"}, {"itemVatAmount", "10.50"}},
+         {{"invoiceCode", "2026000001"}, {"itemName", "PPL"}, {"itemTypeId", "4"}, {"itemVatRate", "21"}, {"itemAmount", "1"},
+          {"itemPriceRatio", "1"}, {"itemUnitPriceWithoutVat", "100"}, {"itemUnitPriceWithVat", "121"},
+          {"itemTotalPriceWithoutVat", "100"}, {"itemVatAmount", "21"}},
+         {{"invoiceCode", "2026000002"}, {"billCompany", "Beta s.r.o."}, {"billFullName", "Eva Malá"}, {"date", "10.12.2026"},
+          {"dueDate", "24.12.2026"}, {"itemName", "Sada"}, {"itemTypeId", "1"}, {"itemVatRate", "21"}, {"itemAmount", "1"},
+          {"itemPriceRatio", "1"}, {"itemUnitPriceWithoutVat", "1020.30"}, {"itemUnitPriceWithVat", "1234.56"},
+          {"itemTotalPriceWithoutVat", "1020.30"}, {"itemVatAmount", "214.26"}},
+         {{"invoiceCode", "2026000002"}, {"itemName", "Dobírka"}, {"itemTypeId", "5"}, {"itemVatRate", "21"}, {"itemAmount", "1"},
+          {"itemPriceRatio", "1"}},
+         {{"invoiceCode", "2026000003"}, {"date", "10.12.2026"}, {"dueDate", "24.12.2026"}, {"itemName", "Kniha"}, {"itemTypeId", "1"},
+          {"itemVatRate", "12"}, {"itemAmount", "1"}, {"itemPriceRatio", "1"}, {"itemUnitPriceWithoutVat", "100"},
+          {"itemUnitPriceWithVat", "112"}, {"itemTotalPriceWithoutVat", "100"}, {"itemVatAmount", "12"}},
+         {{"invoiceCode", "2026000003"}, {"itemName", "Online kartou"}, {"itemTypeId", "5"}, {"itemVatRate", "0"}, {"itemAmount", "1"},
+          {"itemPriceRatio", "1"}}},
+        FormatShoptetCSV, FormatShoptetCSV, p);
+    ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+    EXPECT_TRUE(v.vadne.isEmpty()) << v.vadne.join('\n').toStdString();
+    EXPECT_EQ(hlavy({"FAKTURA", "NAZEV", "NAZEV2", "ULICE", "PSC", "ZPUSDOPR", "FORMAUHR", "KCND", "KCBD1", "KCDPH1", "KCBD2",
+                     "KCDPH2", "FAKTCELK", "KCCELC", "MENA"}),
+              (QStringList{u("2026000001|Jan Novák||Dlouhá 12|602 00|PPL|F|0|0|0|330|69.3|399.3|399.3|CZK"),
+                           u("2026000002|Beta s.r.o.|Eva Malá||||D|0|0|0|1020.3|214.26|1235|1235|CZK"),
+                           u("2026000003||||||K|-112|100|12|0|0|0|0|CZK")}));
+    QStringList r;
+    for (a4.First(); !a4.Eof(); a4.Next()) {
+        QStringList z;
+        for (const char* f : {"FAKTURA", "RADEK", "CISLO", "NAZEV", "POPIS", "MJ", "TYPDPH", "MNOZ", "PCENA", "PCENAD", "PCENAP", "KCBD"})
+            z << a4.FieldByName(QLatin1String(f)).AsString();
+        r << z.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(r, (QStringList{u("2026000001|1|A1||Hrnek|Kč|210|2|90|108.9|100|180"),
+                              u("2026000001|2|||Talíř|ks|210|1|50|60.5|50|50"),
+                              u("2026000001|3|P0801||PPL|Kč|210|1|100|121|100|100"),
+                              u("2026000002|1|||Sada|Kč|210|1|1020.3|1234.56|1020.3|1020.3"),
+                              u("2026000002|2|P0802||Dobírka|Kč|210|1|0|0|0|0"),
+                              u("2026000003|1|||Kniha|Kč|215|1|100|112|100|100"),
+                              u("2026000003|2|P0060|uhrazena záloha|KARTOU|Kč|009|-1|112|112|112|-112")}));
+}
+
 } // namespace importfacizi

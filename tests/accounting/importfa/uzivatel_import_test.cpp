@@ -444,3 +444,46 @@ TEST(UzivatelImportFaktur, AnMRPXMLFileAndThenAZipOfItAreWrittenAsNewAndThenAsCo
 }
 
 } // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// A Shoptet export of two items, the second the card payment: with "Úrhrady
+// kartou - odečíst zálohu" ticked the invoice arrives paid by its advance line.
+TEST(UzivatelImportFaktur, AShoptetExportIsWrittenWithItsItemsAndTheCardAdvance)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    const QString s = Soubor(dir.filePath(u("shoptet.csv")), Pohoda(SloupceShoptetu()),
+                             {{{"invoiceCode", "2612000001"}, {"billFullName", "Jan Novák"}, {"billCity", "Brno"},
+                               {"taxDate", "10.12.2026"}, {"date", "10.12.2026"}, {"dueDate", "24.12.2026"}, {"itemCode", "A1"},
+                               {"itemName", "Hrnek"}, {"itemTypeId", "1"}, {"itemVatRate", "21"}, {"itemAmount", "2"},
+                               {"itemPriceRatio", "1"}, {"itemUnitPriceWithoutVat", "100"}, {"itemUnitPriceWithVat", "121"},
+                               {"itemTotalPriceWithoutVat", "200"}, {"itemVatAmount", "42"}},
+                              {{"invoiceCode", "2612000001"}, {"itemName", "Online kartou"}, {"itemTypeId", "5"},
+                               {"itemVatRate", "0"}, {"itemAmount", "1"}, {"itemPriceRatio", "1"}}});
+    importZKnihy(p, [&](TFormUDA* d) {
+        p.odpovedi().answerFile(s);
+        klikni(d->btnImport);
+        ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 2) << p.odpovedi().texts().join('\n').toStdString();
+        testsupport::zalozka(d->PageControl1, u("Import faktur"));
+        EXPECT_EQ(d->ComboBox21->currentText(), u("Shoptet - CSV"));
+        ASSERT_TRUE(d->CheckBoxKarta->isEnabled());
+        zaskrtni(d->CheckBoxKarta);
+        EXPECT_TRUE(d->CheckBoxKarta->isChecked());
+        klikni(d->btnPriprav);
+        EXPECT_EQ(d->RadioZobrazit[1]->text(), u("Nové    (1)")) << p.odpovedi().texts().join('\n').toStdString();
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        p.odpovedi().answer(ui::Yes);
+        klikni(d->btnZapis);
+        EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+    });
+    zpracuj();
+    EXPECT_EQ(radky("select FAKTURA, NAZEV, FORMAUHR, KCND, KCBD2, KCDPH2, FAKTCELK from H023"),
+              QStringList{u("2612000001|Jan Novák|K|-242|200|42|0")});
+    EXPECT_EQ(radky("select RADEK, CISLO, POPIS, MNOZ, KCBD from H024 order by RADEK"),
+              (QStringList{u("1|A1|Hrnek|2|200"), u("2|P0060|KARTOU|-1|-242")}));
+}
+
+} // namespace importfauzivatel
