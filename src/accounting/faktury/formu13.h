@@ -108,6 +108,8 @@ public:
     void ExportFaktur1();
     // A carrier's parcel file from the marked invoices, or from its invoices not sent yet.
     void ExportZasilek(fv::DopravceZasilek d, int vrstvaDPD = 0);
+    // "Export pohledávek - CKM": the open receivables for the pledging bank.
+    void ExportPohledavekCKM();
     bool vyberFakturZasilek(fv::DopravceZasilek d);
     // The marked invoices each printed into its own PDF file "Faktura_<number>.pdf" of a folder chosen.
     void ArchivujFakturyPDF();

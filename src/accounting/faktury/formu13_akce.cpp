@@ -104,7 +104,7 @@ void TFormU13::postavAkce()
     mnuF8A6 = akce("mnuF8A6", QStringLiteral("Zrušit (vymazat) fakturu"), [this] { mnuF8A6Click(); });
     MenuF8->addSeparator();
     akce("mnuF8_PripojDok", QStringLiteral("Připojit dokument"), [this] { PripojDokumentFaktur(); });
-    pozdeji("mnuF8_2", "Export pohledávek - CKM", "Export pohledávek přijde s dalším vydáním");
+    akce("mnuF8_2", QStringLiteral("Export pohledávek - CKM"), [this] { ExportPohledavekCKM(); });
     pozdeji("mnuF8_31", "Přenos označených faktur", "Přenos faktur mezi pobočkami přijde s dalším vydáním");
     pozdeji("mnuF8_32", "Přenos úhrad označených faktur", "Přenos úhrad mezi pobočkami přijde s dalším vydáním");
     mnuF8_33 = pozdeji("mnuF8_33", "Dodatečné odeslání dokladu úhrady do EET",
