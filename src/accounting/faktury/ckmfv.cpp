@@ -70,15 +70,18 @@ VysledekCKM ExportPohledavekCKM(db::Transaction& tr, const ZadaniCKM& z)
                                    "   and (A.DatSplat > :Datum1)\n"
                                    " order by A.Faktura"));
     q.ParamByName(QStringLiteral("Datum1")).setDate(z.dnes.addDays(-30));
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        const int64_t f = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+    q.ExecQuery();
+    // the columns by their places in the select, looked up once
+    enum { Faktura, DatVyst, DatSplat, Nazev, Nazev1, ICO, FaktCelk, Mena, Kurz, KcCelC, KcZapl, CMZapl, Zeme, KodZeme, KodZemeAdr };
+    const QString mezery30(30, QLatin1Char(' '));
+    for (; !q.Eof(); q.Next()) {
+        const int64_t f = q.field(Faktura).AsInt64();
         if (!z.oznacene.isEmpty() && !z.oznacene.contains(f)) continue;
-        const QString fa = QStringLiteral("Faktura ") + QString::number(f);
-        QString mena = q.FieldByName(QStringLiteral("MENA")).AsString().trimmed().toUpper();
+        QString mena = q.field(Mena).AsString().trimmed().toUpper();
         if (mena == QLatin1String("KC") || mena == QStringLiteral("KČ")) mena = QStringLiteral("CZK");
         const std::optional<int64_t> castka =
-            OtevrenaCastkaCKM(mena, q.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency(), q.FieldByName(QStringLiteral("KCZAPL")).AsCurrency(),
-                              q.FieldByName(QStringLiteral("CMZAPL")).AsCurrency());
+            OtevrenaCastkaCKM(mena, q.field(FaktCelk).AsCurrency(), q.field(KcZapl).AsCurrency(), q.field(CMZapl).AsCurrency());
+        const QString fa = QStringLiteral("Faktura ") + QString::number(f);
         if (!castka || *castka > 999999999999999LL) {
             v.chyba = fa + QStringLiteral(": otevřená částka se do souboru CKM nevejde !");
             return v;
@@ -88,32 +91,38 @@ VysledekCKM ExportPohledavekCKM(db::Transaction& tr, const ZadaniCKM& z)
             v.chyba = fa + QStringLiteral(": číslo faktury má víc než 10 číslic, soubor CKM je nepojme !");
             return v;
         }
-        const std::optional<QString> zeme = ZemeCKM(q.FieldByName(QStringLiteral("KODZEME")).AsString(),
-                                                    q.FieldByName(QStringLiteral("KODZEMEADR")).AsString(),
-                                                    q.FieldByName(QStringLiteral("ZEME")).AsString());
+        const std::optional<QString> zeme = ZemeCKM(q.field(KodZeme).AsString(), q.field(KodZemeAdr).AsString(), q.field(Zeme).AsString());
         if (!zeme) {
-            v.chyba = fa + QStringLiteral(": zemi odběratele „%1“ soubor CKM neumí zapsat !")
-                               .arg(q.FieldByName(QStringLiteral("ZEME")).AsString().trimmed());
+            v.chyba = fa + QStringLiteral(": zemi odběratele „%1“ soubor CKM neumí zapsat !").arg(q.field(Zeme).AsString().trimmed());
             return v;
         }
         if (v.pocet >= 99999) {
             v.chyba = QStringLiteral("Soubor CKM pojme nejvýše 99999 pohledávek !");
             return v;
         }
-        QString nazev = q.FieldByName(QStringLiteral("NAZEV1")).AsString().trimmed();
-        if (nazev.isEmpty()) nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+        QString nazev = q.field(Nazev1).AsString().trimmed();
+        if (nazev.isEmpty()) nazev = q.field(Nazev).AsString().trimmed();
         // a line break or a tab inside a name would break the fixed layout
         for (QChar& c : nazev)
             if (c.unicode() < 0x20) c = QLatin1Char(' ');
-        const QString ico = q.FieldByName(QStringLiteral("ICO")).AsString().trimmed().left(8);
+        const QString ico = q.field(ICO).AsString().trimmed().left(8);
         ++v.pocet;
         v.soucet += *castka;
-        radky << Radek(QStringLiteral("42"), Nuly(v.pocet, 5) + *zeme + ico.rightJustified(8, QLatin1Char(' ')) + QString(12, QLatin1Char(' '))
-                                                 + nazev.leftJustified(40, QLatin1Char(' '), true) + QString(10, QLatin1Char(' '))
-                                                 + Nuly(f, 10) + QString(20, QLatin1Char(' '))
-                                                 + Datum6(q.FieldByName(QStringLiteral("DATSPLAT")).AsDate())
-                                                 + Datum6(q.FieldByName(QStringLiteral("DATVYST")).AsDate()) + Nuly(*castka, 15)
-                                                 + mena.leftJustified(3, QLatin1Char(' '), true));
+        QString t;
+        t.reserve(kDelkaRadkuCKM);
+        t += Nuly(v.pocet, 5);
+        t += *zeme;
+        t += ico.rightJustified(8, QLatin1Char(' '));
+        t += QStringView(mezery30).left(12);
+        t += OdstranDiakritiku(nazev).leftJustified(40, QLatin1Char(' '), true);
+        t += QStringView(mezery30).left(10);
+        t += Nuly(f, 10);
+        t += QStringView(mezery30).left(20);
+        t += Datum6(q.field(DatSplat).AsDate());
+        t += Datum6(q.field(DatVyst).AsDate());
+        t += Nuly(*castka, 15);
+        t += mena.leftJustified(3, QLatin1Char(' '), true);
+        radky << Radek(QStringLiteral("42"), t);
     }
     q.Close();
     if (v.pocet == 0) return v;
@@ -122,7 +131,12 @@ VysledekCKM ExportPohledavekCKM(db::Transaction& tr, const ZadaniCKM& z)
         return v;
     }
     radky << Radek(QStringLiteral("TO"), QString(9, QLatin1Char(' ')) + dnes + Nuly(v.pocet, 6) + QStringLiteral("000") + Nuly(v.soucet, 15));
-    v.obsah = codepage::encode(OdstranDiakritiku(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), codepage::CP1250);
+    // the names lost their diacritics already; the rest of the text is the contract's and ours
+    radky[0] = OdstranDiakritiku(radky[0]);
+    const QString text = radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    bool ascii = true;
+    for (const QChar c : text) ascii = ascii && c.unicode() < 128;
+    v.obsah = ascii ? text.toLatin1() : codepage::encode(text, codepage::CP1250);
     return v;
 }
 
