@@ -110,6 +110,8 @@ public:
     void ExportZasilek(fv::DopravceZasilek d, int vrstvaDPD = 0);
     // "Export pohledávek - CKM": the open receivables for the pledging bank.
     void ExportPohledavekCKM();
+    // "Přenos označených faktur" / (`uhrady`) "Přenos úhrad označených faktur".
+    void PrenosOznacenych(bool uhrady);
     bool vyberFakturZasilek(fv::DopravceZasilek d);
     // The marked invoices each printed into its own PDF file "Faktura_<number>.pdf" of a folder chosen.
     void ArchivujFakturyPDF();
