@@ -272,4 +272,25 @@ TEST_F(CiziSeznamyTest, ShoptetItemsMakeTheirInvoicesAndShippingPaymentAndACardA
                               u("2026000003|2|P0060|uhrazena záloha|KARTOU|Kč|009|-1|112|112|112|-112")}));
 }
 
+TEST_F(CiziSeznamyTest, APOH04LineWithAQuoteLeftOpenRefusesTheFileNamingTheLine)
+{
+    const QByteArray poh04 = " ,'dat.vyst','splatnost','cislofa','jmeno'\r\n"
+                             " ,'10.12.2026','24.12.2026',2612001,'Alfa s.r.o.'\r\n"
+                             " ,'10.12.2026','24.12.2026',2612002,'Beta, s.r.o.\r\n"
+                             " ,'10.12.2026','24.12.2026',2612003,'Gama'\r\n";
+    VolbyCteni v;
+    v.utf8 = true;
+    VysledekCteni r = NactiSoubor(poh04, v, a1);
+    EXPECT_FALSE(r.precteno);
+    EXPECT_EQ(r.zprava, u("Řádek 3 souboru POH04 má neuzavřený text v apostrofech, soubor nelze načíst !"));
+    // the same file with the quote closed reads its three invoices
+    QByteArray dobry = poh04;
+    dobry.replace("'Beta, s.r.o.\r\n", "'Beta, s.r.o.'\r\n");
+    r = NactiSoubor(dobry, v, a1);
+    ASSERT_TRUE(r.precteno) << r.zprava.toStdString();
+    EXPECT_EQ(a1.RecordCount(), 3);
+    a1.Last();
+    EXPECT_EQ(a1.FieldByName(u("jmeno")).AsString(), u("Gama"));
+}
+
 } // namespace importfacizi
