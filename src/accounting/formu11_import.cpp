@@ -13,6 +13,7 @@
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
 #include "accounting/importh061.h"
+#include "books/provadecukonu.h"
 #include "books/seznamknihy.h"
 #include "platform/ui.h"
 #include "shared/context/th002.h"

@@ -108,6 +108,10 @@ public:
     void ExportFaktur1();
     // A carrier's parcel file from the marked invoices, or from its invoices not sent yet.
     void ExportZasilek(fv::DopravceZasilek d, int vrstvaDPD = 0);
+    // "Export pohledávek - CKM": the open receivables for the pledging bank.
+    void ExportPohledavekCKM();
+    // "Přenos označených faktur" / (`uhrady`) "Přenos úhrad označených faktur".
+    void PrenosOznacenych(bool uhrady);
     bool vyberFakturZasilek(fv::DopravceZasilek d);
     // The marked invoices each printed into its own PDF file "Faktura_<number>.pdf" of a folder chosen.
     void ArchivujFakturyPDF();

@@ -104,9 +104,9 @@ void TFormU13::postavAkce()
     mnuF8A6 = akce("mnuF8A6", QStringLiteral("Zrušit (vymazat) fakturu"), [this] { mnuF8A6Click(); });
     MenuF8->addSeparator();
     akce("mnuF8_PripojDok", QStringLiteral("Připojit dokument"), [this] { PripojDokumentFaktur(); });
-    pozdeji("mnuF8_2", "Export pohledávek - CKM", "Export pohledávek přijde s dalším vydáním");
-    pozdeji("mnuF8_31", "Přenos označených faktur", "Přenos faktur mezi pobočkami přijde s dalším vydáním");
-    pozdeji("mnuF8_32", "Přenos úhrad označených faktur", "Přenos úhrad mezi pobočkami přijde s dalším vydáním");
+    akce("mnuF8_2", QStringLiteral("Export pohledávek - CKM"), [this] { ExportPohledavekCKM(); });
+    akce("mnuF8_31", QStringLiteral("Přenos označených faktur"), [this] { PrenosOznacenych(false); });
+    akce("mnuF8_32", QStringLiteral("Přenos úhrad označených faktur"), [this] { PrenosOznacenych(true); });
     mnuF8_33 = pozdeji("mnuF8_33", "Dodatečné odeslání dokladu úhrady do EET",
                        "Dodatečné odeslání úhrady do EET přijde s dalším vydáním");
     akce("mnuF8_ExportQX1", QStringLiteral("Export označených faktur pro Korvantis"), [this] { ExportFaktur1(); });

@@ -211,11 +211,18 @@ VysledekCteni NactiSoubor(const QByteArray& obsah, const VolbyCteni& v, MemTable
     cil.clearFields();
     QString text;
     if (!TextSouboru(obsah, v.utf8, text, vys.zprava)) return vys;
+    if (text.startsWith(QLatin1String("Firma:"))) return NactiMRPText(text, cil, nullptr);
     if (v.bezUvozovek) text.remove(QLatin1Char('"'));
     QStringList radky = text.split(QLatin1Char('\n'));
     for (QString& r : radky)
         if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
     if (text.startsWith(QLatin1String(" ,'dat.vyst'"))) {
+        // a quote left open would swallow the lines after it into one invoice
+        for (int i = 0; i < radky.size(); ++i)
+            if (radky.at(i).count(QLatin1Char('\'')) % 2 != 0) {
+                vys.zprava = QStringLiteral("Řádek %1 souboru POH04 má neuzavřený text v apostrofech, soubor nelze načíst !").arg(i + 1);
+                return vys;
+            }
         PrevedPOH04(radky);
         UlozPrevod(radky, v.slozkaPrace);
     }

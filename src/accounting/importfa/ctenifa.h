@@ -87,6 +87,13 @@ VysledekCteni NactiSouborDBF(const QString& soubor, MemTable& cil);
 // values gives nothing with the message naming the file.
 VysledekCteni NactiSouborXMLObecne(const QString& soubor, MemTable& cil);
 
+// MRP's invoice list saved as a text report ("Firma:" first): one row of
+// `cil` an invoice head (Cislo, Datum, Firma, Castka, DPH, Celkem,
+// Zaplaceno, Zaplatit, Typ, Stred), one row of `radky` (when given) a line
+// (Cislo of its head, Radek, Text, MJ, PocetMJ, CenaMJ, Celkem). A number
+// or an amount longer than its field marks its invoice.
+VysledekCteni NactiMRPText(const QString& text, MemTable& cil, MemTable* radky);
+
 // The format a raw table most likely comes in (an index of the dialog's
 // list); 0 when nothing tells.
 int HadejFormat(const MemTable& a, bool bezZahlavi);

@@ -270,9 +270,6 @@ void TFormUDA::postavVolby(QGridLayout* g)
     CheckBox415 = Volba(strana, "CheckBox415", "Dodání služeb v JČS u osvob. plnění");
     CheckBoxVydejky = Volba(strana, "CheckBoxVydejky", "Provést výdej ze skladu");
     CheckBoxKarta = Volba(strana, "CheckBoxKarta", "Úrhrady kartou - odečíst zálohu");
-    // the options of formats whose reading comes later
-    CheckBoxKarta->setEnabled(false);
-    CheckBoxKarta->setToolTip(QStringLiteral("Volba importu ze Shoptetu přijde s dalším vydáním"));
     int r = 5;
     for (QCheckBox* c : {CheckBox21, CheckBoxPol, CheckBoxObj, CheckBoxParSym, CheckBox415, CheckBoxVydejky, CheckBoxKarta}) {
         g->addWidget(c, r / 2 + 3, 2 + r % 2);

@@ -59,6 +59,8 @@ public:
     bool NactiSoubor(const QString& soubor);
     // Reads a dBASE invoice table with its address table beside it, or an XML invoice list.
     bool NactiSouborDBF(const QString& soubor);
+    // Reads an XML file of a known program, or a ZIP of them, straight into the review.
+    void NactiSouborPrimo(const QString& soubor);
     void btnPripravClick();
     void btnZapisClick();
 

@@ -32,9 +32,13 @@ constexpr qint64 MaxVelikostSouboru = qint64(64) * 1024 * 1024;
 QString Filtr(const QString& pripona)
 {
     QStringList f{QStringLiteral("CSV oddělené středníkem|*.csv"), QStringLiteral("Textové soubory|*.txt"),
-                  QStringLiteral("DBF soubory|*.dbf"), QStringLiteral("XML soubory|*.xml")};
+                  QStringLiteral("DBF soubory|*.dbf"), QStringLiteral("XML soubory|*.xml"), QStringLiteral("Archivy ZIP|*.zip")};
     // the filter of the extension last used comes first
-    const int prvni = pripona == QLatin1String("xml") ? 3 : pripona == QLatin1String("dbf") ? 2 : pripona == QLatin1String("txt") ? 1 : 0;
+    const int prvni = pripona == QLatin1String("zip")   ? 4
+                      : pripona == QLatin1String("xml") ? 3
+                      : pripona == QLatin1String("dbf") ? 2
+                      : pripona == QLatin1String("txt") ? 1
+                                                        : 0;
     f.move(prvni, 0);
     f << QStringLiteral("Všechny soubory|*.*");
     return f.join(QLatin1Char('|'));
@@ -48,7 +52,7 @@ void TFormUDA::btnImportClick()
     DatA4.EmptyTable();
     QString slozka = VratParam(TH002.CU, QStringLiteral("FVIMP_DIR1")).trimmed();
     if (slozka.isEmpty() && FormH02) slozka = FormH02->programDir;
-    QString pripona = VratParam(TH002.CU, QStringLiteral("FVIMP_EXT1")).trimmed();
+    QString pripona = VratParam(TH002.CU, QStringLiteral("FVIMP_EXT1")).trimmed().toLower();
     if (CheckBoxUTF8->isChecked()) pripona = QStringLiteral("xml");
     if (pripona.isEmpty()) pripona = QStringLiteral("csv");
     const QString soubor = ui::ChooseFile(QStringLiteral("Import faktur"), slozka, Filtr(pripona));
@@ -60,15 +64,32 @@ void TFormUDA::btnImportClick()
     ZapisParam(TH002.CU, QStringLiteral("FVIMP_EXT1"), fi.suffix());
     CheckBoxPol->setChecked(false);
     const QString ext = fi.suffix().toUpper();
+    if (importfa::CteSePrimo(soubor, CheckBoxUTF8->isChecked())) {
+        NactiSouborPrimo(soubor);
+        return;
+    }
     if (ext == QLatin1String("DBF") || ext == QLatin1String("XML")) {
         NactiSouborDBF(soubor);
         return;
     }
-    if (ext == QLatin1String("ZIP")) {
-        ui::ShowMessage(QStringLiteral("Soubory ") + ext + QStringLiteral(" tento import faktur nečte,\rvyberte soubor CSV, TXT, DBF nebo XML !"));
-        return;
-    }
     NactiSoubor(soubor);
+}
+
+// An XML file of a program we know, or an archive of them: its invoices go
+// straight to the review, checked against the book like any prepared ones.
+void TFormUDA::NactiSouborPrimo(const QString& soubor)
+{
+    Edit1->setText(soubor);
+    fnameH = soubor.toUpper();
+    vady1_.clear();
+    StatusBar1[0]->clear();
+    // the raw grid shows no earlier file: these invoices have no raw rows
+    DatA1.Close();
+    DatA1.clearFields();
+    model1_->setColumns({});
+    PageControl1->setCurrentIndex(1);
+    ComboBox21->setCurrentIndex(importfa::FormatXMLFaktury2);
+    btnPripravClick();
 }
 
 // A dBASE table or an XML list: the reading tells the format.
@@ -134,7 +155,7 @@ void TFormUDA::btnPripravClick()
         ui::ShowMessage(QStringLiteral("Zadejte číslo knihy faktur !"));
         return;
     }
-    if (!DatA1.isActive()) {
+    if (!DatA1.isActive() && z.format != importfa::FormatXMLFaktury2) {
         ui::ShowMessage(QStringLiteral("Nejdříve načtěte soubor faktur !"));
         return;
     }
@@ -143,6 +164,9 @@ void TFormUDA::btnPripravClick()
     z.p.objednavkaJakoVS = CheckBoxObj->isChecked();
     z.p.parSymJakoVS = CheckBoxParSym->isChecked();
     z.p.sluzbyJCS = CheckBox415->isChecked();
+    z.p.kartouZaloha = CheckBoxKarta->isChecked();
+    z.p.mena = DBEdit2->text();
+    z.p.formaUhrFV = TU001.FVFUhr.str().trimmed().isEmpty() ? QStringLiteral("P") : TU001.FVFUhr.str().trimmed();
     z.p.ksym = TH002.KSym.str().trimmed();
     z.p.platceDPH = TH002.PlatceDPH.str().trimmed() != QLatin1String("N");
     z.p.cu = TH002.CU;

@@ -158,6 +158,7 @@ BehPripravy::BehPripravy(db::Transaction& tr, const ParametryPripravy& p_, MemTa
     existuje_ = std::make_unique<db::Query>(
         tr, QStringLiteral("select UcetUc,Zauct,DatZapl,KcZapl,CMZapl from ") + tabulka + QStringLiteral(" where (Faktura = :Faktura)"));
     existuje_->prepare();
+    a2.setIndexFieldNames(QString());   // the heads in the file's order unless a reader sorts them
     a2.EmptyTable();
     a4.EmptyTable();
 }

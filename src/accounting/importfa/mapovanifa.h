@@ -28,11 +28,18 @@ enum class Cislovani { CisloFaktury = 0, VarSym = 1, PodleKnihy = 2, ParSym = 3 
 // The formats of the dialog's list that are read and mapped here.
 inline constexpr int FormatVlastniCSV = 0;
 inline constexpr int FormatPohodaCSV = 1;
+inline constexpr int FormatMoneyCSV = 2;
+inline constexpr int FormatAltusCSV = 3;
 inline constexpr int FormatDBF = 4;
 inline constexpr int FormatTabulkaCSV = 5;
+inline constexpr int FormatMRPText = 6;
 inline constexpr int FormatMRPData = 7;
+inline constexpr int FormatPLCSV = 8;
+inline constexpr int FormatPOH04 = 9;
+inline constexpr int FormatShoptetCSV = 12;
 inline constexpr int FormatEshopCSV = 10;
 inline constexpr int FormatXMLFaktury1 = 11;
+inline constexpr int FormatXMLFaktury2 = 13;
 inline constexpr int FormatIDokladCSV = 14;
 inline constexpr int FormatIDoklad2CSV = 15;
 
@@ -52,6 +59,9 @@ struct ParametryPripravy {
     QString ucet311 = QStringLiteral("311000");   // the receivables account of the book
     bool sluzbyJCS = false;         // "Dodání služeb v JČS u osvob. plnění": an exempt supply is a service within the EU
     Currency dph1, dph2, dph3;      // the firm's reduced, basic and second reduced rates
+    QString mena;                   // "Měna:" of the dialog, the currency of every invoice of a shop's run
+    QString formaUhrFV = QStringLiteral("P");   // the usual form of payment of issued invoices
+    bool kartouZaloha = false;      // "Úrhrady kartou - odečíst zálohu"
 };
 
 // The outcome of a preparation.
@@ -125,10 +135,59 @@ VysledekPripravy PripravDBF(db::Transaction& tr, MemTable& a1, const std::vector
 VysledekPripravy PripravXMLFaktury1(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
                                     const ParametryPripravy& p, MemTable& a2, MemTable& a4);
 
+// Money's export: one head a row, its VAT split, rates, currency and
+// addresses as they stand.
+VysledekPripravy PripravMoneyCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                 const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// Altus Vario's list: one head a row, its number the document number's last
+// digits (a dash before them, or none, marks it), the base in the basic band
+// for a VAT payer, the whole total outside VAT for a firm that is none, the
+// advance paid off the total.
+VysledekPripravy PripravAltusCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                 const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// A Polish program's list: one head a row, its number the year × 10000 plus
+// the number within it, the payer the partner, the client the delivery.
+VysledekPripravy PripravPLCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
+                              MemTable& a2, MemTable& a4);
+
+// The Shoptet shop's export: a row an item, consecutive rows of one invoice
+// code one head whose bands are the sums of its lines; the shipping and the
+// payment items name the shipping and the form of payment, a card payment
+// deducted as a paid advance when asked; a cash-on-delivery total in crowns
+// to whole crowns.
+VysledekPripravy PripravShoptetCSV(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
+                                   const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// The POH04 receivables list: one head a row with an invoice number, the
+// customer's number of the source program kept in CisloObj for the writer,
+// which makes a firm of it when the address book has none of that number.
+VysledekPripravy PripravPOH04(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
+                              MemTable& a2, MemTable& a4);
+
+// MRP's text report: a head a raw row with its lines of `a3` (those of its
+// number), the whole amount in the basic band, due fourteen days after issue.
+VysledekPripravy PripravMRPText(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, MemTable& a3,
+                                const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
 // MRP's data export without a header: a row a line, a change of the
 // invoice number a new head; the head's bands over the file's rate.
 VysledekPripravy PripravMRPData(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1,
                                 const ParametryPripravy& p, MemTable& a2, MemTable& a4);
+
+// The program that wrote an XML invoice file, told by the markers of its
+// text; a file of none of them is a generic invoice list.
+enum class RozvrhXML { Obecny, MRP, Doklad, BizBox, Carsen };
+RozvrhXML RozvrhXMLFaktur(const QString& text);
+RozvrhXML RozvrhSouboruXML(const QString& soubor, bool utf8);
+
+// XML invoice files of the programs we know straight into heads and lines,
+// in the order of the files, the heads then by number; each head checked
+// against the book. A file that does not read or is of no known program
+// leaves both tables empty with the message naming it.
+VysledekPripravy NactiXMLFaktury(db::Transaction& tr, const QStringList& soubory, bool utf8, const ParametryPripravy& p,
+                                 MemTable& a2, MemTable& a4);
 
 // The marks of the prepared heads and lines, as VysledekPripravy lists them.
 QStringList VadnePolozky(const MemTable& a2, const MemTable& a4);

@@ -4,6 +4,7 @@
 // mark when it does not read, the check against the book and the store.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include "accounting/importfa/mapovanifa.h"
 #include "platform/db/query.h"
@@ -66,6 +67,19 @@ private:
     std::unique_ptr<db::Query> existuje_;
     QStringList vady_;
 };
+
+// The lists of one head a raw row and no lines: the run they share (the
+// book, the kind, the origin, no deposit, then `hlava`, the check against
+// the book; `cislujeKniha`: the mapper counts "Podle knihy" on from the
+// series' next number in `c`), the three dates (a supply without its own
+// date is on the issue), an amount to hellers and a payment's first letter.
+VysledekPripravy PripravSeznam(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
+                               MemTable& a2, MemTable& a4, bool cislujeKniha,
+                               const std::function<void(BehPripravy&, const SurovyRadek&, int64_t&)>& hlava,
+                               const std::function<bool(const SurovyRadek&)>& jeFaktura = {});
+QDate DatumySeznamu(BehPripravy& b, const QString& duzp, const QString& vystaveno, const QString& splatnost);
+Currency NaHalere(Currency c);
+QString PrvniPismeno(const QString& t);
 
 // A whole number of a file: 0 for an empty text, nothing when it does not read.
 std::optional<int64_t> PrectiCislo(const QString& text);

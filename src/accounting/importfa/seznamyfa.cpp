@@ -3,6 +3,7 @@
 // spreadsheet and saved as CSV (its bands column by column). The writer
 // makes the summary line of each band.
 #include <functional>
+#include <set>
 #include "accounting/importfa/mapovanifa_p.h"
 #include "documents/pravidladph.h"
 #include "platform/memtable/memtable.h"
@@ -10,8 +11,6 @@
 #include "shared/text/dates.h"
 
 namespace importfa {
-
-namespace {
 
 // An amount to hellers, halves away from zero.
 Currency NaHalere(Currency c)
@@ -30,7 +29,8 @@ QString PrvniPismeno(const QString& t)
 // The run every list of these shares: one head a raw row.
 VysledekPripravy PripravSeznam(db::Transaction& tr, MemTable& a1, const std::vector<QString>& vady1, const ParametryPripravy& p,
                                MemTable& a2, MemTable& a4, bool cislujeKniha,
-                               const std::function<void(BehPripravy&, const SurovyRadek&, int64_t&)>& hlava)
+                               const std::function<void(BehPripravy&, const SurovyRadek&, int64_t&)>& hlava,
+                               const std::function<bool(const SurovyRadek&)>& jeFaktura)
 {
     BehPripravy b(tr, p, a2, a4);
     int64_t c = 0;
@@ -45,15 +45,21 @@ VysledekPripravy PripravSeznam(db::Transaction& tr, MemTable& a1, const std::vec
         c = dalsi - 1;
     }
     const SurovyRadek r(a1);
+    std::set<int64_t> cisla;
     try {
         int i = 0;
         for (a1.First(); !a1.Eof(); a1.Next(), ++i) {
+            if (jeFaktura && !jeFaktura(r)) continue;
             b.novaHlava(i < int(vady1.size()) ? vady1[size_t(i)] : QString());
             b.a2.FieldByName(QStringLiteral("KNIHA")).setAsInteger(p.kniha);
             b.text("DRUH", QStringLiteral("B"));
             b.text("PUVOD", QStringLiteral("U"));
             b.nastavCastku("KCZAL", Currency());
             hlava(b, r, c);
+            // two heads of one number would be written over each other
+            const int64_t f = b.a2.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+            if (p.cislovani != Cislovani::PodleKnihy && f != 0 && !cisla.insert(f).second)
+                b.vada(QStringLiteral("číslo faktury je v souboru dvakrát"));
             b.text("TYPCEN", QStringLiteral("0"));
             b.nastavCastku("KRCM", Currency());
             b.kontrolaAUlozeni();
@@ -79,6 +85,8 @@ QDate DatumySeznamu(BehPripravy& b, const QString& duzp, const QString& vystaven
     b.a2.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(VratObdobi(vyst));
     return vyst;
 }
+
+namespace {
 
 void HlavaEshopu(BehPripravy& b, const SurovyRadek& r, int64_t& c)
 {

@@ -3,6 +3,7 @@
 // tables defined, a preparation run in a read of its own (the line file of
 // the own pair read beside it), the write handed to the runner.
 #include <QString>
+#include <QStringList>
 #include <vector>
 #include "accounting/importfa/mapovanifa.h"
 #include "accounting/importfa/zapisimportu.h"
@@ -34,6 +35,17 @@ struct ZadaniPripravy {
 // the book. Database errors go to the caller.
 VysledekPripravy Priprav(db::Database& d, const ZadaniPripravy& z, MemTable& a1, const std::vector<QString>& vady1,
                          MemTable& a2, MemTable& a4, QString& ucet311);
+
+// Whether the file is read straight into heads and lines (format 13): a
+// ZIP archive, or an XML file of a program we know.
+bool CteSePrimo(const QString& soubor, bool utf8);
+
+// The XML files of a ZIP archive unpacked into `slozka`: only its *.xml
+// members, at most MaxRozbalenoXML bytes in all. An archive with a member
+// named absolutely, climbing out with "..", a link, two members of one name
+// or too many bytes is refused as a whole with the message naming it.
+inline constexpr qint64 MaxRozbalenoXML = qint64(64) * 1024 * 1024;
+bool RozbalFakturyXML(const QString& archiv, const QString& slozka, QStringList& soubory, QString& chyba);
 
 // The piece of work that writes the prepared invoices; `vysledek` gets what
 // was written once it is committed.

@@ -10,6 +10,9 @@
 #include "shared/codelists/cisrady.h"
 #include "shared/records/fields.h"
 #include "shared/text/dates.h"
+#include "shared/text/texts.h"
+#include "platform/programtime.h"
+#include "accounting/importfa/mapovanifa_p.h"
 
 namespace importfa {
 
@@ -149,7 +152,9 @@ private:
     int64_t cislo();
     void odstranStarou(int64_t c);
     void radkyPasem(int64_t c);
+    void novaFirma();
     TTransakceKnihy& t_;
+    std::unique_ptr<db::Query> firma_, vlozFirmu_;
     MemTable& a2_;
     MemTable& a4_;
     const ParametryZapisu& p_;
@@ -221,6 +226,45 @@ void Zapis::hlava()
     if (!MaTabulkuRadek(p_.format)) radkyPasem(c);
     q_.vlozHistorii->ParamByName(QStringLiteral("Faktura")).setInteger(c);
     t_.Proved(*q_.vlozHistorii);
+    if (p_.format == FormatPOH04 && p_.typFa != 1) novaFirma();
+}
+
+// The POH04 list's customer, by the source program's number kept in
+// CisloObj, into the address book once: a number the book knows, or none,
+// makes no firm. The book's names are unique: a customer without a name, or
+// of a name the book has, makes none either, rather than failing the import.
+void Zapis::novaFirma()
+{
+    const std::optional<int64_t> n = PrectiCislo(a2_.FieldByName(QStringLiteral("CISLOOBJ")).AsString());
+    const QString nazev = a2_.FieldByName(QStringLiteral("NAZEV")).AsString();
+    if (!n || *n <= 0 || nazev.trimmed().isEmpty()) return;
+    db::Transaction& tr = t_.rok;
+    if (!firma_) {
+        firma_ = std::make_unique<db::Query>(tr, QStringLiteral("select count(*) as Pocet from H031 where KartaFirmy = :IDklienta or Nazev = :Nazev"));
+        vlozFirmu_ = std::make_unique<db::Query>(
+            tr, QStringLiteral("insert into H031 (KARTAFIRMY,TYP,NAZEV,NAZEV1,NAZEV2,ULICE,MISTO,PSC,KODZEME,ZEME,ICO,DIC,MENA,"
+                               "DATUMZAP,VZTAH,UCETDOD,UCETODB,NAZEVASCII,CU)  values (:KARTAFIRMY,:TYP,:NAZEV,:NAZEV1,:NAZEV2,"
+                               ":ULICE,:MISTO,:PSC,:KODZEME,:ZEME,:ICO,:DIC,:MENA,:DATUMZAP,:VZTAH,:UCETDOD,:UCETODB,:NAZEVASCII,:CU)"));
+        const std::pair<const char*, QString> pevne[] = {{"TYP", QStringLiteral("1")},       {"KODZEME", QStringLiteral("CZ")},
+                                                         {"ZEME", QStringLiteral("Česká Republika")}, {"MENA", QStringLiteral("CZK")},
+                                                         {"VZTAH", QStringLiteral("INT")},   {"UCETDOD", QStringLiteral("000000")},
+                                                         {"UCETODB", QStringLiteral("000000")}};
+        for (const auto& [j, h] : pevne) vlozFirmu_->ParamByName(QLatin1String(j)).setString(h);
+        vlozFirmu_->ParamByName(QStringLiteral("CU")).setInteger(p_.cu);
+    }
+    firma_->ParamByName(QStringLiteral("IDklienta")).setString(QString::number(*n));
+    firma_->ParamByName(QStringLiteral("Nazev")).setString(nazev);
+    firma_->ExecQuery();
+    const bool je = !firma_->Eof() && firma_->field(0).AsInteger() > 0;
+    firma_->Close();
+    if (je) return;
+    db::Query& q = *vlozFirmu_;
+    q.ParamByName(QStringLiteral("KARTAFIRMY")).setString(QString::number(*n));
+    for (const char* f : {"NAZEV", "NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ICO", "DIC"})
+        q.ParamByName(QLatin1String(f)).setString(a2_.FieldByName(QLatin1String(f)).AsString());
+    q.ParamByName(QStringLiteral("NAZEVASCII")).setString(OdstranDiakritiku(nazev).toUpper());
+    q.ParamByName(QStringLiteral("DATUMZAP")).setDateTime(programtime::now());
+    q.ExecQuery();
 }
 
 void Zapis::radkyPasem(int64_t c)

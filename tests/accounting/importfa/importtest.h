@@ -87,6 +87,20 @@ inline QString Soubor(const QString& cesta, const Rozvrh& r, std::initializer_li
     return cesta;
 }
 
+// The columns of the Shoptet shop's invoice export.
+inline QStringList SloupceShoptetu()
+{
+    QStringList s;
+    for (const char* c : {"invoiceCode", "taxMode", "billCompany", "billFullName", "billStreet", "billHouseNumber", "billCity",
+                          "billZIP", "companyId", "vatId", "deliveryCompany", "deliveryFullName", "deliveryStreet",
+                          "deliveryHouseNumber", "deliveryCity", "deliveryZIP", "customerPhone", "customerEmail", "varSymbol",
+                          "constSymbol", "specSymbol", "orderCode", "taxDate", "date", "dueDate", "itemCode", "itemName",
+                          "itemUnit", "itemTypeId", "itemVatRate", "itemAmount", "itemPriceRatio", "itemUnitPriceWithoutVat",
+                          "itemUnitPriceWithVat", "itemTotalPriceWithoutVat", "itemVatAmount"})
+        s << u(c);
+    return s;
+}
+
 // A dBASE III table as another program writes it: character and date
 // fields, a record marked deleted, Windows-1250 text.
 inline QByteArray TabulkaDBFTestu(const QList<QPair<QByteArray, int>>& pole, const QList<QStringList>& radky, int pocet = -1)

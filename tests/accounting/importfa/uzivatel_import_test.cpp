@@ -17,6 +17,7 @@
 #include "importtest.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "platform/zip.h"
 #include "shared/context/datamodule1.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -386,6 +387,103 @@ TEST(UzivatelImportFaktur, AnXMLListIsWrittenAndReadAgainAsCorrections)
     EXPECT_EQ(radky("select FAKTURA, NAZEV, VARSYM, CISLOOBJ, DATSPLAT, KCND, KCBD1, KCDPH1, KCBD2, KCDPH2, FAKTCELK from H023"),
               QStringList{u("26100901|Odběratel s.r.o.|26100901|26100901|10.12.2026|10|100|12|200|42|364")});
     EXPECT_EQ(radky("select count(*) from H024"), QStringList{u("3")});
+}
+
+} // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// MRP's XML export goes straight to the review: no preparation to press; the
+// same invoices read again from a ZIP archive are corrections.
+TEST(UzivatelImportFaktur, AnMRPXMLFileAndThenAZipOfItAreWrittenAsNewAndThenAsCorrections)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    QByteArray faktury;
+    for (const char* c : {"26120902", "26120901"})
+        faktury += QByteArray("<Invoice><DocumentNumber>") + c + "</DocumentNumber><IssueDate>2026-12-10</IssueDate>"
+                   "<TaxPointDate>2026-12-10</TaxPointDate><PaymentDueDate>2026-12-24</PaymentDueDate><Company>"
+                   "<Name>Odběratel s.r.o.</Name><City>Brno</City></Company><Items><Item><Description>Servis</Description>"
+                   "<Quantity>2</Quantity><UnitPrice>100</UnitPrice><TaxPercent>21</TaxPercent></Item></Items></Invoice>";
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><MRPKSData AppName=\"MRP-K/S\">" + faktury + "</MRPKSData>";
+    QFile f(dir.filePath(u("mrp.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml);
+    f.close();
+    const QString zip = dir.filePath(u("mrp.zip"));
+    {
+        TDataModule2 zm;
+        ASSERT_TRUE(zm.Pridej(zip, {f.fileName()})) << zm.chyba.toStdString();
+    }
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        importZKnihy(p, [&](TFormUDA* d) {
+            p.odpovedi().answerFile(kolo == 0 ? f.fileName() : zip);
+            klikni(d->btnImport);
+            EXPECT_EQ(d->PageControl1->currentIndex(), 1);
+            EXPECT_EQ(d->ComboBox21->currentText(), u("XML faktury 2 - XML"));
+            EXPECT_EQ(d->RadioZobrazit[2]->text(), kolo == 0 ? u("Opravy  (0)") : u("Opravy  (2)"))
+                << p.odpovedi().texts().join('\n').toStdString();
+            ASSERT_EQ(d->CRDBGrid2->model()->rowCount(), 2);
+            // the heads in the order of their numbers
+            auto* m = qobject_cast<MemTableModel*>(d->CRDBGrid2->model());
+            ASSERT_TRUE(m);
+            EXPECT_EQ(m->index(0, m->columnOf(u("FAKTURA"))).data().toString(), u("26120901"));
+            p.odpovedi().clear();
+            p.odpovedi().answer(ui::Yes);
+            p.odpovedi().answer(ui::Yes);
+            klikni(d->btnZapis);
+            EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+        });
+        zpracuj();
+    }
+    EXPECT_EQ(radky("select FAKTURA, KNIHA, NAZEV, MISTO, KCBD2, KCDPH2, FAKTCELK, KCCELC, KURZ from H023 order by FAKTURA"),
+              (QStringList{u("26120901|1|Odběratel s.r.o.|Brno|200|42|242|242|1"), u("26120902|1|Odběratel s.r.o.|Brno|200|42|242|242|1")}));
+    EXPECT_EQ(radky("select FAKTURA, RADEK, POPIS, MJ, TYPDPH, MNOZ, PCENA, KCBD from H024 order by FAKTURA"),
+              (QStringList{u("26120901|1|Servis|Kč|210|2|100|200"), u("26120902|1|Servis|Kč|210|2|100|200")}));
+}
+
+} // namespace importfauzivatel
+
+namespace importfauzivatel {
+
+// A Shoptet export of two items, the second the card payment: with "Úrhrady
+// kartou - odečíst zálohu" ticked the invoice arrives paid by its advance line.
+TEST(UzivatelImportFaktur, AShoptetExportIsWrittenWithItsItemsAndTheCardAdvance)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    const QString s = Soubor(dir.filePath(u("shoptet.csv")), Pohoda(SloupceShoptetu()),
+                             {{{"invoiceCode", "2612000001"}, {"billFullName", "Jan Novák"}, {"billCity", "Brno"},
+                               {"taxDate", "10.12.2026"}, {"date", "10.12.2026"}, {"dueDate", "24.12.2026"}, {"itemCode", "A1"},
+                               {"itemName", "Hrnek"}, {"itemTypeId", "1"}, {"itemVatRate", "21"}, {"itemAmount", "2"},
+                               {"itemPriceRatio", "1"}, {"itemUnitPriceWithoutVat", "100"}, {"itemUnitPriceWithVat", "121"},
+                               {"itemTotalPriceWithoutVat", "200"}, {"itemVatAmount", "42"}},
+                              {{"invoiceCode", "2612000001"}, {"itemName", "Online kartou"}, {"itemTypeId", "5"},
+                               {"itemVatRate", "0"}, {"itemAmount", "1"}, {"itemPriceRatio", "1"}}});
+    importZKnihy(p, [&](TFormUDA* d) {
+        p.odpovedi().answerFile(s);
+        klikni(d->btnImport);
+        ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 2) << p.odpovedi().texts().join('\n').toStdString();
+        testsupport::zalozka(d->PageControl1, u("Import faktur"));
+        EXPECT_EQ(d->ComboBox21->currentText(), u("Shoptet - CSV"));
+        ASSERT_TRUE(d->CheckBoxKarta->isEnabled());
+        zaskrtni(d->CheckBoxKarta);
+        EXPECT_TRUE(d->CheckBoxKarta->isChecked());
+        klikni(d->btnPriprav);
+        EXPECT_EQ(d->RadioZobrazit[1]->text(), u("Nové    (1)")) << p.odpovedi().texts().join('\n').toStdString();
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        p.odpovedi().answer(ui::Yes);
+        klikni(d->btnZapis);
+        EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+    });
+    zpracuj();
+    EXPECT_EQ(radky("select FAKTURA, NAZEV, FORMAUHR, KCND, KCBD2, KCDPH2, FAKTCELK from H023"),
+              QStringList{u("2612000001|Jan Novák|K|-242|200|42|0")});
+    EXPECT_EQ(radky("select RADEK, CISLO, POPIS, MNOZ, KCBD from H024 order by RADEK"),
+              (QStringList{u("1|A1|Hrnek|2|200"), u("2|P0060|KARTOU|-1|-242")}));
 }
 
 } // namespace importfauzivatel
