@@ -10,7 +10,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include "books/seznamknihy.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "shared/journal/log.h"
 #include "shared/context/th002.h"
 #include "shared/printing/soubory.h"
 #include "shared/startup/formh02.h"
@@ -122,7 +124,30 @@ void TFormK12::PripravZapis(TUkonKnihy&, bool& dokoncit) { dokoncit = false; }
 
 void TFormK12::TestZrusit(bool& zrusit) { zrusit = false; }
 
-void TFormK12::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = false; }
+void TFormK12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    konecTisk = true;
+    const QString n = rname.trimmed().toUpper();
+    if (n != QLatin1String("TKMAIL01") && n != QLatin1String("TKMAIL02")) return;
+    if (aktualniId() <= 0) return;
+    nactiPrilohy();
+    // the current mail alone, read again as the one row of the print
+    if (!tisk_) tisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+    try {
+        sluzba.NactiTisk(aktualniId(), *tisk_);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QStringLiteral("Mail se nepodařilo načíst !"));
+        return;
+    }
+    if (tisk_->RecordCount() == 0) return;
+    TiskovaUloha u = ulohaTisku;
+    u.parametry << SeznamPriloh.join(QStringLiteral(", "));
+    u.zdrojDat = nullptr;
+    u.radky = tisk_.get();
+    u.jedenZaznam = true;
+    SpustSestavu(u, zpus);
+}
 
 void TFormK12::ZmenaPuvodu(bool vsechny)
 {

@@ -6,6 +6,7 @@
 // click on an attachment opens a read-only copy of it or says where it was
 // saved; F2 writes a new mail, F9 ("Odeslat znovu") sends the current one
 // again. The book never changes the log. The data work is TSluzbaOdeslanePosty.
+#include <memory>
 #include "admin/sluzbak12.h"
 #include "books/formh90.h"
 
@@ -26,6 +27,7 @@ public:
 
     TSluzbaOdeslanePosty sluzba;
     QStringList SeznamPriloh;
+    std::unique_ptr<MemTable> tisk_;   // the row of the last print
 
     QLineEdit *editOd = nullptr, *editDatum = nullptr, *editKomu = nullptr, *editPredmet = nullptr;
     QListWidget* ListPrilohy = nullptr;
@@ -37,6 +39,8 @@ public:
     void StartPorizeni() override;
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
+    // "TKMAIL01" and "TKMAIL02" print the current mail with its attachment
+    // names as one more parameter line; other reports print nothing.
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     void btnNovaClick(QObject* sender = nullptr) override;
     void btnOpravitClick(QObject* sender = nullptr) override;

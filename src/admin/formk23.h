@@ -6,6 +6,7 @@
 // context menu recounts the vehicle's odometer. The data work is the service
 // TSluzbaKnihyJizd; the window only shows and edits.
 #include <QHash>
+#include <memory>
 #include "admin/sluzbak23.h"
 #include "books/formh90.h"
 
@@ -48,6 +49,7 @@ public:
     void KontrolaPredZap() override;
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
+    // Reports "TKJIZD0…" print the journeys "Tisk knihy jízd" asks for.
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
     // The rule of a head field left during an entry.
@@ -75,4 +77,5 @@ private:
     void dalsiSloupec();
     void nastavPristup();
     bool zobrazuji_ = false;
+    std::unique_ptr<MemTable> tisk_;   // the rows of the last print
 };

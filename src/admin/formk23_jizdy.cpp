@@ -4,6 +4,12 @@
 #include <QTableWidget>
 #include "admin/formk01.h"
 #include "admin/formk23.h"
+#include "admin/formkd1.h"
+#include "platform/memtable/memtable.h"
+#include "platform/programtime.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/tu001.h"
 #include "books/seznamknihy.h"
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
@@ -287,4 +293,40 @@ void TFormK23::TestZrusit(bool& zrusit)
     ui::ShowMessage(txtK23j("Doklad knihy jízd č. ") + QString::number(c) + txtK23j(" byl zrušen !"));
 }
 
-void TFormK23::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = false; }
+void TFormK23::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    if (!rname.trimmed().toUpper().startsWith(QLatin1String("TKJIZD0"))) return;
+    konecTisk = true;
+    TFormKD1 d(this);
+    MemTable& h = *d.HD01;
+    h.Edit();
+    const QDate dnes = programtime::today();
+    h.FieldByName(QStringLiteral("Datum1")).setAsDate(QDate(TU001.Rok > 0 ? TU001.Rok : dnes.year(), 1, 1));
+    h.FieldByName(QStringLiteral("Datum2")).setAsDate(dnes);
+    h.Post();
+    d.ObnovEdity();
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const ZadaniTiskuKJ z = d.Zadani();
+    if (!tisk_) tisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+    try {
+        sluzba.NactiTisk(z, *tisk_);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(txtK23j("Knihu jízd se nepodařilo načíst !"));
+        return;
+    }
+    if (tisk_->RecordCount() == 0) {
+        ui::ShowMessage(txtK23j("Podle zadaných parametrů nebyla nalezena žádná jízda !"));
+        return;
+    }
+    const auto cislo = [](qint64 n) { return n > 0 ? QString::number(n) : QString(); };
+    const auto datum = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
+    TiskovaUloha u = ulohaTisku;
+    u.nazev = d.Soukrome() ? QStringLiteral("TKJIZD02") : rname.trimmed();
+    u.parametry = QStringList{u.nazev, TH002.Nazev.str(), datum(z.od), datum(z.do_), cislo(z.vozidlo1), cislo(z.vozidlo2),
+                              cislo(z.ridic1), cislo(z.ridic2), cislo(z.doklad1), cislo(z.doklad2), z.kam, z.ucel, z.druh,
+                              QStringLiteral("N")};
+    u.zdrojDat = nullptr;
+    u.radky = tisk_.get();
+    SpustSestavu(u, zpus);
+}

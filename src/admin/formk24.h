@@ -7,6 +7,7 @@
 // its cash document. The data work is the service TSluzbaPracCest; the
 // window only shows and edits.
 #include <QHash>
+#include <memory>
 #include "admin/sluzbak24.h"
 #include "books/formh90.h"
 
@@ -52,7 +53,7 @@ public:
     void KontrolaPredZap() override;
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
-    // The trip's print is still to come: nothing is printed.
+    // Reports "TKCEST0…" print the current trip from its legs; others are the base's.
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
     // The rule of a head field left during an entry.
@@ -80,4 +81,5 @@ private:
     void prepocti(int radek);
     bool zobrazuji_ = false;
     qint64 nabidka_ = 0;   // the number a new trip's series offers (a look, not reserved)
+    std::unique_ptr<MemTable> tisk_;   // the rows of the last print
 };

@@ -6,6 +6,9 @@
 #include "admin/formk24.h"
 #include "books/seznamknihy.h"
 #include "platform/ui.h"
+#include "shared/journal/log.h"
+#include "shared/context/th002.h"
+#include "platform/memtable/memtable.h"
 #include "shared/context/globaly.h"
 #include "shared/startup/formh02.h"
 
@@ -341,4 +344,28 @@ void TFormK24::TestZrusit(bool& zrusit)
     ui::ShowMessage(txtK24u("Pracovní cesta ") + QString::number(c) + txtK24u(" byla vystornována !"));
 }
 
-void TFormK24::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = false; }
+void TFormK24::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    if (!rname.trimmed().toUpper().startsWith(QLatin1String("TKCEST0"))) return;
+    konecTisk = true;
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const qint64 c = pFIBDataSet1->FieldValue(QStringLiteral("DOKLAD")).toLongLong();
+    if (!tisk_) tisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+    try {
+        sluzba.NactiTisk(c, *tisk_);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(txtK24u("Pracovní cestu se nepodařilo načíst !"));
+        return;
+    }
+    if (tisk_->RecordCount() == 0) {
+        ui::ShowMessage(txtK24u("Pracovní cesta nemá žádný úsek !"));
+        return;
+    }
+    TiskovaUloha u = ulohaTisku;
+    u.nazev = rname.trimmed();
+    u.parametry = QStringList{u.nazev, TH002.Nazev.str()};
+    u.zdrojDat = nullptr;
+    u.radky = tisk_.get();
+    SpustSestavu(u, zpus);
+}

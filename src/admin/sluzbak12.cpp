@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/printing/soubory.h"
+#include "shared/records/fields.h"
 
 namespace {
 
@@ -76,6 +77,16 @@ QStringList TSluzbaOdeslanePosty::Prilohy(qint64 id) const
         for (q.ExecQuery(); !q.Eof(); q.Next()) out << q.field(0).AsString().trimmed();
     });
     return out;
+}
+
+void TSluzbaOdeslanePosty::NactiTisk(qint64 id, MemTable& radek) const
+{
+    cteniK12([&](db::Transaction& tr) {
+        db::Query q(tr, QStringLiteral("SELECT * FROM K031 WHERE ID = :ID"));
+        q.ParamByName(QStringLiteral("ID")).setInt64(id);
+        q.ExecQuery();
+        NaplnZDotazu(radek, q);
+    });
 }
 
 std::optional<PrilohaK12> TSluzbaOdeslanePosty::Priloha(qint64 id, int poradi) const

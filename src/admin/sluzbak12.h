@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+class MemTable;
+
 struct PrilohaK12 {
     QString nazev;
     QByteArray obsah;
@@ -29,6 +31,8 @@ public:
     static bool JeTextovyDokument(const QString& pripona);
 
     QStringList Prilohy(qint64 id) const;
+    // The mail as the one row its print lays out (no rows when it is gone).
+    void NactiTisk(qint64 id, MemTable& radek) const;
     std::optional<PrilohaK12> Priloha(qint64 id, int poradi) const;
     // Attachment `poradi` written to a fresh temporary file of the work folder
     // ("$priloha<n>.<extension>") and made read-only; its path, or empty with

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
+#include "shared/records/fields.h"
 
 namespace {
 
@@ -310,4 +311,62 @@ int TSluzbaKnihyJizd::PrepoctiTachometr(TTransakceKnihy& t, int vozidlo, const Q
         upd.ExecQuery();
     }
     return int(radky.size());
+}
+
+namespace {
+
+void rozsahKJ(QString& sql, const char* sloupec, const char* param, qint64 a, qint64 b)
+{
+    if (a <= 0) return;
+    const QString s = QString::fromLatin1(sloupec), p = QString::fromLatin1(param);
+    sql += b >= 1 ? QStringLiteral(" and %1 >= :%21 and %1 <= :%22").arg(s, p) : QStringLiteral(" and %1 = :%21").arg(s, p);
+}
+
+void navazRozsahKJ(db::Query& q, const char* param, qint64 a, qint64 b)
+{
+    if (a <= 0) return;
+    const QString p = QString::fromLatin1(param);
+    q.ParamByName(p + QLatin1Char('1')).setInt64(a);
+    if (b >= 1) q.ParamByName(p + QLatin1Char('2')).setInt64(b);
+}
+
+} // namespace
+
+QString TSluzbaKnihyJizd::SqlTisku(const ZadaniTiskuKJ& z)
+{
+    QString sql = QStringLiteral(
+        "select A.*, V.TYP, V.OBSAH, V.NAHRKM, V.SPOTRPR, R.NAZEV as JMENO,\n"
+        "  case when upper(A.DRUH) = 'F' then A.UJETO else 0 end as F_KM,\n"
+        "  case when upper(A.DRUH) = 'F' then A.CELKEM else 0 end as F_KC,\n"
+        "  case when upper(A.DRUH) = 'S' then A.UJETO else 0 end as S_KM,\n"
+        "  case when upper(A.DRUH) = 'S' then A.CELKEM else 0 end as S_KC\n"
+        "  from K010 A left join KC06 V on V.VOZIDLO = A.VOZIDLO left join HC56 R on R.CISODP = A.RIDIC\n"
+        " where A.ODJEZD >= :DATUM1 and cast(A.ODJEZD as date) <= :DATUM2");
+    rozsahKJ(sql, "A.VOZIDLO", "VOZ", z.vozidlo1, z.vozidlo2);
+    rozsahKJ(sql, "A.RIDIC", "RID", z.ridic1, z.ridic2);
+    rozsahKJ(sql, "A.DOKLAD", "DOK", z.doklad1, z.doklad2);
+    if (!z.kam.trimmed().isEmpty()) sql += QStringLiteral(" and upper(A.KAM) containing :KAM");
+    if (!z.ucel.trimmed().isEmpty()) sql += QStringLiteral(" and A.UCEL containing :UCEL");
+    if (!z.druh.trimmed().isEmpty()) sql += QStringLiteral(" and upper(A.DRUH) = :DRUH");
+    static const char* const poradi[] = {"A.ODJEZD", "A.VOZIDLO, A.ODJEZD", "A.RIDIC, A.ODJEZD", "A.DOKLAD, A.RADEK, A.ODJEZD",
+                                         "A.KAM, A.ODJEZD", "A.UCEL, A.ODJEZD", "A.DRUH, A.ODJEZD"};
+    const int i = z.poradi >= 0 && z.poradi < 7 ? z.poradi : 0;
+    return sql + QStringLiteral(" order by ") + QString::fromLatin1(poradi[i]);
+}
+
+void TSluzbaKnihyJizd::NactiTisk(const ZadaniTiskuKJ& z, MemTable& radky) const
+{
+    cteniKJ([&](db::Transaction& tr) {
+        db::Query q(tr, SqlTisku(z));
+        q.ParamByName(QStringLiteral("DATUM1")).setDate(z.od.isValid() ? z.od : QDate(1900, 1, 1));
+        q.ParamByName(QStringLiteral("DATUM2")).setDate(z.do_.isValid() ? z.do_ : QDate(2999, 12, 31));
+        navazRozsahKJ(q, "VOZ", z.vozidlo1, z.vozidlo2);
+        navazRozsahKJ(q, "RID", z.ridic1, z.ridic2);
+        navazRozsahKJ(q, "DOK", z.doklad1, z.doklad2);
+        if (!z.kam.trimmed().isEmpty()) q.ParamByName(QStringLiteral("KAM")).setString(z.kam.trimmed().toUpper());
+        if (!z.ucel.trimmed().isEmpty()) q.ParamByName(QStringLiteral("UCEL")).setString(z.ucel.trimmed());
+        if (!z.druh.trimmed().isEmpty()) q.ParamByName(QStringLiteral("DRUH")).setString(z.druh.trimmed().toUpper());
+        q.ExecQuery();
+        NaplnZDotazu(radky, q);
+    });
 }

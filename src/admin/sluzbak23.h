@@ -52,8 +52,27 @@ struct TrasaKJ {
     int cas = 0;   // minutes
 };
 
+class MemTable;
+
+// What the log book's print asks: the dates, ranges (a first value of 0 asks
+// for none; a second below 1 asks for the first alone), texts contained in
+// the destination and purpose, the kind, and the order (0 date, 1 vehicle,
+// 2 driver, 3 document, 4 destination, 5 purpose, 6 kind).
+struct ZadaniTiskuKJ {
+    QDate od, do_;
+    qint64 vozidlo1 = 0, vozidlo2 = 0, ridic1 = 0, ridic2 = 0, doklad1 = 0, doklad2 = 0;
+    QString kam, ucel, druh;
+    int poradi = 0;
+};
+
 class TSluzbaKnihyJizd : public TSluzbaKnihy {
 public:
+    // The journeys the print lays out, with the vehicle's type, engine size,
+    // rate and consumption, the driver's name (JMENO) and the distance and
+    // total split into business (F_KM, F_KC) and private (S_KM, S_KC) ones.
+    static QString SqlTisku(const ZadaniTiskuKJ& z);
+    void NactiTisk(const ZadaniTiskuKJ& z, MemTable& radky) const;
+
     // The largest distance one journey may have.
     static constexpr qint64 kMaxUjeto = 99999;
 

@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/records/fields.h"
 #include "shared/text/dates.h"
 
 namespace {
@@ -251,6 +252,22 @@ std::optional<VozidloPC> TSluzbaPracCest::Vozidlo(int vozidlo) const
         if (!q.Eof()) out->nahrKm = q.field(0).AsCurrency();
     });
     return out;
+}
+
+void TSluzbaPracCest::NactiTisk(qint64 doklad, MemTable& radky) const
+{
+    cteniPC([&](db::Transaction& tr) {
+        db::Query q(tr, QStringLiteral(
+            "select A.VOZIDLO, A.SPZ, A.TYP, A.JMENO, A.DATUMUC, A.CISDOK, A.UCEL as UCELCESTY,\n"
+            "  A.KM as SUMKM, A.KC as SUMKC, A.OSTATVYD as SUMOSTATVYD, A.CELKEM as SUMCELKEM,\n"
+            "  V.OBSAH, U.UZIVATEL, B.*\n"
+            "  from K016 B join K015 A on A.DOKLAD = B.DOKLAD\n"
+            "  left join KC06 V on V.VOZIDLO = A.VOZIDLO left join H011 U on U.CU = A.CU\n"
+            "  where B.DOKLAD = :D order by B.RADEK, B.ID"));
+        q.ParamByName(QStringLiteral("D")).setInt64(doklad);
+        q.ExecQuery();
+        NaplnZDotazu(radky, q);
+    });
 }
 
 std::optional<CestaPC> TSluzbaPracCest::Nacti(qint64 doklad) const

@@ -16,6 +16,8 @@
 #include "books/sluzbaknihy.h"
 #include "platform/currency.h"
 
+class MemTable;
+
 // One leg (a row of K016), the date and time of departure and arrival apart.
 struct UsekPC {
     QDate datum, datumKon;
@@ -100,6 +102,11 @@ public:
     qint64 NabidniCislo(int kniha) const { return kj_.NabidniCislo(kniha); }
     std::optional<TrasaKJ> Trasa(const QString& odkud, const QString& kam) const { return kj_.Trasa(odkud, kam); }
     std::optional<CestaPC> Nacti(qint64 doklad) const;
+    // The rows the trip's print lays out: its legs in order, each with the
+    // head's number, vehicle, traveller, accounting date, cash document and
+    // sums (SUMKM, SUMKC, SUMOSTATVYD, SUMCELKEM), the vehicle's engine size
+    // and the name of the user who wrote it. No rows when it is not there.
+    void NactiTisk(qint64 doklad, MemTable& radky) const;
 
     // The trip written anew under its number (a new one, or one whose vehicle
     // moved it to another series, reserves one; the rows of the number it was

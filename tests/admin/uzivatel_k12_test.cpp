@@ -20,8 +20,12 @@
 #include "shared/transfer/posta.h"
 #include "support/hodiny.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/soubory.h"
+#include "support/tiskovyseznam.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -158,4 +162,57 @@ TEST(UzivatelOdeslanaPosta, StoredNamesAreCleanedBeforeAFileIsMade)
     EXPECT_FALSE(TSluzbaOdeslanePosty::JeTextovyDokument(QStringLiteral("pdf")));
     EXPECT_EQ(TSluzbaOdeslanePosty::PodminkaPuvodu(false, 4), QStringLiteral("(CU = 4)"));
     EXPECT_EQ(TSluzbaOdeslanePosty::PodminkaPuvodu(true, 4), QString());
+}
+
+// The current mail printed from the book's print list: who sent it, to whom,
+// its subject, its attachment's name and its text; the user's other mail is
+// not on the page.
+TEST(UzivatelOdeslanaPosta, TheCurrentMailIsPrintedWithItsAttachments)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    testsupport::PevnyCas den(QDate(2026, 3, 10));
+    UzivatelskyProgram p;
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("kancelar@firma.cz");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("nabidka.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kPdfK12);
+    }
+    p.odpovedi().fallback = ui::No;
+    ASSERT_EQ(OdesliMail(QStringLiteral("jiny@beta.cz"), {}, {}, u8K12("Upomínka"), {}, u8K12("Druhý text"), 0, {}), StavMailu::Odeslano);
+    ASSERT_EQ(OdesliMail(QStringLiteral("odberatel@alfa.cz"), {}, {}, u8K12("Nabídka"), pdf, u8K12("Dobrý den, posíláme nabídku."), 0,
+                         {}),
+              StavMailu::Odeslano);
+
+    ASSERT_TRUE(p.menu({u8K12("Kancelář"), u8K12("E-mail")}));
+    auto* k = p.okno<TFormK12>();
+    ASSERT_TRUE(k);
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 2);
+    int radek = -1;
+    for (int r = 0; r < k->DataSource1->rowCount() && radek < 0; ++r) {
+        k->DBGrid1->setCurrentIndex(k->DataSource1->index(r, 0));
+        if (k->pFIBDataSet1->FieldValue(QStringLiteral("PREDMET")).toString() == u8K12("Nabídka")) radek = r;
+    }
+    ASSERT_GE(radek, 0);
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TKMAIL01")));
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("mail")));
+        p.klikni(k->btnF6);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const QString soubor = vystup.filePath(QStringLiteral("mail.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(soubor)) << p.odpovedi().texts().join(u'|').toStdString();
+    const QString text = testsupport::textPdf(soubor);
+    for (const char* co : {"Odeslaný e-mail", "odberatel@alfa.cz", "Nabídka", "nabidka.pdf", "Dobrý den, posíláme nabídku.", "10.03.2026"})
+        EXPECT_TRUE(text.contains(u8K12(co))) << co << " in\n" << text.toStdString();
+    for (const char* co : {"Upomínka", "jiny@beta.cz", "Druhý text"})
+        EXPECT_FALSE(text.contains(u8K12(co))) << co << " in\n" << text.toStdString();
 }

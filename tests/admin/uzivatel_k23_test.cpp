@@ -8,14 +8,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QCheckBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include "admin/formk23.h"
 #include "admin/formkc1.h"
+#include "admin/formkd1.h"
 #include "books/seznamknihy.h"
 #include "shared/context/datamodule1.h"
+#include "support/hodiny.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
 #include "support/prostredi.h"
+#include "support/soubory.h"
+#include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -257,4 +266,76 @@ TEST(UzivatelKnihaJizd, TheWayBackIsFilledAndADeletedDocumentGoesWhole)
     EXPECT_EQ(radkyK(QStringLiteral("select count(*) from K010")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(radkyK(QStringLiteral("select AKTTACHO from KC06")), QStringList{QStringLiteral("10050")});
     EXPECT_TRUE(p.odpovedi().texts().join(u'|').contains(u8(" byl zrušen !"))) << p.odpovedi().texts().join(u'|').toStdString();
+}
+
+namespace {
+
+// F6, "Kniha jízd", the print's entries set by `volby` and accepted; the PDF text.
+QString tiskKnihy(UzivatelskyProgram& p, TFormK23* k, const std::function<void(TFormKD1*)>& volby)
+{
+    QTemporaryDir vystup;
+    k->PageControl1->setCurrentIndex(0);
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TKJIZD01")));
+        s.pak([volby](QWidget* w) {
+            auto* d = qobject_cast<TFormKD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            volby(d);
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("jizdy")));
+        p.klikni(k->btnF6);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("jizdy.pdf"));
+    if (!QFileInfo::exists(pdf)) return {};
+    return testsupport::textPdf(pdf);
+}
+
+} // namespace
+
+// The log printed from its book's print list over the year so far: every
+// journey with its vehicle and the sums; a destination asked for leaves the
+// others out; the private journeys counted apart on their own report.
+TEST(UzivatelKnihaJizd, TheLogIsPrintedAsAskedWithThePrivateJourneysApart)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    testsupport::PevnyCas den(QDate(2026, 3, 10));
+    UzivatelskyProgram p;
+    vozidlo(p);
+    TFormK23* k = otevri(p);
+    ASSERT_TRUE(k);
+    novyDoklad(p, k, QStringLiteral("02.03.2026"));
+    jizda(k, 0, "Praha", "Kladno", "Jednání", "25");
+    k->GridJizdy->setFocus();
+    p.klavesa(Qt::Key_Insert);
+    jizda(k, 1, "Kladno", "Praha", "Návrat", "40");
+    k->GridJizdy->setFocus();
+    p.klavesa(Qt::Key_Insert);
+    jizda(k, 2, "Praha", "Beroun", "Nákup", "35");
+    bunka(k, 2, "DRUH", QStringLiteral("S"));
+    p.klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(u'|').toStdString();
+
+    const QString vse = tiskKnihy(p, k, [](TFormKD1* d) {
+        EXPECT_EQ(d->DBEdit1->text(), QStringLiteral("01.01.2026"));
+        EXPECT_EQ(d->DBEdit2->text(), QStringLiteral("10.03.2026"));
+    });
+    ASSERT_FALSE(vse.isEmpty()) << p.odpovedi().texts().join(u'|').toStdString();
+    for (const char* co : {"Kniha jízd", "01.01.2026", "10.03.2026", "1AB 2345", "Kladno", "Beroun", "Jednání", "Nákup", "10100", "100"})
+        EXPECT_TRUE(vse.contains(u8(co))) << co << " in\n" << vse.toStdString();
+    EXPECT_FALSE(vse.contains(u8("Soukromé jízdy"))) << vse.toStdString();
+
+    const QString beroun = tiskKnihy(p, k, [](TFormKD1* d) {
+        UzivatelskyProgram::klikni(d->EditKam);
+        UzivatelskyProgram::pis(QStringLiteral("beroun"));
+    });
+    EXPECT_TRUE(beroun.contains(u8("Nákup"))) << beroun.toStdString();
+    EXPECT_FALSE(beroun.contains(u8("Jednání"))) << beroun.toStdString();
+
+    const QString soukrome = tiskKnihy(p, k, [](TFormKD1* d) { d->CheckSoukrome->setChecked(true); });
+    for (const char* co : {"Soukromé jízdy", "Služební jízdy", "65", "35", "100"})
+        EXPECT_TRUE(soukrome.contains(u8(co))) << co << " in\n" << soukrome.toStdString();
 }

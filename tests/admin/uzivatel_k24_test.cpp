@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include "accounting/pokladny/formu14.h"
 #include "admin/formk24.h"
@@ -17,8 +18,13 @@
 #include "books/seznamknihy.h"
 #include "shared/context/datamodule1.h"
 #include "support/hodiny.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/soubory.h"
 #include "support/prostredi.h"
+#include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -476,4 +482,45 @@ TEST(UzivatelPracovniCesty, ACounterPointingAtAnotherDocumentLeavesThatDocumentW
                           QStringLiteral("%1|200|%2").arg(druha.cisDok).arg(druha.doklad)}));
     EXPECT_EQ(radkyPC(QStringLiteral("select DOKLAD, KCBD from H026 where ZNAK = 'V' order by DOKLAD")),
               ocekavamPC({QStringLiteral("%1|150").arg(prvni.cisDok), QStringLiteral("%1|200").arg(druha.cisDok)}));
+}
+
+// The written trip printed from its book's print list: the head with the
+// traveller, the vehicle and the cash document, both legs and the sums the
+// head carries, read back from the PDF of the preview.
+TEST(UzivatelPracovniCesty, TheWrittenTripIsPrintedWithItsLegsAndSums)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    testsupport::PevnyCas den(QDate(2026, 3, 10));
+    UzivatelskyProgram p;
+    vozidloPC(p, "1", "1");
+    TFormK24* k = otevriPC(p);
+    ASSERT_TRUE(k);
+    novaCestaPC(p, k, QStringLiteral("10.03.2026"));
+    const QString cislo = editPC(k, "DOKLAD")->text();
+    tamPC(k, QStringLiteral("10.03.2026"));
+    zpetPC(p, k);
+    p.klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(u'|').toStdString();
+    const QString cisDok = QString::fromStdString(radkyPC(QStringLiteral("select CISDOK from K015")));
+
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setCurrentIndex(k->DataSource1->index(0, 0));
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TKCEST01")));
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("cesta")));
+        p.klikni(k->btnF6);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("cesta.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << p.odpovedi().texts().join(u'|').toStdString();
+    const QString text = testsupport::textPdf(pdf);
+    for (const QString& co : {u8PC("Vyúčtování pracovní cesty"), cislo, cisDok, u8PC("Jan Novák"), u8PC("1AB 2345"),
+                              u8PC("Škoda Octavia"), u8PC("Jednání"), u8PC("Praha"), u8PC("Brno"), u8PC("578,00"),
+                              u8PC("156,00"), u8PC("1\u00A0156,00"), u8PC("1\u00A0312,00"), u8PC("246"), u8PC("10.03.2026 16:30")})
+        EXPECT_TRUE(text.contains(co) || text.contains(QString(co).replace(QChar(0xA0), u' '))) << co.toStdString() << " in\n"
+                                                                                                 << text.toStdString();
+    EXPECT_LT(text.indexOf(u8PC("Praha")), text.indexOf(u8PC("Brno"))) << text.toStdString();
 }
