@@ -17,6 +17,14 @@ foreach(kind syst data real prenos)
       list(APPEND _sql ${CMAKE_SOURCE_DIR}/db/${kind}/${_f})
     endforeach()
   endif()
+  # the upgrade scripts a template applies as they are
+  if(EXISTS ${CMAKE_SOURCE_DIR}/db/${kind}/order.txt)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/db/${kind}/order.txt _skripty REGEX "^ *\\.\\./updatedb/")
+    foreach(_f ${_skripty})
+      string(STRIP "${_f}" _f)
+      list(APPEND _sql ${CMAKE_SOURCE_DIR}/db/${kind}/${_f})
+    endforeach()
+  endif()
   string(TOUPPER ${kind} _KIND)
   add_custom_command(
     OUTPUT ${KORVAN_BIN_DIR}/${_KIND}.FDB ${KORVAN_BIN_DIR}/${kind}.fbk

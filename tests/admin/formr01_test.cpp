@@ -124,3 +124,60 @@ TEST_F(RealityTest, AClosingOfAPeriodClosedMeanwhileIsRefused)
     EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
     EXPECT_EQ(cisloR("select SipoMes * 1000000 + SipoRok * 100 + SipoDavka from R001"), 1 * 1000000 + 2025 * 100 + 6);
 }
+
+namespace {
+
+// Each register table with its columns, types and lengths, as one text per table.
+QStringList popisRegistru(db::Database& d)
+{
+    db::Transaction t(d);
+    db::Query q(t, QStringLiteral(
+        "select trim(r.RDB$RELATION_NAME), trim(r.RDB$FIELD_NAME) || ':' || f.RDB$FIELD_TYPE || ':'"
+        " || coalesce(f.RDB$FIELD_LENGTH, 0) || ':' || coalesce(f.RDB$FIELD_SCALE, 0) || ':'"
+        " || coalesce(r.RDB$NULL_FLAG, 0)"
+        " from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE"
+        " where trim(r.RDB$RELATION_NAME) similar to 'R(0[1-5][0-9]|C0[1-4])'"
+        " order by r.RDB$RELATION_NAME, r.RDB$FIELD_POSITION"));
+    q.ExecQuery();
+    QStringList popis;
+    QString tabulka;
+    for (; !q.Eof(); q.Next()) {
+        if (q.field(0).AsString() != tabulka) {
+            tabulka = q.field(0).AsString();
+            popis << tabulka;
+        }
+        popis.last() += QStringLiteral(" ") + q.field(1).AsString();
+    }
+    return popis;
+}
+
+const QStringList registry = {"R011", "R013", "R015", "R016", "R017", "R021", "R023", "R031", "R033", "R041",
+                              "R042", "R045", "R051", "RC01", "RC02", "RC03", "RC04"};
+
+} // namespace
+
+// A real-estate database made when it held the parameters only gets the
+// registers at its next connection, as a new one has them, and a second
+// connection leaves them alone; a script that breaks off leaves nothing.
+TEST_F(RealityTest, AnOlderDatabaseGetsTheRegistersOfANewOne)
+{
+    const QStringList nova = popisRegistru(dm.DBReal);
+    ASSERT_EQ(nova.size(), registry.size());
+    const auto odeber = [&] {
+        for (const QString& r : registry) proved(dm.DBReal, QStringLiteral("drop table ") + r);
+    };
+    odeber();
+    proved(dm.DBReal, "insert into R001 (Mes, Rok) values (4, 2024)");
+    for (int beh = 1; beh <= 2; ++beh) {
+        inst.h02().UpgradeRealDB(dm.DBReal);
+        EXPECT_EQ(popisRegistru(dm.DBReal).join(QLatin1Char('\n')).toStdString(), nova.join(QLatin1Char('\n')).toStdString()) << beh;
+    }
+    EXPECT_EQ(cisloR("select Mes from R001"), 4);
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join(QLatin1Char('\n')).toStdString();
+
+    odeber();
+    proved(dm.DBReal, "create table R045 (ID integer)");
+    inst.h02().UpgradeRealDB(dm.DBReal);
+    EXPECT_EQ(popisRegistru(dm.DBReal).size(), 1);
+    EXPECT_FALSE(zpravy().isEmpty());
+}

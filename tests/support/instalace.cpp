@@ -117,7 +117,9 @@ ProgramovaSlozka::ProgramovaSlozka(const QStringList& iniLines, const QString& p
                                                QStringLiteral("HC06*.sql"), QStringLiteral("MC*.sql"), QStringLiteral("MS*.sql"),
                                                // the default correspondence texts
                                                QStringLiteral("upominka*.txt"), QStringLiteral("uznani*.txt"),
-                                               QStringLiteral("komise*.txt")},
+                                               QStringLiteral("komise*.txt"),
+                                               // the registers of the real-estate database
+                                               QStringLiteral("real*.isq")},
                                               QDir::Files);
     if (!nazvy.isEmpty()) QDir().mkpath(programDir() + QStringLiteral("updatedb"));
     for (const QString& n : nazvy)

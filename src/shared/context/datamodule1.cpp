@@ -131,6 +131,8 @@ void TDataModule1::PripojDB(int kind, const QString& server, const QString& path
             } else if (kind == 1 && FormH02) {
                 FormH02->UpgradeDatDB();
                 if (pokus > 0) FormH02->NastavNovouDB();
+            } else if (kind == 8 && FormH02) {
+                FormH02->UpgradeRealDB(d);
             }
         } catch (const db::DbError& e) {
             ++pokus;

@@ -43,6 +43,8 @@ public:
     void H02_OpenSys();
     void UpgradeSysDB();
     void UpgradeDatDB();
+    // Brings a real-estate database made before its registers to them.
+    void UpgradeRealDB(db::Database& d);
     void NastavNovouSYS();
     void NastavNovouDB();
     // The basic code lists of a new firm database from the templates of the

@@ -277,6 +277,37 @@ void TFormH02::UpgradeSysDB() { provedUpgrade(*this, false); }
 
 void TFormH02::UpgradeDatDB() { provedUpgrade(*this, true); }
 
+// The real-estate database keeps no version: one made with the parameters
+// only lacks the table of houses, and then gets the registers' script, all of
+// it in one transaction. A failure leaves it as it was, logged and told, and
+// the next connection tries again.
+void TFormH02::UpgradeRealDB(db::Database& d)
+{
+    db::Transaction tr(d);
+    {
+        db::TransactionGuard cteni(tr, db::TransactionGuard::Fresh);
+        if (db::tableExists(tr, QStringLiteral("R011"))) return;
+    }
+    const QString skript = programDir + QStringLiteral("updatedb/real1.isq");
+    ZapisKrok(QStringLiteral("Provádím změnový skript ") + skript);
+    const auto hlas = [this](const PrikazSkriptu& p, const QString& zprava) {
+        Script1ExecuteError(p.cislo, p.radek, p.text, zprava);
+    };
+    try {
+        const std::vector<PrikazSkriptu> prikazy = RozdelSkript(NactiSkript(skript));
+        db::TransactionGuard prace(tr, db::TransactionGuard::Fresh);
+        if (ProvedPrikazy(tr, prikazy, RezimSkriptu::Cely, hlas) == 0) {
+            prace.commit();
+            ZapisLog(CasLogu() + QStringLiteral(" - proveden upgrade RealDB"));
+            return;
+        }
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    ZapisLog(CasLogu() + QStringLiteral(" - chyba při provádění upgrade RealDB"));
+    ui::ShowMessage(QStringLiteral("Chyba při zpracování skriptu ") + skript);
+}
+
 // ---------------------------------------------------------------- new databases
 
 // A system database restored from its template needs nothing more.
