@@ -203,7 +203,6 @@ void TFormH01::NastavPrikazyShellu()
                                  std::pair{"mnuPracCesty", "Pracovní cesty s výplatou pokladním dokladem přijdou s kanceláří"},
                                  std::pair{"mnuEmail", "Kniha odeslané elektronické pošty přijde s kanceláří"},
                                  std::pair{"mnuUdrzbaDat", "Údržba databáze (opravy tabulek, přeindexování) přijde se správou"},
-                                 std::pair{"mnuUpgrade", "Instalace nové verze (podepsané balíčky přes HTTPS) přijde se správou"},
                                  // the rent records' registers and the service-charge statements:
                                  // with the module on their items are shown disabled and say so
                                  std::pair{"mnuRDomy", "Evidence domů přijde s registry realit"},
