@@ -13,9 +13,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include "admin/upgrade.h"
+#include "books/dokumenty.h"
 #include "books/popisknihy.h"
 #include "platform/ui.h"
 #include "shared/context/hlavniokno.h"
+#include "shared/context/th002.h"
 #include "shared/records/parametry.h"
 #include "shared/startup/formh02.h"
 #include "platform/programtime.h"

@@ -15,6 +15,7 @@
 #include "admin/formh13.h"
 #include "admin/formhd7.h"
 #include "admin/formhd8.h"
+#include "admin/formh14.h"
 #include "admin/prenos/formh11.h"
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
@@ -123,4 +124,6 @@ void RegistrujKnihySpravce()
     RegistrujPopisZmen();
     // New versions over HTTPS, signed, "Nápověda → Instalace nové verze".
     RegistrujInstalaciVerze();
+    // The rows of the listed tables corrected in place, the indexes rebuilt, "Správce → Údržba databáze".
+    RegistrujUdrzbuDatabaze();
 }

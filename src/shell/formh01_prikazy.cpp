@@ -202,7 +202,6 @@ void TFormH01::NastavPrikazyShellu()
                                  std::pair{"mnuUkoly", "Plán a úkoly přijdou s kanceláří"},
                                  std::pair{"mnuPracCesty", "Pracovní cesty s výplatou pokladním dokladem přijdou s kanceláří"},
                                  std::pair{"mnuEmail", "Kniha odeslané elektronické pošty přijde s kanceláří"},
-                                 std::pair{"mnuUdrzbaDat", "Údržba databáze (opravy tabulek, přeindexování) přijde se správou"},
                                  // the rent records' registers and the service-charge statements:
                                  // with the module on their items are shown disabled and say so
                                  std::pair{"mnuRDomy", "Evidence domů přijde s registry realit"},
