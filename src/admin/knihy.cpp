@@ -16,6 +16,8 @@
 #include "admin/formh12.h"
 #include "admin/formh13.h"
 #include "admin/formhd7.h"
+#include "admin/formhd8.h"
+#include "admin/formh14.h"
 #include "admin/prenos/formh11.h"
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
@@ -137,4 +139,8 @@ void RegistrujKnihySpravce()
     RegistrujDokumentaci();
     // The description of the version's changes, "Nápověda → Popis změn ve verzi".
     RegistrujPopisZmen();
+    // New versions over HTTPS, signed, "Nápověda → Instalace nové verze".
+    RegistrujInstalaciVerze();
+    // The rows of the listed tables corrected in place, the indexes rebuilt, "Správce → Údržba databáze".
+    RegistrujUdrzbuDatabaze();
 }

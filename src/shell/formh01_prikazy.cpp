@@ -200,8 +200,6 @@ void TFormH01::NastavPrikazyShellu()
     for (const auto& [n, tip] : {std::pair{"mnuPosta", "Kniha poštovních zásilek přijde s kanceláří"},
                                  std::pair{"mnuKalendar", "Kalendář přijde s kanceláří"},
                                  std::pair{"mnuUkoly", "Plán a úkoly přijdou s kanceláří"},
-                                 std::pair{"mnuUdrzbaDat", "Údržba databáze (opravy tabulek, přeindexování) přijde se správou"},
-                                 std::pair{"mnuUpgrade", "Instalace nové verze (podepsané balíčky přes HTTPS) přijde se správou"},
                                  // the rent records' registers and the service-charge statements:
                                  // with the module on their items are shown disabled and say so
                                  std::pair{"mnuRDomy", "Evidence domů přijde s registry realit"},

@@ -139,7 +139,8 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                               "mnuCSSZ",      "mnuRVyucDane",
                                               "mnuParamK",    "mnuKnihaJizd", "mnuPracCesty", "mnuEmail",
                                               "mnuPrenosDat",
-                                              "mnuStavFirmy"};
+                                              "mnuStavFirmy",
+                                              "mnuUdrzbaDat"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");

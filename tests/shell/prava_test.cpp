@@ -146,8 +146,9 @@ TEST(PravaMenu, MenuRightsEnableAndDisableTheirItems)
         TM001.VypVyk = QString::fromLatin1(c.vypVyk);
         f.NastavPravaMenu(&okno);
         for (const auto& [k, ma] : c.povoleno) EXPECT_EQ(akce[k]->isEnabled(), ma) << k.toStdString();
-        // the database maintenance is hidden (and so not enabled) whatever the rights say
-        EXPECT_FALSE(akce["SOUB43"]->isVisible());
+        // the database maintenance shows to the administrator alone, whatever the rights say
+        EXPECT_EQ(akce["SOUB43"]->isVisible(), c.cu == 0);
+        EXPECT_EQ(akce["SOUB43"]->isEnabled(), c.cu == 0);
         EXPECT_TRUE(bezPrava->isEnabled());
     }
     // an item without a right keeps the state the main window gave it

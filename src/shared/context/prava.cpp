@@ -307,9 +307,12 @@ void TFormH02::NastavPravaMenu(QObject* hlavniOkno)
             for (QAction* a : std::as_const(it->second)) a->setEnabled(stav);
         }
     }
-    // The database maintenance never shows in the menu.
+    // The database maintenance shows to the administrator (user 0) alone, whatever the rows say.
     if (const auto it = akcePodlePrava.find({QStringLiteral("SOUB"), 43}); it != akcePodlePrava.end())
-        for (QAction* a : std::as_const(it->second)) a->setVisible(false);
+        for (QAction* a : std::as_const(it->second)) {
+            a->setVisible(TH002.CU == 0);
+            a->setEnabled(TH002.CU == 0);
+        }
 }
 
 // ---------------------------------------------------------------- column rights

@@ -19,8 +19,6 @@ QString VychoziHesloSYSDBA() { return secret("SysdbaPassword", "quillfern"); }
 QString UcetPrenosu() { return secret("TransferUser", "PRENOS"); }
 QString HesloUctuPrenosu() { return secret("TransferPassword", "tWaKiL38"); }
 QString PocatecniHesloSpravce() { return secret("InitialAdminPassword", "pelmik"); }
-QString KnihovnyFtpUzivatel() { return secret("LibFtpUser", "korvantis"); }
-QString KnihovnyFtpHeslo() { return secret("LibFtpPassword", "drevoma58"); }
 
 QString OtevriHeslo(const QString& ulozene, const QString& kde)
 {

@@ -13,8 +13,6 @@ QString VychoziHesloSYSDBA();      // server administrator password when neither
 QString UcetPrenosu();             // the account received transfer data is written under
 QString HesloUctuPrenosu();        // its password
 QString PocatecniHesloSpravce();   // initial password of the first administrator
-QString KnihovnyFtpUzivatel();     // account of the library download server
-QString KnihovnyFtpHeslo();
 
 // Passwords kept in files and rows (mail, FTP, PDF, web services, the copy of
 // the server administrator's password in the settings store).
