@@ -331,6 +331,7 @@ void TFormS32::postavRamec()
     // the button takes lines from a price list instead of the frame's orders of the item
     QObject::disconnect(f->btnB5, &QPushButton::clicked, f, nullptr);
     connect(f->btnB5, &QPushButton::clicked, this, [this] { ImportPolozekS32(*this); });
+    PridejSablonyS32(*this);
     // The availability inquiry comes with the supplier services; shown, disabled.
     if (f->btnB11) {
         f->btnB11->setText(QStringLiteral("Dostupnost (Alt-F7)"));

@@ -16,6 +16,8 @@ class QMenu;
 
 void PridejExportyS32(TFormS32& kniha, QMenu* menu);
 void PridejDodavkyS32(TFormS32& kniha, QMenu* menu);
+// "Načíst šablonu" / "Uložit šablonu" of the entry.
+void PridejSablonyS32(TFormS32& kniha);
 // "Vymazat objednávku": the marked orders or the current one deleted.
 void PridejVymazaniS32(TFormS32& kniha, QMenu* menu);
 void PridejEmailS32(TFormS32& kniha);
