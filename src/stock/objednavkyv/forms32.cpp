@@ -201,6 +201,7 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 
     PridejExportyS32(*this, MenuF8);
     PridejDodavkyS32(*this, MenuF8);
+    PridejDokumentyS32(*this, MenuF8);
     PridejVymazaniS32(*this, MenuF8);
     PridejEmailS32(*this);
     PridejPotvrzeniS32(*this, MenuF8);

@@ -3,9 +3,14 @@
 // under the first template number, never among the orders, the entry going
 // on under its own; a new order takes the template's supplier and lines
 // with "Načíst šablonu" from the template picker and is written as an
-// ordinary order, the template left as it was.
+// ordinary order, the template left as it was. "Připojit dokument" of the
+// list attaches a file to the current order or the marked ones.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -159,6 +164,55 @@ TEST(UzivatelSablonyV, ATemplateIsKeptAndANewOrderTakesItsSupplierAndLines)
               (QStringList{u("Delta s.r.o.||1|SROUB|3"), u("Delta s.r.o.||2|MATICE|5")}));
     EXPECT_EQ(radky(u("select count(*) from S044 where EVIDCIS = 9990000001")), QStringList{u("2")});
     EXPECT_EQ(radky(u("select count(*) from S043 where EVIDCIS = 9990000001 and DATVYRIZ = '2000-01-01'")), QStringList{u("1")});
+}
+
+// "Připojit dokument" of the action menu (Ctrl+F8): a file attached to the
+// current order, then to the two marked ones; the links, the stored
+// document and each order's history.
+TEST(UzivatelSablonyV, ADocumentIsAttachedToTheOrderAndToTheMarkedOnes)
+{
+    UzivatelskyProgram p;
+    for (const char* c : {"20260021", "20260022", "20260023"})
+        proved(u("insert into S043 (EVIDCIS, KNIHA, DATUM, NAZEVDO) values (%1, 1, '2026-03-02', 'Delta s.r.o.')").arg(QLatin1String(c)));
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(u("nabidka.pdf"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 nabidka");
+    }
+    TFormS32* k = otevriKnihuV(p);
+    ASSERT_TRUE(k);
+    const auto pripoj = [&](const QString& popis) {
+        klikni(k->DBGrid1->viewport());
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        QAction* a = k->MenuF8->findChild<QAction*>(u("mnuF8A15"));
+        k->MenuF8->close();
+        zpracuj();
+        ASSERT_TRUE(a && a->isEnabled());
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::vyberSoubor(soubor));
+        s.pak([popis](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->setTextValue(popis);
+            d->accept();
+        });
+        a->trigger();
+        zpracuj();
+    };
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(u("EVIDCIS"), {u("20260021")}));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    ASSERT_NO_FATAL_FAILURE(pripoj(u("Nabídka dodavatele")));
+    EXPECT_EQ(radky(u("select L.EVIDCIS, D.NAZEVDOK, D.POPISDOK from S038 L join H017 D on D.ID = L.DOKID")),
+              QStringList{u("20260021|nabidka.pdf|Nabídka dodavatele")}) << zpravy(p).toStdString();
+    k->f5key = QStringList{u("20260022"), u("20260023")};
+    ASSERT_NO_FATAL_FAILURE(pripoj(u("Ceník")));
+    EXPECT_EQ(radky(u("select L.EVIDCIS from S038 L join H017 D on D.ID = L.DOKID where D.POPISDOK = 'Ceník' order by 1")),
+              (QStringList{u("20260022"), u("20260023")})) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(distinct EVIDCIS) from S074")), QStringList{u("3")});
 }
 
 } // namespace objednavkyv_uzivatel_sablony_test
