@@ -333,6 +333,7 @@ void TFormS32::postavRamec()
     QObject::disconnect(f->btnB5, &QPushButton::clicked, f, nullptr);
     connect(f->btnB5, &QPushButton::clicked, this, [this] { ImportPolozekS32(*this); });
     PridejSablonyS32(*this);
+    PridejNastrojeRadkuS32(*this);
     // The availability inquiry comes with the supplier services; shown, disabled.
     if (f->btnB11) {
         f->btnB11->setText(QStringLiteral("Dostupnost (Alt-F7)"));

@@ -7,8 +7,11 @@
 // list attaches a file to the current order or the marked ones.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QInputDialog>
@@ -72,6 +75,17 @@ void radekSB(TFormS32* k, const char* cislo, const char* mnoz)
     UzivatelskyProgram::pis(u("12"));
     UzivatelskyProgram::klavesa(Qt::Key_Down);
     zpracuj();
+}
+
+QStringList radkyMrizkySB(TFormS32* k)
+{
+    QStringList v;
+    const MemTable& t = k->pamet.S244;
+    for (int r = 0; r < t.shownRowCount(); ++r) {
+        const QString c = t.shownValueAt(r, t.fieldIndex(QStringLiteral("CISLO"))).toString().trimmed();
+        if (!c.isEmpty()) v << c;
+    }
+    return v;
 }
 
 // "Uložit šablonu" with `nazev` typed into its box.
@@ -213,6 +227,63 @@ TEST(UzivatelSablonyV, ADocumentIsAttachedToTheOrderAndToTheMarkedOnes)
     EXPECT_EQ(radky(u("select L.EVIDCIS from S038 L join H017 D on D.ID = L.DOKID where D.POPISDOK = 'Ceník' order by 1")),
               (QStringList{u("20260022"), u("20260023")})) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select count(distinct EVIDCIS) from S074")), QStringList{u("3")});
+}
+
+// The line grid's pop-up in the entry: a cell copied, the lines sorted by
+// a click on the item number's title, that order fixed: numbered, kept, and
+// a further title click no longer reorders them.
+TEST(UzivatelSablonyV, TheLinesSortedByTitleAreFixedInThatOrder)
+{
+    UzivatelskyProgram p;
+    udajeSB();
+    TFormS32* k = otevriKnihuV(p);
+    ASSERT_TRUE(k);
+    novaSB(k);
+    ASSERT_TRUE(k->bF2);
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+        napis(k->FrameSF5->DBEditA02, u("Delta s.r.o."), Qt::Key_Tab);
+    }
+    QTableView* g = k->FrameSF5->DBGridA2;
+    klikni(g->viewport());
+    ASSERT_NO_FATAL_FAILURE(radekSB(k, "SROUB", "3"));
+    ASSERT_NO_FATAL_FAILURE(radekSB(k, "MATICE", "5"));
+    auto* m = qobject_cast<MemTableModel*>(g->model());
+    ASSERT_TRUE(m);
+    int cislo = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->fieldName(c).toUpper() == QLatin1String("CISLO")) cislo = c;
+    ASSERT_GE(cislo, 0);
+    QMenu* menu = g->findChild<QMenu*>(u("PopupMenuS244"));
+    ASSERT_TRUE(menu);
+    const auto prikaz = [&](const char* jmeno, int radek) {
+        const QPoint bod = g->visualRect(m->index(radek, cislo)).center();
+        emit g->customContextMenuRequested(bod);
+        zpracuj();
+        QAction* a = menu->findChild<QAction*>(QLatin1String(jmeno));
+        menu->close();
+        zpracuj();
+        ASSERT_TRUE(a && a->isEnabled()) << jmeno;
+        a->trigger();
+        zpracuj();
+    };
+    ASSERT_NO_FATAL_FAILURE(prikaz("mnuS244_Kopirovat", 0));
+    EXPECT_EQ(QApplication::clipboard()->text(), u("SROUB"));
+    g->horizontalHeader()->sectionClicked(cislo);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(prikaz("mnuS244_Fixovat", 0));
+    EXPECT_FALSE(k->FrameSF5->tridPol);
+    // a title click no longer reorders them
+    g->horizontalHeader()->sectionClicked(cislo);
+    zpracuj();
+    EXPECT_EQ(radkyMrizkySB(k), (QStringList{u("MATICE"), u("SROUB")}));
+    MemTable& r = k->pamet.S244;
+    QStringList poradi;
+    for (r.First(); !r.Eof(); r.Next())
+        poradi << r.TextPole(QStringLiteral("CISLO")).trimmed() + u("|") + r.TextPole(QStringLiteral("POR2")).trimmed();
+    EXPECT_EQ(poradi, (QStringList{u("MATICE|1"), u("SROUB|2")}));
+    EXPECT_EQ(r.indexFieldNames(), u("POR2"));
 }
 
 } // namespace objednavkyv_uzivatel_sablony_test
