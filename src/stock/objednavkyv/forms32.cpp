@@ -201,6 +201,7 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 
     PridejExportyS32(*this, MenuF8);
     PridejDodavkyS32(*this, MenuF8);
+    PridejDokumentyS32(*this, MenuF8);
     PridejVymazaniS32(*this, MenuF8);
     PridejEmailS32(*this);
     PridejPotvrzeniS32(*this, MenuF8);
@@ -326,6 +327,8 @@ void TFormS32::postavRamec()
     if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setVisible(Volby.NavrhZasob);
     f->PoSkladoveKarte = [this] { NaplnDatObjRadku(); };
     f->btnB7->setText(QStringLiteral("Dodavatel-info (F7)"));
+    PridejSablonyS32(*this);
+    PridejNastrojeRadkuS32(*this);
     // The availability inquiry comes with the supplier services; shown, disabled.
     if (f->btnB11) {
         f->btnB11->setText(QStringLiteral("Dostupnost (Alt-F7)"));

@@ -16,6 +16,12 @@ class QMenu;
 
 void PridejExportyS32(TFormS32& kniha, QMenu* menu);
 void PridejDodavkyS32(TFormS32& kniha, QMenu* menu);
+// "Načíst šablonu" / "Uložit šablonu" of the entry.
+void PridejSablonyS32(TFormS32& kniha);
+// The line grid's pop-up: copy, paste, multiple selection, sorting, the sorted order fixed.
+void PridejNastrojeRadkuS32(TFormS32& kniha);
+// "Připojit dokument": a file attached to the marked orders or the current one.
+void PridejDokumentyS32(TFormS32& kniha, QMenu* menu);
 // "Vymazat objednávku": the marked orders or the current one deleted.
 void PridejVymazaniS32(TFormS32& kniha, QMenu* menu);
 void PridejEmailS32(TFormS32& kniha);

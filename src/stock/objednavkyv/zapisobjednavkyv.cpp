@@ -91,6 +91,7 @@ private:
     QList<Odber> odeber(const QString& dodavatel, const QString& cisloPol, Currency mnoz);
     void vyrizeniRamcovych(int64_t evidCis);
     void zapisSkladKartu(int sklad, const QString& cislo);
+    int64_t sablona();
 
     TTransakceKnihy& t_;
     db::Transaction& tr_;
@@ -392,6 +393,33 @@ void Zapis::vyrizeniRamcovych(int64_t evidCis)
     }
 }
 
+// A template is the order under the next number above the orders', its
+// name as its state, settled on a day no order has: it is never among the
+// orders, draws nothing from framework orders and has no history.
+int64_t Zapis::sablona()
+{
+    db::Query q(tr_, QStringLiteral("select max(EvidCis) as EvCis, count(*) as Pocet from S043 where EvidCis > 9990000000"));
+    q.ExecQuery();
+    const auto m = q.FieldByName(QStringLiteral("EVCIS"));
+    const int64_t evidCis = m.isNull() ? kPrvniSablona + 1 : m.AsString().toLongLong() + 1;
+    q.Close();
+    if (evidCis > 9999999999LL)
+        throw TOdmitnutiUkonu(QStringLiteral("Čísla šablon objednávek jsou už všechna použita !"), false);
+    druh_.clear();
+    hlava(evidCis, text(p_.S243, "NAZEVDO"), true);
+    // the order's kind stays with the template, its lines drawing nothing
+    db::Query s(tr_, QStringLiteral("update S043 set STAV = :STAV, DATVYRIZ = :DATVYRIZ, DRUHOBJ = :DRUHOBJ"
+                                    " where EVIDCIS = :EVIDCIS"));
+    s.ParamByName(QStringLiteral("STAV")).setString(v_.sablona);
+    s.ParamByName(QStringLiteral("DATVYRIZ")).setDate(QDate(2000, 1, 1));
+    const QString druh = text(p_.S243, "DRUHOBJ").toUpper();
+    s.ParamByName(QStringLiteral("DRUHOBJ")).setValue(druh.isEmpty() ? QVariant() : QVariant(druh));
+    s.ParamByName(QStringLiteral("EVIDCIS")).setInt64(evidCis);
+    t_.Proved(s);
+    radky(evidCis, text(p_.S243, "NAZEVDO"), false);
+    return evidCis;
+}
+
 QList<int64_t> Zapis::proved()
 {
     MemTable& h = p_.S243;
@@ -410,6 +438,7 @@ QList<int64_t> Zapis::proved()
                               false);
     }
     druh_ = text(h, "DRUHOBJ").toUpper();
+    if (!v_.sablona.isEmpty()) return {sablona()};
     const QStringList jmena = dodavatele();
     const int64_t opravovana = v_.oprava ? cislo(h, "EVIDCIS") : 0;
     if (druh_ == u"D" && opravovana > 0) vratOdbery(opravovana);

@@ -19,6 +19,7 @@ struct VolbyZapisuV {
     bool rozdelit = false;   // one order per line supplier (the lines' POZNAMKA3)
     int kodProd = 0;         // the seller entered at writing (used under PPKodProd 1)
     int sklad = 0;           // the order's warehouse for new lines, kept for the user ("OBJVSKLAD1")
+    QString sablona;         // not empty: written as a template of this name under the next template number
 };
 
 // The work inside the runner's transaction: the numbers written in supplier
