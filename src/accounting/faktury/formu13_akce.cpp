@@ -133,7 +133,7 @@ void TFormU13::postavAkce()
         if (TU001.FVExportXML == 11) ExportMoneyData();
     });
     akce("mnuF8_isdoc", QStringLiteral("Export faktur do ISDOC"), [this] { ExportIsdoc(); });
-    pozdeji("mnuF8_TrackAndTrace", "Export dat pro Track && Trace", "Export dat pro Track & Trace přijde s dalším vydáním");
+    akce("mnuF8_TrackAndTrace", QStringLiteral("Export dat pro Track && Trace"), [this] { ExportTrackAndTrace(); });
     akce("mnuF8_PDF", QStringLiteral("Archivace faktur do PDF"), [this] { ArchivujFakturyPDF(); });
     // A corrective tax document to the current invoice: its lines negated,
     // its original named in the text, its section of the control statement
