@@ -111,6 +111,7 @@ public:
     // "Export pohledávek - CKM": the open receivables for the pledging bank.
     void ExportPohledavekCKM();
     void ExportTrackAndTrace();
+    void DodatecneOdeslaniEET();
     // "Přenos označených faktur" / (`uhrady`) "Přenos úhrad označených faktur".
     void PrenosOznacenych(bool uhrady);
     bool vyberFakturZasilek(fv::DopravceZasilek d);
