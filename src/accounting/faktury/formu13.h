@@ -110,6 +110,8 @@ public:
     void ExportZasilek(fv::DopravceZasilek d, int vrstvaDPD = 0);
     // "Export pohledávek - CKM": the open receivables for the pledging bank.
     void ExportPohledavekCKM();
+    void ExportTrackAndTrace();
+    void DodatecneOdeslaniEET();
     // "Přenos označených faktur" / (`uhrady`) "Přenos úhrad označených faktur".
     void PrenosOznacenych(bool uhrady);
     bool vyberFakturZasilek(fv::DopravceZasilek d);

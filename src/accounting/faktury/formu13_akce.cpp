@@ -107,8 +107,7 @@ void TFormU13::postavAkce()
     akce("mnuF8_2", QStringLiteral("Export pohledávek - CKM"), [this] { ExportPohledavekCKM(); });
     akce("mnuF8_31", QStringLiteral("Přenos označených faktur"), [this] { PrenosOznacenych(false); });
     akce("mnuF8_32", QStringLiteral("Přenos úhrad označených faktur"), [this] { PrenosOznacenych(true); });
-    mnuF8_33 = pozdeji("mnuF8_33", "Dodatečné odeslání dokladu úhrady do EET",
-                       "Dodatečné odeslání úhrady do EET přijde s dalším vydáním");
+    mnuF8_33 = akce("mnuF8_33", QStringLiteral("Dodatečné odeslání dokladu úhrady do EET"), [this] { DodatecneOdeslaniEET(); });
     akce("mnuF8_ExportQX1", QStringLiteral("Export označených faktur pro Korvantis"), [this] { ExportFaktur1(); });
     akce("mnuF8_ImportQX1", QStringLiteral("Import faktur z Korvantis"), [this] { ImportFaktur1(); });
     // the carriers' own programs read their parcels from these files
@@ -133,7 +132,7 @@ void TFormU13::postavAkce()
         if (TU001.FVExportXML == 11) ExportMoneyData();
     });
     akce("mnuF8_isdoc", QStringLiteral("Export faktur do ISDOC"), [this] { ExportIsdoc(); });
-    pozdeji("mnuF8_TrackAndTrace", "Export dat pro Track && Trace", "Export dat pro Track & Trace přijde s dalším vydáním");
+    akce("mnuF8_TrackAndTrace", QStringLiteral("Export dat pro Track && Trace"), [this] { ExportTrackAndTrace(); });
     akce("mnuF8_PDF", QStringLiteral("Archivace faktur do PDF"), [this] { ArchivujFakturyPDF(); });
     // A corrective tax document to the current invoice: its lines negated,
     // its original named in the text, its section of the control statement

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include "accounting/faktury/ckmfv.h"
 #include "accounting/faktury/formu13.h"
+#include "accounting/faktury/formudv.h"
 #include "platform/programtime.h"
 #include "platform/safefile.h"
 #include "platform/ui.h"
@@ -62,4 +63,10 @@ void TFormU13::ExportPohledavekCKM()
     ZapisParam(TH002.CU, QStringLiteral("FV_CKM_DIR"), QFileInfo(soubor).absolutePath());
     ui::ShowMessage(QStringLiteral("Pohledávky (") + QString::number(v.pocet) + QStringLiteral(") byly zapsány do souboru ") + soubor
                     + QStringLiteral(" !"));
+}
+
+void TFormU13::ExportTrackAndTrace()
+{
+    TFormUDV d(this);
+    SpustDialog(d);
 }

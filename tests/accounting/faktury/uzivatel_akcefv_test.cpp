@@ -95,8 +95,8 @@ TEST_F(AkceFVTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
         else EXPECT_TRUE(a->toolTip().contains(QStringLiteral("přijde")) || a->toolTip().contains(QStringLiteral("přijdou")))
             << a->text().toStdString();
     }
-    EXPECT_EQ(zapnute, (QStringList{"mnuF8A1", "mnuF8A2", "mnuF8A3", "mnuF8A4", "mnuF8A5", "mnuF8A51", "mnuF8A6", "mnuF8_PripojDok", "mnuF8_2", "mnuF8_31", "mnuF8_32", "mnuF8_ExportQX1", "mnuF8_ImportQX1", "mnuF8_41", "mnuF8_41D", "mnuF8_45", "mnuF8_46", "mnuF8_44", "mnuF8_44a", "mnuF8_42", "mnuF8_43", "mnuF8_5", "mnuF8_5a",
-                                    "mnuF8_isdoc", "mnuF8_PDF", "mnuF8_6",
+    EXPECT_EQ(zapnute, (QStringList{"mnuF8A1", "mnuF8A2", "mnuF8A3", "mnuF8A4", "mnuF8A5", "mnuF8A51", "mnuF8A6", "mnuF8_PripojDok", "mnuF8_2", "mnuF8_31", "mnuF8_32", "mnuF8_33", "mnuF8_ExportQX1", "mnuF8_ImportQX1", "mnuF8_41", "mnuF8_41D", "mnuF8_45", "mnuF8_46", "mnuF8_44", "mnuF8_44a", "mnuF8_42", "mnuF8_43", "mnuF8_5", "mnuF8_5a",
+                                    "mnuF8_isdoc", "mnuF8_TrackAndTrace", "mnuF8_PDF", "mnuF8_6",
                                     "mnuF8_6A", "mnuF8_7", "mnuF8_9", "mnuF8_RozdilObdobiKH", "mnuF8_OpravaObdobiKH"}));
     // the caption follows the current invoice's state
     ASSERT_TRUE(naFakturu(102));
