@@ -125,6 +125,7 @@ TFormS41::TFormS41(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         postavOdeslane();
     }
     if (rezimPrepazky) postavPocty();
+    postavPrikazyKnihy();
     if (!rezimTras) {
         mnuF8_91 = MenuF8->addAction(QStringLiteral("GLS CZ - testovací XML soubor"));
         mnuF8_91->setObjectName(QStringLiteral("mnuF8_91"));

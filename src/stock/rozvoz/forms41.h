@@ -163,6 +163,12 @@ public:
     // today's parcels made and kept in its folder, nothing sent or stamped.
     QAction *mnuF8_91 = nullptr, *mnuF8_92 = nullptr, *mnuF8_93 = nullptr;
     void TestGLS(const QString& zpusDopr);
+    // A double click on a parcel of the list: its print stamp set, or
+    // cleared when it was printed, after the question.
+    void DBGrid1DblClick();
+    // F8 "Zrušit uzávěrku označených balíků": the marked parcels' closing undone.
+    QAction* mnuF8_21 = nullptr;
+    void mnuF8_21Click();
     // Sends the prepared order file of the work folder to 123 Kurýr and shows what came back.
     void Test123kuryr();
     // "Zjisti stav API": the words of PPL's service on its state, a line of the memo.
@@ -185,6 +191,7 @@ private:
     void postavDavky();
     void postavOdeslane();
     void postavPocty();
+    void postavPrikazyKnihy();
     void zrusBalik();
     void ukazOpravu(bool oprava);
     void pripravZapisOpravy(TUkonKnihy& ukon, bool& dokoncit);

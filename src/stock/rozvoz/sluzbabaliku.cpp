@@ -877,4 +877,26 @@ void PresunObsahu(db::Transaction& tr, int pracoviste, int64_t id, int rezim)
     }
 }
 
+bool NastavDatumTisku(db::Transaction& tr, const QString& ckod, const QDateTime& cas)
+{
+    db::Query q(tr, QStringLiteral("update S254 set DATTISKPS = :CAS where CKOD = :CKOD"));
+    if (cas.isValid()) q.ParamByName(QStringLiteral("CAS")).setDateTime(cas);
+    else q.ParamByName(QStringLiteral("CAS")).setNull();
+    q.ParamByName(QStringLiteral("CKOD")).setString(ckod);
+    q.ExecQuery();
+    return q.RowsAffected() > 0;
+}
+
+int ZrusUzaverkuBaliku(db::Transaction& tr, const QStringList& ckody)
+{
+    db::Query q(tr, QStringLiteral("update S254 set DATEMAIL = null where CKOD = :CKOD"));
+    int n = 0;
+    for (const QString& k : ckody) {
+        q.ParamByName(QStringLiteral("CKOD")).setString(k.trimmed());
+        q.ExecQuery();
+        if (q.RowsAffected() > 0) ++n;
+    }
+    return n;
+}
+
 } // namespace stock::baliky

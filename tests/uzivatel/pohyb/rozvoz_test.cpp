@@ -390,6 +390,38 @@ TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClos
     EXPECT_TRUE(zpravy(p).contains(u("Požadované faktury (2) byly nastaveny pro zápis nových štítků !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select BF, BH from S021")), (QStringList{u("3|A"), u("3|A")}));
     EXPECT_EQ(radky(u("select count(*) from HP11 where TABULKA = 'S021'")).value(0).toInt(), zmeny.toInt() + 2);
+
+    // ---- a double click on a parcel printed in its list: its print stamp
+    // cleared after "Vynulovat datum tisku ?" (No leaves it), set again after
+    // "Nastavit datum tisku ?"; the other parcels keep theirs
+    k->PageControl1->setCurrentIndex(0);
+    k->btnObnovitClick(nullptr);
+    zpracuj();
+    int rTri = -1;
+    for (int r = 0; r < k->DataSource1->rowCount(); ++r)
+        if (k->klicRadku(r).trimmed() == u("01100000003")) rTri = r;
+    ASSERT_GE(rTri, 0);
+    auto dvojklik = [&] {
+        const QRect r = k->DBGrid1->visualRect(k->DataSource1->index(rTri, 0));
+        QTest::mouseClick(k->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(k->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    dvojklik();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Vynulovat datum tisku ?")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select distinct DATTISKPS from S254")), QStringList{razitko});
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    dvojklik();
+    EXPECT_EQ(radky(u("select CKOD from S254 where DATTISKPS is null")), QStringList{u("01100000003")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S254 where DATTISKPS = (select min(DATTISKPS) from S254)")), QStringList{u("2")});
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    dvojklik();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nastavit datum tisku ?")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S254 where DATTISKPS is null")), QStringList{u("0")});
 }
 
 // A series with no number left: "Zápis" says which series to set, writes
