@@ -100,8 +100,8 @@ bool RezimTras() { return settings::read(kKlicStitku, QStringLiteral("Trasy"), f
 
 QString ProgramWedo()
 {
-    const QString slozka = FormH02 ? FormH02->programDir : QDir::currentPath() + QLatin1Char('/');
-    return settings::read(kKlicStitku, QStringLiteral("ProgramWedo"), slozka + QStringLiteral("INTIME1.EXE")).toString();
+    // no default: the carrier's own program is installed and named by hand
+    return settings::read(kKlicStitku, QStringLiteral("ProgramWedo"), QString()).toString();
 }
 
 QString PortStitku() { return settings::read(kKlicStitku, QStringLiteral("PortStitku"), QStringLiteral("LPT1")).toString(); }

@@ -34,7 +34,7 @@ QString SlozkaGLSPL();
 QString SlozkaStitkuUSB();
 QString PortStitku();
 // The program of WE|DO that gives its parcels their codes (a setting of the
-// workstation; INTIME1.EXE in the program folder by default).
+// workstation; none by default, and WE|DO cannot be chosen without it).
 QString ProgramWedo();
 // The delivery-route option of the installation: the book keeps the firm's
 // own routes instead of carrier parcels.

@@ -358,26 +358,46 @@ TEST_F(Baliky, WedosProgramGivesTheCodesTheWriteKeeps)
         z = bl::ZapisBaliky(t, QStringLiteral("WE|DO"), 3, programtime::now(), &w.faktury);
     }));
     EXPECT_TRUE(QFile::exists(QDir(slozka.path()).filePath("STITKY2.TXT")));
-    EXPECT_EQ(w.faktury, (QSet<int64_t>{9001, 9002}));
+    EXPECT_EQ(w.faktury, (QSet<int64_t>{9001}));
     EXPECT_EQ(w.chyby, (QStringList{QString::fromUtf8("9002 - na faktuře je chyba - nebyly přiděleny štítky !"),
                                     QString::fromUtf8("9003 - na faktuře je chyba - nebyly přiděleny štítky !")}));
     EXPECT_TRUE(bl::ZpravaWedo(w).startsWith(QString::fromUtf8("Při zpracování štítků IN-TIME došlo k chybě, bude zobrazen protokol !\r9002")));
     EXPECT_EQ(radky("select CKOD, FAKTURA, SORTCODE, PORADIBAL from S254 order by FAKTURA, PORADIBAL"),
-              (QStringList{"AAAAAAAABBB1|9001|BRN|1", "CCCCCCCCDDD2|9001|BRN|2", "1040|9002||1", "EEEEEEEEFFF3|9002|BRN|2"}))
-        << "the second invoice's last parcel keeps its work code";
-    EXPECT_EQ(radky("select count(*) from S254 where FAKTURA = 9003"), QStringList{"0"});
-    EXPECT_EQ(radky("select distinct CKOD from S255 order by 1"),
-              (QStringList{"1040", "AAAAAAAABBB1", "CCCCCCCCDDD2", "EEEEEEEEFFF3"}));
-    EXPECT_EQ(radky("select DOKLAD, BF from S021 order by DOKLAD"), (QStringList{"101|0", "102|0", "103|3"}))
-        << "the invoice without codes waits";
+              (QStringList{"AAAAAAAABBB1|9001|BRN|1", "CCCCCCCCDDD2|9001|BRN|2"}))
+        << "an invoice short of a code is not written with a temporary one";
+    EXPECT_EQ(radky("select distinct CKOD from S255 order by 1"), (QStringList{"AAAAAAAABBB1", "CCCCCCCCDDD2"}));
+    EXPECT_EQ(radky("select DOKLAD, BF from S021 order by DOKLAD"), (QStringList{"101|0", "102|3", "103|3"}))
+        << "the invoices without codes wait";
+    EXPECT_EQ(radky("select count(*) from S294 where UZEL = 3 and FAKTURA = 9002 and CKOD starting 'E'"), QStringList{"0"})
+        << "its work parcels keep their work codes";
 
-    // no program: every invoice named, nothing coded
-    proved("delete from S254");
-    proved("delete from S255");
-    sestav(QStringLiteral("WE|DO"));
-    ASSERT_TRUE(ukon([&](db::Transaction& t) { w = bl::PridelCislaWedo(t, 3, slozka.path(), program + ".chybi"); }));
-    EXPECT_TRUE(w.faktury.isEmpty());
-    EXPECT_EQ(w.chyby, QStringList{QString::fromUtf8("9003 - na faktuře je chyba - nebyly přiděleny štítky !")});
+    // a program that fails, answers nothing or answers with an exit code
+    // other than 0: every waiting invoice named once, nothing coded or written
+    const QString chybny = QDir(slozka.path()).filePath("chybny.sh");
+    const char* programy[] = {
+        "#!/bin/sh\nd=$(dirname \"$1\")\nprintf 'REFERENCE_NUMBER=9002\\r\\nBARCODE=0003EEEEEEEE-FFF\\r\\n"
+        "BARCODE=0004GGGGGGGG-HHH\\r\\n' > \"$d/STITKY3.TXT\"\nexit 1\n",
+        "#!/bin/sh\nexit 0\n",
+    };
+    for (const char* text : programy) {
+        QFile f(chybny);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const QString& prg : {chybny, program + ".chybi"}) {
+            bl::Zapis z2;
+            ASSERT_TRUE(ukon([&](db::Transaction& t) {
+                w = bl::PridelCislaWedo(t, 3, slozka.path(), prg);
+                z2 = bl::ZapisBaliky(t, QStringLiteral("WE|DO"), 3, programtime::now(), &w.faktury);
+            }));
+            EXPECT_TRUE(w.faktury.isEmpty()) << text;
+            EXPECT_EQ(w.chyby, (QStringList{QString::fromUtf8("9002 - na faktuře je chyba - nebyly přiděleny štítky !"),
+                                            QString::fromUtf8("9003 - na faktuře je chyba - nebyly přiděleny štítky !")}))
+                << text;
+            EXPECT_EQ(radky("select count(*) from S254"), QStringList{"2"}) << text;
+        }
+    }
 }
 
 TEST(KontrolniCisla, PostAndPpl)

@@ -755,4 +755,120 @@ TEST(UzivatelPohybRozvoz, A123KuryrParcelIsOrderedFromTheCourierAtItsWrite)
     EXPECT_FALSE(poslano.contains("Heslo-123"));
 }
 
+// WE|DO from the first start: the carrier added in the shared code lists
+// cannot be chosen in the dispatch book until its program is set. A program
+// that ends with an error writes nothing although it answered, the entry
+// stays; the working program's codes and sort codes are the parcels' and
+// their labels'.
+TEST(UzivatelPohybRozvoz, WedosCodesComeFromItsProgramOnlyWhenItEndsWell)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir stitky, prg;
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("SlozkaStitku"), stitky.path());
+    polozky();
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Společné číselníky")}));
+    auto* c = p.okno<TFormHC1>();
+    ASSERT_TRUE(c);
+    klikni(c->findChild<QPushButton*>(u("btn17")));
+    ASSERT_EQ(c->Tabulka, u("HC12"));
+    klikni(c->CRDBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    for (const QString& h : {u("WE|DO"), u("WE|DO"), u("6"), u("0"), QString(), u("61"), u("62"), u("6"), u("1"), u("100")}) {
+        if (!h.isEmpty()) UzivatelskyProgram::pis(h);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    }
+    klikni(c->btnUloz);
+    ASSERT_EQ(radky(u("select ZPUSDOPR, TISKSTITKU from HC12 where ZPUSDOPR = 'WE|DO'")), QStringList{u("WE|DO|6")})
+        << zpravy(p).toStdString();
+    delete c;
+    QStringList nabidka;
+    prodej(p, "Pneuservis Novák", "2", "WE|DO", &nabidka);
+    EXPECT_TRUE(nabidka.contains(u("WE|DO"))) << nabidka.join(u(", ")).toStdString();
+    const QStringList faktura = radky(u("select FAKTURA from S021 where ZPUSDOPR = 'WE|DO' and BF = '3'"));
+    ASSERT_EQ(faktura.size(), 1) << zpravy(p).toStdString();
+
+    auto kniha = [&]() -> TFormS41* {
+        if (!p.menu({u("Sklady"), u("Kniha rozvozu")})) return nullptr;
+        auto* k = p.okno<TFormS41>();
+        if (!k) return nullptr;
+        k->activateWindow();
+        k->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+        return k->bF2 ? k : nullptr;
+    };
+    TFormS41* k = kniha();
+    ASSERT_TRUE(k);
+    auto* wedo = k->findChild<QRadioButton*>(u("ZD_WE|DO"));
+    ASSERT_TRUE(wedo);
+    EXPECT_FALSE(wedo->isEnabled()) << "no program of the carrier set";
+    EXPECT_TRUE(wedo->toolTip().contains(u("ProgramWedo"))) << wedo->toolTip().toStdString();
+    delete k;
+
+    // the carrier's program: codes for the invoice it is given, then the exit code of the file beside it
+    const QString program = QDir(prg.path()).filePath(u("intime.sh"));
+    {
+        QFile f(program);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n"
+                               "test \"$(head -c 1 \"$1\")\" = 1 || exit 3\n"
+                               "d=$(dirname \"$1\")\n"
+                               "printf 'REFERENCE_NUMBER=%1\\r\\nSORTING_CODE=BRN-07\\r\\n"
+                               "BARCODE=0001AAAAAAAA-BBB\\r\\nBARCODE=0002CCCCCCCC-DDD\\r\\nBARCODE=0003EEEEEEEE-FFF\\r\\n' > \"$d/STITKY3.TXT\"\n"
+                               "exit $(cat '%2')\n")
+                    .arg(faktura[0], QDir(prg.path()).filePath(u("kod")))
+                    .toLatin1());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    auto konec = [&](const char* kod) {
+        QFile f(QDir(prg.path()).filePath(u("kod")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(kod);
+    };
+    settings::write(klic, u("ProgramWedo"), program);
+    k = kniha();
+    ASSERT_TRUE(k);
+    wedo = k->findChild<QRadioButton*>(u("ZD_WE|DO"));
+    ASSERT_TRUE(wedo && wedo->isEnabled());
+    klikni(wedo);
+    ASSERT_TRUE(wedo->isChecked());
+    klikni(k->btnNove);
+    zpracuj();
+    const int parcels = radky(u("select count(distinct CKOD) from S294 where UZEL = %1").arg(TH002.LanCisloPC)).value(0).toInt();
+    ASSERT_GE(parcels, 1) << zpravy(p).toStdString();
+    ASSERT_LE(parcels, 3);
+
+    konec("1");
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    const QString chyba = faktura[0] + u(" - na faktuře je chyba - nebyly přiděleny štítky !");
+    EXPECT_EQ(zpravy(p).count(chyba), 1) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S254")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select BF from S021 where FAKTURA = %1").arg(faktura[0])), QStringList{u("3")});
+    EXPECT_FALSE(QFile::exists(QDir(stitky.path()).filePath(u("STITKY1.ZPL"))));
+    ASSERT_TRUE(k->bF2) << "the entry stays for another try";
+
+    konec("0");
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    zpracuj();
+    const QStringList kody = {u("AAAAAAAABBB1"), u("CCCCCCCCDDD2"), u("EEEEEEEEFFF3")};
+    QStringList cekane;
+    for (int i = 0; i < parcels; ++i) cekane << kody[i] + u("|BRN-07|") + faktura[0];
+    EXPECT_EQ(radky(u("select CKOD, SORTCODE, FAKTURA from S254 order by PORADIBAL")), cekane) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select BF from S021 where FAKTURA = %1").arg(faktura[0])), QStringList{u("0")});
+    QFile zpl(QDir(stitky.path()).filePath(u("STITKY1.ZPL")));
+    ASSERT_TRUE(zpl.open(QIODevice::ReadOnly)) << zpravy(p).toStdString();
+    const QString obsah = QString::fromLatin1(zpl.readAll());
+    EXPECT_EQ(obsah.count(u("^XA")), parcels);
+    EXPECT_TRUE(obsah.contains(u("AAAAAAAABBB1"))) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains(u("BRN-07"))) << obsah.toStdString();
+}
+
 } // namespace uzivatel_pohyb_rozvoz_test
