@@ -691,6 +691,8 @@ void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)
         if (c == QLatin1String("WE|DO")) {
             w = bl::PridelCislaWedo(t.rok, pracoviste, slozka, program);
             zpravaWedo_ = bl::ZpravaWedo(*w);
+            // no invoice got its codes: nothing to write, the entry stays for another try
+            if (w->faktury.isEmpty()) throw TOdmitnutiUkonu(zpravaWedo_, false);
         }
         // 123 Kurýr's parcels go out with the courier's order numbers
         if (kuryr123) bl::PosliObjednavky123(t.rok, pracoviste, n123, slozka);

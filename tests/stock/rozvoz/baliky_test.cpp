@@ -373,6 +373,7 @@ TEST_F(Baliky, WedosProgramGivesTheCodesTheWriteKeeps)
 
     // a program that fails, answers nothing or answers with an exit code
     // other than 0: every waiting invoice named once, nothing coded or written
+    sestav(QStringLiteral("WE|DO"));
     const QString chybny = QDir(slozka.path()).filePath("chybny.sh");
     const char* programy[] = {
         "#!/bin/sh\nd=$(dirname \"$1\")\nprintf 'REFERENCE_NUMBER=9002\\r\\nBARCODE=0003EEEEEEEE-FFF\\r\\n"

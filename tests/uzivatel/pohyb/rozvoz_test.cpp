@@ -834,7 +834,7 @@ TEST(UzivatelPohybRozvoz, WedosCodesComeFromItsProgramOnlyWhenItEndsWell)
     ASSERT_TRUE(k);
     wedo = k->findChild<QRadioButton*>(u("ZD_WE|DO"));
     ASSERT_TRUE(wedo && wedo->isEnabled());
-    klikni(wedo);
+    UzivatelskyProgram::klikni(wedo, QPoint(6, wedo->height() / 2));
     ASSERT_TRUE(wedo->isChecked());
     klikni(k->btnNove);
     zpracuj();
@@ -867,8 +867,11 @@ TEST(UzivatelPohybRozvoz, WedosCodesComeFromItsProgramOnlyWhenItEndsWell)
     ASSERT_TRUE(zpl.open(QIODevice::ReadOnly)) << zpravy(p).toStdString();
     const QString obsah = QString::fromLatin1(zpl.readAll());
     EXPECT_EQ(obsah.count(u("^XA")), parcels);
-    EXPECT_TRUE(obsah.contains(u("AAAAAAAABBB1"))) << obsah.toStdString();
-    EXPECT_TRUE(obsah.contains(u("BRN-07"))) << obsah.toStdString();
+    // the carrier's barcode, consignment and sort code on the label
+    EXPECT_TRUE(obsah.contains(u("^FD>:1AAAAAAAA*BBB"))) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains(u("^FDAAAAAAAA^FS"))) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains(u("^FDBRN^FS")) && obsah.contains(u("^FD-07^FS"))) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains(u("^FD001 z %1^FS").arg(parcels, 3, 10, QLatin1Char('0')))) << obsah.toStdString();
 }
 
 } // namespace uzivatel_pohyb_rozvoz_test
