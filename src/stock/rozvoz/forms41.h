@@ -79,6 +79,10 @@ public:
     void NactiOdeslane();
     // "Poslat data" of that page: the current batch's file again, asked first.
     void btnPosliDavkuClick();
+    // "Vytvořit seznam čárových kódů": the current batch's barcode sheet as a
+    // PDF in the work folder, offered to the post by mail; the message.
+    QPushButton* btnCarKodPostCZ = nullptr;
+    QString btnCarKodPostCZClick();
     // The stored file of batch `id` of `zpusDopr` mailed to the post again
     // (other carriers' batches do not go again); the outcome is said.
     void PosliDavkuMailem(const QString& zpusDopr, int64_t id);

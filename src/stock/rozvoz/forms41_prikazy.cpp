@@ -1,14 +1,21 @@
-// The smaller commands of the dispatch book's list: a parcel's print stamp
-// toggled by a double click, and the closing of marked parcels undone from
-// the F8 menu. The window asks; the service changes the rows in one piece
+// The smaller commands of the dispatch book: a parcel's print stamp toggled
+// by a double click, the closing of marked parcels undone from the F8 menu,
+// and the barcode sheet of a sent batch, offered to the post by mail. The window asks; the service changes the rows in one piece
 // of work.
 #include "stock/rozvoz/forms41.h"
 #include <QAction>
+#include <QDir>
+#include <QTableWidget>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include "platform/programtime.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
+#include "shared/context/cteni.h"
+#include "shared/context/th002.h"
+#include "shared/transfer/posta.h"
+#include "stock/rozvoz/forms41_spolecne.h"
 
 namespace bl = stock::baliky;
 
@@ -58,4 +65,25 @@ void TFormS41::mnuF8_21Click()
     if (!ProvedUkon(u)) return;
     ui::ShowMessage(QStringLiteral("Byla zrušena uzávěrka označených balíků (") + pocet + QStringLiteral(") !"));
     btnObnovitClick(nullptr);
+}
+
+QString TFormS41::btnCarKodPostCZClick()
+{
+    const int i = GridOdeslane ? GridOdeslane->currentRow() : -1;
+    if (i < 0 || i >= odeslane.size()) return QStringLiteral("Není vybrána žádná dávka !");
+    const bl::OdeslanaDavka d = odeslane.at(i);
+    const QStringList kody = VCteniFirmy([&](db::Transaction& t) { return bl::KodyOdeslaneDavky(t, d.zpusDopr, d.cas); });
+    QDir().mkpath(pracovniSlozka());
+    const QString soubor = QDir(pracovniSlozka()).filePath(QStringLiteral("carkody_POSTCZ.pdf"));
+    const QString firma = TH002.Nazev.str().trimmed();
+    const QString chyba = bl::TiskCarKoduPosta(kody, soubor, firma, d.cas.date());
+    if (!chyba.isEmpty()) return chyba;
+    const QString hotovo = QStringLiteral("Čárové kódy (%1) jsou uloženy v souboru %2 !").arg(kody.size()).arg(soubor);
+    const QString adresa = settings::read(kKlicStitku, QStringLiteral("EmailPOSTCZ"), QString()).toString().trimmed();
+    const bool posta = d.zpusDopr == QLatin1String("POST CZ") || d.zpusDopr == QLatin1String("POST BAL");
+    if (!posta || adresa.isEmpty() || !ui::QuestionDefaultNo(QStringLiteral("Poslat PDF soubor mailem na českou poštu ?")))
+        return hotovo;
+    const StavMailu s = OdesliMail(adresa, QString(), QString(), firma + QStringLiteral(" - carove kody zasilek"), soubor, QString(),
+                                   TH002.CU, QString());
+    return s == StavMailu::Odeslano ? hotovo : QStringLiteral("Soubor čárových kódů se nepodařilo odeslat na %1 !").arg(adresa);
 }

@@ -171,6 +171,11 @@ void TFormS41::postavOdeslane()
     btnPosliDavku->setObjectName(QStringLiteral("btnPosliDavku"));
     connect(btnPosliDavku, &QPushButton::clicked, this, [this] { btnPosliDavkuClick(); });
     r->addWidget(btnPosliDavku);
+    btnCarKodPostCZ = new QPushButton(QStringLiteral("Vytvořit seznam čárových kódů"));
+    btnCarKodPostCZ->setObjectName(QStringLiteral("btnCarKodPostCZ"));
+    btnCarKodPostCZ->setToolTip(QStringLiteral("Arch čárových kódů balíků označené dávky, pro Českou poštu i mailem"));
+    connect(btnCarKodPostCZ, &QPushButton::clicked, this, [this] { ui::ShowMessage(btnCarKodPostCZClick()); });
+    r->addWidget(btnCarKodPostCZ);
     btnPPLStavAPI = new QPushButton(QStringLiteral("Zjisti stav API"));
     btnPPLStavAPI->setObjectName(QStringLiteral("btnPPLStavAPI"));
     btnPPLStavAPI->setToolTip(QStringLiteral("Stav webové služby PPL (MyApi)"));

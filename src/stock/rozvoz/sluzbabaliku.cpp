@@ -899,4 +899,18 @@ int ZrusUzaverkuBaliku(db::Transaction& tr, const QStringList& ckody)
     return n;
 }
 
+QStringList KodyOdeslaneDavky(db::Transaction& tr, const QString& zpusDopr, const QDateTime& odeslano)
+{
+    QStringList r;
+    db::Query q(tr, QStringLiteral("select CKOD, TYP from S254\n where ZpusDopr = :ZpusDopr\n   and DatEmail = :DatEmail\n order by CKod"));
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    q.ParamByName(QStringLiteral("DatEmail")).setDateTime(odeslano);
+    const bool posta = jePosta(zpusDopr);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const QString ckod = q.FieldByName(QStringLiteral("CKOD")).AsString().trimmed();
+        r << (posta ? PodaciCisloPosta(q.FieldByName(QStringLiteral("TYP")).AsString(), ckod) : ckod);
+    }
+    return r;
+}
+
 } // namespace stock::baliky

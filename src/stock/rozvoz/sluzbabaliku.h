@@ -293,4 +293,8 @@ bool NastavDatumTisku(db::Transaction& tr, const QString& ckod, const QDateTime&
 // number of parcel numbers found.
 int ZrusUzaverkuBaliku(db::Transaction& tr, const QStringList& ckody);
 
+// The barcode texts of the parcels of `zpusDopr` sent in the data batch of
+// `odeslano` (their export stamp), in the order of their numbers.
+QStringList KodyOdeslaneDavky(db::Transaction& tr, const QString& zpusDopr, const QDateTime& odeslano);
+
 } // namespace stock::baliky

@@ -874,4 +874,106 @@ TEST(UzivatelPohybRozvoz, WedosCodesComeFromItsProgramOnlyWhenItEndsWell)
     EXPECT_TRUE(obsah.contains(u("^FD001 z %1^FS").arg(parcels, 3, 10, QLatin1Char('0')))) << obsah.toStdString();
 }
 
+// "Odeslaná data zásilek": the barcode sheet of a sent batch of the post,
+// read back from its PDF; the mail to the post is offered with No preselected
+// and goes only on Yes.
+TEST(UzivatelPohybRozvoz, ASentPostBatchGivesItsBarcodeSheetAndOffersItByMail)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir slozka, obrazky;
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("sklad@firma.cz");
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("SlozkaStitku"), slozka.path());
+    settings::write(klic, u("KodPostCZ"), u("B1234"));
+    settings::write(klic, u("EmailPOSTCZ"), u("posta@example.cz"));
+    settings::write(klic, u("SlozkaPosta"), slozka.path());
+    polozky();
+    prodej(p, "Pneuservis Novák", "4", "POST CZ");
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    k->activateWindow();
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    auto* posta = k->findChild<QRadioButton*>(u("ZD_POST CZ"));
+    ASSERT_TRUE(posta);
+    UzivatelskyProgram::klikni(posta, QPoint(6, posta->height() / 2));
+    klikni(k->btnNove);
+    zpracuj();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    const QStringList ckody = radky(u("select CKOD from S254 order by CKOD"));
+    ASSERT_FALSE(ckody.isEmpty()) << zpravy(p).toStdString();
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zvol(u("POST CZ")));
+        klikni(k->btnPoslatData);
+        zpracuj();
+    }
+    ASSERT_EQ(radky(u("select count(*) from S254 where DATEMAIL is null")), QStringList{u("0")}) << zpravy(p).toStdString();
+    ASSERT_EQ(smtp.mails().size(), 1);
+
+    k->PageControl1->setCurrentWidget(k->StrankaOdeslanych);
+    zpracuj();
+    ASSERT_EQ(k->GridOdeslane->rowCount(), 1);
+    k->GridOdeslane->selectRow(0);
+    ASSERT_TRUE(k->btnCarKodPostCZ->isVisible());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    klikni(k->btnCarKodPostCZ);
+    zpracuj();
+    const QStringList t = p.odpovedi().texts();
+    ASSERT_EQ(t.size(), 2) << zpravy(p).toStdString();
+    EXPECT_EQ(t[0], u("Poslat PDF soubor mailem na českou poštu ?"));
+    const qsizetype od = t[1].indexOf(u("v souboru ")), po = t[1].indexOf(u(".pdf"));
+    ASSERT_TRUE(t[1].startsWith(u("Čárové kódy (%1)").arg(ckody.size())) && od > 0 && po > od) << t[1].toStdString();
+    const QString pdf = t[1].mid(od + 10, po + 4 - od - 10);
+    EXPECT_TRUE(pdf.endsWith(u("carkody_POSTCZ.pdf"))) << pdf.toStdString();
+    EXPECT_EQ(smtp.mails().size(), 1) << "No sends nothing";
+    QStringList prectene;
+    for (const QString& r : testsupport::carovyKodPdf(pdf, obrazky.filePath(u("kody"))).split(u("\n"), Qt::SkipEmptyParts))
+        prectene << r.section(QLatin1Char(':'), 1);
+    prectene.sort();
+    ASSERT_EQ(prectene.size(), ckody.size()) << prectene.join(u("; ")).toStdString();
+    for (int i = 0; i < ckody.size(); ++i) {
+        EXPECT_TRUE(prectene[i].startsWith(u("DR"))) << prectene[i].toStdString();
+        EXPECT_EQ(prectene[i].mid(2, 8), ckody[i].mid(2, 8)) << ckody[i].toStdString();
+    }
+    EXPECT_TRUE(testsupport::textPdf(pdf).contains(TH002.Nazev.str().trimmed()));
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnCarKodPostCZ);
+    zpracuj();
+    ASSERT_EQ(smtp.mails().size(), 2) << zpravy(p).toStdString();
+    const QByteArray mail = netservers::Server::read(smtp.mails()[1]);
+    EXPECT_TRUE(mail.contains("posta@example.cz"));
+    EXPECT_TRUE(mail.contains("carkody_POSTCZ.pdf")) << mail.left(2000).toStdString();
+    QString predmet;   // the subject's encoded words, decoded
+    for (qsizetype i = mail.indexOf("=?utf-8?B?"); i >= 0 && i < mail.indexOf("\r\n\r\n"); i = mail.indexOf("=?utf-8?B?", i + 1)) {
+        const qsizetype z = i + 10, e = mail.indexOf("?=", z);
+        predmet += QString::fromUtf8(QByteArray::fromBase64(mail.mid(z, e - z)));
+    }
+    EXPECT_EQ(predmet, TH002.Nazev.str().trimmed() + u(" - carove kody zasilek")) << mail.left(2000).toStdString();
+
+    // without the post's address the sheet is made and no mail offered
+    settings::write(klic, u("EmailPOSTCZ"), QString());
+    p.odpovedi().clear();
+    klikni(k->btnCarKodPostCZ);
+    zpracuj();
+    ASSERT_EQ(p.odpovedi().texts().size(), 1) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().texts()[0].startsWith(u("Čárové kódy (")));
+    EXPECT_EQ(smtp.mails().size(), 2);
+}
+
 } // namespace uzivatel_pohyb_rozvoz_test
