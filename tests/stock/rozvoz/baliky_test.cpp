@@ -722,3 +722,34 @@ TEST_F(UpgradeRozvozu, TheUpgradeBringsTheSentBatches)
 
 } // namespace baliky_test
 
+
+namespace baliky_test {
+
+// A route's stops are the parcels whose number lies in its thousand, compared
+// as numbers: "12345" is a stop of route 12 with "12000" … "12999", not with
+// "1200", "13000" or "120000"; a number of letters is no route's.
+TEST_F(Baliky, TheRouteOfAParcelIsItsThousandComparedAsNumbers)
+{
+    int id = 0;
+    for (const char* c : {"12000", "12345", "12999", "1200", "13000", "120000", "11999", "12A45"})
+        proved(QStringLiteral("insert into S254 (ID, CKOD, DRUH, ZPUSDOPR, NAZEVDO, PORADIBAL, DATUM, TRASA)"
+                              " values (%1, '%2', 'B', 'ABC-1234', 'Stop %2', %1, current_date, 'Brno')")
+                   .arg(++id)
+                   .arg(QLatin1String(c)));
+    db::Transaction t(dm.pFIBDBData);
+    t.start();
+    const bl::Rozvoz r = bl::NactiRozvoz(t, QStringLiteral("12345"));
+    EXPECT_EQ(r.hlava.rozvoz, 12);
+    EXPECT_EQ(r.hlava.trasa, QStringLiteral("Brno"));
+    QStringList zastavky;
+    for (const bl::Zastavka& z : r.zastavky) zastavky << z.nazevDO;
+    EXPECT_EQ(zastavky, (QStringList{"Stop 12000", "Stop 12345", "Stop 12999"}));
+    for (const char* c : {"ABC", "12A45", ""}) {
+        const bl::Rozvoz n = bl::NactiRozvoz(t, QString::fromLatin1(c));
+        EXPECT_EQ(n.hlava.rozvoz, 0) << c;
+        EXPECT_TRUE(n.zastavky.isEmpty()) << c;
+    }
+    t.rollback();
+}
+
+} // namespace baliky_test
