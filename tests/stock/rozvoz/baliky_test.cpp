@@ -753,3 +753,37 @@ TEST_F(Baliky, TheRouteOfAParcelIsItsThousandComparedAsNumbers)
 }
 
 } // namespace baliky_test
+
+namespace baliky_test {
+
+// GLS PL's parcels are written with provisional numbers until its program
+// gives its own: "000", the consignment's key from the series (six digits)
+// and the parcel's order within the invoice; each invoice its own key.
+TEST_F(Baliky, GlsPlParcelsAreWrittenWithProvisionalNumbersOfTheirConsignment)
+{
+    proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY, MAXPOCET, MAXVAHA, KNIHAB, KNIHAD, TISKSTITKU)"
+           " values ('GLS PL', 'GLS PL', 9, 0, 1, 100, 45, 46, 4)");
+    proved("update or insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+           " values ('RB', 45, 'GLS PL', 1234560, 1239999, 1234567) matching (TYPKNIHY, KOD)");
+    prodej(101, 9001, "F", "100", QStringLiteral("GLS PL"));
+    radek(101, 1, "205/55 R16", "2", "10");
+    prodej(102, 9002, "F", "100", QStringLiteral("GLS PL"));
+    radek(102, 1, "205/55 R16", "2", "10");
+    sestav(QStringLiteral("GLS PL"));
+    bl::Zapis z;
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { z = bl::ZapisBaliky(t, QStringLiteral("GLS PL"), 3, programtime::now()); }));
+    const QStringList r = radky("select FAKTURA, CKOD from S254 order by CKOD");
+    ASSERT_EQ(r.size(), 4) << r.join("; ").toStdString();
+    QSet<QString> klice;
+    for (int i = 0; i < 4; ++i) {
+        const QString kod = r[i].section('|', 1);
+        EXPECT_EQ(kod.size(), 11) << kod.toStdString();
+        EXPECT_TRUE(kod.startsWith("000")) << kod.toStdString();
+        EXPECT_EQ(kod.right(2), i % 2 ? QStringLiteral("02") : QStringLiteral("01")) << kod.toStdString();
+        klice.insert(r[i].section('|', 0, 0) + kod.mid(3, 6));
+    }
+    EXPECT_EQ(klice.size(), 2) << "one key an invoice";
+    EXPECT_EQ(r[0].section('|', 1).mid(3, 6), QStringLiteral("234567"));
+}
+
+} // namespace baliky_test
