@@ -1,4 +1,5 @@
 #include "stock/rozvoz/cislawedo.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,23 +170,33 @@ PrideleniWedo ZapisKodyWedo(db::Transaction& tr, int pracoviste, const QList<Kod
     q.Close();
     db::Query u(tr, QStringLiteral("update S294 set CKOD = :NOVY, SORTCODE = :SORTCODE\n"
                                    " where Uzel = :Uzel and FAKTURA = :FAKTURA and CKOD = :CKOD"));
+    // an invoice short of a code keeps all its work codes and is not written:
+    // a parcel sent under a temporary code would reach no one
+    QSet<int64_t> chybne;
+    {
+        int64_t pred = -1;
+        int n = 0;
+        for (const Balik& b : std::as_const(baliky)) {
+            if (b.faktura != pred) {
+                pred = b.faktura;
+                n = 0;
+            }
+            if (!podle.contains({b.faktura, ++n}) && !chybne.contains(b.faktura)) {
+                chybne.insert(b.faktura);
+                p.chyby << QString::number(b.faktura) + Pw(" - na faktuře je chyba - nebyly přiděleny štítky !");
+            }
+        }
+    }
     int64_t pred = -1;
     int n = 0;
-    QSet<int64_t> chybne;
     for (const Balik& b : std::as_const(baliky)) {
         if (b.faktura != pred) {
             pred = b.faktura;
             n = 0;
         }
         ++n;
+        if (chybne.contains(b.faktura)) continue;
         const auto i = podle.constFind({b.faktura, n});
-        if (i == podle.cend()) {
-            if (!chybne.contains(b.faktura)) {
-                chybne.insert(b.faktura);
-                p.chyby << QString::number(b.faktura) + Pw(" - na faktuře je chyba - nebyly přiděleny štítky !");
-            }
-            continue;
-        }
         u.ParamByName(QStringLiteral("NOVY")).setString(i->ckod.left(40));
         u.ParamByName(QStringLiteral("SORTCODE")).setString(i->sortCode.left(30));
         u.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
@@ -198,7 +209,7 @@ PrideleniWedo ZapisKodyWedo(db::Transaction& tr, int pracoviste, const QList<Kod
 }
 
 PrideleniWedo PridelCislaWedo(db::Transaction& tr, int pracoviste, const QString& slozka, const QString& program,
-                              const std::function<void(const QString&, const QStringList&)>& spust)
+                              const std::function<int(const QString&, const QStringList&)>& spust)
 {
     const QDir d(slozka);
     const QString vstup = d.filePath(QStringLiteral("STITKY2.TXT")), vystup = d.filePath(QStringLiteral("STITKY3.TXT"));
@@ -214,15 +225,18 @@ PrideleniWedo PridelCislaWedo(db::Transaction& tr, int pracoviste, const QString
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw std::runtime_error(Pw("Soubor %1 se nepodařilo zapsat !").arg(vystup).toStdString());
     }
+    // the emptied answer's own time: what the program writes is not older
+    const QDateTime zacatek = QFileInfo(vystup).lastModified();
     // only a program that is there is started, with the input's path as its one argument
     const QFileInfo p(program);
-    if (p.isFile() && p.isExecutable()) {
-        if (spust) spust(p.absoluteFilePath(), {vstup});
-        else ExecAndWait(p.absoluteFilePath(), {vstup}, true);
-    }
+    int kod = -1;
+    if (p.isFile() && p.isExecutable())
+        kod = spust ? spust(p.absoluteFilePath(), {vstup}) : int(ExecAndWait(p.absoluteFilePath(), {vstup}, true));
+    // only an answer the program wrote in this run and reported as done counts
     QStringList odpoved;
     QFile f(vystup);
-    if (f.open(QIODevice::ReadOnly))
+    const QFileInfo o(vystup);
+    if (kod == 0 && o.size() > 0 && o.lastModified() >= zacatek && f.open(QIODevice::ReadOnly))
         odpoved = codepage::decode(f.readAll(), "windows-1250").split(QLatin1Char('\n'));
     for (QString& l : odpoved) l.remove(QLatin1Char('\r'));
     return ZapisKodyWedo(tr, pracoviste, KodyWedo(odpoved));

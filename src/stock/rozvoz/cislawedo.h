@@ -45,11 +45,12 @@ PrideleniWedo ZapisKodyWedo(db::Transaction& tr, int pracoviste, const QList<Kod
 // The whole exchange in the folder `slozka`: the input written (windows-1250,
 // CR LF) with an empty answer beside it, the program `program` started with
 // the input's path and waited for, the answer read and its codes written.
-// A program that is missing, does not start or answers nothing gives no code:
-// every invoice is among the errors. `spust` runs the program (by default
-// the shared routine that waits for it).
+// A program that is missing, does not start, ends with an exit code other
+// than 0 or leaves no answer of this run gives no code: every invoice is
+// among the errors. `spust` runs the program and gives its exit code (by
+// default the shared routine that waits for it).
 PrideleniWedo PridelCislaWedo(db::Transaction& tr, int pracoviste, const QString& slozka, const QString& program,
-                              const std::function<void(const QString&, const QStringList&)>& spust = {});
+                              const std::function<int(const QString&, const QStringList&)>& spust = {});
 
 // The message the user gets when some invoice got no codes; empty when all did.
 QString ZpravaWedo(const PrideleniWedo& p);

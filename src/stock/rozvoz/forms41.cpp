@@ -100,8 +100,8 @@ bool RezimTras() { return settings::read(kKlicStitku, QStringLiteral("Trasy"), f
 
 QString ProgramWedo()
 {
-    const QString slozka = FormH02 ? FormH02->programDir : QDir::currentPath() + QLatin1Char('/');
-    return settings::read(kKlicStitku, QStringLiteral("ProgramWedo"), slozka + QStringLiteral("INTIME1.EXE")).toString();
+    // no default: the carrier's own program is installed and named by hand
+    return settings::read(kKlicStitku, QStringLiteral("ProgramWedo"), QString()).toString();
 }
 
 QString PortStitku() { return settings::read(kKlicStitku, QStringLiteral("PortStitku"), QStringLiteral("LPT1")).toString(); }
@@ -125,6 +125,7 @@ TFormS41::TFormS41(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         postavOdeslane();
     }
     if (rezimPrepazky) postavPocty();
+    postavPrikazyKnihy();
     if (!rezimTras) {
         mnuF8_91 = MenuF8->addAction(QStringLiteral("GLS CZ - testovací XML soubor"));
         mnuF8_91->setObjectName(QStringLiteral("mnuF8_91"));
@@ -690,6 +691,8 @@ void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)
         if (c == QLatin1String("WE|DO")) {
             w = bl::PridelCislaWedo(t.rok, pracoviste, slozka, program);
             zpravaWedo_ = bl::ZpravaWedo(*w);
+            // no invoice got its codes: nothing to write, the entry stays for another try
+            if (w->faktury.isEmpty()) throw TOdmitnutiUkonu(zpravaWedo_, false);
         }
         // 123 Kurýr's parcels go out with the courier's order numbers
         if (kuryr123) bl::PosliObjednavky123(t.rok, pracoviste, n123, slozka);

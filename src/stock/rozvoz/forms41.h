@@ -34,7 +34,7 @@ QString SlozkaGLSPL();
 QString SlozkaStitkuUSB();
 QString PortStitku();
 // The program of WE|DO that gives its parcels their codes (a setting of the
-// workstation; INTIME1.EXE in the program folder by default).
+// workstation; none by default, and WE|DO cannot be chosen without it).
 QString ProgramWedo();
 // The delivery-route option of the installation: the book keeps the firm's
 // own routes instead of carrier parcels.
@@ -79,6 +79,10 @@ public:
     void NactiOdeslane();
     // "Poslat data" of that page: the current batch's file again, asked first.
     void btnPosliDavkuClick();
+    // "Vytvořit seznam čárových kódů": the current batch's barcode sheet as a
+    // PDF in the work folder, offered to the post by mail; the message.
+    QPushButton* btnCarKodPostCZ = nullptr;
+    QString btnCarKodPostCZClick();
     // The stored file of batch `id` of `zpusDopr` mailed to the post again
     // (other carriers' batches do not go again); the outcome is said.
     void PosliDavkuMailem(const QString& zpusDopr, int64_t id);
@@ -163,6 +167,12 @@ public:
     // today's parcels made and kept in its folder, nothing sent or stamped.
     QAction *mnuF8_91 = nullptr, *mnuF8_92 = nullptr, *mnuF8_93 = nullptr;
     void TestGLS(const QString& zpusDopr);
+    // A double click on a parcel of the list: its print stamp set, or
+    // cleared when it was printed, after the question.
+    void DBGrid1DblClick();
+    // F8 "Zrušit uzávěrku označených balíků": the marked parcels' closing undone.
+    QAction* mnuF8_21 = nullptr;
+    void mnuF8_21Click();
     // Sends the prepared order file of the work folder to 123 Kurýr and shows what came back.
     void Test123kuryr();
     // "Zjisti stav API": the words of PPL's service on its state, a line of the memo.
@@ -185,6 +195,7 @@ private:
     void postavDavky();
     void postavOdeslane();
     void postavPocty();
+    void postavPrikazyKnihy();
     void zrusBalik();
     void ukazOpravu(bool oprava);
     void pripravZapisOpravy(TUkonKnihy& ukon, bool& dokoncit);

@@ -171,6 +171,11 @@ void TFormS41::postavOdeslane()
     btnPosliDavku->setObjectName(QStringLiteral("btnPosliDavku"));
     connect(btnPosliDavku, &QPushButton::clicked, this, [this] { btnPosliDavkuClick(); });
     r->addWidget(btnPosliDavku);
+    btnCarKodPostCZ = new QPushButton(QStringLiteral("Vytvořit seznam čárových kódů"));
+    btnCarKodPostCZ->setObjectName(QStringLiteral("btnCarKodPostCZ"));
+    btnCarKodPostCZ->setToolTip(QStringLiteral("Arch čárových kódů balíků označené dávky, pro Českou poštu i mailem"));
+    connect(btnCarKodPostCZ, &QPushButton::clicked, this, [this] { ui::ShowMessage(btnCarKodPostCZClick()); });
+    r->addWidget(btnCarKodPostCZ);
     btnPPLStavAPI = new QPushButton(QStringLiteral("Zjisti stav API"));
     btnPPLStavAPI->setObjectName(QStringLiteral("btnPPLStavAPI"));
     btnPPLStavAPI->setToolTip(QStringLiteral("Stav webové služby PPL (MyApi)"));
@@ -212,10 +217,19 @@ void TFormS41::postavVstup()
     for (const QString& k : kody) {
         auto* r = new QRadioButton(k);
         r->setObjectName(QStringLiteral("ZD_") + k);
+        // WE|DO's parcels get their codes only from the carrier's program
+        if (k == QLatin1String("WE|DO") && ProgramWedo().trimmed().isEmpty()) {
+            r->setEnabled(false);
+            r->setToolTip(QStringLiteral("Čísla balíků WE|DO přiděluje program dopravce: není nastaven (ProgramWedo v nastavení rozvozu)"));
+        }
         dopravci->addButton(r);
         rl->addWidget(r);
     }
-    if (!dopravci->buttons().isEmpty()) dopravci->buttons().first()->setChecked(true);
+    for (QAbstractButton* b : dopravci->buttons())
+        if (b->isEnabled()) {
+            b->setChecked(true);
+            break;
+        }
     l->addWidget(RadioGroupZD);
 
     auto tlacitko = [this](QHBoxLayout* r, QPushButton*& b, const char* jmeno, const QString& text) {

@@ -877,4 +877,40 @@ void PresunObsahu(db::Transaction& tr, int pracoviste, int64_t id, int rezim)
     }
 }
 
+bool NastavDatumTisku(db::Transaction& tr, const QString& ckod, const QDateTime& cas)
+{
+    db::Query q(tr, QStringLiteral("update S254 set DATTISKPS = :CAS where CKOD = :CKOD"));
+    if (cas.isValid()) q.ParamByName(QStringLiteral("CAS")).setDateTime(cas);
+    else q.ParamByName(QStringLiteral("CAS")).setNull();
+    q.ParamByName(QStringLiteral("CKOD")).setString(ckod);
+    q.ExecQuery();
+    return q.RowsAffected() > 0;
+}
+
+int ZrusUzaverkuBaliku(db::Transaction& tr, const QStringList& ckody)
+{
+    db::Query q(tr, QStringLiteral("update S254 set DATEMAIL = null where CKOD = :CKOD"));
+    int n = 0;
+    for (const QString& k : ckody) {
+        q.ParamByName(QStringLiteral("CKOD")).setString(k.trimmed());
+        q.ExecQuery();
+        if (q.RowsAffected() > 0) ++n;
+    }
+    return n;
+}
+
+QStringList KodyOdeslaneDavky(db::Transaction& tr, const QString& zpusDopr, const QDateTime& odeslano)
+{
+    QStringList r;
+    db::Query q(tr, QStringLiteral("select CKOD, TYP from S254\n where ZpusDopr = :ZpusDopr\n   and DatEmail = :DatEmail\n order by CKod"));
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    q.ParamByName(QStringLiteral("DatEmail")).setDateTime(odeslano);
+    const bool posta = jePosta(zpusDopr);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const QString ckod = q.FieldByName(QStringLiteral("CKOD")).AsString().trimmed();
+        r << (posta ? PodaciCisloPosta(q.FieldByName(QStringLiteral("TYP")).AsString(), ckod) : ckod);
+    }
+    return r;
+}
+
 } // namespace stock::baliky

@@ -284,4 +284,17 @@ Rozvoz NactiRozvoz(db::Transaction& tr, const QString& ckod);
 // The number a new route would get now (the "RB" series 1), not reserved.
 int64_t NavrhRozvozu(db::Transaction& tr);
 
+// The print stamp of every row of parcel `ckod` set to `cas`, or cleared
+// when `cas` is invalid: a parcel taken out of its dispatch list by hand, or
+// put in it. False when the book holds no such parcel.
+bool NastavDatumTisku(db::Transaction& tr, const QString& ckod, const QDateTime& cas);
+// The closing of the parcels `ckody` undone (their data export stamp
+// cleared), so the next export of their carriers takes them again; the
+// number of parcel numbers found.
+int ZrusUzaverkuBaliku(db::Transaction& tr, const QStringList& ckody);
+
+// The barcode texts of the parcels of `zpusDopr` sent in the data batch of
+// `odeslano` (their export stamp), in the order of their numbers.
+QStringList KodyOdeslaneDavky(db::Transaction& tr, const QString& zpusDopr, const QDateTime& odeslano);
+
 } // namespace stock::baliky

@@ -358,26 +358,47 @@ TEST_F(Baliky, WedosProgramGivesTheCodesTheWriteKeeps)
         z = bl::ZapisBaliky(t, QStringLiteral("WE|DO"), 3, programtime::now(), &w.faktury);
     }));
     EXPECT_TRUE(QFile::exists(QDir(slozka.path()).filePath("STITKY2.TXT")));
-    EXPECT_EQ(w.faktury, (QSet<int64_t>{9001, 9002}));
+    EXPECT_EQ(w.faktury, (QSet<int64_t>{9001}));
     EXPECT_EQ(w.chyby, (QStringList{QString::fromUtf8("9002 - na faktuře je chyba - nebyly přiděleny štítky !"),
                                     QString::fromUtf8("9003 - na faktuře je chyba - nebyly přiděleny štítky !")}));
     EXPECT_TRUE(bl::ZpravaWedo(w).startsWith(QString::fromUtf8("Při zpracování štítků IN-TIME došlo k chybě, bude zobrazen protokol !\r9002")));
     EXPECT_EQ(radky("select CKOD, FAKTURA, SORTCODE, PORADIBAL from S254 order by FAKTURA, PORADIBAL"),
-              (QStringList{"AAAAAAAABBB1|9001|BRN|1", "CCCCCCCCDDD2|9001|BRN|2", "1040|9002||1", "EEEEEEEEFFF3|9002|BRN|2"}))
-        << "the second invoice's last parcel keeps its work code";
-    EXPECT_EQ(radky("select count(*) from S254 where FAKTURA = 9003"), QStringList{"0"});
-    EXPECT_EQ(radky("select distinct CKOD from S255 order by 1"),
-              (QStringList{"1040", "AAAAAAAABBB1", "CCCCCCCCDDD2", "EEEEEEEEFFF3"}));
-    EXPECT_EQ(radky("select DOKLAD, BF from S021 order by DOKLAD"), (QStringList{"101|0", "102|0", "103|3"}))
-        << "the invoice without codes waits";
+              (QStringList{"AAAAAAAABBB1|9001|BRN|1", "CCCCCCCCDDD2|9001|BRN|2"}))
+        << "an invoice short of a code is not written with a temporary one";
+    EXPECT_EQ(radky("select distinct CKOD from S255 order by 1"), (QStringList{"AAAAAAAABBB1", "CCCCCCCCDDD2"}));
+    EXPECT_EQ(radky("select DOKLAD, BF from S021 order by DOKLAD"), (QStringList{"101|0", "102|3", "103|3"}))
+        << "the invoices without codes wait";
+    EXPECT_EQ(radky("select count(*) from S294 where UZEL = 3 and FAKTURA = 9002 and CKOD starting 'E'"), QStringList{"0"})
+        << "its work parcels keep their work codes";
 
-    // no program: every invoice named, nothing coded
-    proved("delete from S254");
-    proved("delete from S255");
+    // a program that fails, answers nothing or answers with an exit code
+    // other than 0: every waiting invoice named once, nothing coded or written
     sestav(QStringLiteral("WE|DO"));
-    ASSERT_TRUE(ukon([&](db::Transaction& t) { w = bl::PridelCislaWedo(t, 3, slozka.path(), program + ".chybi"); }));
-    EXPECT_TRUE(w.faktury.isEmpty());
-    EXPECT_EQ(w.chyby, QStringList{QString::fromUtf8("9003 - na faktuře je chyba - nebyly přiděleny štítky !")});
+    const QString chybny = QDir(slozka.path()).filePath("chybny.sh");
+    const char* programy[] = {
+        "#!/bin/sh\nd=$(dirname \"$1\")\nprintf 'REFERENCE_NUMBER=9002\\r\\nBARCODE=0003EEEEEEEE-FFF\\r\\n"
+        "BARCODE=0004GGGGGGGG-HHH\\r\\n' > \"$d/STITKY3.TXT\"\nexit 1\n",
+        "#!/bin/sh\nexit 0\n",
+    };
+    for (const char* text : programy) {
+        QFile f(chybny);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const QString& prg : {chybny, program + ".chybi"}) {
+            bl::Zapis z2;
+            ASSERT_TRUE(ukon([&](db::Transaction& t) {
+                w = bl::PridelCislaWedo(t, 3, slozka.path(), prg);
+                z2 = bl::ZapisBaliky(t, QStringLiteral("WE|DO"), 3, programtime::now(), &w.faktury);
+            }));
+            EXPECT_TRUE(w.faktury.isEmpty()) << text;
+            EXPECT_EQ(w.chyby, (QStringList{QString::fromUtf8("9002 - na faktuře je chyba - nebyly přiděleny štítky !"),
+                                            QString::fromUtf8("9003 - na faktuře je chyba - nebyly přiděleny štítky !")}))
+                << text;
+            EXPECT_EQ(radky("select count(*) from S254"), QStringList{"2"}) << text;
+        }
+    }
 }
 
 TEST(KontrolniCisla, PostAndPpl)
@@ -701,3 +722,68 @@ TEST_F(UpgradeRozvozu, TheUpgradeBringsTheSentBatches)
 
 } // namespace baliky_test
 
+
+namespace baliky_test {
+
+// A route's stops are the parcels whose number lies in its thousand, compared
+// as numbers: "12345" is a stop of route 12 with "12000" … "12999", not with
+// "1200", "13000" or "120000"; a number of letters is no route's.
+TEST_F(Baliky, TheRouteOfAParcelIsItsThousandComparedAsNumbers)
+{
+    int id = 0;
+    for (const char* c : {"12000", "12345", "12999", "1200", "13000", "120000", "11999", "12A45"})
+        proved(QStringLiteral("insert into S254 (ID, CKOD, DRUH, ZPUSDOPR, NAZEVDO, PORADIBAL, DATUM, TRASA)"
+                              " values (%1, '%2', 'B', 'ABC-1234', 'Stop %2', %1, current_date, 'Brno')")
+                   .arg(++id)
+                   .arg(QLatin1String(c)));
+    db::Transaction t(dm.pFIBDBData);
+    t.start();
+    const bl::Rozvoz r = bl::NactiRozvoz(t, QStringLiteral("12345"));
+    EXPECT_EQ(r.hlava.rozvoz, 12);
+    EXPECT_EQ(r.hlava.trasa, QStringLiteral("Brno"));
+    QStringList zastavky;
+    for (const bl::Zastavka& z : r.zastavky) zastavky << z.nazevDO;
+    EXPECT_EQ(zastavky, (QStringList{"Stop 12000", "Stop 12345", "Stop 12999"}));
+    for (const char* c : {"ABC", "12A45", ""}) {
+        const bl::Rozvoz n = bl::NactiRozvoz(t, QString::fromLatin1(c));
+        EXPECT_EQ(n.hlava.rozvoz, 0) << c;
+        EXPECT_TRUE(n.zastavky.isEmpty()) << c;
+    }
+    t.rollback();
+}
+
+} // namespace baliky_test
+
+namespace baliky_test {
+
+// GLS PL's parcels are written with provisional numbers until its program
+// gives its own: "000", the consignment's key from the series (six digits)
+// and the parcel's order within the invoice; each invoice its own key.
+TEST_F(Baliky, GlsPlParcelsAreWrittenWithProvisionalNumbersOfTheirConsignment)
+{
+    proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY, MAXPOCET, MAXVAHA, KNIHAB, KNIHAD, TISKSTITKU)"
+           " values ('GLS PL', 'GLS PL', 9, 0, 1, 100, 45, 46, 4)");
+    proved("update or insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+           " values ('RB', 45, 'GLS PL', 1234560, 1239999, 1234567) matching (TYPKNIHY, KOD)");
+    prodej(101, 9001, "F", "100", QStringLiteral("GLS PL"));
+    radek(101, 1, "205/55 R16", "2", "10");
+    prodej(102, 9002, "F", "100", QStringLiteral("GLS PL"));
+    radek(102, 1, "205/55 R16", "2", "10");
+    sestav(QStringLiteral("GLS PL"));
+    bl::Zapis z;
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { z = bl::ZapisBaliky(t, QStringLiteral("GLS PL"), 3, programtime::now()); }));
+    const QStringList r = radky("select FAKTURA, CKOD from S254 order by CKOD");
+    ASSERT_EQ(r.size(), 4) << r.join("; ").toStdString();
+    QSet<QString> klice;
+    for (int i = 0; i < 4; ++i) {
+        const QString kod = r[i].section('|', 1);
+        EXPECT_EQ(kod.size(), 11) << kod.toStdString();
+        EXPECT_TRUE(kod.startsWith("000")) << kod.toStdString();
+        EXPECT_EQ(kod.right(2), i % 2 ? QStringLiteral("02") : QStringLiteral("01")) << kod.toStdString();
+        klice.insert(r[i].section('|', 0, 0) + kod.mid(3, 6));
+    }
+    EXPECT_EQ(klice.size(), 2) << "one key an invoice";
+    EXPECT_EQ(r[0].section('|', 1).mid(3, 6), QStringLiteral("234567"));
+}
+
+} // namespace baliky_test

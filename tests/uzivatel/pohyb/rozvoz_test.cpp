@@ -390,6 +390,38 @@ TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClos
     EXPECT_TRUE(zpravy(p).contains(u("Požadované faktury (2) byly nastaveny pro zápis nových štítků !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select BF, BH from S021")), (QStringList{u("3|A"), u("3|A")}));
     EXPECT_EQ(radky(u("select count(*) from HP11 where TABULKA = 'S021'")).value(0).toInt(), zmeny.toInt() + 2);
+
+    // ---- a double click on a parcel printed in its list: its print stamp
+    // cleared after "Vynulovat datum tisku ?" (No leaves it), set again after
+    // "Nastavit datum tisku ?"; the other parcels keep theirs
+    k->PageControl1->setCurrentIndex(0);
+    k->btnObnovitClick(nullptr);
+    zpracuj();
+    int rTri = -1;
+    for (int r = 0; r < k->DataSource1->rowCount(); ++r)
+        if (k->klicRadku(r).trimmed() == u("01100000003")) rTri = r;
+    ASSERT_GE(rTri, 0);
+    auto dvojklik = [&] {
+        const QRect r = k->DBGrid1->visualRect(k->DataSource1->index(rTri, 0));
+        QTest::mouseClick(k->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(k->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    dvojklik();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Vynulovat datum tisku ?")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select distinct DATTISKPS from S254")), QStringList{razitko});
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    dvojklik();
+    EXPECT_EQ(radky(u("select CKOD from S254 where DATTISKPS is null")), QStringList{u("01100000003")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S254 where DATTISKPS = (select min(DATTISKPS) from S254)")), QStringList{u("2")});
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    dvojklik();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nastavit datum tisku ?")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S254 where DATTISKPS is null")), QStringList{u("0")});
 }
 
 // A series with no number left: "Zápis" says which series to set, writes
@@ -721,6 +753,227 @@ TEST(UzivatelPohybRozvoz, A123KuryrParcelIsOrderedFromTheCourierAtItsWrite)
     ASSERT_EQ(objednavky.size(), 1) << poslano.toStdString();
     EXPECT_EQ(objednavky[0].toObject().value(u("cashOnDeliveryVarSymbol")).toString(), faktura[0]) << "one order, the invoice's";
     EXPECT_FALSE(poslano.contains("Heslo-123"));
+}
+
+// WE|DO from the first start: the carrier added in the shared code lists
+// cannot be chosen in the dispatch book until its program is set. A program
+// that ends with an error writes nothing although it answered, the entry
+// stays; the working program's codes and sort codes are the parcels' and
+// their labels'.
+TEST(UzivatelPohybRozvoz, WedosCodesComeFromItsProgramOnlyWhenItEndsWell)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir stitky, prg;
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("SlozkaStitku"), stitky.path());
+    polozky();
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Společné číselníky")}));
+    auto* c = p.okno<TFormHC1>();
+    ASSERT_TRUE(c);
+    klikni(c->findChild<QPushButton*>(u("btn17")));
+    ASSERT_EQ(c->Tabulka, u("HC12"));
+    klikni(c->CRDBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    for (const QString& h : {u("WE|DO"), u("WE|DO"), u("6"), u("0"), QString(), u("61"), u("62"), u("6"), u("1"), u("100")}) {
+        if (!h.isEmpty()) UzivatelskyProgram::pis(h);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    }
+    klikni(c->btnUloz);
+    ASSERT_EQ(radky(u("select ZPUSDOPR, TISKSTITKU from HC12 where ZPUSDOPR = 'WE|DO'")), QStringList{u("WE|DO|6")})
+        << zpravy(p).toStdString();
+    delete c;
+    QStringList nabidka;
+    prodej(p, "Pneuservis Novák", "2", "WE|DO", &nabidka);
+    EXPECT_TRUE(nabidka.contains(u("WE|DO"))) << nabidka.join(u(", ")).toStdString();
+    const QStringList faktura = radky(u("select FAKTURA from S021 where ZPUSDOPR = 'WE|DO' and BF = '3'"));
+    ASSERT_EQ(faktura.size(), 1) << zpravy(p).toStdString();
+
+    auto kniha = [&]() -> TFormS41* {
+        if (!p.menu({u("Sklady"), u("Kniha rozvozu")})) return nullptr;
+        auto* k = p.okno<TFormS41>();
+        if (!k) return nullptr;
+        k->activateWindow();
+        k->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+        return k->bF2 ? k : nullptr;
+    };
+    TFormS41* k = kniha();
+    ASSERT_TRUE(k);
+    auto* wedo = k->findChild<QRadioButton*>(u("ZD_WE|DO"));
+    ASSERT_TRUE(wedo);
+    EXPECT_FALSE(wedo->isEnabled()) << "no program of the carrier set";
+    EXPECT_TRUE(wedo->toolTip().contains(u("ProgramWedo"))) << wedo->toolTip().toStdString();
+    delete k;
+
+    // the carrier's program: codes for the invoice it is given, then the exit code of the file beside it
+    const QString program = QDir(prg.path()).filePath(u("intime.sh"));
+    {
+        QFile f(program);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n"
+                               "test \"$(head -c 1 \"$1\")\" = 1 || exit 3\n"
+                               "d=$(dirname \"$1\")\n"
+                               "printf 'REFERENCE_NUMBER=%1\\r\\nSORTING_CODE=BRN-07\\r\\n"
+                               "BARCODE=0001AAAAAAAA-BBB\\r\\nBARCODE=0002CCCCCCCC-DDD\\r\\nBARCODE=0003EEEEEEEE-FFF\\r\\n' > \"$d/STITKY3.TXT\"\n"
+                               "exit $(cat '%2')\n")
+                    .arg(faktura[0], QDir(prg.path()).filePath(u("kod")))
+                    .toLatin1());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    auto konec = [&](const char* kod) {
+        QFile f(QDir(prg.path()).filePath(u("kod")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(kod);
+    };
+    settings::write(klic, u("ProgramWedo"), program);
+    k = kniha();
+    ASSERT_TRUE(k);
+    wedo = k->findChild<QRadioButton*>(u("ZD_WE|DO"));
+    ASSERT_TRUE(wedo && wedo->isEnabled());
+    UzivatelskyProgram::klikni(wedo, QPoint(6, wedo->height() / 2));
+    ASSERT_TRUE(wedo->isChecked());
+    klikni(k->btnNove);
+    zpracuj();
+    const int parcels = radky(u("select count(distinct CKOD) from S294 where UZEL = %1").arg(TH002.LanCisloPC)).value(0).toInt();
+    ASSERT_GE(parcels, 1) << zpravy(p).toStdString();
+    ASSERT_LE(parcels, 3);
+
+    konec("1");
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    const QString chyba = faktura[0] + u(" - na faktuře je chyba - nebyly přiděleny štítky !");
+    EXPECT_EQ(zpravy(p).count(chyba), 1) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S254")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select BF from S021 where FAKTURA = %1").arg(faktura[0])), QStringList{u("3")});
+    EXPECT_FALSE(QFile::exists(QDir(stitky.path()).filePath(u("STITKY1.ZPL"))));
+    ASSERT_TRUE(k->bF2) << "the entry stays for another try";
+
+    konec("0");
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    zpracuj();
+    const QStringList kody = {u("AAAAAAAABBB1"), u("CCCCCCCCDDD2"), u("EEEEEEEEFFF3")};
+    QStringList cekane;
+    for (int i = 0; i < parcels; ++i) cekane << kody[i] + u("|BRN-07|") + faktura[0];
+    EXPECT_EQ(radky(u("select CKOD, SORTCODE, FAKTURA from S254 order by PORADIBAL")), cekane) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select BF from S021 where FAKTURA = %1").arg(faktura[0])), QStringList{u("0")});
+    QFile zpl(QDir(stitky.path()).filePath(u("STITKY1.ZPL")));
+    ASSERT_TRUE(zpl.open(QIODevice::ReadOnly)) << zpravy(p).toStdString();
+    const QString obsah = QString::fromLatin1(zpl.readAll());
+    EXPECT_EQ(obsah.count(u("^XA")), parcels);
+    // the carrier's barcode, consignment and sort code on the label
+    EXPECT_TRUE(obsah.contains(u("^FD>:1AAAAAAAA*BBB"))) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains(u("^FDAAAAAAAA^FS"))) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains(u("^FDBRN^FS")) && obsah.contains(u("^FD-07^FS"))) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains(u("^FD001 z %1^FS").arg(parcels, 3, 10, QLatin1Char('0')))) << obsah.toStdString();
+}
+
+// "Odeslaná data zásilek": the barcode sheet of a sent batch of the post,
+// read back from its PDF; the mail to the post is offered with No preselected
+// and goes only on Yes.
+TEST(UzivatelPohybRozvoz, ASentPostBatchGivesItsBarcodeSheetAndOffersItByMail)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir slozka, obrazky;
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("sklad@firma.cz");
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("SlozkaStitku"), slozka.path());
+    settings::write(klic, u("KodPostCZ"), u("B1234"));
+    settings::write(klic, u("EmailPOSTCZ"), u("posta@example.cz"));
+    settings::write(klic, u("SlozkaPosta"), slozka.path());
+    polozky();
+    prodej(p, "Pneuservis Novák", "4", "POST CZ");
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    k->activateWindow();
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    auto* posta = k->findChild<QRadioButton*>(u("ZD_POST CZ"));
+    ASSERT_TRUE(posta);
+    UzivatelskyProgram::klikni(posta, QPoint(6, posta->height() / 2));
+    klikni(k->btnNove);
+    zpracuj();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    const QStringList ckody = radky(u("select CKOD from S254 order by CKOD"));
+    ASSERT_FALSE(ckody.isEmpty()) << zpravy(p).toStdString();
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zvol(u("POST CZ")));
+        klikni(k->btnPoslatData);
+        zpracuj();
+    }
+    ASSERT_EQ(radky(u("select count(*) from S254 where DATEMAIL is null")), QStringList{u("0")}) << zpravy(p).toStdString();
+    ASSERT_EQ(smtp.mails().size(), 1);
+
+    k->PageControl1->setCurrentWidget(k->StrankaOdeslanych);
+    zpracuj();
+    ASSERT_EQ(k->GridOdeslane->rowCount(), 1);
+    k->GridOdeslane->selectRow(0);
+    ASSERT_TRUE(k->btnCarKodPostCZ->isVisible());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    klikni(k->btnCarKodPostCZ);
+    zpracuj();
+    const QStringList t = p.odpovedi().texts();
+    ASSERT_EQ(t.size(), 2) << zpravy(p).toStdString();
+    EXPECT_EQ(t[0], u("Poslat PDF soubor mailem na českou poštu ?"));
+    const qsizetype od = t[1].indexOf(u("v souboru ")), po = t[1].indexOf(u(".pdf"));
+    ASSERT_TRUE(t[1].startsWith(u("Čárové kódy (%1)").arg(ckody.size())) && od > 0 && po > od) << t[1].toStdString();
+    const QString pdf = t[1].mid(od + 10, po + 4 - od - 10);
+    EXPECT_TRUE(pdf.endsWith(u("carkody_POSTCZ.pdf"))) << pdf.toStdString();
+    EXPECT_EQ(smtp.mails().size(), 1) << "No sends nothing";
+    QStringList prectene;
+    for (const QString& r : testsupport::carovyKodPdf(pdf, obrazky.filePath(u("kody"))).split(u("\n"), Qt::SkipEmptyParts))
+        prectene << r.section(QLatin1Char(':'), 1);
+    prectene.sort();
+    ASSERT_EQ(prectene.size(), ckody.size()) << prectene.join(u("; ")).toStdString();
+    for (int i = 0; i < ckody.size(); ++i) {
+        EXPECT_TRUE(prectene[i].startsWith(u("DR"))) << prectene[i].toStdString();
+        EXPECT_EQ(prectene[i].mid(2, 8), ckody[i].mid(2, 8)) << ckody[i].toStdString();
+    }
+    EXPECT_TRUE(testsupport::textPdf(pdf).contains(TH002.Nazev.str().trimmed()));
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnCarKodPostCZ);
+    zpracuj();
+    ASSERT_EQ(smtp.mails().size(), 2) << zpravy(p).toStdString();
+    const QByteArray mail = netservers::Server::read(smtp.mails()[1]);
+    EXPECT_TRUE(mail.contains("posta@example.cz"));
+    EXPECT_TRUE(mail.contains("carkody_POSTCZ.pdf")) << mail.left(2000).toStdString();
+    QString predmet;   // the subject's encoded words, decoded
+    for (qsizetype i = mail.indexOf("=?utf-8?B?"); i >= 0 && i < mail.indexOf("\r\n\r\n"); i = mail.indexOf("=?utf-8?B?", i + 1)) {
+        const qsizetype z = i + 10, e = mail.indexOf("?=", z);
+        predmet += QString::fromUtf8(QByteArray::fromBase64(mail.mid(z, e - z)));
+    }
+    EXPECT_EQ(predmet, TH002.Nazev.str().trimmed() + u(" - carove kody zasilek")) << mail.left(2000).toStdString();
+
+    // without the post's address the sheet is made and no mail offered
+    settings::write(klic, u("EmailPOSTCZ"), QString());
+    p.odpovedi().clear();
+    klikni(k->btnCarKodPostCZ);
+    zpracuj();
+    ASSERT_EQ(p.odpovedi().texts().size(), 1) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().texts()[0].startsWith(u("Čárové kódy (")));
+    EXPECT_EQ(smtp.mails().size(), 2);
 }
 
 } // namespace uzivatel_pohyb_rozvoz_test

@@ -506,6 +506,48 @@ TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nebyly nalezeny žádné nové údaje pro výstup dat !")});
     EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")});
     EXPECT_EQ(smtp.mails().size(), 1);
+
+    // F8 "Zrušit uzávěrku označených balíků": nothing marked is said; two
+    // marked parcels are closed no more, exactly those, and go with the next send
+    auto zrusUzaverku = [&] {
+        k->activateWindow();
+        k->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        QAction* a = k->findChild<QAction*>(u("mnuF8_21"));
+        ASSERT_TRUE(a && k->MenuF8->actions().contains(a));
+        k->MenuF8->setActiveAction(a);
+        QTest::keyClick(k->MenuF8, Qt::Key_Return);
+        zpracuj();
+    };
+    k->btnObnovitClick(nullptr);
+    zpracuj();
+    p.odpovedi().clear();
+    zrusUzaverku();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Není označen žádný balík !")});
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Home);
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+    ASSERT_EQ(k->f5key.size(), 2);
+    const QStringList oznacene = k->f5key;
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    zrusUzaverku();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Opravdu zrušit uzávěrku označených balíků (2) ?")});
+    EXPECT_EQ(radky(u("select count(*) from S254 where DATEMAIL is null")), QStringList{u("0")});
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    zrusUzaverku();
+    EXPECT_EQ(p.odpovedi().texts().value(1), u("Byla zrušena uzávěrka označených balíků (2) !")) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CKOD from S254 where DATEMAIL is null order by CKOD")), oznacene);
+    EXPECT_EQ(radky(u("select count(*) from S254 where DATEMAIL is not null")), QStringList{u("1")});
+    p.odpovedi().clear();
+    poslat();
+    EXPECT_EQ(radky(u("select DAVKA, POCETD from S256 order by DAVKA")), (QStringList{u("1|3"), u("2|2")})) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S254 where DATEMAIL is null")), QStringList{u("0")});
 }
 
 // The post's data with its barcode sheet; a site range that is no range is
