@@ -1,4 +1,5 @@
 #include "admin/formk24.h"
+#include "books/vyber.h"
 #include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QGridLayout>
@@ -158,6 +159,7 @@ bool TFormK24::eventFilter(QObject* o, QEvent* e)
                 OdchodPole(edit->objectName());
                 return true;
             }
+            if (k == Qt::Key_F4 && VyberDoPole(edit)) return true;
         }
     }
     if (o == GridUseky && e->type() == QEvent::KeyPress && upravy()) {
@@ -168,6 +170,25 @@ bool TFormK24::eventFilter(QObject* o, QEvent* e)
         }
     }
     return TFormH90::eventFilter(o, e);
+}
+
+bool TFormK24::VyberDoPole(QLineEdit* edit)
+{
+    // vehicle, traveller and destination come from their code lists; the chosen
+    // row's key goes into the field and is taken as if typed
+    static const struct { const char* pole; const char* klic; const char* seznam; } seznamy[] = {
+        {"VOZIDLO", "VOZIDLO", "KC06"}, {"RIDIC", "CISODP", "HC56"}, {"KAM", "KAM", "KC07"}};
+    for (const auto& s : seznamy) {
+        if (edit->objectName() != QLatin1String(s.pole)) continue;
+        const QString klic = QLatin1String(s.klic);
+        const TVybranaHodnota v = VyberHodnotu(edit->text().trimmed(), klic, QLatin1String(s.seznam), QString(), true);
+        if (!v.prijato) return true;
+        const QString hodnota = v.radek.value(klic).toString().trimmed();
+        edit->setText(hodnota.isEmpty() ? v.hodnota.trimmed() : hodnota);
+        OdchodPole(edit->objectName());
+        return true;
+    }
+    return false;
 }
 
 void TFormK24::nastavPristup()

@@ -58,6 +58,8 @@ public:
 
     // The rule of a head field left during an entry.
     void OdchodPole(const QString& nazevPole);
+    // F4 in the vehicle, traveller or destination field: the value picked from its code list.
+    bool VyberDoPole(QLineEdit* edit);
     // The rule of a leg's column after its value was typed.
     void PravidloSloupce(int radek, int sloupec);
     // F7: the way back of the current leg.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/fields.h"
@@ -369,4 +370,9 @@ void TSluzbaKnihyJizd::NactiTisk(const ZadaniTiskuKJ& z, MemTable& radky) const
         q.ExecQuery();
         NaplnZDotazu(radky, q);
     });
+    // The journey's times are printed as the book shows them, without the seconds the engine gives.
+    for (const char* jmeno : {"ODJEZD", "PRIJEZD"}) {
+        const int i = radky.fieldIndex(QLatin1String(jmeno));
+        if (i >= 0) radky.fieldDef(i).displayFormat = QStringLiteral("dd.mm.yyyy hh:nn");
+    }
 }

@@ -327,6 +327,9 @@ TEST(UzivatelKnihaJizd, TheLogIsPrintedAsAskedWithThePrivateJourneysApart)
     for (const char* co : {"Kniha jízd", "01.01.2026", "10.03.2026", "1AB 2345", "Kladno", "Beroun", "Jednání", "Nákup", "10100", "100"})
         EXPECT_TRUE(vse.contains(u8(co))) << co << " in\n" << vse.toStdString();
     EXPECT_FALSE(vse.contains(u8("Soukromé jízdy"))) << vse.toStdString();
+    // Departures as the book shows them: day and time to the minute.
+    EXPECT_TRUE(vse.contains(u8("02.03.2026 08:00"))) << vse.toStdString();
+    EXPECT_FALSE(vse.contains(u8("8:00:00"))) << vse.toStdString();
 
     const QString beroun = tiskKnihy(p, k, [](TFormKD1* d) {
         UzivatelskyProgram::klikni(d->EditKam);

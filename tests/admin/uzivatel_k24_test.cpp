@@ -14,8 +14,10 @@
 #include "accounting/pokladny/formu14.h"
 #include "admin/formk24.h"
 #include "admin/formkc1.h"
+#include "books/formc01.h"
 #include "books/provadecukonu.h"
 #include "books/seznamknihy.h"
+#include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
 #include "support/hodiny.h"
 #include "support/modalni.h"
@@ -523,4 +525,52 @@ TEST(UzivatelPracovniCesty, TheWrittenTripIsPrintedWithItsLegsAndSums)
         EXPECT_TRUE(text.contains(co) || text.contains(QString(co).replace(QChar(0xA0), u' '))) << co.toStdString() << " in\n"
                                                                                                  << text.toStdString();
     EXPECT_LT(text.indexOf(u8PC("Praha")), text.indexOf(u8PC("Brno"))) << text.toStdString();
+}
+
+// F4 in the vehicle field offers the vehicles of the code list; the one chosen
+// fills the head as if its number were typed and the entry goes on to the traveller.
+TEST(UzivatelPracovniCesty, TheVehicleIsPickedFromItsListWithF4)
+{
+    testsupport::PevnyCas den(QDate(2026, 3, 10));
+    UzivatelskyProgram p;
+    vozidloPC(p, "1", "1");
+    vozidloPC(p, "2", "2");
+    TFormK24* k = otevriPC(p);
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    ASSERT_EQ(UzivatelskyProgram::fokus(), editPC(k, "VOZIDLO"));
+    QStringList nabidnuto;
+    bool otevreno = false;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            otevreno = true;
+            MemTable& t = c01->pFIBDataSetC;
+            const int i = t.fieldIndex(QLatin1String("VOZIDLO"));
+            ASSERT_GE(i, 0);
+            int radek = -1;
+            for (int r = 0; r < t.RecordCount(); ++r) {
+                nabidnuto << t.valueAt(r, i).toString().trimmed();
+                if (nabidnuto.back() == u"2") radek = r;
+            }
+            ASSERT_GE(radek, 0);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+            for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        p.klavesa(Qt::Key_F4);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_TRUE(otevreno);
+    EXPECT_EQ(nabidnuto.join(u','), QStringLiteral("1,2"));
+    EXPECT_EQ(editPC(k, "VOZIDLO")->text(), QStringLiteral("2"));
+    EXPECT_EQ(editPC(k, "SPZ")->text(), u8PC("1AB 2345"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), editPC(k, "RIDIC"));
 }
