@@ -1,4 +1,5 @@
 #include "admin/formk23.h"
+#include "admin/bunkykancelare.h"
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QEvent>
@@ -218,15 +219,7 @@ void TFormK23::zobrazJizdy()
                                   j.odkud, j.kam, j.ucel, j.druh, QString::number(j.pocStav), QString::number(j.stav),
                                   QString::number(j.ujeto), castkaK23(j.mnozPHM), castkaK23(j.cenaPHM),
                                   castkaK23(j.celkPHM), castkaK23(j.ostatVyd), castkaK23(j.celkem)};
-        for (int c = 0; c < hodnoty.size(); ++c) {
-            auto* i = GridJizdy->item(r, c);
-            if (!i) GridJizdy->setItem(r, c, i = new QTableWidgetItem);
-            i->setText(hodnoty[c]);
-            // the readings and totals are counted, not typed
-            const QString& n = Sloupce()[c];
-            const bool pocitany = n == u"POCSTAV" || n == u"CELKPHM" || n == u"CELKEM";
-            i->setFlags(pocitany ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable) : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
-        }
+        kancelar::VyplnRadek(*GridJizdy, r, hodnoty, Sloupce(), {u"POCSTAV", u"CELKPHM", u"CELKEM"});
     }
     if (r0 >= 0 && r0 < GridJizdy->rowCount()) GridJizdy->setCurrentCell(r0, std::max(0, c0));
     zobrazuji_ = z;

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include "admin/formk01.h"
 #include "admin/formk23.h"
+#include "admin/bunkykancelare.h"
 #include "admin/formkd1.h"
 #include "platform/memtable/memtable.h"
 #include "platform/programtime.h"
@@ -19,57 +20,16 @@ namespace {
 
 QString txtK23j(const char* t) { return QString::fromUtf8(t); }
 
-std::optional<Currency> castkaBunkyK23(const QString& text)
-{
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(' ')).remove(QChar(0xA0));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) return Currency();
-    return Currency::parse(t);
-}
-
-std::optional<qint64> celeBunkyK23(const QString& text)
-{
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(' ')).remove(QChar(0xA0));
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return v;
-}
-
-std::optional<QDate> datumBunkyK23(const QString& text)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) return QDate();
-    const QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
-    if (!d.isValid()) return std::nullopt;
-    return d;
-}
-
-std::optional<QTime> casBunkyK23(const QString& text)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char(':')).replace(QLatin1Char('.'), QLatin1Char(':'));
-    if (t.isEmpty()) return QTime();
-    QTime c = QTime::fromString(t, QStringLiteral("H:mm"));
-    if (!c.isValid()) c = QTime::fromString(t, QStringLiteral("H"));
-    if (!c.isValid()) return std::nullopt;
-    return c;
-}
-
 // The text of one cell into its journey; the message when it is no value of its column.
 QString prevezmiBunkuK23(JizdaKJ& j, const QString& n, const QString& text)
 {
     const QString spatne = txtK23j("Chybně zadaná hodnota: ") + text.trimmed();
     if (n == u"DATODJEZD" || n == u"DATPRIJEZD") {
-        const auto d = datumBunkyK23(text);
+        const auto d = kancelar::DatumBunky(text);
         if (!d) return spatne;
         (n == u"DATODJEZD" ? j.datOdjezd : j.datPrijezd) = *d;
     } else if (n == u"CASODJEZD" || n == u"CASPRIJEZD") {
-        const auto c = casBunkyK23(text);
+        const auto c = kancelar::CasBunky(text);
         if (!c) return spatne;
         (n == u"CASODJEZD" ? j.casOdjezd : j.casPrijezd) = *c;
     } else if (n == u"ODKUD") j.odkud = text.trimmed().left(40);
@@ -77,11 +37,11 @@ QString prevezmiBunkuK23(JizdaKJ& j, const QString& n, const QString& text)
     else if (n == u"UCEL") j.ucel = text.trimmed().left(40);
     else if (n == u"DRUH") j.druh = text.trimmed().toUpper().left(1);
     else if (n == u"STAV" || n == u"UJETO") {
-        const auto v = celeBunkyK23(text);
+        const auto v = kancelar::CeleBunky(text);
         if (!v) return spatne;
         (n == u"STAV" ? j.stav : j.ujeto) = *v;
     } else if (n == u"MNOZPHM" || n == u"CENAPHM" || n == u"OSTATVYD") {
-        const auto c = castkaBunkyK23(text);
+        const auto c = kancelar::CastkaBunky(text);
         if (!c) return spatne;
         (n == u"MNOZPHM" ? j.mnozPHM : n == u"CENAPHM" ? j.cenaPHM : j.ostatVyd) = *c;
     }

@@ -1,4 +1,5 @@
 #include "admin/formk24.h"
+#include "admin/bunkykancelare.h"
 #include "books/vyber.h"
 #include <QAbstractItemDelegate>
 #include <QEvent>
@@ -174,10 +175,11 @@ bool TFormK24::eventFilter(QObject* o, QEvent* e)
 
 bool TFormK24::VyberDoPole(QLineEdit* edit)
 {
-    // vehicle, traveller and destination come from their code lists; the chosen
+    // vehicle, traveller, destination and purpose come from their code lists; the chosen
     // row's key goes into the field and is taken as if typed
     static const struct { const char* pole; const char* klic; const char* seznam; } seznamy[] = {
-        {"VOZIDLO", "VOZIDLO", "KC06"}, {"RIDIC", "CISODP", "HC56"}, {"KAM", "KAM", "KC07"}};
+        {"VOZIDLO", "VOZIDLO", "KC06"}, {"RIDIC", "CISODP", "HC56"}, {"KAM", "KAM", "KC07"},
+        {"UCEL", "UCEL", "KC08"}};
     for (const auto& s : seznamy) {
         if (edit->objectName() != QLatin1String(s.pole)) continue;
         const QString klic = QLatin1String(s.klic);
@@ -243,15 +245,7 @@ void TFormK24::zobrazUseky()
         const QStringList hodnoty{QString::number(r + 1), datumK24(u.datum), u.odkud, casK24(u.odjezd), datumK24(u.datumKon),
                                   u.kam, casK24(u.prijezd), u.druh, castkaK24(u.sazba), kmK24(u.km), castkaK24(u.kc),
                                   castkaK24(u.ostatVyd), castkaK24(u.celkem), u.ucel};
-        for (int c = 0; c < hodnoty.size(); ++c) {
-            auto* i = GridUseky->item(r, c);
-            if (!i) GridUseky->setItem(r, c, i = new QTableWidgetItem);
-            i->setText(hodnoty[c]);
-            // the line number, the compensation and the total are counted, not typed
-            const QString& n = Sloupce()[c];
-            const bool pocitany = n == u"RADEK" || n == u"KC" || n == u"CELKEM";
-            i->setFlags(pocitany ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable) : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
-        }
+        kancelar::VyplnRadek(*GridUseky, r, hodnoty, Sloupce(), {u"RADEK", u"KC", u"CELKEM"});
     }
     if (r0 >= 0 && r0 < GridUseky->rowCount()) GridUseky->setCurrentCell(r0, std::max(0, c0));
     zobrazuji_ = z;

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include "admin/formk01.h"
 #include "admin/formk24.h"
+#include "admin/bunkykancelare.h"
 #include "books/seznamknihy.h"
 #include "platform/ui.h"
 #include "shared/journal/log.h"
@@ -16,46 +17,16 @@ namespace {
 
 QString txtK24u(const char* t) { return QString::fromUtf8(t); }
 
-std::optional<Currency> castkaK24u(const QString& text)
-{
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(' ')).remove(QChar(0xA0));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) return Currency();
-    return Currency::parse(t);
-}
-
-std::optional<QDate> datumK24u(const QString& text)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) return QDate();
-    const QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
-    if (!d.isValid()) return std::nullopt;
-    return d;
-}
-
-std::optional<QTime> casK24u(const QString& text)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char(':')).replace(QLatin1Char('.'), QLatin1Char(':'));
-    if (t.isEmpty()) return QTime();
-    QTime c = QTime::fromString(t, QStringLiteral("H:mm"));
-    if (!c.isValid()) c = QTime::fromString(t, QStringLiteral("H"));
-    if (!c.isValid()) return std::nullopt;
-    return c;
-}
-
 // The text of one cell into its leg; the message when it is no value of its column.
 QString prevezmiBunkuK24(UsekPC& u, const QString& n, const QString& text)
 {
     const QString spatne = txtK24u("Chybně zadaná hodnota: ") + text.trimmed();
     if (n == u"DATUM" || n == u"DATUMKON") {
-        const auto d = datumK24u(text);
+        const auto d = kancelar::DatumBunky(text);
         if (!d) return spatne;
         (n == u"DATUM" ? u.datum : u.datumKon) = *d;
     } else if (n == u"ODJEZD" || n == u"PRIJEZD") {
-        const auto c = casK24u(text);
+        const auto c = kancelar::CasBunky(text);
         if (!c) return spatne;
         (n == u"ODJEZD" ? u.odjezd : u.prijezd) = *c;
     } else if (n == u"ODKUD") u.odkud = text.trimmed().left(40);
@@ -63,7 +34,7 @@ QString prevezmiBunkuK24(UsekPC& u, const QString& n, const QString& text)
     else if (n == u"UCEL") u.ucel = text.trimmed().left(40);
     else if (n == u"DRUH") u.druh = text.trimmed().toUpper().left(3);
     else if (n == u"SAZBA" || n == u"KM" || n == u"OSTATVYD") {
-        const auto c = castkaK24u(text);
+        const auto c = kancelar::CastkaBunky(text);
         if (!c) return spatne;
         (n == u"SAZBA" ? u.sazba : n == u"KM" ? u.km : u.ostatVyd) = *c;
     }
@@ -114,7 +85,7 @@ void TFormK24::OdchodPole(const QString& n)
         cesta.jmeno = t.left(50);
         dalsi("SAZBA");
     } else if (n == u"SAZBA") {
-        const auto c = castkaK24u(t);
+        const auto c = kancelar::CastkaBunky(t);
         if (!c || *c < Currency()) {
             ui::ShowMessage(txtK24u("Chybně zadaná hodnota: ") + t);
             return;
@@ -123,7 +94,7 @@ void TFormK24::OdchodPole(const QString& n)
         zobrazHlavu();
         dalsi("DATUMUC");
     } else if (n == u"DATUMUC") {
-        const auto d = datumK24u(t);
+        const auto d = kancelar::DatumBunky(t);
         if (!d) {
             ui::ShowMessage(txtK24u("Chybně zadané datum !"));
             return;

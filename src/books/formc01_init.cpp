@@ -43,6 +43,7 @@ const Seznam kSeznamy[] = {
     {"HC56", "Číselník odpovědnostních míst", "SELECT * FROM HC56", false},
     {"KC06", "Vozidla", "SELECT * FROM KC06", false},
     {"KC07", "Trasy", "SELECT * FROM KC07 order by Kam", false},
+    {"KC08", "Účely pracovních cest", "SELECT * FROM KC08 order by Ucel", false},
     {"R011", "Číselník domů",
      "select CisDomu,CisFirmy,NazevFirmy,Referent,Ulice,CisOri,CisOriP,CisPop,Misto,PSC,RokVyst,CisOdbM from R011", false},
     {"AC03", "Skupiny strávníků", "select Skup,Nazev,KatS,SazbaSni,SazbaPre,SazbaObe,SazbaSva,SazbaVec from AC03", false},

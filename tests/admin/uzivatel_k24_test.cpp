@@ -574,3 +574,58 @@ TEST(UzivatelPracovniCesty, TheVehicleIsPickedFromItsListWithF4)
     EXPECT_EQ(editPC(k, "SPZ")->text(), u8PC("1AB 2345"));
     EXPECT_EQ(UzivatelskyProgram::fokus(), editPC(k, "RIDIC"));
 }
+
+// The trip's purpose is picked from the purposes the user typed into the office's code lists.
+TEST(UzivatelPracovniCesty, ThePurposeIsPickedFromItsListWithF4)
+{
+    testsupport::PevnyCas den(QDate(2026, 3, 10));
+    UzivatelskyProgram p;
+    vozidloPC(p, "1", "1");
+    {
+        ASSERT_TRUE(p.menu({u8PC("Číselníky"), u8PC("Kancelář")}));
+        auto* o = p.okno<TFormKC1>();
+        ASSERT_TRUE(o);
+        p.klikni(o->findChild<QPushButton*>(QStringLiteral("btn23")));
+        p.klikni(o->CRDBGrid1);
+        if (!o->RezimOprav()) p.klavesa(Qt::Key_F9);
+        ASSERT_TRUE(o->RezimOprav());
+        for (const char* ucel : {"Jednání u zákazníka", "Školení"}) {
+            p.klavesa(Qt::Key_Insert);
+            p.pis(u8PC(ucel));
+            p.klavesa(Qt::Key_Return);
+        }
+        p.klikni(o->btnUloz);
+        ASSERT_FALSE(o->RezimOprav()) << p.odpovedi().texts().join(u'|').toStdString();
+        o->close();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    TFormK24* k = otevriPC(p);
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    UzivatelskyProgram::klikni(editPC(k, "UCEL"));
+    editPC(k, "UCEL")->setFocus(Qt::MouseFocusReason);
+    UzivatelskyProgram::zpracujUdalosti();
+    QStringList nabidnuto;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            MemTable& t = c01->pFIBDataSetC;
+            const int i = t.fieldIndex(QLatin1String("UCEL"));
+            ASSERT_GE(i, 0);
+            for (int r = 0; r < t.RecordCount(); ++r) nabidnuto << t.valueAt(r, i).toString().trimmed();
+            QTest::keyClick(c01->DBGridC, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        p.klavesa(Qt::Key_F4);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(nabidnuto.join(u','), u8PC("Jednání u zákazníka,Školení"));
+    EXPECT_EQ(editPC(k, "UCEL")->text(), u8PC("Školení"));
+}
