@@ -1,5 +1,8 @@
 #include "admin/bunkykancelare.h"
 #include <algorithm>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace kancelar {
@@ -57,6 +60,19 @@ void VyplnRadek(QTableWidget& grid, int r, const QStringList& hodnoty, const QSt
         const bool pocitany = std::find(pocitane.begin(), pocitane.end(), QStringView(n)) != pocitane.end();
         i->setFlags(pocitany ? jenCist : (jenCist | Qt::ItemIsEditable));
     }
+}
+
+QLineEdit* PridejPole(QGridLayout& l, int radek, int sl, const char* nazevPole, const QString& popis, QObject* filtr,
+                      QHash<QString, QLineEdit*>& pole)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(nazevPole));
+    e->setReadOnly(true);
+    e->installEventFilter(filtr);
+    l.addWidget(new QLabel(popis), radek, sl);
+    l.addWidget(e, radek, sl + 1);
+    pole.insert(e->objectName(), e);
+    return e;
 }
 
 } // namespace kancelar

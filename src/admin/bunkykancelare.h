@@ -6,12 +6,16 @@
 #include <initializer_list>
 #include <optional>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <QTime>
 #include "platform/currency.h"
 
+class QGridLayout;
+class QLineEdit;
+class QObject;
 class QTableWidget;
 
 namespace kancelar {
@@ -26,5 +30,10 @@ std::optional<QTime> CasBunky(const QString& text);
 // counted by the program and stay read-only.
 void VyplnRadek(QTableWidget& grid, int r, const QStringList& hodnoty, const QStringList& sloupce,
                 std::initializer_list<QStringView> pocitane);
+
+// A head field: its label and a read-only edit at (radek, sl) of the grid,
+// named by its column, watched by filtr and kept in pole under its name.
+QLineEdit* PridejPole(QGridLayout& l, int radek, int sl, const char* nazevPole, const QString& popis, QObject* filtr,
+                      QHash<QString, QLineEdit*>& pole);
 
 } // namespace kancelar

@@ -69,14 +69,7 @@ TFormK23::~TFormK23() = default;
 
 QLineEdit* TFormK23::pridejPole(QGridLayout* l, int radek, int sl, const char* nazevPole, const QString& popis)
 {
-    auto* e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(nazevPole));
-    e->setReadOnly(true);
-    e->installEventFilter(this);
-    l->addWidget(new QLabel(popis), radek, sl);
-    l->addWidget(e, radek, sl + 1);
-    pole.insert(e->objectName(), e);
-    return e;
+    return kancelar::PridejPole(*l, radek, sl, nazevPole, popis, this, pole);
 }
 
 void TFormK23::postavDetail(QWidget* stranka)

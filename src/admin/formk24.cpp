@@ -79,14 +79,7 @@ TFormK24::~TFormK24() = default;
 
 QLineEdit* TFormK24::pridejPole(QGridLayout* l, int radek, int sl, const char* nazevPole, const QString& popis)
 {
-    auto* e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(nazevPole));
-    e->setReadOnly(true);
-    e->installEventFilter(this);
-    l->addWidget(new QLabel(popis), radek, sl);
-    l->addWidget(e, radek, sl + 1);
-    pole.insert(e->objectName(), e);
-    return e;
+    return kancelar::PridejPole(*l, radek, sl, nazevPole, popis, this, pole);
 }
 
 void TFormK24::postavDetail(QWidget* stranka)

@@ -14,6 +14,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "shared/journal/log.h"
 #include "stock/objednavky/forms31.h"
+#include "stock/objednavky/schrankaradku.h"
 
 namespace {
 
@@ -76,31 +77,7 @@ void TFormS31::mnuS242_KopirovatClick()
 
 void TFormS31::mnuS242_VlozitClick()
 {
-    QTableView* g = FrameSF5->DBGridA2;
-    MemTable& t = pamet.S242;
-    auto* m = qobject_cast<MemTableModel*>(g->model());
-    if (!t.isActive() || !m) return;
-    const int sloupec = sloupecNabidky_ >= 0 ? sloupecNabidky_ : g->currentIndex().isValid() ? g->currentIndex().column() : 0;
-    sloupecNabidky_ = -1;
-    const QString pole = m->fieldName(sloupec);
-    if (pole.isEmpty() || !t.hasField(pole) || t.fieldDef(t.fieldIndex(pole)).readOnly) return;
-    const QString text = QApplication::clipboard()->text().trimmed();
-    // An empty grid takes the text into a new line, which the user goes on
-    // typing; a line shown takes it as its value at once.
-    const bool novy = t.state() == MemTable::State::Browse && t.IsEmpty();
-    try {
-        if (novy) t.Append();
-        else if (t.state() == MemTable::State::Browse) t.Edit();
-        t.FieldByName(pole).setValue(text);
-        if (!novy && t.state() == MemTable::State::Edit && !t.Post()) t.Cancel();
-    } catch (const std::exception& e) {
-        // A text that is no value of the field leaves the line as it was.
-        ZapisLog(QStringLiteral("TFormS31.mnuS242_VlozitClick: ") + QString::fromUtf8(e.what()));
-        if (!novy && t.state() == MemTable::State::Edit) t.Cancel();
-    }
-    if (!t.IsEmpty() || t.state() == MemTable::State::Insert)
-        g->setCurrentIndex(m->index(std::max(0, t.shownCurrentRow()), sloupec));
-    g->setFocus();
+    stock::objednavky::VlozSchrankuDoRadku(*FrameSF5->DBGridA2, pamet.S242, sloupecNabidky_, QStringLiteral("TFormS31.mnuS242_VlozitClick"));
 }
 
 void TFormS31::mnuS242_1Click()

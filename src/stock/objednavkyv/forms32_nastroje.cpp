@@ -11,6 +11,7 @@
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/journal/log.h"
+#include "stock/objednavky/schrankaradku.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/forms32_prikazy.h"
 
@@ -24,29 +25,7 @@ struct NastrojeNR {
 
 void vlozNR(TFormS32& k, NastrojeNR& n)
 {
-    QTableView* g = k.FrameSF5->DBGridA2;
-    MemTable& t = k.pamet.S244;
-    auto* m = qobject_cast<MemTableModel*>(g->model());
-    if (!t.isActive() || !m) return;
-    const int sloupec = n.sloupec >= 0 ? n.sloupec : g->currentIndex().isValid() ? g->currentIndex().column() : 0;
-    n.sloupec = -1;
-    const QString pole = m->fieldName(sloupec);
-    if (pole.isEmpty() || !t.hasField(pole) || t.fieldDef(t.fieldIndex(pole)).readOnly) return;
-    const QString text = QApplication::clipboard()->text().trimmed();
-    const bool novy = t.state() == MemTable::State::Browse && t.IsEmpty();
-    try {
-        if (novy) t.Append();
-        else if (t.state() == MemTable::State::Browse) t.Edit();
-        t.FieldByName(pole).setValue(text);
-        if (!novy && t.state() == MemTable::State::Edit && !t.Post()) t.Cancel();
-    } catch (const std::exception& e) {
-        // A text that is no value of the field leaves the line as it was.
-        ZapisLog(QStringLiteral("TFormS32.mnuS244_VlozitClick: ") + QString::fromUtf8(e.what()));
-        if (!novy && t.state() == MemTable::State::Edit) t.Cancel();
-    }
-    if (!t.IsEmpty() || t.state() == MemTable::State::Insert)
-        g->setCurrentIndex(m->index(std::max(0, t.shownCurrentRow()), sloupec));
-    g->setFocus();
+    stock::objednavky::VlozSchrankuDoRadku(*k.FrameSF5->DBGridA2, k.pamet.S244, n.sloupec, QStringLiteral("TFormS32.mnuS244_VlozitClick"));
 }
 
 // The lines numbered as they are shown now, kept in that order from here on.
