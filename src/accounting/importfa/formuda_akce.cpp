@@ -164,7 +164,10 @@ void TFormUDA::btnPripravClick()
     z.p.objednavkaJakoVS = CheckBoxObj->isChecked();
     z.p.parSymJakoVS = CheckBoxParSym->isChecked();
     z.p.sluzbyJCS = CheckBox415->isChecked();
+    // the installation that takes Shoptet's payments as paid in advance ticks the card deduction every time
+    if (z.format == importfa::FormatShoptetCSV && Volby.ShoptetPlacenoPredem) CheckBoxKarta->setChecked(true);
     z.p.kartouZaloha = CheckBoxKarta->isChecked();
+    z.p.placenoPredem = z.format == importfa::FormatShoptetCSV && Volby.ShoptetPlacenoPredem;
     z.p.mena = DBEdit2->text();
     z.p.formaUhrFV = TU001.FVFUhr.str().trimmed().isEmpty() ? QStringLiteral("P") : TU001.FVFUhr.str().trimmed();
     z.p.ksym = TH002.KSym.str().trimmed();

@@ -62,6 +62,7 @@ struct ParametryPripravy {
     QString mena;                   // "Měna:" of the dialog, the currency of every invoice of a shop's run
     QString formaUhrFV = QStringLiteral("P");   // the usual form of payment of issued invoices
     bool kartouZaloha = false;      // "Úrhrady kartou - odečíst zálohu"
+    bool placenoPredem = false;     // the installation's Shoptet option: a transfer was paid before the invoice
 };
 
 // The outcome of a preparation.

@@ -65,6 +65,8 @@ void HlavaShoptetu(BehPripravy& b, const SurovyRadek& r, BehShoptetu& s)
     const QDate vyst = DatumySeznamu(b, r.text("taxDate"), r.text("date"), r.text("dueDate"));
     b.text("FORMAUHR", QStringLiteral("F"));
     b.vychoziBlok(false);
+    // the dealer code the installation's advance payments are told apart by
+    if (b.p.placenoPredem) a2.FieldByName(QStringLiteral("KODOZ")).setAsInteger(99);
     const int obdobi = a2.FieldByName(QStringLiteral("OBDOBIDPH")).AsInteger();
     // a firm that is no VAT payer has no VAT period: the books' current one stands
     if (obdobi <= 200000 || obdobi >= 210000) a2.FieldByName(QStringLiteral("OBDOBIDPH")).setAsInteger(TU001.Obdobi);
@@ -134,13 +136,15 @@ void RadekShoptetu(BehPripravy& b, const SurovyRadek& r, BehShoptetu& s, int64_t
         else if (s.q == QLatin1String("P")) s.q = b.p.formaUhrFV;
         b.text("FORMAUHR", s.q);
         if (cislo.isEmpty()) cislo = QStringLiteral("P0802");
-        if (s.q == QLatin1String("K") && b.p.kartouZaloha) {
-            // paid by card: the whole so far is deducted as a paid advance, the invoice totals 0
+        const bool kartou = s.q == QLatin1String("K") && b.p.kartouZaloha;
+        if (kartou || (s.q == QLatin1String("P") && b.p.placenoPredem)) {
+            // paid by card (or by a transfer before the invoice): the whole so far is
+            // deducted as a paid advance, the invoice totals 0
             Currency t;
             for (int i = 0; i < 4; ++i) t += s.pasma[i] + s.dph[i];
             cislo = QStringLiteral("P0060");
             nazev = QStringLiteral("uhrazena záloha");
-            popis = QStringLiteral("KARTOU");
+            popis = kartou ? QStringLiteral("KARTOU") : QStringLiteral("převodním příkazem");
             m = Currency::fromInt(-1);
             cena = cenaD = cenaP = cenaPD = t;
             zaklad = -t;

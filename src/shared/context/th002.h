@@ -134,6 +134,8 @@ struct TH002Rec {
     /* the carriers' parcel files from issued invoices: PPL's products 14/13 for every invoice, Geis's \
        short layout as the default one */                                                               \
     X(PPLProdukty1314) X(GeisKratkyFormat)                                                              \
+    /* the Shoptet invoice import: a transfer payment was paid in advance, the dealer code 99 */      \
+    X(ShoptetPlacenoPredem)                                                                             \
     /* the stock cash journal: the issue notes of a dispensary read from its file */                  \
     X(VydejnaCSV)                                                                                       \
     /* goods reservations: the free quantity counts the cards of warehouses 1 to 3 only */             \

@@ -272,6 +272,35 @@ TEST_F(CiziSeznamyTest, ShoptetItemsMakeTheirInvoicesAndShippingPaymentAndACardA
                               u("2026000003|2|P0060|uhrazena záloha|KARTOU|Kč|009|-1|112|112|112|-112")}));
 }
 
+// Where the installation takes Shoptet's transfers as paid before the invoice,
+// a transfer payment deducts the whole as a paid advance and the heads carry
+// the dealer code 99; elsewhere the same file leaves the transfer to be paid.
+TEST_F(CiziSeznamyTest, UnderTheAdvanceOptionATransferPaymentIsDeductedAndTheHeadsCarryDealer99)
+{
+    for (const bool predem : {false, true}) {
+        SCOPED_TRACE(predem ? "option on" : "option off");
+        ParametryPripravy p;
+        p.placenoPredem = predem;
+        p.formaUhrFV = QStringLiteral("P");
+        const VysledekPripravy v = priprav(
+            SloupceShoptetu(),
+            {{{"invoiceCode", "2026000011"}, {"billFullName", "Jan Novák"}, {"date", "10.12.2026"}, {"dueDate", "24.12.2026"},
+              {"itemName", "Hrnek"}, {"itemTypeId", "1"}, {"itemVatRate", "21"}, {"itemAmount", "1"}, {"itemPriceRatio", "1"},
+              {"itemUnitPriceWithoutVat", "100"}, {"itemUnitPriceWithVat", "121"}, {"itemTotalPriceWithoutVat", "100"},
+              {"itemVatAmount", "21"}},
+             {{"invoiceCode", "2026000011"}, {"itemName", "Převodem"}, {"itemTypeId", "5"}, {"itemVatRate", "0"},
+              {"itemAmount", "1"}, {"itemPriceRatio", "1"}}},
+            FormatShoptetCSV, FormatShoptetCSV, p);
+        ASSERT_TRUE(v.hotovo) << v.zprava.toStdString();
+        EXPECT_EQ(hlavy({"FAKTURA", "FORMAUHR", "KCND", "KCBD2", "KCDPH2", "FAKTCELK", "KODOZ"}),
+                  QStringList{predem ? u("2026000011|P|-121|100|21|0|99") : u("2026000011|P|0|100|21|121|0")});
+        a4.Last();
+        EXPECT_EQ(a4.FieldByName(QStringLiteral("CISLO")).AsString() + u'|' + a4.FieldByName(QStringLiteral("POPIS")).AsString()
+                      + u'|' + a4.FieldByName(QStringLiteral("KCBD")).AsString(),
+                  predem ? u("P0060|převodním příkazem|-121") : u("P0802|Převodem|0"));
+    }
+}
+
 TEST_F(CiziSeznamyTest, APOH04LineWithAQuoteLeftOpenRefusesTheFileNamingTheLine)
 {
     const QByteArray poh04 = " ,'dat.vyst','splatnost','cislofa','jmeno'\r\n"

@@ -201,6 +201,53 @@ TEST(UzivatelImportFaktur, AnInvoiceThatDoesNotReadIsListedAndNothingIsWritten)
     EXPECT_EQ(radky("select count(*) from H023"), QStringList{u("0")});
 }
 
+// An installation that takes Shoptet's transfers as paid in advance: the card
+// box is ticked by the preparation itself, the transfer is deducted and the
+// written invoice carries the dealer code 99.
+// An installation that takes Shoptet's payments as paid in advance: the card
+// box is ticked by the preparation itself (the user left it off) and the
+// written invoice carries the dealer code 99.
+TEST(UzivatelImportFaktur, UnderTheAdvanceOptionTheCardBoxIsTickedAndTheInvoiceCarriesDealer99)
+{
+    UzivatelskyProgram p;
+    // the installation's option, as its configuration sets it at the start
+    struct Volba {
+        Volba() { Volby.ShoptetPlacenoPredem = true; }
+        ~Volba() { Volby.ShoptetPlacenoPredem = false; }
+    } volba;
+    p.odpovedi().clear();
+    QTemporaryDir dir;
+    const QString s = Soubor(dir.filePath(u("shoptet.csv")), Pohoda(SloupceShoptetu()),
+                             {{{"invoiceCode", "2612000002"}, {"billFullName", "Eva Malá"}, {"billCity", "Brno"},
+                               {"taxDate", "10.12.2026"}, {"date", "10.12.2026"}, {"dueDate", "24.12.2026"}, {"itemCode", "A1"},
+                               {"itemName", "Hrnek"}, {"itemTypeId", "1"}, {"itemVatRate", "21"}, {"itemAmount", "1"},
+                               {"itemPriceRatio", "1"}, {"itemUnitPriceWithoutVat", "100"}, {"itemUnitPriceWithVat", "121"},
+                               {"itemTotalPriceWithoutVat", "100"}, {"itemVatAmount", "21"}},
+                              {{"invoiceCode", "2612000002"}, {"itemName", "Online kartou"}, {"itemTypeId", "5"},
+                               {"itemVatRate", "0"}, {"itemAmount", "1"}, {"itemPriceRatio", "1"}}});
+    importZKnihy(p, [&](TFormUDA* d) {
+        p.odpovedi().answerFile(s);
+        klikni(d->btnImport);
+        ASSERT_EQ(d->CRDBGrid1->model()->rowCount(), 2) << p.odpovedi().texts().join('\n').toStdString();
+        testsupport::zalozka(d->PageControl1, u("Import faktur"));
+        EXPECT_EQ(d->ComboBox21->currentText(), u("Shoptet - CSV"));
+        EXPECT_FALSE(d->CheckBoxKarta->isChecked());
+        klikni(d->btnPriprav);
+        EXPECT_TRUE(d->CheckBoxKarta->isChecked());
+        EXPECT_EQ(d->RadioZobrazit[1]->text(), u("Nové    (1)")) << p.odpovedi().texts().join('\n').toStdString();
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        p.odpovedi().answer(ui::Yes);
+        klikni(d->btnZapis);
+        EXPECT_EQ(d->result(), QDialog::Accepted) << p.odpovedi().texts().join('\n').toStdString();
+    });
+    zpracuj();
+    EXPECT_EQ(radky("select FAKTURA, FORMAUHR, KCND, KCBD2, KCDPH2, FAKTCELK, KODOZ from H023"),
+              QStringList{u("2612000002|K|-121|100|21|0|99")});
+    EXPECT_EQ(radky("select RADEK, CISLO, POPIS, MNOZ, KCBD from H024 order by RADEK"),
+              (QStringList{u("1|A1|Hrnek|1|100"), u("2|P0060|KARTOU|-1|-121")}));
+}
+
 } // namespace importfauzivatel
 
 namespace importfauzivatel {
